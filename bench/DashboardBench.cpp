@@ -1,19 +1,31 @@
-// links: ActivityScreensWidgets ActivityScreens Model PlatformCore Qt6::Widgets
-// The dashboard's metrics for the last 30 days over 100,000 automatic segments of 40 apps,
-// 500 tasks and 50 projects, a tenth of them overlapping their neighbour and a tenth not
-// attributed: one calculation as the screen runs it off the GUI thread for each new minute.
-// Then the page showing that result at 1100 points: laying its cards out and painting it, what
-// a new result or a resize costs the GUI thread.
+// links: AppWidgets ActivityScreensWidgets ActivityScreens TasksWidgets Tasks DesignSystemWidgets
+// links: Integrations Model PlatformDesktop PlatformCore Qt6::Widgets Qt6::Test
+// The Dashboard in a real main window on a store file of 10,000 tasks and 100,000 activity
+// segments (a minute apart up to half a day ago): opened from the sidebar for the first time,
+// opened again, its period changed between the last 7 and the last 30 days, and a tracker's
+// save while it is shown, each until its result is painted; with the longest turn of the
+// interface thread meanwhile and the heap the first open keeps. The floor is the same first
+// open on the 10,000 tasks without segments. Then the parts alone: the metrics of the last 30
+// days over 100,000 automatic segments of 40 apps, 500 tasks and 50 projects (a tenth
+// overlapping their neighbour, a tenth not attributed), and the page showing that result at
+// 1100 points, laying its cards out and painting it.
 #include "ActivityScreens/Dashboard/DashboardMetrics.h"
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardView.h"
+#include "App/MainWindow/MainWindowState.h"
 #include "BenchMain.h"
+#include "BenchWindow.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QThread>
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -63,6 +75,208 @@ void BM_DashboardMetricsThirtyDays(benchmark::State& state)
 }
 BENCHMARK(BM_DashboardMetricsThirtyDays)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+constexpr int segmentCount = 100'000;
+
+double milliseconds(qint64 nanoseconds)
+{
+    return double(nanoseconds) / 1e6;
+}
+
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+// The interface thread's turns until `done`, the longest of them kept: each runs the pending
+// events, and the thread sleeps a millisecond between turns that leave it waiting.
+template <class Done> void turnUntil(Done done, qint64& longest)
+{
+    QElapsedTimer patience;
+    patience.start();
+    while (!done()) {
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        longest = std::max(longest, turn.nsecsElapsed());
+        if (done())
+            break;
+        if (patience.elapsed() > 120'000)
+            qFatal("the dashboard never showed its result");
+        QThread::msleep(1);
+    }
+}
+
+// One window over the workspace, with the dashboard's page once it has been opened.
+struct DashboardWindow {
+    explicit DashboardWindow(const char* name, int segments = segmentCount)
+        : bench(name, windowBenchTaskCount, segments)
+    {
+        Platform::UserDefaults::standard().setString(
+            DashboardPageModel::rangeKey,
+            AppDateRange::preset(AppDateRangePreset::last7Days).encoded());
+    }
+
+    DashboardView* view() const
+    {
+        for (DashboardView* page : bench.window->findChildren<DashboardView*>())
+            if (page->isVisible())
+                return page;
+        return nullptr;
+    }
+    // The page's result changed `after` times since it was counted, and is painted.
+    void paintOnceShown(qint64& longest, const int& changes, int after)
+    {
+        turnUntil(
+            [&] {
+                const DashboardView* page = view();
+                return page && changes >= after &&
+                       page->page().phase() == DashboardPageModel::Phase::showing;
+            },
+            longest);
+        QElapsedTimer paint;
+        paint.start();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        bench.window->repaint();
+        longest = std::max(longest, paint.nsecsElapsed());
+    }
+    // From the sidebar until the result is painted; the click itself is a turn.
+    void open(qint64& longest)
+    {
+        QElapsedTimer click;
+        click.start();
+        bench.window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::dashboard));
+        longest = std::max(longest, click.nsecsElapsed());
+        int none = 0;
+        paintOnceShown(longest, none, 0);
+    }
+    void leave()
+    {
+        bench.window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
+        QCoreApplication::processEvents();
+    }
+
+    WindowBench bench;
+};
+
+void timeFirstOpen(benchmark::State& state, int segments)
+{
+    qint64 longest = 0;
+    double heap = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<DashboardWindow>("dashboard-first", segments);
+        const qint64 heapBefore = heapInUse();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        window->open(longest);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        heap = std::max(heap, double(heapInUse() - heapBefore) / (1024.0 * 1024.0));
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ui_longest_ms"] = milliseconds(longest);
+    state.counters["heap_kept_mb"] = heap;
+}
+
+void BM_DashboardFirstOpen(benchmark::State& state)
+{
+    timeFirstOpen(state, segmentCount);
+}
+BENCHMARK(BM_DashboardFirstOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_DashboardFirstOpenFloorNoSegments(benchmark::State& state)
+{
+    timeFirstOpen(state, 0);
+}
+BENCHMARK(BM_DashboardFirstOpenFloorNoSegments)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+// Back from Today within the same minute, nothing saved between.
+void BM_DashboardOpenAgain(benchmark::State& state)
+{
+    DashboardWindow window("dashboard-again");
+    qint64 longest = 0;
+    window.open(longest);
+    longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.leave();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        window.open(longest);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    state.counters["ui_longest_ms"] = milliseconds(longest);
+}
+BENCHMARK(BM_DashboardOpenAgain)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The stored period set to the last 30 days, then to the last 7, in turn, as the period card
+// sets it.
+void BM_DashboardPeriodChange(benchmark::State& state)
+{
+    DashboardWindow window("dashboard-period");
+    qint64 longest = 0;
+    window.open(longest);
+    longest = 0;
+    DashboardView* view = window.view();
+    int changes = 0;
+    QObject::connect(&view->page(), &DashboardPageModel::changed, [&] { ++changes; });
+    const AppDateRange periods[] = {AppDateRange::preset(AppDateRangePreset::last30Days),
+                                    AppDateRange::preset(AppDateRangePreset::last7Days)};
+    qint64 switches = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const int before = changes;
+        view->page().setRange(periods[switches++ % 2]);
+        window.paintOnceShown(longest, changes, before + 2); // the loading state, then the result
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    state.counters["ui_longest_ms"] = milliseconds(longest);
+}
+BENCHMARK(BM_DashboardPeriodChange)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The tracker saves a new segment while the page is shown, until the new result is painted.
+void BM_DashboardSegmentSavedWhileShown(benchmark::State& state)
+{
+    DashboardWindow window("dashboard-save");
+    qint64 longest = 0;
+    window.open(longest);
+    longest = 0;
+    DashboardView* view = window.view();
+    int changes = 0;
+    QObject::connect(&view->page(), &DashboardPageModel::changed, [&] { ++changes; });
+    Store::ModelContext& context = window.bench.container->mainContext();
+    QDateTime start = QDateTime::currentDateTime().addSecs(-3600);
+    for (auto _ : state) {
+        ActivitySegment::Fields f;
+        f.startedAt = start;
+        f.endedAt = start.addSecs(1);
+        f.durationMilliseconds = 1000;
+        f.appName = QStringLiteral("Navegador");
+        f.appBundleId = QStringLiteral("org.example.browser");
+        start = start.addSecs(2);
+        QElapsedTimer timer;
+        timer.start();
+        const int before = changes;
+        context.insert(std::make_unique<ActivitySegment>(f));
+        if (!context.save().ok())
+            qFatal("the segment was not saved");
+        window.paintOnceShown(longest, changes, before + 2);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    state.counters["ui_longest_ms"] = milliseconds(longest);
+}
+BENCHMARK(BM_DashboardSegmentSavedWhileShown)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void BM_DashboardPageLayoutAndPaint(benchmark::State& state)
 {
     const DashboardInput input = thirtyDays(100'000);
@@ -73,7 +287,7 @@ void BM_DashboardPageLayoutAndPaint(benchmark::State& state)
                             [&input](const DashboardInput&, const Platform::CancellationToken&) {
                                 return QtFuture::makeReadyFuture(DashboardMetrics::make(input));
                             });
-    page.update({}, {}, input.now, input.calendar);
+    page.update({}, input.now, input.calendar);
     DashboardView view(page);
     QCoreApplication::processEvents();
     int width = 1100;
@@ -91,6 +305,8 @@ BENCHMARK(BM_DashboardPageLayoutAndPaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    Platform::LocalTimeZone::readOnce();
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    Platform::UserDefaults::useInMemoryStandardSuite();
     return runBenchmarks<QApplication>(argc, argv);
 }

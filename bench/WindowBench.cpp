@@ -8,141 +8,17 @@
 // painted; a tag page of 4,000 tasks opened from the sidebar; and a week switch in "Reuniões e
 // Eventos". Each has its floor in the same run: a tag of one task, a workspace of 200 tasks.
 #include "App/MainWindow/MainWindowState.h"
-#include "App/Navigation/AppNavigator.h"
-#include "App/Services/AppRuntimeServices.h"
-#include "App/Widgets/MainWindow.h"
 #include "BenchMain.h"
-#include "BenchStore.h"
+#include "BenchWindow.h"
 #include "Calendar/Screen/CalendarPageModel.h"
 #include "Calendar/Widgets/CalendarScreenProvider.h"
-#include "DesignSystem/Fields/AppSearchField.h"
-#include "DesignSystem/Theme/AppPalette.h"
-#include "DesignSystem/Theme/BrandFonts.h"
-#include "Integrations/Services/ConnectedServices.h"
-#include "Model/Projects/Project.h"
-#include "Model/Tasks/IssueTask.h"
-#include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/LocalTimeZone.h"
-#include "Platform/Core/ProcessFlags.h"
-#include "Platform/Defaults/UserDefaults.h"
-#include "Platform/Keychain/InMemoryKeychain.h"
-#include "Platform/LanguageModel/UnavailableLanguageModel.h"
-#include "Platform/Notifications/RecordingNotificationCenter.h"
-#include "Tasks/List/TaskListModel.h"
-#include "Tasks/List/TaskListScreenModel.h"
-#include "Tasks/Widgets/List/TaskFilterBar.h"
-#include "Tasks/Widgets/List/TaskListView.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QHash>
-#include <QLineEdit>
-#include <QListView>
 #include <QPaintEvent>
-#include <QTemporaryDir>
-#include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr int windowBenchTaskCount = 10'000;
-
-QTemporaryDir& windowBenchFolder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
-// Task `i` of the store. The schedule follows i % 10: a tenth today (a quarter of those at a
-// time between 8 and 18 h), a fifth on a later day, a tenth overdue, the rest unscheduled. The
-// title, detail, tags, project and completion follow the place within that class (k), so every
-// schedule has all of them; one in eight is completed, half of those today.
-IssueTask::Fields benchTaskFields(int i, const QList<Project*>& projects, const QDateTime& now)
-{
-    static const QStringList titles{
-        QStringLiteral("Revisar contrato"),   QStringLiteral("Ligar para o cliente"),
-        QStringLiteral("Enviar relatório"),   QStringLiteral("Comprar material"),
-        QStringLiteral("Pagar fornecedor"),   QStringLiteral("Preparar apresentação"),
-        QStringLiteral("Atualizar planilha"), QStringLiteral("Agendar reunião"),
-        QStringLiteral("Responder e-mails"),  QStringLiteral("Estudar capítulo")};
-    static const QStringList tagTexts{QStringLiteral("urgente, cliente"), QStringLiteral("casa"),
-                                      QStringLiteral("financeiro"), QString(),
-                                      QStringLiteral("espera, cliente")};
-    const int k = i / 10;
-    const QDate today = now.date();
-    IssueTask::Fields f;
-    f.title = QStringLiteral("%1 %2").arg(titles[k % titles.size()]).arg(i);
-    if (k % 3)
-        f.detail = QStringLiteral("Conferir os valores e avisar a equipe.");
-    f.tagsText = tagTexts[k / 2 % tagTexts.size()];
-    f.project = k % 5 < 3 ? projects[k / 3 % projects.size()] : nullptr;
-    f.createdAt = now.toUTC().addSecs(-60 * i);
-    f.updatedAt = f.createdAt;
-    switch (i % 10) {
-    case 0:
-        f.statusRawValue = rawValue(TaskStatus::today);
-        if (k % 4 == 0)
-            f.scheduledAt = QDateTime(today, QTime(8 + k / 4 % 10, k / 40 % 4 * 15));
-        else
-            f.scheduledDayKey = today.toString(Qt::ISODate);
-        break;
-    case 1:
-    case 2:
-        f.statusRawValue = rawValue(TaskStatus::upcoming);
-        f.scheduledDayKey = today.addDays(1 + k % 30).toString(Qt::ISODate);
-        break;
-    case 3:
-        f.scheduledDayKey = today.addDays(-1 - k % 10).toString(Qt::ISODate);
-        break;
-    default:
-        break;
-    }
-    if (k % 8 == 7) {
-        f.statusRawValue = rawValue(TaskStatus::completed);
-        f.completedAt = k % 16 == 7 ? now.addSecs(-60) : now.addDays(-2);
-    }
-    return f;
-}
-
-// The store of 10,000 tasks (or `taskCount`) in six projects (three pinned) with five tags, made
-// once per process and size and dated from the moment it is made; each benchmark works on its
-// own copy.
-QString windowStorePath(const char* name, int taskCount = windowBenchTaskCount)
-{
-    static QHash<int, QString> seeds;
-    if (!seeds.contains(taskCount)) {
-        const QString file =
-            windowBenchFolder().filePath(QStringLiteral("seed-%1.store").arg(taskCount));
-        auto container = openBenchStore(file);
-        auto& context = container->mainContext();
-        QList<Project*> projects;
-        for (const char* projectName :
-             {"Reforma da casa", "App de finanças", "Clientes", "Escritório", "Pessoal", "Estudos"})
-            projects << context.insert(std::make_unique<Project>(Project::Fields{
-                .name = QString::fromUtf8(projectName), .isPinned = projects.size() < 3}));
-        for (const char* tag : {"urgente", "cliente", "casa", "financeiro", "espera"})
-            context.insert(std::make_unique<TagDefinition>(
-                TagDefinition::Fields{.name = QString::fromLatin1(tag)}));
-        const QDateTime now = QDateTime::currentDateTime();
-        for (int i = 0; i < taskCount; ++i)
-            context.insert(std::make_unique<IssueTask>(benchTaskFields(i, projects, now)));
-        if (!context.save().ok())
-            qFatal("could not fill the store");
-        seeds.insert(taskCount, file);
-    }
-    const QString copy = windowBenchFolder().filePath(QString::fromLatin1(name) + ".store");
-    QFile::remove(copy);
-    if (!QFile::copy(seeds.value(taskCount), copy))
-        qFatal("could not copy the store");
-    return copy;
-}
-
-ProcessFlags isolated()
-{
-    ProcessFlags flags;
-    flags.isRunningForTests = true;
-    return flags;
-}
 
 // The list's viewport paints and the rows its item model announced: a reset counts every row
 // it leaves, an insertion, a removal or a change the rows of its range. The rows painted are
@@ -198,47 +74,6 @@ protected:
 private:
     QListView& m_list;
     int m_paints = 0;
-};
-
-// One isolated main window (no runtime services, no reminder planning) over its own copy of the
-// store, shown on the Today list in its list mode.
-struct WindowBench {
-    explicit WindowBench(const char* name, int taskCount = windowBenchTaskCount)
-        : container(openBenchStore(windowStorePath(name, taskCount)))
-    {
-        DesignSystem::BrandFonts::registerIfNeeded();
-        QApplication::setPalette(DesignSystem::appPalette(DesignSystem::ColorScheme::light));
-        Platform::UserDefaults::standard().setString(TaskListScreenModel::viewModeKey,
-                                                     QStringLiteral("list"));
-        window = std::make_unique<MainWindow>(
-            MainWindowServices{container->mainContext(), navigator, runtimeServices, services,
-                               notifications, languageModel, flags});
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->resize(1200, 800);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        if (!QTest::qWaitForWindowExposed(window.get()) || window->size() != QSize(1200, 800))
-            qFatal("the window was not shown at 1200 x 800");
-        list = window->taskList();
-        if (!list || !list->listView()->isVisible() || list->listModel().rowCount() == 0)
-            qFatal("the Today list is not shown");
-        search = list->filterBar()->searchField()->lineEdit();
-        search->setFocus();
-        QCoreApplication::processEvents();
-    }
-
-    std::unique_ptr<Store::ModelContainer> container;
-    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
-    AppNavigator navigator{*defaults, [] {}};
-    AppRuntimeServices runtimeServices;
-    Platform::InMemoryKeychain keychain;
-    ConnectedServices services{{*defaults, container->mainContext().clock(), &keychain}};
-    Platform::RecordingNotificationCenter notifications;
-    Platform::UnavailableLanguageModel languageModel;
-    const ProcessFlags flags = isolated();
-    std::unique_ptr<MainWindow> window;
-    TaskListView* list = nullptr;
-    QLineEdit* search = nullptr;
 };
 
 // With "re" typed (most of Today's rows), a "v" that narrows the list to the "Revisar" tasks,

@@ -1,6 +1,7 @@
 #include "Screens/ScreenContext.h"
 
 #include "Platform/Store/ModelContext.h"
+#include "Platform/Store/ReadOnlyConnection.h"
 #include "Platform/Store/SavedChanges.h"
 
 #include <memory>
@@ -25,6 +26,12 @@ ScreenContext::ScreenContext(Store::ModelContext& store, WorkspaceQueries& queri
 bool ScreenContext::hasPendingChanges() const
 {
     return m_store.hasChanges();
+}
+
+Store::Result<std::unique_ptr<Store::ReadOnlyConnection>, Store::StoreError>
+ScreenContext::openReadOnlyConnection() const
+{
+    return m_store.openReadOnlyConnection();
 }
 
 const Platform::Clock& ScreenContext::clock() const

@@ -25,6 +25,7 @@ class Clock;
 }
 namespace Store {
 class ModelContext;
+class ReadOnlyConnection;
 class SavedChanges;
 } // namespace Store
 
@@ -49,6 +50,10 @@ public:
     }
     // Whether edits made in place on records wait for a save.
     bool hasPendingChanges() const;
+    // A connection of its own to the store, reading only what was saved, for a worker thread
+    // that reads many rows without loading them as records.
+    Store::Result<std::unique_ptr<Store::ReadOnlyConnection>, Store::StoreError>
+    openReadOnlyConnection() const;
 
     const Platform::Clock& clock() const;
     WorkspaceQueries& queries() const { return m_queries; }

@@ -5,6 +5,7 @@
 #include "Model/Rules/RuleTriggerDraft.h"
 #include "TestRecords.h"
 #include "TestStore.h"
+#include "TestTime.h"
 
 #include <functional>
 #include <gtest/gtest.h>

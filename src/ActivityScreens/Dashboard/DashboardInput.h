@@ -1,7 +1,9 @@
-// What the dashboard computes from: plain copies of the activity segments and tasks, the chosen
+// What the dashboard computes from: plain values of the activity segments and tasks, the chosen
 // period, the calendar and the current minute. It holds no record, so it may cross to the
-// thread that computes the metrics; two snapshots taken within one minute from unchanged
-// records are equal, which is how the screen knows a redraw needs no new calculation.
+// thread that computes the metrics. The page takes the tasks (`snapshot`) and the thread reads
+// the period's segments from the store (`DashboardStoreSegments`); two snapshots taken within
+// one minute from unchanged tasks are equal, which is how the screen knows a redraw needs no
+// new calculation.
 #pragma once
 
 #include "Model/DateRanges/AppDateRange.h"
@@ -12,7 +14,6 @@
 #include <QString>
 #include <optional>
 
-class ActivitySegment;
 class IssueTask;
 
 struct DashboardInput {
@@ -30,7 +31,6 @@ struct DashboardInput {
         std::optional<QString> projectID;
         std::optional<QString> projectName;
 
-        static Segment of(const ActivitySegment& segment);
         bool operator==(const Segment&) const = default;
     };
 
@@ -50,9 +50,8 @@ struct DashboardInput {
     TaskCalendar calendar = TaskCalendar::current();
     QDateTime now; // floored to the whole minute
 
-    // Every segment and task, in the order given; `now` is floored here.
-    static DashboardInput snapshot(const QList<ActivitySegment*>& segments,
-                                   const QList<IssueTask*>& tasks, const AppDateRange& period,
+    // Every task, in the order given, and no segment; `now` is floored here.
+    static DashboardInput snapshot(const QList<IssueTask*>& tasks, const AppDateRange& period,
                                    const TaskCalendar& calendar, const QDateTime& now);
     // The instant truncated to its minute.
     static QDateTime wholeMinute(const QDateTime& instant);

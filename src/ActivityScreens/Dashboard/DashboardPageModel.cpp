@@ -1,20 +1,13 @@
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
 
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Projects/Project.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/Store/LiveQuery.h"
+#include "Platform/Store/SavedChanges.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/WorkspaceQueries.h"
-
-#include <QtConcurrent/QtConcurrentRun>
-
-DashboardPageModel::Calculation DashboardPageModel::backgroundCalculation()
-{
-    return [](const DashboardInput& input, const Platform::CancellationToken& cancel) {
-        return QtConcurrent::run([input, cancel] { return DashboardMetrics::make(input, cancel); });
-    };
-}
 
 DashboardPageModel::DashboardPageModel(Platform::UserDefaults& defaults, Calculation calculation,
                                        QObject* parent)
@@ -40,12 +33,11 @@ void DashboardPageModel::setRange(const AppDateRange& range)
     m_defaults.setString(rangeKey, range.encoded());
 }
 
-void DashboardPageModel::update(const QList<ActivitySegment*>& segments,
-                                const QList<IssueTask*>& tasks, const QDateTime& now,
+void DashboardPageModel::update(const QList<IssueTask*>& tasks, const QDateTime& now,
                                 const TaskCalendar& calendar)
 {
-    m_input = DashboardInput::snapshot(segments, tasks, range(), calendar, now);
-    if (m_request && m_request->first == m_input && m_request->second == m_refresh)
+    m_input = DashboardInput::snapshot(tasks, range(), calendar, now);
+    if (m_request == Request{m_input, m_refresh, m_recordsRevision})
         return;
     calculate();
 }
@@ -53,14 +45,25 @@ void DashboardPageModel::update(const QList<ActivitySegment*>& segments,
 void DashboardPageModel::readFrom(const ScreenContext& context)
 {
     m_context = &context;
-    m_segments =
-        context.liveQuery<ActivitySegment>({.sortBy = {{QStringLiteral("startedAt"), false}}});
+    connect(&context, &ScreenContext::saved, this, &DashboardPageModel::noteSaved);
+}
+
+void DashboardPageModel::noteSaved(const Store::SavedChanges& changes)
+{
+    for (const QString& model : {ActivitySegment::entity().name, IssueTask::entity().name,
+                                 Project::entity().name}) {
+        if (changes.touches(model)) {
+            ++m_recordsRevision;
+            emit recordsSaved();
+            return;
+        }
+    }
 }
 
 void DashboardPageModel::reload()
 {
     if (m_context)
-        update(m_segments->results(), m_context->queries().tasks(), m_context->clock().now());
+        update(m_context->queries().tasks(), m_context->clock().now());
 }
 
 void DashboardPageModel::retry()
@@ -71,7 +74,7 @@ void DashboardPageModel::retry()
 
 void DashboardPageModel::calculate()
 {
-    m_request = std::pair(m_input, m_refresh);
+    m_request = Request{m_input, m_refresh, m_recordsRevision};
     if (m_calculatedPeriod != m_input.period) {
         m_metrics.reset();
         m_showsChartData = false;

@@ -1,10 +1,12 @@
 // The dashboard page's state: the stored period, the last metrics shown and the pieces of view
 // state its sections share (the chart-data popover, the expanded context row, how many context
-// rows are listed). Each update takes a snapshot; a calculation starts only when the snapshot
-// or the retry count differs from the last request, and runs off the GUI thread. A newer
-// request cancels the one under way, and a result that arrives after its request was replaced
-// is dropped. A new period starts from the loading state; a new minute or changed records keep
-// the old result on screen until the new one arrives.
+// rows are listed). Each update takes a request (the period, the minute, the tasks); a
+// calculation starts only when the request, the saves of segments, tasks or projects or the
+// retry count differ from the last one, and runs off the GUI thread, where it reads the
+// period's segments itself. A newer request cancels the one under way, and a result that
+// arrives after its request was replaced is dropped. A new period starts from the loading
+// state; a new minute or changed records keep the old result on screen until the new one
+// arrives.
 #pragma once
 
 #include "ActivityScreens/Dashboard/DashboardInput.h"
@@ -23,18 +25,16 @@ namespace Platform {
 class UserDefaults;
 }
 namespace Store {
-template <class T> class LiveQuery;
+class SavedChanges;
 }
 
 class DashboardPageModel : public QObject {
     Q_OBJECT
 public:
-    // One calculation; the future gives none when it was cancelled, and fails with the
-    // exception the computation threw.
+    // One calculation of an input whose segments it reads for the input's period; the future
+    // gives none when it was cancelled, and fails with the exception the computation threw.
     using Calculation = std::function<QFuture<std::optional<DashboardMetrics>>(
         const DashboardInput&, const Platform::CancellationToken&)>;
-    // The metrics on the shared thread pool.
-    static Calculation backgroundCalculation();
 
     static inline const QString rangeKey = QStringLiteral("dashboard.dateRange");
     static inline const QString loadingText = QStringLiteral("Preparando métricas locais…");
@@ -48,22 +48,21 @@ public:
 
     enum class Phase { loading, showing, failed };
 
-    explicit DashboardPageModel(Platform::UserDefaults& defaults,
-                                Calculation calculation = backgroundCalculation(),
-                                QObject* parent = nullptr);
+    DashboardPageModel(Platform::UserDefaults& defaults, Calculation calculation,
+                       QObject* parent = nullptr);
     ~DashboardPageModel() override;
 
     // The stored period; a text that holds none reads as the last seven days.
     AppDateRange range() const;
     void setRange(const AppDateRange& range);
 
-    // A snapshot of the records at `now`; starts a calculation when the request changed.
-    void update(const QList<ActivitySegment*>& segments, const QList<IssueTask*>& tasks,
-                const QDateTime& now, const TaskCalendar& calendar = TaskCalendar::current());
-    // From now on `reload` reads the window's segments and tasks through `context`, which must
-    // outlive the model.
+    // A request for `tasks` at `now`; starts a calculation when it changed.
+    void update(const QList<IssueTask*>& tasks, const QDateTime& now,
+                const TaskCalendar& calendar = TaskCalendar::current());
+    // From now on `reload` reads the window's tasks through `context`, which must outlive the
+    // model, and its saves of segments, tasks and projects make the next request a new one.
     void readFrom(const ScreenContext& context);
-    // A snapshot of the window's records at its clock's now; nothing before `readFrom`.
+    // A request for the window's tasks at its clock's now; nothing before `readFrom`.
     void reload();
     // After a failure: the same snapshot, calculated again.
     void retry();
@@ -90,18 +89,27 @@ public:
 signals:
     // Anything the page shows changed.
     void changed();
+    // A save touched what the metrics are made of (after `readFrom`).
+    void recordsSaved();
 
 private:
     void calculate();
+    void noteSaved(const Store::SavedChanges& changes);
 
     Platform::UserDefaults& m_defaults;
     const ScreenContext* m_context = nullptr;
-    std::unique_ptr<Store::LiveQuery<ActivitySegment>> m_segments; // newest first
     Calculation m_calculation;
     DashboardInput m_input;
     int m_refresh = 0;
+    int m_recordsRevision = 0; // saves of what the metrics read
+    struct Request {
+        DashboardInput input;
+        int refresh = 0;
+        int recordsRevision = 0;
+        bool operator==(const Request&) const = default;
+    };
     // The request of the calculation under way or last finished.
-    std::optional<std::pair<DashboardInput, int>> m_request;
+    std::optional<Request> m_request;
     Platform::RequestGeneration m_generation;
     std::optional<Platform::CancellationSource> m_cancel;
     std::optional<DashboardMetrics> m_metrics;

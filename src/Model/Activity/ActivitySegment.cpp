@@ -88,14 +88,22 @@ void ActivitySegment::setProject(Project* project)
 
 ActivitySegmentSource ActivitySegment::source() const
 {
-    return fromRaw<ActivitySegmentSource>(m_f.sourceRawValue)
-        .value_or(ActivitySegmentSource::auto_);
+    return sourceOf(m_f.sourceRawValue);
 }
 
 AttributionMethod ActivitySegment::attributionMethod() const
 {
-    return fromRaw<AttributionMethod>(m_f.attributionMethodRawValue)
-        .value_or(AttributionMethod::unassigned);
+    return attributionMethodOf(m_f.attributionMethodRawValue);
+}
+
+ActivitySegmentSource ActivitySegment::sourceOf(const QString& rawValue)
+{
+    return fromRaw<ActivitySegmentSource>(rawValue).value_or(ActivitySegmentSource::auto_);
+}
+
+AttributionMethod ActivitySegment::attributionMethodOf(const QString& rawValue)
+{
+    return fromRaw<AttributionMethod>(rawValue).value_or(AttributionMethod::unassigned);
 }
 
 void ActivitySegment::setAttributionMethod(AttributionMethod method)

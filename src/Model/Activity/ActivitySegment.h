@@ -90,6 +90,9 @@ public:
     // review status stamp updatedAt, the one of the applied rules does not.
     ActivitySegmentSource source() const;
     AttributionMethod attributionMethod() const;
+    // What the stored texts mean, for a reader of the rows that loads no record.
+    static ActivitySegmentSource sourceOf(const QString& rawValue);
+    static AttributionMethod attributionMethodOf(const QString& rawValue);
     void setAttributionMethod(AttributionMethod method);
     ActivityReviewStatus typedReviewStatus() const;
     void setTypedReviewStatus(ActivityReviewStatus status);

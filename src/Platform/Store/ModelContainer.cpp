@@ -3,6 +3,7 @@
 #include "Platform/Store/EntityTable.h"
 #include "Platform/Store/LogCheckpointer.h"
 #include "Platform/Store/ModelContext.h"
+#include "Platform/Store/ReadOnlyConnection.h"
 #include "Platform/Store/SchemaMigrator.h"
 #include "Platform/Store/SqlStatement.h"
 
@@ -124,6 +125,12 @@ ModelContainer::open(const Schema& schema, const StoreConfiguration& config)
 
     container->m_mainContext.reset(new ModelContext(*container, *config.clock));
     return container;
+}
+
+Result<std::unique_ptr<ReadOnlyConnection>, StoreError>
+ModelContainer::openReadOnlyConnection() const
+{
+    return ReadOnlyConnection::open(*m_database);
 }
 
 EntityTable& ModelContainer::table(const EntityDescription& entity)

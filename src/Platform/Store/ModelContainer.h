@@ -16,6 +16,7 @@ namespace Store {
 class ModelContext;
 class EntityTable;
 class LogCheckpointer;
+class ReadOnlyConnection;
 class SqlDatabase;
 
 struct StoreConfiguration {
@@ -35,6 +36,8 @@ public:
     ~ModelContainer();
 
     ModelContext& mainContext() { return *m_mainContext; }
+    // A connection of its own that reads what was saved, for another thread.
+    Result<std::unique_ptr<ReadOnlyConnection>, StoreError> openReadOnlyConnection() const;
     const Schema& schema() const { return m_schema; }
     const StoreConfiguration& configuration() const { return m_configuration; }
 

@@ -3,6 +3,7 @@
 #include "Platform/Store/EntityTable.h"
 #include "Platform/Store/FetchCriteria.h"
 #include "Platform/Store/ModelContainer.h"
+#include "Platform/Store/ReadOnlyConnection.h"
 #include "Platform/Store/SqlStatement.h"
 
 #include <QMetaObject>
@@ -333,6 +334,11 @@ void ModelContext::clearPending()
         }
     }
     m_pendingCount = 0;
+}
+
+Result<std::unique_ptr<ReadOnlyConnection>, StoreError> ModelContext::openReadOnlyConnection() const
+{
+    return m_container.openReadOnlyConnection();
 }
 
 bool ModelContext::hasChanges() const

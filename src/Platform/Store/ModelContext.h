@@ -23,6 +23,7 @@ namespace Store {
 
 class ModelContainer;
 class EntityTable;
+class ReadOnlyConnection;
 
 class ModelContext : public QObject {
     Q_OBJECT
@@ -72,6 +73,8 @@ public:
     Result<void, StoreError> save();
     void rollback();
     bool hasChanges() const;
+    // A connection of its own to this context's database, reading only what was saved.
+    Result<std::unique_ptr<ReadOnlyConnection>, StoreError> openReadOnlyConnection() const;
 
     // The clock records and the code that writes them ask for the current instant. It must
     // outlive the context.

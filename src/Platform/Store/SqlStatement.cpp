@@ -1,5 +1,6 @@
 #include "Platform/Store/SqlStatement.h"
 
+#include <atomic>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -168,10 +169,31 @@ SqlDatabase::~SqlDatabase()
 
 bool SqlDatabase::open(const QString& path, bool inMemory)
 {
-    const QByteArray name = inMemory ? QByteArray(":memory:") : path.toUtf8();
-    const int flags =
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-    return sqlite3_open_v2(name.constData(), &m_db, flags, nullptr) == SQLITE_OK;
+    static std::atomic<quint64> lastInMemory{0};
+    // SQLite's memdb keeps a database whose name starts with "/" for every connection of the
+    // process until the last one closes.
+    const QByteArray location =
+        inMemory ? QByteArray("file:/orv-store-") + QByteArray::number(++lastInMemory) +
+                       QByteArray("?vfs=memdb")
+                 : path.toUtf8();
+    return openAt(location, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
+                                (inMemory ? SQLITE_OPEN_URI : 0));
+}
+
+bool SqlDatabase::openReadOnly(const SqlDatabase& other)
+{
+    return openAt(other.m_location,
+                  SQLITE_OPEN_READONLY | (other.m_locationFlags & SQLITE_OPEN_URI)) &&
+           execute(QStringLiteral("PRAGMA busy_timeout = 5000"));
+}
+
+bool SqlDatabase::openAt(const QByteArray& location, int flags)
+{
+    m_location = location;
+    m_locationFlags = flags;
+    return sqlite3_open_v2(location.constData(), &m_db,
+                           flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
+                           nullptr) == SQLITE_OK;
 }
 
 void SqlDatabase::close()

@@ -62,8 +62,11 @@ public:
     SqlDatabase(const SqlDatabase&) = delete;
     SqlDatabase& operator=(const SqlDatabase&) = delete;
 
-    // Opens without creating anything yet; SQLite writes nothing until the first change.
+    // Opens without creating anything yet; SQLite writes nothing until the first change. A
+    // database in memory has a name of its own in the process, so other connections can reach it.
     bool open(const QString& path, bool inMemory);
+    // Another connection to the database `other` opened, that only reads.
+    bool openReadOnly(const SqlDatabase& other);
     void close();
     sqlite3* handle() const { return m_db; }
 
@@ -73,7 +76,11 @@ public:
     StoreError error(const QString& what) const;
 
 private:
+    bool openAt(const QByteArray& location, int flags);
+
     sqlite3* m_db = nullptr;
+    QByteArray m_location; // a file's path, or the URI of a database in memory
+    int m_locationFlags = 0;
 };
 
 // A transaction that rolls back unless committed.

@@ -54,7 +54,7 @@ class DashboardPageModelTest : public ::testing::Test {
 protected:
     DashboardPageModelTest() : defaults(Platform::UserDefaults::makeInMemory()) {}
 
-    void update(const QDateTime& now) { page->update({}, {}, now, TestSupport::saoPauloCalendar); }
+    void update(const QDateTime& now) { page->update({}, now, TestSupport::saoPauloCalendar); }
 
     std::unique_ptr<Platform::UserDefaults> defaults;
     HeldCalculations calculations;
@@ -146,20 +146,9 @@ TEST_F(DashboardPageModelTest, AMalformedStoredPeriodReadsAsTheLastSevenDays)
     EXPECT_EQ(page->range(), AppDateRange::defaultValue());
 }
 
-TEST(DashboardBackgroundCalculationTest, GivesWhatTheMetricsGiveOnThePool)
-{
-    const DashboardInput input{.period = AppDateRange::preset(AppDateRangePreset::today),
-                               .calendar = TestSupport::saoPauloCalendar,
-                               .now = tenFifteen};
-    QFuture<std::optional<DashboardMetrics>> future =
-        DashboardPageModel::backgroundCalculation()(input, {});
-    future.waitForFinished();
-    EXPECT_EQ(future.result(), DashboardMetrics::make(input));
-}
-
-// Once it reads through a window's context, each reload is a snapshot of the window's segments
-// and tasks, current after every save.
-TEST_F(DashboardPageModelTest, ReadsTheWindowsRecordsThroughItsContext)
+// Once it reads through a window's context, each reload is a request for the window's tasks;
+// a save of segments, tasks or projects makes the next one new, a save of anything else does not.
+TEST_F(DashboardPageModelTest, AsksAgainAfterSavesOfWhatTheMetricsRead)
 {
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, tenFifteen};
@@ -170,14 +159,29 @@ TEST_F(DashboardPageModelTest, ReadsTheWindowsRecordsThroughItsContext)
     EXPECT_TRUE(calculations.held.empty()) << "nothing to read before it is given a context";
 
     page->readFrom(screen);
+    int saves = 0;
+    QObject::connect(page.get(), &DashboardPageModel::recordsSaved, [&] { ++saves; });
     page->reload();
     ASSERT_EQ(calculations.held.size(), 1u);
     EXPECT_EQ(calculations.held[0].input.tasks.size(), 1);
-    EXPECT_TRUE(calculations.held[0].input.segments.isEmpty());
+    EXPECT_TRUE(calculations.held[0].input.segments.isEmpty()) << "read by the calculation";
+    page->reload();
+    EXPECT_EQ(calculations.held.size(), 1u) << "nothing changed";
+
+    records.tag(QStringLiteral("casa"), QStringLiteral("blue"));
+    ASSERT_TRUE(store.context().save());
+    page->reload();
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(calculations.held.size(), 1u) << "a tag is not read by the metrics";
 
     records.segment(task);
     ASSERT_TRUE(store.context().save());
+    EXPECT_EQ(saves, 1);
     page->reload();
     ASSERT_EQ(calculations.held.size(), 2u);
-    EXPECT_EQ(calculations.held[1].input.segments.size(), 1);
+
+    task->setTitle(QStringLiteral("Revisar o contrato"));
+    ASSERT_TRUE(store.context().save());
+    page->reload();
+    EXPECT_EQ(calculations.held.size(), 3u) << "a segment shows its task's title";
 }

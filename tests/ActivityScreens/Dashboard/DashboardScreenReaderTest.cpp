@@ -64,7 +64,7 @@ int showDashboard(const QStringList&)
                             [input](const DashboardInput&, const Platform::CancellationToken&) {
                                 return QtFuture::makeReadyFuture(DashboardMetrics::make(input));
                             });
-    page.update({}, {}, input.now, input.calendar);
+    page.update({}, input.now, input.calendar);
     DashboardView view(page);
     view.resize(1100, 900);
     view.show();

@@ -1,6 +1,7 @@
 #include "ActivityScreens/Widgets/Dashboard/DashboardScreenProvider.h"
 
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
+#include "ActivityScreens/Dashboard/DashboardStoreCalculation.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardAccessible.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardView.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -19,8 +20,6 @@ DashboardScreenProvider::DashboardScreenProvider(ScreenHost& host, Platform::Use
 {
     m_minute.setInterval(minuteMs);
     connect(&m_minute, &QTimer::timeout, this, &DashboardScreenProvider::refreshIfShown);
-    connect(&host.screenContext(), &ScreenContext::saved, this,
-            &DashboardScreenProvider::refreshIfShown);
     connect(&defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
         if (key == DashboardPageModel::rangeKey)
             refreshIfShown();
@@ -47,8 +46,11 @@ QWidget* DashboardScreenProvider::makePage(TaskFilter::Kind)
 {
     if (!m_view) {
         DashboardAccessible::install();
-        m_page = std::make_unique<DashboardPageModel>(m_defaults);
+        m_page = std::make_unique<DashboardPageModel>(
+            m_defaults, DashboardStoreCalculation::over(m_host.screenContext()));
         m_page->readFrom(m_host.screenContext());
+        connect(m_page.get(), &DashboardPageModel::recordsSaved, this,
+                &DashboardScreenProvider::refreshIfShown);
         m_view = new DashboardView(*m_page);
     }
     return m_view;

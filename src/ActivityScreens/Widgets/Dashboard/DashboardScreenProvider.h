@@ -1,6 +1,7 @@
-// The dashboard destination of a window: the page made on first use, whose model reads every
-// activity segment (newest first) and every task for a new snapshot whenever the page is shown,
-// a save touches the store, the stored period changes, or a minute passes while it is shown.
+// The dashboard destination of a window: the page made on first use, whose model asks for new
+// metrics (its period's segments read and counted on a thread of their own) whenever the page
+// is shown, a save touches what they are made of, the stored period changes, or a minute
+// passes while it is shown.
 #pragma once
 
 #include "Screens/Widgets/ScreenProvider.h"

@@ -1,0 +1,31 @@
+// The automatic segments that overlap a period, read from the store's rows through a connection
+// of their own (on the thread that computes the metrics), each with its task's and project's
+// ids and names as the dashboard's input holds them. No record is loaded: the rows become plain
+// values, and a task's, a project's or an application's texts are made once however many rows
+// repeat them.
+#pragma once
+
+#include "ActivityScreens/Dashboard/DashboardInput.h"
+#include "Platform/Async/CancellationToken.h"
+
+#include <optional>
+#include <stdexcept>
+
+namespace Store {
+class ReadOnlyConnection;
+}
+
+namespace DashboardStoreSegments {
+
+// A read the store refused, with its message for the page's failure.
+struct ReadFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The segments of the tracker that end after `start` (or still run) and begin before `end`.
+// None when the token was cancelled (it is checked every 512 rows); throws `ReadFailure`.
+std::optional<QList<DashboardInput::Segment>> read(Store::ReadOnlyConnection& connection,
+                                                   const QDateTime& start, const QDateTime& end,
+                                                   const Platform::CancellationToken& cancel = {});
+
+} // namespace DashboardStoreSegments

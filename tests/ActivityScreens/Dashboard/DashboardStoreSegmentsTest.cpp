@@ -1,0 +1,175 @@
+// The dashboard's segments read from a store's saved rows on a connection of their own: which
+// project a segment takes, when it counts as assigned, which segments belong to a period, and
+// the calculation that reads them on its own thread and answers on the asking one.
+#include "ActivityScreens/Dashboard/DashboardStoreCalculation.h"
+#include "ActivityScreens/Dashboard/DashboardStoreSegments.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Platform/Async/CancellationSource.h"
+#include "Platform/Store/ReadOnlyConnection.h"
+#include "TempFolder.h"
+#include "TestCalendar.h"
+#include "TestRecords.h"
+#include "TestScreenContext.h"
+#include "TestStore.h"
+#include "TestWait.h"
+
+#include <QThread>
+#include <gtest/gtest.h>
+
+using TestSupport::inSaoPaulo;
+
+namespace {
+
+const QDateTime nine = inSaoPaulo(2026, 3, 10, 9);
+
+std::unique_ptr<Store::ReadOnlyConnection> readerOf(TestSupport::TestStore& store)
+{
+    auto opened = store.context().openReadOnlyConnection();
+    EXPECT_TRUE(opened.ok()) << (opened.ok() ? "" : opened.error().message.toStdString());
+    return opened.ok() ? std::move(opened).value() : nullptr;
+}
+
+// The segments read for [start, end), by their start.
+QList<DashboardInput::Segment> readSorted(TestSupport::TestStore& store, const QDateTime& start,
+                                          const QDateTime& end)
+{
+    auto reader = readerOf(store);
+    if (!reader)
+        return {};
+    QList<DashboardInput::Segment> read = DashboardStoreSegments::read(*reader, start, end).value();
+    std::sort(read.begin(), read.end(),
+              [](const auto& a, const auto& b) { return a.start < b.start; });
+    return read;
+}
+
+// Started `minutes` after nine, lasting `length` minutes (none: still running).
+ActivitySegment* segmentAt(TestSupport::TestRecords& records, int minutes,
+                           std::optional<int> length, IssueTask* task = nullptr,
+                           Project* project = nullptr)
+{
+    ActivitySegment* segment = records.segment(task, project);
+    segment->setStartedAt(nine.addSecs(60 * minutes));
+    if (length) {
+        segment->setEndedAt(nine.addSecs(60 * (minutes + *length)));
+        segment->setDurationMilliseconds(60'000LL * *length);
+    }
+    segment->setAppBundleId(QStringLiteral("org.example.editor"));
+    segment->setAppName(QStringLiteral("Editor"));
+    return segment;
+}
+
+} // namespace
+
+TEST(DashboardStoreSegmentsTest, ReadsSegmentsWithTheirAttributionAndProject)
+{
+    TestSupport::TestStore store; // in memory: the reader reaches it all the same
+    TestSupport::TestRecords records(store, nine);
+    Project* taskProject = records.project(QStringLiteral("Obra"));
+    Project* ownProject = records.project(QStringLiteral("Jurídico"));
+    IssueTask* task = records.task(QStringLiteral("Revisar"), taskProject);
+
+    segmentAt(records, 0, 5, task)->setAttributionMethod(AttributionMethod::manualTimer);
+    segmentAt(records, 5, 5, task, ownProject)
+        ->setAttributionMethod(AttributionMethod::deterministicRule);
+    segmentAt(records, 10, 5, task)->setAttributionMethodRawValue(QStringLiteral("unassigned"));
+    ActivitySegment* oddSource = segmentAt(records, 15, 5);
+    oddSource->setSourceRawValue(QStringLiteral("robot"));
+    oddSource->setAttributionMethod(AttributionMethod::activeTask);
+    segmentAt(records, 20, 5)->setSourceRawValue(QStringLiteral("manual"));
+    ASSERT_TRUE(store.context().save());
+
+    const QList<DashboardInput::Segment> read = readSorted(store, nine, nine.addSecs(3600));
+    ASSERT_EQ(read.size(), 4) << "the manual timer's segment is not the tracker's";
+    EXPECT_EQ(read[0].projectName, QStringLiteral("Obra")) << "the task's project";
+    EXPECT_EQ(read[0].projectID, taskProject->stableID());
+    EXPECT_EQ(read[0].taskID, task->stableID());
+    EXPECT_EQ(read[0].taskName, QStringLiteral("Revisar"));
+    EXPECT_EQ(read[0].appName, QStringLiteral("Editor"));
+    EXPECT_EQ(read[0].milliseconds, 300'000);
+    EXPECT_EQ(read[0].end, nine.addSecs(600).toUTC().addSecs(-300));
+    EXPECT_TRUE(read[0].assigned) << "a manual timer with a task is assigned";
+    EXPECT_EQ(read[1].projectID, ownProject->stableID()) << "its own project first";
+    EXPECT_EQ(read[1].projectName, QStringLiteral("Jurídico"));
+    EXPECT_FALSE(read[2].assigned) << "unassigned even with a task";
+    EXPECT_TRUE(read[3].automatic) << "an unknown source reads as the tracker's";
+    EXPECT_FALSE(read[3].assigned) << "no task and no project";
+    EXPECT_FALSE(read[3].taskID.has_value());
+    EXPECT_FALSE(read[3].projectID.has_value());
+}
+
+// On a file, as the program keeps it: what overlaps the period and was saved.
+TEST(DashboardStoreSegmentsTest, ReadsWhatOverlapsThePeriodAndWasSaved)
+{
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store(folder.file(QStringLiteral("store.sqlite")));
+    TestSupport::TestRecords records(store, nine);
+    segmentAt(records, 0, 10);  // ends as the period starts
+    segmentAt(records, 5, 10);  // runs into it
+    segmentAt(records, 20, 10); // inside
+    segmentAt(records, 55, 10); // runs past its end
+    segmentAt(records, 60, 10); // starts as it ends
+    segmentAt(records, 30, {}); // still running
+    ASSERT_TRUE(store.context().save());
+    segmentAt(records, 40, 5); // not saved
+
+    const QList<DashboardInput::Segment> read =
+        readSorted(store, nine.addSecs(600), nine.addSecs(3600));
+    QList<QDateTime> starts;
+    for (const DashboardInput::Segment& segment : read)
+        starts << segment.start;
+    const QList<QDateTime> expected{nine.addSecs(300), nine.addSecs(1200), nine.addSecs(1800),
+                                    nine.addSecs(3300)};
+    EXPECT_EQ(starts, expected);
+    ASSERT_EQ(read.size(), 4);
+    EXPECT_FALSE(read[2].end.has_value());
+
+    Platform::CancellationSource cancel;
+    cancel.cancel();
+    auto reader = readerOf(store);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(DashboardStoreSegments::read(*reader, nine, nine.addSecs(3600), cancel.token()),
+              std::nullopt);
+}
+
+TEST(DashboardStoreCalculationTest, GivesTheMetricsOfThePeriodsSavedSegmentsOnTheAskingThread)
+{
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store(folder.file(QStringLiteral("store.sqlite")));
+    TestSupport::TestRecords records(store, nine);
+    IssueTask* task = records.task(QStringLiteral("Revisar"));
+    segmentAt(records, -30, 40, task);
+    segmentAt(records, 20, 20);
+    ASSERT_TRUE(store.context().save());
+    TestSupport::TestScreenContext screen(store.context());
+
+    DashboardInput input{.period = AppDateRange::preset(AppDateRangePreset::today),
+                         .calendar = TestSupport::saoPauloCalendar,
+                         .now = nine.addSecs(3600)};
+    input.tasks = DashboardInput::snapshot({task}, input.period, input.calendar, input.now).tasks;
+    DashboardInput expected = input;
+    {
+        auto reader = readerOf(store);
+        ASSERT_TRUE(reader);
+        expected.segments =
+            *DashboardStoreSegments::read(*reader, inSaoPaulo(2026, 3, 10, 0), input.now);
+    }
+    ASSERT_EQ(expected.segments.size(), 2);
+
+    QThread* answeredOn = nullptr;
+    const DashboardPageModel::Calculation calculation = DashboardStoreCalculation::over(screen);
+    QFuture<std::optional<DashboardMetrics>> future =
+        calculation(input, {}).then(
+            QtFuture::Launch::Sync, [&](std::optional<DashboardMetrics> metrics) {
+                answeredOn = QThread::currentThread();
+                return metrics;
+            });
+    ASSERT_TRUE(TestSupport::waitUntilFinished(future));
+    EXPECT_EQ(answeredOn, QThread::currentThread());
+    const std::optional<DashboardMetrics> metrics = future.result();
+    ASSERT_TRUE(metrics.has_value());
+    EXPECT_EQ(metrics, DashboardMetrics::make(expected));
+    EXPECT_DOUBLE_EQ(metrics->seconds, 3600.0);
+    ASSERT_FALSE(metrics->taskTimes.isEmpty());
+    EXPECT_EQ(metrics->taskTimes[0].name, QStringLiteral("Revisar"));
+    EXPECT_EQ(metrics->openCount, 1);
+}
