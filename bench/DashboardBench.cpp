@@ -11,11 +11,13 @@
 // 1100 points, laying its cards out and painting it.
 #include "ActivityScreens/Dashboard/DashboardMetrics.h"
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
+#include "ActivityScreens/Dashboard/DashboardStoreSegments.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardView.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "BenchMain.h"
 #include "BenchWindow.h"
 #include "Model/Activity/ActivitySegment.h"
+#include "Platform/Store/ReadOnlyConnection.h"
 #include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Defaults/UserDefaults.h"
 
@@ -276,6 +278,29 @@ void BM_DashboardSegmentSavedWhileShown(benchmark::State& state)
     state.counters["ui_longest_ms"] = milliseconds(longest);
 }
 BENCHMARK(BM_DashboardSegmentSavedWhileShown)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The worker's two steps alone over the same store: the last 30 days' segments read from the
+// file (about 42,000 rows), then their metrics.
+void BM_DashboardStoreSegmentsThirtyDays(benchmark::State& state)
+{
+    auto container = openBenchStore(windowStorePath("dashboard-read", windowBenchTaskCount,
+                                                    segmentCount));
+    auto reader = container->mainContext().openReadOnlyConnection();
+    if (!reader.ok()) {
+        state.SkipWithError("no read-only connection");
+        return;
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        auto segments =
+            DashboardStoreSegments::read(*reader.value(), now.addDays(-30), now);
+        rows = segments->size();
+        benchmark::DoNotOptimize(segments);
+    }
+    state.counters["segments"] = double(rows);
+}
+BENCHMARK(BM_DashboardStoreSegmentsThirtyDays)->Unit(benchmark::kMillisecond);
 
 void BM_DashboardPageLayoutAndPaint(benchmark::State& state)
 {

@@ -33,5 +33,6 @@ bool DashboardInput::operator==(const DashboardInput& other) const
 {
     return segments == other.segments && tasks == other.tasks && period == other.period &&
            calendar.timeZone() == other.calendar.timeZone() &&
-           calendar.firstDayOfWeek() == other.calendar.firstDayOfWeek() && now == other.now;
+           calendar.firstDayOfWeek() == other.calendar.firstDayOfWeek() && now == other.now &&
+           recordsRevision == other.recordsRevision;
 }

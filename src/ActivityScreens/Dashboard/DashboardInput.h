@@ -49,6 +49,9 @@ struct DashboardInput {
     AppDateRange period = AppDateRange::defaultValue();
     TaskCalendar calendar = TaskCalendar::current();
     QDateTime now; // floored to the whole minute
+    // The saves of segments, tasks and projects the page had seen: segments read for an
+    // input of another count may be out of date.
+    int recordsRevision = 0;
 
     // Every task, in the order given, and no segment; `now` is floored here.
     static DashboardInput snapshot(const QList<IssueTask*>& tasks, const AppDateRange& period,

@@ -37,7 +37,8 @@ void DashboardPageModel::update(const QList<IssueTask*>& tasks, const QDateTime&
                                 const TaskCalendar& calendar)
 {
     m_input = DashboardInput::snapshot(tasks, range(), calendar, now);
-    if (m_request == Request{m_input, m_refresh, m_recordsRevision})
+    m_input.recordsRevision = m_recordsRevision;
+    if (m_request && m_request->first == m_input && m_request->second == m_refresh)
         return;
     calculate();
 }
@@ -74,7 +75,7 @@ void DashboardPageModel::retry()
 
 void DashboardPageModel::calculate()
 {
-    m_request = Request{m_input, m_refresh, m_recordsRevision};
+    m_request = std::pair(m_input, m_refresh);
     if (m_calculatedPeriod != m_input.period) {
         m_metrics.reset();
         m_showsChartData = false;

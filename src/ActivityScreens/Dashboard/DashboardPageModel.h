@@ -102,14 +102,8 @@ private:
     DashboardInput m_input;
     int m_refresh = 0;
     int m_recordsRevision = 0; // saves of what the metrics read
-    struct Request {
-        DashboardInput input;
-        int refresh = 0;
-        int recordsRevision = 0;
-        bool operator==(const Request&) const = default;
-    };
     // The request of the calculation under way or last finished.
-    std::optional<Request> m_request;
+    std::optional<std::pair<DashboardInput, int>> m_request;
     Platform::RequestGeneration m_generation;
     std::optional<Platform::CancellationSource> m_cancel;
     std::optional<DashboardMetrics> m_metrics;

@@ -4,32 +4,51 @@
 #include "Platform/Store/ReadOnlyConnection.h"
 #include "Screens/ScreenContext.h"
 
-#include <variant>
-
 namespace {
 
 // A result, or why the read failed; turned back into the exception on the asking thread.
 using Answer = std::variant<std::optional<DashboardMetrics>, QString>;
 
-Answer calculated(Store::ReadOnlyConnection* connection, const QString& problem,
-                  DashboardInput input, const Platform::CancellationToken& cancel)
+// Those of `segments` that overlap [start, end), as the store's read would give them.
+QList<DashboardInput::Segment> overlapping(const QList<DashboardInput::Segment>& segments,
+                                           const QDateTime& start, const QDateTime& end)
 {
-    if (!connection)
-        return problem;
-    const AppDateRange::Interval interval = input.period.interval(input.now, input.calendar);
-    try {
-        auto segments = DashboardStoreSegments::read(*connection, interval.start,
-                                                     std::min(interval.end, input.now), cancel);
-        if (!segments)
-            return std::nullopt;
-        input.segments = std::move(*segments);
-    } catch (const DashboardStoreSegments::ReadFailure& failure) {
-        return QString::fromStdString(failure.what());
-    }
-    return DashboardMetrics::make(input, cancel);
+    QList<DashboardInput::Segment> kept;
+    for (const DashboardInput::Segment& segment : segments)
+        if ((!segment.end || *segment.end > start) && segment.start < end)
+            kept.append(segment);
+    return kept;
 }
 
 } // namespace
+
+Answer DashboardStoreCalculation::run(DashboardInput input,
+                                      const Platform::CancellationToken& cancel)
+{
+    if (!m_connection)
+        return m_connectionProblem;
+    const AppDateRange::Interval interval = input.period.interval(input.now, input.calendar);
+    const QDateTime start = interval.start;
+    const QDateTime end = std::max(start, std::min(interval.end, input.now));
+    if (m_lastRead && m_lastRead->recordsRevision == input.recordsRevision &&
+        m_lastRead->start <= start && end <= m_lastRead->end) {
+        input.segments = m_lastRead->start == start && m_lastRead->end == end
+                             ? m_lastRead->segments
+                             : overlapping(m_lastRead->segments, start, end);
+    } else {
+        m_lastRead.reset();
+        try {
+            auto segments = DashboardStoreSegments::read(*m_connection, start, end, cancel);
+            if (!segments)
+                return std::nullopt;
+            input.segments = *segments;
+            m_lastRead = Read{input.recordsRevision, start, end, std::move(*segments)};
+        } catch (const DashboardStoreSegments::ReadFailure& failure) {
+            return QString::fromStdString(failure.what());
+        }
+    }
+    return DashboardMetrics::make(input, cancel);
+}
 
 DashboardStoreCalculation::DashboardStoreCalculation(const ScreenContext& context)
 {
@@ -52,8 +71,8 @@ DashboardStoreCalculation::calculate(const DashboardInput& input,
                                      const Platform::CancellationToken& cancel)
 {
     auto [future, give] = m_answers.expect<Answer>();
-    m_worker.start([connection = m_connection.get(), problem = m_connectionProblem, input, cancel,
-                    give = std::move(give)] { give(calculated(connection, problem, input, cancel)); });
+    // The pool is waited for before this object goes.
+    m_worker.start([this, input, cancel, give = std::move(give)] { give(run(input, cancel)); });
     // Continued at once on the thread that finishes it, the asking one.
     return future.then(QtFuture::Launch::Sync, [](Answer answer) {
         if (auto* problem = std::get_if<QString>(&answer))

@@ -1,8 +1,10 @@
 // The dashboard's calculations on a thread of their own, one after another: each reads the
 // period's segments from the store through that thread's connection (`DashboardStoreSegments`)
 // and computes the metrics there, so the interface thread neither loads the segments as
-// records nor copies them. The answers finish on the thread that asked
-// (`Platform::OwnerThreadAnswers`). It sees what was saved: the page asks again after a save.
+// records nor copies them. The segments last read are kept: a calculation for a span inside
+// theirs with the same records revision (another period, the page shown again) takes them
+// from there. The answers finish on the thread that asked (`Platform::OwnerThreadAnswers`). It
+// sees what was saved: the page asks again after a save.
 #pragma once
 
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
@@ -10,6 +12,7 @@
 
 #include <QThreadPool>
 #include <memory>
+#include <variant>
 
 class ScreenContext;
 namespace Store {
@@ -32,8 +35,21 @@ public:
     static DashboardPageModel::Calculation over(const ScreenContext& context);
 
 private:
-    std::unique_ptr<Store::ReadOnlyConnection> m_connection; // the worker's alone once made
+    // The segments of [start, end) as they were at a records revision.
+    struct Read {
+        int recordsRevision = 0;
+        QDateTime start;
+        QDateTime end;
+        QList<DashboardInput::Segment> segments;
+    };
+    // On the worker.
+    std::variant<std::optional<DashboardMetrics>, QString>
+    run(DashboardInput input, const Platform::CancellationToken& cancel);
+
+    // The worker's alone once made.
+    std::unique_ptr<Store::ReadOnlyConnection> m_connection;
     QString m_connectionProblem;
+    std::optional<Read> m_lastRead;
     QThreadPool m_worker;
     Platform::OwnerThreadAnswers m_answers;
 };

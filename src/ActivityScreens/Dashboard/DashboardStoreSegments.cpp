@@ -5,6 +5,7 @@
 #include "Platform/Store/SqlStatement.h"
 
 #include <QHash>
+#include <functional>
 
 namespace DashboardStoreSegments {
 
@@ -12,57 +13,91 @@ namespace {
 
 constexpr int checkpointStride = 512;
 
-// A segment's project is its own, or else its task's; the end's index finds the period's rows.
-const QString query = QStringLiteral(
-    R"(SELECT s."startedAt", s."endedAt", s."durationMilliseconds", s."sourceRawValue",
-              s."attributionMethodRawValue", s."appBundleId", s."appName", s."project",
-              t."_pk", t."stableID", t."title", p."_pk", p."stableID", p."name"
-       FROM "ActivitySegment" s
-       LEFT JOIN "IssueTask" t ON t."_pk" = s."task"
-       LEFT JOIN "Project" p ON p."_pk" = COALESCE(s."project", t."project")
-       WHERE (s."endedAt" IS NULL OR s."endedAt" > ?1) AND s."startedAt" < ?2)");
+// The end's index finds the period's rows. Their tasks and projects are looked up once each
+// (a few thousand) rather than joined to every row.
+const QString segmentsQuery = QStringLiteral(
+    R"(SELECT "startedAt", "endedAt", "durationMilliseconds", "sourceRawValue",
+              "attributionMethodRawValue", "appBundleId", "appName", "task", "project"
+       FROM "ActivitySegment"
+       WHERE ("endedAt" IS NULL OR "endedAt" > ?1) AND "startedAt" < ?2)");
+const QString taskQuery =
+    QStringLiteral(R"(SELECT "stableID", "title", "project" FROM "IssueTask" WHERE "_pk" = ?1)");
+const QString projectQuery =
+    QStringLiteral(R"(SELECT "stableID", "name" FROM "Project" WHERE "_pk" = ?1)");
 
-enum Column {
-    startedAt,
-    endedAt,
-    duration,
-    source,
-    attribution,
-    appID,
-    appName,
-    ownProject,
-    taskRow,
-    taskID,
-    taskName,
-    projectRow,
-    projectID,
-    projectName
-};
+enum Column { startedAt, endedAt, duration, source, attribution, appID, appName, task, project };
+
+void check(const Store::SqlStatement& statement)
+{
+    if (!statement.isValid() || statement.failed())
+        throw ReadFailure(statement.errorMessage().toStdString());
+}
 
 struct Named {
     QString id;
     QString name;
+    std::optional<qint64> project; // a task's
 };
 
-// The id and name of the related row, read from the statement the first time its row id comes.
-const Named& namedRow(QHash<qint64, Named>& known, const Store::SqlStatement& row, int rowColumn,
-                      int idColumn, int nameColumn)
-{
-    const qint64 rowId = row.integer(rowColumn);
-    auto found = known.find(rowId);
-    if (found == known.end())
-        found = known.insert(rowId, {row.text(idColumn), row.text(nameColumn)});
-    return *found;
-}
+// The tasks and projects of the rows read, each looked up the first time its row id comes.
+class RelatedRows {
+public:
+    explicit RelatedRows(sqlite3* db) : m_task(db, taskQuery), m_project(db, projectQuery)
+    {
+        check(m_task);
+        check(m_project);
+    }
 
-// One copy of each text met.
-const QString& shared(QHash<QString, QString>& known, QString text)
-{
-    auto found = known.find(text);
-    if (found == known.end())
-        found = known.insert(text, text);
-    return *found;
-}
+    // None for a row id that names nothing (never, with the file's foreign keys).
+    const Named* task(qint64 row) { return find(m_tasks, m_task, row, true); }
+    const Named* project(qint64 row) { return find(m_projects, m_project, row, false); }
+
+private:
+    static const Named* find(QHash<qint64, std::optional<Named>>& known,
+                             Store::SqlStatement& lookup, qint64 row, bool isTask)
+    {
+        auto found = known.find(row);
+        if (found == known.end()) {
+            lookup.reset();
+            lookup.bindInteger(1, row);
+            std::optional<Named> named;
+            if (lookup.next()) {
+                named = Named{lookup.text(0), lookup.text(1), std::nullopt};
+                if (isTask && !lookup.isNull(2))
+                    named->project = lookup.integer(2);
+            }
+            check(lookup);
+            found = known.insert(row, std::move(named));
+        }
+        return found->has_value() ? &**found : nullptr;
+    }
+
+    Store::SqlStatement m_task;
+    Store::SqlStatement m_project;
+    QHash<qint64, std::optional<Named>> m_tasks;
+    QHash<qint64, std::optional<Named>> m_projects;
+};
+
+// What a column's text means, worked out again only when a row's text differs from the row
+// before's: the segments of one application or one source come in runs.
+template <class T> class LastText {
+public:
+    explicit LastText(std::function<T(const QString&)> meaning) : m_meaning(std::move(meaning)) {}
+
+    const T& of(QByteArrayView utf8)
+    {
+        if (!m_value || utf8 != QByteArrayView(m_bytes)) {
+            m_bytes = utf8.toByteArray();
+            m_value = m_meaning(QString::fromUtf8(utf8));
+        }
+        return *m_value;
+    }
+
+private:
+    std::function<T(const QString&)> m_meaning;
+    QByteArray m_bytes;
+    std::optional<T> m_value;
+};
 
 QDateTime instant(qint64 milliseconds)
 {
@@ -75,45 +110,48 @@ std::optional<QList<DashboardInput::Segment>> read(Store::ReadOnlyConnection& co
                                                    const QDateTime& start, const QDateTime& end,
                                                    const Platform::CancellationToken& cancel)
 {
-    Store::SqlStatement row(connection.handle(), query);
-    if (!row.isValid())
-        throw ReadFailure(row.errorMessage().toStdString());
+    Store::SqlStatement row(connection.handle(), segmentsQuery);
+    check(row);
     row.bindInteger(1, start.toMSecsSinceEpoch());
     row.bindInteger(2, end.toMSecsSinceEpoch());
-    QHash<qint64, Named> tasks;
-    QHash<qint64, Named> projects;
-    QHash<QString, QString> texts;
+    RelatedRows related(connection.handle());
+    LastText<ActivitySegmentSource> sources(&ActivitySegment::sourceOf);
+    LastText<AttributionMethod> methods(&ActivitySegment::attributionMethodOf);
+    const auto same = [](const QString& text) { return text; };
+    LastText<QString> appIDs(same);
+    LastText<QString> appNames(same);
     QList<DashboardInput::Segment> segments;
     for (qint64 rows = 0; row.next(); ++rows) {
         if (rows % checkpointStride == 0 && cancel.isCancelled())
             return std::nullopt;
-        if (ActivitySegment::sourceOf(row.text(source)) != ActivitySegmentSource::auto_)
+        if (sources.of(row.utf8(source)) != ActivitySegmentSource::auto_)
             continue;
         DashboardInput::Segment segment;
         segment.start = instant(row.integer(startedAt));
         if (!row.isNull(endedAt))
             segment.end = instant(row.integer(endedAt));
         segment.milliseconds = row.integer(duration);
-        segment.appID = shared(texts, row.text(appID));
-        segment.appName = shared(texts, row.text(appName));
-        const bool hasTask = !row.isNull(taskRow);
-        if (hasTask) {
-            const Named& task = namedRow(tasks, row, taskRow, taskID, taskName);
-            segment.taskID = task.id;
-            segment.taskName = task.name;
+        segment.appID = appIDs.of(row.utf8(appID));
+        segment.appName = appNames.of(row.utf8(appName));
+        const Named* task = row.isNull(Column::task) ? nullptr : related.task(row.integer(Column::task));
+        if (task) {
+            segment.taskID = task->id;
+            segment.taskName = task->name;
         }
-        if (!row.isNull(projectRow)) {
-            const Named& project = namedRow(projects, row, projectRow, projectID, projectName);
-            segment.projectID = project.id;
-            segment.projectName = project.name;
+        // Its own project, or else its task's.
+        const bool ownProject = !row.isNull(Column::project);
+        const std::optional<qint64> projectRow =
+            ownProject ? std::optional(row.integer(Column::project))
+                       : (task ? task->project : std::nullopt);
+        if (const Named* named = projectRow ? related.project(*projectRow) : nullptr) {
+            segment.projectID = named->id;
+            segment.projectName = named->name;
         }
-        segment.assigned = ActivitySegment::attributionMethodOf(row.text(attribution)) !=
-                               AttributionMethod::unassigned &&
-                           (hasTask || !row.isNull(ownProject));
+        segment.assigned = methods.of(row.utf8(attribution)) != AttributionMethod::unassigned &&
+                           (task || ownProject);
         segments.append(std::move(segment));
     }
-    if (row.failed())
-        throw ReadFailure(row.errorMessage().toStdString());
+    check(row);
     return segments;
 }
 

@@ -1,8 +1,8 @@
 // The automatic segments that overlap a period, read from the store's rows through a connection
 // of their own (on the thread that computes the metrics), each with its task's and project's
 // ids and names as the dashboard's input holds them. No record is loaded: the rows become plain
-// values, and a task's, a project's or an application's texts are made once however many rows
-// repeat them.
+// values, a task's or a project's texts are made once however many rows name it, and an
+// application's once per run of rows.
 #pragma once
 
 #include "ActivityScreens/Dashboard/DashboardInput.h"

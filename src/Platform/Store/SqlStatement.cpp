@@ -156,6 +156,12 @@ QString SqlStatement::text(int column) const
     return data ? QString::fromUtf16(data, bytes / int(sizeof(char16_t))) : QString();
 }
 
+QByteArrayView SqlStatement::utf8(int column) const
+{
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_handle, column));
+    return data ? QByteArrayView(data, sqlite3_column_bytes(m_handle, column)) : QByteArrayView();
+}
+
 QByteArray SqlStatement::blob(int column) const
 {
     const auto* data = static_cast<const char*>(sqlite3_column_blob(m_handle, column));
@@ -180,11 +186,13 @@ bool SqlDatabase::open(const QString& path, bool inMemory)
                                 (inMemory ? SQLITE_OPEN_URI : 0));
 }
 
+// A reader of many rows maps the file rather than copying its pages into a cache of its own.
 bool SqlDatabase::openReadOnly(const SqlDatabase& other)
 {
     return openAt(other.m_location,
                   SQLITE_OPEN_READONLY | (other.m_locationFlags & SQLITE_OPEN_URI)) &&
-           execute(QStringLiteral("PRAGMA busy_timeout = 5000"));
+           execute(QStringLiteral("PRAGMA busy_timeout = 5000")) &&
+           execute(QStringLiteral("PRAGMA mmap_size = 268435456"));
 }
 
 bool SqlDatabase::openAt(const QByteArray& location, int flags)

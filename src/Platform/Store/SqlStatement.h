@@ -5,6 +5,7 @@
 #include "Platform/Store/StoreError.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringEncoder>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     qint64 integer(int column) const;
     double real(int column) const;
     QString text(int column) const;
+    // The column's text as SQLite holds it in UTF-8, valid until the next row or reset.
+    QByteArrayView utf8(int column) const;
     QByteArray blob(int column) const;
 
 private:

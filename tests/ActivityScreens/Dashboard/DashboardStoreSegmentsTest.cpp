@@ -173,3 +173,34 @@ TEST(DashboardStoreCalculationTest, GivesTheMetricsOfThePeriodsSavedSegmentsOnTh
     EXPECT_EQ(metrics->taskTimes[0].name, QStringLiteral("Revisar"));
     EXPECT_EQ(metrics->openCount, 1);
 }
+
+// The segments last read serve a span inside theirs at the same records revision; another
+// revision reads the store again.
+TEST(DashboardStoreCalculationTest, ASpanInsideTheLastReadAtTheSameRevisionTakesItsSegments)
+{
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store(folder.file(QStringLiteral("store.sqlite")));
+    TestSupport::TestRecords records(store, nine);
+    segmentAt(records, 0, 30);
+    ASSERT_TRUE(store.context().save());
+    TestSupport::TestScreenContext screen(store.context());
+    const DashboardPageModel::Calculation calculation = DashboardStoreCalculation::over(screen);
+    const auto secondsOf = [&](AppDateRangePreset preset, int revision) {
+        const DashboardInput input{.period = AppDateRange::preset(preset),
+                                   .calendar = TestSupport::saoPauloCalendar,
+                                   .now = nine.addSecs(3600),
+                                   .recordsRevision = revision};
+        QFuture<std::optional<DashboardMetrics>> future = calculation(input, {});
+        EXPECT_TRUE(TestSupport::waitUntilFinished(future));
+        return future.result().value().seconds;
+    };
+    EXPECT_DOUBLE_EQ(secondsOf(AppDateRangePreset::last7Days, 0), 1800.0);
+
+    segmentAt(records, 40, 10);
+    ASSERT_TRUE(store.context().save());
+    EXPECT_DOUBLE_EQ(secondsOf(AppDateRangePreset::today, 0), 1800.0)
+        << "inside the last seven days as read, at the revision they were read at";
+    EXPECT_DOUBLE_EQ(secondsOf(AppDateRangePreset::today, 1), 2400.0);
+    EXPECT_DOUBLE_EQ(secondsOf(AppDateRangePreset::last30Days, 1), 2400.0)
+        << "wider than the last read";
+}
