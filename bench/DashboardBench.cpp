@@ -17,9 +17,9 @@
 #include "BenchMain.h"
 #include "BenchWindow.h"
 #include "Model/Activity/ActivitySegment.h"
-#include "Platform/Store/ReadOnlyConnection.h"
 #include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Store/ReadOnlyConnection.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -127,8 +127,8 @@ struct DashboardWindow {
                 return page;
         return nullptr;
     }
-    // The page's result changed `after` times since it was counted, and is painted.
-    void paintOnceShown(qint64& longest, const int& changes, int after)
+    // Once the counted changes reach `after` and the page shows a result, painted.
+    void paintOnceShown(qint64& longest, int after)
     {
         turnUntil(
             [&] {
@@ -151,8 +151,16 @@ struct DashboardWindow {
         click.start();
         bench.window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::dashboard));
         longest = std::max(longest, click.nsecsElapsed());
-        int none = 0;
-        paintOnceShown(longest, none, 0);
+        paintOnceShown(longest, changes);
+    }
+    // Opened once, the page's changes counted from then on.
+    DashboardPageModel& openCountingChanges()
+    {
+        qint64 longest = 0;
+        open(longest);
+        DashboardPageModel& page = view()->page();
+        QObject::connect(&page, &DashboardPageModel::changed, [this] { ++changes; });
+        return page;
     }
     void leave()
     {
@@ -161,6 +169,7 @@ struct DashboardWindow {
     }
 
     WindowBench bench;
+    int changes = 0;
 };
 
 void timeFirstOpen(benchmark::State& state, int segments)
@@ -225,21 +234,18 @@ BENCHMARK(BM_DashboardOpenAgain)->Unit(benchmark::kMillisecond)->UseManualTime()
 void BM_DashboardPeriodChange(benchmark::State& state)
 {
     DashboardWindow window("dashboard-period");
+    DashboardPageModel& page = window.openCountingChanges();
     qint64 longest = 0;
-    window.open(longest);
-    longest = 0;
-    DashboardView* view = window.view();
-    int changes = 0;
-    QObject::connect(&view->page(), &DashboardPageModel::changed, [&] { ++changes; });
     const AppDateRange periods[] = {AppDateRange::preset(AppDateRangePreset::last30Days),
                                     AppDateRange::preset(AppDateRangePreset::last7Days)};
     qint64 switches = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        const int before = changes;
-        view->page().setRange(periods[switches++ % 2]);
-        window.paintOnceShown(longest, changes, before + 2); // the loading state, then the result
+        const int before = window.changes;
+        page.setRange(periods[switches++ % 2]);
+        // The loading state, then the result.
+        window.paintOnceShown(longest, before + 2);
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
     state.counters["ui_longest_ms"] = milliseconds(longest);
@@ -250,12 +256,8 @@ BENCHMARK(BM_DashboardPeriodChange)->Unit(benchmark::kMillisecond)->UseManualTim
 void BM_DashboardSegmentSavedWhileShown(benchmark::State& state)
 {
     DashboardWindow window("dashboard-save");
+    window.openCountingChanges();
     qint64 longest = 0;
-    window.open(longest);
-    longest = 0;
-    DashboardView* view = window.view();
-    int changes = 0;
-    QObject::connect(&view->page(), &DashboardPageModel::changed, [&] { ++changes; });
     Store::ModelContext& context = window.bench.container->mainContext();
     QDateTime start = QDateTime::currentDateTime().addSecs(-3600);
     for (auto _ : state) {
@@ -268,11 +270,11 @@ void BM_DashboardSegmentSavedWhileShown(benchmark::State& state)
         start = start.addSecs(2);
         QElapsedTimer timer;
         timer.start();
-        const int before = changes;
+        const int before = window.changes;
         context.insert(std::make_unique<ActivitySegment>(f));
         if (!context.save().ok())
             qFatal("the segment was not saved");
-        window.paintOnceShown(longest, changes, before + 2);
+        window.paintOnceShown(longest, before + 2);
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
     state.counters["ui_longest_ms"] = milliseconds(longest);
@@ -283,8 +285,8 @@ BENCHMARK(BM_DashboardSegmentSavedWhileShown)->Unit(benchmark::kMillisecond)->Us
 // file (about 42,000 rows), then their metrics.
 void BM_DashboardStoreSegmentsThirtyDays(benchmark::State& state)
 {
-    auto container = openBenchStore(windowStorePath("dashboard-read", windowBenchTaskCount,
-                                                    segmentCount));
+    auto container =
+        openBenchStore(windowStorePath("dashboard-read", windowBenchTaskCount, segmentCount));
     auto reader = container->mainContext().openReadOnlyConnection();
     if (!reader.ok()) {
         state.SkipWithError("no read-only connection");
@@ -293,8 +295,7 @@ void BM_DashboardStoreSegmentsThirtyDays(benchmark::State& state)
     const QDateTime now = QDateTime::currentDateTime();
     qsizetype rows = 0;
     for (auto _ : state) {
-        auto segments =
-            DashboardStoreSegments::read(*reader.value(), now.addDays(-30), now);
+        auto segments = DashboardStoreSegments::read(*reader.value(), now.addDays(-30), now);
         rows = segments->size();
         benchmark::DoNotOptimize(segments);
     }

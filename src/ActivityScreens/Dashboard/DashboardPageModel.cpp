@@ -51,8 +51,8 @@ void DashboardPageModel::readFrom(const ScreenContext& context)
 
 void DashboardPageModel::noteSaved(const Store::SavedChanges& changes)
 {
-    for (const QString& model : {ActivitySegment::entity().name, IssueTask::entity().name,
-                                 Project::entity().name}) {
+    for (const QString& model :
+         {ActivitySegment::entity().name, IssueTask::entity().name, Project::entity().name}) {
         if (changes.touches(model)) {
             ++m_recordsRevision;
             emit recordsSaved();

@@ -133,16 +133,17 @@ std::optional<QList<DashboardInput::Segment>> read(Store::ReadOnlyConnection& co
         segment.milliseconds = row.integer(duration);
         segment.appID = appIDs.of(row.utf8(appID));
         segment.appName = appNames.of(row.utf8(appName));
-        const Named* task = row.isNull(Column::task) ? nullptr : related.task(row.integer(Column::task));
+        const Named* task =
+            row.isNull(Column::task) ? nullptr : related.task(row.integer(Column::task));
         if (task) {
             segment.taskID = task->id;
             segment.taskName = task->name;
         }
         // Its own project, or else its task's.
         const bool ownProject = !row.isNull(Column::project);
-        const std::optional<qint64> projectRow =
-            ownProject ? std::optional(row.integer(Column::project))
-                       : (task ? task->project : std::nullopt);
+        const std::optional<qint64> projectRow = ownProject
+                                                     ? std::optional(row.integer(Column::project))
+                                                     : (task ? task->project : std::nullopt);
         if (const Named* named = projectRow ? related.project(*projectRow) : nullptr) {
             segment.projectID = named->id;
             segment.projectName = named->name;

@@ -178,12 +178,12 @@ bool SqlDatabase::open(const QString& path, bool inMemory)
     static std::atomic<quint64> lastInMemory{0};
     // SQLite's memdb keeps a database whose name starts with "/" for every connection of the
     // process until the last one closes.
-    const QByteArray location =
-        inMemory ? QByteArray("file:/orv-store-") + QByteArray::number(++lastInMemory) +
-                       QByteArray("?vfs=memdb")
-                 : path.toUtf8();
-    return openAt(location, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
-                                (inMemory ? SQLITE_OPEN_URI : 0));
+    const QByteArray location = inMemory ? QByteArray("file:/orv-store-") +
+                                               QByteArray::number(++lastInMemory) +
+                                               QByteArray("?vfs=memdb")
+                                         : path.toUtf8();
+    return openAt(location,
+                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | (inMemory ? SQLITE_OPEN_URI : 0));
 }
 
 // A reader of many rows maps the file rather than copying its pages into a cache of its own.

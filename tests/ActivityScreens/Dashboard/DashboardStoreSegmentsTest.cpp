@@ -1,8 +1,8 @@
 // The dashboard's segments read from a store's saved rows on a connection of their own: which
 // project a segment takes, when it counts as assigned, which segments belong to a period, and
 // the calculation that reads them on its own thread and answers on the asking one.
-#include "ActivityScreens/Dashboard/DashboardStoreCalculation.h"
 #include "ActivityScreens/Dashboard/DashboardStoreSegments.h"
+#include "ActivityScreens/Dashboard/DashboardStoreCalculation.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Platform/Async/CancellationSource.h"
 #include "Platform/Store/ReadOnlyConnection.h"
@@ -157,12 +157,11 @@ TEST(DashboardStoreCalculationTest, GivesTheMetricsOfThePeriodsSavedSegmentsOnTh
 
     QThread* answeredOn = nullptr;
     const DashboardPageModel::Calculation calculation = DashboardStoreCalculation::over(screen);
-    QFuture<std::optional<DashboardMetrics>> future =
-        calculation(input, {}).then(
-            QtFuture::Launch::Sync, [&](std::optional<DashboardMetrics> metrics) {
-                answeredOn = QThread::currentThread();
-                return metrics;
-            });
+    QFuture<std::optional<DashboardMetrics>> future = calculation(input, {}).then(
+        QtFuture::Launch::Sync, [&](std::optional<DashboardMetrics> metrics) {
+            answeredOn = QThread::currentThread();
+            return metrics;
+        });
     ASSERT_TRUE(TestSupport::waitUntilFinished(future));
     EXPECT_EQ(answeredOn, QThread::currentThread());
     const std::optional<DashboardMetrics> metrics = future.result();
