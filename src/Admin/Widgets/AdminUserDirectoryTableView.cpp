@@ -112,6 +112,11 @@ AdminUserDirectoryTableView::AdminUserDirectoryTableView(AdminUserDirectoryTable
     });
 }
 
+QSize AdminUserDirectoryTableView::sizeHint() const
+{
+    return {QTableView::sizeHint().width(), 480};
+}
+
 void AdminUserDirectoryTableView::clearChoice()
 {
     const QModelIndex current = currentIndex();

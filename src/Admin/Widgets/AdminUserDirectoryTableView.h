@@ -15,6 +15,8 @@ public:
 
     // Leaves no row selected, so the same row can be chosen again.
     void clearChoice();
+    // Ideally 480 points tall, between 320 and 560.
+    QSize sizeHint() const override;
 
 signals:
     void profileChosen(const QUuid& profileID);
