@@ -1,8 +1,7 @@
 #include "Forum/ForumModerationConsole.h"
 
 ForumModerationConsole::ForumModerationConsole(ForumPresentationModel& model, QObject* parent)
-    : QObject(parent), m_model(model),
-      m_couldModerate(model.session().capabilities.canModerate),
+    : QObject(parent), m_model(model), m_couldModerate(model.session().capabilities.canModerate),
       m_phase(model.moderationPhase())
 {
     connect(&m_model, &ForumPresentationModel::changed, this,

@@ -42,8 +42,7 @@ private:
     void modelChanged();
 
     ForumPresentationModel& m_model;
-    ForumModerationQuery m_query{ForumReportStatus::open, std::nullopt, std::nullopt,
-                                 std::nullopt};
+    ForumModerationQuery m_query{ForumReportStatus::open, std::nullopt, std::nullopt, std::nullopt};
     std::optional<ForumModerationCase> m_selectedCase;
     bool m_isShown = false;
     bool m_couldModerate;

@@ -13,10 +13,10 @@ inline constexpr std::array<ForumReportStatus, 4> reportStatuses{
     ForumReportStatus::open, ForumReportStatus::reviewing, ForumReportStatus::dismissed,
     ForumReportStatus::actioned};
 inline constexpr std::array<ForumModerationCommand, 10> moderationCommands{
-    ForumModerationCommand::dismissReport,  ForumModerationCommand::warnAuthor,
-    ForumModerationCommand::hideContent,    ForumModerationCommand::restoreContent,
-    ForumModerationCommand::lockComments,   ForumModerationCommand::unlockComments,
-    ForumModerationCommand::removeContent,  ForumModerationCommand::suspendAuthor,
+    ForumModerationCommand::dismissReport,    ForumModerationCommand::warnAuthor,
+    ForumModerationCommand::hideContent,      ForumModerationCommand::restoreContent,
+    ForumModerationCommand::lockComments,     ForumModerationCommand::unlockComments,
+    ForumModerationCommand::removeContent,    ForumModerationCommand::suspendAuthor,
     ForumModerationCommand::reactivateAuthor, ForumModerationCommand::blockAuthor};
 
 QString reportStatus(ForumReportStatus status);

@@ -15,8 +15,8 @@ using Error = ForumRepositoryError::Kind;
 namespace {
 
 const QString cannotModerate = QStringLiteral("Sua sessão não possui capacidade de moderação.");
-const QString historyUnavailable =
-    QStringLiteral("Fila de moderação carregada, mas o histórico está temporariamente indisponível.");
+const QString historyUnavailable = QStringLiteral(
+    "Fila de moderação carregada, mas o histórico está temporariamente indisponível.");
 const QString actionRecorded = QStringLiteral("Ação de moderação registrada no histórico.");
 
 } // namespace
@@ -86,39 +86,38 @@ QFuture<void> ForumPresentationModel::loadModeration(const ForumModerationQuery&
     }
     m_moderationPhase = ForumModerationPhase::of(ModerationKind::loading);
     notify();
-    onReply(
-        m_repository.fetchModerationQueue(query), this,
-        [this, token, done](const Answer<std::vector<ForumModerationCase>>* queue) {
-            if (!queue || m_moderationGeneration != token)
-                return done.finish();
-            if (!queue->ok()) {
-                handleModerationFailure(queue->error());
-                return done.finish();
-            }
-            const auto apply = [this, token, done, cases = queue->value()](
-                                   std::vector<ForumModerationAction> history) {
-                if (m_moderationGeneration == token) {
-                    m_moderationPhase = ForumModerationPhase::of(
-                        cases.empty() ? ModerationKind::empty : ModerationKind::loaded);
-                    m_moderationCases = cases;
-                    m_moderationHistory = std::move(history);
-                    notify();
+    onReply(m_repository.fetchModerationQueue(query), this,
+            [this, token, done](const Answer<std::vector<ForumModerationCase>>* queue) {
+                if (!queue || m_moderationGeneration != token)
+                    return done.finish();
+                if (!queue->ok()) {
+                    handleModerationFailure(queue->error());
+                    return done.finish();
                 }
-                done.finish();
-            };
-            if (!m_session.capabilities.canViewAuditLog)
-                return apply({});
-            onReply(m_repository.fetchModerationHistory(), this,
-                    [this, token, done,
-                     apply](const Answer<std::vector<ForumModerationAction>>* history) {
-                        if (!history || m_moderationGeneration != token)
-                            return done.finish();
-                        if (history->ok())
-                            return apply(history->value());
-                        say(historyUnavailable);
-                        apply({});
-                    });
-        });
+                const auto apply = [this, token, done, cases = queue->value()](
+                                       std::vector<ForumModerationAction> history) {
+                    if (m_moderationGeneration == token) {
+                        m_moderationPhase = ForumModerationPhase::of(
+                            cases.empty() ? ModerationKind::empty : ModerationKind::loaded);
+                        m_moderationCases = cases;
+                        m_moderationHistory = std::move(history);
+                        notify();
+                    }
+                    done.finish();
+                };
+                if (!m_session.capabilities.canViewAuditLog)
+                    return apply({});
+                onReply(m_repository.fetchModerationHistory(), this,
+                        [this, token, done,
+                         apply](const Answer<std::vector<ForumModerationAction>>* history) {
+                            if (!history || m_moderationGeneration != token)
+                                return done.finish();
+                            if (history->ok())
+                                return apply(history->value());
+                            say(historyUnavailable);
+                            apply({});
+                        });
+            });
     return done.future();
 }
 

@@ -4,6 +4,7 @@
 #include "Forum/ForumComposerDraft.h"
 #include "Forum/ForumFeedScreen.h"
 #include "Forum/ForumReportForm.h"
+#include "ForumContractClient.h"
 #include "FutureResult.h"
 #include "Integrations/Backend/ForumAPIClient.h"
 #include "Platform/Core/Clock.h"
@@ -73,14 +74,8 @@ protected:
     std::optional<ContractBackend::ContractServer> server{std::in_place, clock};
     Platform::NetworkHttpTransport transport;
     QString bearer;
-    std::shared_ptr<ForumAPIClient> client = ForumAPIClient::forResolution(
-        ForumBackendConfiguration::Resolution::configured(
-            server->baseUrl(), ForumBackendConfiguration::Source::infoPlist),
-        transport, [this] {
-            return QtFuture::makeReadyFuture(
-                Platform::Result<ForumBackendSender::Bearer, ForumRepositoryError>(
-                    ForumBackendSender::Bearer(bearer)));
-        });
+    std::shared_ptr<ForumAPIClient> client =
+        ForumTesting::contractClient(*server, transport, bearer);
     TestSupport::SteppedTimers timers;
     ForumPresentationModel model{*client, clock};
     ForumFeedScreen screen{model, clock, timers};

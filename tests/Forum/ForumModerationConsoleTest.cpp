@@ -1,6 +1,6 @@
+#include "Forum/ForumModerationConsole.h"
 #include "FakeForumRepository.h"
 #include "Forum/ForumModerationActionForm.h"
-#include "Forum/ForumModerationConsole.h"
 #include "Forum/ForumModerationDays.h"
 #include "Forum/ForumModerationLabels.h"
 #include "ForumRecords.h"
@@ -45,14 +45,15 @@ TEST(ForumModerationActionFormTest, ACommentsCaseOffersEightCommandsAndAPostsOrP
     for (const Command command : all)
         if (ForumModerationActionForm::isDestructive(command))
             destructive << ForumLabels::command(command);
-    EXPECT_EQ(destructive, (QStringList{QStringLiteral("Ocultar conteúdo"),
-                                        QStringLiteral("Bloquear comentários"),
-                                        QStringLiteral("Remover com tombstone"),
-                                        QStringLiteral("Suspender perfil"),
-                                        QStringLiteral("Bloquear perfil")}));
+    EXPECT_EQ(
+        destructive,
+        (QStringList{QStringLiteral("Ocultar conteúdo"), QStringLiteral("Bloquear comentários"),
+                     QStringLiteral("Remover com tombstone"), QStringLiteral("Suspender perfil"),
+                     QStringLiteral("Bloquear perfil")}));
 }
 
-TEST(ForumModerationActionFormTest, TheActionWaitsForALoadedContextAndAJustificationOfFourToEightHundred)
+TEST(ForumModerationActionFormTest,
+     TheActionWaitsForALoadedContextAndAJustificationOfFourToEightHundred)
 {
     const struct {
         const char* name;
@@ -210,8 +211,8 @@ TEST_F(ForumModerationConsoleTest, AFailedQueueClosesTheActionSheetButAFailedAct
     console.select(reported);
     std::optional<bool> applied;
     console
-        .apply({reported.id(), Command::warnAuthor, QStringLiteral("Aviso"), 4,
-                QUuid::createUuid()})
+        .apply(
+            {reported.id(), Command::warnAuthor, QStringLiteral("Aviso"), 4, QUuid::createUuid()})
         .then([&](bool result) { applied = result; });
     repository.fail<ForumModerationAction>(action, Error::conflict);
     EXPECT_EQ(applied, false);

@@ -1,5 +1,5 @@
-#include "Forum/ForumPresentationModel.h"
 #include "FakeForumRepository.h"
+#include "Forum/ForumPresentationModel.h"
 #include "ForumRecords.h"
 #include "Platform/Core/Clock.h"
 
@@ -9,7 +9,6 @@ using ModerationKind = ForumModerationPhase::Kind;
 using ContextKind = ForumDetailPhase::Kind;
 
 namespace {
-
 
 ForumProfile staff(ForumRole role, ForumUserType type = ForumUserType::user)
 {
@@ -101,7 +100,8 @@ TEST_F(ForumModerationModelTest, TheQueueAndItsHistoryArriveTogetherUnderTheCons
         loading.loadModeration(filter);
         EXPECT_EQ(loading.moderationPhase(), ForumModerationPhase::of(ModerationKind::loading));
         EXPECT_EQ(fresh.argumentsOf<ForumModerationQuery>(queue), filter);
-        fresh.answer(queue, c.hasCases ? std::vector{reported} : std::vector<ForumModerationCase>{});
+        fresh.answer(queue,
+                     c.hasCases ? std::vector{reported} : std::vector<ForumModerationCase>{});
         if (c.historyRequests && c.historyFails)
             fresh.fail<std::vector<ForumModerationAction>>(history, Error::serverFailure);
         else if (c.historyRequests)
@@ -186,8 +186,7 @@ TEST_F(ForumModerationModelTest, ARefusedSessionLosesTheQueueAndContextWhereverI
                 EXPECT_EQ(refused.session(), ForumSession::anonymous());
             } else {
                 EXPECT_EQ(refused.session().capabilities, ForumCapabilities::readOnly());
-                EXPECT_EQ(refused.session().profile->accountStatus,
-                          ForumAccountStatus::suspended);
+                EXPECT_EQ(refused.session().profile->accountStatus, ForumAccountStatus::suspended);
             }
             if (where == action) {
                 EXPECT_FALSE(applied);
@@ -207,10 +206,18 @@ TEST_F(ForumModerationModelTest, AContextThatCannotBeShownSaysSoAndLeavesTheQueu
         ForumDetailPhase phase;
         bool shown;
     } cases[] = {
-        {"not found", staff(ForumRole::moderator), Error::notFound, {},
-         ForumDetailPhase::failure(errorText(Error::notFound)), false},
-        {"conflict", staff(ForumRole::moderator), Error::conflict, {},
-         ForumDetailPhase::failure(errorText(Error::conflict)), false},
+        {"not found",
+         staff(ForumRole::moderator),
+         Error::notFound,
+         {},
+         ForumDetailPhase::failure(errorText(Error::notFound)),
+         false},
+        {"conflict",
+         staff(ForumRole::moderator),
+         Error::conflict,
+         {},
+         ForumDetailPhase::failure(errorText(Error::conflict)),
+         false},
         {"a bug report to a moderator who may not read it", staff(ForumRole::moderator),
          std::nullopt, ForumPostDetail{bug, {}},
          ForumDetailPhase::permission(QStringLiteral("Sua sessão não pode abrir este conteúdo.")),
@@ -266,7 +273,8 @@ TEST_F(ForumModerationModelTest, AnAppliedActionReloadsTheQueueThenTheFeedThenTh
     model.performModeration(request, filter).then([&](bool result) { applied = result; });
     EXPECT_EQ(repository.argumentsOf<ForumModerationRequest>(action), request);
     repository.answer(action, entry(QStringLiteral("Golpe evidente")));
-    EXPECT_EQ(model.transientMessage(), QStringLiteral("Ação de moderação registrada no histórico."));
+    EXPECT_EQ(model.transientMessage(),
+              QStringLiteral("Ação de moderação registrada no histórico."));
     EXPECT_EQ(repository.argumentsOf<ForumModerationQuery>(queue), filter);
     repository.answer(queue, std::vector<ForumModerationCase>{});
     repository.answer(history, std::vector{entry(QStringLiteral("Golpe evidente"))});

@@ -162,11 +162,10 @@ TEST_F(ForumModerationViewTest, TheConsoleAndItsActionSheetRenderInBothAppearanc
             open(scheme, width);
             check(*console, QStringLiteral("moderation-loading"), scheme, width);
             EXPECT_EQ(console->placeholder(), QStringLiteral("loading"));
-            answerQueue(sampleQueue(),
-                        {entry(ForumModerationActionKind::hideContent,
-                               QStringLiteral("Golpe com link externo.")),
-                         entry(ForumModerationActionKind::roleChange,
-                               QStringLiteral("Nova moderadora da comunidade."))});
+            answerQueue(sampleQueue(), {entry(ForumModerationActionKind::hideContent,
+                                              QStringLiteral("Golpe com link externo.")),
+                                        entry(ForumModerationActionKind::roleChange,
+                                              QStringLiteral("Nova moderadora da comunidade."))});
             console->historyToggle()->click();
             check(*console, QStringLiteral("moderation-queue"), scheme, width);
             EXPECT_EQ(console->cards().size(), 3u);
@@ -242,8 +241,7 @@ TEST_F(ForumModerationViewTest, TheFilterBarWritesTheQueryAtOnceAndStacksWhenNar
     const QDate day(2026, 9, 20);
     bar.endPicker()->setDate(day);
     settle();
-    EXPECT_EQ(console->console().query().createdBefore,
-              QDateTime(day, QTime(23, 59, 59), zone));
+    EXPECT_EQ(console->console().query().createdBefore, QDateTime(day, QTime(23, 59, 59), zone));
     answerQueue({});
     bar.startSwitch()->click();
     settle();
@@ -319,7 +317,8 @@ TEST_F(ForumModerationViewTest, TheContextPanelMarksOnlyTheReportedItem)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ForumModerationContextPanel panel(c.shown, [] {});
-        panel.show(ForumPostDetail{contextPost, c.comments}, ForumDetailPhase::of(ContextKind::loaded));
+        panel.show(ForumPostDetail{contextPost, c.comments},
+                   ForumDetailPhase::of(ContextKind::loaded));
         EXPECT_EQ(panel.display(), QStringLiteral("content"));
         const QStringList shown = texts(panel);
         EXPECT_EQ(shown.contains(QStringLiteral("Esta é a publicação denunciada")), c.postLabel);
@@ -329,8 +328,9 @@ TEST_F(ForumModerationViewTest, TheContextPanelMarksOnlyTheReportedItem)
     ForumModerationContextPanel panel(postCase, [] {});
     int retries = 0;
     ForumModerationContextPanel retrying(postCase, [&] { ++retries; });
-    for (const ForumDetailPhase& phase : {ForumDetailPhase::permission(QStringLiteral("Sem acesso.")),
-                                          ForumDetailPhase::failure(QStringLiteral("Sem acesso."))}) {
+    for (const ForumDetailPhase& phase :
+         {ForumDetailPhase::permission(QStringLiteral("Sem acesso.")),
+          ForumDetailPhase::failure(QStringLiteral("Sem acesso."))}) {
         retrying.show(std::nullopt, phase);
         EXPECT_EQ(retrying.display(), QStringLiteral("message"));
         EXPECT_TRUE(texts(retrying).contains(QStringLiteral("Sem acesso.")));
@@ -340,7 +340,8 @@ TEST_F(ForumModerationViewTest, TheContextPanelMarksOnlyTheReportedItem)
     EXPECT_EQ(retries, 2);
     panel.show(std::nullopt, ForumDetailPhase::of(ContextKind::loaded));
     EXPECT_EQ(panel.display(), QStringLiteral("missing"));
-    EXPECT_TRUE(texts(panel).contains(QStringLiteral("O serviço não retornou o contexto solicitado.")));
+    EXPECT_TRUE(
+        texts(panel).contains(QStringLiteral("O serviço não retornou o contexto solicitado.")));
     EXPECT_EQ(retryButton(panel), nullptr);
     EXPECT_TRUE(texts(panel).contains(QStringLiteral("Link para um site de apostas.")));
 }
@@ -362,7 +363,8 @@ TEST_F(ForumModerationViewTest, AFailedActionKeepsTheSheetWithItsInputAndTheRetr
     repository.answer(context, ForumPostDetail{contextPost, {}});
     sheet.justification()->setPlainText(QStringLiteral("Spa"));
     EXPECT_FALSE(sheet.applyButton()->isEnabled());
-    EXPECT_EQ(sheet.applyButton()->disabledText(), QStringLiteral("Carregue o contexto e informe um motivo válido"));
+    EXPECT_EQ(sheet.applyButton()->disabledText(),
+              QStringLiteral("Carregue o contexto e informe um motivo válido"));
     sheet.justification()->setPlainText(QStringLiteral("Spam"));
     EXPECT_TRUE(sheet.applyButton()->isEnabled());
     sheet.commandPicker()->setCurrentIndex(1);
@@ -424,7 +426,8 @@ TEST_F(ForumModerationViewTest, ADestructiveCommandAsksFirstAndItsCancelSendsNot
 TEST_F(ForumModerationViewTest, TheConsoleIsReachableByKeyboardAndClosesWithItsCapability)
 {
     open();
-    answerQueue({postCase}, {entry(ForumModerationActionKind::dismissReport, QStringLiteral("Ok"))});
+    answerQueue({postCase},
+                {entry(ForumModerationActionKind::dismissReport, QStringLiteral("Ok"))});
     console->activateWindow();
     QStringList reached;
     QWidget* start = console->filterBar()->statusMenu();
@@ -438,11 +441,12 @@ TEST_F(ForumModerationViewTest, TheConsoleIsReachableByKeyboardAndClosesWithItsC
         if (focused == start)
             break;
     }
-    for (const QString& name : {QStringLiteral("Status"), QStringLiteral("Motivo"),
-                                QStringLiteral("Data inicial"), QStringLiteral("Data final"),
-                                QStringLiteral("Revisar ação"), QStringLiteral("Histórico de ações"),
-                                QStringLiteral("Fechar")})
-        EXPECT_TRUE(reached.contains(name)) << name.toStdString() << " in " << reached.join(u", ").toStdString();
+    for (const QString& name :
+         {QStringLiteral("Status"), QStringLiteral("Motivo"), QStringLiteral("Data inicial"),
+          QStringLiteral("Data final"), QStringLiteral("Revisar ação"),
+          QStringLiteral("Histórico de ações"), QStringLiteral("Fechar")})
+        EXPECT_TRUE(reached.contains(name))
+            << name.toStdString() << " in " << reached.join(u", ").toStdString();
     EXPECT_LT(reached.indexOf(QStringLiteral("Revisar ação")),
               reached.indexOf(QStringLiteral("Histórico de ações")));
     QTest::keyClick(console->historyToggle(), Qt::Key_Space);
@@ -484,8 +488,9 @@ TEST_F(ForumModerationViewTest, TheFeedOffersTheConsoleOnlyToThoseWhoMayModerate
     static_cast<QAbstractButton*>(view.moderationButton())->click();
     settle();
     ASSERT_NE(view.moderationConsole(), nullptr);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(view.moderationConsole())->text(QAccessible::Name),
-              QStringLiteral("Moderação"));
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(view.moderationConsole())->text(QAccessible::Name),
+        QStringLiteral("Moderação"));
     EXPECT_EQ(feedRepository.argumentsOf<ForumModerationQuery>(queue).status,
               ForumReportStatus::open);
     feedRepository.answer(queue, std::vector{postCase});

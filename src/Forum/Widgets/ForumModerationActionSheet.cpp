@@ -24,13 +24,11 @@ ForumModerationActionSheet::ForumModerationActionSheet(ForumPresentationModel& m
                                                        Apply apply, QWidget* parent)
     : ForumSheet(QStringLiteral("Registrar ação de moderação"), parent), m_model(model),
       m_form(moderationCase), m_applyAction(std::move(apply)),
-      m_context(new ForumModerationContextPanel(moderationCase,
-                                                [this] {
-                                                    m_model.loadModerationContext(
-                                                        m_form.moderationCase().report.id);
-                                                })),
-      m_command(new QComboBox), m_reason(new QPlainTextEdit),
-      m_counter(new ForumTextCounterLabel), m_problem(new ForumProblemLine)
+      m_context(new ForumModerationContextPanel(
+          moderationCase,
+          [this] { m_model.loadModerationContext(m_form.moderationCase().report.id); })),
+      m_command(new QComboBox), m_reason(new QPlainTextEdit), m_counter(new ForumTextCounterLabel),
+      m_problem(new ForumProblemLine)
 {
     setMinimumSize(560, 500);
     auto* page = new QWidget;
@@ -62,10 +60,10 @@ ForumModerationActionSheet::ForumModerationActionSheet(ForumPresentationModel& m
     column->addWidget(m_reason);
     m_counter->setAlignment(Qt::AlignRight);
     column->addWidget(m_counter);
-    column->addWidget(forumText(QStringLiteral("A justificativa e a pessoa moderadora ficam "
-                                               "registradas no histórico. O app não exibe "
-                                               "identificadores internos."),
-                                TextStyle::caption, SystemColor::secondaryLabel()));
+    column->addWidget(forumText(
+        QStringLiteral(
+            "A justificativa e a pessoa moderadora ficam registradas no histórico. O app não exibe identificadores internos."),
+        TextStyle::caption, SystemColor::secondaryLabel()));
     column->addWidget(m_problem);
     m_apply = addButtons(column, QStringLiteral("Aplicar ação"), [this] { applyClicked(); });
     column->addStretch();
@@ -112,11 +110,10 @@ void ForumModerationActionSheet::applyClicked()
 {
     if (!m_form.needsConfirmation())
         return perform();
-    m_confirmation = new QMessageBox(QMessageBox::Warning,
-                                     QStringLiteral("Confirmar ação destrutiva?"),
-                                     QStringLiteral("A ação será enviada ao serviço e registrada "
-                                                    "no histórico de moderação."),
-                                     QMessageBox::NoButton, this);
+    m_confirmation = new QMessageBox(
+        QMessageBox::Warning, QStringLiteral("Confirmar ação destrutiva?"),
+        QStringLiteral("A ação será enviada ao serviço e registrada no histórico de moderação."),
+        QMessageBox::NoButton, this);
     m_confirmation->setAttribute(Qt::WA_DeleteOnClose);
     m_confirmation->setWindowModality(Qt::WindowModal);
     QPushButton* act = m_confirmation->addButton(ForumLabels::command(m_form.command()),

@@ -49,11 +49,11 @@ ForumModerationCaseCard::ForumModerationCaseCard(const ForumModerationCase& mode
     header->addWidget(new SymbolLabel(isPost ? QStringLiteral("bubble.left.and.bubble.right")
                                              : QStringLiteral("bubble.left"),
                                       SemanticColor::info(), 11));
-    header->addWidget(oneLine(forumText(kind, TextStyle::caption, SemanticColor::info(),
-                                        QFont::DemiBold)));
+    header->addWidget(
+        oneLine(forumText(kind, TextStyle::caption, SemanticColor::info(), QFont::DemiBold)));
     header->addStretch();
-    header->addWidget(oneLine(
-        forumText(moment(m_case.report.createdAt), TextStyle::caption, SystemColor::secondaryLabel())));
+    header->addWidget(oneLine(forumText(moment(m_case.report.createdAt), TextStyle::caption,
+                                        SystemColor::secondaryLabel())));
     column->addLayout(header);
 
     auto* title = forumText(m_case.targetTitle, TextStyle::headline, SystemColor::primaryLabel(),
@@ -73,9 +73,9 @@ ForumModerationCaseCard::ForumModerationCaseCard(const ForumModerationCase& mode
 
     auto* footer = new QHBoxLayout;
     footer->setSpacing(8);
-    footer->addWidget(oneLine(forumText(ForumLabels::reportReason(m_case.report.reason),
-                                        TextStyle::caption, SemanticColor::warning(),
-                                        QFont::DemiBold)));
+    footer->addWidget(
+        oneLine(forumText(ForumLabels::reportReason(m_case.report.reason), TextStyle::caption,
+                          SemanticColor::warning(), QFont::DemiBold)));
     footer->addWidget(oneLine(forumText(QStringLiteral("por ") + m_case.reportedAuthor.displayName,
                                         TextStyle::caption, SystemColor::secondaryLabel())));
     footer->addStretch();
@@ -102,8 +102,8 @@ ForumModerationHistoryRow::ForumModerationHistoryRow(const ForumModerationAction
     lines->addWidget(forumText(ForumLabels::actionKind(action.command), TextStyle::callout,
                                SystemColor::primaryLabel(), QFont::DemiBold));
     lines->addWidget(forumText(action.reason, TextStyle::caption, SystemColor::secondaryLabel()));
-    lines->addWidget(forumText(action.moderator.displayName + QStringLiteral(" · ") +
-                                   moment(action.timestamp),
-                               TextStyle::caption2, SystemColor::tertiaryLabel()));
+    lines->addWidget(
+        forumText(action.moderator.displayName + QStringLiteral(" · ") + moment(action.timestamp),
+                  TextStyle::caption2, SystemColor::tertiaryLabel()));
     row->addLayout(lines, 1);
 }

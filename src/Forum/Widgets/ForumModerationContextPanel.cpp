@@ -57,14 +57,14 @@ QWidget* symbolLine(const QString& symbol, const QString& text, const AdaptiveCo
 ForumModerationContextPanel::ForumModerationContextPanel(const ForumModerationCase& moderationCase,
                                                          std::function<void()> retry,
                                                          QWidget* parent)
-    : QGroupBox(QStringLiteral("Conteúdo denunciado no contexto"), parent),
-      m_case(moderationCase), m_retry(std::move(retry))
+    : QGroupBox(QStringLiteral("Conteúdo denunciado no contexto"), parent), m_case(moderationCase),
+      m_retry(std::move(retry))
 {
     setAccessibleName(title());
     auto* column = new QVBoxLayout(this);
     column->setSpacing(10);
-    column->addWidget(labelledValue(QStringLiteral("Motivo"),
-                                    ForumLabels::reportReason(m_case.report.reason)));
+    column->addWidget(
+        labelledValue(QStringLiteral("Motivo"), ForumLabels::reportReason(m_case.report.reason)));
     column->addWidget(
         labelledValue(QStringLiteral("Autor público"), m_case.reportedAuthor.displayName));
     if (m_case.report.details && !m_case.report.details->isEmpty())
@@ -148,9 +148,9 @@ QWidget* ForumModerationContextPanel::contentOf(const ForumPostDetail& context) 
                                 SystemColor::primaryLabel(), QFont::DemiBold));
     for (const ForumComment& comment : context.comments) {
         const bool reported = ForumModerationContextMarks::isReported(m_case, comment);
-        auto* row = new ForumNoticeSurface(
-            reported ? SemanticColor::warning() : SystemColor::primaryLabel(),
-            reported ? reportedTint : 0.035, std::nullopt, 8, 4);
+        auto* row = new ForumNoticeSurface(reported ? SemanticColor::warning()
+                                                    : SystemColor::primaryLabel(),
+                                           reported ? reportedTint : 0.035, std::nullopt, 8, 4);
         auto* line = new QHBoxLayout;
         line->setSpacing(6);
         line->addWidget(forumText(comment.author.displayName, TextStyle::caption,
@@ -161,8 +161,9 @@ QWidget* ForumModerationContextPanel::contentOf(const ForumPostDetail& context) 
         line->addStretch();
         row->body()->addLayout(line);
         row->body()->addWidget(selectable(forumText(comment.body, TextStyle::callout)));
-        row->setAccessibleName(reported ? comment.author.displayName + QStringLiteral(", denunciado")
-                                        : comment.author.displayName);
+        row->setAccessibleName(reported
+                                   ? comment.author.displayName + QStringLiteral(", denunciado")
+                                   : comment.author.displayName);
         column->addWidget(row);
     }
     return content;

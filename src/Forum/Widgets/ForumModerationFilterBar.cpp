@@ -29,7 +29,8 @@ QDateEdit* dayPicker(const QString& name)
 }
 
 // A menu entry with the check mark on the current value.
-template <class Choose> void addChoice(QMenu* menu, const QString& title, bool checked, Choose choose)
+template <class Choose>
+void addChoice(QMenu* menu, const QString& title, bool checked, Choose choose)
 {
     QAction* entry = menu->addAction(title);
     entry->setCheckable(true);
@@ -70,8 +71,8 @@ ForumModerationFilterBar::ForumModerationFilterBar(const Platform::Clock& clock,
     const QTimeZone zone = QTimeZone::systemTimeZone();
     connect(m_startSwitch, &QAbstractButton::clicked, this, [this, zone](bool on) {
         ForumModerationQuery query = m_query;
-        query.createdAfter = on ? std::optional(ForumModerationDays::startOfDay(m_clock.now(), zone))
-                                : std::nullopt;
+        query.createdAfter =
+            on ? std::optional(ForumModerationDays::startOfDay(m_clock.now(), zone)) : std::nullopt;
         emit queryEdited(query);
     });
     connect(m_endSwitch, &QAbstractButton::clicked, this, [this, zone](bool on) {
@@ -113,8 +114,10 @@ void ForumModerationFilterBar::setQuery(const ForumModerationQuery& query)
     // Shown only while their bound is set; otherwise they rest on today.
     const QSignalBlocker startQuiet(m_startPicker);
     const QSignalBlocker endQuiet(m_endPicker);
-    m_startPicker->setDate(query.createdAfter ? query.createdAfter->toTimeZone(zone).date() : today);
-    m_endPicker->setDate(query.createdBefore ? query.createdBefore->toTimeZone(zone).date() : today);
+    m_startPicker->setDate(query.createdAfter ? query.createdAfter->toTimeZone(zone).date()
+                                              : today);
+    m_endPicker->setDate(query.createdBefore ? query.createdBefore->toTimeZone(zone).date()
+                                             : today);
 }
 
 bool ForumModerationFilterBar::areMenusStacked() const
@@ -127,34 +130,27 @@ bool ForumModerationFilterBar::areDatesStacked() const
     return m_dates->isStacked();
 }
 
+template <class Value, std::size_t count, class Title>
+void ForumModerationFilterBar::rebuildMenu(QMenu* menu,
+                                           std::optional<Value> ForumModerationQuery::*field,
+                                           const std::array<Value, count>& values, Title title)
+{
+    menu->clear();
+    const std::optional<Value> current = m_query.*field;
+    const auto choose = [this, field](std::optional<Value> value) {
+        ForumModerationQuery query = m_query;
+        query.*field = value;
+        emit queryEdited(query);
+    };
+    addChoice(menu, QStringLiteral("Todos"), !current, [choose] { choose(std::nullopt); });
+    for (const Value value : values)
+        addChoice(menu, title(value), current == value, [choose, value] { choose(value); });
+}
+
 void ForumModerationFilterBar::rebuildMenus()
 {
-    QMenu* statuses = m_status->menu();
-    statuses->clear();
-    addChoice(statuses, QStringLiteral("Todos"), !m_query.status, [this] {
-        ForumModerationQuery query = m_query;
-        query.status.reset();
-        emit queryEdited(query);
-    });
-    for (const ForumReportStatus status : ForumLabels::reportStatuses)
-        addChoice(statuses, ForumLabels::reportStatus(status), m_query.status == status,
-                  [this, status] {
-                      ForumModerationQuery query = m_query;
-                      query.status = status;
-                      emit queryEdited(query);
-                  });
-    QMenu* reasons = m_reason->menu();
-    reasons->clear();
-    addChoice(reasons, QStringLiteral("Todos"), !m_query.reason, [this] {
-        ForumModerationQuery query = m_query;
-        query.reason.reset();
-        emit queryEdited(query);
-    });
-    for (const ForumReportReason reason : ForumLabels::reportReasons)
-        addChoice(reasons, ForumLabels::reportReason(reason), m_query.reason == reason,
-                  [this, reason] {
-                      ForumModerationQuery query = m_query;
-                      query.reason = reason;
-                      emit queryEdited(query);
-                  });
+    rebuildMenu(m_status->menu(), &ForumModerationQuery::status, ForumLabels::reportStatuses,
+                ForumLabels::reportStatus);
+    rebuildMenu(m_reason->menu(), &ForumModerationQuery::reason, ForumLabels::reportReasons,
+                ForumLabels::reportReason);
 }

@@ -7,9 +7,11 @@
 #include "Integrations/Backend/ForumModerationQuery.h"
 
 #include <QWidget>
+#include <array>
 
 class ForumFittingRow;
 class QDateEdit;
+class QMenu;
 namespace DesignSystem {
 class AppFilterMenu;
 class AppSwitch;
@@ -42,6 +44,10 @@ signals:
 
 private:
     void rebuildMenus();
+    // "Todos" and one entry a value, the current one checked; each writes `field`.
+    template <class Value, std::size_t count, class Title>
+    void rebuildMenu(QMenu* menu, std::optional<Value> ForumModerationQuery::*field,
+                     const std::array<Value, count>& values, Title title);
 
     const Platform::Clock& m_clock;
     ForumModerationQuery m_query;

@@ -23,8 +23,7 @@ namespace {
 AppActionButton* button(const QString& title, std::function<void()> action)
 {
     return new AppActionButton(title, std::nullopt, AppActionButtonVariant::secondary, true,
-                               ControlSize::regular, std::nullopt, std::nullopt,
-                               std::move(action));
+                               ControlSize::regular, std::nullopt, std::nullopt, std::move(action));
 }
 
 } // namespace
@@ -45,10 +44,10 @@ ForumModerationView::ForumModerationView(ForumPresentationModel& model,
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    column->addWidget(new ScreenHeader(
-        QStringLiteral("Moderação"), QStringLiteral("shield"),
-        QStringLiteral("Área protegida por capacidades do serviço"), std::nullopt,
-        button(QStringLiteral("Fechar"), [this] { reject(); })));
+    column->addWidget(new ScreenHeader(QStringLiteral("Moderação"), QStringLiteral("shield"),
+                                       QStringLiteral("Área protegida por capacidades do serviço"),
+                                       std::nullopt,
+                                       button(QStringLiteral("Fechar"), [this] { reject(); })));
     column->addWidget(m_filterBar);
 
     auto* notice = new ForumNoticeSurface(SystemColor::controlBackground(),
@@ -57,11 +56,12 @@ ForumModerationView::ForumModerationView(ForumPresentationModel& model,
     noticeRow->setSpacing(6);
     noticeRow->addWidget(new SymbolLabel(QStringLiteral("lock"), SystemColor::secondaryLabel(), 11),
                          0, Qt::AlignTop);
-    noticeRow->addWidget(forumText(QStringLiteral("A interface oculta esta área para sessões "
-                                                  "comuns, mas toda ação também precisa ser "
-                                                  "validada pelo serviço remoto."),
-                                   TextStyle::caption, SystemColor::secondaryLabel()),
-                         1);
+    noticeRow->addWidget(
+        forumText(
+            QStringLiteral(
+                "A interface oculta esta área para sessões comuns, mas toda ação também precisa ser validada pelo serviço remoto."),
+            TextStyle::caption, SystemColor::secondaryLabel()),
+        1);
     notice->body()->addLayout(noticeRow);
     column->addWidget(notice);
 

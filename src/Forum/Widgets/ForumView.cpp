@@ -62,9 +62,9 @@ ForumView::ForumView(ForumFeedScreen& screen, QWidget* parent)
     actionRow->addWidget(actionButton(QStringLiteral("Regras da comunidade"), std::nullopt,
                                       AppActionButtonVariant::secondary,
                                       [this] { m_screen.presentRules(); }));
-    m_moderationButton = actionButton(QStringLiteral("Moderação"), QStringLiteral("shield"),
-                                      AppActionButtonVariant::secondary,
-                                      [this] { m_screen.presentModeration(); });
+    m_moderationButton =
+        actionButton(QStringLiteral("Moderação"), QStringLiteral("shield"),
+                     AppActionButtonVariant::secondary, [this] { m_screen.presentModeration(); });
     actionRow->addWidget(m_moderationButton);
     actionRow->addWidget(actionButton(QStringLiteral("Criar publicação"), QStringLiteral("plus"),
                                       AppActionButtonVariant::primary,

@@ -80,8 +80,8 @@ Post& Forum::seedPost(const Member& author, const QString& category, const QStri
     return m_posts.emplace(post.id, post).first->second;
 }
 
-Report& Forum::seedReport(const Member& reporter, const QString& targetKind,
-                          const QUuid& targetID, const QString& reason, const QString& details)
+Report& Forum::seedReport(const Member& reporter, const QString& targetKind, const QUuid& targetID,
+                          const QString& reason, const QString& details)
 {
     Report made;
     made.id = QUuid::createUuid();
