@@ -1,5 +1,8 @@
 #include "App/MainWindow/MainWindowLifecycle.h"
 
+#include "Integrations/AccountSession/AccountSession.h"
+#include "Integrations/Services/ConnectedServices.h"
+
 #include "Activity/NoActiveTaskNotificationScheduler.h"
 #include "Activity/TrackerPreferences.h"
 #include "App/MainWindow/MainWindowState.h"
@@ -7,6 +10,7 @@
 #include "App/Navigation/MainWindowNavigation.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "Commands/SettingsCommands.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -17,6 +21,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"
+#include "Sharing/ProfileUsageSharing.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 
@@ -190,8 +195,22 @@ void MainWindowLifecycle::ensureSettings()
 
 void MainWindowLifecycle::startRuntimeServices()
 {
+    // The periodic sharing uploads for, and revokes through, the process's account session.
+    AccountSession& session = m_services.connectedServices.accountSession();
     m_services.runtimeServices.ensureRunning(m_services.modelContext, m_services.navigator,
-                                             nullptr);
+                                             &session);
+    // A profile that settles while the window is shown shares at once, not at the next pass.
+    m_sharedProfileID = session.settledProfileID();
+    if (m_watchesSharedProfile)
+        return;
+    m_watchesSharedProfile = true;
+    connect(&session, &AccountSession::changed, this, [this, &session] {
+        if (session.settledProfileID() == m_sharedProfileID)
+            return;
+        m_sharedProfileID = session.settledProfileID();
+        std::ignore =
+            ProfileUsageSharing::shared().syncIfDue(m_services.modelContext, &session, {});
+    });
 }
 
 // Restores the ritual notifications, then re-plans the task reminders unless a reset began,

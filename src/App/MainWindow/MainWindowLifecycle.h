@@ -21,6 +21,7 @@
 #include "Timeline/Creation/TimelineMeetingSubmission.h"
 
 #include <QObject>
+#include <QUuid>
 #include <functional>
 #include <optional>
 
@@ -92,4 +93,7 @@ private:
     TrackingSwitches m_trackingSwitches;
     // The distinct tag names of the tasks when last looked at; none before the window shows.
     std::optional<QStringList> m_taskTagNames;
+    // The settled forum profile usage sharing last synced for.
+    std::optional<QUuid> m_sharedProfileID;
+    bool m_watchesSharedProfile = false;
 };

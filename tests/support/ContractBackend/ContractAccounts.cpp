@@ -460,7 +460,9 @@ std::optional<ScriptedReply> Accounts::sharing(Call& call)
         return noContent();
     }
     if (call.is("DELETE", {"v1", "me", "insights-consent"})) {
+        // A revocation deletes every idea the profile sent.
         member.insightConsent = false;
+        member.insights.clear();
         return noContent();
     }
     const auto transfer = parsedID(call.segment(3));
