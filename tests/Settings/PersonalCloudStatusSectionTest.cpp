@@ -3,12 +3,12 @@
 #include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
-#include "ScriptedSettingsHost.h"
+#include "Platform/Http/NetworkHttpTransport.h"
 #include "Settings/SettingsPageModel.h"
 #include "Settings/Update/AppUpdateService.h"
 #include "Settings/Widgets/SettingsFormSection.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
-#include "Platform/Http/NetworkHttpTransport.h"
+#include "SettingsPageWindow.h"
 #include "Sync/PersonalCloud/PersonalCloudSyncCoordinator.h"
 
 #include <QAccessible>
@@ -25,51 +25,20 @@ class PersonalCloudStatusSectionTest : public ::testing::Test, protected Setting
 protected:
     PersonalCloudStatusSection* showPage(PersonalCloudSyncCoordinator& coordinator, int width)
     {
-        updates = std::make_unique<AppUpdateService>(AppUpdateService::Environment{
-            *defaults, transport, clock,
-            [] {
-                return VersionAndBuild{QStringLiteral("1.2.0"), 5};
-            },
-            [] { return std::optional<QUrl>(); }, [] { return false; }, [] { return QString(); },
-            [](const QString&) {}, true});
-        defaults->setString("settings.section", "tracking");
-        provider =
-            std::make_unique<SettingsScreenProvider>(host, *updates, *defaults, clock, &files);
-        PersonalCloudStatusSection::addTo(provider->sections(), coordinator);
-        frame = std::make_unique<QWidget>();
-        auto* page = provider->makePage(TaskFilter::Kind::settings);
-        page->setParent(frame.get());
-        frame->resize(width, 900);
-        page->resize(frame->size());
-        frame->show();
-        provider->showPage(TaskFilter(TaskFilter::Kind::settings));
-        QCoreApplication::processEvents();
-        return frame->findChild<PersonalCloudStatusSection*>();
+        window.show(QStringLiteral("tracking"), width,
+                    [&coordinator](SettingsSectionRegistry& sections) {
+                        PersonalCloudStatusSection::addTo(sections, coordinator);
+                    });
+        return window.frame->findChild<PersonalCloudStatusSection*>();
     }
     void save(int width, DesignSystem::ColorScheme scheme)
     {
-        frame->setPalette(DesignSystem::appPalette(scheme));
-        frame->resize(width, 900);
-        provider->view()->resize(frame->size());
-        for (int turn = 0; turn < 8; ++turn)
-            QCoreApplication::processEvents();
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        const QString file = QStringLiteral("personal-cloud-section-%1-%2.png")
-                                 .arg(QString::number(width),
-                                      scheme == DesignSystem::ColorScheme::dark
-                                          ? QStringLiteral("dark")
-                                          : QStringLiteral("light"));
-        EXPECT_TRUE(frame->grab().save(QDir(folder).filePath(file)));
-        const QStringList low =
-            TestSupport::lowContrast(frame->findChild<PersonalCloudStatusSection*>()).findings;
-        EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
+        window.save(QStringLiteral("personal-cloud-section"), width, scheme,
+                    window.frame->findChild<PersonalCloudStatusSection*>());
     }
 
-    Platform::NetworkHttpTransport transport;
-    std::unique_ptr<AppUpdateService> updates;
-    std::unique_ptr<SettingsScreenProvider> provider;
-    std::unique_ptr<QWidget> frame;
+    SettingsPageWindow window{*this};
+    std::unique_ptr<QWidget>& frame = window.frame;
 };
 
 } // namespace
@@ -82,8 +51,10 @@ TEST_F(PersonalCloudStatusSectionTest, TheLocalStateSaysTheDataStayHereAndSyncIs
     EXPECT_EQ(section->headerLabel()->text(), QStringLiteral("Sincronização pessoal"));
     EXPECT_EQ(section->footerLabel()->text(), PersonalCloudStatusSection::notAvailableHereText());
     EXPECT_EQ(section->stateTitle()->text(), QStringLiteral("Local"));
-    EXPECT_EQ(section->detailLabel()->text(),
-              QStringLiteral("Os dados pessoais ficam somente neste computador. Nenhum banco remoto está ativo neste build."));
+    EXPECT_EQ(
+        section->detailLabel()->text(),
+        QStringLiteral(
+            "Os dados pessoais ficam somente neste computador. Nenhum banco remoto está ativo neste build."));
     EXPECT_FALSE(section->blockersToggle()->isVisibleTo(section));
     EXPECT_FALSE(section->adoptionButton()->isVisibleTo(section));
 

@@ -1,6 +1,6 @@
 #include "Settings/Widgets/Sharing/ProfileUsageSharingSection.h"
 
-#include "../ScriptedSettingsHost.h"
+#include "../SettingsPageWindow.h"
 #include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
@@ -32,64 +32,47 @@ protected:
 
     ProfileUsageSharingSection* showPage(int width)
     {
-        updates = std::make_unique<AppUpdateService>(AppUpdateService::Environment{
-            *SettingsPageParts::defaults, transport, SettingsPageParts::clock,
-            [] {
-                return VersionAndBuild{QStringLiteral("1.2.0"), 5};
-            },
-            [] { return std::optional<QUrl>(); }, [] { return false; }, [] { return QString(); },
-            [](const QString&) {}, true});
-        SettingsPageParts::defaults->setString("settings.section", "tracking");
-        provider = std::make_unique<SettingsScreenProvider>(
-            host, *updates, *SettingsPageParts::defaults, SettingsPageParts::clock, &files);
-        provider->sections().add(SettingsSection::tracking, SettingsSectionOrder::usageSharing,
-                                 [this](SettingsPageModel& page) {
-                                     return new ProfileUsageSharingSection(
-                                         page, sharing, session,
-                                         SharingContractFixture::store.context(), &session);
-                                 });
-        frame = std::make_unique<QWidget>();
-        auto* page = provider->makePage(TaskFilter::Kind::settings);
-        page->setParent(frame.get());
-        frame->resize(width, 900);
-        page->resize(frame->size());
-        frame->show();
-        provider->showPage(TaskFilter(TaskFilter::Kind::settings));
-        QCoreApplication::processEvents();
-        return frame->findChild<ProfileUsageSharingSection*>();
+        window.show(QStringLiteral("tracking"), width, [this](SettingsSectionRegistry& sections) {
+            sections.add(SettingsSection::tracking, SettingsSectionOrder::usageSharing,
+                         [this](SettingsPageModel& page) {
+                             return new ProfileUsageSharingSection(
+                                 page, sharing, session, SharingContractFixture::store.context(),
+                                 &session);
+                         });
+        });
+        return section();
     }
-    void render(const QString& name, QWidget& widget, int width, DesignSystem::ColorScheme scheme)
+    ProfileUsageSharingSection* section() const
     {
-        widget.setPalette(DesignSystem::appPalette(scheme));
-        if (&widget == frame.get()) {
-            frame->resize(width, 900);
-            provider->view()->resize(frame->size());
-        }
-        for (int turn = 0; turn < 8; ++turn)
-            QCoreApplication::processEvents();
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        const QString file =
-            QStringLiteral("%1-%2-%3.png")
-                .arg(name, QString::number(width),
-                     scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
-                                                               : QStringLiteral("light"));
-        EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(file)));
-        QWidget* probed =
-            &widget == frame.get()
-                ? static_cast<QWidget*>(frame->findChild<ProfileUsageSharingSection*>())
-                : &widget;
-        const QStringList low = TestSupport::lowContrast(probed).findings;
-        EXPECT_TRUE(low.isEmpty()) << file.toStdString() << "\n" << low.join('\n').toStdString();
+        return window.frame->findChild<ProfileUsageSharingSection*>();
     }
     void renderPage(const QString& name)
     {
         for (const auto scheme :
              {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
             for (const int width : {1024, 1920})
-                render(name, *frame, width, scheme);
+                window.save(name, width, scheme, section());
     }
-    bool visible(QWidget* widget) const { return widget->isVisibleTo(frame.get()); }
+    void renderSheet(QWidget& sheet)
+    {
+        for (const auto scheme :
+             {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+            sheet.setPalette(DesignSystem::appPalette(scheme));
+            for (int turn = 0; turn < 8; ++turn)
+                QCoreApplication::processEvents();
+            const QString file =
+                QStringLiteral("usage-sharing-sheet-%1.png")
+                    .arg(scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
+                                                                   : QStringLiteral("light"));
+            const QString folder = QStringLiteral(ORV_RENDER_DIR);
+            QDir().mkpath(folder);
+            EXPECT_TRUE(sheet.grab().save(QDir(folder).filePath(file)));
+            const QStringList low = TestSupport::lowContrast(&sheet).findings;
+            EXPECT_TRUE(low.isEmpty()) << file.toStdString() << "\n"
+                                       << low.join('\n').toStdString();
+        }
+    }
+    bool visible(QWidget* widget) const { return widget->isVisibleTo(window.frame.get()); }
     static QString descriptionOf(QWidget* widget)
     {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -100,10 +83,7 @@ protected:
     std::unique_ptr<Platform::UserDefaults> deletions = Platform::UserDefaults::makeInMemory();
     ProfileUsageSharing sharing{
         {*receipts, *deletions, SharingContractFixture::clock, timers, false}};
-    Platform::NetworkHttpTransport transport;
-    std::unique_ptr<AppUpdateService> updates;
-    std::unique_ptr<SettingsScreenProvider> provider;
-    std::unique_ptr<QWidget> frame;
+    SettingsPageWindow window{*this};
 };
 
 } // namespace
@@ -136,7 +116,7 @@ TEST_F(ProfileUsageSharingSectionTest, ConsentIsGivenOnlyThroughTheSheetAndTheSe
     renderPage(QStringLiteral("usage-sharing-offer"));
 
     // The keyboard reaches the button and opens the sheet, which takes the focus.
-    frame->activateWindow();
+    window.frame->activateWindow();
     section->enableButton()->setFocus();
     QTest::keyClick(section->enableButton(), Qt::Key_Space);
     QCoreApplication::processEvents();
@@ -146,8 +126,7 @@ TEST_F(ProfileUsageSharingSectionTest, ConsentIsGivenOnlyThroughTheSheetAndTheSe
     EXPECT_EQ(QApplication::focusWidget(), sheet->consent());
     EXPECT_FALSE(sheet->activateButton()->isEnabled());
     EXPECT_EQ(descriptionOf(sheet->activateButton()), Model::activateReason);
-    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
-        render(QStringLiteral("usage-sharing-sheet"), *sheet, sheet->width(), scheme);
+    renderSheet(*sheet);
 
     // "Agora não" keeps the tick for the next opening.
     QTest::keyClick(sheet->consent(), Qt::Key_Space);

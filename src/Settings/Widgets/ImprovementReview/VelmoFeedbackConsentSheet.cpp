@@ -9,6 +9,7 @@
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "Settings/Widgets/ConsentSheetLayout.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -49,12 +50,8 @@ VelmoFeedbackConsentSheet::VelmoFeedbackConsentSheet(
     auto* body = new QVBoxLayout(content);
     body->setContentsMargins(0, 0, 8, 0);
     body->setSpacing(16);
-    auto* disclosure = new QLabel(Assistant::VelmoFeedbackDisclosureContent::text());
-    disclosure->setWordWrap(true);
-    disclosure->setAlignment(Qt::AlignLeading | Qt::AlignTop);
-    disclosure->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    disclosure->setFont(textFont(TextStyle::body));
-    body->addWidget(disclosure);
+    body->addWidget(ConsentSheetLayout::disclosureLabel(
+        Assistant::VelmoFeedbackDisclosureContent::text(), SheetModel::title));
 
     m_acceptance = new QCheckBox(SheetModel::checkboxLabel);
     m_acceptance->setAccessibleName(SheetModel::checkboxLabel);
@@ -68,10 +65,7 @@ VelmoFeedbackConsentSheet::VelmoFeedbackConsentSheet(
 
     auto* actions = new QHBoxLayout;
     actions->setSpacing(10);
-    auto* version = new QLabel(SheetModel::versionLine());
-    version->setFont(monospacedFont(textStyleSize(TextStyle::caption), QFont::Normal));
-    version->setForegroundRole(QPalette::PlaceholderText);
-    actions->addWidget(version);
+    actions->addWidget(ConsentSheetLayout::versionLabel(SheetModel::versionLine()));
     actions->addStretch(1);
     actions->addWidget(new AppActionButton(
         SheetModel::notNowTitle, std::nullopt, AppActionButtonVariant::secondary, true,
