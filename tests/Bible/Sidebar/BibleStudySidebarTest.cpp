@@ -323,11 +323,26 @@ TEST_F(BibleStudySidebarTest,
         EXPECT_FALSE(each->isEnabled());
         EXPECT_EQ(each->disabledText(), QStringLiteral("Instale uma voz compatível para ouvir"));
     }
+    // A Hebrew word speaks; moving the reader elsewhere stops it.
+    editor->setDraft(QStringLiteral("rascunho"));
+    select(BibleReference(QStringLiteral("GEN"), 1, 1));
+    const qsizetype stopsBefore = speech->spoken.count(QStringLiteral("(stop)"));
+    player->speak(model->selectedOriginalTokens());
+    ASSERT_EQ(speech->spoken.last().isEmpty(), false);
+    ASSERT_TRUE(TestSupport::waitUntilFinished(
+        model->navigatePreservingStudySelection(BibleReference(QStringLiteral("EXO"), 3, 14)),
+        TestSupport::shippedCorpusPatienceMs));
+    settle();
+    EXPECT_GT(speech->spoken.count(QStringLiteral("(stop)")), stopsBefore + 1);
+    EXPECT_EQ(editor->draft(), QStringLiteral("rascunho")) << "moving on keeps the draft";
+
+    // The clear button ends the selection, the speech and the draft.
     sidebar->clearButton()->click();
     settle();
     EXPECT_TRUE(model->selectedReferences().isEmpty());
     EXPECT_FALSE(model->selectedReference());
-    EXPECT_EQ(speech->spoken, QStringList{"(stop)"});
+    EXPECT_EQ(speech->spoken.last(), QStringLiteral("(stop)"));
+    EXPECT_TRUE(editor->draft().isEmpty());
 }
 
 } // namespace

@@ -136,6 +136,7 @@ BibleStudySidebar::BibleStudySidebar(BibleFeatureModel& model, BibleNoteEditor& 
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_scroll);
     setFixedWidth(qRound(width));
+    m_readerNavigation = model.readerNavigationReference();
     connect(&model, &BibleFeatureModel::changed, this, &BibleStudySidebar::refresh);
     refresh();
 }
@@ -154,8 +155,29 @@ BibleSidebarSection* BibleStudySidebar::section(BibleSidebarSectionKind which) c
     return nullptr;
 }
 
+void BibleStudySidebar::followSelection()
+{
+    const bool hasSelection = !m_model.selectedReferences().isEmpty();
+    if (m_model.readerNavigationReference() != m_readerNavigation) {
+        m_readerNavigation = m_model.readerNavigationReference();
+        m_player.stop();
+    }
+    if (m_hadSelection && !hasSelection) {
+        m_player.stop();
+        m_editor.resetDraft();
+    }
+    m_hadSelection = hasSelection;
+}
+
+void BibleStudySidebar::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_player.stop();
+}
+
 void BibleStudySidebar::refresh()
 {
+    followSelection();
     m_count->setText(Presentation::selectionCountLabel(m_model.selectedReferences().size(),
                                                        m_model.selectedOriginalTokens().size()));
     refreshChips();

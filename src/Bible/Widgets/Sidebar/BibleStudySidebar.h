@@ -23,6 +23,8 @@ class BibleSidebarWordStudy;
 class QHBoxLayout;
 class QScrollArea;
 
+#include <BibleKit/Domain/BibleReference.h>
+
 namespace BibleKit {
 struct OriginalToken;
 }
@@ -55,11 +57,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Leaving the screen ends the pronunciation.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void toggle(BibleSidebarSectionKind which);
     void clearSelection();
     void refreshChips();
+    // The pronunciation stops when the reader goes elsewhere or the last verse is deselected,
+    // which also forgets the draft.
+    void followSelection();
 
     BibleFeatureModel& m_model;
     BibleNoteEditor& m_editor;
@@ -77,4 +84,6 @@ private:
     BibleSidebarNotes* m_notes;
     BibleSidebarVelmo* m_velmo;
     QList<std::pair<BibleSidebarSectionKind, BibleSidebarSection*>> m_sections;
+    std::optional<BibleKit::BibleReference> m_readerNavigation;
+    bool m_hadSelection = false;
 };
