@@ -1,10 +1,11 @@
 #include "App/Widgets/SidebarDestinationRow.h"
 
 #include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Controls/SelectableButtonAccessible.h"
 #include "DesignSystem/Controls/SidebarRow.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -12,36 +13,13 @@ using DesignSystem::SidebarNavigationRow;
 
 namespace {
 
-// A button, not the check box a checkable one would be: pressing it opens the page.
-class SidebarRowAccessible final : public QAccessibleWidget {
-public:
-    explicit SidebarRowAccessible(SidebarDestinationRow* row)
-        : QAccessibleWidget(row, QAccessible::Button), m_row(row)
-    {
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.selectable = true;
-        state.selected = m_row->isSelected();
-        return state;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& actionName) override
-    {
-        if (actionName == pressAction() && m_row->isEnabled())
-            m_row->click();
-    }
-
-private:
-    SidebarDestinationRow* m_row;
-};
-
 QAccessibleInterface* sidebarRowAccessible(const QString& className, QObject* object)
 {
     if (className != QLatin1String("SidebarDestinationRow"))
         return nullptr;
-    return new SidebarRowAccessible(static_cast<SidebarDestinationRow*>(object));
+    auto* row = static_cast<SidebarDestinationRow*>(object);
+    // Pressing it opens the page.
+    return new DesignSystem::SelectableButtonAccessible(row, [row] { return row->isSelected(); });
 }
 
 } // namespace

@@ -63,10 +63,7 @@ void BibleCrossReferencesPanel::refresh()
     if (key == m_shownKey && m_layout->count() > 0)
         return;
     m_shownKey = key;
-    while (QLayoutItem* item = m_layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    BibleSidebarLabels::clear(*m_layout);
     const QList<BibleKit::BibleCrossReference>& references = m_model.crossReferences();
     if (references.isEmpty())
         m_layout->addWidget(BibleSidebarLabels::note(

@@ -1,35 +1,24 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 
-#include <QAccessibleWidget>
+#include "DesignSystem/Controls/SelectableButtonAccessible.h"
+
 #include <QLayout>
 
 namespace {
 
-// A button with a value and a selected state, not the check box a checkable one would be.
-class BibleSidebarButtonAccessible final : public QAccessibleWidget {
+// A selectable button that also has a value.
+class BibleSidebarButtonAccessible final : public DesignSystem::SelectableButtonAccessible {
 public:
     explicit BibleSidebarButtonAccessible(BibleSidebarButton* button)
-        : QAccessibleWidget(button, QAccessible::Button), m_button(button)
+        : SelectableButtonAccessible(button, [button] { return button->isSelected(); }),
+          m_button(button)
     {
     }
     QString text(QAccessible::Text type) const override
     {
         if (type == QAccessible::Value)
             return m_button->accessibleValue();
-        return QAccessibleWidget::text(type);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.selectable = true;
-        state.selected = m_button->isSelected();
-        return state;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& actionName) override
-    {
-        if (actionName == pressAction() && m_button->isEnabled())
-            m_button->click();
+        return SelectableButtonAccessible::text(type);
     }
 
 private:

@@ -45,4 +45,13 @@ QWidget* loadingLine(const QString& text)
     return line;
 }
 
+void clear(QLayout& layout)
+{
+    while (QLayoutItem* item = layout.takeAt(0)) {
+        delete item->widget();
+        delete item->layout();
+        delete item;
+    }
+}
+
 } // namespace BibleSidebarLabels

@@ -1,4 +1,5 @@
-// The sidebar's small texts: a label in a text style and an adaptive colour, wrapping or not.
+// The sidebar's small pieces: a label in a text style and an adaptive colour, wrapping or
+// not, the loading line, and the emptying of a section that draws itself again.
 #pragma once
 
 #include "DesignSystem/Controls/TintedLabel.h"
@@ -19,5 +20,8 @@ QFont monospacedCaption(DesignSystem::TextStyle style, QFont::Weight weight);
 
 // A small spinning indicator beside a caption: "Carregando evidências..." and the like.
 QWidget* loadingLine(const QString& text);
+
+// Deletes every widget and nested layout of `layout`, for a section that draws itself again.
+void clear(QLayout& layout);
 
 } // namespace BibleSidebarLabels

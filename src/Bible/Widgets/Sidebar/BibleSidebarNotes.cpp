@@ -300,10 +300,7 @@ void BibleSidebarNotes::rebuildNotes()
     if (key == m_notesKey && m_notes->count() > 0)
         return;
     m_notesKey = key;
-    while (QLayoutItem* item = m_notes->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    BibleSidebarLabels::clear(*m_notes);
     const QList<BibleStudyNote*> notes = m_editor.notesForSelection();
     m_notes->addWidget(BibleSidebarLabels::label(BibleNoteEditor::notesHeader(notes.size()),
                                                  TextStyle::caption, QFont::DemiBold,

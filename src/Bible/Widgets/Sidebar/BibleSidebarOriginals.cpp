@@ -58,10 +58,7 @@ void BibleSidebarOriginals::refresh()
     const QWidget* focused = focusWidget();
     const QString focusedToken = focused ? focused->property("tokenID").toString() : QString();
     m_lines.clear();
-    while (QLayoutItem* item = m_layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    BibleSidebarLabels::clear(*m_layout);
     if (m_model.isEvidenceLoading())
         m_layout->addWidget(
             BibleSidebarLabels::loadingLine(QStringLiteral("Carregando evidências...")));

@@ -63,10 +63,7 @@ void BibleSidebarVelmo::refresh()
     m_shownKey = key;
     m_analyze->setAvailability(!analyzing, std::nullopt,
                                QStringLiteral("O Velmo já está analisando estes versículos"));
-    while (QLayoutItem* item = m_body->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    BibleSidebarLabels::clear(*m_body);
     if (analyzing)
         m_body->addWidget(BibleSidebarLabels::loadingLine(
             QStringLiteral("O Velmo está lendo as evidências locais...")));

@@ -152,11 +152,7 @@ void BibleSidebarWordStudy::refresh()
     const QString focusedToken = focused ? focused->property("tokenID").toString() : QString();
     m_cards.clear();
     m_rows.clear();
-    while (QLayoutItem* item = m_layout->takeAt(0)) {
-        delete item->widget();
-        delete item->layout();
-        delete item;
-    }
+    BibleSidebarLabels::clear(*m_layout);
     if (m_model.isEvidenceLoading())
         m_layout->addWidget(
             BibleSidebarLabels::loadingLine(QStringLiteral("Carregando evidências...")));

@@ -202,10 +202,7 @@ void BibleStudySidebar::refreshChips()
     if (key == m_chipsKey)
         return;
     m_chipsKey = key;
-    while (QLayoutItem* item = m_chips->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    BibleSidebarLabels::clear(*m_chips);
     for (const auto& range : ranges)
         m_chips->addWidget(
             chip(Presentation::rangeLabel(m_model.books(), range),
