@@ -16,6 +16,7 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarOriginals.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarSection.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarVelmo.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarWordStudy.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppIconButton.h"
@@ -33,6 +34,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -259,6 +261,23 @@ TEST_F(BibleStudySidebarTest, JohnThreeSixteenWithAGreekWordCardANoteAndAHighlig
     EXPECT_TRUE(notes->draftEditor()->toPlainText().isEmpty());
     EXPECT_EQ(notebook->colors(QStringLiteral("JHN.3.16")),
               (QList<BibleHighlightColor>{BibleHighlightColor::gold, BibleHighlightColor::rose}));
+
+    // The assistant's analysis, without the local model a verifiable summary, copied into the
+    // draft of the next note.
+    sidebar->velmo()->analyzeButton()->click();
+    waitFor([&] { return !model->isAnalyzingSelection() && model->velmoAnalysis(); });
+    DesignSystem::AppActionButton* include = nullptr;
+    for (auto* each : sidebar->velmo()->findChildren<DesignSystem::AppActionButton*>())
+        if (each->text() == QStringLiteral("Incluir análise nas notas"))
+            include = each;
+    ASSERT_TRUE(include);
+    QStringList shown;
+    for (auto* label : sidebar->velmo()->findChildren<QLabel*>())
+        shown << label->text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Resumo verificável")));
+    include->click();
+    settle();
+    EXPECT_TRUE(notes->draftEditor()->toPlainText().startsWith(QStringLiteral("Análise do Velmo\n")));
     render(*sidebar, QStringLiteral("john-3"));
 }
 
