@@ -15,8 +15,9 @@ BUILD_PACKAGES=(
     qt6-xdgdesktopportal-platformtheme
     # Qt speech over speech-dispatcher; Debian's speech headers include the QML integration header.
     qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher
-    # Hebrew with its points and cantillation (polytonic Greek is in the default face).
-    fonts-sil-ezra
+    # Hebrew with its points and cantillation, and the serif face of the Greek's polytonic
+    # accents.
+    fonts-sil-ezra fonts-dejavu-core
 )
 # Extra packages for the test suite and the benchmarks.
 TEST_PACKAGES=(

@@ -10,6 +10,7 @@
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 
 #include "ManualReadScheduler.h"
+#include "ShippedBibleEngine.h"
 #include "TestWait.h"
 
 #include <QDir>
@@ -22,44 +23,7 @@ namespace {
 using BibleKit::BibleReference;
 using BibleKit::BibleResult;
 using Engine = BibleRuntime::Engine;
-
-QString shippedFile(const char* name)
-{
-    return QDir(QStringLiteral(ORV_BIBLE_SHIPPED_DIR)).absoluteFilePath(QString::fromLatin1(name));
-}
-
-// The shipped main corpus and academic pack, opened once for the suite.
-BibleResult<Engine> shippedEngine()
-{
-    static const BibleResult<Engine> engine = []() -> BibleResult<Engine> {
-        auto corpus = BibleKit::BibleCorpusManifest::decode(shippedFile("corpus-manifest.json"));
-        if (!corpus)
-            return corpus.error();
-        auto academic =
-            BibleKit::BibleAcademicPackManifest::decode(shippedFile("academic-manifest.json"));
-        if (!academic)
-            return academic.error();
-        auto started = BibleKit::BibleEngine::bootstrapBundledReadOnly(
-            {shippedFile("velmo-bible.sqlite"), corpus.value()}, {}, std::nullopt,
-            BibleKit::BibleAcademicPackDescriptor{shippedFile("velmo-bible-academic.sqlite"),
-                                                  academic.value()},
-            std::nullopt, {}, BibleKit::LicenseRegistry::reviewedFoundation());
-        if (!started)
-            return started.error();
-        return started.value().engine;
-    }();
-    return engine;
-}
-
-BibleShippedCatalogue emptyCatalogue()
-{
-    return {[] {
-                return BibleResult<QList<BibleKit::BibleOptionalTranslationPack>>(
-                    QList<BibleKit::BibleOptionalTranslationPack>());
-            },
-            [] { return BibleResult<QString>(QStringLiteral("Avisos")); },
-            [] { return BibleResult<qint64>(qint64(42)); }};
-}
+using namespace BibleTesting;
 
 template <class T> void finish(const QFuture<T>& future)
 {

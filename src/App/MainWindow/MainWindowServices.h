@@ -4,9 +4,11 @@
 #include "Calendar/Screen/CalendarScreenSources.h"
 
 #include <functional>
+#include <memory>
 
 class AppNavigator;
 class AppRuntimeServices;
+class BibleFeatureModel;
 class ConnectedServices;
 class ForumAccountSession;
 class LocalDataFileChooser;
@@ -46,6 +48,9 @@ struct MainWindowServices {
     // Who reads and writes the forum, through which backend client; none: "Fórum" keeps its
     // placeholder.
     ForumAccountSession* forumSession = nullptr;
+    // Makes the window's one Bible feature model, kept while the window runs; none: "Bíblia"
+    // keeps its placeholder.
+    std::function<std::unique_ptr<BibleFeatureModel>()> makeBibleModel;
     // Screens beyond the areas' own, registered after them (a test's); none: only those.
     std::function<void(ScreenAreas&, ScreenHost&)> addMoreScreens;
 };

@@ -38,6 +38,8 @@
 #include "App/Widgets/ToolbarTagsPopover.h"
 #include "Assistant/AIDayPlanner.h"
 #include "Assistant/VelmoSkillControl.h"
+#include "Bible/Feature/BibleFeatureModel.h"
+#include "Bible/Widgets/BibleScreens.h"
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
 #include "Calendar/Meetings/FeedCalendarDaySource.h"
 #include "Calendar/Widgets/CalendarScreens.h"
@@ -104,26 +106,6 @@
 #include <utility>
 
 namespace {
-
-// The Bible's workspaces, which the global search lists while its destination is still the
-// placeholder; they move to the Bible area's registration when that area is built.
-void addBibleSearchTabs(ScreenAreas& areas)
-{
-    using Page = TaskFilter::Kind;
-    static constexpr GlobalSearchSubpage::Row tabs[] = {
-        {u"bibleReader", u"Leitura", u"text.book.closed", Page::bible, u"bible.workspace",
-         u"reader"},
-        {u"bibleStudy", u"Estudo acadêmico", u"books.vertical", Page::bible, u"bible.workspace",
-         u"study"},
-        {u"bibleTranslations", u"Traduções", u"character.book.closed", Page::bible,
-         u"bible.workspace", u"translations"},
-        {u"bibleAskVelmo", u"Perguntar ao Velmo", u"sparkles.rectangle.stack", Page::bible,
-         u"bible.workspace", u"askVelmo"},
-        {u"bibleSources", u"Fontes e licenças", u"checkmark.seal", Page::bible, u"bible.workspace",
-         u"sources"},
-    };
-    areas.addSearchSubpages(tabs);
-}
 
 // The sharing services' and the account session's parts in deleting the local account (the
 // session signs out after the sharing revoked, so the forum session is revoked with the bearer
@@ -328,6 +310,8 @@ QWidget* MainWindow::makeBody()
     FreeSpaceClicks::watch(m_contentPage, *m_state);
     m_contentColumn = new QStackedWidget;
     m_contentColumn->addWidget(m_contentPage);
+    if (m_services.makeBibleModel)
+        m_bibleModel = m_services.makeBibleModel();
     addScreens();
     m_detailPage = new PlaceholderPage;
     m_detailColumn = new DetailColumn(m_screens, *m_state, m_detailPage);
@@ -423,7 +407,8 @@ void MainWindow::addScreens()
                      Assistant::VelmoSkillContext{m_services.languageModel,
                                                   Assistant::VelmoSkillControl::shared()}});
     addNotesScreens(m_screens, {m_services.notes});
-    addBibleSearchTabs(m_screens);
+    addBibleScreens(m_screens, {*m_state, m_bibleModel.get(), &m_bibleSidebarDisclosure, defaults,
+                                Platform::Timers::system()});
     addForumScreens(m_screens,
                     {m_services.forumSession, [this] { m_state->setSignInPresented(true); },
                      &m_services.modelContext.clock(), &Platform::Timers::system()});

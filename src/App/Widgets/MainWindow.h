@@ -13,6 +13,7 @@
 #include "App/MainWindow/AfterFirstFrame.h"
 #include "App/MainWindow/MainWindowServices.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
+#include "Bible/Workspace/BibleStudySidebarDisclosureState.h"
 #include "Screens/Widgets/ScreenAreas.h"
 
 #include <QDialog>
@@ -23,6 +24,7 @@
 #include <memory>
 
 class AccountSignInView;
+class BibleFeatureModel;
 class ActivityScreenProvider;
 class CalendarScreenProvider;
 class ProjectScreenProvider;
@@ -143,6 +145,11 @@ private:
     bool m_firstFrameSeen = false;
     // Before the registry, whose settings screen uses it until it goes.
     std::unique_ptr<SettingsPageActions> m_settingsActions;
+    // The Bible page's model and its study sidebar's disclosure, kept while the window runs
+    // (the page comes and goes with the destination); before the registry, whose page uses
+    // them until it goes.
+    std::unique_ptr<BibleFeatureModel> m_bibleModel;
+    BibleStudySidebarDisclosureState m_bibleSidebarDisclosure;
     ScreenAreas m_screens;
     // The page made for each destination kind; one page may serve several kinds.
     QHash<TaskFilter::Kind, QPointer<QWidget>> m_pages;

@@ -15,6 +15,8 @@
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/MainWindowScene.h"
 #include "App/Widgets/MenuBarExtra.h"
+#include "Bible/Feature/BibleFeatureModel.h"
+#include "Bible/Feature/BibleShippedRuntime.h"
 #include "DesignSystem/Theme/AppTheme.h"
 #include "DesignSystem/Theme/BrandFonts.h"
 #include "DesignSystem/Theme/DesktopColorSchemePortal.h"
@@ -111,6 +113,9 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
     windowServices.personalCloud = m_personalCloud.get();
     m_forumSession = std::make_unique<ForumSignedInSession>(m_connectedServices->accountSession());
     windowServices.forumSession = m_forumSession.get();
+    windowServices.makeBibleModel = [&model = *m_languageModel] {
+        return std::make_unique<BibleFeatureModel>(BibleShippedRuntime::modelServices(model));
+    };
     m_mainWindowScene = std::make_unique<MainWindowScene>(windowServices);
 }
 

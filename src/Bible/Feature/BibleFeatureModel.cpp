@@ -119,6 +119,22 @@ struct LoadRead {
 
 } // namespace
 
+void BibleFeatureModel::setPhase(const BibleFeaturePhase& phase)
+{
+    if (phase == m_phase)
+        return;
+    m_phase = phase;
+    emit changed();
+}
+
+void BibleFeatureModel::setOperationError(const std::optional<QString>& error)
+{
+    if (error == m_operationError)
+        return;
+    m_operationError = error;
+    emit changed();
+}
+
 QFuture<void> BibleFeatureModel::load()
 {
     if (m_phase.kind == BibleFeaturePhase::Kind::loading ||

@@ -58,6 +58,8 @@ public:
 
     // Published state.
     const BibleFeaturePhase& phase() const { return m_phase; }
+    // The workspace's retry shows the loading screen before it loads again.
+    void setPhase(const BibleFeaturePhase& phase);
     const QList<BibleKit::BibleTranslation>& translations() const { return m_translations; }
     const QList<BibleKit::BibleOptionalTranslationPack>& optionalTranslationPacks() const
     {
@@ -116,6 +118,8 @@ public:
     const QString& searchText() const { return m_searchText; }
     void setSearchText(const QString& text);
     const std::optional<QString>& operationError() const { return m_operationError; }
+    // The workspace's toast clears the error once shown.
+    void setOperationError(const std::optional<QString>& error);
     const Engine& engine() const { return m_engine; }
 
     // Derived on every read.

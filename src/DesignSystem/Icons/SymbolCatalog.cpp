@@ -31,6 +31,7 @@ static const QHash<QString, QString>& table()
         {QStringLiteral("bell.badge"), QStringLiteral("outline/bell-ringing.svg")},
         {QStringLiteral("bell.slash"), QStringLiteral("outline/bell-off.svg")},
         {QStringLiteral("book.closed"), QStringLiteral("outline/book-2.svg")},
+        {QStringLiteral("books.vertical"), QStringLiteral("outline/books.svg")},
         {QStringLiteral("book.closed.fill"), QStringLiteral("outline/book-2.svg")},
         {QStringLiteral("bubble.left"), QStringLiteral("outline/message.svg")},
         {QStringLiteral("bubble.left.and.bubble.right"), QStringLiteral("outline/messages.svg")},
