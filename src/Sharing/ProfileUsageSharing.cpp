@@ -123,7 +123,7 @@ void ProfileUsageSharing::removeReceipt(const QUuid& profileID)
     stored.remove(profileID);
     m_defaults.setData(receiptKey, ProfileUsageReceipt::encodeAll(stored));
     // An upload of that profile in flight would send without a consent: it ends now.
-    if (m_upload)
+    if (m_upload && m_uploadProfileID == profileID)
         m_upload->cancel();
     emit changed();
 }
@@ -314,6 +314,7 @@ void ProfileUsageSharing::uploadNext(std::shared_ptr<SyncRun> run)
             continue;
         }
         m_upload.emplace();
+        m_uploadProfileID = run->profileID;
         whenAnswered(this,
                      run->api->putProfileUsageDay(day, value, run->receipt.installationID,
                                                   run->bearer, m_upload->token()),

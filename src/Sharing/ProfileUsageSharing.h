@@ -139,4 +139,5 @@ private:
     std::optional<QDateTime> m_lastAttemptAt;
     // Cancels the upload in flight; a revocation pulls it.
     std::optional<Platform::CancellationSource> m_upload;
+    QUuid m_uploadProfileID;
 };

@@ -95,7 +95,7 @@ void VelmoInsightSharing::removeReceipt(const QUuid& profileID)
     receipts.removeIf([&](const auto& receipt) { return receipt.profileID == profileID; });
     storeReceipts(receipts);
     // An upload under the withdrawn consent ends now.
-    if (m_upload)
+    if (m_upload && m_uploadProfileID == profileID)
         m_upload->cancel();
 }
 
@@ -352,6 +352,7 @@ QFuture<void> VelmoInsightSharing::send(const QUuid& candidateID,
         if (!stillWanted())
             return finish(std::nullopt);
         m_upload.emplace();
+        m_uploadProfileID = currency.profileID;
         whenAnswered(
             this, api->putInsight(candidate, transferID, bearer.value(), m_upload->token()),
             [=, this](const Done& uploaded) {

@@ -135,4 +135,5 @@ private:
     QHash<QUuid, int> m_explicitRevocationVersion;
     // Ends the upload in flight; a withdrawal pulls it.
     std::optional<Platform::CancellationSource> m_upload;
+    QUuid m_uploadProfileID;
 };

@@ -200,6 +200,10 @@ TEST_F(ProfileUsageSharingContractTest, ARevocationEndsTheUploadInFlightAtOnce)
     for (int turn = 0; turn < 600 && uploads().isEmpty(); ++turn)
         server.http().waitForRequests(server.requests().size() + 1);
     ASSERT_EQ(uploads().size(), 1);
+    // Another profile's consent going stops nothing of this one's.
+    sharing->removeReceipt(QUuid::createUuid());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(uploading.isFinished());
 
     const QFuture<void> disabling = sharing->disable(profile, api);
     settle(disabling);
