@@ -3,9 +3,11 @@
 #include "Assistant/Feedback/FileVelmoFeedbackQueueStore.h"
 #include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
 #include "Assistant/Feedback/VelmoFeedbackConsentStore.h"
+#include "ChildProcess.h"
 #include "Sharing/VelmoInsightDisclosure.h"
 #include "SharingContractFixture.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -238,4 +240,76 @@ TEST_F(VelmoInsightSharingContractTest, TheRecordsKeepOneReceiptPerProfileAndSki
     EXPECT_FALSE(sharing->isEnabled(profile)) << "a pending revocation switches sending off";
     deletions->setData(VelmoInsightSharing::pendingInsightsKey, "{}");
     EXPECT_TRUE(sharing->pendingDeletes().isEmpty());
+}
+
+// The child: the deletion suite of the folder it is given and a switch-off whose revocation the
+// parent holds until it kills the child.
+static int switchOffThenWait(const QStringList& arguments)
+{
+    const QString folder = arguments.value(0);
+    auto receipts =
+        Platform::UserDefaults::makeAtPath(folder + QStringLiteral("/insight-receipts.json"));
+    auto deletions =
+        Platform::UserDefaults::makeAtPath(folder + QStringLiteral("/insight-deletions.json"));
+    Platform::NetworkHttpTransport transport;
+    ScriptedAccountSession session;
+    const QString childBearer = arguments.value(2);
+    session.api = ForumAPIClient::forResolution(
+        ForumBackendConfiguration::Resolution::configured(
+            QUrl(arguments.value(1)), ForumBackendConfiguration::Source::infoPlist),
+        transport, [childBearer] {
+            return QtFuture::makeReadyFuture(
+                Platform::Result<ForumBackendSender::Bearer, ForumRepositoryError>(childBearer));
+        });
+    const QUuid profile = QUuid::fromString(arguments.value(3));
+    session.signIn(profile);
+    auto captureDefaults = Platform::UserDefaults::makeInMemory();
+    VelmoFeedbackCaptureService capture(
+        *captureDefaults,
+        std::make_unique<Assistant::FileVelmoFeedbackQueueStore>(folder +
+                                                                 QStringLiteral("/review")),
+        [](const QString&, const QString&, Platform::CancellationToken) {
+            return QtFuture::makeReadyFuture(std::optional<Assistant::VelmoFeedbackDraft>());
+        },
+        Platform::Clock::system());
+    VelmoInsightSharing sharing(*receipts, *deletions, Platform::Clock::system(), capture);
+    std::ignore = sharing.disable(profile, session);
+    return QCoreApplication::exec();
+}
+ORV_CHILD_ENTRY(insightSwitchOffThenWait, switchOffThenWait);
+
+TEST_F(VelmoInsightSharingContractTest, ARevocationCutShortByACrashIsSentAtTheNextSync)
+{
+    enable();
+    ASSERT_TRUE(member().insightConsent);
+    sharing.reset();
+    receipts.reset();
+    deletions.reset();
+
+    server.http().replyTo("DELETE", "/v1/me/insights-consent", {204, {}, {}, true});
+    QProcess child;
+    TestSupport::startChild(
+        child, QStringLiteral("insightSwitchOffThenWait"),
+        {folder.path(), server.baseUrl().toString(), bearer.value(), profile.toString()});
+    ASSERT_TRUE(child.waitForStarted());
+    const auto revocationArrived = [this] {
+        for (const auto& request : server.requests())
+            if (request.method == "DELETE" && request.path == "/v1/me/insights-consent")
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(revocationArrived, TestSupport::patienceMs));
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished());
+    EXPECT_TRUE(member().insightConsent) << "the backend never confirmed";
+
+    server.http().forget("DELETE", "/v1/me/insights-consent");
+    receipts = suite(QStringLiteral("insight-receipts"));
+    deletions = suite(QStringLiteral("insight-deletions"));
+    restart();
+    EXPECT_FALSE(sharing->isEnabled(profile));
+    EXPECT_TRUE(sharing->pendingRevocations().contains(profile));
+    finish(sharing->syncPending(&session));
+    EXPECT_TRUE(sharing->pendingRevocations().isEmpty());
+    EXPECT_FALSE(member().insightConsent);
 }

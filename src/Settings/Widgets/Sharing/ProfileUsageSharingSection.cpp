@@ -68,6 +68,11 @@ void ProfileUsageSharingSection::addTo(SettingsSectionRegistry& registry,
                  });
 }
 
+ProfileUsageDisclosureSheet* ProfileUsageSharingSection::sheet() const
+{
+    return m_sheet;
+}
+
 void ProfileUsageSharingSection::refresh()
 {
     const UsageModel::Offer offer = m_model.offer();

@@ -31,7 +31,7 @@ public:
     DesignSystem::AppActionButton* enableButton() const { return m_enable; }
     DesignSystem::AppActionButton* disableButton() const { return m_disable; }
     QLabel* messageLabel() const { return m_message; }
-    ProfileUsageDisclosureSheet* sheet() const { return m_sheet; }
+    ProfileUsageDisclosureSheet* sheet() const;
 
 protected:
     void refresh() override;
