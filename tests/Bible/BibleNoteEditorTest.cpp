@@ -4,6 +4,8 @@
 // names, and a failed save that leaves the store and the draft as they were.
 #include "Bible/StudyNotes/BibleNoteEditor.h"
 
+#include "Bible/Workspace/BibleWorkspacePage.h"
+
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
@@ -287,14 +289,14 @@ TEST_F(BibleNoteEditorTest, PersonalColourNamesAreCutToTwentyCharactersWithAWarn
     for (const auto color :
          {BibleHighlightColor::gold, BibleHighlightColor::blue, BibleHighlightColor::rose})
         editor.setColorName(color, QStringLiteral("  "));
-    EXPECT_EQ(defaults->stringValue(BibleNoteEditor::colorNamesKey), QString());
+    EXPECT_EQ(defaults->stringValue(BibleWorkspacePage::noteColorNamesKey), QString());
     EXPECT_EQ(editor.displayName(BibleHighlightColor::rose), QStringLiteral("Rosa"));
 
     // Unreadable settings read as no names; the next edit writes a fresh object.
-    defaults->setString(BibleNoteEditor::colorNamesKey, QStringLiteral("{não é json"));
+    defaults->setString(BibleWorkspacePage::noteColorNamesKey, QStringLiteral("{não é json"));
     EXPECT_EQ(editor.displayName(BibleHighlightColor::green), QStringLiteral("Verde"));
     editor.setColorName(BibleHighlightColor::green, QStringLiteral("Fé"));
-    EXPECT_EQ(defaults->stringValue(BibleNoteEditor::colorNamesKey),
+    EXPECT_EQ(defaults->stringValue(BibleWorkspacePage::noteColorNamesKey),
               QStringLiteral("{\"green\":\"Fé\"}"));
     editor.setColorName(BibleHighlightColor::green, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
     editor.toggleColorNameEditor();

@@ -1,5 +1,6 @@
 #include "Bible/StudyNotes/BibleNoteEditor.h"
 
+#include "Bible/Workspace/BibleWorkspacePage.h"
 #include "Commands/WriteGate.h"
 #include "Platform/Defaults/UserDefaults.h"
 
@@ -18,7 +19,7 @@ BibleNoteEditor::BibleNoteEditor(Selection selection, BibleStudyNotebook& notebo
 {
     connect(&notebook, &BibleStudyNotebook::changed, this, &BibleNoteEditor::changed);
     connect(&defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
-        if (key == colorNamesKey)
+        if (key == BibleWorkspacePage::noteColorNamesKey)
             emit changed();
     });
 }
@@ -128,7 +129,8 @@ void BibleNoteEditor::includeVelmoAnalysis(const QString& answer)
 
 BibleNoteColorNameMap BibleNoteEditor::colorNames() const
 {
-    return BibleNoteColorNames::decode(m_defaults.stringValue(colorNamesKey).value_or(QString()));
+    return BibleNoteColorNames::decode(
+        m_defaults.stringValue(BibleWorkspacePage::noteColorNamesKey).value_or(QString()));
 }
 
 QString BibleNoteEditor::displayName(BibleHighlightColor color) const
@@ -153,7 +155,7 @@ void BibleNoteEditor::setColorName(BibleHighlightColor color, const QString& tex
     BibleNoteColorNameMap names = colorNames();
     names[color] = text.left(BibleNoteColorNames::maximumNameLength);
     const QString encoded = BibleNoteColorNames::encode(names);
-    m_gate.run([&] { m_defaults.setString(colorNamesKey, encoded); });
+    m_gate.run([&] { m_defaults.setString(BibleWorkspacePage::noteColorNamesKey, encoded); });
     emit changed();
 }
 

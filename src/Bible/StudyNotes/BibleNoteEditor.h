@@ -23,7 +23,6 @@ class UserDefaults;
 class BibleNoteEditor : public QObject {
     Q_OBJECT
 public:
-    static inline const QString colorNamesKey = QStringLiteral("bible.noteColorNames");
     static inline const QString analysisHeading = QStringLiteral("Análise do Velmo");
     static inline const QString analysisIncludedText =
         QStringLiteral("Análise incluída no rascunho da nota.");

@@ -1,7 +1,9 @@
 #include "Bible/Widgets/BibleScreenProvider.h"
 
 #include "Bible/StudyNotes/BibleStudyNotebook.h"
+#include "Bible/Widgets/BibleReaderView.h"
 #include "Bible/Widgets/BibleView.h"
+#include "Bible/Widgets/Sidebar/BibleStudySidebar.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
@@ -34,6 +36,8 @@ QWidget* BibleScreenProvider::makePage(TaskFilter::Kind)
         BibleWorkspacePage::Services{m_model, m_disclosure, m_notebook.get(), m_defaults, m_timers,
                                      context.clock(), m_cloudSync.get()});
     m_view = new BibleView(*m_page);
+    m_view->readerView()->setStudySidebar(
+        new BibleStudySidebar(*m_page, *m_notebook, context.writeGate(), m_defaults));
     return m_view;
 }
 

@@ -5,6 +5,7 @@
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
+#include "Bible/Workspace/BibleReaderPresentation.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Feedback/DelayedTooltip.h"
@@ -114,7 +115,6 @@ void BibleCrossReferencesPanel::refresh()
     m_layout->addWidget(chips);
     const BibleKit::SourceProvenance& provenance = references.first().provenance;
     m_layout->addWidget(BibleSidebarLabels::label(
-        QStringLiteral("Fonte: ") + BibleSourcePresentation::shortName(provenance.datasetID) +
-            QStringLiteral(" · ") + provenance.licenseID,
-        TextStyle::caption2, QFont::Normal, DesignSystem::BrandAccent::text(), true));
+        BibleReaderPresentation::sourceFooterText(provenance), TextStyle::caption2, QFont::Normal,
+        DesignSystem::BrandAccent::text(), true));
 }

@@ -1,7 +1,9 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarTokenLine.h"
 
+#include "Bible/Widgets/BibleOriginalTextLayout.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
+#include "Bible/Workspace/BibleReaderPresentation.h"
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Layout/FlowLayout.h"
 #include "DesignSystem/Tokens/BrandColor.h"
@@ -26,10 +28,8 @@ BibleSidebarTokenLine::BibleSidebarTokenLine(const QList<BibleKit::OriginalToken
         stack->setContentsMargins(2, 2, 2, 2);
         stack->setSpacing(1);
         auto* surface = new DesignSystem::TintedLabel(
-            displaySurface(token),
-            originalFont(DesignSystem::textStyleSize(DesignSystem::TextStyle::title3) *
-                         DesignSystem::textScale()),
-            DesignSystem::BrandColor::dawn());
+            BibleReaderPresentation::displaySurface(token),
+            BibleOriginalTextLayout::surfaceFont(isHebrew), DesignSystem::BrandColor::dawn());
         surface->setLayoutDirection(isHebrew ? Qt::RightToLeft : Qt::LeftToRight);
         surface->setAlignment(Qt::AlignCenter);
         stack->addWidget(surface);
@@ -44,8 +44,8 @@ BibleSidebarTokenLine::BibleSidebarTokenLine(const QList<BibleKit::OriginalToken
         for (QWidget* child : button->findChildren<QWidget*>())
             child->setAttribute(Qt::WA_TransparentForMouseEvents);
         const bool isSelected = selectedTokenID == token.id;
-        button->setAccessibility(accessibilityLabel(token), QString(),
-                                 QStringLiteral("Abre o estudo desta palavra original"));
+        button->setAccessibility(BibleReaderPresentation::originalTokenAccessibilityLabel(token),
+                                 QString(), QStringLiteral("Abre o estudo desta palavra original"));
         button->setSelected(isSelected);
         button->setProperty("tokenID", token.id);
         DesignSystem::pointerCursor(button, true, false);
@@ -59,26 +59,4 @@ BibleSidebarTokenLine::BibleSidebarTokenLine(const QList<BibleKit::OriginalToken
 BibleSidebarButton* BibleSidebarTokenLine::button(const QString& tokenID) const
 {
     return m_buttons.value(tokenID);
-}
-
-QString BibleSidebarTokenLine::displaySurface(const BibleKit::OriginalToken& token)
-{
-    return QString(token.surface).remove(u'/');
-}
-
-QString BibleSidebarTokenLine::accessibilityLabel(const BibleKit::OriginalToken& token)
-{
-    if (token.transliteration && !token.transliteration->isEmpty())
-        return token.surface + QStringLiteral(", transliteração aproximada ") +
-               *token.transliteration;
-    return token.surface;
-}
-
-QFont BibleSidebarTokenLine::originalFont(qreal pixelSize)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Ezra SIL"), QStringLiteral("Noto Serif Hebrew"),
-                      QStringLiteral("Noto Serif"), QStringLiteral("Noto Sans")});
-    font.setPixelSize(qRound(pixelSize));
-    return font;
 }

@@ -25,14 +25,6 @@ public:
     // The word's button, for the keyboard focus to return to.
     BibleSidebarButton* button(const QString& tokenID) const;
 
-    // The surface shown, without the "/" between morphemes.
-    static QString displaySurface(const BibleKit::OriginalToken& token);
-    // The stored surface and, when there is one, ", transliteração aproximada " and it.
-    static QString accessibilityLabel(const BibleKit::OriginalToken& token);
-    // The words' font: the text style's size in a face that covers Hebrew points and polytonic
-    // Greek.
-    static QFont originalFont(qreal pixelSize);
-
 private:
     QHash<QString, BibleSidebarButton*> m_buttons;
 };

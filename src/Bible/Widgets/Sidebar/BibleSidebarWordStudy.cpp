@@ -1,11 +1,11 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarWordStudy.h"
 
 #include "Bible/Feature/BibleFeatureModel.h"
-#include "Bible/Presentation/BibleSourcePresentation.h"
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
+#include "Bible/Workspace/BibleReaderPresentation.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/OwnedPopover.h"
@@ -29,12 +29,6 @@ namespace Presentation = BibleStudySidebarPresentation;
 using DesignSystem::TextStyle;
 
 namespace {
-
-QString footerText(const BibleKit::SourceProvenance& provenance)
-{
-    return QStringLiteral("Fonte: ") + BibleSourcePresentation::shortName(provenance.datasetID) +
-           QStringLiteral(" · ") + provenance.licenseID;
-}
 
 DesignSystem::TintedLabel* selectable(DesignSystem::TintedLabel* label)
 {
@@ -331,9 +325,9 @@ QWidget* BibleSidebarWordStudy::glossDetails(const BibleKit::OriginalToken& toke
             group->addWidget(selectable(
                 BibleSidebarLabels::label(gloss.text, TextStyle::caption, QFont::Normal,
                                           DesignSystem::SystemColor::primaryLabel(), true)));
-            group->addWidget(BibleSidebarLabels::label(footerText(gloss.provenance),
-                                                       TextStyle::caption2, QFont::Normal,
-                                                       DesignSystem::BrandAccent::text(), true));
+            group->addWidget(BibleSidebarLabels::label(
+                BibleReaderPresentation::sourceFooterText(gloss.provenance), TextStyle::caption2,
+                QFont::Normal, DesignSystem::BrandAccent::text(), true));
         }
         content->addLayout(group);
     }

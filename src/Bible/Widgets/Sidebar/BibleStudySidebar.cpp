@@ -3,6 +3,7 @@
 #include "Bible/Feature/BibleFeatureModel.h"
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
 #include "Bible/Speech/BibleOriginalSpeechPlayer.h"
+#include "Bible/Speech/BibleSpeechSynthesizer.h"
 #include "Bible/StudyNotes/BibleNoteEditor.h"
 #include "Bible/Widgets/Sidebar/BibleCrossReferencesPanel.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
@@ -11,6 +12,7 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarSection.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarVelmo.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarWordStudy.h"
+#include "Bible/Workspace/BibleWorkspacePage.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
@@ -60,12 +62,21 @@ QWidget* chip(const QString& reference, const QString& words)
 
 } // namespace
 
-BibleStudySidebar::BibleStudySidebar(BibleFeatureModel& model, BibleNoteEditor& notes,
-                                     BibleOriginalSpeechPlayer& player,
-                                     BibleSidebarDisclosure& disclosure, double width,
+BibleStudySidebar::BibleStudySidebar(BibleWorkspacePage& page, BibleStudyNotebook& notebook,
+                                     WriteGate& gate, Platform::UserDefaults& defaults,
+                                     std::unique_ptr<BibleSpeechSynthesizer> synthesizer,
                                      QWidget* parent)
-    : QWidget(parent), m_model(model), m_editor(notes), m_player(player), m_disclosure(disclosure)
+    : QWidget(parent), m_page(page), m_model(page.model()),
+      m_editor(std::make_unique<BibleNoteEditor>(
+          [model = &page.model()] { return model->selectedReferences(); }, notebook, gate,
+          defaults)),
+      m_player(synthesizer ? std::make_unique<BibleOriginalSpeechPlayer>(std::move(synthesizer))
+                           : std::make_unique<BibleOriginalSpeechPlayer>())
 {
+    BibleFeatureModel& model = m_model;
+    BibleNoteEditor& notes = *m_editor;
+    BibleOriginalSpeechPlayer& player = *m_player;
+    const double width = page.studySidebarWidth();
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(18, 18, 18, 18);
@@ -108,16 +119,16 @@ BibleStudySidebar::BibleStudySidebar(BibleFeatureModel& model, BibleNoteEditor& 
     m_crossReferences = new BibleCrossReferencesPanel(model);
     m_notes = new BibleSidebarNotes(notes);
     m_velmo = new BibleSidebarVelmo(model, notes);
-    const QList<std::tuple<BibleSidebarSectionKind, QString, QString, QWidget*>> sections{
-        {BibleSidebarSectionKind::originals, QStringLiteral("Originais"),
+    const QList<std::tuple<BibleStudySidebarSection, QString, QString, QWidget*>> sections{
+        {BibleStudySidebarSection::originals, QStringLiteral("Originais"),
          QStringLiteral("character.book.closed"), m_originals},
-        {BibleSidebarSectionKind::wordStudy, QStringLiteral("Estudo da palavra original"),
+        {BibleStudySidebarSection::wordStudy, QStringLiteral("Estudo da palavra original"),
          QStringLiteral("text.magnifyingglass"), m_wordStudy},
-        {BibleSidebarSectionKind::relatedPassages, QStringLiteral("Passagens relacionadas"),
+        {BibleStudySidebarSection::relatedPassages, QStringLiteral("Passagens relacionadas"),
          QStringLiteral("arrow.triangle.branch"), m_crossReferences},
-        {BibleSidebarSectionKind::notes, QStringLiteral("Notas"), QStringLiteral("pencil.line"),
+        {BibleStudySidebarSection::notes, QStringLiteral("Notas"), QStringLiteral("pencil.line"),
          m_notes},
-        {BibleSidebarSectionKind::velmo, QStringLiteral("Velmo"),
+        {BibleStudySidebarSection::velmo, QStringLiteral("Velmo"),
          QStringLiteral("sparkles.rectangle.stack"), m_velmo},
     };
     for (const auto& [which, title, symbol, body] : sections) {
@@ -135,19 +146,19 @@ BibleStudySidebar::BibleStudySidebar(BibleFeatureModel& model, BibleNoteEditor& 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_scroll);
-    setFixedWidth(qRound(width));
-    m_readerNavigation = model.readerNavigationReference();
-    connect(&model, &BibleFeatureModel::changed, this, &BibleStudySidebar::refresh);
+    connect(&page, &BibleWorkspacePage::changed, this, &BibleStudySidebar::refresh);
+    // The pronunciation stops when the reader goes elsewhere or the last verse is deselected,
+    // which also forgets the draft.
+    connect(&page, &BibleWorkspacePage::readerNavigationChanged, this,
+            [this] { m_player->stop(); });
+    connect(&page, &BibleWorkspacePage::studySelectionCleared, this, [this] {
+        m_player->stop();
+        m_editor->resetDraft();
+    });
     refresh();
 }
 
-void BibleStudySidebar::setSidebarWidth(double width)
-{
-    setFixedWidth(qRound(width));
-    m_wordStudy->setSidebarWidth(width);
-}
-
-BibleSidebarSection* BibleStudySidebar::section(BibleSidebarSectionKind which) const
+BibleSidebarSection* BibleStudySidebar::section(BibleStudySidebarSection which) const
 {
     for (const auto& [each, section] : m_sections)
         if (each == which)
@@ -155,34 +166,22 @@ BibleSidebarSection* BibleStudySidebar::section(BibleSidebarSectionKind which) c
     return nullptr;
 }
 
-void BibleStudySidebar::followSelection()
-{
-    const bool hasSelection = !m_model.selectedReferences().isEmpty();
-    if (m_model.readerNavigationReference() != m_readerNavigation) {
-        m_readerNavigation = m_model.readerNavigationReference();
-        m_player.stop();
-    }
-    if (m_hadSelection && !hasSelection) {
-        m_player.stop();
-        m_editor.resetDraft();
-    }
-    m_hadSelection = hasSelection;
-}
-
 void BibleStudySidebar::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    m_player.stop();
+    m_player->stop();
 }
+
+BibleStudySidebar::~BibleStudySidebar() = default;
 
 void BibleStudySidebar::refresh()
 {
-    followSelection();
+    m_wordStudy->setSidebarWidth(m_page.studySidebarWidth());
     m_count->setText(Presentation::selectionCountLabel(m_model.selectedReferences().size(),
                                                        m_model.selectedOriginalTokens().size()));
     refreshChips();
     for (const auto& [which, section] : m_sections)
-        section->setExpanded(m_disclosure.isExpanded(which));
+        section->setExpanded(m_page.studySidebarDisclosureState().isExpanded(which));
     m_originals->refresh();
     m_wordStudy->refresh();
     m_crossReferences->refresh();
@@ -215,27 +214,23 @@ void BibleStudySidebar::refreshChips()
     m_chipStrip->setFixedHeight(chips->sizeHint().height());
 }
 
-void BibleStudySidebar::toggle(BibleSidebarSectionKind which)
+void BibleStudySidebar::toggle(BibleStudySidebarSection which)
 {
-    if (m_disclosure.isExpanded(which))
-        m_disclosure.expandedSections.erase(which);
-    else
-        m_disclosure.expandedSections.insert(which);
-    refresh();
+    m_page.setSectionExpanded(which, !m_page.studySidebarDisclosureState().isExpanded(which));
 }
 
 void BibleStudySidebar::clearSelection()
 {
-    m_player.stop();
+    m_player->stop();
     m_model.clearSelection();
 }
 
 void BibleStudySidebar::focusOriginalToken(const BibleKit::OriginalToken& token)
 {
-    m_disclosure.expandedSections.insert(BibleSidebarSectionKind::wordStudy);
+    m_page.setSectionExpanded(BibleStudySidebarSection::wordStudy, true);
     refresh();
     m_wordStudy->focusCard(token.id);
-    BibleSidebarSection* study = section(BibleSidebarSectionKind::wordStudy);
+    BibleSidebarSection* study = section(BibleStudySidebarSection::wordStudy);
     m_scroll->verticalScrollBar()->setValue(study->mapTo(m_scroll->widget(), QPoint()).y());
     m_model.selectToken(token.id);
 }

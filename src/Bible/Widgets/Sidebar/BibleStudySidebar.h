@@ -6,15 +6,21 @@
 // to the top and gives the keyboard to that word's card.
 #pragma once
 
-#include "Bible/Widgets/Sidebar/BibleSidebarSections.h"
+#include "Bible/Speech/BibleSpeechSynthesizer.h"
+#include "Bible/Workspace/BibleStudySidebarSection.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 class BibleCrossReferencesPanel;
 class BibleFeatureModel;
 class BibleNoteEditor;
 class BibleOriginalSpeechPlayer;
+class BibleStudyNotebook;
+class BibleWorkspacePage;
+class WriteGate;
 class BibleSidebarNotes;
 class BibleSidebarOriginals;
 class BibleSidebarSection;
@@ -22,8 +28,6 @@ class BibleSidebarVelmo;
 class BibleSidebarWordStudy;
 class QHBoxLayout;
 class QScrollArea;
-
-#include <BibleKit/Domain/BibleReference.h>
 
 namespace BibleKit {
 struct OriginalToken;
@@ -34,18 +38,27 @@ class AppIconButton;
 class TintedLabel;
 } // namespace DesignSystem
 
+namespace Platform {
+class UserDefaults;
+}
+
 class BibleStudySidebar final : public QWidget {
     Q_OBJECT
 public:
-    BibleStudySidebar(BibleFeatureModel& model, BibleNoteEditor& notes,
-                      BibleOriginalSpeechPlayer& player, BibleSidebarDisclosure& disclosure,
-                      double width, QWidget* parent = nullptr);
+    // It keeps the draft of the next note and the pronunciation player for as long as it
+    // lives; no synthesiser: the desktop's.
+    BibleStudySidebar(BibleWorkspacePage& page, BibleStudyNotebook& notebook, WriteGate& gate,
+                      Platform::UserDefaults& defaults,
+                      std::unique_ptr<BibleSpeechSynthesizer> synthesizer = {},
+                      QWidget* parent = nullptr);
+    ~BibleStudySidebar() override;
 
-    void setSidebarWidth(double width);
-    // Redraws from the model and the disclosure.
+    // Redraws from the page and its model.
     void refresh();
+    BibleNoteEditor& noteEditor() const { return *m_editor; }
+    BibleOriginalSpeechPlayer& speechPlayer() const { return *m_player; }
 
-    BibleSidebarSection* section(BibleSidebarSectionKind which) const;
+    BibleSidebarSection* section(BibleStudySidebarSection which) const;
     BibleSidebarOriginals* originals() const { return m_originals; }
     BibleSidebarWordStudy* wordStudy() const { return m_wordStudy; }
     BibleSidebarNotes* notes() const { return m_notes; }
@@ -61,17 +74,14 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void toggle(BibleSidebarSectionKind which);
+    void toggle(BibleStudySidebarSection which);
     void clearSelection();
     void refreshChips();
-    // The pronunciation stops when the reader goes elsewhere or the last verse is deselected,
-    // which also forgets the draft.
-    void followSelection();
 
+    BibleWorkspacePage& m_page;
     BibleFeatureModel& m_model;
-    BibleNoteEditor& m_editor;
-    BibleOriginalSpeechPlayer& m_player;
-    BibleSidebarDisclosure& m_disclosure;
+    std::unique_ptr<BibleNoteEditor> m_editor;
+    std::unique_ptr<BibleOriginalSpeechPlayer> m_player;
     QScrollArea* m_scroll;
     DesignSystem::TintedLabel* m_count;
     DesignSystem::AppIconButton* m_clear;
@@ -83,7 +93,5 @@ private:
     BibleCrossReferencesPanel* m_crossReferences;
     BibleSidebarNotes* m_notes;
     BibleSidebarVelmo* m_velmo;
-    QList<std::pair<BibleSidebarSectionKind, BibleSidebarSection*>> m_sections;
-    std::optional<BibleKit::BibleReference> m_readerNavigation;
-    bool m_hadSelection = false;
+    QList<std::pair<BibleStudySidebarSection, BibleSidebarSection*>> m_sections;
 };

@@ -1,9 +1,10 @@
 #include "Bible/Widgets/Sidebar/BibleWordCard.h"
 
+#include "Bible/Widgets/BibleOriginalTextLayout.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
-#include "Bible/Widgets/Sidebar/BibleSidebarTokenLine.h"
 #include "Bible/Widgets/Sidebar/BibleSpeechButton.h"
+#include "Bible/Workspace/BibleReaderPresentation.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Tokens/BrandColor.h"
@@ -46,14 +47,10 @@ BibleWordCard::BibleWordCard(const Content& content, double width,
     auto* stack = new QVBoxLayout(m_button);
     stack->setContentsMargins(8, 8, 0, 8);
     stack->setSpacing(3);
-    auto* surface = new DesignSystem::TintedLabel(
-        BibleSidebarTokenLine::displaySurface(token),
-        BibleSidebarTokenLine::originalFont(DesignSystem::textStyleSize(TextStyle::body) *
-                                            DesignSystem::textScale()),
-        DesignSystem::SystemColor::primaryLabel());
-    QFont bold = surface->font();
-    bold.setWeight(QFont::DemiBold);
-    surface->setFont(bold);
+    QFont face = BibleOriginalTextLayout::surfaceFont(token.languageCode == u"hbo");
+    face.setWeight(QFont::DemiBold);
+    auto* surface = new DesignSystem::TintedLabel(BibleReaderPresentation::displaySurface(token),
+                                                  face, DesignSystem::SystemColor::primaryLabel());
     surface->setLayoutDirection(token.languageCode == u"hbo" ? Qt::RightToLeft : Qt::LeftToRight);
     surface->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     stack->addWidget(surface);
@@ -69,7 +66,7 @@ BibleWordCard::BibleWordCard(const Content& content, double width,
     stack->addWidget(glossLine(content.englishLine));
     for (QWidget* child : m_button->findChildren<QWidget*>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_button->setAccessibility(BibleSidebarTokenLine::accessibilityLabel(token),
+    m_button->setAccessibility(BibleReaderPresentation::originalTokenAccessibilityLabel(token),
                                content.isSelected ? QStringLiteral("Selecionada para estudo")
                                                   : QStringLiteral("Disponível para estudo"),
                                cardHint);

@@ -5,9 +5,12 @@
 // at the window's two widths.
 #include "Bible/Widgets/Sidebar/BibleStudySidebar.h"
 
-#include "Assistant/VelmoSkillControl.h"
+#include "Bible/Widgets/BibleChapterView.h"
+#include "Bible/Widgets/BibleReaderView.h"
+#include "Bible/Widgets/BibleView.h"
+#include "DesignSystem/Controls/AnimatedValue.h"
+
 #include "Bible/Feature/BibleFeatureModel.h"
-#include "Bible/Feature/BibleShippedRuntime.h"
 #include "Bible/Speech/BibleOriginalSpeechPlayer.h"
 #include "Bible/StudyNotes/BibleNoteEditor.h"
 #include "Bible/Widgets/Sidebar/BibleHighlightSwatch.h"
@@ -21,14 +24,10 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
-#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/LanguageModel/ScriptedLanguageModel.h"
-#include "Sync/BibleCloud/BibleCloudSyncController.h"
 
+#include "BibleWorkspaceWorld.h"
 #include "ContrastProbe.h"
-#include "TestScreenContext.h"
-#include "TestStore.h"
 #include "TestWait.h"
 
 #include <QAccessible>
@@ -66,80 +65,79 @@ class BibleStudySidebarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(QDir(QStringLiteral(ORV_BIBLE_SHIPPED_DIR))
-                               .filePath(QStringLiteral("velmo-bible.sqlite"))))
+        if (!BibleTesting::hasShippedCorpus())
             GTEST_SKIP() << "the Bible data was not built (no datasets beside this checkout)";
-        defaults = Platform::UserDefaults::makeInMemory();
-        control = std::make_unique<Assistant::VelmoSkillControl>(
-            *defaults, [this] { return language.isAvailable(); });
-        model = std::make_unique<BibleFeatureModel>(
-            BibleFeatureModel::Services{BibleShippedRuntime::shared(),
-                                        BibleReadScheduler::shared(),
-                                        BibleShippedRuntime::catalogue(),
-                                        {{language, *control}, *defaults},
-                                        true},
-            BibleFeatureModel::GlossLoader{}, BibleFeatureModel::LifecycleCheck{},
-            [](const QString&, const QString&, Platform::CancellationToken) {
-                return QtFuture::makeReadyFuture();
-            });
-        ASSERT_TRUE(
-            TestSupport::waitUntilFinished(model->load(), TestSupport::shippedCorpusPatienceMs));
-        screen = std::make_unique<TestSupport::TestScreenContext>(store.context());
-        cloud = std::make_unique<BibleCloudSyncController>(Platform::Clock::system());
-        notebook = std::make_unique<BibleStudyNotebook>(*screen, *cloud);
-        editor = std::make_unique<BibleNoteEditor>([this] { return model->selectedReferences(); },
-                                                   *notebook, screen->gate, *defaults);
-        auto synthesizer = std::make_unique<ScriptedVoices>(voices);
-        speech = synthesizer.get();
-        player = std::make_unique<BibleOriginalSpeechPlayer>(std::move(synthesizer));
-    }
-    static void TearDownTestSuite()
-    {
-        QDir(BibleRuntime::automationTranslationDirectory()).removeRecursively();
+        world.consent();
+        // No local model here: the assistant answers from the sources alone.
+        world.languageModel.setAvailability(Platform::LanguageModelAvailability::unavailable(
+            Platform::LanguageModelUnavailableReason::modelNotReady));
+        world.makePage();
     }
 
-    // The window's right edge: the reader's place left empty, the sidebar beside it.
+    // The Bible page as the window makes it, with the sidebar mounted in its reader.
     BibleStudySidebar* show(int windowWidth)
     {
-        window = std::make_unique<QWidget>();
-        window->setPalette(DesignSystem::appPalette(DesignSystem::ColorScheme::light));
-        window->resize(windowWidth, 900);
-        auto* made = new BibleStudySidebar(*model, *editor, *player, disclosure, 420, window.get());
-        made->setGeometry(windowWidth - 420, 0, 420, 900);
-        window->show();
-        QApplication::setActiveWindow(window.get());
+        view = std::make_unique<BibleView>(*world.page);
+        auto synthesizer = std::make_unique<ScriptedVoices>(voices);
+        speech = synthesizer.get();
+        auto* made = new BibleStudySidebar(*world.page, world.notebook, world.screen.gate,
+                                           *world.defaults, std::move(synthesizer));
+        view->readerView()->setStudySidebar(made);
+        view->setPalette(DesignSystem::appPalette(DesignSystem::ColorScheme::light));
+        view->resize(windowWidth, 900);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        QApplication::setActiveWindow(view.get());
+        world.waitUntilReady();
         settle();
         return made;
     }
     void settle()
     {
-        for (int turn = 0; turn < 10; ++turn)
+        for (int pass = 0; pass < 6; ++pass) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QCoreApplication::processEvents();
+        }
+        if (BibleReaderView* reader = view->readerView())
+            reader->chapterView()->settle();
+        for (auto* animation : view->findChildren<DesignSystem::AnimatedValue*>())
+            animation->finish();
+        for (auto* button : view->findChildren<DesignSystem::StyledButton*>())
+            button->finishAnimations();
+        QCoreApplication::processEvents();
     }
-    // Reads on the worker answer on this thread; wait for them through the event loop.
     void waitFor(const std::function<bool()>& done)
     {
-        ASSERT_TRUE(QTest::qWaitFor(done, TestSupport::shippedCorpusPatienceMs));
+        ASSERT_TRUE(QTest::qWaitFor(done, TestSupport::patienceMs));
         settle();
     }
+    // The chapter opened and the one verse selected in the reader, as a click on its row does.
     void select(const BibleReference& reference)
     {
-        ASSERT_TRUE(TestSupport::waitUntilFinished(model->selectReference(reference),
-                                                   TestSupport::shippedCorpusPatienceMs));
-        waitFor([this] {
-            return !model->isEvidenceLoading() && !model->chapterOriginalTokens().isEmpty();
-        });
+        BibleFeatureModel& model = *world.model;
+        if (model.selectedBookID() != reference.bookID) {
+            world.page->chooseBook(reference.bookID);
+            world.waitForChapter(reference.bookID, 1);
+        }
+        if (model.selectedChapter() != reference.chapter) {
+            world.page->chooseChapter(reference.chapter);
+            world.waitForChapter(reference.bookID, reference.chapter);
+        }
+        for (const BibleReference& selected : model.selectedReferences())
+            world.page->toggleVerse(selected);
+        world.page->toggleVerse(reference);
+        world.waitForEvidence();
+        settle();
     }
     void expandAll(BibleStudySidebar& sidebar)
     {
-        for (const auto which :
-             {BibleSidebarSectionKind::originals, BibleSidebarSectionKind::wordStudy,
-              BibleSidebarSectionKind::relatedPassages, BibleSidebarSectionKind::notes,
-              BibleSidebarSectionKind::velmo})
+        for (const BibleStudySidebarSection which : BibleStudySidebarSections::all())
             if (!sidebar.section(which)->isExpanded())
                 sidebar.section(which)->header()->click();
         settle();
     }
+    // The window at both widths in both appearances, and the whole sidebar at once in a window
+    // as tall as it, measured for contrast.
     void render(BibleStudySidebar& sidebar, const QString& name)
     {
         const QString folder = QStringLiteral(ORV_RENDER_DIR);
@@ -147,74 +145,54 @@ protected:
         for (const auto scheme :
              {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
             for (const int width : {1024, 1920}) {
-                window->setPalette(DesignSystem::appPalette(scheme));
-                window->resize(width, 900);
-                sidebar.setGeometry(width - 420, 0, 420, 900);
+                const QString suffix = QStringLiteral("-%1-%2").arg(
+                    scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
+                                                              : QStringLiteral("light"),
+                    QString::number(width));
+                view->setPalette(DesignSystem::appPalette(scheme));
+                view->resize(width, 900);
                 settle();
-                for (auto* button : sidebar.findChildren<DesignSystem::StyledButton*>())
-                    button->finishAnimations();
-                const QString suffix = scheme == DesignSystem::ColorScheme::dark
-                                           ? QStringLiteral("dark")
-                                           : QStringLiteral("light");
-                EXPECT_TRUE(window->grab().save(
-                    QDir(folder).filePath(QStringLiteral("bible-sidebar-%1-%2-%3.png")
-                                              .arg(name)
-                                              .arg(width)
-                                              .arg(suffix))));
-                // The whole sidebar at once, in a window as tall as it, measured for contrast.
+                EXPECT_TRUE(view->grab().save(QDir(folder).filePath(QStringLiteral("bible-study-") +
+                                                                    name + suffix + ".png")));
                 QWidget* content = sidebar.scrollArea()->widget();
-                const int tall = content->layout()->totalHeightForWidth(420) + 4;
-                window->resize(width, tall);
-                sidebar.setGeometry(width - 420, 0, 420, tall);
+                const int tall = content->layout()->totalHeightForWidth(content->width()) + 160;
+                view->resize(width, tall);
                 settle();
                 sidebar.scrollArea()->verticalScrollBar()->setValue(0);
                 settle();
-                EXPECT_TRUE(sidebar.grab().save(
-                    QDir(folder).filePath(QStringLiteral("bible-sidebar-%1-full-%2-%3.png")
-                                              .arg(name)
-                                              .arg(width)
-                                              .arg(suffix))));
-                const QStringList low = TestSupport::lowContrast(window.get()).findings;
+                EXPECT_TRUE(sidebar.grab().save(QDir(folder).filePath(
+                    QStringLiteral("bible-study-sidebar-") + name + suffix + ".png")));
+                const QStringList low = TestSupport::lowContrast(view.get()).findings;
                 EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
-                window->resize(width, 900);
-                sidebar.setGeometry(width - 420, 0, 420, 900);
+                view->resize(width, 900);
             }
     }
+    BibleFeatureModel& model() { return *world.model; }
 
-    TestSupport::TestStore store;
-    std::unique_ptr<Platform::UserDefaults> defaults;
-    Platform::ScriptedLanguageModel language;
-    std::unique_ptr<Assistant::VelmoSkillControl> control;
-    std::unique_ptr<BibleFeatureModel> model;
-    std::unique_ptr<TestSupport::TestScreenContext> screen;
-    std::unique_ptr<BibleCloudSyncController> cloud;
-    std::unique_ptr<BibleStudyNotebook> notebook;
-    std::unique_ptr<BibleNoteEditor> editor;
+    BibleTesting::BibleWorkspaceWorld world;
+    std::unique_ptr<BibleView> view;
     QStringList voices{QStringLiteral("he-IL"), QStringLiteral("el-GR")};
     ScriptedVoices* speech = nullptr;
-    std::unique_ptr<BibleOriginalSpeechPlayer> player;
-    BibleSidebarDisclosure disclosure;
-    std::unique_ptr<QWidget> window;
 };
 
 TEST_F(BibleStudySidebarTest, JohnThreeSixteenWithAGreekWordCardANoteAndAHighlight)
 {
-    select(BibleReference(QStringLiteral("JHN"), 3, 16));
     BibleStudySidebar* sidebar = show(1024);
-    EXPECT_TRUE(sidebar->section(BibleSidebarSectionKind::originals)->header());
-    EXPECT_FALSE(sidebar->section(BibleSidebarSectionKind::wordStudy)->isExpanded())
+    select(BibleReference(QStringLiteral("JHN"), 3, 16));
+    EXPECT_TRUE(sidebar->section(BibleStudySidebarSection::originals)->header());
+    EXPECT_FALSE(sidebar->section(BibleStudySidebarSection::wordStudy)->isExpanded())
         << "every section starts collapsed";
     expandAll(*sidebar);
 
     // A word pressed in the originals opens its study and hands the keyboard to its card.
-    const QList<BibleKit::OriginalToken> tokens = model->selectedOriginalTokens();
+    const QList<BibleKit::OriginalToken> tokens = model().selectedOriginalTokens();
     ASSERT_GE(tokens.size(), 5);
     const BibleKit::OriginalToken loved = tokens[4];
     BibleSidebarButton* word = sidebar->originals()->wordButton(loved.id);
     ASSERT_TRUE(word);
     word->click();
-    waitFor([&] { return model->wordStudy() && model->wordStudy()->token.id == loved.id; });
-    waitFor([&] { return !model->isOriginalWordGlossLoading(); });
+    waitFor([&] { return model().wordStudy() && model().wordStudy()->token.id == loved.id; });
+    waitFor([&] { return !model().isOriginalWordGlossLoading(); });
     BibleWordCard* card = sidebar->wordStudy()->card(loved.id);
     ASSERT_TRUE(card);
     EXPECT_EQ(QApplication::focusWidget(), card->button());
@@ -234,38 +212,40 @@ TEST_F(BibleStudySidebarTest, JohnThreeSixteenWithAGreekWordCardANoteAndAHighlig
     ASSERT_FALSE(next.isEmpty());
     EXPECT_NE(next, loved.id);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    waitFor([&] { return model->wordStudy() && model->wordStudy()->token.id == next; });
+    waitFor([&] { return model().wordStudy() && model().wordStudy()->token.id == next; });
     EXPECT_EQ(QApplication::focusWidget()->property("tokenID").toString(), next)
         << "the keyboard stays on the card that was pressed";
 
     // The section header says whether it is open.
     QAccessibleInterface* header = QAccessible::queryAccessibleInterface(
-        sidebar->section(BibleSidebarSectionKind::wordStudy)->header());
+        sidebar->section(BibleStudySidebarSection::wordStudy)->header());
     EXPECT_EQ(header->text(QAccessible::Value), QStringLiteral("Expandido"));
     EXPECT_EQ(header->text(QAccessible::Description), QStringLiteral("Recolhe esta seção"));
 
     // Back to the studied word, then a note in gold and a rose highlight of the verse.
     sidebar->wordStudy()->card(loved.id)->button()->click();
-    waitFor([&] { return model->wordStudy() && model->wordStudy()->token.id == loved.id; });
+    waitFor([&] { return model().wordStudy() && model().wordStudy()->token.id == loved.id; });
     BibleSidebarNotes* notes = sidebar->notes();
     EXPECT_FALSE(notes->saveButton()->isEnabled());
     notes->swatches()[int(BibleHighlightColor::rose)]->click();
     notes->saveButton()->click();
-    EXPECT_EQ(screen->gate.informed.last(), QStringLiteral("Cor aplicada em 1 versículo(s)."));
+    EXPECT_EQ(world.screen.gate.informed.last(), QStringLiteral("Cor aplicada em 1 versículo(s)."));
     notes->draftEditor()->setFocus();
     QTest::keyClicks(notes->draftEditor(), QStringLiteral("Deus amou o mundo de tal maneira."));
     notes->swatches()[int(BibleHighlightColor::gold)]->click();
     notes->saveButton()->click();
     settle();
-    EXPECT_EQ(screen->gate.informed.last(), QStringLiteral("Nota salva em 1 versículo(s)."));
+    EXPECT_EQ(world.screen.gate.informed.last(), QStringLiteral("Nota salva em 1 versículo(s)."));
     EXPECT_TRUE(notes->draftEditor()->toPlainText().isEmpty());
-    EXPECT_EQ(notebook->colors(QStringLiteral("JHN.3.16")),
+    EXPECT_EQ(world.notebook.colors(QStringLiteral("JHN.3.16")),
               (QList<BibleHighlightColor>{BibleHighlightColor::gold, BibleHighlightColor::rose}));
 
     // The assistant's analysis, without the local model a verifiable summary, copied into the
     // draft of the next note.
     sidebar->velmo()->analyzeButton()->click();
-    waitFor([&] { return !model->isAnalyzingSelection() && model->velmoAnalysis(); });
+    waitFor([&] { return !model().isAnalyzingSelection(); });
+    ASSERT_TRUE(model().velmoAnalysis())
+        << model().operationError().value_or(QString()).toStdString();
     DesignSystem::AppActionButton* include = nullptr;
     for (auto* each : sidebar->velmo()->findChildren<DesignSystem::AppActionButton*>())
         if (each->text() == QStringLiteral("Incluir análise nas notas"))
@@ -277,22 +257,23 @@ TEST_F(BibleStudySidebarTest, JohnThreeSixteenWithAGreekWordCardANoteAndAHighlig
     EXPECT_TRUE(shown.contains(QStringLiteral("Resumo verificável")));
     include->click();
     settle();
-    EXPECT_TRUE(notes->draftEditor()->toPlainText().startsWith(QStringLiteral("Análise do Velmo\n")));
+    EXPECT_TRUE(
+        notes->draftEditor()->toPlainText().startsWith(QStringLiteral("Análise do Velmo\n")));
     render(*sidebar, QStringLiteral("john-3"));
 }
 
 TEST_F(BibleStudySidebarTest, GenesisOneOneWithAHebrewWordCardRightToLeft)
 {
-    select(BibleReference(QStringLiteral("GEN"), 1, 1));
     BibleStudySidebar* sidebar = show(1920);
+    select(BibleReference(QStringLiteral("GEN"), 1, 1));
     expandAll(*sidebar);
-    const QList<BibleKit::OriginalToken> tokens = model->selectedOriginalTokens();
+    const QList<BibleKit::OriginalToken> tokens = model().selectedOriginalTokens();
     ASSERT_EQ(tokens.size(), 7) << "Genesis 1:1's seven words";
     EXPECT_EQ(tokens.first().languageCode, QStringLiteral("hbo"));
     sidebar->originals()->wordButton(tokens.first().id)->click();
     waitFor(
-        [&] { return model->wordStudy() && model->wordStudy()->token.id == tokens.first().id; });
-    waitFor([&] { return !model->isOriginalWordGlossLoading(); });
+        [&] { return model().wordStudy() && model().wordStudy()->token.id == tokens.first().id; });
+    waitFor([&] { return !model().isOriginalWordGlossLoading(); });
     BibleWordCard* first = sidebar->wordStudy()->card(tokens.first().id);
     BibleWordCard* second = sidebar->wordStudy()->card(tokens[1].id);
     ASSERT_TRUE(first && second);
@@ -327,11 +308,8 @@ TEST_F(BibleStudySidebarTest,
        WithoutAGreekVoiceThePlayButtonsSaySoAndTheClearButtonEndsTheSelection)
 {
     voices = {QStringLiteral("he-IL")};
-    auto synthesizer = std::make_unique<ScriptedVoices>(voices);
-    speech = synthesizer.get();
-    player = std::make_unique<BibleOriginalSpeechPlayer>(std::move(synthesizer));
-    select(BibleReference(QStringLiteral("JHN"), 3, 16));
     BibleStudySidebar* sidebar = show(1024);
+    select(BibleReference(QStringLiteral("JHN"), 3, 16));
     expandAll(*sidebar);
     QList<DesignSystem::AppIconButton*> speakers;
     for (auto* each : sidebar->findChildren<DesignSystem::AppIconButton*>())
@@ -343,25 +321,26 @@ TEST_F(BibleStudySidebarTest,
         EXPECT_EQ(each->disabledText(), QStringLiteral("Instale uma voz compatível para ouvir"));
     }
     // A Hebrew word speaks; moving the reader elsewhere stops it.
-    editor->setDraft(QStringLiteral("rascunho"));
     select(BibleReference(QStringLiteral("GEN"), 1, 1));
+    sidebar->noteEditor().setDraft(QStringLiteral("rascunho"));
     const qsizetype stopsBefore = speech->spoken.count(QStringLiteral("(stop)"));
-    player->speak(model->selectedOriginalTokens());
+    sidebar->speechPlayer().speak(model().selectedOriginalTokens());
     ASSERT_EQ(speech->spoken.last().isEmpty(), false);
     ASSERT_TRUE(TestSupport::waitUntilFinished(
-        model->navigatePreservingStudySelection(BibleReference(QStringLiteral("EXO"), 3, 14)),
+        model().navigatePreservingStudySelection(BibleReference(QStringLiteral("EXO"), 3, 14)),
         TestSupport::shippedCorpusPatienceMs));
     settle();
     EXPECT_GT(speech->spoken.count(QStringLiteral("(stop)")), stopsBefore + 1);
-    EXPECT_EQ(editor->draft(), QStringLiteral("rascunho")) << "moving on keeps the draft";
+    EXPECT_EQ(sidebar->noteEditor().draft(), QStringLiteral("rascunho"))
+        << "moving on keeps the draft";
 
     // The clear button ends the selection, the speech and the draft.
     sidebar->clearButton()->click();
     settle();
-    EXPECT_TRUE(model->selectedReferences().isEmpty());
-    EXPECT_FALSE(model->selectedReference());
+    EXPECT_TRUE(model().selectedReferences().isEmpty());
+    EXPECT_FALSE(model().selectedReference());
     EXPECT_EQ(speech->spoken.last(), QStringLiteral("(stop)"));
-    EXPECT_TRUE(editor->draft().isEmpty());
+    EXPECT_TRUE(sidebar->noteEditor().draft().isEmpty());
 }
 
 } // namespace
