@@ -1,10 +1,16 @@
-// links: Tasks Timeline Model PlatformCore
-// The upcoming planner over 30 days with 2,000 tasks, 50 daily routines and 300 meetings: its
-// entries (open tasks ahead, every routine occurrence of the days, the meetings), the shared
-// day-column scale and each day's clipped entries with their overlap ranks and lanes; and the
-// overview's snapshot of the same 30 days.
+// links: AppWidgets CalendarWidgets Calendar TasksWidgets Tasks Timeline DesignSystemWidgets
+// links: Integrations Model PlatformDesktop PlatformCore Qt6::Test
+// "Próximas" opened from the sidebar in its month mode (30 days) in a real main window on a
+// store file of 10,000 tasks, until the page is painted; the floor is the same in a workspace of
+// 200 tasks. Then the planner's logic alone over 30 days with 2,000 tasks, 50 daily routines and
+// 300 meetings: its entries (open tasks ahead, every routine occurrence of the days, the
+// meetings), the shared day-column scale and each day's clipped entries with their overlap
+// ranks and lanes; and the overview's snapshot of the same 30 days.
+#include "App/MainWindow/MainWindowState.h"
 #include "BenchMain.h"
-#include "BenchStore.h"
+#include "BenchWindow.h"
+#include "Platform/Core/LocalTimeZone.h"
+#include "Tasks/Upcoming/UpcomingCalendarMode.h"
 #include "Model/Routines/Routine.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Tasks/Upcoming/UpcomingCalendarLogic.h"
@@ -14,11 +20,56 @@
 #include "Timeline/RoutineSchedule.h"
 #include "Timeline/TodayAgendaLane.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// From the sidebar click on "Próximas" to its painted month, and back to Today (not timed).
+void timeUpcomingOpen(benchmark::State& state, int taskCount)
+{
+    Platform::UserDefaults::standard().setString(
+        UpcomingCalendarModes::defaultsKey,
+        UpcomingCalendarModes::rawValue(UpcomingCalendarMode::month));
+    WindowBench bench("upcoming", taskCount);
+    MainWindowState& window = bench.window->state();
+    const TaskFilter upcoming(TaskFilter::Kind::upcoming);
+    const TaskFilter today(TaskFilter::Kind::today);
+    const auto painted = [&] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        bench.window->repaint();
+    };
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        window.navigateFromSidebar(upcoming);
+        painted();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (window.selectedFilter() != upcoming) {
+            state.SkipWithError("Próximas was not shown");
+            return;
+        }
+        window.navigateFromSidebar(today);
+        painted();
+    }
+}
+
+void BM_UpcomingOpenMonthInTheWindow(benchmark::State& state)
+{
+    timeUpcomingOpen(state, windowBenchTaskCount);
+}
+BENCHMARK(BM_UpcomingOpenMonthInTheWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_UpcomingOpenMonthInTheWindowFloor200Tasks(benchmark::State& state)
+{
+    timeUpcomingOpen(state, 200);
+}
+BENCHMARK(BM_UpcomingOpenMonthInTheWindowFloor200Tasks)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 const QTimeZone plannerBenchZone("America/Sao_Paulo");
 const TaskCalendar plannerBenchCalendar(plannerBenchZone, Qt::Sunday);
@@ -132,5 +183,8 @@ BENCHMARK(BM_UpcomingOverviewSnapshotFor30Days)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return runBenchmarks<QCoreApplication>(argc, argv);
+    Platform::LocalTimeZone::readOnce();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Platform::UserDefaults::useInMemoryStandardSuite();
+    return runBenchmarks<QApplication>(argc, argv);
 }

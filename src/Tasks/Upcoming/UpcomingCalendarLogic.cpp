@@ -7,6 +7,8 @@
 #include "Timeline/RoutineSchedule.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -17,40 +19,108 @@ bool plannerItemPrecedes(const UpcomingCalendarItem& a, const UpcomingCalendarIt
     return a.id < b.id;
 }
 
-// The instant a task is listed by: its start, or noon of its day.
-std::optional<QDateTime> plannerScheduleDate(const IssueTask& task, const TaskCalendar& calendar)
+// Noon and the bounds of each day a pass meets, worked out in the time zone once per day: a
+// pass over thousands of tasks meets a few dozen days.
+class ScheduleDays {
+public:
+    explicit ScheduleDays(const TaskCalendar& calendar) : m_calendar(calendar) {}
+
+    std::optional<QDateTime> noon(const TaskScheduleDay& day) { return of(day).noon; }
+    // The whole day that holds the day's noon; none without one.
+    std::optional<UpcomingCalendarItem> wholeDay(const TaskScheduleDay& day)
+    {
+        const Dates& dates = of(day);
+        if (!dates.noon)
+            return std::nullopt;
+        UpcomingCalendarItem item;
+        item.start = dates.start;
+        item.end = dates.end;
+        item.isAllDay = true;
+        item.durationSource = UpcomingCalendarDurationSource::unspecified;
+        return item;
+    }
+
+private:
+    struct Dates {
+        std::optional<QDateTime> noon;
+        QDateTime start;
+        QDateTime end;
+    };
+
+    const Dates& of(const TaskScheduleDay& day)
+    {
+        const std::tuple key(day.year(), day.month(), day.day());
+        auto found = m_known.find(key);
+        if (found != m_known.end())
+            return found->second;
+        Dates dates{day.date(m_calendar.timeZone()), {}, {}};
+        if (dates.noon) {
+            const QDate date = dates.noon->date();
+            dates.start = date.startOfDay(m_calendar.timeZone());
+            dates.end = date.addDays(1).startOfDay(m_calendar.timeZone());
+            if (!dates.end.isValid())
+                dates.end = dates.start.addSecs(UpcomingCalendarLogic::defaultAllDaySeconds);
+        }
+        return m_known.emplace(key, std::move(dates)).first->second;
+    }
+
+    const TaskCalendar& m_calendar;
+    std::map<std::tuple<qint64, qint64, qint64>, Dates> m_known;
+};
+
+// Not completed and not planned on today.
+bool isEligible(const IssueTask& task, const TaskSchedule& schedule, const TaskCalendar::Day& today)
 {
-    const TaskSchedule schedule = task.taskSchedule();
-    if (const auto start = schedule.start())
-        return start;
-    if (const auto day = schedule.day())
-        return day->date(calendar.timeZone());
+    if (task.isCompleted())
+        return false;
+    if (const auto day = schedule.day(); day && *day == today.day)
+        return false;
+    if (const auto start = schedule.start(); start && today.contains(*start))
+        return false;
+    return true;
+}
+
+// The instant a task is listed by (its start, or noon of its day) when that is from tomorrow
+// on.
+std::optional<QDateTime> dateAhead(const TaskSchedule& schedule, const TaskCalendar::Day& today,
+                                   ScheduleDays& days)
+{
+    std::optional<QDateTime> date = schedule.start();
+    if (!date)
+        if (const auto day = schedule.day())
+            date = days.noon(*day);
+    if (date && date->toMSecsSinceEpoch() >= today.startMs && !today.contains(*date))
+        return date;
     return std::nullopt;
 }
 
-UpcomingCalendarItem plannerWholeDay(const QDate& day, const TaskCalendar& calendar)
+struct DatedTask {
+    QDateTime date;
+    IssueTask* task;
+    TaskSchedule schedule;
+};
+
+// By their date, then by creation.
+void sortByDate(QList<DatedTask>& tasks)
 {
-    UpcomingCalendarItem item;
-    item.start = day.startOfDay(calendar.timeZone());
-    item.end = day.addDays(1).startOfDay(calendar.timeZone());
-    if (!item.end.isValid())
-        item.end = item.start.addSecs(UpcomingCalendarLogic::defaultAllDaySeconds);
-    item.isAllDay = true;
-    item.durationSource = UpcomingCalendarDurationSource::unspecified;
-    return item;
+    std::stable_sort(tasks.begin(), tasks.end(), [](const DatedTask& a, const DatedTask& b) {
+        if (a.date != b.date)
+            return a.date < b.date;
+        return a.task->createdAt() < b.task->createdAt();
+    });
 }
 
 // Where a scheduled task stands: the whole day of a date-only schedule, or from its start for
 // its planned length, else its estimate, else the default; none without a schedule.
 std::optional<UpcomingCalendarItem> scheduledItem(const TaskSchedule& schedule, qint64 planned,
-                                                  qint64 estimate, const TaskCalendar& calendar)
+                                                  qint64 estimate, ScheduleDays& days)
 {
     UpcomingCalendarItem item;
     if (const auto day = schedule.day()) {
-        const auto noon = day->date(calendar.timeZone());
-        if (!noon)
+        auto whole = days.wholeDay(*day);
+        if (!whole)
             return std::nullopt;
-        item = plannerWholeDay(noon->date(), calendar);
+        item = std::move(*whole);
     } else if (const auto start = schedule.start()) {
         qint64 length = planned >= 1 ? planned : std::max<qint64>(estimate, 0);
         if (length <= 0)
@@ -64,6 +134,22 @@ std::optional<UpcomingCalendarItem> scheduledItem(const TaskSchedule& schedule, 
         return std::nullopt;
     }
     return item;
+}
+
+std::optional<UpcomingCalendarItem> taskItem(const IssueTask& task, const TaskSchedule& schedule,
+                                             ScheduleDays& days)
+{
+    auto found = scheduledItem(schedule, task.plannedDurationSeconds(),
+                               TaskDurations::effectiveEstimateSeconds(task), days);
+    if (!found)
+        return std::nullopt;
+    UpcomingCalendarItem& item = *found;
+    item.id = QStringLiteral("task:") + task.stableID();
+    item.sourceID = task.stableID();
+    item.title = task.title();
+    item.kind = UpcomingCalendarItemKind::task;
+    item.createdAt = task.createdAt();
+    return found;
 }
 
 } // namespace
@@ -102,16 +188,9 @@ QList<IssueTask*> eligibleTasks(const QList<IssueTask*>& tasks, const QDateTime&
 {
     const TaskCalendar::Day today = calendar.dayContaining(now);
     QList<IssueTask*> result;
-    for (IssueTask* task : tasks) {
-        if (task->isCompleted())
-            continue;
-        const TaskSchedule schedule = task->taskSchedule();
-        if (const auto day = schedule.day(); day && *day == today.day)
-            continue;
-        if (const auto start = schedule.start(); start && today.contains(*start))
-            continue;
-        result.append(task);
-    }
+    for (IssueTask* task : tasks)
+        if (isEligible(*task, task->taskSchedule(), today))
+            result.append(task);
     return result;
 }
 
@@ -128,24 +207,17 @@ QList<IssueTask*> future(const QList<IssueTask*>& tasks, const QDateTime& now,
                          const TaskCalendar& calendar)
 {
     const TaskCalendar::Day today = calendar.dayContaining(now);
-    struct Dated {
-        QDateTime date;
-        IssueTask* task;
-    };
-    QList<Dated> kept;
+    ScheduleDays days(calendar);
+    QList<DatedTask> kept;
     for (IssueTask* task : tasks) {
-        const auto date = plannerScheduleDate(*task, calendar);
-        if (date && date->toMSecsSinceEpoch() >= today.startMs && !today.contains(*date))
-            kept.append({*date, task});
+        TaskSchedule schedule = task->taskSchedule();
+        if (const auto date = dateAhead(schedule, today, days))
+            kept.append({*date, task, std::move(schedule)});
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const Dated& a, const Dated& b) {
-        if (a.date != b.date)
-            return a.date < b.date;
-        return a.task->createdAt() < b.task->createdAt();
-    });
+    sortByDate(kept);
     QList<IssueTask*> result;
     result.reserve(kept.size());
-    for (const Dated& dated : kept)
+    for (const DatedTask& dated : kept)
         result.append(dated.task);
     return result;
 }
@@ -153,17 +225,8 @@ QList<IssueTask*> future(const QList<IssueTask*>& tasks, const QDateTime& now,
 std::optional<UpcomingCalendarItem> calendarItem(const IssueTask& task,
                                                  const TaskCalendar& calendar)
 {
-    auto found = scheduledItem(task.taskSchedule(), task.plannedDurationSeconds(),
-                               TaskDurations::effectiveEstimateSeconds(task), calendar);
-    if (!found)
-        return std::nullopt;
-    UpcomingCalendarItem& item = *found;
-    item.id = QStringLiteral("task:") + task.stableID();
-    item.sourceID = task.stableID();
-    item.title = task.title();
-    item.kind = UpcomingCalendarItemKind::task;
-    item.createdAt = task.createdAt();
-    return found;
+    ScheduleDays days(calendar);
+    return taskItem(task, task.taskSchedule(), days);
 }
 
 std::optional<UpcomingCalendarItem> calendarItem(const CalendarEventSummary& event,
@@ -228,8 +291,9 @@ std::optional<UpcomingCalendarItem> calendarItem(const ExternalTaskPlanningResol
     const ExternalTask& task = resolution.task;
     const auto planned =
         resolution.localOverlay ? resolution.localOverlay->plannedDurationSeconds() : std::nullopt;
+    ScheduleDays days(calendar);
     auto found = scheduledItem(resolution.effectiveSchedule(), planned.value_or(0),
-                               task.estimatedDurationSeconds.value_or(0), calendar);
+                               task.estimatedDurationSeconds.value_or(0), days);
     if (!found)
         return std::nullopt;
     UpcomingCalendarItem& item = *found;
@@ -251,13 +315,24 @@ QList<UpcomingCalendarItem> items(const Inputs& inputs, const QDateTime& now,
         return TimelineEngagementFilter::shows(inputs.engagementKinds, kind);
     };
     QList<UpcomingCalendarItem> result;
-    if (shows(Kind::task))
-        for (const IssueTask* task :
-             future(eligibleTasks(inputs.tasks, now, calendar), now, calendar))
-            if (auto item = calendarItem(*task, calendar))
-                result.append(std::move(*item));
+    const TaskCalendar::Day today = calendar.dayContaining(now);
     if (shows(Kind::task)) {
-        const TaskCalendar::Day today = calendar.dayContaining(now);
+        // As future(eligibleTasks(...)) lists them, each schedule read once.
+        ScheduleDays days(calendar);
+        QList<DatedTask> ahead;
+        for (IssueTask* task : inputs.tasks) {
+            TaskSchedule schedule = task->taskSchedule();
+            if (!isEligible(*task, schedule, today))
+                continue;
+            if (const auto date = dateAhead(schedule, today, days))
+                ahead.append({*date, task, std::move(schedule)});
+        }
+        sortByDate(ahead);
+        for (const DatedTask& dated : ahead)
+            if (auto item = taskItem(*dated.task, dated.schedule, days))
+                result.append(std::move(*item));
+    }
+    if (shows(Kind::task)) {
         for (const ExternalTaskPlanningResolution& imported : inputs.importedTasks)
             if (auto item = calendarItem(imported, calendar);
                 item && item->start.toMSecsSinceEpoch() >= today.startMs &&
