@@ -3,6 +3,7 @@
 // asked, 100,000 activity segments, shown offscreen at 1,200 × 800 on the Today list.
 #pragma once
 
+#include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/MainWindow.h"
@@ -25,12 +26,14 @@
 #include "Tasks/Widgets/List/TaskListView.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -181,5 +184,31 @@ struct WindowBench {
     TaskListView* list = nullptr;
     QLineEdit* search = nullptr;
 };
+
+// A sidebar click on `page`, from Today, until the window is painted, each iteration; the way
+// back to Today is not timed.
+inline void timeSidebarOpen(benchmark::State& state, WindowBench& bench, const TaskFilter& page)
+{
+    MainWindowState& window = bench.window->state();
+    const TaskFilter today(TaskFilter::Kind::today);
+    const auto painted = [&] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        bench.window->repaint();
+    };
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        window.navigateFromSidebar(page);
+        painted();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (window.selectedFilter() != page) {
+            state.SkipWithError("the page was not shown");
+            return;
+        }
+        window.navigateFromSidebar(today);
+        painted();
+    }
+}
 
 } // namespace

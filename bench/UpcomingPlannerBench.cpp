@@ -6,14 +6,13 @@
 // 300 meetings: its entries (open tasks ahead, every routine occurrence of the days, the
 // meetings), the shared day-column scale and each day's clipped entries with their overlap
 // ranks and lanes; and the overview's snapshot of the same 30 days.
-#include "App/MainWindow/MainWindowState.h"
 #include "BenchMain.h"
 #include "BenchWindow.h"
-#include "Platform/Core/LocalTimeZone.h"
-#include "Tasks/Upcoming/UpcomingCalendarMode.h"
 #include "Model/Routines/Routine.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/LocalTimeZone.h"
 #include "Tasks/Upcoming/UpcomingCalendarLogic.h"
+#include "Tasks/Upcoming/UpcomingCalendarMode.h"
 #include "Tasks/Upcoming/UpcomingOverviewItems.h"
 #include "Tasks/Upcoming/UpcomingOverviewLogic.h"
 #include "Tasks/Upcoming/UpcomingTimelineScale.h"
@@ -21,40 +20,19 @@
 #include "Timeline/TodayAgendaLane.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// From the sidebar click on "Próximas" to its painted month, and back to Today (not timed).
+// From the sidebar click on "Próximas" to its painted month.
 void timeUpcomingOpen(benchmark::State& state, int taskCount)
 {
     Platform::UserDefaults::standard().setString(
         UpcomingCalendarModes::defaultsKey,
         UpcomingCalendarModes::rawValue(UpcomingCalendarMode::month));
     WindowBench bench("upcoming", taskCount);
-    MainWindowState& window = bench.window->state();
-    const TaskFilter upcoming(TaskFilter::Kind::upcoming);
-    const TaskFilter today(TaskFilter::Kind::today);
-    const auto painted = [&] {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        bench.window->repaint();
-    };
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        window.navigateFromSidebar(upcoming);
-        painted();
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        if (window.selectedFilter() != upcoming) {
-            state.SkipWithError("Próximas was not shown");
-            return;
-        }
-        window.navigateFromSidebar(today);
-        painted();
-    }
+    timeSidebarOpen(state, bench, TaskFilter(TaskFilter::Kind::upcoming));
 }
 
 void BM_UpcomingOpenMonthInTheWindow(benchmark::State& state)

@@ -154,27 +154,7 @@ void timeTagPageOpen(benchmark::State& state, const QString& tag)
         if (!bench.container->mainContext().save().ok())
             qFatal("could not tag the task");
     }
-    MainWindowState& window = bench.window->state();
-    const TaskFilter tagPage = TaskFilter::tag(tag);
-    const TaskFilter today(TaskFilter::Kind::today);
-    const auto painted = [&] {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        bench.window->repaint();
-    };
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        window.navigateFromSidebar(tagPage);
-        painted();
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        if (window.selectedFilter() != tagPage) {
-            state.SkipWithError("the tag page was not shown");
-            return;
-        }
-        window.navigateFromSidebar(today);
-        painted();
-    }
+    timeSidebarOpen(state, bench, TaskFilter::tag(tag));
 }
 
 void BM_TagPageOpen(benchmark::State& state)
