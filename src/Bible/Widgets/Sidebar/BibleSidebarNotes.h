@@ -5,13 +5,13 @@
 #pragma once
 
 #include "Bible/StudyNotes/BibleNoteEditor.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class BibleHighlightSwatch;
 class BibleSidebarButton;
-class BibleSidebarPopover;
 class QLineEdit;
 class QPlainTextEdit;
 class QVBoxLayout;

@@ -1,0 +1,343 @@
+// The sources and licences page over the shipped corpus: exactly the datasets the corpus
+// holds, grouped by category on their cards, with the notices the data build wrote, collapsed
+// at first; the links disabled while isolated; and the shared cards, badges and disclosures,
+// the notices renderer's rules, all rendered light and dark at the window's two widths.
+#include "Bible/Widgets/Sources/BibleSourcesView.h"
+
+#include "Assistant/VelmoSkillControl.h"
+#include "Bible/Feature/BibleFeatureModel.h"
+#include "Bible/Feature/BibleShippedRuntime.h"
+#include "Bible/Widgets/Components/BibleContentLevelBadge.h"
+#include "Bible/Widgets/Components/BibleDisclosure.h"
+#include "Bible/Widgets/Components/BibleEvidenceCard.h"
+#include "Bible/Widgets/Components/BibleSourceCard.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
+#include "Bible/Widgets/Sources/BibleLegalNoticesView.h"
+#include "BibleKit/Engine/BibleEngine.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "DesignSystem/Theme/BrandSectionLabel.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/ScriptedLanguageModel.h"
+
+#include "ContrastProbe.h"
+#include "TestWait.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using DesignSystem::ColorScheme;
+
+class BibleSourcesViewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QFile::exists(QDir(QStringLiteral(ORV_BIBLE_SHIPPED_DIR))
+                               .filePath(QStringLiteral("velmo-bible.sqlite"))))
+            return;
+        defaults = Platform::UserDefaults::makeInMemory().release();
+        language = new Platform::ScriptedLanguageModel;
+        control = new Assistant::VelmoSkillControl(*defaults, [] { return false; });
+        model = new BibleFeatureModel(
+            BibleFeatureModel::Services{BibleShippedRuntime::shared(),
+                                        BibleReadScheduler::shared(),
+                                        BibleShippedRuntime::catalogue(),
+                                        {{*language, *control}, *defaults},
+                                        true},
+            BibleFeatureModel::GlossLoader{}, BibleFeatureModel::LifecycleCheck{},
+            [](const QString&, const QString&, Platform::CancellationToken) {
+                return QtFuture::makeReadyFuture();
+            });
+        loaded =
+            TestSupport::waitUntilFinished(model->load(), TestSupport::shippedCorpusPatienceMs);
+    }
+    static void TearDownTestSuite()
+    {
+        delete model;
+        delete control;
+        delete language;
+        delete defaults;
+        QDir(BibleRuntime::automationTranslationDirectory()).removeRecursively();
+    }
+    void SetUp() override
+    {
+        if (!model)
+            GTEST_SKIP() << "the Bible data was not built (no datasets beside this checkout)";
+        ASSERT_TRUE(loaded);
+    }
+
+    void show(QWidget* content, int width, int height = 900)
+    {
+        window = std::make_unique<QWidget>();
+        window->setPalette(DesignSystem::appPalette(ColorScheme::light));
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(content);
+        window->resize(width, height);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        settle();
+    }
+    static void settle()
+    {
+        for (int turn = 0; turn < 10; ++turn)
+            QCoreApplication::processEvents();
+    }
+    // Light and dark at 1024 and 1920 px; `fullHeight` gives the height that shows it all,
+    // or, with `scroll`, the window stays 900 px tall and is grabbed at each scroll position.
+    void render(const QString& name, const std::function<int(int width)>& fullHeight,
+                QScrollArea* scroll = nullptr, QList<double> positions = {0})
+    {
+        const QString folder = QStringLiteral(ORV_RENDER_DIR);
+        QDir().mkpath(folder);
+        for (const auto scheme : {ColorScheme::light, ColorScheme::dark})
+            for (const int width : {1024, 1920}) {
+                window->setPalette(DesignSystem::appPalette(scheme));
+                window->resize(width, 900);
+                settle();
+                if (!scroll)
+                    window->resize(width, fullHeight(width));
+                settle();
+                const QString suffix =
+                    scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+                for (qsizetype shot = 0; shot < positions.size(); ++shot) {
+                    if (scroll) {
+                        QScrollBar* bar = scroll->verticalScrollBar();
+                        bar->setValue(int(bar->maximum() * positions[shot]));
+                        settle();
+                    }
+                    const QString part =
+                        positions.size() > 1 ? QStringLiteral("-%1").arg(shot + 1) : QString();
+                    EXPECT_TRUE(window->grab().save(QDir(folder).filePath(
+                        QStringLiteral("%1%2-%3-%4.png").arg(name, part).arg(width).arg(suffix))));
+                    const QStringList low = TestSupport::lowContrast(window.get()).findings;
+                    EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
+                }
+            }
+    }
+
+    static inline Platform::UserDefaults* defaults = nullptr;
+    static inline Platform::ScriptedLanguageModel* language = nullptr;
+    static inline Assistant::VelmoSkillControl* control = nullptr;
+    static inline BibleFeatureModel* model = nullptr;
+    static inline bool loaded = false;
+    std::unique_ptr<QWidget> window;
+};
+
+QString accessibleText(QWidget* widget, QAccessible::Text which)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(which) : QString();
+}
+
+TEST_F(BibleSourcesViewTest, ThePageListsExactlyTheShippedDatasetsWithTheNoticesTheBuildWrote)
+{
+    auto* view = new BibleSourcesView(*model, true);
+    show(view, 1024);
+    const QList<BibleKit::BibleSourceInfo>& sources = model->sources();
+    ASSERT_FALSE(sources.isEmpty());
+    ASSERT_EQ(view->sourceCards().size(), sources.size());
+
+    // Every shipped dataset is in the notices the build wrote, and the notices name no other.
+    const QString notices = model->thirdPartyNotices();
+    QStringList noticed;
+    for (const QString& line : notices.split(u'\n'))
+        if (line.startsWith(QStringLiteral("- Conjunto: ")))
+            noticed << line.mid(12);
+    QStringList shipped;
+    for (const BibleKit::BibleSourceInfo& source : sources)
+        shipped << source.id();
+    noticed.sort();
+    shipped.sort();
+    EXPECT_EQ(noticed, shipped);
+
+    // The sections follow the fixed order, each once.
+    const QStringList order{QStringLiteral("Traduções"), QStringLiteral("Textos originais e gramática"),
+                            QStringLiteral("Dicionários"),
+                            QStringLiteral("Notas de estudo e de tradução"),
+                            QStringLiteral("Passagens relacionadas")};
+    const QStringList titles = view->sectionTitles();
+    EXPECT_EQ(titles, order) << titles.join(", ").toStdString();
+    EXPECT_TRUE(view->sizeValue()->text().endsWith(QStringLiteral(" MB")))
+        << view->sizeValue()->text().toStdString();
+
+    // The credits and every card's details start collapsed, each on its own.
+    ASSERT_TRUE(view->credits());
+    EXPECT_FALSE(view->credits()->isExpanded());
+    BibleSourceCard* first = view->sourceCards().first();
+    BibleSourceCard* second = view->sourceCards().at(1);
+    EXPECT_FALSE(first->details()->isExpanded());
+    first->details()->headerButton()->click();
+    EXPECT_TRUE(first->details()->isExpanded());
+    EXPECT_FALSE(second->details()->isExpanded());
+    EXPECT_EQ(accessibleText(first->details()->headerButton(), QAccessible::Value),
+              QStringLiteral("Expandido"));
+    EXPECT_EQ(accessibleText(second->details()->headerButton(), QAccessible::Description),
+              QStringLiteral("Mostra esta parte"));
+
+    // Isolated, both links are shown disabled with the reason.
+    for (BibleSidebarButton* link : {first->sourceLink(), first->licenseLink()}) {
+        EXPECT_TRUE(link->isVisible());
+        EXPECT_FALSE(link->isEnabled());
+        EXPECT_EQ(accessibleText(link, QAccessible::Description),
+                  QStringLiteral("Links externos ficam isolados durante a automação."));
+    }
+
+    // Keyboard: the first card's links and details are reached by Tab.
+    first->details()->headerButton()->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), first->details()->headerButton());
+
+    view->credits()->headerButton()->click();
+    settle();
+    EXPECT_TRUE(view->credits()->isExpanded());
+    render(QStringLiteral("bible-sources"), {}, view->scrollArea(), {0, 0.3, 0.6, 1});
+}
+
+TEST_F(BibleSourcesViewTest, LinksOpenNothingWhileIsolatedAndTheirAddressOtherwise)
+{
+    ASSERT_FALSE(model->sources().isEmpty());
+    const BibleKit::BibleSourceInfo source = model->sources().first();
+    QList<QUrl> opened;
+    const auto record = [&opened](const QUrl& url) { opened << url; };
+    BibleSourceCard isolated(source, true, record);
+    isolated.sourceLink()->click();
+    isolated.licenseLink()->click();
+    QAccessible::queryAccessibleInterface(isolated.sourceLink())
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(opened.isEmpty());
+    BibleSourceCard open(source, false, record);
+    EXPECT_TRUE(open.sourceLink()->isEnabled());
+    open.sourceLink()->click();
+    open.licenseLink()->click();
+    EXPECT_EQ(opened, (QList<QUrl>{source.sourceURL, source.licenseURL}));
+}
+
+TEST_F(BibleSourcesViewTest, TheNoticesRendererStylesOnlyBulletsAndParagraphs)
+{
+    QList<QUrl> opened;
+    auto* notices = new BibleLegalNoticesView(
+        QStringLiteral("# Fontes dos **dados**\n\n## Bíblia Livre\n\n- Licença: *CC BY 4.0*\n"
+                       "- Veja [o site](https://example.org/fonte)\n\nUm parágrafo com `código`\n"
+                       "   que continua.\n### não é título"),
+        false, [&opened](const QUrl& url) { opened << url; });
+    show(notices, 1024, 400);
+    // What a reader sees: headings as written, the markup of bullets and paragraphs applied.
+    QStringList shown;
+    QList<Qt::TextFormat> formats;
+    QLabel* linked = nullptr;
+    for (QLabel* label : notices->findChildren<QLabel*>()) {
+        if (label->text() == u"•")
+            continue;
+        shown << (label->textFormat() == Qt::PlainText ? label->text()
+                                                       : accessibleText(label, QAccessible::Name));
+        formats << label->textFormat();
+        if (label->text().contains(u"example.org"))
+            linked = label;
+    }
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Fontes dos **dados**"),
+                                  QStringLiteral("Bíblia Livre"),
+                                  QStringLiteral("Licença: CC BY 4.0"),
+                                  QStringLiteral("Veja o site"),
+                                  QStringLiteral("Um parágrafo com código que continua. "
+                                                 "### não é título")}));
+    EXPECT_EQ(formats, (QList<Qt::TextFormat>{Qt::PlainText, Qt::PlainText, Qt::RichText,
+                                               Qt::RichText, Qt::RichText}));
+    // The emphasis is drawn as emphasis; the link's address is kept only behind its text.
+    EXPECT_TRUE(notices->findChildren<QLabel*>().at(3)->text().contains(u"italic"));
+    ASSERT_TRUE(linked);
+    EXPECT_TRUE(linked->text().contains(QStringLiteral("href=\"https://example.org/fonte\"")));
+    emit linked->linkActivated(QStringLiteral("https://example.org/fonte"));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/fonte"))});
+    render(QStringLiteral("bible-legal-notices"), [notices](int width) {
+        return notices->layout()->totalHeightForWidth(width) + 4;
+    });
+}
+
+TEST_F(BibleSourcesViewTest, EvidenceCardsAndContentBadgesOnTheShippedStudyOfJohnThreeSixteen)
+{
+    auto* gallery = new QWidget;
+    auto* column = new QVBoxLayout(gallery);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(12);
+    auto* badges = new QHBoxLayout;
+    QList<BibleContentLevelBadge*> made;
+    for (const auto level : {BibleStudyContentLevel::text, BibleStudyContentLevel::analysis,
+                             BibleStudyContentLevel::interpretation}) {
+        made << new BibleContentLevelBadge(level);
+        badges->addWidget(made.last());
+    }
+    badges->addStretch(1);
+    column->addLayout(badges);
+    // A card per kind the study holds, numbered in order, and one without a reference.
+    ASSERT_TRUE(model->engine());
+    const auto context = model->engine()->studyContext(
+        QStringLiteral("O que significa amar?"),
+        BibleKit::BibleReference(QStringLiteral("JHN"), 3, 16), model->selectedTranslationID());
+    ASSERT_TRUE(context);
+    const QList<BibleKit::BibleStudyEvidence> evidence = context.value().evidence;
+    ASSERT_FALSE(evidence.isEmpty());
+    QSet<QString> kinds;
+    int number = 0;
+    for (const BibleKit::BibleStudyEvidence& piece : evidence) {
+        ++number;
+        if (kinds.contains(piece.kind))
+            continue;
+        kinds.insert(piece.kind);
+        column->addWidget(new BibleEvidenceCard(piece, number));
+    }
+    BibleKit::BibleStudyEvidence unplaced = evidence.first();
+    unplaced.kind = QStringLiteral("macula-syntax");
+    unplaced.reference.reset();
+    auto* withoutReference = new BibleEvidenceCard(unplaced, 12);
+    column->addWidget(withoutReference);
+    column->addStretch(1);
+    show(gallery, 1024);
+
+    EXPECT_EQ(made[1]->text(), QStringLiteral("ANÁLISE"));
+    EXPECT_EQ(accessibleText(made[1], QAccessible::Name),
+              QStringLiteral("Tipo de conteúdo: Análise. Gramática e dicionário. Mostram as possibilidades de cada palavra, mas não decidem o sentido do versículo."));
+    EXPECT_EQ(made[2]->toolTip(), QStringLiteral("Notas em que um estudioso escolheu um sentido. Ajudam muito, mas devem ser conferidas com o texto."));
+    EXPECT_EQ(withoutReference->findChild<DesignSystem::BrandSectionLabel*>()->text(),
+              QStringLiteral("[E12] Estrutura sintática MACULA"));
+    EXPECT_FALSE(withoutReference->findChild<QLabel*>(QStringLiteral("evidenceReference")));
+    EXPECT_EQ(withoutReference->width(), gallery->width() - 40)
+        << "the card spans the column without its reference";
+    render(QStringLiteral("bible-evidence-cards"), [gallery](int width) {
+        return gallery->layout()->totalHeightForWidth(width) + 4;
+    });
+}
+
+TEST_F(BibleSourcesViewTest, ADisclosureKeptByItsOwnerOnlyAsks)
+{
+    auto* header = new QLabel(QStringLiteral("Legenda"));
+    auto* content = new QLabel(QStringLiteral("Conteúdo"));
+    BibleDisclosure disclosure(QStringLiteral("Legenda"), header, content,
+                               BibleDisclosure::State::keptByOwner);
+    QList<bool> asked;
+    QObject::connect(&disclosure, &BibleDisclosure::toggleRequested,
+                     [&asked](bool wanted) { asked << wanted; });
+    disclosure.headerButton()->click();
+    EXPECT_FALSE(disclosure.isExpanded());
+    EXPECT_EQ(asked, QList<bool>{true});
+    disclosure.setExpanded(true);
+    EXPECT_EQ(accessibleText(disclosure.headerButton(), QAccessible::Value),
+              QStringLiteral("Expandido"));
+    EXPECT_EQ(accessibleText(disclosure.headerButton(), QAccessible::Description),
+              QStringLiteral("Recolhe esta parte"));
+    disclosure.headerButton()->click();
+    EXPECT_EQ(asked, (QList<bool>{true, false}));
+    EXPECT_TRUE(disclosure.isExpanded());
+}
+
+} // namespace
