@@ -11,6 +11,7 @@
 #include "Bible/Widgets/Components/BibleDisclosure.h"
 #include "Bible/Widgets/Components/BibleEvidenceCard.h"
 #include "Bible/Widgets/Components/BibleSourceCard.h"
+#include "Bible/Widgets/Components/BibleSourceFooter.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sources/BibleLegalNoticesView.h"
 #include "BibleKit/Engine/BibleEngine.h"
@@ -316,6 +317,43 @@ TEST_F(BibleSourcesViewTest, EvidenceCardsAndContentBadgesOnTheShippedStudyOfJoh
     render(QStringLiteral("bible-evidence-cards"), [gallery](int width) {
         return gallery->layout()->totalHeightForWidth(width) + 4;
     });
+}
+
+TEST_F(BibleSourcesViewTest, AFooterNamesTheDatasetAndLicenceAndReadsTheRawFieldsAloud)
+{
+    struct Case {
+        const char* datasetID;
+        const char* licenseID;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"ebible.porbr2018.text", "CC-BY-4.0", "Fonte: Bíblia Livre · CC BY 4.0"},
+        {"local.unknown", "Public-Domain", "Fonte: local.source · domínio público"},
+        {"ebible.engwebp.text", "cc-by-sa-4.0", "Fonte: World English Bible · cc-by-sa-4.0"},
+    };
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    QList<BibleSourceFooter*> footers;
+    for (const Case& entry : cases) {
+        BibleKit::SourceProvenance provenance;
+        provenance.sourceID = QStringLiteral("local.source");
+        provenance.datasetID = QString::fromUtf8(entry.datasetID);
+        provenance.sourceVersion = QStringLiteral("1.0");
+        provenance.licenseID = QString::fromUtf8(entry.licenseID);
+        provenance.attribution = QStringLiteral("Crédito do conjunto");
+        footers << new BibleSourceFooter(provenance);
+        layout->addWidget(footers.last());
+        EXPECT_EQ(footers.last()->text(), QString::fromUtf8(entry.shown)) << entry.datasetID;
+        EXPECT_EQ(accessibleText(footers.last(), QAccessible::Name),
+                  QStringLiteral("local.source, 1.0, ") + provenance.licenseID +
+                      QStringLiteral(". Crédito do conjunto"));
+    }
+    show(column, 1024, 120);
+    // Narrower than its text, it keeps one line.
+    footers.first()->setFixedWidth(80);
+    settle();
+    EXPECT_EQ(footers.first()->height(), footers.at(1)->height());
+    render(QStringLiteral("bible-source-footers"), [](int) { return 120; });
 }
 
 TEST_F(BibleSourcesViewTest, ADisclosureKeptByItsOwnerOnlyAsks)

@@ -10,6 +10,7 @@
 #include "Bible/Widgets/BibleSelectionBar.h"
 #include "Bible/Widgets/BibleWorkspaceBar.h"
 #include "Bible/Widgets/BibleWorkspaceTabButton.h"
+#include "Bible/Widgets/Sources/BibleSourcesView.h"
 #include "Bible/Workspace/BibleReaderPresentation.h"
 #include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/AppActionButton.h"
@@ -209,6 +210,11 @@ TEST_F(BibleViewTest, VersesAreReachedByKeyboardAndReadAsButtons)
     EXPECT_EQ(world.page->workspace(), BibleWorkspace::study);
     EXPECT_FALSE(shown.selectionBar()->isVisible());
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(study)->state().checked);
+
+    // The round button shows the sources and licences page.
+    shown.workspaceBar()->tab(BibleWorkspace::sources)->click();
+    settle(shown);
+    EXPECT_TRUE(qobject_cast<BibleSourcesView*>(shown.shownWorkspaceContent()));
 }
 
 TEST_F(BibleViewTest, TheConsentScreenEntersOnlyOnceTheConditionsAreAccepted)

@@ -79,6 +79,8 @@ TEST_F(BibleWorkspacePageTest, TheStartMigratesTheLegacyListAndEnablesTheReading
               QStringLiteral("Inglês"));
     ASSERT_EQ(page.readingTranslations().size(), 1);
     EXPECT_EQ(page.chapterCount(), 21);
+    // The book picker names the books in English while an English translation is read.
+    EXPECT_EQ(page.bookPickerLabel(*world.model->selectedBook()), QStringLiteral("John (Jn)"));
 
     // A current list, even empty, is never migrated again.
     world.defaults->setString(BibleWorkspacePage::enabledTranslationsKey, QString());

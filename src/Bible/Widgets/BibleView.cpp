@@ -6,6 +6,7 @@
 #include "Bible/Widgets/BibleReaderView.h"
 #include "Bible/Widgets/BibleSelectionBar.h"
 #include "Bible/Widgets/BibleWorkspaceBar.h"
+#include "Bible/Widgets/Sources/BibleSourcesView.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/ContentUnavailableView.h"
@@ -19,6 +20,7 @@
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "Platform/Core/ProcessFlags.h"
 #include <QProgressBar>
 
 #include <QHBoxLayout>
@@ -187,6 +189,8 @@ QWidget* BibleView::makeWorkspaceArea()
         QWidget* content = nullptr;
         if (workspace == BibleWorkspace::reader)
             content = m_reader = new BibleReaderView(m_page);
+        else if (workspace == BibleWorkspace::sources)
+            content = new BibleSourcesView(m_page.model(), ProcessFlags::current().isIsolated());
         else
             content = workspacePlaceholder(workspace);
         m_contents[workspace] = content;

@@ -1,6 +1,7 @@
 #include "Bible/Workspace/BibleWorkspacePage.h"
 
 #include "Bible/Consent/BibleAccessAcceptanceStore.h"
+#include "Bible/Presentation/BibleEnglishBookLabels.h"
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
 #include "Bible/Presentation/BibleTranslationPreferences.h"
 #include "Bible/StudyNotes/BibleStudyNotebook.h"
@@ -187,7 +188,7 @@ QList<BibleTranslation> BibleWorkspacePage::readingTranslations() const
 
 QString BibleWorkspacePage::bookPickerLabel(const BibleKit::BibleBook& book) const
 {
-    return book.name + QStringLiteral(" (") + book.shortName + u')';
+    return BibleEnglishBookLabels::bookPickerLabel(book, m_model.selectedTranslation());
 }
 
 qint64 BibleWorkspacePage::chapterCount() const
