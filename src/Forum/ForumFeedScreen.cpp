@@ -125,6 +125,13 @@ void ForumFeedScreen::openPost(const ForumPost& post)
     emit changed();
 }
 
+void ForumFeedScreen::clearSelection()
+{
+    if (!std::exchange(m_selectedPostID, std::nullopt))
+        return;
+    emit changed();
+}
+
 void ForumFeedScreen::editPost(const ForumPost& post)
 {
     m_composerPost = post;

@@ -64,6 +64,8 @@ public:
     void requestSignIn();
     // A card's actions.
     void openPost(const ForumPost& post);
+    // The detail column closed or shows something else.
+    void clearSelection();
     void editPost(const ForumPost& post);
     void requestDeletion(const ForumPost& post);
     void requestReport(const ForumPost& post);

@@ -12,13 +12,19 @@ std::vector<ForumActionRow> rows(const ForumPostActionFlags& flags)
         rows.push_back(
             {Action::remove, QStringLiteral("Excluir publicação"), QStringLiteral("trash"), true});
     }
-    if (flags.canReport)
+    addReportAndBlock(rows, flags.canReport, flags.canBlock);
+    return rows;
+}
+
+void addReportAndBlock(std::vector<ForumActionRow>& rows, bool canReport, bool canBlock)
+{
+    using Action = ForumActionRow::Action;
+    if (canReport)
         rows.push_back({Action::report, QStringLiteral("Denunciar"),
                         QStringLiteral("exclamationmark.bubble"), false});
-    if (flags.canBlock)
+    if (canBlock)
         rows.push_back({Action::block, QStringLiteral("Bloquear perfil"),
                         QStringLiteral("person.2.slash"), true});
-    return rows;
 }
 
 } // namespace ForumPostActions

@@ -33,5 +33,7 @@ inline const QString editExpired = QStringLiteral("Tempo para edição excedido"
 
 // Empty when nothing may be done: the popover then shows `nothingAvailable`.
 std::vector<ForumActionRow> rows(const ForumPostActionFlags& flags);
+// "Denunciar" and "Bloquear perfil", as allowed: what a post or comment of another offers.
+void addReportAndBlock(std::vector<ForumActionRow>& rows, bool canReport, bool canBlock);
 
 } // namespace ForumPostActions

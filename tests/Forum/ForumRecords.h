@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Integrations/Backend/ForumModerationCase.h"
+#include "Integrations/Backend/ForumPostDetail.h"
 #include "Integrations/Backend/ForumPostPage.h"
 #include "Integrations/Backend/ForumSession.h"
 #include "TestTime.h"
@@ -34,6 +35,22 @@ inline ForumPost post(const QString& title, ForumCategory category = ForumCatego
     post.updatedAt = created;
     post.moderationVersion = 3;
     return post;
+}
+
+inline ForumComment comment(const ForumPost& on, const QString& body,
+                            ForumPublicAuthor by = author(QStringLiteral("Caio Reis")),
+                            std::optional<QUuid> parent = std::nullopt)
+{
+    ForumComment comment;
+    comment.id = QUuid::createUuid();
+    comment.postID = on.id;
+    comment.parentCommentID = parent;
+    comment.author = std::move(by);
+    comment.body = body;
+    comment.createdAt = created;
+    comment.updatedAt = created;
+    comment.moderationVersion = 2;
+    return comment;
 }
 
 inline ForumProfile profile(ForumUserType type = ForumUserType::user,

@@ -5,6 +5,8 @@
 #include "Forum/Widgets/ForumView.h"
 #include "ForumViewFixture.h"
 #include "Screens/Widgets/ScreenAreas.h"
+#include "TestScreenHost.h"
+#include "TestStore.h"
 
 using namespace ForumTesting;
 
@@ -16,8 +18,10 @@ TEST(ForumScreenProviderTest, TheForumClaimsItsDestinationAndLoadsAsItsPageShows
     TestForumSession session(repository);
     Platform::ManualClock clock(created);
     TestSupport::SteppedTimers timers;
+    TestSupport::TestStore store;
+    TestSupport::TestScreenHost host{store.context()};
     ScreenAreas areas;
-    addForumScreens(areas, {&session, session.signIn(), &clock, &timers});
+    addForumScreens(areas, {&host, &session, session.signIn(), &clock, &timers});
     ForumScreenProvider* provider = areas.find<ForumScreenProvider>();
     ASSERT_NE(provider, nullptr);
     EXPECT_EQ(provider->destinations(), QList<TaskFilter::Kind>{TaskFilter::Kind::forum});

@@ -410,7 +410,8 @@ void MainWindow::addScreens()
     addBibleScreens(m_screens, {*m_state, m_bibleModel.get(), &m_bibleSidebarDisclosure, defaults,
                                 Platform::Timers::system()});
     addForumScreens(m_screens,
-                    {m_services.forumSession, [this] { m_state->setSignInPresented(true); },
+                    {m_state.get(), m_services.forumSession,
+                     [this] { m_state->setSignInPresented(true); },
                      &m_services.modelContext.clock(), &Platform::Timers::system()});
     // A post the directory opens shows in the forum.
     addAdminScreens(

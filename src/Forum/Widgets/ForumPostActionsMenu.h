@@ -1,30 +1,19 @@
-// The ellipsis button of a post and the menu of its actions, built from the card's flags each
-// time it opens. A row closes the menu before its action runs.
+// The actions menu of a post, from the card's or the detail's flags.
 #pragma once
 
-#include "DesignSystem/Controls/StyledButton.h"
-#include "Forum/ForumPostActions.h"
+#include "Forum/Widgets/ForumMoreActionsMenu.h"
 
-class QMenu;
-
-class ForumPostActionsMenu : public DesignSystem::StyledButton {
+class ForumPostActionsMenu : public ForumMoreActionsMenu {
     Q_OBJECT
 
 public:
     explicit ForumPostActionsMenu(QWidget* parent = nullptr);
 
     void setFlags(const ForumPostActionFlags& flags) { m_flags = flags; }
-    QMenu* menu() const { return m_menu; }
-    // Fills the menu as it shows when it opens.
-    void rebuild();
 
-signals:
-    void edit();
-    void remove();
-    void report();
-    void blockAuthor();
+protected:
+    std::vector<ForumActionRow> rows() const override;
 
 private:
     ForumPostActionFlags m_flags;
-    QMenu* m_menu;
 };

@@ -1,41 +1,58 @@
 // The forum area's part in a window: the "Fórum" destination's page, over one presentation
-// model per window with the account session's backend client. The feed loads and reloads as
-// the page shows; a change of who is signed in reloads it.
+// model per window with the account session's backend client, and the detail of the post
+// selected in it. The feed loads and reloads as the page shows; a change of who is signed in
+// reloads it. Closing the detail column, or selecting something else, drops the open post.
 #pragma once
 
 #include "Screens/Widgets/ScreenProvider.h"
 
+#include <QObject>
 #include <QPointer>
 #include <functional>
 #include <memory>
 
 class ForumAccountSession;
 class ForumFeedScreen;
+class ForumPostDetailScreen;
+class ForumPostDetailView;
 class ForumPresentationModel;
 class ForumView;
+class ScreenHost;
 namespace Platform {
 class Clock;
 class Timers;
 } // namespace Platform
 
-class ForumScreenProvider final : public ScreenProvider {
+class ForumScreenProvider final : public QObject, public ScreenProvider {
+    Q_OBJECT
+
 public:
     // `requestSignIn`: opens the window's sign-in sheet; none: sign-in is never offered.
-    ForumScreenProvider(ForumAccountSession& session, std::function<void()> requestSignIn,
-                        const Platform::Clock& clock, Platform::Timers& timers);
+    ForumScreenProvider(ScreenHost& host, ForumAccountSession& session,
+                        std::function<void()> requestSignIn, const Platform::Clock& clock,
+                        Platform::Timers& timers, QObject* parent = nullptr);
     ~ForumScreenProvider() override;
 
     QList<TaskFilter::Kind> destinations() const override;
     QWidget* makePage(TaskFilter::Kind kind) override;
     // The page loads as it shows itself; a window state change asks nothing more of it.
     void showPage(const TaskFilter& destination) override;
+    QList<DetailKind> detailKinds() const override;
+    QWidget* detail(const DetailKind& kind) override;
+    void dropDetail() override;
 
     ForumPresentationModel* model() const { return m_model.get(); }
     ForumFeedScreen* screen() const { return m_screen.get(); }
     // Null until the page was made.
     ForumView* view() const;
+    // Null while no post is open.
+    ForumPostDetailView* detailView() const;
 
 private:
+    void selectionChanged();
+    void discardDetail();
+
+    ScreenHost& m_host;
     ForumAccountSession& m_session;
     std::function<void()> m_requestSignIn;
     const Platform::Clock& m_clock;
@@ -43,4 +60,6 @@ private:
     std::unique_ptr<ForumPresentationModel> m_model;
     std::unique_ptr<ForumFeedScreen> m_screen;
     QPointer<ForumView> m_view;
+    QPointer<ForumPostDetailScreen> m_detailScreen;
+    QPointer<ForumPostDetailView> m_detailView;
 };

@@ -1,17 +1,20 @@
-// The forum area's part in a window: the "Fórum" destination and its palette entry.
+// The forum area's part in a window: the "Fórum" destination, its palette entry and the
+// detail of a post.
 #pragma once
 
 #include <functional>
 
 class ForumAccountSession;
 class ScreenAreas;
+class ScreenHost;
 namespace Platform {
 class Clock;
 class Timers;
 } // namespace Platform
 
 struct ForumScreenInputs {
-    // None: the destination keeps its placeholder (a window drawn without the forum).
+    // None (either): the destination keeps its placeholder (a window drawn without the forum).
+    ScreenHost* host = nullptr;
     ForumAccountSession* session = nullptr;
     // Opens the window's sign-in sheet; none: the forum never offers sign-in.
     std::function<void()> requestSignIn;

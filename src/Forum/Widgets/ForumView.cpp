@@ -12,6 +12,7 @@
 #include "Forum/ForumFeedScreen.h"
 #include "Forum/Widgets/ForumCommunityRulesSheet.h"
 #include "Forum/Widgets/ForumComposerView.h"
+#include "Forum/Widgets/ForumConfirmation.h"
 #include "Forum/Widgets/ForumFeedNotices.h"
 #include "Forum/Widgets/ForumFeedSkeleton.h"
 #include "Forum/Widgets/ForumFilterBar.h"
@@ -23,8 +24,6 @@
 #include "Platform/Core/Clock.h"
 
 #include <QHBoxLayout>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -346,21 +345,7 @@ void ForumView::presentSheets()
 void ForumView::confirm(const QString& title, const QString& message, const QString& destructive,
                         void (ForumFeedScreen::*confirmed)(), void (ForumFeedScreen::*cancelled)())
 {
-    m_confirmation =
-        new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::NoButton, this);
-    m_confirmation->setAttribute(Qt::WA_DeleteOnClose);
-    m_confirmation->setWindowModality(Qt::WindowModal);
-    QPushButton* act = m_confirmation->addButton(destructive, QMessageBox::DestructiveRole);
-    m_confirmation->setDefaultButton(
-        m_confirmation->addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole));
-    connect(m_confirmation, &QMessageBox::buttonClicked, this,
-            [this, act, confirmed, cancelled](QAbstractButton* clicked) {
-                (m_screen.*(clicked == act ? confirmed : cancelled))();
-            });
-    connect(m_confirmation, &QDialog::rejected, this, [this, cancelled] {
-        // Closed by Escape or the window: the pending item goes.
-        if (m_screen.postPendingDeletion() || m_screen.authorPendingBlock())
-            (m_screen.*cancelled)();
-    });
-    m_confirmation->open();
+    m_confirmation = forumConfirmation(
+        this, title, message, destructive, [this, confirmed] { (m_screen.*confirmed)(); },
+        [this, cancelled] { (m_screen.*cancelled)(); });
 }

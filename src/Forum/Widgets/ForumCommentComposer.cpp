@@ -1,0 +1,117 @@
+#include "Forum/Widgets/ForumCommentComposer.h"
+
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/AppDisabledReason.h"
+#include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Tokens/SemanticColor.h"
+#include "Forum/Widgets/ForumPermissionNotice.h"
+#include "Forum/Widgets/ForumTextCounterLabel.h"
+#include "Forum/Widgets/ForumTextLabel.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QStackedLayout>
+
+using namespace DesignSystem;
+using Area = ForumPostDetailScreen::ComposerArea;
+
+namespace {
+
+QWidget* lockLabel(const QString& symbol, const QString& text, const AdaptiveColor& color,
+                   int verticalPadding)
+{
+    auto* label = new QWidget;
+    auto* row = new QHBoxLayout(label);
+    row->setContentsMargins(0, verticalPadding, 0, verticalPadding);
+    row->setSpacing(6);
+    row->addWidget(new SymbolLabel(symbol, color, 12), 0, Qt::AlignTop);
+    row->addWidget(forumText(text, TextStyle::callout, color), 1);
+    label->setAccessibleName(text);
+    return label;
+}
+
+} // namespace
+
+ForumCommentComposer::ForumCommentComposer(ForumPostDetailScreen& screen, QWidget* parent)
+    : QWidget(parent), m_screen(screen), m_stack(new QStackedLayout(this)),
+      m_locked(lockLabel(QStringLiteral("lock.fill"),
+                         QStringLiteral("Novos comentários foram bloqueados pela moderação."),
+                         SemanticColor::warning(), 8)),
+      m_closed(lockLabel(QStringLiteral("lock"),
+                         QStringLiteral("Este conteúdo não aceita comentários."),
+                         SystemColor::secondaryLabel(), 0)),
+      m_composer(new QWidget), m_field(new QPlainTextEdit), m_counter(new ForumTextCounterLabel),
+      m_send(new AppActionButton(QStringLiteral("Comentar"), std::nullopt,
+                                 AppActionButtonVariant::primary)),
+      m_notice(new ForumPermissionNotice)
+{
+    m_stack->setStackingMode(QStackedLayout::StackOne);
+    auto* column = new QVBoxLayout(m_composer);
+    column->setContentsMargins(0, 6, 0, 0);
+    column->setSpacing(8);
+    m_field->setPlaceholderText(QStringLiteral("Escreva um comentário"));
+    m_field->setAccessibleName(QStringLiteral("Escreva um comentário"));
+    m_field->setTabChangesFocus(true);
+    m_field->setFont(textFont(TextStyle::body));
+    column->addWidget(m_field);
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_counter);
+    row->addStretch();
+    row->addWidget(m_send);
+    column->addLayout(row);
+    for (QWidget* area : {m_locked, m_closed, m_composer, static_cast<QWidget*>(m_notice)})
+        m_stack->addWidget(area);
+
+    connect(m_field, &QPlainTextEdit::textChanged, this, [this] {
+        fitField();
+        m_screen.setCommentText(m_field->toPlainText());
+    });
+    connect(m_send, &QAbstractButton::clicked, this, [this] { m_screen.sendComment(m_postID); });
+    fitField();
+}
+
+void ForumCommentComposer::present(const ForumPost& post, bool offline)
+{
+    m_postID = post.id;
+    m_area = m_screen.composerArea(post);
+    switch (m_area) {
+    case Area::locked:
+        m_stack->setCurrentWidget(m_locked);
+        break;
+    case Area::closed:
+        m_stack->setCurrentWidget(m_closed);
+        break;
+    case Area::composer:
+        m_stack->setCurrentWidget(m_composer);
+        break;
+    case Area::notice:
+        m_notice->setTexts(m_screen.composerNoticeTitle(), m_screen.composerNoticeMessage());
+        m_stack->setCurrentWidget(m_notice);
+        break;
+    }
+    // A success clears the text in the screen; the field follows.
+    if (m_field->toPlainText() != m_screen.commentText())
+        m_field->setPlainText(m_screen.commentText());
+    const std::optional<QString> fieldReason = m_screen.commentFieldDisabledReason(offline);
+    appDisabled(m_field, fieldReason.has_value(), fieldReason.value_or(QString()));
+    m_field->setEnabled(!fieldReason);
+    m_counter->show(m_screen.commentCounter());
+    const std::optional<QString> sendReason = m_screen.sendDisabledReason(offline);
+    m_send->setAvailability(!sendReason, std::nullopt, sendReason);
+    // The stack is as tall as the state it shows.
+    for (int index = 0; index < m_stack->count(); ++index)
+        m_stack->widget(index)->setSizePolicy(QSizePolicy::Preferred,
+                                              m_stack->widget(index) == m_stack->currentWidget()
+                                                  ? QSizePolicy::Preferred
+                                                  : QSizePolicy::Ignored);
+    updateGeometry();
+}
+
+void ForumCommentComposer::fitField()
+{
+    const int lines =
+        std::clamp(int(m_field->document()->size().height()), 2, 6);
+    const QFontMetrics metrics(m_field->font());
+    const int frame = int(m_field->document()->documentMargin() * 2) + m_field->frameWidth() * 2;
+    m_field->setFixedHeight(lines * metrics.lineSpacing() + frame);
+}
