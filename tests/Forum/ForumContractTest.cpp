@@ -1,16 +1,9 @@
 // The forum's model and feed screen against the contract backend on 127.0.0.1, through the real
 // backend client and transport, signed in on its member and developer seats.
-#include "ContractServer.h"
 #include "Forum/ForumComposerDraft.h"
 #include "Forum/ForumFeedScreen.h"
 #include "Forum/ForumReportForm.h"
-#include "ForumContractClient.h"
-#include "FutureResult.h"
-#include "Integrations/Backend/ForumAPIClient.h"
-#include "Platform/Core/Clock.h"
-#include "Platform/Http/NetworkHttpTransport.h"
-#include "SteppedTimers.h"
-#include "TestTime.h"
+#include "ForumContractFixture.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,7 +13,7 @@ using Kind = ForumLoadPhase::Kind;
 
 namespace {
 
-class ForumContractTest : public ::testing::Test {
+class ForumContractTest : public ForumTesting::ForumContractFixture {
 protected:
     ForumContractTest()
     {
@@ -35,8 +28,6 @@ protected:
                          QStringLiteral("A linha do tempo ficou muito mais clara."));
     }
 
-    ContractBackend::Forum& forum() { return server->forum(); }
-
     // Shows the feed signed in on `seat` and waits for its first page.
     void showAs(Seat seat)
     {
@@ -49,19 +40,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return !model.phase().is(Kind::loading); },
                                     TestSupport::patienceMs));
     }
-    template <class T> T awaited(const QFuture<T>& future) { return resultOf(future); }
-    void awaited(const QFuture<void>& future)
-    {
-        ASSERT_TRUE(TestSupport::waitUntilFinished(future));
-    }
-    QList<TestSupport::RecordedRequest> requestsTo(const QByteArray& method, const QByteArray& path)
-    {
-        QList<TestSupport::RecordedRequest> found;
-        for (const auto& request : server->requests())
-            if (request.method == method && request.path == path)
-                found << request;
-        return found;
-    }
     QStringList titles() const
     {
         QStringList titles;
@@ -70,14 +48,6 @@ protected:
         return titles;
     }
 
-    Platform::ManualClock clock{TestSupport::utc(2026, 10, 1, 9, 0)};
-    std::optional<ContractBackend::ContractServer> server{std::in_place, clock};
-    Platform::NetworkHttpTransport transport;
-    QString bearer;
-    std::shared_ptr<ForumAPIClient> client =
-        ForumTesting::contractClient(*server, transport, bearer);
-    TestSupport::SteppedTimers timers;
-    ForumPresentationModel model{*client, clock};
     ForumFeedScreen screen{model, clock, timers};
     ContractBackend::Member* ana = nullptr;
 };

@@ -1,4 +1,7 @@
 #include "Forum/Widgets/ForumScreenProvider.h"
+#include "Forum/ForumPostDetailScreen.h"
+#include "Forum/Widgets/ForumDetailKinds.h"
+#include "Forum/Widgets/ForumPostDetailView.h"
 #include "FakeForumRepository.h"
 #include "Forum/ForumFeedScreen.h"
 #include "Forum/Widgets/ForumScreens.h"
@@ -40,6 +43,40 @@ TEST(ForumScreenProviderTest, TheForumClaimsItsDestinationAndLoadsAsItsPageShows
     ScreenAreas without;
     addForumScreens(without, {});
     EXPECT_EQ(without.find<ForumScreenProvider>(), nullptr);
+}
+
+TEST(ForumScreenProviderTest, AnOpenedCardShowsItsPostInTheDetailColumnUntilTheColumnCloses)
+{
+    FakeForumRepository repository;
+    TestForumSession session(repository);
+    Platform::ManualClock clock(created);
+    TestSupport::SteppedTimers timers;
+    TestSupport::TestStore store;
+    TestSupport::TestScreenHost host{store.context()};
+    ScreenAreas areas;
+    addForumScreens(areas, {&host, &session, session.signIn(), &clock, &timers});
+    ForumScreenProvider& provider = *areas.find<ForumScreenProvider>();
+    EXPECT_EQ(provider.detailKinds(), QList<DetailKind>{ForumDetailKinds::post});
+    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter::Kind::forum));
+    const ForumPost opened = post(QStringLiteral("Atalhos no feed"));
+    provider.screen()->openPost(opened);
+    ASSERT_TRUE(host.detailSelection().contains(ForumDetailKinds::post));
+    QWidget* detail = provider.detail(ForumDetailKinds::post);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(provider.detailView()->screen().postID(), opened.id);
+    EXPECT_EQ(provider.detail(ForumDetailKinds::post), detail) << "the same post keeps its screen";
+    detail->show();
+    EXPECT_EQ(repository.count(QStringLiteral("fetchPost")), 1) << "shown: the post loads";
+    repository.answer(QStringLiteral("fetchPost"), ForumPostDetail{opened, {}});
+    EXPECT_TRUE(provider.model()->selectedDetail());
+
+    // The column closes: the open post and the card's selection go.
+    host.clearDetail(ForumDetailKinds::post);
+    provider.dropDetail();
+    EXPECT_EQ(provider.detailView(), nullptr);
+    EXPECT_FALSE(provider.model()->selectedDetail());
+    EXPECT_FALSE(provider.screen()->selectedPostID());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QStackedLayout>
 
 using namespace DesignSystem;
 using Area = ForumPostDetailScreen::ComposerArea;
@@ -25,7 +24,9 @@ QWidget* lockLabel(const QString& symbol, const QString& text, const AdaptiveCol
     row->setContentsMargins(0, verticalPadding, 0, verticalPadding);
     row->setSpacing(6);
     row->addWidget(new SymbolLabel(symbol, color, 12), 0, Qt::AlignTop);
-    row->addWidget(forumText(text, TextStyle::callout, color), 1);
+    auto* words = forumText(text, TextStyle::callout, color);
+    words->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    row->addWidget(words, 1);
     label->setAccessibleName(text);
     return label;
 }
@@ -33,7 +34,7 @@ QWidget* lockLabel(const QString& symbol, const QString& text, const AdaptiveCol
 } // namespace
 
 ForumCommentComposer::ForumCommentComposer(ForumPostDetailScreen& screen, QWidget* parent)
-    : QWidget(parent), m_screen(screen), m_stack(new QStackedLayout(this)),
+    : QWidget(parent), m_screen(screen),
       m_locked(lockLabel(QStringLiteral("lock.fill"),
                          QStringLiteral("Novos comentários foram bloqueados pela moderação."),
                          SemanticColor::warning(), 8)),
@@ -45,7 +46,6 @@ ForumCommentComposer::ForumCommentComposer(ForumPostDetailScreen& screen, QWidge
                                  AppActionButtonVariant::primary)),
       m_notice(new ForumPermissionNotice)
 {
-    m_stack->setStackingMode(QStackedLayout::StackOne);
     auto* column = new QVBoxLayout(m_composer);
     column->setContentsMargins(0, 6, 0, 0);
     column->setSpacing(8);
@@ -59,8 +59,11 @@ ForumCommentComposer::ForumCommentComposer(ForumPostDetailScreen& screen, QWidge
     row->addStretch();
     row->addWidget(m_send);
     column->addLayout(row);
+    // One state shows at a time; the hidden ones take no room.
+    auto* areas = new QVBoxLayout(this);
+    areas->setContentsMargins(0, 0, 0, 0);
     for (QWidget* area : {m_locked, m_closed, m_composer, static_cast<QWidget*>(m_notice)})
-        m_stack->addWidget(area);
+        areas->addWidget(area);
 
     connect(m_field, &QPlainTextEdit::textChanged, this, [this] {
         fitField();
@@ -74,21 +77,12 @@ void ForumCommentComposer::present(const ForumPost& post, bool offline)
 {
     m_postID = post.id;
     m_area = m_screen.composerArea(post);
-    switch (m_area) {
-    case Area::locked:
-        m_stack->setCurrentWidget(m_locked);
-        break;
-    case Area::closed:
-        m_stack->setCurrentWidget(m_closed);
-        break;
-    case Area::composer:
-        m_stack->setCurrentWidget(m_composer);
-        break;
-    case Area::notice:
+    m_locked->setVisible(m_area == Area::locked);
+    m_closed->setVisible(m_area == Area::closed);
+    m_composer->setVisible(m_area == Area::composer);
+    m_notice->setVisible(m_area == Area::notice);
+    if (m_area == Area::notice)
         m_notice->setTexts(m_screen.composerNoticeTitle(), m_screen.composerNoticeMessage());
-        m_stack->setCurrentWidget(m_notice);
-        break;
-    }
     // A success clears the text in the screen; the field follows.
     if (m_field->toPlainText() != m_screen.commentText())
         m_field->setPlainText(m_screen.commentText());
@@ -98,13 +92,6 @@ void ForumCommentComposer::present(const ForumPost& post, bool offline)
     m_counter->show(m_screen.commentCounter());
     const std::optional<QString> sendReason = m_screen.sendDisabledReason(offline);
     m_send->setAvailability(!sendReason, std::nullopt, sendReason);
-    // The stack is as tall as the state it shows.
-    for (int index = 0; index < m_stack->count(); ++index)
-        m_stack->widget(index)->setSizePolicy(QSizePolicy::Preferred,
-                                              m_stack->widget(index) == m_stack->currentWidget()
-                                                  ? QSizePolicy::Preferred
-                                                  : QSizePolicy::Ignored);
-    updateGeometry();
 }
 
 void ForumCommentComposer::fitField()

@@ -12,7 +12,6 @@
 class ForumPermissionNotice;
 class ForumTextCounterLabel;
 class QPlainTextEdit;
-class QStackedLayout;
 namespace DesignSystem {
 class AppActionButton;
 }
@@ -36,7 +35,6 @@ private:
     ForumPostDetailScreen& m_screen;
     ForumPostDetailScreen::ComposerArea m_area = ForumPostDetailScreen::ComposerArea::composer;
     QUuid m_postID;
-    QStackedLayout* m_stack;
     QWidget* m_locked;
     QWidget* m_closed;
     QWidget* m_composer;

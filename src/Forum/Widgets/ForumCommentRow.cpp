@@ -107,7 +107,8 @@ void ForumCommentRow::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(SystemColor::secondaryLabel().withOpacity(0.08).resolve(this));
+    // Light enough that a badge's text keeps 4.5:1 on it.
+    painter.setBrush(SystemColor::secondaryLabel().withOpacity(0.03).resolve(this));
     painter.drawRoundedRect(QRectF(rect()), 8, 8);
     if (m_flags.isReply) {
         painter.setBrush(BrandColor::ink().withOpacity(0.35).resolve(this));

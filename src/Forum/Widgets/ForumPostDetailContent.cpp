@@ -5,7 +5,7 @@
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
-#include "DesignSystem/Tokens/BrandAccent.h"
+#include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "Forum/ForumRichTextLinks.h"
 #include "Forum/Widgets/ForumBadgeView.h"
@@ -21,6 +21,7 @@
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -100,9 +101,10 @@ ForumPostDetailContent::ForumPostDetailContent(ForumPostDetailScreen& screen, QW
     m_systemVersionRow = labelledRow(QStringLiteral("Sistema"), m_systemVersion);
     column->addWidget(m_systemVersionRow);
     m_link->setSymbol(QStringLiteral("arrow.up.right.square"), 11);
+    m_link->setContentPadding(QMargins(0, 3, 0, 3));
     m_link->setLabelFont(textFont(TextStyle::caption));
     m_link->setLabelLeading(true);
-    m_link->setForeground(BrandAccent::foreground());
+    m_link->setForeground(BrandColor::dawn());
     m_link->setWhatsThis(QStringLiteral("Abre o link externo no navegador"));
     m_link->setAccessibleDescription(QStringLiteral("Abre o link externo no navegador"));
     m_link->setCursor(Qt::PointingHandCursor);
@@ -271,6 +273,22 @@ void ForumPostDetailContent::makeRowsInView()
         m_listLayout->addWidget(made);
         madeBottom += made->sizeHint().height() + m_listLayout->spacing();
     }
+    chainFocus();
+}
+
+// Rows are made after the composer, so Tab is told the reading order: the post's reactions,
+// each row's controls, then the composer.
+void ForumPostDetailContent::chainFocus()
+{
+    QWidget* previous = m_useful;
+    for (ForumCommentRow* row : m_rows)
+        for (QWidget* control : row->findChildren<QWidget*>())
+            if (control->focusPolicy() & Qt::TabFocus) {
+                QWidget::setTabOrder(previous, control);
+                previous = control;
+            }
+    QWidget::setTabOrder(previous, m_composer->field());
+    QWidget::setTabOrder(m_composer->field(), m_composer->sendButton());
 }
 
 ForumCommentRow* ForumPostDetailContent::makeRow()

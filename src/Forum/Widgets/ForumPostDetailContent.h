@@ -49,6 +49,7 @@ private:
     void presentPost(const ForumPost& post, bool offline, const QDateTime& now);
     void presentComments();
     void makeRowsInView();
+    void chainFocus();
     ForumCommentRow* makeRow();
 
     ForumPostDetailScreen& m_screen;

@@ -132,7 +132,10 @@ void ForumPostDetailView::showUnavailable(const QString& symbol, const QString& 
     }
     auto* column = static_cast<QVBoxLayout*>(slot);
     column->addStretch();
-    column->addWidget(new ContentUnavailableView(symbol, title, description));
+    auto* unavailable = new ContentUnavailableView(symbol, title, description);
+    // As tall as its lines, so the retry sits right under them.
+    unavailable->setFixedHeight(230);
+    column->addWidget(unavailable);
     if (retries)
         column->addWidget(new AppActionButton(QStringLiteral("Tentar novamente"), std::nullopt,
                                               AppActionButtonVariant::secondary, true,

@@ -93,4 +93,7 @@ void ForumRichText::render()
                                      shown, m_detectsLinks,
                                      DesignSystem::BrandColor::dawn().resolve(this).name())));
     setAccessibleName(m_value);
+    // Tab stops only at a text that holds a link to follow.
+    if (m_detectsLinks)
+        setFocusPolicy(ForumRichTextLinks::find(m_value).empty() ? Qt::NoFocus : Qt::StrongFocus);
 }

@@ -204,9 +204,11 @@ Platform::JsonValue Forum::commentJson(const Comment& comment, const Member* rea
 Platform::JsonValue Forum::detailJson(const Post& post, const Member* reader) const
 {
     Array comments;
-    for (const auto& [id, comment] : m_comments)
+    for (const QUuid& id : m_commentOrder) {
+        const Comment& comment = m_comments.at(id);
         if (comment.postID == post.id && (!reader || !reader->blocked.contains(comment.author)))
             comments.push_back(commentJson(comment, reader));
+    }
     return Object{{QStringLiteral("post"), postJson(post, reader)},
                   {QStringLiteral("comments"), std::move(comments)}};
 }
@@ -427,6 +429,7 @@ ScriptedReply Forum::createComment(const Call& call, Post& post)
     made.body = body;
     made.createdAt = made.updatedAt = m_clock.now();
     const Comment& stored = m_comments.emplace(made.id, made).first->second;
+    m_commentOrder.push_back(made.id);
     return json(201, Object{{QStringLiteral("comment"), commentJson(stored, call.caller)}});
 }
 

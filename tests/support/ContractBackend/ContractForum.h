@@ -64,6 +64,8 @@ private:
     const Platform::Clock& m_clock;
     std::map<QUuid, Post> m_posts;
     std::map<QUuid, Comment> m_comments;
+    // The order the comments were written in, which a post's detail lists them by.
+    std::vector<QUuid> m_commentOrder;
     std::vector<QUuid> m_postOrder;
     std::map<QUuid, Report> m_reports;
     std::vector<QUuid> m_reportOrder;
