@@ -15,16 +15,25 @@ using namespace ForumTesting;
 
 namespace {
 
-TEST(ForumScreenProviderTest, TheForumClaimsItsDestinationAndLoadsAsItsPageShows)
-{
+// The forum's screens registered for a window over the fake repository.
+class ForumScreenProviderTest : public ::testing::Test {
+protected:
+    ForumScreenProviderTest()
+    {
+        addForumScreens(areas, {&host, &session, session.signIn(), &clock, &timers});
+    }
+
     FakeForumRepository repository;
-    TestForumSession session(repository);
-    Platform::ManualClock clock(created);
+    TestForumSession session{repository};
+    Platform::ManualClock clock{created};
     TestSupport::SteppedTimers timers;
     TestSupport::TestStore store;
     TestSupport::TestScreenHost host{store.context()};
     ScreenAreas areas;
-    addForumScreens(areas, {&host, &session, session.signIn(), &clock, &timers});
+};
+
+TEST_F(ForumScreenProviderTest, TheForumClaimsItsDestinationAndLoadsAsItsPageShows)
+{
     ForumScreenProvider* provider = areas.find<ForumScreenProvider>();
     ASSERT_NE(provider, nullptr);
     EXPECT_EQ(provider->destinations(), QList<TaskFilter::Kind>{TaskFilter::Kind::forum});
@@ -45,16 +54,8 @@ TEST(ForumScreenProviderTest, TheForumClaimsItsDestinationAndLoadsAsItsPageShows
     EXPECT_EQ(without.find<ForumScreenProvider>(), nullptr);
 }
 
-TEST(ForumScreenProviderTest, AnOpenedCardShowsItsPostInTheDetailColumnUntilTheColumnCloses)
+TEST_F(ForumScreenProviderTest, AnOpenedCardShowsItsPostInTheDetailColumnUntilTheColumnCloses)
 {
-    FakeForumRepository repository;
-    TestForumSession session(repository);
-    Platform::ManualClock clock(created);
-    TestSupport::SteppedTimers timers;
-    TestSupport::TestStore store;
-    TestSupport::TestScreenHost host{store.context()};
-    ScreenAreas areas;
-    addForumScreens(areas, {&host, &session, session.signIn(), &clock, &timers});
     ForumScreenProvider& provider = *areas.find<ForumScreenProvider>();
     EXPECT_EQ(provider.detailKinds(), QList<DetailKind>{ForumDetailKinds::post});
     std::unique_ptr<QWidget> page(provider.makePage(TaskFilter::Kind::forum));

@@ -21,3 +21,14 @@ ForumBadgeView::ForumBadgeView(ForumBadgeState badge, QWidget* parent) : QWidget
         color));
     setAccessibleName(label.label);
 }
+
+void ForumBadgeView::place(QBoxLayout* row, int index, QWidget*& shown,
+                           const std::optional<ForumBadgeState>& badge)
+{
+    delete shown;
+    shown = nullptr;
+    if (!badge)
+        return;
+    shown = new ForumBadgeView(*badge);
+    row->insertWidget(index, shown);
+}

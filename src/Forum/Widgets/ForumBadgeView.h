@@ -4,10 +4,18 @@
 #include "Integrations/Backend/ForumIdentityVocabulary.h"
 
 #include <QWidget>
+#include <optional>
+
+class QBoxLayout;
 
 class ForumBadgeView : public QWidget {
     Q_OBJECT
 
 public:
     explicit ForumBadgeView(ForumBadgeState badge, QWidget* parent = nullptr);
+
+    // Puts the view of `badge` at `index` of `row` in place of `shown`, which then names it (none
+    // when there is no badge).
+    static void place(QBoxLayout* row, int index, QWidget*& shown,
+                      const std::optional<ForumBadgeState>& badge);
 };

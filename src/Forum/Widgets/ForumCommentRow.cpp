@@ -67,17 +67,10 @@ void ForumCommentRow::setComment(const ForumComment& comment, const ForumComment
     m_comment = comment;
     m_flags = flags;
     m_column->setContentsMargins(10 + (flags.isReply ? replyIndent : 0), 10, 10, 10);
-    m_author->setText(comment.author.displayName);
-    m_author->setAccessibleName(comment.author.displayName);
-    delete m_badge;
-    m_badge = nullptr;
-    if (comment.author.badge) {
-        m_badge = new ForumBadgeView(*comment.author.badge);
-        m_header->insertWidget(1, m_badge);
-    }
+    setForumText(m_author, comment.author.displayName);
+    ForumBadgeView::place(m_header, 1, m_badge, comment.author.badge);
     const QString time = formattedPTBR(comment.createdAt, DateStyle::abbreviated, TimeStyle::shortened);
-    m_time->setText(time);
-    m_time->setAccessibleName(time);
+    setForumText(m_time, time);
     const bool standing = !comment.isTombstone() && !comment.isModerated();
     m_text->setValue(comment.body);
     m_text->setSecondary(!standing);

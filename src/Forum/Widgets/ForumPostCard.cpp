@@ -125,13 +125,9 @@ void ForumPostCard::setPost(const ForumPost& post, const ForumPostCardFlags& fla
     const bool faded = post.isModerated() || post.isTombstone();
     m_excerpt->setSecondary(faded);
     m_author->setText(post.author.displayName);
-    delete m_authorBadge;
-    m_authorBadge = nullptr;
-    if (post.author.badge) {
-        m_authorBadge = new ForumBadgeView(*post.author.badge);
+    ForumBadgeView::place(m_authorRow, 1, m_authorBadge, post.author.badge);
+    if (m_authorBadge)
         m_authorBadge->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_authorRow->insertWidget(1, m_authorBadge);
-    }
     m_locked->setVisible(post.status == ForumPostStatus::locked);
     m_main->setAccessibleName(post.title);
     m_main->setAccessibleDescription(

@@ -180,34 +180,23 @@ void ForumPostDetailContent::presentPost(const ForumPost& post, bool offline, co
     m_offline->setVisible(offline);
     m_category->setCategory(post.category);
     m_actions->setFlags(m_screen.postActions(post, offline, now));
-    m_title->setText(post.title);
-    m_title->setAccessibleName(post.title);
-    m_author->setText(post.author.displayName);
-    m_author->setAccessibleName(post.author.displayName);
-    delete m_authorBadge;
-    m_authorBadge = nullptr;
-    if (post.author.badge) {
-        m_authorBadge = new ForumBadgeView(*post.author.badge);
-        m_authorRow->insertWidget(1, m_authorBadge);
-    }
+    setForumText(m_title, post.title);
+    setForumText(m_author, post.author.displayName);
+    ForumBadgeView::place(m_authorRow, 1, m_authorBadge, post.author.badge);
     const QString created = formattedPTBR(post.createdAt, DateStyle::long_, TimeStyle::shortened);
-    m_created->setText(created);
-    m_created->setAccessibleName(created);
+    setForumText(m_created, created);
     m_edited->setVisible(post.editedAt.has_value());
     if (post.editedAt) {
         const QString edited =
             QStringLiteral("Editado em ") +
             formattedPTBR(*post.editedAt, DateStyle::abbreviated, TimeStyle::shortened);
-        m_edited->setText(edited);
-        m_edited->setAccessibleName(edited);
+        setForumText(m_edited, edited);
     }
     m_body->setValue(post.body);
     m_appVersionRow->setVisible(post.appVersion.has_value());
-    m_appVersion->setText(post.appVersion.value_or(QString()));
-    m_appVersion->setAccessibleName(post.appVersion.value_or(QString()));
+    setForumText(m_appVersion, post.appVersion.value_or(QString()));
     m_systemVersionRow->setVisible(post.macOSVersion.has_value());
-    m_systemVersion->setText(post.macOSVersion.value_or(QString()));
-    m_systemVersion->setAccessibleName(post.macOSVersion.value_or(QString()));
+    setForumText(m_systemVersion, post.macOSVersion.value_or(QString()));
     const std::optional<QUrl> link = ForumPostDetailScreen::shownLink(post);
     m_linkRow->setVisible(link.has_value());
     m_shownLink = link.value_or(QUrl());

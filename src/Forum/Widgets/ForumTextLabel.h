@@ -16,3 +16,10 @@ forumText(const QString& text, DesignSystem::TextStyle style,
     label->setAccessibleName(text);
     return label;
 }
+
+// A new text, which the label is also named by.
+inline void setForumText(DesignSystem::TintedLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setAccessibleName(text);
+}
