@@ -14,7 +14,7 @@
 #include <QHBoxLayout>
 
 using namespace DesignSystem;
-using Kind = ForumDetailPhase::Kind;
+using ContextKind = ForumDetailPhase::Kind;
 
 namespace {
 
@@ -74,7 +74,7 @@ ForumModerationContextPanel::ForumModerationContextPanel(const ForumModerationCa
     m_slot = new QVBoxLayout;
     m_slot->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_slot);
-    show(std::nullopt, ForumDetailPhase::of(Kind::idle));
+    show(std::nullopt, ForumDetailPhase::of(ContextKind::idle));
 }
 
 void ForumModerationContextPanel::show(const std::optional<ForumPostDetail>& context,
@@ -85,20 +85,20 @@ void ForumModerationContextPanel::show(const std::optional<ForumPostDetail>& con
     m_state = {context, phase};
     delete m_shown;
     switch (phase.kind) {
-    case Kind::idle:
-    case Kind::loading:
+    case ContextKind::idle:
+    case ContextKind::loading:
         m_display = QStringLiteral("loading");
         m_shown = new ForumLoadingBlock(QStringLiteral("Abrindo publicação e comentários…"),
                                         QStringLiteral("Abrindo publicação e comentários…"), 80);
         break;
-    case Kind::offline:
+    case ContextKind::offline:
         m_display = QStringLiteral("offline");
         m_shown = symbolLine(QStringLiteral("wifi.slash"),
                              QStringLiteral("O contexto privado não fica disponível offline."),
                              SemanticColor::warning(), TextStyle::callout, QFont::Normal);
         break;
-    case Kind::permission:
-    case Kind::failure: {
+    case ContextKind::permission:
+    case ContextKind::failure: {
         m_display = QStringLiteral("message");
         m_shown = new QWidget;
         auto* column = new QVBoxLayout(m_shown);
@@ -112,7 +112,7 @@ void ForumModerationContextPanel::show(const std::optional<ForumPostDetail>& con
                           0, Qt::AlignLeft);
         break;
     }
-    case Kind::loaded:
+    case ContextKind::loaded:
         if (context) {
             m_display = QStringLiteral("content");
             m_shown = contentOf(*context);

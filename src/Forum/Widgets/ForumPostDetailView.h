@@ -6,16 +6,16 @@
 #pragma once
 
 #include "Forum/ForumPostDetailScreen.h"
+#include "Forum/Widgets/ForumCommentEditorSheet.h"
+#include "Forum/Widgets/ForumComposerView.h"
+#include "Forum/Widgets/ForumReportSheet.h"
 
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
-class ForumCommentEditorSheet;
-class ForumComposerView;
 class ForumPermissionNotice;
 class ForumPostDetailContent;
-class ForumReportSheet;
 class QStackedLayout;
 
 class ForumPostDetailView : public QWidget {
