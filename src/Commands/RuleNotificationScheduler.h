@@ -16,7 +16,6 @@ class UserNotificationCenter;
 } // namespace Platform
 
 class RuleNotificationScheduler : public QObject {
-    Q_OBJECT
 public:
     static inline const QString categoryIdentifier = QStringLiteral("ovvelmo.rule");
     static inline const QString styleKey = QStringLiteral("notif.style.ruleNotify");

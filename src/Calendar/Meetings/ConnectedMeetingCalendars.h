@@ -20,7 +20,6 @@
 class EventKitClient;
 
 class ConnectedMeetingCalendars final : public QObject, public TimelineMeetingCalendars {
-    Q_OBJECT
 public:
     struct Services {
         ConnectedAppCredentials& credentials;

@@ -11,7 +11,6 @@ class TintedLabel;
 }
 
 class CalendarBanner : public QWidget {
-    Q_OBJECT
 public:
     explicit CalendarBanner(QWidget* parent = nullptr);
 

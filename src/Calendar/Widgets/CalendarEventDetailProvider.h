@@ -17,7 +17,6 @@ class CalendarEventDetailView;
 class ScreenHost;
 
 class CalendarEventDetailProvider final : public QObject, public ScreenProvider {
-    Q_OBJECT
 public:
     struct Services {
         MeetingNotesModel::Services notes;

@@ -16,7 +16,6 @@ class StyledButton;
 }
 
 class CalendarEventDetailView : public QWidget {
-    Q_OBJECT
 public:
     // `notes` are what the meeting notes sheet reads with.
     CalendarEventDetailView(const CalendarEventDetailContent& content,

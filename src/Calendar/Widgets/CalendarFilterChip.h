@@ -5,7 +5,6 @@
 #include "DesignSystem/Controls/StyledButton.h"
 
 class CalendarFilterChip : public DesignSystem::StyledButton {
-    Q_OBJECT
 public:
     CalendarFilterChip(const QString& title, int count, bool isSelected, QWidget* parent = nullptr);
 

@@ -8,7 +8,6 @@
 #include "Screens/Widgets/TaskReviewSheet.h"
 
 class CalendarTaskReviewSheet final : public TaskReviewSheet {
-    Q_OBJECT
 public:
     CalendarTaskReviewSheet(const CalendarEventSummary& event, TaskCreator& taskCreator,
                             Assistant::VelmoSkillContext skills, const QDateTime& now,

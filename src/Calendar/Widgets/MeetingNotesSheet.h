@@ -12,7 +12,6 @@ class QPlainTextEdit;
 class QStackedLayout;
 
 class MeetingNotesSheet : public QDialog {
-    Q_OBJECT
 public:
     MeetingNotesSheet(const CalendarEventSummary& event, MeetingNotesModel::Services services,
                       QWidget* parent = nullptr);

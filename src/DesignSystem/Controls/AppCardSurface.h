@@ -35,7 +35,6 @@ struct AppCardLook {
 };
 
 class AppCardSurface : public QWidget {
-    Q_OBJECT
 public:
     AppCardSurface(AppCardRole role, AppCardState state, QWidget* content,
                    QWidget* parent = nullptr);

@@ -13,7 +13,6 @@ namespace DesignSystem {
 class AnimatedValue;
 
 class AppHeaderTabButton : public StyledButton {
-    Q_OBJECT
 public:
     AppHeaderTabButton(const QString& title, QWidget* parent);
     void setTabSelected(bool isSelected);

@@ -56,7 +56,6 @@ private:
 // The 34-point gold tile of screen headers: a symbol or the brand mark, brighter with a gold
 // glow while the panel it opens is presented.
 class VelmoHeaderButton : public StyledButton {
-    Q_OBJECT
 public:
     // An empty `systemImage` shows the brand mark.
     VelmoHeaderButton(const QString& title, const QString& systemImage, bool isPresented,

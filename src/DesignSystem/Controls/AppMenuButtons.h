@@ -14,7 +14,6 @@ class AnimatedValue;
 class DelayedTooltip;
 
 class AppIconMenuButton : public StyledButton {
-    Q_OBJECT
 public:
     AppIconMenuButton(const QString& title, const QString& systemImage, int hitTarget,
                       qreal glyphSize, bool usesBrandPalette, QMenu* menu,
@@ -32,7 +31,6 @@ private:
 };
 
 class AppFilterMenu : public StyledButton {
-    Q_OBJECT
 public:
     AppFilterMenu(const QString& title, const QString& systemImage,
                   std::optional<QString> selectionSummary,

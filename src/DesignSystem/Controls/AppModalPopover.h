@@ -16,7 +16,6 @@ class QScrollArea;
 namespace DesignSystem {
 
 class AppModalPopover : public QWidget {
-    Q_OBJECT
 public:
     static inline const QString panelLabel = QStringLiteral("Selecionar período");
     static inline const QString backdropLabel = QStringLiteral("Aplicar período e fechar");

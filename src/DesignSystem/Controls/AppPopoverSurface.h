@@ -7,7 +7,6 @@
 namespace DesignSystem {
 
 class AppPopoverSurface : public QWidget {
-    Q_OBJECT
 public:
     AppPopoverSurface(int width, int padding, bool isWindowOverlay, QWidget* content,
                       QWidget* parent = nullptr);

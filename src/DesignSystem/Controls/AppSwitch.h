@@ -8,7 +8,6 @@
 namespace DesignSystem {
 
 class AppSwitch : public QAbstractButton {
-    Q_OBJECT
 public:
     static constexpr QSize capsuleSize{36, 20};
 

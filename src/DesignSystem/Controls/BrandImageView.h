@@ -6,7 +6,6 @@
 namespace DesignSystem {
 
 class BrandImageView : public QWidget {
-    Q_OBJECT
 public:
     BrandImageView(const QString& name, int size, QWidget* parent = nullptr);
 

@@ -7,7 +7,6 @@
 namespace DesignSystem {
 
 class ContentUnavailableView : public QWidget {
-    Q_OBJECT
 public:
     ContentUnavailableView(const QString& systemImage, const QString& title,
                            const QString& description, int symbolSize = 36,

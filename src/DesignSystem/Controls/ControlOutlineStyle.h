@@ -8,7 +8,6 @@
 namespace DesignSystem {
 
 class ControlOutlineStyle : public QProxyStyle {
-    Q_OBJECT
 public:
     // Gives `control` the outlined look; the style is shared by every control and lives with
     // the application.

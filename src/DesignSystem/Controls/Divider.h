@@ -8,7 +8,6 @@
 namespace DesignSystem {
 
 class Divider : public QWidget {
-    Q_OBJECT
 public:
     explicit Divider(int leadingIndent = 0, QWidget* parent = nullptr);
 

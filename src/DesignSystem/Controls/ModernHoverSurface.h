@@ -9,7 +9,6 @@ namespace DesignSystem {
 class AnimatedValue;
 
 class ModernHoverSurface : public QWidget {
-    Q_OBJECT
 public:
     ModernHoverSurface(QWidget* content, qreal cornerRadius, bool isEnabled,
                        QWidget* parent = nullptr);

@@ -12,7 +12,6 @@ namespace DesignSystem {
 class AppIconButton;
 
 class PeriodStepper : public QWidget {
-    Q_OBJECT
 public:
     // `step` gets -1 for the previous period and 1 for the next.
     explicit PeriodStepper(std::function<void(int)> step, QWidget* parent = nullptr);

@@ -14,7 +14,6 @@ class QWidget;
 namespace DesignSystem {
 
 class PopoverAnchoring : public QObject {
-    Q_OBJECT
 public:
     static constexpr int gap = 6;
 

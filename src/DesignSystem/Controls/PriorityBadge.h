@@ -9,7 +9,6 @@
 namespace DesignSystem {
 
 class PriorityBadge : public QWidget {
-    Q_OBJECT
 public:
     PriorityBadge(PriorityLevel priority, bool isCardSelected, QWidget* parent = nullptr);
     void setPriority(PriorityLevel priority, bool isCardSelected);

@@ -13,7 +13,6 @@ namespace DesignSystem {
 class AnimatedValue;
 
 class ScreenHeader : public QWidget {
-    Q_OBJECT
 public:
     explicit ScreenHeader(const QString& title, std::optional<QString> systemImage = std::nullopt,
                           std::optional<QString> subtitle = std::nullopt,

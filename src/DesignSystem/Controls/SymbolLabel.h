@@ -8,7 +8,6 @@
 namespace DesignSystem {
 
 class SymbolLabel : public QWidget {
-    Q_OBJECT
 public:
     SymbolLabel(const QString& systemImage, AdaptiveColor color, int size,
                 QWidget* parent = nullptr);

@@ -9,7 +9,6 @@
 namespace DesignSystem {
 
 class TintedLabel : public QLabel {
-    Q_OBJECT
 public:
     TintedLabel(const QString& text, const QFont& font, const AdaptiveColor& color,
                 QWidget* parent = nullptr);

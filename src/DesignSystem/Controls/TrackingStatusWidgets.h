@@ -9,7 +9,6 @@
 namespace DesignSystem {
 
 class TrackingStatusBadge : public QWidget {
-    Q_OBJECT
 public:
     explicit TrackingStatusBadge(QWidget* parent = nullptr);
     void setSettings(const std::optional<TrackingSettings>& settings);
@@ -24,7 +23,6 @@ private:
 };
 
 class RecordingStatusIndicator : public QWidget {
-    Q_OBJECT
 public:
     explicit RecordingStatusIndicator(QWidget* parent = nullptr);
     void setSettings(const std::optional<TrackingSettings>& settings);

@@ -16,7 +16,6 @@ namespace DesignSystem {
 class AnimatedValue;
 
 class ToastHost : public QWidget {
-    Q_OBJECT
 public:
     static constexpr const char* shownTimeTimerName = "toastShownTime";
 

@@ -13,7 +13,6 @@ namespace DesignSystem {
 class DelayedTooltip;
 
 class TooltipCoordinator : public QObject {
-    Q_OBJECT
 public:
     static TooltipCoordinator& shared();
 

@@ -7,7 +7,6 @@
 namespace DesignSystem {
 
 class TooltipPanel : public QWidget {
-    Q_OBJECT
 public:
     explicit TooltipPanel(const QString& text);
     QString text() const { return m_text; }

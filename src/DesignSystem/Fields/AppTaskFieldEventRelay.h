@@ -12,7 +12,6 @@
 namespace DesignSystem {
 
 class AppTaskFieldEventRelay : public QObject {
-    Q_OBJECT
 public:
     struct Event {
         enum class Kind { presentation, focus };

@@ -42,7 +42,6 @@ struct AppTaskFieldSurface {
 // hand; set again on every movement and when the enabled flag changes under the pointer, and the
 // arrow when the pointer leaves or the field leaves the screen.
 class AppTaskFieldCursor : public QObject {
-    Q_OBJECT
 public:
     AppTaskFieldCursor(QWidget* field, bool isText);
     static Qt::CursorShape shape(bool isEnabled, bool isText);

@@ -13,7 +13,6 @@
 namespace DesignSystem {
 
 class AppTaskNativeMenu : public QObject {
-    Q_OBJECT
 public:
     AppTaskNativeMenu(QWidget* anchor, AppTaskFieldEventRelay::Schedule schedule = {});
     ~AppTaskNativeMenu() override;

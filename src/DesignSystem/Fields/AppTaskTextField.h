@@ -12,7 +12,6 @@ class QLabel;
 namespace DesignSystem {
 
 class AppTaskTextField : public QLineEdit {
-    Q_OBJECT
 public:
     explicit AppTaskTextField(QWidget* parent = nullptr);
     void setInvalid(bool isInvalid);
@@ -47,7 +46,6 @@ private:
 };
 
 class AppLabeledField : public QWidget {
-    Q_OBJECT
 public:
     AppLabeledField(const QString& title, std::optional<QString> help, QWidget* content,
                     QWidget* parent = nullptr);

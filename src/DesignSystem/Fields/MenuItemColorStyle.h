@@ -9,7 +9,6 @@ class QAction;
 namespace DesignSystem {
 
 class MenuItemColorStyle : public QProxyStyle {
-    Q_OBJECT
 public:
     static constexpr const char* titleColorProperty = "orvTitleColor";
 

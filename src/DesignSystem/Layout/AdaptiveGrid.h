@@ -14,7 +14,6 @@
 namespace DesignSystem {
 
 class AdaptiveGrid : public QWidget {
-    Q_OBJECT
 public:
     using CellFactory = std::function<QWidget*(const QString& id)>;
 

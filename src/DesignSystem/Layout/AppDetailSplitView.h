@@ -10,7 +10,6 @@
 namespace DesignSystem {
 
 class AppDetailSplitView : public QWidget {
-    Q_OBJECT
 public:
     AppDetailSplitView(qreal idealWidth, bool isPresented, QWidget* main, QWidget* detail,
                        QWidget* parent = nullptr);

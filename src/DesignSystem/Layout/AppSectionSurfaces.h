@@ -9,14 +9,12 @@ namespace DesignSystem {
 class AppCardSurface;
 
 class AppDetailSidebarSection : public QWidget {
-    Q_OBJECT
 public:
     AppDetailSidebarSection(const QString& title, const QString& systemImage, bool usesBrandPalette,
                             QWidget* content, QWidget* parent = nullptr);
 };
 
 class AppTableSurface : public QWidget {
-    Q_OBJECT
 public:
     explicit AppTableSurface(QWidget* content, QWidget* parent = nullptr);
 

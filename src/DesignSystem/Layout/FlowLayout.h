@@ -9,7 +9,6 @@
 namespace DesignSystem {
 
 class FlowLayout : public QLayout {
-    Q_OBJECT
 public:
     explicit FlowLayout(qreal spacing, QWidget* parent = nullptr);
     ~FlowLayout() override;

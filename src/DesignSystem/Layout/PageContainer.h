@@ -9,7 +9,6 @@ class QScrollArea;
 namespace DesignSystem {
 
 class PageContainer : public QWidget {
-    Q_OBJECT
 public:
     PageContainer(bool scrolls, QWidget* content, QWidget* parent = nullptr);
     QScrollArea* scrollArea() const { return m_scrollArea; }

@@ -7,7 +7,6 @@
 namespace DesignSystem {
 
 class BrandSectionLabel : public QWidget {
-    Q_OBJECT
 public:
     explicit BrandSectionLabel(const QString& text, QWidget* parent = nullptr);
     void setText(const QString& text);

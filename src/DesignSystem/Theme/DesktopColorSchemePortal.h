@@ -8,7 +8,6 @@
 namespace DesignSystem {
 
 class DesktopColorSchemePortal : public SystemAppearanceSource {
-    Q_OBJECT
 public:
     static constexpr const char* portalPath = DesktopPortalSetting::portalPath;
 

@@ -16,7 +16,6 @@ class ToastMessage;
 } // namespace DesignSystem
 
 class EmailDetailView final : public QWidget {
-    Q_OBJECT
 public:
     EmailDetailView(EmailDetailModel& model, std::function<void()> requestTaskReview,
                     QWidget* parent = nullptr);

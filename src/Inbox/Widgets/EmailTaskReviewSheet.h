@@ -7,7 +7,6 @@
 class EmailTaskReviewModel;
 
 class EmailTaskReviewSheet final : public TaskReviewSheet {
-    Q_OBJECT
 public:
     EmailTaskReviewSheet(EmailTaskReviewModel& model, TaskCreator& taskCreator,
                          QWidget* parent = nullptr);

@@ -9,7 +9,6 @@
 class QLabel;
 
 class InboxBriefingSheet final : public QDialog {
-    Q_OBJECT
 public:
     explicit InboxBriefingSheet(InboxBriefing briefing, QWidget* parent = nullptr);
 

@@ -10,7 +10,6 @@
 #include <QHash>
 
 class InboxMessageListModel final : public Platform::RowListModel<QString> {
-    Q_OBJECT
 public:
     enum Role { MessageIDRole = Qt::UserRole + 1 };
 

@@ -36,7 +36,6 @@ struct InboxMailEndpoints {
 };
 
 class InboxScreenProvider final : public QObject, public ScreenProvider {
-    Q_OBJECT
 public:
     // `taskCreator` makes the task of a reviewed e-mail.
     InboxScreenProvider(ScreenHost& host, const ProcessFlags& flags, ConnectedServices& services,

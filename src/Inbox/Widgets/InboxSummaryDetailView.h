@@ -13,7 +13,6 @@
 class QScrollArea;
 
 class InboxSummaryDetailView final : public QWidget {
-    Q_OBJECT
 public:
     InboxSummaryDetailView(InboxSummarySelection selection,
                            InboxSummaryDetailModel::Services services, QWidget* parent = nullptr);

@@ -16,7 +16,6 @@ class LogindSession;
 class X11ActiveWindow;
 
 class LiveDesktopActivity : public DesktopActivity {
-    Q_OBJECT
 public:
     explicit LiveDesktopActivity(DesktopBuses buses = {},
                                  DesktopEntryIndex entries = DesktopEntryIndex(),

@@ -8,7 +8,6 @@
 namespace Platform {
 
 class ScriptedDesktopActivity : public DesktopActivity {
-    Q_OBJECT
 public:
     using DesktopActivity::DesktopActivity;
 

@@ -10,7 +10,6 @@
 namespace Platform {
 
 class RecordingNotificationCenter : public UserNotificationCenter {
-    Q_OBJECT
 public:
     using UserNotificationCenter::UserNotificationCenter;
 

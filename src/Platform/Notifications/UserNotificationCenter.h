@@ -25,7 +25,6 @@ class UserNotificationCenterDelegate;
 struct NotificationResponse;
 
 class UserNotificationCenter : public QObject {
-    Q_OBJECT
 public:
     // The action identifiers of a click on the notification itself and of a dismissal (the
     // latter only for categories with `customDismissAction`). No category action uses them.

@@ -28,7 +28,6 @@ class WebAuthBrowser;
 using WebAuthResult = Result<QUrl, WebAuthError>;
 
 class LoopbackWebAuthSession final : public QObject {
-    Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds defaultTimeLimit{10 * 60 * 1000};
 

@@ -7,7 +7,6 @@
 class ScreenHost;
 
 class FreeSpaceClicks final : public QObject {
-    Q_OBJECT
 public:
     // Installs itself on `page`, which owns it.
     static void watch(QObject* page, ScreenHost& host);

@@ -26,7 +26,6 @@ class AppSwitch;
 } // namespace DesignSystem
 
 class TaskReviewSheet : public QDialog {
-    Q_OBJECT
 public:
     struct Presentation {
         // The window's title and the headline.

@@ -12,7 +12,6 @@ class StyledButton;
 }
 
 class MeetingLinkConfirmation : public QDialog {
-    Q_OBJECT
 public:
     MeetingLinkConfirmation(const MeetingLinkConfirmationContent& content,
                             QWidget* parent = nullptr);

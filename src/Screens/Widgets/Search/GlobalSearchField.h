@@ -17,7 +17,6 @@ class AppSearchField;
 }
 
 class GlobalSearchField : public QObject {
-    Q_OBJECT
 public:
     static constexpr int resultLimit = 18;
     static constexpr int resultsWidth = 390;

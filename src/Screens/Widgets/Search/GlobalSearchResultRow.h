@@ -6,7 +6,6 @@
 #include "Screens/Search/GlobalSearchItem.h"
 
 class GlobalSearchResultRow : public DesignSystem::StyledButton {
-    Q_OBJECT
 public:
     static constexpr int height = 46;
 
