@@ -13,7 +13,6 @@ class AccountSession;
 class AdminUserDirectoryModel;
 
 class AdminUserDirectoryAccountLink final : public QObject {
-    Q_OBJECT
 
 public:
     AdminUserDirectoryAccountLink(AccountSession& session, AdminUserDirectoryModel& model,

@@ -11,7 +11,6 @@
 class AdminUserDirectoryModel;
 
 class AdminUserDirectoryTable final : public QAbstractTableModel {
-    Q_OBJECT
 
 public:
     enum Column {

@@ -5,7 +5,6 @@
 #include <QStyledItemDelegate>
 
 class ActivityAppCardDelegate : public QStyledItemDelegate {
-    Q_OBJECT
 public:
     static constexpr int cardHeight = 116;
     static constexpr int gap = 12;

@@ -21,7 +21,6 @@ class ToastMessage;
 } // namespace DesignSystem
 
 class ActivityAppDetailView final : public QWidget {
-    Q_OBJECT
 public:
     explicit ActivityAppDetailView(std::unique_ptr<ActivityAppDetailModel> detail,
                                    QWidget* parent = nullptr);

@@ -19,7 +19,6 @@ class TrackingStatusBadge;
 }
 
 class ActivityTimelineView final : public QWidget {
-    Q_OBJECT
 public:
     explicit ActivityTimelineView(ActivityTimelinePageModel& page, QWidget* parent = nullptr);
 

@@ -25,7 +25,6 @@ struct AttributionRuleRow {
 };
 
 class AttributionRuleListModel : public Platform::RowListModel<AttributionRuleRow> {
-    Q_OBJECT
 public:
     enum Role { RuleRole = Qt::UserRole + 1, SuggestionIndexRole, FirstSuggestionRole };
 

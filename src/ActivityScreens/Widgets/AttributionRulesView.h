@@ -16,7 +16,6 @@ class ToastMessage;
 } // namespace DesignSystem
 
 class AttributionRulesView final : public QWidget {
-    Q_OBJECT
 public:
     explicit AttributionRulesView(AttributionRulesPageModel& page, QWidget* parent = nullptr);
 

@@ -18,7 +18,6 @@ class AppSegmentedTabs;
 } // namespace DesignSystem
 
 class NewRuleDialog final : public QDialog {
-    Q_OBJECT
 public:
     NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent = nullptr);
 

@@ -6,7 +6,6 @@
 #include <QStyledItemDelegate>
 
 class RuleExecutionHistoryDelegate : public QStyledItemDelegate {
-    Q_OBJECT
 public:
     // The row carries the group's index into the list the view was given.
     using QStyledItemDelegate::QStyledItemDelegate;

@@ -8,7 +8,6 @@
 #include <functional>
 
 class AdminUserActivityCardView final : public QWidget {
-    Q_OBJECT
 
 public:
     AdminUserActivityCardView(const AdminUserActivityCard& card,

@@ -18,7 +18,6 @@ class TintedLabel;
 } // namespace DesignSystem
 
 class AdminUserDirectoryDetailView final : public QDialog {
-    Q_OBJECT
 
 public:
     AdminUserDirectoryDetailView(AdminUserDirectoryScreen& screen,

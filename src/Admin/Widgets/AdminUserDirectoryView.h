@@ -20,7 +20,6 @@ class TintedLabel;
 } // namespace DesignSystem
 
 class AdminUserDirectoryView final : public QWidget {
-    Q_OBJECT
 
 public:
     AdminUserDirectoryView(AdminUserDirectoryScreen& screen,

@@ -12,7 +12,6 @@
 #include <functional>
 
 class PeriodicDayOrganizer : public QObject {
-    Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds interval = std::chrono::seconds(900);
     static inline const QString intrusiveDefaultsKey = QStringLiteral("planner.intrusive");

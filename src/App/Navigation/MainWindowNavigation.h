@@ -16,7 +16,6 @@ class AppNavigator;
 class NavigationTarget;
 
 class MainWindowNavigation : public QObject {
-    Q_OBJECT
 public:
     // Both must outlive this object; the navigator lives for the process.
     MainWindowNavigation(AppNavigator& navigator, NavigationTarget& target,

@@ -27,7 +27,6 @@ class ModelContext;
 }
 
 class AppRuntimeServices : public QObject {
-    Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds defaultSyncInterval = std::chrono::seconds(900);
 

@@ -17,7 +17,6 @@ class PortalGlobalShortcut;
 } // namespace Platform
 
 class GlobalQuickCaptureHotkey : public QObject, public QuickCaptureHotkey {
-    Q_OBJECT
 public:
     // Over the session's own way to the key, or over the given one.
     explicit GlobalQuickCaptureHotkey(QObject* parent = nullptr);

@@ -26,7 +26,6 @@ class ModelContext;
 }
 
 class UsageSyncLoop : public QObject {
-    Q_OBJECT
 public:
     struct Work {
         QPointer<Store::ModelContext> modelContext;

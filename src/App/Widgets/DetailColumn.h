@@ -11,7 +11,6 @@ class ScreenHost;
 class ScreenAreas;
 
 class DetailColumn final : public QWidget {
-    Q_OBJECT
 public:
     static inline const QString unselectedTitle = QStringLiteral("Selecione um item");
     static inline const QString unselectedDescription = QStringLiteral(

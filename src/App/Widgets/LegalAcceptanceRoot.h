@@ -22,7 +22,6 @@ class UserDefaults;
 } // namespace Platform
 
 class LegalAcceptanceRoot final : public QObject {
-    Q_OBJECT
 public:
     // No session: no name step.
     LegalAcceptanceRoot(const ProcessFlags& flags, Platform::UserDefaults& defaults,

@@ -15,7 +15,6 @@ class AppActionButton;
 }
 
 class MainWindowMeetingRecovery : public QWidget {
-    Q_OBJECT
 public:
     // A banner over `host`, whose top edge it keeps to.
     MainWindowMeetingRecovery(TimelineMeetingRecovery& recovery, QWidget* host);

@@ -11,7 +11,6 @@
 class MainWindow;
 
 class MainWindowScene : public QObject {
-    Q_OBJECT
 public:
     explicit MainWindowScene(const MainWindowServices& services, QObject* parent = nullptr);
     ~MainWindowScene() override;

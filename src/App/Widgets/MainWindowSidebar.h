@@ -15,7 +15,6 @@ class AppIconButton;
 }
 
 class MainWindowSidebar : public QScrollArea {
-    Q_OBJECT
 public:
     explicit MainWindowSidebar(MainWindowState& state, QWidget* parent = nullptr);
 

@@ -21,7 +21,6 @@ class StyledButton;
 } // namespace DesignSystem
 
 class MainWindowToolbar : public QWidget {
-    Q_OBJECT
 public:
     // `store` is what the tracking controls' label of today's time reads, as the tray's does.
     MainWindowToolbar(MainWindowState& state, Store::ModelContext& store,

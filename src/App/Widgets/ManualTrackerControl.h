@@ -29,7 +29,6 @@ class UserDefaults;
 }
 
 class ManualTrackerControl : public QWidget {
-    Q_OBJECT
 public:
     // `defaults` holds the paused task's preference (the standard suite in the application).
     ManualTrackerControl(MainWindowState& state, Platform::UserDefaults& defaults,

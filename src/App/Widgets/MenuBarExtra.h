@@ -21,7 +21,6 @@ class ModelContext;
 }
 
 class MenuBarExtra : public QObject {
-    Q_OBJECT
 public:
     MenuBarExtra(Store::ModelContext& modelContext, AppNavigator& navigator,
                  AppRuntimeServices& runtimeServices,

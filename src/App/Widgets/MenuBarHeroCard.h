@@ -13,7 +13,6 @@ class TintedLabel;
 }
 
 class MenuBarHeroCard : public QWidget {
-    Q_OBJECT
 public:
     explicit MenuBarHeroCard(QWidget* parent = nullptr);
 

@@ -14,7 +14,6 @@ class TrackingStatusBadge;
 } // namespace DesignSystem
 
 class MenuBarRecordingControls : public QWidget {
-    Q_OBJECT
 public:
     explicit MenuBarRecordingControls(MenuBarStatusModel& model, QWidget* parent = nullptr);
 

@@ -22,7 +22,6 @@ class ModelContext;
 }
 
 class MenuBarStatusView : public QWidget {
-    Q_OBJECT
 public:
     static constexpr int panelWidth = 300;
 

@@ -13,7 +13,6 @@ class QMenu;
 class QVBoxLayout;
 
 class MenuBarTimerControls : public QWidget {
-    Q_OBJECT
 public:
     explicit MenuBarTimerControls(MenuBarStatusModel& model, QWidget* parent = nullptr);
 

@@ -18,7 +18,6 @@ class StyledButton;
 } // namespace DesignSystem
 
 class NavigationTrackingControls : public QWidget {
-    Q_OBJECT
 public:
     // Today's time is the tray's label over `store`, which it reads, not writes.
     NavigationTrackingControls(MainWindowState& state, Store::ModelContext& store,

@@ -10,7 +10,6 @@
 class AppNotification;
 
 class NotificationListModel : public QAbstractListModel {
-    Q_OBJECT
 public:
     enum Role {
         // Qt::DisplayRole is the title shown, Qt::FontRole its font and

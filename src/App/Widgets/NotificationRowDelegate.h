@@ -7,7 +7,6 @@
 #include <QStyledItemDelegate>
 
 class NotificationRowDelegate : public QStyledItemDelegate {
-    Q_OBJECT
 public:
     // The list's own inset on either side, and the divider's indent inside it.
     static constexpr int listPadding = 12;

@@ -13,7 +13,6 @@ class NotificationListModel;
 class QListView;
 
 class NotificationsPopover : public QWidget {
-    Q_OBJECT
 public:
     static constexpr int contentWidth = 380;
     static constexpr int contentHeight = 420;

@@ -10,7 +10,6 @@ class ScreenHeader;
 }
 
 class PlaceholderPage : public QWidget {
-    Q_OBJECT
 public:
     static inline const QString notBuiltYet =
         QStringLiteral("Esta área ainda não está disponível nesta versão.");

@@ -8,7 +8,6 @@
 class MainWindowState;
 
 class SidebarResizeHandle : public QWidget {
-    Q_OBJECT
 public:
     static constexpr int handleWidth = 8;
     static constexpr int dragThreshold = 10;

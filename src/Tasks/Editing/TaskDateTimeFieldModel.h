@@ -8,7 +8,6 @@
 #include <QDateTime>
 
 class TaskDateTimeFieldModel final : public TaskDateDrafts {
-    Q_OBJECT
 public:
     struct Binding {
         std::function<std::optional<QDateTime>()> get;

@@ -6,7 +6,6 @@
 #include "Tasks/Editing/TaskDateDrafts.h"
 
 class TaskScheduleFieldModel final : public TaskDateDrafts {
-    Q_OBJECT
 public:
     struct Binding {
         std::function<TaskSchedule()> get;

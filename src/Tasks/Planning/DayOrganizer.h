@@ -27,7 +27,6 @@ class UserDefaults;
 }
 
 class DayOrganizer : public QObject {
-    Q_OBJECT
 public:
     static inline const QString autoDailyKey = QStringLiteral("planner.autoDaily");
     static inline const QString lastAutoDayKey = QStringLiteral("planner.lastAutoDay");

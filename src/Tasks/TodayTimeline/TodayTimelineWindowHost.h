@@ -20,7 +20,6 @@ class UserDefaults;
 }
 
 class TodayTimelineWindowHost final : public QObject, public TodayTimelineHost {
-    Q_OBJECT
 public:
     // `meetingSubmission` is the process's coordinator of meetings saved from a timeline and
     // `meetingPresenterID` this window's registration with it; none without a coordinator.

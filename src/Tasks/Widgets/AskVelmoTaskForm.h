@@ -18,7 +18,6 @@ class TintedLabel;
 } // namespace DesignSystem
 
 class AskVelmoTaskForm : public QWidget {
-    Q_OBJECT
 public:
     explicit AskVelmoTaskForm(AskVelmoTaskFormModel& model, QWidget* parent = nullptr);
 

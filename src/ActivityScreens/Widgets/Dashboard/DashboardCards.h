@@ -10,7 +10,6 @@
 #include <functional>
 
 class DashboardCards : public QWidget {
-    Q_OBJECT
 public:
     // The sections, each wrapped here in a card.
     DashboardCards(QWidget* composition, QWidget* status, QWidget* trend, QWidget* context,

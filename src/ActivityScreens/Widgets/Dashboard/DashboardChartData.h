@@ -9,7 +9,6 @@
 #include <QWidget>
 
 class DashboardChartData : public QWidget {
-    Q_OBJECT
 public:
     DashboardChartData(const DashboardMetrics& metrics, bool hourly, const QTimeZone& zone,
                        std::function<void()> close, QWidget* parent = nullptr);

@@ -34,7 +34,6 @@ private:
 };
 
 class DashboardCompositionCard : public QWidget {
-    Q_OBJECT
 public:
     explicit DashboardCompositionCard(QWidget* parent = nullptr);
     void present(const DashboardMetrics& metrics);

@@ -14,7 +14,6 @@ class QAbstractButton;
 class QVBoxLayout;
 
 class DashboardContextCard : public QWidget {
-    Q_OBJECT
 public:
     explicit DashboardContextCard(DashboardPageModel& page, QWidget* parent = nullptr);
 

@@ -71,7 +71,6 @@ private:
 // The matrix's column header: "Tarefa / projeto", the series' names (wrapped, right-aligned)
 // and "Total".
 class DashboardMatrixHeader : public QWidget {
-    Q_OBJECT
 public:
     explicit DashboardMatrixHeader(const QList<AppSeries>& series, QWidget* parent = nullptr);
     bool hasHeightForWidth() const override { return true; }

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 class DashboardLegendItem : public QWidget {
-    Q_OBJECT
 public:
     struct Chip {
         DesignSystem::AnalyticsColor::Tone tone = DesignSystem::AnalyticsColor::Tone::azure;

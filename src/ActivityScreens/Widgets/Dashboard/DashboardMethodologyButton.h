@@ -12,7 +12,6 @@ class AppIconButton;
 }
 
 class DashboardMethodologyButton : public QWidget {
-    Q_OBJECT
 public:
     explicit DashboardMethodologyButton(QWidget* parent = nullptr);
     ~DashboardMethodologyButton() override;

@@ -19,7 +19,6 @@ class UserDefaults;
 }
 
 class DashboardScreenProvider final : public QObject, public ScreenProvider {
-    Q_OBJECT
 public:
     DashboardScreenProvider(ScreenHost& host, Platform::UserDefaults& defaults,
                             QObject* parent = nullptr);

@@ -12,7 +12,6 @@ class TintedLabel;
 }
 
 class DashboardStatusCard : public QWidget {
-    Q_OBJECT
 public:
     explicit DashboardStatusCard(QWidget* parent = nullptr);
     void present(const DashboardMetrics& metrics);

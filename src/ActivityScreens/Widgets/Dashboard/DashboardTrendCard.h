@@ -21,7 +21,6 @@ class TintedLabel;
 } // namespace DesignSystem
 
 class DashboardTrendCard : public QWidget {
-    Q_OBJECT
 public:
     explicit DashboardTrendCard(DashboardPageModel& page, QWidget* parent = nullptr);
     ~DashboardTrendCard() override;

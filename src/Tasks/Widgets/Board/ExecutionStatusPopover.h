@@ -11,7 +11,6 @@ class ExecutionStatusMenu;
 struct ExecutionStatusChoice;
 
 class ExecutionStatusRow : public QAbstractButton {
-    Q_OBJECT
 public:
     static constexpr int rowHeight = 29;
 
@@ -29,7 +28,6 @@ private:
 };
 
 class ExecutionStatusPopover : public QWidget {
-    Q_OBJECT
 public:
     static constexpr int popoverWidth = 198;
     static constexpr int popoverPadding = 6;

@@ -28,7 +28,6 @@ class ToastMessage;
 } // namespace DesignSystem
 
 class BoardScrollButton : public QAbstractButton {
-    Q_OBJECT
 public:
     static constexpr int buttonWidth = 34;
     // "chevron.left" sits on the leading edge, "chevron.right" on the trailing one.

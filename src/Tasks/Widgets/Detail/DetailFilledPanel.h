@@ -7,7 +7,6 @@
 #include <QWidget>
 
 class DetailFilledPanel final : public QWidget {
-    Q_OBJECT
 public:
     DetailFilledPanel(DesignSystem::AdaptiveColor fill, qreal opacity, qreal cornerRadius,
                       QWidget* parent = nullptr);

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 class TaskDetailSaveIndicator final : public QWidget {
-    Q_OBJECT
 public:
     explicit TaskDetailSaveIndicator(QWidget* parent = nullptr);
     void setIndicator(const TaskDetailTexts::SaveIndicator& indicator);

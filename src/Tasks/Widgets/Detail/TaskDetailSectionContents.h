@@ -28,7 +28,6 @@ class AppIconButton;
 } // namespace DesignSystem
 
 class TaskDetailSectionContents final : public QObject {
-    Q_OBJECT
 public:
     TaskDetailSectionContents(TaskDetailModel& model, QWidget* owner);
 

@@ -21,7 +21,6 @@ class TaskDetailSection;
 class TaskStateBanner;
 
 class TaskDetailView final : public QWidget {
-    Q_OBJECT
 public:
     explicit TaskDetailView(std::unique_ptr<TaskDetailModel> model, QWidget* parent = nullptr);
     ~TaskDetailView() override;

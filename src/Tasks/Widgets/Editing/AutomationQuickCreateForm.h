@@ -14,7 +14,6 @@ class StyledButton;
 } // namespace DesignSystem
 
 class AutomationQuickCreateForm final : public QWidget {
-    Q_OBJECT
 public:
     AutomationQuickCreateForm(AutomationQuickCreateFormModel::Create create,
                               QList<AttributionRuleField> textFields, QWidget* parent = nullptr);

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 class DateDraftFocus final : public QObject {
-    Q_OBJECT
 public:
     DateDraftFocus(TaskDateDrafts& drafts, QWidget* dateField, QWidget* timeField, QObject* parent);
 

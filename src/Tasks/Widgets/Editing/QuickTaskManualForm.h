@@ -20,7 +20,6 @@ class StyledButton;
 } // namespace DesignSystem
 
 class QuickTaskManualForm final : public QWidget {
-    Q_OBJECT
 public:
     explicit QuickTaskManualForm(NewTaskPopoverModel& model, QWidget* parent = nullptr);
     void refresh();

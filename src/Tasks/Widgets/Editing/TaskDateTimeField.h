@@ -13,7 +13,6 @@ class SymbolLabel;
 } // namespace DesignSystem
 
 class TaskDateTimeField final : public QWidget {
-    Q_OBJECT
 public:
     TaskDateTimeField(const QString& title, TaskDateTimeFieldModel::Binding date, bool includesTime,
                       std::function<void(bool)> onDraftValidationChange,

@@ -7,7 +7,6 @@
 class IssueTask;
 
 class TaskDependencyPicker final : public DesignSystem::AppTaskFieldMenu {
-    Q_OBJECT
 public:
     explicit TaskDependencyPicker(std::function<void(const QString& stableID)> select,
                                   QWidget* parent = nullptr);

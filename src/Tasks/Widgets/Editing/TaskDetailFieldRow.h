@@ -10,7 +10,6 @@ class TintedLabel;
 }
 
 class TaskDetailFieldRow final : public QWidget {
-    Q_OBJECT
 public:
     TaskDetailFieldRow(const QString& title, bool isEnabled, QWidget* content,
                        QWidget* parent = nullptr);

@@ -7,7 +7,6 @@
 #include "Tasks/Editing/TaskDurationChoices.h"
 
 class TaskDurationPicker final : public DesignSystem::AppTaskFieldMenu {
-    Q_OBJECT
 public:
     explicit TaskDurationPicker(std::function<void(qint64 seconds)> write,
                                 QWidget* parent = nullptr);

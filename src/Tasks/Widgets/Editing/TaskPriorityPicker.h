@@ -6,7 +6,6 @@
 #include "Model/Tasks/TaskPriority.h"
 
 class TaskPriorityPicker final : public DesignSystem::AppTaskFieldMenu {
-    Q_OBJECT
 public:
     explicit TaskPriorityPicker(std::function<void(TaskPriority)> select,
                                 QWidget* parent = nullptr);

@@ -8,7 +8,6 @@
 class Project;
 
 class TaskProjectPicker final : public DesignSystem::AppTaskFieldMenu {
-    Q_OBJECT
 public:
     explicit TaskProjectPicker(std::function<void(const QString& id)> select,
                                QWidget* parent = nullptr);

@@ -8,7 +8,6 @@
 class ProjectRepository;
 
 class TaskRepositoryPicker final : public DesignSystem::AppTaskFieldMenu {
-    Q_OBJECT
 public:
     explicit TaskRepositoryPicker(std::function<void(const QString& id)> select,
                                   QWidget* parent = nullptr);

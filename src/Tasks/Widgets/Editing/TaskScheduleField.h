@@ -15,7 +15,6 @@ class SymbolLabel;
 } // namespace DesignSystem
 
 class TaskScheduleField final : public QWidget {
-    Q_OBJECT
 public:
     TaskScheduleField(const QString& title, TaskScheduleFieldModel::Binding schedule,
                       std::function<void(bool)> onDraftValidationChange,

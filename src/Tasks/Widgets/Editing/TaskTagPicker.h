@@ -15,7 +15,6 @@ class StyledButton;
 } // namespace DesignSystem
 
 class TaskTagPicker final : public QWidget {
-    Q_OBJECT
 public:
     // `onEdited` runs after each change of the task's tags, for the host's save.
     TaskTagPicker(ScreenContext& context, IssueTask& task, std::function<void()> onEdited,

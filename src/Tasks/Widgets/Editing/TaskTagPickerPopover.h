@@ -14,7 +14,6 @@ class StyledButton;
 }
 
 class TaskTagPickerPopover final : public QWidget {
-    Q_OBJECT
 public:
     TaskTagPickerPopover(TaskTagPickerModel& model, QWidget* parent = nullptr);
     void refresh();

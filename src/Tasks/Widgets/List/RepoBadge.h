@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class RepoBadge : public QWidget {
-    Q_OBJECT
 public:
     RepoBadge(const QString& text, DesignSystem::AdaptiveColor color, QWidget* parent = nullptr);
 

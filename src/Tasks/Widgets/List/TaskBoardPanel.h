@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class TaskBoardPanel : public QWidget {
-    Q_OBJECT
 public:
     explicit TaskBoardPanel(QWidget* parent = nullptr);
     // Shows `content` on the panel, which takes it.

@@ -4,7 +4,6 @@
 #include <QWidget>
 
 class TaskListEmptyState : public QWidget {
-    Q_OBJECT
 public:
     explicit TaskListEmptyState(QWidget* parent = nullptr);
 

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 class TaskStateBanner : public QWidget {
-    Q_OBJECT
 public:
     explicit TaskStateBanner(TaskStateBannerContent content, QWidget* parent = nullptr);
 

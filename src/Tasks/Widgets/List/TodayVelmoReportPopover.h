@@ -9,7 +9,6 @@
 class QLabel;
 
 class TodayVelmoReportPopover : public QWidget {
-    Q_OBJECT
 public:
     static constexpr int popoverWidth = 412;
 

@@ -7,7 +7,6 @@
 #include "Tasks/Palette/CommandPaletteAction.h"
 
 class CommandPaletteRow : public DesignSystem::StyledButton {
-    Q_OBJECT
 public:
     explicit CommandPaletteRow(const CommandPaletteAction& action, QWidget* parent = nullptr);
 

@@ -15,7 +15,6 @@ class AppActionButton;
 }
 
 class ProjectCreationView : public QWidget {
-    Q_OBJECT
 public:
     explicit ProjectCreationView(ProjectCreationFormModel& form, QWidget* parent = nullptr);
 

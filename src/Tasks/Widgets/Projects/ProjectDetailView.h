@@ -23,7 +23,6 @@ class AppTaskFieldMenu;
 } // namespace DesignSystem
 
 class ProjectDetailView : public QWidget {
-    Q_OBJECT
 public:
     explicit ProjectDetailView(ProjectDetailPageModel& page, QWidget* parent = nullptr);
     ~ProjectDetailView() override;

@@ -14,7 +14,6 @@ class CatalogCreationCard;
 } // namespace DesignSystem
 
 class ProjectListView : public QWidget {
-    Q_OBJECT
 public:
     explicit ProjectListView(ProjectListPageModel& page, QWidget* parent = nullptr);
 

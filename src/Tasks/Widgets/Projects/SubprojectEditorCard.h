@@ -19,7 +19,6 @@ class AppTaskFieldMenu;
 } // namespace DesignSystem
 
 class SubprojectEditorCard : public QWidget {
-    Q_OBJECT
 public:
     SubprojectEditorCard(SubprojectEditorModel& card, QWidget* parent = nullptr);
 

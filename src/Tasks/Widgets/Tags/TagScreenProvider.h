@@ -19,7 +19,6 @@ class TagOverviewView;
 class TaskActions;
 
 class TagScreenProvider final : public QObject, public ScreenProvider {
-    Q_OBJECT
 public:
     TagScreenProvider(ScreenHost& host, TaskActions& actions, QObject* parent = nullptr);
     ~TagScreenProvider() override;

@@ -20,7 +20,6 @@ class Clock;
 }
 
 class TimelineCreationSession : public QObject {
-    Q_OBJECT
 public:
     struct Hooks {
         std::function<std::optional<TimelineDraftInterval>()> draft;
