@@ -11,7 +11,6 @@ class AccountSession;
 class ForumAPIClient;
 
 class ForumSignedInSession final : public ForumAccountSession {
-    Q_OBJECT
 
 public:
     explicit ForumSignedInSession(AccountSession& session, QObject* parent = nullptr);

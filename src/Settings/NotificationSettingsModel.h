@@ -26,7 +26,6 @@ class LocalNotificationReplanner;
 class SettingsPageModel;
 
 class NotificationSettingsModel : public QObject {
-    Q_OBJECT
 public:
     static inline const QString scheduledTestText =
         QStringLiteral("Teste agendado para daqui a 5 segundos.");

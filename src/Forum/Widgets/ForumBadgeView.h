@@ -9,7 +9,6 @@
 class QBoxLayout;
 
 class ForumBadgeView : public QWidget {
-    Q_OBJECT
 
 public:
     explicit ForumBadgeView(ForumBadgeState badge, QWidget* parent = nullptr);

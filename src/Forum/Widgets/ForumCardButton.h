@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 
 class ForumCardButton : public QAbstractButton {
-    Q_OBJECT
 
 public:
     using QAbstractButton::QAbstractButton;

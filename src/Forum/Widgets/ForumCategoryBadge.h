@@ -7,7 +7,6 @@
 #include <QWidget>
 
 class ForumCategoryBadge : public QWidget {
-    Q_OBJECT
 
 public:
     explicit ForumCategoryBadge(ForumCategory category, QWidget* parent = nullptr);

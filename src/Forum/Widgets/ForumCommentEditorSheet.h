@@ -17,7 +17,6 @@ class AppActionButton;
 }
 
 class ForumCommentEditorSheet : public ForumSheet {
-    Q_OBJECT
 
 public:
     using Save = std::function<QFuture<bool>(const QString&, const QUuid&)>;

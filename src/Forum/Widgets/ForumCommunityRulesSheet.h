@@ -18,7 +18,6 @@ struct SiteLinks;
 }
 
 class ForumCommunityRulesSheet : public ForumSheet {
-    Q_OBJECT
 
 public:
     using Accept = std::function<QFuture<bool>()>;

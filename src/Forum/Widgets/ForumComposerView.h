@@ -23,7 +23,6 @@ class TintedLabel;
 } // namespace DesignSystem
 
 class ForumComposerView : public ForumSheet {
-    Q_OBJECT
 
 public:
     using Save =

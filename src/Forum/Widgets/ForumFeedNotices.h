@@ -8,7 +8,6 @@
 class ForumFeedScreen;
 
 class ForumFeedNotices : public QWidget {
-    Q_OBJECT
 
 public:
     explicit ForumFeedNotices(ForumFeedScreen& screen, QWidget* parent = nullptr);

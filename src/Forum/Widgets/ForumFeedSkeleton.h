@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class ForumFeedSkeleton : public QWidget {
-    Q_OBJECT
 
 public:
     explicit ForumFeedSkeleton(QWidget* parent = nullptr);

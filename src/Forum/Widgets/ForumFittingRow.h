@@ -7,7 +7,6 @@
 class QBoxLayout;
 
 class ForumFittingRow : public QWidget {
-    Q_OBJECT
 
 public:
     ForumFittingRow(int rowSpacing, int columnSpacing, QWidget* parent = nullptr);

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class ForumLoadingBlock : public QWidget {
-    Q_OBJECT
 
 public:
     ForumLoadingBlock(const QString& caption, const QString& accessibleName, int minimumHeight,

@@ -8,7 +8,6 @@
 #include <QPointer>
 
 class ForumMaintainerCTA : public ForumNoticeSurface {
-    Q_OBJECT
 
 public:
     explicit ForumMaintainerCTA(QWidget* parent = nullptr);

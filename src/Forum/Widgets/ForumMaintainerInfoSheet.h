@@ -5,7 +5,6 @@
 #include "Forum/Widgets/ForumSheet.h"
 
 class ForumMaintainerInfoSheet : public ForumSheet {
-    Q_OBJECT
 
 public:
     explicit ForumMaintainerInfoSheet(QWidget* parent = nullptr);

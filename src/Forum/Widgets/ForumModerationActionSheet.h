@@ -19,7 +19,6 @@ class QMessageBox;
 class QPlainTextEdit;
 
 class ForumModerationActionSheet : public ForumSheet {
-    Q_OBJECT
 
 public:
     using Apply = std::function<QFuture<bool>(const ForumModerationRequest&)>;

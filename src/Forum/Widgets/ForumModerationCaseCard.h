@@ -14,7 +14,6 @@ class AppActionButton;
 }
 
 class ForumModerationCaseCard : public QWidget {
-    Q_OBJECT
 
 public:
     ForumModerationCaseCard(const ForumModerationCase& moderationCase,
@@ -33,7 +32,6 @@ private:
 
 // One entry of the audit history: the kind of action, its justification, and who did it when.
 class ForumModerationHistoryRow : public QWidget {
-    Q_OBJECT
 
 public:
     explicit ForumModerationHistoryRow(const ForumModerationAction& action,

@@ -14,7 +14,6 @@
 class QVBoxLayout;
 
 class ForumModerationContextPanel : public QGroupBox {
-    Q_OBJECT
 
 public:
     ForumModerationContextPanel(const ForumModerationCase& moderationCase,

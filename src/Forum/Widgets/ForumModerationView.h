@@ -21,7 +21,6 @@ class Clock;
 }
 
 class ForumModerationView : public QDialog {
-    Q_OBJECT
 
 public:
     ForumModerationView(ForumPresentationModel& model, const Platform::Clock& clock,

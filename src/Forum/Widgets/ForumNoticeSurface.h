@@ -11,7 +11,6 @@
 class QVBoxLayout;
 
 class ForumNoticeSurface : public QWidget {
-    Q_OBJECT
 
 public:
     ForumNoticeSurface(DesignSystem::AdaptiveColor tint, double fillOpacity,

@@ -11,7 +11,6 @@ class TintedLabel;
 }
 
 class ForumPermissionNotice : public ForumNoticeSurface {
-    Q_OBJECT
 
 public:
     explicit ForumPermissionNotice(std::function<void()> retry = {}, QWidget* parent = nullptr);

@@ -8,7 +8,6 @@ class TintedLabel;
 }
 
 class ForumProblemLine : public QWidget {
-    Q_OBJECT
 
 public:
     explicit ForumProblemLine(QWidget* parent = nullptr);

@@ -7,7 +7,6 @@
 #include "Integrations/Backend/ForumReactionSummary.h"
 
 class ForumReactionButton : public DesignSystem::StyledButton {
-    Q_OBJECT
 
 public:
     explicit ForumReactionButton(ForumReactionType type, QWidget* parent = nullptr);

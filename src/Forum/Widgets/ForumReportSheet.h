@@ -19,7 +19,6 @@ class AppActionButton;
 }
 
 class ForumReportSheet : public ForumSheet {
-    Q_OBJECT
 
 public:
     using Submit = std::function<QFuture<bool>(const ForumReportDraft&)>;

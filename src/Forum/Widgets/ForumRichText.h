@@ -6,7 +6,6 @@
 #include <QLabel>
 
 class ForumRichText : public QLabel {
-    Q_OBJECT
 
 public:
     ForumRichText(const QString& value, std::optional<int> lineLimit, bool detectsLinks,

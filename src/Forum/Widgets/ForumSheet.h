@@ -14,7 +14,6 @@ class AppActionButton;
 }
 
 class ForumSheet : public QDialog {
-    Q_OBJECT
 
 public:
     explicit ForumSheet(const QString& title, QWidget* parent = nullptr);

@@ -6,7 +6,6 @@
 #include "Forum/ForumTextCounter.h"
 
 class ForumTextCounterLabel : public DesignSystem::TintedLabel {
-    Q_OBJECT
 
 public:
     explicit ForumTextCounterLabel(QWidget* parent = nullptr);

@@ -32,7 +32,6 @@ class ToastMessage;
 }
 
 class ForumView : public QWidget {
-    Q_OBJECT
 
 public:
     explicit ForumView(ForumFeedScreen& screen, QWidget* parent = nullptr);

@@ -17,7 +17,6 @@ class UserDefaults;
 }
 
 class ExternalTaskCardBuilder final : public QObject, public ConnectedAppCardBuilder {
-    Q_OBJECT
 public:
     // clang-format off
     static inline const QString waitingText = QStringLiteral("Aguardando autorização segura no navegador…");

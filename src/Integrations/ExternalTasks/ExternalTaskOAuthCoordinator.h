@@ -24,7 +24,6 @@ class WebAuthBrowser;
 } // namespace Platform
 
 class ExternalTaskOAuthCoordinator final : public QObject {
-    Q_OBJECT
 public:
     using Resolver =
         std::function<ExternalTaskOAuthConfiguration::Resolution(ExternalTaskProvider)>;

@@ -15,7 +15,6 @@ class ConnectedAppCredentials;
 class ExternalTaskScheduleOverlayStoring;
 
 class ExternalTaskServices final : public QObject {
-    Q_OBJECT
 public:
     using Resolver = ExternalTaskOAuthCoordinator::Resolver;
 

@@ -23,7 +23,6 @@ class UserDefaults;
 } // namespace Platform
 
 class MarkdownNotesProvider final : public AppleNotesProviding {
-    Q_OBJECT
 public:
     struct Parts {
         bool allowsSystemAccess = false;

@@ -21,7 +21,6 @@ class TintedLabel;
 } // namespace DesignSystem
 
 class NoteEditorPane final : public QWidget {
-    Q_OBJECT
 public:
     explicit NoteEditorPane(NotesPageModel& page, QWidget* parent = nullptr);
 

@@ -7,7 +7,6 @@
 #include <QHash>
 
 class NoteListModel final : public Platform::RowListModel<QString> {
-    Q_OBJECT
 public:
     enum Role { PreviewRole = Qt::UserRole + 1, FolderRole, LockedRole, SelectedRole };
 

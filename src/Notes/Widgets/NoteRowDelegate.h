@@ -5,7 +5,6 @@
 #include <QStyledItemDelegate>
 
 class NoteRowDelegate final : public QStyledItemDelegate {
-    Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 

@@ -14,7 +14,6 @@ class AppActionButton;
 }
 
 class NotesBanners final : public QWidget {
-    Q_OBJECT
 public:
     explicit NotesBanners(NotesPageModel& page, QWidget* parent = nullptr);
 

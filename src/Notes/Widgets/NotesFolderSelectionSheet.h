@@ -18,7 +18,6 @@ class TintedLabel;
 } // namespace DesignSystem
 
 class NotesFolderSelectionSheet final : public QDialog {
-    Q_OBJECT
 public:
     NotesFolderSelectionSheet(AppleNotesService& service, QWidget* parent = nullptr);
     ~NotesFolderSelectionSheet() override;

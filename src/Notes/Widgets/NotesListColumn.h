@@ -13,7 +13,6 @@ class QListView;
 class QStackedWidget;
 
 class NotesListColumn final : public QWidget {
-    Q_OBJECT
 public:
     explicit NotesListColumn(NotesPageModel& page, QWidget* parent = nullptr);
 

@@ -17,7 +17,6 @@ class TintedLabel;
 } // namespace DesignSystem
 
 class NotesPermissionContent final : public QWidget {
-    Q_OBJECT
 public:
     // `openAccessSettings` opens the chosen notes folder in the file manager.
     NotesPermissionContent(NotesPageModel& page, std::function<void()> openAccessSettings,

@@ -9,7 +9,6 @@ class TintedLabel;
 }
 
 class NotesWarningLine final : public QWidget {
-    Q_OBJECT
 public:
     explicit NotesWarningLine(QWidget* parent = nullptr);
     void setMessage(const QString& message);

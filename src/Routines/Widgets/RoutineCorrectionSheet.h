@@ -17,7 +17,6 @@ class AppActionButton;
 }
 
 class RoutineCorrectionSheet final : public QDialog {
-    Q_OBJECT
 public:
     using SaveHandler = std::function<RoutineCorrectionResult(const RoutineCorrectionTarget&)>;
 

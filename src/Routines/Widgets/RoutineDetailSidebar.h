@@ -24,7 +24,6 @@ class AppTaskTextField;
 } // namespace DesignSystem
 
 class RoutineDetailSidebar final : public QWidget {
-    Q_OBJECT
 public:
     explicit RoutineDetailSidebar(RoutinesPageModel& page, QWidget* parent = nullptr);
 

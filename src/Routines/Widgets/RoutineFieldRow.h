@@ -11,7 +11,6 @@ class TintedLabel;
 }
 
 class RoutineFieldRow final : public QWidget {
-    Q_OBJECT
 public:
     RoutineFieldRow(const QString& title, QWidget* content, QWidget* parent = nullptr);
     void setRowEnabled(bool isEnabled);

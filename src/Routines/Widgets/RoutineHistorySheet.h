@@ -23,7 +23,6 @@ class SymbolLabel;
 } // namespace DesignSystem
 
 class RoutineHistorySheet final : public QDialog {
-    Q_OBJECT
 public:
     RoutineHistorySheet(Platform::UserDefaults& defaults, const Platform::Clock& clock,
                         QWidget* parent = nullptr);

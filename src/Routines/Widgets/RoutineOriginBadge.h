@@ -7,7 +7,6 @@
 #include <QWidget>
 
 class RoutineOriginBadge final : public QWidget {
-    Q_OBJECT
 public:
     static inline const QString text = QStringLiteral("Sistema");
 

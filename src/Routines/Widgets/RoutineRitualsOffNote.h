@@ -11,7 +11,6 @@ class AppActionButton;
 }
 
 class RoutineRitualsOffNote final : public QWidget {
-    Q_OBJECT
 public:
     RoutineRitualsOffNote(const QString& text, RoutinesPageModel& page, QWidget* parent = nullptr);
 

@@ -23,7 +23,6 @@ class UserDefaults;
 } // namespace Platform
 
 class RoutineScreenProvider final : public QObject, public ScreenProvider {
-    Q_OBJECT
 public:
     RoutineScreenProvider(ScreenHost& host, Platform::UserDefaults& defaults,
                           const Platform::Clock& clock,

@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 
 class RoutineWeekdayField final : public QAbstractButton {
-    Q_OBJECT
 public:
     explicit RoutineWeekdayField(QWidget* parent = nullptr);
     void setValue(const QString& value);

@@ -228,3 +228,13 @@ void RoutinesView::presentHistory()
     });
     m_history->open();
 }
+
+RoutineDetailSidebar* RoutinesView::sidebar() const
+{
+    return m_sidebar;
+}
+
+RoutineHistorySheet* RoutinesView::historySheet() const
+{
+    return m_history;
+}

@@ -31,10 +31,10 @@ public:
 
     QList<RoutineRowButton*> rows() const;
     DesignSystem::AppIconButton* deleteButton(int row) const;
-    RoutineDetailSidebar* sidebar() const { return m_sidebar; }
+    RoutineDetailSidebar* sidebar() const;
     // Why the routines do not notify, while the switch keeps them from it.
     RoutineRitualsOffNote* ritualsOffNote() const { return m_ritualsOff; }
-    RoutineHistorySheet* historySheet() const { return m_history; }
+    RoutineHistorySheet* historySheet() const;
     QMessageBox* confirmation() const { return m_confirmation; }
 
 protected:

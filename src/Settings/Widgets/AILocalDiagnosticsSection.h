@@ -16,7 +16,6 @@ class AppActionButton;
 }
 
 class AILocalDiagnosticsSection final : public QWidget {
-    Q_OBJECT
 public:
     AILocalDiagnosticsSection(SettingsPageModel& page,
                               std::unique_ptr<Assistant::AILocalDiagnosticsModel> diagnostics,

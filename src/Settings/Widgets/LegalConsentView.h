@@ -20,7 +20,6 @@ class TintedLabel;
 } // namespace DesignSystem
 
 class LegalConsentView final : public DesignSystem::GateScreen {
-    Q_OBJECT
 public:
     explicit LegalConsentView(LegalConsentModel& model, QWidget* parent = nullptr);
 

@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 
 class SettingsSidebarRow : public QAbstractButton {
-    Q_OBJECT
 public:
     explicit SettingsSidebarRow(SettingsSection section, QWidget* parent = nullptr);
 

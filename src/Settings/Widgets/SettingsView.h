@@ -25,7 +25,6 @@ class ScreenHeader;
 }
 
 class SettingsView : public QWidget {
-    Q_OBJECT
 public:
     static constexpr int sidebarWidth = 210;
     static constexpr int formMaximumWidth = 900;

@@ -14,7 +14,6 @@ class AppActionButton;
 }
 
 class VelmoSkillSettingsSection final : public SettingsFormSection {
-    Q_OBJECT
 public:
     VelmoSkillSettingsSection(SettingsPageModel& page, Assistant::VelmoSkillControl& control,
                               QWidget* parent = nullptr);

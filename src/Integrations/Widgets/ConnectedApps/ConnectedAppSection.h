@@ -8,7 +8,6 @@ class QBoxLayout;
 class QVBoxLayout;
 
 class ConnectedAppSection final : public QWidget {
-    Q_OBJECT
 public:
     ConnectedAppSection(const QString& title, const QString& subtitle, QWidget* accessory,
                         QWidget* parent = nullptr);

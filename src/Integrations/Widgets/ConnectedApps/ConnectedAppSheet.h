@@ -8,7 +8,6 @@
 class QVBoxLayout;
 
 class ConnectedAppSheet : public QDialog {
-    Q_OBJECT
 public:
     ConnectedAppSheet(const QString& title, int width, QWidget* parent);
 

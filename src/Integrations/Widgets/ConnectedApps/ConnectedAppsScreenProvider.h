@@ -15,7 +15,6 @@ class ConnectedServices;
 struct ProcessFlags;
 
 class ConnectedAppsScreenProvider final : public QObject, public ScreenProvider {
-    Q_OBJECT
 public:
     ConnectedAppsScreenProvider(const ProcessFlags& flags, ConnectedServices& services,
                                 QObject* parent = nullptr);

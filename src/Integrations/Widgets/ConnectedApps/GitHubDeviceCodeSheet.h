@@ -11,7 +11,6 @@
 class QLabel;
 
 class GitHubDeviceCodeSheet final : public ConnectedAppSheet {
-    Q_OBJECT
 public:
     GitHubDeviceCodeSheet(const GitHubDeviceCode& code, std::function<void()> openGitHub,
                           QWidget* parent);

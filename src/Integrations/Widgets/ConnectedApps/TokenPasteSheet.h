@@ -14,7 +14,6 @@ class AppActionButton;
 }
 
 class TokenPasteSheet final : public ConnectedAppSheet {
-    Q_OBJECT
 public:
     using Validate = std::function<QFuture<ConnectedAppsPageModel::TokenCheck>(
         const QString& token, std::function<bool()> wanted)>;

@@ -20,7 +20,6 @@ class TintedLabel;
 } // namespace DesignSystem
 
 class VelmoFeedbackCandidateEditor : public QWidget {
-    Q_OBJECT
 public:
     VelmoFeedbackCandidateEditor(const Assistant::VelmoFeedbackCandidate& candidate,
                                  Assistant::VelmoFeedbackCaptureService& service,

@@ -16,7 +16,6 @@ class TintedLabel;
 } // namespace DesignSystem
 
 class VelmoFeedbackConsentSheet : public QDialog {
-    Q_OBJECT
 public:
     static constexpr int minimumSheetWidth = 650;
     static constexpr int minimumSheetHeight = 560;

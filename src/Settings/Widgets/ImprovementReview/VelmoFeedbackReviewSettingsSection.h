@@ -30,7 +30,6 @@ class TintedLabel;
 } // namespace DesignSystem
 
 class VelmoFeedbackReviewSettingsSection : public QWidget {
-    Q_OBJECT
 public:
     // Sending needs both `sharing` and `session` (which must outlive the section);
     // `sessionSignals` is the session's object whose `changed()` redraws it.

@@ -12,7 +12,6 @@ class AppActionButton;
 }
 
 class ProfileUsageDisclosureSheet : public QDialog {
-    Q_OBJECT
 public:
     static constexpr int minimumSheetWidth = 620;
     static constexpr int minimumSheetHeight = 420;

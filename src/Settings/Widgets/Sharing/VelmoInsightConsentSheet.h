@@ -15,7 +15,6 @@ class TintedLabel;
 } // namespace DesignSystem
 
 class VelmoInsightConsentSheet : public QDialog {
-    Q_OBJECT
 public:
     static constexpr int minimumSheetWidth = 650;
     static constexpr int minimumSheetHeight = 520;
