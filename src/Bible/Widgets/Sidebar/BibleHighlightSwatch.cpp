@@ -1,35 +1,13 @@
 #include "Bible/Widgets/Sidebar/BibleHighlightSwatch.h"
 
+#include "Bible/Widgets/BibleNoteMarkerColor.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Feedback/DelayedTooltip.h"
 #include "DesignSystem/Tokens/BrandColor.h"
-#include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QPainter>
-
-namespace BibleHighlightColors {
-
-std::optional<DesignSystem::AdaptiveColor> token(BibleHighlightColor color)
-{
-    using DesignSystem::SemanticColor;
-    switch (color) {
-    case BibleHighlightColor::none:
-        return std::nullopt;
-    case BibleHighlightColor::gold:
-        return SemanticColor::attention();
-    case BibleHighlightColor::rose:
-        return SemanticColor::pink();
-    case BibleHighlightColor::blue:
-        return SemanticColor::info();
-    case BibleHighlightColor::green:
-        return SemanticColor::success();
-    }
-    return std::nullopt;
-}
-
-} // namespace BibleHighlightColors
 
 BibleHighlightSwatch::BibleHighlightSwatch(BibleHighlightColor color, const QString& displayName,
                                            bool isChosen, QWidget* parent)
@@ -52,9 +30,9 @@ void BibleHighlightSwatch::paintEvent(QPaintEvent* event)
         return QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter);
     };
     const QColor secondary = DesignSystem::SystemColor::secondaryLabel().resolve(this);
-    if (const auto fill = BibleHighlightColors::token(m_color)) {
+    if (m_color != BibleHighlightColor::none) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(fill->resolve(this));
+        painter.setBrush(BibleNoteMarkerColor::of(m_color).resolve(this));
         painter.drawEllipse(circle(22));
     } else {
         painter.setBrush(Qt::NoBrush);

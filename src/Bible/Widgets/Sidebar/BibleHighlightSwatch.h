@@ -4,15 +4,7 @@
 #pragma once
 
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
-#include "DesignSystem/Tokens/AdaptiveColor.h"
 #include "Model/Bible/BibleHighlightColor.h"
-
-#include <optional>
-
-namespace BibleHighlightColors {
-// The design token of a colour; none for no colour.
-std::optional<DesignSystem::AdaptiveColor> token(BibleHighlightColor color);
-} // namespace BibleHighlightColors
 
 class BibleHighlightSwatch final : public BibleSidebarButton {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarNotes.h"
 
+#include "Bible/Widgets/BibleNoteMarkerColor.h"
 #include "Bible/Widgets/Sidebar/BibleHighlightSwatch.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
@@ -41,9 +42,11 @@ public:
         : QWidget(parent), m_radius(radius), m_outlined(outlined)
     {
     }
-    void setLeadingBar(std::optional<DesignSystem::AdaptiveColor> color)
+    void setLeadingBar(BibleHighlightColor color)
     {
-        m_bar = color ? *color : DesignSystem::SystemColor::secondaryLabel().withOpacity(0.35);
+        m_bar = color == BibleHighlightColor::none
+                    ? DesignSystem::SystemColor::secondaryLabel().withOpacity(0.35)
+                    : BibleNoteMarkerColor::of(color);
         m_hasBar = true;
     }
 
@@ -201,7 +204,7 @@ BibleSidebarNotes::BibleSidebarNotes(BibleNoteEditor& editor, QWidget* parent)
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
         auto* dot = new DesignSystem::SymbolLabel(QStringLiteral("circle.fill"),
-                                                  *BibleHighlightColors::token(color), 12);
+                                                  BibleNoteMarkerColor::of(color), 12);
         row->addWidget(dot);
         auto* field = new QLineEdit;
         field->setFont(DesignSystem::textFont(TextStyle::caption));
@@ -312,7 +315,7 @@ void BibleSidebarNotes::rebuildNotes()
 QWidget* BibleSidebarNotes::noteCard(BibleStudyNote* note)
 {
     auto* card = new RoundedSurface(12, false);
-    card->setLeadingBar(BibleHighlightColors::token(note->highlight()));
+    card->setLeadingBar(note->highlight());
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 12, 12, 12);
     row->setSpacing(10);

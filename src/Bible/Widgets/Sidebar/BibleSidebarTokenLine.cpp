@@ -38,6 +38,8 @@ BibleSidebarTokenLine::BibleSidebarTokenLine(const QList<BibleKit::OriginalToken
                 *token.transliteration, DesignSystem::TextStyle::caption, QFont::Normal,
                 DesignSystem::SystemColor::secondaryLabel());
             transliteration->setLayoutDirection(Qt::LeftToRight);
+            transliteration->setAccessibleName(
+                BibleReaderPresentation::transliterationAccessibilityLabel(token));
             transliteration->setAlignment(Qt::AlignCenter);
             stack->addWidget(transliteration);
         }
