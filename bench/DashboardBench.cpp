@@ -239,6 +239,7 @@ void BM_DashboardPeriodChange(benchmark::State& state)
     const AppDateRange periods[] = {AppDateRange::preset(AppDateRangePreset::last30Days),
                                     AppDateRange::preset(AppDateRangePreset::last7Days)};
     qint64 switches = 0;
+    qint64 firstTo30Days = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -247,8 +248,12 @@ void BM_DashboardPeriodChange(benchmark::State& state)
         // The loading state, then the result.
         window.paintOnceShown(longest, before + 2);
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (switches == 1)
+            firstTo30Days = timer.nsecsElapsed();
     }
     state.counters["ui_longest_ms"] = milliseconds(longest);
+    // The only switch that reads the 30 days from the file; the others find them read.
+    state.counters["first_to_30_days_ms"] = milliseconds(firstTo30Days);
 }
 BENCHMARK(BM_DashboardPeriodChange)->Unit(benchmark::kMillisecond)->UseManualTime();
 
