@@ -1,7 +1,8 @@
 // The sources and licences page over the shipped corpus: exactly the datasets the corpus
 // holds, grouped by category on their cards, with the notices the data build wrote, collapsed
-// at first; the links disabled while isolated; and the shared cards, badges and disclosures,
-// the notices renderer's rules, all rendered light and dark at the window's two widths.
+// at first; the links disabled while isolated; the shared cards, badges, footers and
+// disclosures, the notices renderer's rules and the morphology popover of a shipped word, all
+// rendered light and dark (the page at the window's two widths).
 #include "Bible/Widgets/Sources/BibleSourcesView.h"
 
 #include "Assistant/VelmoSkillControl.h"
@@ -12,10 +13,13 @@
 #include "Bible/Widgets/Components/BibleEvidenceCard.h"
 #include "Bible/Widgets/Components/BibleSourceCard.h"
 #include "Bible/Widgets/Components/BibleSourceFooter.h"
+#include "Bible/Widgets/Popovers/BibleMorphologyPopover.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
 #include "Bible/Widgets/Sources/BibleLegalNoticesView.h"
 #include "BibleKit/Engine/BibleEngine.h"
 #include "DesignSystem/Theme/AppPalette.h"
+#include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
@@ -28,6 +32,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -125,6 +130,25 @@ protected:
                     EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
                 }
             }
+    }
+
+    // A popover or sheet on its own, light and dark.
+    void renderWidget(const QString& name, QWidget* widget)
+    {
+        const QString folder = QStringLiteral(ORV_RENDER_DIR);
+        QDir().mkpath(folder);
+        const QPalette before = widget->palette();
+        for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+            widget->setPalette(DesignSystem::appPalette(scheme));
+            settle();
+            const QString suffix =
+                scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+            EXPECT_TRUE(widget->grab().save(
+                QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name, suffix))));
+            const QStringList low = TestSupport::lowContrast(widget).findings;
+            EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
+        }
+        widget->setPalette(before);
     }
 
     static inline Platform::UserDefaults* defaults = nullptr;
@@ -354,6 +378,80 @@ TEST_F(BibleSourcesViewTest, AFooterNamesTheDatasetAndLicenceAndReadsTheRawField
     settle();
     EXPECT_EQ(footers.first()->height(), footers.at(1)->height());
     render(QStringLiteral("bible-source-footers"), [](int) { return 120; });
+}
+
+TEST_F(BibleSourcesViewTest, TheMorphologyPopoverExplainsEachPartAndWhatMorphologyIs)
+{
+    const auto tokens = model->engine()->originalTokens(
+        BibleKit::BibleReference(QStringLiteral("JHN"), 3, 16));
+    ASSERT_TRUE(tokens);
+    // The verse's first verb, ἠγάπησεν ("loved").
+    std::optional<BibleKit::OriginalToken> loved;
+    for (const BibleKit::OriginalToken& token : tokens.value())
+        if (!loved && token.morphology && token.morphology->code.startsWith(u"Gr,V"))
+            loved = token;
+    ASSERT_TRUE(loved);
+    const QList<BibleMorphologyRow> rows = BibleMorphologyExplanation::rows(*loved->morphology);
+    ASSERT_FALSE(rows.isEmpty());
+
+    // In a popover beside the control that opened it, which takes the keyboard at once.
+    auto* anchorWindow = new QWidget;
+    auto* anchor = new QPushButton(QStringLiteral("Entender morfologia"), anchorWindow);
+    show(anchorWindow, 1024, 600);
+    auto* content = new BibleMorphologyPopover(loved->morphology);
+    auto* popover = new BibleSidebarPopover(content, QStringLiteral("Morfologia"), anchorWindow);
+    popover->showBeside(anchor);
+    settle();
+    ASSERT_TRUE(popover->isVisible());
+    EXPECT_TRUE(popover->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(accessibleText(popover, QAccessible::Name), QStringLiteral("Morfologia"));
+
+    const auto shownTexts = [content] {
+        QStringList texts;
+        for (QLabel* label : content->findChildren<QLabel*>())
+            if (label->isVisibleTo(content))
+                texts << label->text();
+        return texts;
+    };
+    const QStringList details = shownTexts();
+    EXPECT_EQ(details.first(), QStringLiteral("Morfologia selecionada"));
+    EXPECT_EQ(details.at(1), loved->morphology->code);
+    for (const BibleMorphologyRow& row : rows) {
+        EXPECT_TRUE(details.contains(row.code)) << row.code.toStdString();
+        EXPECT_TRUE(details.contains(row.explanation)) << row.explanation.toStdString();
+    }
+    EXPECT_EQ(content->pageButton()->accessibleName(), QStringLiteral("O que é morfologia?"));
+    renderWidget(QStringLiteral("bible-morphology-details"), popover);
+
+    // The overview in place, and back to the same details.
+    content->pageButton()->click();
+    settle();
+    EXPECT_EQ(content->page(), BibleMorphologyPopoverPage::overview);
+    EXPECT_TRUE(popover->isVisible());
+    EXPECT_TRUE(shownTexts().contains(BibleMorphologyExplanation::overviewText));
+    EXPECT_EQ(content->pageButton()->accessibleName(), QStringLiteral("Voltar aos detalhes"));
+    EXPECT_EQ(popover->focusWidget(), content->pageButton()) << "the keyboard follows the page";
+    renderWidget(QStringLiteral("bible-morphology-overview"), popover);
+    QTest::keyClick(content->pageButton(), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(shownTexts(), details);
+
+    // Without a morphology: its note only, and no way to the overview.
+    BibleMorphologyPopover missing(std::nullopt);
+    EXPECT_FALSE(missing.pageButton());
+    QStringList missingTexts;
+    for (QLabel* label : missing.findChildren<QLabel*>())
+        missingTexts << label->text();
+    EXPECT_EQ(missingTexts, (QStringList{QStringLiteral("Morfologia não informada"),
+                                         QStringLiteral("A fonte não associou um código morfológico auditado a esta palavra.")}));
+
+    // A code the decoder cannot expand still shows, with the sentence for a kept code.
+    BibleKit::Morphology unknown = *loved->morphology;
+    unknown.code = QStringLiteral("Gr,ZZ,,,,,,,,");
+    for (const BibleMorphologyRow& row : BibleMorphologyExplanation::rows(unknown))
+        if (row.code.contains(u"ZZ"))
+            EXPECT_EQ(row.explanation, BibleMorphologyExplanation::unexplainedCode);
+    popover->close();
 }
 
 TEST_F(BibleSourcesViewTest, ADisclosureKeptByItsOwnerOnlyAsks)

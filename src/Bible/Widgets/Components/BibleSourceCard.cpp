@@ -3,13 +3,12 @@
 #include "Bible/Presentation/BibleSourceCardContent.h"
 #include "Bible/Presentation/BibleSourcePresentation.h"
 #include "Bible/Widgets/Components/BibleDisclosure.h"
+#include "Bible/Widgets/Components/BibleLinkButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
-#include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
-#include "DesignSystem/Tokens/BrandAccent.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -77,17 +76,7 @@ BibleSourceCard::BibleSourceCard(const BibleKit::BibleSourceInfo& source, bool l
 BibleSidebarButton* BibleSourceCard::makeLink(const QString& title, const QString& systemImage,
                                               const QString& hint, const QUrl& url)
 {
-    auto* button = new BibleSidebarButton;
-    auto* row = new QHBoxLayout(button);
-    row->setContentsMargins(2, 1, 2, 1);
-    row->setSpacing(4);
-    const auto& color = DesignSystem::BrandAccent::text();
-    row->addWidget(new DesignSystem::SymbolLabel(systemImage, color, 12));
-    row->addWidget(BibleSidebarLabels::label(title, TextStyle::caption, QFont::DemiBold, color));
-    for (QWidget* child : button->findChildren<QWidget*>())
-        child->setAttribute(Qt::WA_TransparentForMouseEvents);
-    button->setAccessibility(title, QString(), hint);
-    DesignSystem::pointerCursor(button, true, false);
+    BibleSidebarButton* button = BibleLinkButton::make(title, systemImage, hint);
     DesignSystem::appDisabled(button, m_linksIsolated, isolatedLinkReason);
     connect(button, &QAbstractButton::clicked, this, [this, url] {
         // Checked again: a disabled control can still be reached by some means.

@@ -2,6 +2,7 @@
 
 #include "Bible/Feature/BibleFeatureModel.h"
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
+#include "Bible/Widgets/Popovers/BibleMorphologyPopover.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
@@ -372,23 +373,7 @@ QWidget* BibleSidebarWordStudy::studyGrid(const BibleKit::BibleWordStudy& study)
                                                  QStringLiteral("info.circle"), options);
     info->setAccessibleName(QStringLiteral("Entender morfologia"));
     connect(info, &QAbstractButton::clicked, this, [this, info, token] {
-        auto* content = new QWidget;
-        content->setFixedWidth(320);
-        auto* stack = new QVBoxLayout(content);
-        stack->setContentsMargins(16, 16, 16, 16);
-        stack->setSpacing(8);
-        stack->addWidget(BibleSidebarLabels::label(QStringLiteral("Morfologia"),
-                                                   TextStyle::headline, QFont::DemiBold));
-        if (token.morphology)
-            for (const auto& component :
-                 BibleKit::BibleMorphologyDecoder::components(*token.morphology))
-                stack->addWidget(
-                    BibleSidebarLabels::label(component.label + QStringLiteral(": ") +
-                                                  component.explanation.value_or(component.code),
-                                              TextStyle::callout, QFont::Normal,
-                                              DesignSystem::SystemColor::primaryLabel(), true));
-        else
-            stack->addWidget(BibleSidebarLabels::note(QStringLiteral("Não informada")));
+        auto* content = new BibleMorphologyPopover(token.morphology);
         showPopover(content, QStringLiteral("Morfologia"), info);
     });
     morphology->addWidget(info, 0, Qt::AlignTop);
