@@ -1,9 +1,13 @@
 // links: ForumWidgets Forum Integrations PlatformCore
 // The forum feed with 500 posts loaded, its view shown: a keystroke in the search field (the
 // model empties the list for the new filter and the view switches to the skeleton, with the
-// reload waiting its 250 ms), and a 500-post first page arriving and being drawn.
+// reload waiting its 250 ms), and a 500-post first page arriving and being drawn. The post
+// detail of a post with 500 comments: its load arriving and being drawn, and a keystroke in its
+// comment composer.
 #include "BenchMain.h"
 #include "Forum/ForumFeedScreen.h"
+#include "Forum/ForumPostDetailScreen.h"
+#include "Forum/Widgets/ForumPostDetailView.h"
 #include "Forum/Widgets/ForumView.h"
 #include "Integrations/Backend/ForumRepository.h"
 #include "Platform/Async/Timers.h"
@@ -16,6 +20,7 @@
 namespace {
 
 constexpr int forumBenchPosts = 500;
+constexpr int forumBenchComments = 500;
 
 template <class T> ForumReply<T> answered(T value)
 {
@@ -47,6 +52,20 @@ public:
             post.counters.commentCount = i % 9;
             m_page.posts.push_back(post);
         }
+        // A thread of roots each followed by two replies.
+        m_detail.post = m_page.posts.front();
+        for (int i = 0; i < forumBenchComments; ++i) {
+            ForumComment comment;
+            comment.id = QUuid::createUuid();
+            comment.postID = m_detail.post.id;
+            if (i % 3 != 0)
+                comment.parentCommentID = m_detail.comments[std::size_t(i - i % 3)].id;
+            comment.author = {QUuid::createUuid(), QStringLiteral("Pessoa %1").arg(i % 37),
+                              ForumRole::member, std::nullopt};
+            comment.body = QStringLiteral("Um comentário com algum contexto, número %1.").arg(i);
+            comment.createdAt = comment.updatedAt = created.addSecs(60 * i);
+            m_detail.comments.push_back(comment);
+        }
         ForumProfile profile;
         profile.id = QUuid::createUuid();
         m_session = ForumSession::assembled(
@@ -68,8 +87,9 @@ public:
     }
     ForumReply<ForumPostDetail> fetchPost(const QUuid&) const override
     {
-        return refused<ForumPostDetail>();
+        return answered(m_detail);
     }
+    const ForumPostDetail& detail() const { return m_detail; }
     ForumReply<ForumPostSubmission> createPost(const ForumPostDraft&) const override
     {
         return refused<ForumPostSubmission>();
@@ -125,6 +145,7 @@ public:
 private:
     ForumSession m_session;
     ForumPostPage m_page;
+    ForumPostDetail m_detail;
 };
 
 // A shown feed over the bench repository.
@@ -187,6 +208,53 @@ void BM_ForumFirstPageOf500PostsArrives(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ForumFirstPageOf500PostsArrives)->Unit(benchmark::kMillisecond);
+
+// A shown post detail over the bench repository, its session loaded.
+struct ForumBenchDetail {
+    ForumBenchDetail()
+    {
+        model.reload();
+        while (!model.phase().is(ForumLoadPhase::Kind::loaded))
+            QCoreApplication::processEvents();
+        view.resize(420, 900);
+        view.show();
+        ForumBenchFeed::settle();
+    }
+    void load()
+    {
+        model.loadDetail(repository.detail().post.id);
+        while (model.detailPhase().kind != ForumDetailPhase::Kind::loaded)
+            QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+
+    Platform::ManualClock clock{QDateTime(QDate(2026, 10, 1), QTime(10, 0), QTimeZone::utc())};
+    ForumBenchRepository repository;
+    ForumPresentationModel model{repository, clock};
+    ForumPostDetailScreen screen{model, repository.detail().post.id, clock,
+                                 Platform::Timers::system(), {}};
+    ForumPostDetailView view{screen};
+};
+
+void BM_ForumDetailOf500CommentsArrives(benchmark::State& state)
+{
+    ForumBenchDetail detail;
+    for (auto _ : state)
+        detail.load();
+}
+BENCHMARK(BM_ForumDetailOf500CommentsArrives)->Unit(benchmark::kMillisecond);
+
+void BM_ForumDetailComposerKeystrokeOver500Comments(benchmark::State& state)
+{
+    ForumBenchDetail detail;
+    detail.load();
+    int typed = 0;
+    for (auto _ : state) {
+        detail.screen.setCommentText(QStringLiteral("a").repeated(1 + typed++ % 200));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+}
+BENCHMARK(BM_ForumDetailComposerKeystrokeOver500Comments)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
