@@ -1,5 +1,7 @@
 #include "ChildProcess.h"
 #include "FileContents.h"
+#include "Platform/Store/ReadOnlyConnection.h"
+#include "Platform/Store/SqlStatement.h"
 #include "StoreFileDamage.h"
 #include "StoreFixture.h"
 #include "TestWait.h"
@@ -113,6 +115,51 @@ TEST_F(ModelContainerTest, InMemoryStoreNeverTouchesTheDisk)
     ASSERT_TRUE(context.save().ok());
     EXPECT_EQ(context.fetch<Item>().size(), 1);
     EXPECT_EQ(folderListing(m_folder.path()), before);
+}
+
+// On a file and in memory: a second connection reads what was saved, not what waits for a
+// save, writes nothing, and a store in memory is not another one's.
+TEST_F(ModelContainerTest, AReadOnlyConnectionReadsWhatWasSavedAndWritesNothing)
+{
+    for (const bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory ? "in memory" : "on a file");
+        removeStoreFiles();
+        Store::StoreConfiguration config;
+        config.inMemory = inMemory;
+        config.filePath = storePath();
+        auto opened = Store::ModelContainer::open(currentTestSchema(), config);
+        ASSERT_TRUE(opened.ok());
+        auto& context = opened.value()->mainContext();
+        context.insert(std::make_unique<Item>())->setTitle(QStringLiteral("salvo"));
+        ASSERT_TRUE(context.save().ok());
+        context.insert(std::make_unique<Item>())->setTitle(QStringLiteral("pendente"));
+
+        auto reader = context.openReadOnlyConnection();
+        ASSERT_TRUE(reader.ok()) << reader.error().message.toStdString();
+        Store::SqlStatement titles(reader.value()->handle(),
+                                   QStringLiteral(R"(SELECT "title" FROM "Item")"));
+        QStringList read;
+        while (titles.next())
+            read << titles.text(0);
+        EXPECT_FALSE(titles.failed()) << titles.errorMessage().toStdString();
+        EXPECT_EQ(read, QStringList{QStringLiteral("salvo")});
+
+        Store::SqlStatement write(reader.value()->handle(),
+                                  QStringLiteral(R"(DELETE FROM "Item")"));
+        EXPECT_FALSE(write.isValid() && write.run()) << "a read-only connection wrote";
+        EXPECT_EQ(context.fetch<Item>().size(), 2);
+
+        Store::StoreConfiguration other;
+        other.inMemory = true;
+        auto another = Store::ModelContainer::open(currentTestSchema(), other);
+        ASSERT_TRUE(another.ok());
+        auto otherReader = another.value()->mainContext().openReadOnlyConnection();
+        ASSERT_TRUE(otherReader.ok());
+        Store::SqlStatement count(otherReader.value()->handle(),
+                                  QStringLiteral(R"(SELECT count(*) FROM "Item")"));
+        ASSERT_TRUE(count.next());
+        EXPECT_EQ(count.integer(0), 0) << "another store in memory is a database of its own";
+    }
 }
 
 TEST_F(ModelContainerTest, AStoreThatCannotBeOpenedIsReportedAndLeftAsItWas)
