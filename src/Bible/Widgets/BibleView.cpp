@@ -6,6 +6,7 @@
 #include "Bible/Widgets/BibleReaderView.h"
 #include "Bible/Widgets/BibleSelectionBar.h"
 #include "Bible/Widgets/BibleWorkspaceBar.h"
+#include "Bible/Widgets/Comparison/BibleTranslationsWorkspace.h"
 #include "Bible/Widgets/Sources/BibleSourcesView.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
 #include "DesignSystem/Controls/AppActionButton.h"
@@ -191,6 +192,8 @@ QWidget* BibleView::makeWorkspaceArea()
             content = m_reader = new BibleReaderView(m_page);
         else if (workspace == BibleWorkspace::sources)
             content = new BibleSourcesView(m_page.model(), ProcessFlags::current().isIsolated());
+        else if (workspace == BibleWorkspace::translations)
+            content = new BibleTranslationsWorkspace(m_page);
         else
             content = workspacePlaceholder(workspace);
         m_contents[workspace] = content;

@@ -314,6 +314,16 @@ void BibleWorkspacePage::setPendingWorkspaceSelection(const QList<Reference>& re
     m_pendingWorkspaceSelection = references;
 }
 
+void BibleWorkspacePage::selectWorkspaceVerse(const Reference& reference)
+{
+    m_workspaceReturn.reset();
+    const BibleWorkspace active = workspace();
+    m_workspaceVerseSelection.select(reference, active);
+    if (const auto focus = m_workspaceVerseSelection.focus(active))
+        m_model.selectWorkspaceReference(*focus);
+    emit changed();
+}
+
 void BibleWorkspacePage::setWorkspaceReturn(const std::optional<BibleWorkspaceReturn>& value)
 {
     m_workspaceReturn = value;

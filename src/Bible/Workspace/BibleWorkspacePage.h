@@ -128,6 +128,9 @@ public:
         return m_pendingWorkspaceSelection;
     }
     void setPendingWorkspaceSelection(const QList<Reference>& references);
+    // A verse chosen in the chapter's verse list: the current workspace's selection follows
+    // its rule, any offer to return is dropped, and the focused verse goes to the model.
+    void selectWorkspaceVerse(const Reference& reference);
     const std::optional<BibleWorkspaceReturn>& workspaceReturn() const { return m_workspaceReturn; }
     void setWorkspaceReturn(const std::optional<BibleWorkspaceReturn>& value);
     const BibleStudySidebarDisclosureState& studySidebarDisclosureState() const

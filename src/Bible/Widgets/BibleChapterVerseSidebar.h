@@ -1,0 +1,49 @@
+// The column beside a verse-scoped workspace that lists every verse of the loaded chapter: one
+// verse chosen in the study workspace, verses ticked in the comparison and the conversation.
+// A row's press goes to the page; each row is a button named for a screen reader, with its
+// state as the value.
+#pragma once
+
+#include "Bible/Workspace/BibleWorkspacePage.h"
+
+#include <QWidget>
+
+class QScrollArea;
+class QVBoxLayout;
+class BibleSidebarButton;
+namespace DesignSystem {
+class TintedLabel;
+}
+
+enum class BibleVerseSelectionMode { single, multiple };
+
+class BibleChapterVerseSidebar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int width = 310;
+
+    BibleChapterVerseSidebar(BibleWorkspacePage& page, BibleVerseSelectionMode mode,
+                             QWidget* parent = nullptr);
+
+    void refresh();
+    const QList<BibleSidebarButton*>& rows() const { return m_rows; }
+    QScrollArea* scrollArea() const { return m_scroll; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void rebuildRows();
+    void scrollToFocus();
+
+    BibleWorkspacePage& m_page;
+    BibleVerseSelectionMode m_mode;
+    BibleWorkspace m_workspace;
+    DesignSystem::TintedLabel* m_chapterLabel;
+    QScrollArea* m_scroll;
+    QVBoxLayout* m_list;
+    QList<BibleSidebarButton*> m_rows;
+    std::optional<BibleKit::BibleChapter> m_shownChapter;
+    std::optional<BibleKit::BibleReference> m_lastFocus;
+};
