@@ -113,8 +113,10 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
     windowServices.personalCloud = m_personalCloud.get();
     m_forumSession = std::make_unique<ForumSignedInSession>(m_connectedServices->accountSession());
     windowServices.forumSession = m_forumSession.get();
-    windowServices.makeBibleModel = [&model = *m_languageModel] {
-        return std::make_unique<BibleFeatureModel>(BibleShippedRuntime::modelServices(model));
+    windowServices.makeBibleModel = [&model = *m_languageModel,
+                                     &transport = m_connectedServices->transport()] {
+        return std::make_unique<BibleFeatureModel>(
+            BibleShippedRuntime::modelServices(model, &transport));
     };
     m_mainWindowScene = std::make_unique<MainWindowScene>(windowServices);
 }

@@ -23,6 +23,10 @@
 #include <map>
 #include <optional>
 
+namespace Platform {
+class HttpTransport;
+}
+
 class BibleFeatureModel : public QObject {
     Q_OBJECT
 public:
@@ -47,7 +51,12 @@ public:
         BibleShippedCatalogue catalogue;
         BibleVelmoAssistant::Services assistant;
         bool isRunningForAutomation = false;
+        // What fetches the optional translations; none: they cannot be installed.
+        Platform::HttpTransport* transport = nullptr;
     };
+
+    // The optional translations' download server, read from the defaults at each install.
+    static inline const QString downloadHostKey = QStringLiteral("bible.downloadHost");
 
     // Stores only; reads nothing. Absent hooks take their defaults: the engine's glosses, the
     // local-account lifecycle, and the process's feedback capture into the review queue.
@@ -139,6 +148,15 @@ public:
     QFuture<void> chooseBook(const QString& bookID);
     QFuture<void> chooseChapter(qint64 chapter);
     QFuture<void> stepChapter(qint64 offset);
+    // Present while an optional translation is installed or removed, with the engine's rebuild.
+    const std::optional<QString>& optionalTranslationOperationID() const
+    {
+        return m_optionalTranslationOperationID;
+    }
+    // One at a time: another request while one runs is ignored. An install makes the pack the
+    // reading translation; a removal reads the default one again.
+    QFuture<void> installOptionalTranslation(const QString& packID);
+    QFuture<void> removeOptionalTranslation(const QString& packID);
     void invalidateSelectionAnalysis();
 
     // Selection and evidence.
@@ -205,6 +223,17 @@ private:
                                const QString& translationID, std::optional<Reference> preferred,
                                bool preserving, ChapterRead read);
     template <class T> QFuture<T> read(std::function<T(const BibleKit::BibleEngine&)> query);
+    BibleKit::BibleResult<QString> translationsFolder() const;
+    std::optional<BibleKit::BibleOptionalTranslationPack>
+    optionalTranslationPack(const QString& packID) const;
+    void failTranslationOperation(const QString& prefix,
+                                  const BibleKit::BibleOptionalTranslationPack& pack,
+                                  const QString& reason);
+    QFuture<void> download(const BibleKit::BibleOptionalTranslationPack& pack,
+                           const QString& folder, const QUrl& downloadServer,
+                           const QString& prefix);
+    // The engine built again, then the given translation read (none: the default's).
+    QFuture<void> reloadForTranslations(std::optional<QString> reading);
 
     Services m_services;
     GlossLoader m_originalWordGlossLoader;
@@ -250,6 +279,7 @@ private:
     bool m_isAnalyzingSelection = false;
     bool m_isAskingVelmo = false;
     std::optional<QString> m_operationError;
+    std::optional<QString> m_optionalTranslationOperationID;
 
     Engine m_engine;
     QUuid m_chapterRequestID = QUuid::createUuid();

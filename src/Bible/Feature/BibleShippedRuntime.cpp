@@ -60,13 +60,15 @@ BibleShippedCatalogue catalogue()
             BibleBundledCorpus::bundledDatabaseSizeBytes};
 }
 
-BibleFeatureModel::Services modelServices(Platform::LanguageModel& model)
+BibleFeatureModel::Services modelServices(Platform::LanguageModel& model,
+                                          Platform::HttpTransport* transport)
 {
     return {shared(),
             BibleReadScheduler::shared(),
             catalogue(),
             {{model, Assistant::VelmoSkillControl::shared()}, Platform::UserDefaults::standard()},
-            ProcessFlags::current().isIsolated()};
+            ProcessFlags::current().isIsolated(),
+            transport};
 }
 
 } // namespace BibleShippedRuntime

@@ -16,7 +16,9 @@ BibleKit::BibleResult<BibleRuntime::Engine> build(bool isRunningForAutomation);
 BibleRuntime& shared();
 BibleShippedCatalogue catalogue();
 // What the window's one feature model runs on: this runtime, the shared read scheduler and
-// skill control, the standard defaults, and the process's isolation flags.
-BibleFeatureModel::Services modelServices(Platform::LanguageModel& model);
+// skill control, the standard defaults, the process's isolation flags, and the transport the
+// optional translations are downloaded through.
+BibleFeatureModel::Services modelServices(Platform::LanguageModel& model,
+                                          Platform::HttpTransport* transport);
 
 } // namespace BibleShippedRuntime
