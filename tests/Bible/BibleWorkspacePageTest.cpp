@@ -5,6 +5,7 @@
 // verses asked for; and the note markers count the notes and colours of each verse.
 #include "BibleWorkspaceWorld.h"
 
+#include "Bible/Feature/BibleLocalDataHook.h"
 #include "Bible/Presentation/BibleTranslationPreferences.h"
 #include "Bible/Workspace/BibleReaderPresentation.h"
 
@@ -216,6 +217,22 @@ TEST_F(BibleWorkspacePageTest, NoteMarkersCountWrittenNotesAndEachColourOnce)
     EXPECT_TRUE(page.noteIndicatorAccessibilityLabel(verse).startsWith(
         QStringLiteral("2 notas; cores: Promessas, ")));
     EXPECT_GT(page.notesRevision(), 0u);
+}
+
+TEST_F(BibleWorkspacePageTest, AnErasedLocalAccountLeavesTheModelToLoadAgainWhenShown)
+{
+    BibleWorkspacePage& page = world.loadedPage();
+    page.toggleVerse(john(1, 3));
+    world.waitForEvidence();
+    BibleLocalDataHook hook(*world.model);
+    hook.eraseLocal();
+    EXPECT_EQ(world.model->phase().kind, Kind::idle);
+    EXPECT_FALSE(world.model->chapter());
+    EXPECT_TRUE(world.model->selectedReferences().isEmpty());
+    page.hidden();
+    page.shown();
+    world.waitUntilReady();
+    EXPECT_EQ(world.model->chapter()->book.id, QStringLiteral("JHN"));
 }
 
 } // namespace workspacepage

@@ -39,6 +39,7 @@
 #include "Assistant/AIDayPlanner.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Bible/Feature/BibleFeatureModel.h"
+#include "Bible/Feature/BibleLocalDataHook.h"
 #include "Bible/Widgets/BibleScreens.h"
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
 #include "Calendar/Meetings/FeedCalendarDaySource.h"
@@ -109,8 +110,9 @@ namespace {
 
 // The sharing services' and the account session's parts in deleting the local account (the
 // session signs out after the sharing revoked, so the forum session is revoked with the bearer
-// still stored), and the notes', when the window has notes.
-LocalDataHooks moreLocalDataHooks(AccountSession& account, NotesServices* notes)
+// still stored), the notes', when the window has notes, and the Bible's, when it has one.
+LocalDataHooks moreLocalDataHooks(AccountSession& account, NotesServices* notes,
+                                  BibleFeatureModel* bible)
 {
     LocalDataHooks hooks;
     // The sharing services revoke while the forum session still holds its bearer.
@@ -119,6 +121,8 @@ LocalDataHooks moreLocalDataHooks(AccountSession& account, NotesServices* notes)
     hooks.add(std::make_shared<AccountSessionLocalDataHook>(account));
     if (notes)
         hooks.add(std::make_shared<NotesLocalDataHook>(notes->service(), notes->editor()));
+    if (bible)
+        hooks.add(std::make_shared<BibleLocalDataHook>(*bible));
     return hooks;
 }
 
@@ -448,7 +452,8 @@ void MainWindow::addSettingsScreen()
             alert->open();
         },
         m_notificationPlanning->afterImport(), m_notificationPlanning->afterSettingsReset(),
-        moreLocalDataHooks(m_services.connectedServices.accountSession(), m_services.notes)});
+        moreLocalDataHooks(m_services.connectedServices.accountSession(), m_services.notes,
+                           m_bibleModel.get())});
     addSettingsScreens(m_screens, {*m_settingsActions, AppUpdateService::shared(),
                                    Platform::UserDefaults::standard(),
                                    m_state->screenContext().clock(), m_services.localDataFiles,
