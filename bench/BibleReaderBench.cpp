@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 
@@ -87,10 +88,16 @@ struct Reader {
         open(QStringLiteral("PSA"), 1);
     }
 
+    // Sleeps until the next event (the worker's answer) rather than polling.
     template <class Condition> static void waitFor(Condition condition)
     {
-        if (!QTest::qWaitFor(condition, 60000))
-            qFatal("the reader did not get there");
+        QElapsedTimer waited;
+        waited.start();
+        while (!condition()) {
+            if (waited.elapsed() > 60000)
+                qFatal("the reader did not get there");
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        }
     }
 
     // Until the chapter is the model's and painted once.

@@ -81,6 +81,22 @@ TEST_F(BibleShippedEngineTest, JohnThreeInPortugueseBesideTheGreek)
     EXPECT_EQ(words.first().transliteration, QStringLiteral("outōs"));
 }
 
+// The chapter's words are read in one query; each verse must come out as its own read gives it,
+// lemmas, morphology and provenance included.
+TEST_F(BibleShippedEngineTest, AChaptersWordsAreEachVersesOwn)
+{
+    for (const auto& [book, chapter] :
+         {std::pair{QStringLiteral("JHN"), 3}, std::pair{QStringLiteral("PSA"), 119}}) {
+        SCOPED_TRACE(book.toStdString());
+        const QHash<BibleReference, QList<OriginalToken>> words =
+            shipped().originalTokens(book, chapter).value();
+        ASSERT_FALSE(words.isEmpty());
+        for (auto verse = words.cbegin(); verse != words.cend(); ++verse)
+            EXPECT_EQ(verse.value(), shipped().originalTokens(verse.key()).value())
+                << verse.key().compactLabel().toStdString();
+    }
+}
+
 TEST_F(BibleShippedEngineTest, AWordStudyOfAGreekLemmaCountsItsOccurrences)
 {
     const OriginalToken loved = shipped().originalTokens(shippedJohn316).value().at(2);

@@ -223,9 +223,17 @@ private:
                                const QString& translationID, std::optional<Reference> preferred,
                                bool preserving, ChapterRead read);
     template <class T> QFuture<T> read(std::function<T(const BibleKit::BibleEngine&)> query);
+    struct TranslationOperation {
+        BibleKit::BibleOptionalTranslationPack pack;
+        QString folder;
+    };
+
     BibleKit::BibleResult<QString> translationsFolder() const;
-    std::optional<BibleKit::BibleOptionalTranslationPack>
-    optionalTranslationPack(const QString& packID) const;
+    // The pack and the translations folder of an install or removal now marked as running;
+    // none when it may not start (another runs, an unknown pack) or the folder cannot be had
+    // (the reason is shown).
+    std::optional<TranslationOperation> startTranslationOperation(const QString& packID,
+                                                                  const QString& prefix);
     void failTranslationOperation(const QString& prefix,
                                   const BibleKit::BibleOptionalTranslationPack& pack,
                                   const QString& reason);

@@ -37,12 +37,23 @@ BibleResult<QString> BibleFeatureModel::translationsFolder() const
     return QDir(base.value()).filePath(QStringLiteral("Translations"));
 }
 
-std::optional<BibleOptionalTranslationPack>
-BibleFeatureModel::optionalTranslationPack(const QString& packID) const
+std::optional<BibleFeatureModel::TranslationOperation>
+BibleFeatureModel::startTranslationOperation(const QString& packID, const QString& prefix)
 {
-    for (const BibleOptionalTranslationPack& pack : m_optionalTranslationPacks)
-        if (pack.id == packID)
-            return pack;
+    if (m_optionalTranslationOperationID)
+        return std::nullopt;
+    for (const BibleOptionalTranslationPack& pack : m_optionalTranslationPacks) {
+        if (pack.id != packID)
+            continue;
+        m_optionalTranslationOperationID = packID;
+        emit changed();
+        const BibleResult<QString> folder = translationsFolder();
+        if (!folder) {
+            failTranslationOperation(prefix, pack, folder.error().description());
+            return std::nullopt;
+        }
+        return TranslationOperation{pack, folder.value()};
+    }
     return std::nullopt;
 }
 
@@ -57,28 +68,21 @@ void BibleFeatureModel::failTranslationOperation(const QString& prefix,
 
 QFuture<void> BibleFeatureModel::installOptionalTranslation(const QString& packID)
 {
-    const std::optional<BibleOptionalTranslationPack> found = optionalTranslationPack(packID);
-    if (m_optionalTranslationOperationID || !found)
-        return translationStepDone();
-    m_optionalTranslationOperationID = packID;
-    emit changed();
     const QString prefix = QStringLiteral("Não foi possível baixar ");
-    const BibleResult<QString> folder = translationsFolder();
-    if (!folder) {
-        failTranslationOperation(prefix, *found, folder.error().description());
+    const std::optional<TranslationOperation> started = startTranslationOperation(packID, prefix);
+    if (!started)
         return translationStepDone();
-    }
     const auto server = BibleDownloadServer::fromSetting(
         m_services.assistant.defaults.stringValue(downloadHostKey).value_or(QString()));
     if (!server || !m_services.transport) {
-        failTranslationOperation(prefix, *found,
+        failTranslationOperation(prefix, started->pack,
                                  server ? BibleDownloadServer::noTransportText : server.error());
         return translationStepDone();
     }
-    BibleOptionalTranslationPack pack = *found;
+    BibleOptionalTranslationPack pack = started->pack;
     pack.archiveURL = onServer(pack.archiveURL, server.value());
     const QUrl downloadServer = server.value();
-    const QString into = folder.value();
+    const QString into = started->folder;
     return m_services.reads
         .run<BibleResult<bool>>([pack, into, downloadServer] {
             return BibleOptionalTranslationInstaller::needsDownload(
@@ -146,19 +150,12 @@ QFuture<void> BibleFeatureModel::download(const BibleOptionalTranslationPack& pa
 
 QFuture<void> BibleFeatureModel::removeOptionalTranslation(const QString& packID)
 {
-    const std::optional<BibleOptionalTranslationPack> found = optionalTranslationPack(packID);
-    if (m_optionalTranslationOperationID || !found)
-        return translationStepDone();
-    m_optionalTranslationOperationID = packID;
-    emit changed();
     const QString prefix = QStringLiteral("Não foi possível remover ");
-    const BibleResult<QString> folder = translationsFolder();
-    if (!folder) {
-        failTranslationOperation(prefix, *found, folder.error().description());
+    const std::optional<TranslationOperation> started = startTranslationOperation(packID, prefix);
+    if (!started)
         return translationStepDone();
-    }
-    const BibleOptionalTranslationPack pack = *found;
-    const QString from = folder.value();
+    const BibleOptionalTranslationPack pack = started->pack;
+    const QString from = started->folder;
     return m_services.reads
         .run<BibleResult<void>>(
             [pack, from] { return BibleOptionalTranslationInstaller::remove(pack, from); })

@@ -145,7 +145,7 @@ BibleChapterLayout::BibleChapterLayout(const Inputs& inputs, qreal width)
             row.original = BibleOriginalTextLayout(*tokens, contentWidth);
             row.originalOrigin = QPointF(contentLeft, top + textHeight + contentSpacing);
             contentHeight += contentSpacing + row.original.size().height();
-        } else if (!inputs.isChapterLoading) {
+        } else {
             row.noOriginalRect = QRectF(contentLeft, top + textHeight + contentSpacing,
                                         contentWidth, noOriginalMetrics.height());
             contentHeight += contentSpacing + noOriginalMetrics.height();

@@ -38,7 +38,8 @@ public:
         std::shared_ptr<QTextLayout> text;
         QPointF originalOrigin;
         BibleOriginalTextLayout original;
-        // "Original não disponível…" instead of the words.
+        // "Original não disponível…" instead of the words; hidden while a chapter loads, its
+        // place kept so the loading ending moves nothing.
         QRectF noOriginalRect;
         QRectF markersRect;
         Markers markers;
@@ -49,7 +50,6 @@ public:
         const QHash<Reference, QList<BibleKit::OriginalToken>>& tokens;
         std::function<Markers(const Reference&)> markers;
         QString languageTag;
-        bool isChapterLoading = false;
     };
 
     BibleChapterLayout() = default;

@@ -63,11 +63,10 @@ void BibleChapterView::settle()
         m_scroll->setCurrentTime(m_scroll->duration());
 }
 
+// A load changes the model several times over; the layout waits for the next paint, so it is
+// made once, for what the model holds by then.
 void BibleChapterView::pageChanged()
 {
-    relayoutIfNeeded();
-    if (m_pendingScroll)
-        scrollToNavigationTarget();
     viewport()->update();
 }
 
@@ -75,8 +74,8 @@ void BibleChapterView::relayoutIfNeeded()
 {
     const BibleFeatureModel& model = m_page.model();
     // The markers show the notes and highlights: a change of them is a change of layout.
-    LayoutKey key{model.chapter(), model.chapterOriginalTokens(), model.isChapterLoading(),
-                  viewport()->width(), m_page.notesRevision()};
+    LayoutKey key{model.chapter(), model.chapterOriginalTokens(), viewport()->width(),
+                  m_page.notesRevision()};
     if (key == m_key)
         return;
     const bool sameChapter = m_key.chapter && key.chapter &&
@@ -93,8 +92,7 @@ void BibleChapterView::relayoutIfNeeded()
                  return BibleChapterLayout::Markers{m_page.noteCount(reference),
                                                     m_page.noteColors(reference)};
              },
-             BibleReaderPresentation::chapterLanguageTag(m_page.chapterOriginalLanguageCode()),
-             m_key.isChapterLoading},
+             BibleReaderPresentation::chapterLanguageTag(m_page.chapterOriginalLanguageCode())},
             viewport()->width());
     }
     if (!sameChapter) {
@@ -301,6 +299,8 @@ void BibleChapterView::focusOutEvent(QFocusEvent* event)
 void BibleChapterView::paintEvent(QPaintEvent* event)
 {
     relayoutIfNeeded();
+    if (m_pendingScroll)
+        scrollToNavigationTarget();
     QPainter painter(viewport());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -399,7 +399,7 @@ void BibleChapterView::paintRow(QPainter& painter, int index, const QColor& prim
     if (!row.original.cells().isEmpty())
         row.original.paint(painter, row.originalOrigin, BrandColor::dawn().resolve(this),
                            secondary);
-    else if (!row.noOriginalRect.isNull()) {
+    else if (!row.noOriginalRect.isNull() && !m_page.model().isChapterLoading()) {
         painter.setFont(BibleChapterLayout::noOriginalFont());
         painter.setPen(SystemColor::tertiaryLabel().resolve(this));
         painter.drawText(row.noOriginalRect, Qt::AlignLeft | Qt::AlignVCenter,

@@ -1,9 +1,10 @@
 // The reader's chapter: one painted, scrolling column (header, verse cards, source footer) over
-// the page's chapter, laid out again only when the chapter, its words, its loading or the note
-// markers change. A press on a card, or Space/Return on the card in keyboard focus (Up, Down,
-// Home, End, Page Up and Page Down move it), toggles the verse in the study selection; Ctrl+C
-// copies the focused verse with its original words. The view scrolls the model's navigation
-// target to its centre. Screen readers see one button per verse (BibleChapterAccessible).
+// the page's chapter, laid out again, at the next paint, only when the chapter, its words, the
+// width or the note markers change. A press on a card, or Space/Return on the card in keyboard
+// focus (Up, Down, Home, End, Page Up and Page Down move it), toggles the verse in the study
+// selection; Ctrl+C copies the focused verse with its original words. The view scrolls the model's
+// navigation target to its centre. Screen readers see one button per verse
+// (BibleChapterAccessible).
 #pragma once
 
 #include "Bible/Widgets/BibleChapterLayout.h"
@@ -52,7 +53,6 @@ private:
     struct LayoutKey {
         std::optional<BibleKit::BibleChapter> chapter;
         QHash<BibleKit::BibleReference, QList<BibleKit::OriginalToken>> tokens;
-        bool isChapterLoading = false;
         int width = 0;
         quint64 notesRevision = 0;
         bool operator==(const LayoutKey&) const = default;

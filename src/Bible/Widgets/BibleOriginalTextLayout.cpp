@@ -5,6 +5,7 @@
 #include "DesignSystem/Theme/TextStyle.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextOption>
 
@@ -13,6 +14,36 @@ using DesignSystem::FlowLayout;
 namespace {
 
 constexpr qreal cellSpacing = 1;
+
+// The advance of each word in a face, measured once: shaping a pointed Hebrew word costs more
+// than laying out a verse, and a chapter repeats many of its words.
+class WordAdvances {
+public:
+    explicit WordAdvances(const QFont& font) : m_metrics(font), m_key(font.key()) {}
+
+    const QFontMetricsF& metrics() const { return m_metrics; }
+    qreal of(const QString& word)
+    {
+        QHash<QString, qreal>& advances = cache()[m_key];
+        const auto found = advances.constFind(word);
+        if (found != advances.cend())
+            return *found;
+        const qreal advance = m_metrics.horizontalAdvance(word);
+        advances.insert(word, advance);
+        return advance;
+    }
+
+private:
+    // Main thread only, as every widget is.
+    static QHash<QString, QHash<QString, qreal>>& cache()
+    {
+        static QHash<QString, QHash<QString, qreal>> advances;
+        return advances;
+    }
+
+    QFontMetricsF m_metrics;
+    QString m_key;
+};
 
 } // namespace
 
@@ -36,20 +67,20 @@ BibleOriginalTextLayout::BibleOriginalTextLayout(const QList<BibleKit::OriginalT
                                                  qreal width)
     : m_isHebrew(BibleReaderPresentation::isHebrewLine(tokens))
 {
-    const QFontMetricsF surfaceMetrics(surfaceFont(m_isHebrew));
-    const QFontMetricsF transliterationMetrics(transliterationFont());
+    WordAdvances surfaces(surfaceFont(m_isHebrew));
+    WordAdvances transliterations(transliterationFont());
+    const qreal surfaceHeight = surfaces.metrics().height();
+    const qreal transliterationHeight = transliterations.metrics().height();
     QList<QSizeF> sizes;
     m_cells.reserve(tokens.size());
     for (const BibleKit::OriginalToken& token : tokens) {
         Cell cell;
         cell.surface = BibleReaderPresentation::displaySurface(token);
-        const QSizeF surface(surfaceMetrics.horizontalAdvance(cell.surface),
-                             surfaceMetrics.height());
+        const QSizeF surface(surfaces.of(cell.surface), surfaceHeight);
         QSizeF transliteration;
         if (BibleReaderPresentation::hasTransliteration(token)) {
             cell.transliteration = *token.transliteration;
-            transliteration = {transliterationMetrics.horizontalAdvance(cell.transliteration),
-                               transliterationMetrics.height()};
+            transliteration = {transliterations.of(cell.transliteration), transliterationHeight};
         }
         const qreal cellWidth = std::ceil(std::max(surface.width(), transliteration.width()));
         const qreal cellHeight =
@@ -89,8 +120,8 @@ int BibleOriginalTextLayout::cellAt(const QPointF& point) const
 }
 
 void BibleOriginalTextLayout::paint(QPainter& painter, const QPointF& origin,
-                                    const QColor& surfaceColor, const QColor& transliterationColor,
-                                    int emphasised, const QColor& emphasisColor) const
+                                    const QColor& surfaceColor,
+                                    const QColor& transliterationColor) const
 {
     QTextOption surfaceOption(Qt::AlignCenter);
     surfaceOption.setTextDirection(m_isHebrew ? Qt::RightToLeft : Qt::LeftToRight);
@@ -102,11 +133,6 @@ void BibleOriginalTextLayout::paint(QPainter& painter, const QPointF& origin,
     const QFont transliteration = transliterationFont();
     for (qsizetype index = 0; index < m_cells.size(); ++index) {
         const Cell& cell = m_cells[index];
-        if (index == emphasised) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(emphasisColor);
-            painter.drawRoundedRect(cell.rect.translated(origin).adjusted(-4, -2, 4, 2), 6, 6);
-        }
         painter.setFont(surface);
         painter.setPen(surfaceColor);
         painter.drawText(cell.surfaceRect.translated(origin), cell.surface, surfaceOption);

@@ -3,11 +3,12 @@
 // the cells flow like running text, 8 px apart both ways. A Hebrew line (its first word
 // decides) runs right to left: the first word stands at the right and the rows fill leftwards,
 // each word shaped right to left with its points and cantillation, each transliteration left
-// to right. Shared by the reader's painted rows and the study sidebar's word buttons.
+// to right. The reader's painted rows draw it.
 #pragma once
 
 #include "BibleKit/Domain/OriginalToken.h"
 
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QRectF>
@@ -41,10 +42,8 @@ public:
     static QFont surfaceFont(bool isHebrew);
     static QFont transliterationFont();
 
-    // `emphasised`: a cell to draw with the selection tint (the sidebar's chosen word).
     void paint(QPainter& painter, const QPointF& origin, const QColor& surfaceColor,
-               const QColor& transliterationColor, int emphasised = -1,
-               const QColor& emphasisColor = {}) const;
+               const QColor& transliterationColor) const;
 
 private:
     bool m_isHebrew = false;

@@ -312,15 +312,33 @@ BibleResult<QList<OriginalToken>> BibleStore::originalTokens(const BibleReferenc
     });
 }
 
+// One query for the whole chapter, in verse order, each verse's words in the order the verse
+// read alone gives them; each dataset version's provenance is read once, not for every word.
 BibleResult<QHash<BibleReference, QList<OriginalToken>>>
 BibleStore::originalTokens(const QString& bookID, qint64 chapter) const
 {
+    BibleResult<QHash<QString, SourceProvenance>> provenances =
+        CorpusRows::provenanceByDatasetVersion(*m_database);
+    if (!provenances)
+        return provenances.error();
     BibleResult<SQLiteStatement> statement = SQLiteStatement::prepare(
         *m_database,
-        QStringLiteral("SELECT DISTINCT r.book_id, r.chapter, r.verse, r.subverse FROM "
-                       "bible_references r JOIN original_verses ov ON ov.reference_id = "
-                       "r.reference_id WHERE r.book_id = ? AND r.chapter = ? ORDER BY r.verse, "
-                       "r.subverse;"));
+        QStringLiteral("SELECT tok.token_id, ov.original_verse_id, ") +
+            QLatin1String(referenceColumns) +
+            QStringLiteral(
+                ", tok.position, tok.surface, tok.normalized, tok.language_code, "
+                "tok.transliteration, lem.lemma_id, lem.language_code, lem.normalized_form, "
+                "lem.transliteration, lem.strong_number, mor.morphology_id, mor.system, "
+                "mor.code, mor.description, td.dataset_version_id, ad.dataset_version_id FROM "
+                "original_tokens tok JOIN original_verses ov ON ov.original_verse_id = "
+                "tok.original_verse_id JOIN bible_references r ON r.reference_id = "
+                "ov.reference_id JOIN dataset_versions td ON td.dataset_version_id = "
+                "tok.dataset_version_id LEFT JOIN lemmas lem ON lem.lemma_id = tok.lemma_id LEFT "
+                "JOIN morphology mor ON mor.morphology_id = tok.morphology_id LEFT JOIN "
+                "dataset_versions ad ON ad.dataset_version_id = COALESCE(lem.dataset_version_id, "
+                "mor.dataset_version_id) WHERE r.book_id = ? AND r.chapter = ? AND "
+                "td.is_active = 1 ORDER BY r.verse, r.subverse, CASE tok.language_code WHEN "
+                "'hbo' THEN 0 ELSE 1 END, ov.source_sequence, tok.position;"));
     if (!statement)
         return statement.error();
     SQLiteStatement& select = statement.value();
@@ -329,18 +347,39 @@ BibleStore::originalTokens(const QString& bookID, qint64 chapter) const
         bound = select.bindInt(chapter, 2);
     if (!bound)
         return bound.error();
-    BibleResult<QList<BibleReference>> references = CorpusRows::collect<BibleReference>(
-        select, [](const SQLiteStatement& row) { return CorpusRows::reference(row, 0); });
-    if (!references)
-        return references.error();
     QHash<BibleReference, QList<OriginalToken>> tokens;
-    for (const BibleReference& reference : references.value()) {
-        BibleResult<QList<OriginalToken>> verseTokens = originalTokens(reference);
-        if (!verseTokens)
-            return verseTokens.error();
-        if (!verseTokens.value().isEmpty())
-            tokens.insert(reference, std::move(verseTokens).value());
-    }
+    const QHash<QString, SourceProvenance>& byVersion = provenances.value();
+    BibleResult<void> read = CorpusRows::forEachRow(select, [&](const SQLiteStatement& row) {
+        // A word whose dataset has no licence record is left out, as the verse's own read does.
+        const auto tokenProvenance = byVersion.constFind(row.columnText(20));
+        if (tokenProvenance == byVersion.cend())
+            return BibleResult<void>();
+        const auto annotation =
+            row.columnIsNull(21) ? byVersion.cend() : byVersion.constFind(row.columnText(21));
+        const SourceProvenance& annotationProvenance =
+            annotation == byVersion.cend() ? *tokenProvenance : *annotation;
+        std::optional<Lemma> lemma;
+        if (!row.columnIsNull(11))
+            lemma =
+                Lemma{row.columnText(11),         row.columnText(12),         row.columnText(13),
+                      row.columnOptionalText(14), row.columnOptionalText(15), annotationProvenance};
+        std::optional<Morphology> morphology;
+        if (!row.columnIsNull(16))
+            morphology = Morphology{row.columnText(16), row.columnText(17), row.columnText(18),
+                                    row.columnOptionalText(19), annotationProvenance};
+        const QString surface = row.columnText(7);
+        const QString language = row.columnText(9);
+        const BibleReference reference = CorpusRows::reference(row, 2);
+        tokens[reference].append(
+            OriginalToken{row.columnText(0), row.columnText(1), reference, row.columnInt(6),
+                          surface, row.columnText(8), language,
+                          tokenTransliteration(row.columnOptionalText(10), surface, language,
+                                               tokenProvenance->datasetID),
+                          lemma, morphology, *tokenProvenance});
+        return BibleResult<void>();
+    });
+    if (!read)
+        return read.error();
     return tokens;
 }
 
