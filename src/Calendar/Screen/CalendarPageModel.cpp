@@ -56,6 +56,14 @@ std::optional<bool> CalendarPageModel::isConnected() const
            *scope != CalendarCredentialSnapshot::isolated().cacheScope();
 }
 
+const CalendarTaskDays& CalendarPageModel::taskDays() const
+{
+    const Tasks tasks = m_services.tasks();
+    if (!m_taskDays || !m_taskDays->isMadeFrom(tasks))
+        m_taskDays.emplace(tasks, m_services.calendar);
+    return *m_taskDays;
+}
+
 QDateTime CalendarPageModel::now() const
 {
     return m_services.clock.now();
@@ -151,7 +159,7 @@ void CalendarPageModel::chooseCalendar(const std::optional<QString>& name)
 bool CalendarPageModel::showsGrid() const
 {
     return isLoading() || !m_state.filteredEvents(m_services.loading.events()).isEmpty() ||
-           m_state.hasVisibleTasks(m_services.tasks());
+           m_state.hasVisibleTasks(taskDays());
 }
 
 QString CalendarPageModel::emptyTitle() const
@@ -164,7 +172,7 @@ CalendarGridScene::Input CalendarPageModel::gridInput() const
 {
     CalendarGridScene::Input input;
     const Events events = m_state.filteredEvents(m_services.loading.events());
-    const Tasks tasks = m_state.visibleTasks(m_services.tasks());
+    const Tasks tasks = m_state.visibleTasks(taskDays());
     input.now = now();
     switch (displayMode()) {
     case CalendarDisplayMode::day:

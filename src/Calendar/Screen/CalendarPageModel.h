@@ -82,6 +82,8 @@ public:
 
     const std::optional<CalendarEventSummary>& selectedEvent() const { return m_selectedEvent; }
     void selectEvent(const std::optional<CalendarEventSummary>& event);
+    // A save touched the workspace's tasks: their days are worked out again when next shown.
+    void dropTaskDays() { m_taskDays.reset(); }
 
 signals:
     void changed();
@@ -92,8 +94,11 @@ private:
     // when the screen neither
     // asks to connect nor holds the refresh back.
     std::optional<bool> isConnected() const;
+    // Kept across moves and mode changes; made again for another list of tasks.
+    const CalendarTaskDays& taskDays() const;
 
     Services m_services;
     CalendarScreenState m_state;
     std::optional<CalendarEventSummary> m_selectedEvent;
+    mutable std::optional<CalendarTaskDays> m_taskDays;
 };

@@ -1,6 +1,5 @@
 #include "Calendar/Screen/CalendarScreenState.h"
 
-#include "Calendar/Screen/CalendarTaskPlacementLogic.h"
 #include "Model/DateRanges/CalendarDays.h"
 #include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -119,30 +118,14 @@ QStringList CalendarScreenState::calendarNames(const Events& events) const
     return names;
 }
 
-CalendarScreenState::Tasks CalendarScreenState::visibleTasks(const Tasks& tasks) const
+CalendarScreenState::Tasks CalendarScreenState::visibleTasks(const CalendarTaskDays& tasks) const
 {
-    // Worked out once, not per task: the mode is a stored setting and the days take zone
-    // conversions.
-    const TaskCalendar::Day span = visibleSpan();
-    Tasks found;
-    for (const IssueTask* task : tasks) {
-        if (isShownIn(*task, span))
-            found.append(task);
-    }
-    return found;
+    return tasks.within(visibleSpan());
 }
 
-bool CalendarScreenState::hasVisibleTasks(const Tasks& tasks) const
+bool CalendarScreenState::hasVisibleTasks(const CalendarTaskDays& tasks) const
 {
-    const TaskCalendar::Day span = visibleSpan();
-    return std::any_of(tasks.begin(), tasks.end(),
-                       [&](const IssueTask* task) { return isShownIn(*task, span); });
-}
-
-bool CalendarScreenState::isShownIn(const IssueTask& task, const TaskCalendar::Day& span) const
-{
-    const auto date = CalendarTaskPlacementLogic::displayDate(task, m_calendar);
-    return date && span.contains(*date);
+    return tasks.anyWithin(visibleSpan());
 }
 
 CalendarScreenState::Events CalendarScreenState::eventsForDay(const Events& events,

@@ -6,6 +6,7 @@
 
 #include "Calendar/Screen/CalendarDisplayMode.h"
 #include "Calendar/Screen/CalendarPlacementRules.h"
+#include "Calendar/Screen/CalendarTaskDays.h"
 #include "Model/Tasks/TaskCalendar.h"
 
 #include <QObject>
@@ -42,8 +43,8 @@ public:
     Events filteredEvents(const Events& events) const;
     // The loaded events' calendars, trimmed, once each, in the user's collation.
     QStringList calendarNames(const Events& events) const;
-    Tasks visibleTasks(const Tasks& tasks) const;
-    bool hasVisibleTasks(const Tasks& tasks) const;
+    Tasks visibleTasks(const CalendarTaskDays& tasks) const;
+    bool hasVisibleTasks(const CalendarTaskDays& tasks) const;
     Events eventsForDay(const Events& events, const QDateTime& day) const;
     Tasks tasksForDay(const Tasks& tasks, const QDateTime& day) const;
 
@@ -53,7 +54,6 @@ signals:
 private:
     // The shown days of the display mode as one span of instants.
     TaskCalendar::Day visibleSpan() const;
-    bool isShownIn(const IssueTask& task, const TaskCalendar::Day& span) const;
 
     Platform::UserDefaults& m_defaults;
     TaskCalendar m_calendar;

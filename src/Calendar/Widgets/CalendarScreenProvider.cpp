@@ -88,6 +88,8 @@ QWidget* CalendarScreenProvider::makePage(TaskFilter::Kind)
                                             tasks.append(task);
                                         return tasks;
                                     }});
+    connect(&host.queries(), &WorkspaceQueries::tasksChanged, m_model.get(),
+            &CalendarPageModel::dropTaskDays);
     makeEventDetail();
     connect(m_model.get(), &CalendarPageModel::selectedEventChanged, this,
             [this] { m_detail->showEvent(m_model->selectedEvent()); });

@@ -118,6 +118,14 @@ TEST_F(CalendarPageModelTest, WithoutACalendarTheHintStaysAboveTheTasksAndRefres
     EXPECT_EQ(model.banner().kind, Model::BannerKind::connectHint) << "shown even with tasks";
     EXPECT_EQ(model.gridInput().tasks.size(), 1);
     EXPECT_TRUE(server.requests().isEmpty());
+
+    // A saved new schedule shows once the page hears of the save.
+    const_cast<IssueTask*>(tasks.front())->setScheduledAt(clock.now().addDays(30));
+    model.dropTaskDays();
+    model.setDisplayMode(CalendarDisplayMode::day);
+    EXPECT_FALSE(model.showsGrid()) << "moved out of the shown period";
+    model.movePeriod(30);
+    EXPECT_EQ(model.gridInput().tasks.size(), 1);
 }
 
 TEST_F(CalendarPageModelTest, TheDesktopCalendarAloneFillsTheGridAndMayBeRefreshed)

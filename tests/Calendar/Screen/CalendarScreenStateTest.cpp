@@ -123,10 +123,45 @@ TEST_F(CalendarScreenStateTest, OnlyTasksOfTheShownPeriodAreVisible)
                                               task("segunda", "2026-12-21"), task("sem data", "")};
     CalendarScreenState state(*defaults, saoPauloCalendar, inSaoPaulo(2026, 12, 16, 15));
     QStringList visible;
-    for (const IssueTask* t : state.visibleTasks(tasks))
+    for (const IssueTask* t : state.visibleTasks(CalendarTaskDays(tasks, saoPauloCalendar)))
         visible.append(t->title());
     EXPECT_EQ(visible, QStringList({"quarta", "sábado"}));
     EXPECT_EQ(state.tasksForDay(tasks, inSaoPaulo(2026, 12, 21, 0)).size(), 1);
+}
+
+TEST_F(CalendarScreenStateTest, TheWeeksEdgesHoldTheirFirstInstantAndNotTheNextWeeks)
+{
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records(store, inSaoPaulo(2026, 12, 1, 9));
+    const auto at = [&](const char* title, const QDateTime& start) -> const IssueTask* {
+        IssueTask::Fields fields = records.taskFields(QString::fromUtf8(title));
+        fields.scheduledAt = start;
+        return records.task(fields);
+    };
+    // Given in no order of time: the week keeps the order the tasks came in.
+    const CalendarScreenState::Tasks tasks = {
+        at("último instante", inSaoPaulo(2026, 12, 20, 0).addMSecs(-1)),
+        at("semana anterior", inSaoPaulo(2026, 12, 13, 0).addMSecs(-1)),
+        at("próxima semana", inSaoPaulo(2026, 12, 20, 0)),
+        at("primeiro instante", inSaoPaulo(2026, 12, 13, 0)),
+        at("em UTC", QDateTime(QDate(2026, 12, 20), QTime(2, 59, 59), Qt::UTC))};
+    CalendarScreenState state(*defaults, saoPauloCalendar, inSaoPaulo(2026, 12, 16, 15));
+    state.setDisplayMode(CalendarDisplayMode::week);
+    const CalendarTaskDays days(tasks, saoPauloCalendar);
+    QStringList visible;
+    for (const IssueTask* t : state.visibleTasks(days))
+        visible.append(t->title());
+    EXPECT_EQ(visible, QStringList({"último instante", "primeiro instante", "em UTC"}));
+
+    state.setSelectedDate(inSaoPaulo(2026, 12, 20, 0));
+    state.setDisplayMode(CalendarDisplayMode::day);
+    visible.clear();
+    for (const IssueTask* t : state.visibleTasks(days))
+        visible.append(t->title());
+    EXPECT_EQ(visible, QStringList({"próxima semana"}));
+    EXPECT_TRUE(state.hasVisibleTasks(days));
+    state.setSelectedDate(inSaoPaulo(2026, 12, 21, 12));
+    EXPECT_FALSE(state.hasVisibleTasks(days));
 }
 
 } // namespace screenstate
