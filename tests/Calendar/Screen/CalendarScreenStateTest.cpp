@@ -26,7 +26,18 @@ CalendarEventSummary inCalendar(const char* id, const char* calendar, const QDat
 
 class CalendarScreenStateTest : public ::testing::Test {
 protected:
+    const IssueTask* task(const char* title, const QString& dayKey,
+                          const std::optional<QDateTime>& start = std::nullopt)
+    {
+        IssueTask::Fields fields = records.taskFields(QString::fromUtf8(title));
+        fields.scheduledDayKey = dayKey;
+        fields.scheduledAt = start;
+        return records.task(fields);
+    }
+
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, inSaoPaulo(2026, 12, 1, 9)};
 };
 
 TEST_F(CalendarScreenStateTest, TheWeekFollowsTheFirstWeekdayAndTheMonthRollsFromTheDay)
@@ -111,13 +122,6 @@ TEST_F(CalendarScreenStateTest, TheFilterNarrowsTheEventsAndADeadFilterIsDropped
 
 TEST_F(CalendarScreenStateTest, OnlyTasksOfTheShownPeriodAreVisible)
 {
-    TestSupport::TestStore store;
-    TestSupport::TestRecords records(store, inSaoPaulo(2026, 12, 1, 9));
-    const auto task = [&](const char* title, const QString& dayKey) -> const IssueTask* {
-        IssueTask::Fields fields = records.taskFields(QString::fromUtf8(title));
-        fields.scheduledDayKey = dayKey;
-        return records.task(fields);
-    };
     const CalendarScreenState::Tasks tasks = {task("quarta", "2026-12-16"),
                                               task("sábado", "2026-12-19"),
                                               task("segunda", "2026-12-21"), task("sem data", "")};
@@ -131,12 +135,8 @@ TEST_F(CalendarScreenStateTest, OnlyTasksOfTheShownPeriodAreVisible)
 
 TEST_F(CalendarScreenStateTest, TheWeeksEdgesHoldTheirFirstInstantAndNotTheNextWeeks)
 {
-    TestSupport::TestStore store;
-    TestSupport::TestRecords records(store, inSaoPaulo(2026, 12, 1, 9));
-    const auto at = [&](const char* title, const QDateTime& start) -> const IssueTask* {
-        IssueTask::Fields fields = records.taskFields(QString::fromUtf8(title));
-        fields.scheduledAt = start;
-        return records.task(fields);
+    const auto at = [&](const char* title, const QDateTime& start) {
+        return task(title, {}, start);
     };
     // Given in no order of time: the week keeps the order the tasks came in.
     const CalendarScreenState::Tasks tasks = {
