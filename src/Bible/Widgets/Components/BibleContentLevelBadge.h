@@ -6,7 +6,6 @@
 #include "DesignSystem/Controls/TintedLabel.h"
 
 class BibleContentLevelBadge : public DesignSystem::TintedLabel {
-    Q_OBJECT
 public:
     explicit BibleContentLevelBadge(BibleStudyContentLevel level, QWidget* parent = nullptr);
 

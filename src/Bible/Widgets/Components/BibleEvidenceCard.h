@@ -6,7 +6,6 @@
 #include "BibleKit/Study/BibleStudyEvidence.h"
 
 class BibleEvidenceCard : public BiblePanel {
-    Q_OBJECT
 public:
     BibleEvidenceCard(const BibleKit::BibleStudyEvidence& evidence, int evidenceNumber,
                       QWidget* parent = nullptr);

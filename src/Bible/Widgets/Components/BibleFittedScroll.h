@@ -9,7 +9,6 @@ class QScrollArea;
 class QWidget;
 
 class BibleFittedScroll final : public QObject {
-    Q_OBJECT
 public:
     // The scroll view, parent of this fitter; `content` must have a layout.
     static QScrollArea* make(QWidget* content);

@@ -7,7 +7,6 @@
 class QVBoxLayout;
 
 class BiblePanel : public QWidget {
-    Q_OBJECT
 public:
     explicit BiblePanel(QWidget* parent = nullptr);
 

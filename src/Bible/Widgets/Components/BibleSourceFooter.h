@@ -8,7 +8,6 @@
 #include <QLabel>
 
 class BibleSourceFooter : public QLabel {
-    Q_OBJECT
 public:
     explicit BibleSourceFooter(const BibleKit::SourceProvenance& provenance,
                                QWidget* parent = nullptr);

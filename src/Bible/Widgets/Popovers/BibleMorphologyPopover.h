@@ -12,7 +12,6 @@ class QVBoxLayout;
 class QAbstractButton;
 
 class BibleMorphologyPopover : public QWidget {
-    Q_OBJECT
 public:
     explicit BibleMorphologyPopover(std::optional<BibleKit::Morphology> morphology,
                                     QWidget* parent = nullptr);

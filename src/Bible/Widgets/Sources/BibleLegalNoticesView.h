@@ -13,7 +13,6 @@
 class QLabel;
 
 class BibleLegalNoticesView : public QWidget {
-    Q_OBJECT
 public:
     using URLOpener = std::function<void(const QUrl&)>;
 
