@@ -121,7 +121,12 @@ void ForumFeedScreen::requestSignIn()
 
 void ForumFeedScreen::openPost(const ForumPost& post)
 {
-    m_selectedPostID = post.id;
+    openPost(post.id);
+}
+
+void ForumFeedScreen::openPost(const QUuid& postID)
+{
+    m_selectedPostID = postID;
     emit changed();
 }
 

@@ -64,6 +64,8 @@ public:
     void requestSignIn();
     // A card's actions.
     void openPost(const ForumPost& post);
+    // A post known by its id alone, opened from another area of the window.
+    void openPost(const QUuid& postID);
     // The detail column closed or shows something else.
     void clearSelection();
     void editPost(const ForumPost& post);

@@ -1,15 +1,24 @@
 // The directory against the contract backend on 127.0.0.1, through the real backend client and
 // transport: the owner browses, opens a profile and grants and revokes developer access; a
 // member and a moderator are refused by the model and by the backend; a private bug report is
-// served on no directory path.
+// served on no directory path; an activity card opens its post in the window's forum.
+#include "Admin/AdminUserActivityCard.h"
 #include "Admin/AdminUserDirectoryScreen.h"
 #include "AdminRecords.h"
-#include "ContractServer.h"
+#include "Forum/ForumPostDetailScreen.h"
+#include "Forum/Widgets/ForumDetailKinds.h"
+#include "Forum/Widgets/ForumPostDetailView.h"
+#include "Forum/Widgets/ForumScreenProvider.h"
+#include "Forum/Widgets/ForumScreens.h"
+#include "ForumContractClient.h"
+#include "ForumTestSession.h"
 #include "FutureResult.h"
-#include "Integrations/Backend/ForumAPIClient.h"
 #include "ManualTimers.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Http/NetworkHttpTransport.h"
+#include "Screens/Widgets/ScreenAreas.h"
+#include "TestScreenHost.h"
+#include "TestStore.h"
 #include "TestTime.h"
 
 #include <QTest>
@@ -58,14 +67,8 @@ protected:
     ContractBackend::ContractServer server{clock};
     Platform::NetworkHttpTransport transport;
     QString bearer;
-    std::shared_ptr<ForumAPIClient> client = ForumAPIClient::forResolution(
-        ForumBackendConfiguration::Resolution::configured(
-            server.baseUrl(), ForumBackendConfiguration::Source::infoPlist),
-        transport, [this] {
-            return QtFuture::makeReadyFuture(
-                Platform::Result<ForumBackendSender::Bearer, ForumRepositoryError>(
-                    ForumBackendSender::Bearer(bearer)));
-        });
+    std::shared_ptr<ForumAPIClient> client =
+        ForumTesting::contractClient(server, transport, bearer);
     AdminUserDirectoryModel model{*client, clock};
     TestSupport::ManualTimers timers;
     AdminUserDirectoryScreen screen{model, timers};
@@ -210,6 +213,52 @@ TEST_F(AdminDirectoryContractTest, APrivateBugReportIsServedOnNoDirectoryPath)
     awaited(model.selectUser(*rowOf(Seat::member)));
     EXPECT_EQ(model.activityPhase(), AdminUserDirectoryPhase::of(Kind::empty));
     EXPECT_TRUE(model.activity().empty());
+}
+
+TEST_F(AdminDirectoryContractTest, AnActivityCardOpensItsPostInTheForumsDetail)
+{
+    signInAs(Seat::owner);
+    awaited(model.reload());
+    awaited(model.selectUser(*rowOf(Seat::member)));
+    ASSERT_EQ(model.activity().size(), 1U);
+    const std::optional<QUuid> post =
+        AdminUserActivityCard::make(model.activity().front(), model.activityKind()).forumPost;
+    ASSERT_TRUE(post);
+
+    // The window's forum over the same client: its destination, then the post in its detail.
+    TestSupport::TestStore store;
+    TestSupport::TestScreenHost host{store.context()};
+    ForumTesting::TestForumSession session{*client};
+    ScreenAreas areas;
+    addForumScreens(areas, {&host, &session, {}, &clock, &timers});
+    ForumScreenProvider& forum = *areas.find<ForumScreenProvider>();
+    host.setSelectedFilter(TaskFilter(TaskFilter::Kind::ownerDirectory));
+    forum.openPost(*post);
+    EXPECT_EQ(host.selectedFilter(), TaskFilter(TaskFilter::Kind::forum));
+    QWidget* detail = forum.detail(ForumDetailKinds::post);
+    ASSERT_NE(detail, nullptr);
+    ForumPostDetailScreen& shown = forum.detailView()->screen();
+    const auto loaded = [&] {
+        return QTest::qWaitFor(
+            [&] { return shown.display() != ForumPostDetailScreen::Display::loading; },
+            TestSupport::patienceMs);
+    };
+    detail->show();
+    ASSERT_TRUE(loaded());
+    ASSERT_EQ(shown.display(), ForumPostDetailScreen::Display::content);
+    EXPECT_EQ(shown.matchingDetail()->post.title, QStringLiteral("Atalhos no feed"));
+
+    // Since blocked by the owner: the backend no longer serves it, and the detail says so.
+    seat(Seat::owner).blocked.insert(seat(Seat::member).id);
+    shown.retry();
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(shown.display(), ForumPostDetailScreen::Display::failure);
+    EXPECT_EQ(forum.model()->detailPhase().message,
+              ForumRepositoryError::of(ForumRepositoryError::Kind::notFound).description());
+
+    host.clearDetail(ForumDetailKinds::post);
+    forum.dropDetail();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

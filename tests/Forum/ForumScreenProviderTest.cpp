@@ -12,6 +12,7 @@
 #include "TestStore.h"
 
 using namespace ForumTesting;
+using Error = ForumRepositoryError::Kind;
 
 namespace {
 
@@ -77,6 +78,40 @@ TEST_F(ForumScreenProviderTest, AnOpenedCardShowsItsPostInTheDetailColumnUntilTh
     EXPECT_EQ(provider.detailView(), nullptr);
     EXPECT_FALSE(provider.model()->selectedDetail());
     EXPECT_FALSE(provider.screen()->selectedPostID());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ForumScreenProviderTest, APostOpenedByIdFromElsewhereShowsTheForumWithThatPost)
+{
+    ForumScreenProvider& provider = *areas.find<ForumScreenProvider>();
+    host.setSelectedFilter(TaskFilter(TaskFilter::Kind::ownerDirectory));
+    const ForumPost missing = post(QStringLiteral("Apagada depois"));
+
+    // Before the forum's page was ever made: the destination, then the post's detail.
+    provider.openPost(missing.id);
+    EXPECT_EQ(host.selectedFilter(), TaskFilter(TaskFilter::Kind::forum));
+    ASSERT_NE(host.detailSelection().item(ForumDetailKinds::post), nullptr);
+    EXPECT_EQ(provider.screen()->selectedPostID(), missing.id);
+    QWidget* detail = provider.detail(ForumDetailKinds::post);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(provider.detailView()->screen().postID(), missing.id);
+    detail->show();
+    ASSERT_EQ(repository.count(QStringLiteral("fetchPost")), 1);
+    EXPECT_EQ(repository.argumentsOf<QUuid>(QStringLiteral("fetchPost")), missing.id);
+
+    // The post is gone: the detail says so and offers a retry.
+    repository.fail<ForumPostDetail>(QStringLiteral("fetchPost"), Error::notFound);
+    EXPECT_EQ(provider.detailView()->screen().display(), ForumPostDetailScreen::Display::failure);
+    EXPECT_EQ(provider.model()->detailPhase(),
+              ForumDetailPhase::failure(ForumRepositoryError::of(Error::notFound).description()));
+
+    // The page made afterwards is over the same model and keeps the open post.
+    ForumPresentationModel* model = provider.model();
+    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter::Kind::forum));
+    EXPECT_EQ(provider.model(), model);
+    EXPECT_EQ(provider.detail(ForumDetailKinds::post), detail);
+    host.clearDetail(ForumDetailKinds::post);
+    provider.dropDetail();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

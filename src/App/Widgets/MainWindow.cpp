@@ -51,6 +51,7 @@
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
+#include "Forum/Widgets/ForumScreenProvider.h"
 #include "Forum/Widgets/ForumScreens.h"
 #include "Inbox/Widgets/InboxScreens.h"
 #include "Integrations/AccountSession/AccountSession.h"
@@ -417,12 +418,17 @@ void MainWindow::addScreens()
                     {m_state.get(), m_services.forumSession,
                      [this] { m_state->setSignInPresented(true); },
                      &m_services.modelContext.clock(), &Platform::Timers::system()});
-    // A post the directory opens shows in the forum.
-    addAdminScreens(
-        m_screens,
-        {*m_state, m_services.flags, &m_services.connectedServices.accountSession(),
-         [this](const QUuid&) { m_state->setSelectedFilter(TaskFilter(TaskFilter::Kind::forum)); },
-         m_services.modelContext.clock(), Platform::Timers::system()});
+    // A post the directory opens shows in the forum's detail column; a window without the
+    // forum only goes to its destination.
+    addAdminScreens(m_screens,
+                    {*m_state, m_services.flags, &m_services.connectedServices.accountSession(),
+                     [this](const QUuid& post) {
+                         if (auto* forum = m_screens.find<ForumScreenProvider>())
+                             forum->openPost(post);
+                         else
+                             m_state->setSelectedFilter(TaskFilter(TaskFilter::Kind::forum));
+                     },
+                     m_services.modelContext.clock(), Platform::Timers::system()});
     addSettingsScreen();
     if (m_services.addMoreScreens)
         m_services.addMoreScreens(m_screens, *m_state);

@@ -33,13 +33,29 @@ QList<TaskFilter::Kind> ForumScreenProvider::destinations() const
 
 QWidget* ForumScreenProvider::makePage(TaskFilter::Kind)
 {
+    makeScreen();
+    m_view = new ForumView(*m_screen);
+    return m_view;
+}
+
+// Once per window: the page and a post opened from elsewhere share the model.
+void ForumScreenProvider::makeScreen()
+{
+    if (m_screen)
+        return;
     m_model = std::make_unique<ForumPresentationModel>(m_session.repository(), m_clock);
     m_screen =
         std::make_unique<ForumFeedScreen>(*m_model, m_clock, m_timers, &m_session, m_requestSignIn);
     connect(m_screen.get(), &ForumFeedScreen::changed, this,
             &ForumScreenProvider::selectionChanged);
-    m_view = new ForumView(*m_screen);
-    return m_view;
+}
+
+void ForumScreenProvider::openPost(const QUuid& postID)
+{
+    // The destination first: the detail column then shows the forum's post.
+    m_host.setSelectedFilter(TaskFilter(TaskFilter::Kind::forum));
+    makeScreen();
+    m_screen->openPost(postID);
 }
 
 void ForumScreenProvider::showPage(const TaskFilter&) {}

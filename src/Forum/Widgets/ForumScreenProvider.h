@@ -1,7 +1,8 @@
 // The forum area's part in a window: the "Fórum" destination's page, over one presentation
 // model per window with the account session's backend client, and the detail of the post
 // selected in it. The feed loads and reloads as the page shows; a change of who is signed in
-// reloads it. Closing the detail column, or selecting something else, drops the open post.
+// reloads it. Another area may open a post by its id. Closing the detail column, or selecting
+// something else, drops the open post.
 #pragma once
 
 #include "Screens/Widgets/ScreenProvider.h"
@@ -41,6 +42,10 @@ public:
     QWidget* detail(const DetailKind& kind) override;
     void dropDetail() override;
 
+    // Another area opens a post: the window goes to the forum with that post in its detail
+    // column, whose screen loads it, even before the forum's page was ever shown.
+    void openPost(const QUuid& postID);
+
     ForumPresentationModel* model() const { return m_model.get(); }
     ForumFeedScreen* screen() const { return m_screen.get(); }
     // Null until the page was made.
@@ -49,6 +54,7 @@ public:
     ForumPostDetailView* detailView() const;
 
 private:
+    void makeScreen();
     void selectionChanged();
     void discardDetail();
 

@@ -1,5 +1,5 @@
-// The account session the forum suites hand the screen: a fixed repository, nobody signed in,
-// and a count of the sign-in sheets the screen asked the window for.
+// The account session the forum's screens are handed in tests: a fixed repository, nobody
+// signed in, and a count of the sign-in sheets the screen asked the window for.
 #pragma once
 
 #include "Forum/ForumAccountSession.h"
