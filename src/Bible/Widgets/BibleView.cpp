@@ -8,6 +8,7 @@
 #include "Bible/Widgets/BibleWorkspaceBar.h"
 #include "Bible/Widgets/Comparison/BibleTranslationsWorkspace.h"
 #include "Bible/Widgets/Sources/BibleSourcesView.h"
+#include "Bible/Widgets/Study/BibleStudyWorkspace.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/ContentUnavailableView.h"
@@ -194,6 +195,8 @@ QWidget* BibleView::makeWorkspaceArea()
             content = new BibleSourcesView(m_page.model(), ProcessFlags::current().isIsolated());
         else if (workspace == BibleWorkspace::translations)
             content = new BibleTranslationsWorkspace(m_page);
+        else if (workspace == BibleWorkspace::study)
+            content = new BibleStudyWorkspace(m_page);
         else
             content = workspacePlaceholder(workspace);
         m_contents[workspace] = content;

@@ -309,6 +309,14 @@ QString BibleWorkspacePage::noteIndicatorAccessibilityLabel(const Reference& ref
         noteCount(reference), noteColors(reference), noteColorNames());
 }
 
+void BibleWorkspacePage::setWorkspaceVerseSelection(const BibleWorkspaceVerseSelectionState& state)
+{
+    if (state == m_workspaceVerseSelection)
+        return;
+    m_workspaceVerseSelection = state;
+    emit changed();
+}
+
 void BibleWorkspacePage::setPendingWorkspaceSelection(const QList<Reference>& references)
 {
     m_pendingWorkspaceSelection = references;

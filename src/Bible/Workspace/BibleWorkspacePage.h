@@ -127,6 +127,7 @@ public:
     {
         return m_pendingWorkspaceSelection;
     }
+    void setWorkspaceVerseSelection(const BibleWorkspaceVerseSelectionState& state);
     void setPendingWorkspaceSelection(const QList<Reference>& references);
     // A verse chosen in the chapter's verse list: the current workspace's selection follows
     // its rule, any offer to return is dropped, and the focused verse goes to the model.

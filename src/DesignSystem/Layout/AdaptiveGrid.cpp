@@ -72,8 +72,11 @@ int AdaptiveGrid::layoutCells(int width, bool apply) const
             const int h = cell->hasHeightForWidth() ? cell->heightForWidth(cellWidth)
                                                     : cell->sizeHint().height();
             rowHeight = std::max(rowHeight, h);
+            // Right to left, the first cell takes the trailing edge and each row fills leftwards.
+            const int x = qRound(column * (grid.width + m_spacing));
             if (apply)
-                cell->setGeometry(qRound(column * (grid.width + m_spacing)), y, cellWidth, h);
+                cell->setGeometry(layoutDirection() == Qt::RightToLeft ? width - x - cellWidth : x,
+                                  y, cellWidth, h);
         }
         y += rowHeight + static_cast<int>(m_spacing);
     }

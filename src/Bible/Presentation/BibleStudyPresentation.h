@@ -1,0 +1,47 @@
+// The texts of the study workspace as plain functions: the return offer, the legend, the
+// interlinear words (introduction, footnote, short glosses, grammar line, spoken label, reading
+// direction) and the studied word's rows.
+#pragma once
+
+#include "Bible/Presentation/BibleAcademicPresentation.h"
+
+#include <BibleKit/Domain/BibleLexicalGloss.h>
+#include <BibleKit/Domain/OriginalToken.h>
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace BibleStudyPresentation {
+
+using Tokens = QList<BibleKit::OriginalToken>;
+
+QString returnLabel(const QString& referenceLabel);
+inline const QString noVerseText = QStringLiteral("Escolha um versículo na lista ao lado.");
+QString levelDescription(BibleStudyContentLevel level);
+QString levelTitle(BibleStudyContentLevel level);
+
+// The interlinear words.
+QString interlinearIntroduction(const Tokens& tokens);
+QString interlinearFootnote(const Tokens& tokens);
+// Right to left only when every word is Biblical Hebrew.
+bool runsRightToLeft(const Tokens& tokens);
+// The first one or two glosses; "…" while they load, "—" when there are none.
+QString compactGloss(const QList<BibleKit::BibleLexicalGloss>& glosses, bool isLoading);
+QString grammarSummary(const BibleKit::OriginalToken& token);
+QString tokenAccessibilityLabel(const BibleKit::OriginalToken& token);
+// "—" and "…" stand for a value that is not there (yet).
+bool isMissingInfo(const QString& text);
+
+// The studied word.
+QString dictionaryFormLine(const BibleKit::OriginalToken& token);
+QString portugueseStudyLine(const BibleKit::OriginalToken& token,
+                            const QList<BibleKit::BibleLexicalGloss>& glosses);
+// The verse's own meaning when known, then the dictionary's English glosses; "—" for none.
+QString englishSummary(const std::optional<QString>& contextGloss,
+                       const QList<BibleKit::BibleLexicalGloss>& english);
+QString strongNumber(const BibleKit::OriginalToken& token);
+QString occurrenceLabel(qint64 count);
+
+} // namespace BibleStudyPresentation

@@ -1,0 +1,138 @@
+#include "Bible/Widgets/Study/BibleWordStudySection.h"
+
+#include "Bible/Feature/BibleFeatureModel.h"
+#include "Bible/Presentation/BibleStudyPresentation.h"
+#include "Bible/Widgets/BibleOriginalTextLayout.h"
+#include "Bible/Widgets/Components/BibleContentLevelBadge.h"
+#include "Bible/Widgets/Components/BiblePanel.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
+#include "Bible/Widgets/Sidebar/BibleSpeechButton.h"
+#include "Bible/Widgets/Study/BibleStudyTile.h"
+#include "Bible/Workspace/BibleReaderPresentation.h"
+#include "DesignSystem/Theme/BrandSectionLabel.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace DesignSystem;
+namespace Study = BibleStudyPresentation;
+
+BibleWordStudySection::BibleWordStudySection(BibleFeatureModel& model,
+                                             BibleOriginalSpeechPlayer& player, QWidget* parent)
+    : QWidget(parent), m_model(model), m_player(player), m_layout(new QVBoxLayout(this))
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(12);
+}
+
+void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosses)
+{
+    const auto& study = m_model.wordStudy();
+    const bool shows = study && m_model.selectedTokenID() == study->token.id;
+    QString key;
+    if (shows) {
+        const BibleKit::BibleTokenGlosses glosses = m_model.glosses(study->token);
+        key = study->token.id + u'|' + QString::number(study->occurrenceCount) + u'|' +
+              QString::number(glosses.portuguese.size()) + u'/' +
+              QString::number(glosses.english.size()) + u'|' +
+              contextGlosses.value(study->token.id);
+    } else if (m_model.isWordStudyLoading()) {
+        key = QStringLiteral("loading");
+    }
+    if (key == m_shownKey && !m_layout->isEmpty())
+        return;
+    m_shownKey = key;
+    BibleSidebarLabels::clear(*m_layout);
+    m_rowValues.clear();
+    setVisible(!key.isEmpty());
+    if (!shows) {
+        if (m_model.isWordStudyLoading())
+            m_layout->addWidget(
+                BibleSidebarLabels::loadingLine(QStringLiteral("Carregando a palavra...")));
+        return;
+    }
+    const BibleKit::OriginalToken& token = study->token;
+    const BibleKit::BibleTokenGlosses glosses = m_model.glosses(token);
+
+    auto* headerRow = new QWidget;
+    auto* header = new QHBoxLayout(headerRow);
+    header->setContentsMargins(0, 0, 0, 0);
+    header->setSpacing(8);
+    header->addWidget(new BrandSectionLabel(QStringLiteral("Estudo da palavra")));
+    header->addWidget(new BibleContentLevelBadge(BibleStudyContentLevel::analysis));
+    header->addStretch(1);
+    m_layout->addWidget(headerRow);
+
+    auto* panel = new BiblePanel;
+    auto* wordHeader = new QHBoxLayout;
+    wordHeader->setSpacing(14);
+    const bool isHebrew = token.languageCode == u"hbo";
+    QFont face = BibleOriginalTextLayout::surfaceFont(isHebrew);
+    face.setPixelSize(qRound(textStyleSize(TextStyle::largeTitle) * (isHebrew ? 1.15 : 1.0)));
+    face.setWeight(QFont::DemiBold);
+    auto* surface = new TintedLabel(BibleReaderPresentation::displaySurface(token), face,
+                                    SystemColor::primaryLabel());
+    surface->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    wordHeader->addWidget(surface);
+    auto* forms = new QVBoxLayout;
+    forms->setSpacing(3);
+    if (BibleReaderPresentation::hasTransliteration(token))
+        forms->addWidget(BibleSidebarLabels::label(*token.transliteration, TextStyle::title3,
+                                                   QFont::Normal, SystemColor::secondaryLabel()));
+    forms->addWidget(BibleSidebarLabels::label(Study::dictionaryFormLine(token), TextStyle::caption,
+                                               QFont::Normal, SystemColor::secondaryLabel()));
+    wordHeader->addLayout(forms);
+    wordHeader->addStretch(1);
+    wordHeader->addWidget(BibleSpeechButton::make(
+        m_player, {token}, QStringLiteral("Ouvir pronúncia aproximada de ") + token.surface));
+    panel->contentLayout()->addLayout(wordHeader);
+
+    auto* grid = new QWidget;
+    auto* cells = new QGridLayout(grid);
+    cells->setContentsMargins(0, 0, 0, 0);
+    cells->setHorizontalSpacing(12);
+    cells->setVerticalSpacing(8);
+    cells->setColumnStretch(1, 1);
+    const QString portuguese = Study::portugueseStudyLine(token, glosses.portuguese);
+    addRow(grid, 0, QStringLiteral("Em português"), portuguese, glosses.portuguese.isEmpty());
+    const auto context = contextGlosses.constFind(token.id);
+    const QString english = Study::englishSummary(
+        context != contextGlosses.cend() ? std::optional(*context) : std::nullopt, glosses.english);
+    addRow(grid, 1, QStringLiteral("Em inglês"), english, english == u"—");
+    addRow(grid, 2, QStringLiteral("Gramática"), Study::grammarSummary(token), !token.morphology);
+    const QString strong = Study::strongNumber(token);
+    addRow(grid, 3, QStringLiteral("Número Strong"), strong, strong == u"—",
+           QStringLiteral("Número de referência usado em concordâncias e dicionários bíblicos"));
+    addRow(grid, 4, QStringLiteral("Na Bíblia"), Study::occurrenceLabel(study->occurrenceCount),
+           false);
+    panel->contentLayout()->addWidget(grid);
+    m_layout->addWidget(panel);
+}
+
+void BibleWordStudySection::addRow(QWidget* grid, int row, const QString& label,
+                                   const QString& value, bool isMissing, const QString& help)
+{
+    auto* cells = static_cast<QGridLayout*>(grid->layout());
+    auto* caption = BibleSidebarLabels::label(label, TextStyle::callout, QFont::Normal,
+                                              SystemColor::secondaryLabel());
+    caption->setFixedWidth(112);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cells->addWidget(caption, row, 0, Qt::AlignTop);
+    auto* text = new TintedLabel(value, textFont(TextStyle::callout),
+                                 isMissing ? SystemColor::primaryLabel().withOpacity(0.7)
+                                           : SystemColor::primaryLabel());
+    text->setWordWrap(true);
+    if (label != u"Número Strong")
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (!help.isEmpty())
+        text->setToolTip(help);
+    text->setAccessibleName(label + QStringLiteral(": ") + value);
+    cells->addWidget(text, row, 1);
+    m_rowValues.insert(label, value);
+}
+
+QString BibleWordStudySection::rowValue(const QString& label) const
+{
+    return m_rowValues.value(label);
+}

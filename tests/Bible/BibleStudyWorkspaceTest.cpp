@@ -1,0 +1,361 @@
+// The study workspace over the shipped corpus: John 3:16 word by word in Greek with the study
+// of its first noun, Genesis 1:1 right to left in Hebrew, the verse list's one verse per
+// workspace (and several in the translation workspace), the way back after a related passage,
+// every card and row reached by the keyboard and named for a screen reader, and the screens
+// rendered light and dark at the window's two widths.
+#include "Bible/Widgets/Study/BibleStudyWorkspace.h"
+
+#include "Bible/Presentation/BibleStudyPresentation.h"
+#include "Bible/Speech/BibleSpeechSynthesizer.h"
+#include "Bible/Widgets/BibleChapterVerseSidebar.h"
+#include "Bible/Widgets/BibleView.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarSection.h"
+#include "Bible/Widgets/Study/BibleInterlinearSection.h"
+#include "Bible/Widgets/Study/BibleStudyTile.h"
+#include "Bible/Widgets/Study/BibleStudyView.h"
+#include "Bible/Widgets/Study/BibleWordStudySection.h"
+#include "Bible/Workspace/BibleWorkspaceVerseChoice.h"
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Layout/AdaptiveGrid.h"
+#include "DesignSystem/Theme/AppPalette.h"
+
+#include "BibleWorkspaceWorld.h"
+#include "ContrastProbe.h"
+#include "TestWait.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace studyworkspace {
+
+using BibleKit::BibleReference;
+namespace Study = BibleStudyPresentation;
+
+struct SilentVoices final : BibleSpeechSynthesizer {
+    std::optional<BibleSpeechVoice> voice(const QString& languageTag) override
+    {
+        return BibleSpeechVoice{languageTag, languageTag};
+    }
+    void speak(const QString&, const BibleSpeechVoice&, double) override {}
+    void stop() override {}
+};
+
+class BibleStudyWorkspaceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!BibleTesting::hasShippedCorpus())
+            GTEST_SKIP() << "the Bible data was not built (no datasets beside this checkout)";
+        world.consent();
+        world.makePage();
+        world.page->setWorkspace(BibleWorkspace::study);
+        workspace =
+            std::make_unique<BibleStudyWorkspace>(*world.page, std::make_unique<SilentVoices>());
+        workspace->setPalette(DesignSystem::appPalette(DesignSystem::ColorScheme::light));
+        workspace->resize(1024, 900);
+        workspace->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(workspace.get()));
+        QApplication::setActiveWindow(workspace.get());
+        world.page->shown();
+        waitFor([this] {
+            return model().phase().kind == BibleFeaturePhase::Kind::ready && model().chapter() &&
+                   !model().isChapterLoading();
+        });
+    }
+
+    BibleFeatureModel& model() { return *world.model; }
+    BibleStudyView& study() { return *workspace->studyView(); }
+    BibleChapterVerseSidebar& verses() { return *workspace->verseSidebar(); }
+
+    void settle()
+    {
+        for (int pass = 0; pass < 6; ++pass) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+        for (auto* button : workspace->findChildren<DesignSystem::StyledButton*>())
+            button->finishAnimations();
+        QCoreApplication::processEvents();
+    }
+    void waitFor(const std::function<bool()>& done)
+    {
+        ASSERT_TRUE(QTest::qWaitFor(done, TestSupport::shippedCorpusPatienceMs));
+        settle();
+    }
+    void openChapter(const QString& bookID, qint64 chapter)
+    {
+        if (model().selectedBookID() != bookID)
+            world.page->chooseBook(bookID);
+        if (model().selectedChapter() != chapter)
+            world.page->chooseChapter(chapter);
+        waitFor([&] {
+            return model().chapter() && model().chapter()->book.id == bookID &&
+                   model().chapter()->chapter == chapter && !model().isChapterLoading();
+        });
+    }
+    BibleSidebarButton* row(qint64 verse)
+    {
+        const auto& chapter = model().chapter();
+        for (qsizetype index = 0; index < chapter->verses.size(); ++index)
+            if (chapter->verses[index].reference.verse == verse)
+                return verses().rows().value(index);
+        return nullptr;
+    }
+    // A verse chosen in the list, studied with its words' glosses.
+    void choose(qint64 verse)
+    {
+        BibleSidebarButton* button = row(verse);
+        ASSERT_TRUE(button);
+        button->click();
+        waitFor([&] {
+            return model().selectedReference() && model().selectedReference()->verse == verse &&
+                   !model().isEvidenceLoading();
+        });
+        // The column asks for the new words' glosses on its next turn.
+        waitFor([&] { return !model().isOriginalWordGlossLoading(); });
+    }
+    void render(const QString& name)
+    {
+        const QString folder = QStringLiteral(ORV_RENDER_DIR);
+        QDir().mkpath(folder);
+        for (const auto scheme :
+             {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
+            for (const int width : {1024, 1920}) {
+                const QString suffix = QStringLiteral("-%1-%2").arg(
+                    scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
+                                                              : QStringLiteral("light"),
+                    QString::number(width));
+                workspace->setPalette(DesignSystem::appPalette(scheme));
+                workspace->resize(width, 900);
+                settle();
+                // As tall as the column, so every section is drawn and measured.
+                QWidget* column = study().scrollArea()->widget();
+                const int tall = column->layout()->totalHeightForWidth(
+                                     study().scrollArea()->viewport()->width()) +
+                                 40;
+                workspace->resize(width, std::max(900, tall));
+                settle();
+                EXPECT_TRUE(workspace->grab().save(QDir(folder).filePath(
+                    QStringLiteral("bible-studyview-") + name + suffix + ".png")));
+                const QStringList low = TestSupport::lowContrast(workspace.get()).findings;
+                EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
+                for (QLabel* label : column->findChildren<QLabel*>()) {
+                    if (label->isVisible() && !label->wordWrap())
+                        EXPECT_LE(label->sizeHint().width(), label->width() + 1)
+                            << "cut: " << label->text().toStdString();
+                }
+            }
+        workspace->setPalette(DesignSystem::appPalette(DesignSystem::ColorScheme::light));
+        workspace->resize(1024, 900);
+        settle();
+    }
+
+    BibleTesting::BibleWorkspaceWorld world;
+    std::unique_ptr<BibleStudyWorkspace> workspace;
+};
+
+TEST_F(BibleStudyWorkspaceTest, JohnThreeSixteenWordByWordWithTheStudyOfItsFirstNoun)
+{
+    openChapter(QStringLiteral("JHN"), 3);
+    EXPECT_EQ(verses().rows().size(), model().chapter()->verses.size());
+    choose(16);
+
+    // The chosen verse, its translation and its Greek words, left to right.
+    const QList<BibleKit::OriginalToken> tokens = model().originalTokens();
+    ASSERT_GE(tokens.size(), 10);
+    EXPECT_EQ(tokens.first().languageCode, QStringLiteral("grc"));
+    const QStringList verseTexts = [&] {
+        QStringList texts;
+        for (QLabel* label : study().selectedVersePanel()->findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    }();
+    EXPECT_TRUE(verseTexts.join(u' ').contains(model().selectedVerse()->text.left(20)));
+    EXPECT_TRUE(verseTexts.contains(model().selectedTranslation()->abbreviation));
+    BibleInterlinearSection* words = study().interlinear();
+    ASSERT_TRUE(words->grid());
+    EXPECT_EQ(words->grid()->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(words->grid()->orderedCells().size(), tokens.size());
+    EXPECT_LT(words->card(tokens[0].id)->x(), words->card(tokens[1].id)->x());
+    // The shipped syntactic analysis of Greek covers John's letters, not his gospel.
+    EXPECT_TRUE(words->contextGlosses().isEmpty());
+
+    // The first noun: θεός.
+    const auto noun = std::find_if(tokens.cbegin(), tokens.cend(), [](const auto& token) {
+        return token.morphology && token.morphology->code.startsWith(QStringLiteral("Gr,N,"));
+    });
+    ASSERT_NE(noun, tokens.cend());
+    BibleStudyTile* card = words->card(noun->id);
+    ASSERT_TRUE(card);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(card->button());
+    EXPECT_EQ(spoken->text(QAccessible::Name), Study::tokenAccessibilityLabel(*noun));
+    EXPECT_TRUE(spoken->text(QAccessible::Name).contains(QStringLiteral("lema ")));
+    EXPECT_EQ(spoken->text(QAccessible::Value), QString());
+    EXPECT_EQ(spoken->text(QAccessible::Description),
+              QStringLiteral("Abre o estudo desta palavra"));
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(words->grid());
+    EXPECT_EQ(grid->text(QAccessible::Name), QStringLiteral("Palavras do versículo no original"));
+    EXPECT_EQ(grid->childCount(), tokens.size()) << "every word is a cell a screen reader meets";
+
+    // The keyboard reaches the card and chooses it.
+    card->button()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(card->button(), Qt::Key_Space);
+    waitFor([&] {
+        return model().wordStudy() && model().wordStudy()->token.id == noun->id &&
+               !model().isWordStudyLoading();
+    });
+    settle();
+    card = words->card(noun->id);
+    EXPECT_EQ(QApplication::focusWidget(), card->button()) << "the keyboard stays on the word";
+    spoken = QAccessible::queryAccessibleInterface(card->button());
+    EXPECT_EQ(spoken->text(QAccessible::Value), QStringLiteral("Palavra em estudo"));
+    EXPECT_TRUE(spoken->state().selected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->property("tokenID").toString(),
+              tokens[noun - tokens.cbegin() + 1].id);
+
+    // Its study: Greek has no free Portuguese dictionary; the verse's own English comes first.
+    BibleWordStudySection* wordStudy = study().wordStudy();
+    EXPECT_TRUE(wordStudy->isVisible());
+    const auto glosses = model().glosses(*noun);
+    EXPECT_EQ(wordStudy->rowValue(QStringLiteral("Em português")),
+              Study::portugueseStudyLine(*noun, glosses.portuguese));
+    EXPECT_EQ(wordStudy->rowValue(QStringLiteral("Em inglês")),
+              Study::englishSummary(std::nullopt, glosses.english));
+    EXPECT_EQ(wordStudy->rowValue(QStringLiteral("Número Strong")), *noun->lemma->strongNumber);
+    EXPECT_EQ(wordStudy->rowValue(QStringLiteral("Na Bíblia")),
+              Study::occurrenceLabel(model().wordStudy()->occurrenceCount));
+    EXPECT_GT(model().wordStudy()->occurrenceCount, 100);
+
+    // The legend closes and stays closed.
+    EXPECT_TRUE(study().legend()->isExpanded());
+    study().legend()->header()->click();
+    settle();
+    EXPECT_FALSE(study().legend()->isExpanded());
+    EXPECT_FALSE(world.page->studyLegendExpanded());
+    study().legend()->header()->click();
+    settle();
+
+    render(QStringLiteral("john-3-16"));
+}
+
+TEST_F(BibleStudyWorkspaceTest, GenesisOneOneRunsRightToLeft)
+{
+    openChapter(QStringLiteral("GEN"), 1);
+    choose(1);
+    const QList<BibleKit::OriginalToken> tokens = model().originalTokens();
+    ASSERT_GE(tokens.size(), 5);
+    EXPECT_GT(study().glossLoads(), 0);
+    // The suite's engine opens no gloss index: every meaning reads as missing.
+    EXPECT_TRUE(model().originalWordGlossFailed());
+    EXPECT_EQ(Study::compactGloss(model().glosses(tokens[1]).portuguese, false),
+              QStringLiteral("—"));
+    BibleInterlinearSection* words = study().interlinear();
+    EXPECT_EQ(words->grid()->layoutDirection(), Qt::RightToLeft);
+    EXPECT_GT(words->card(tokens[0].id)->x(), words->card(tokens[1].id)->x())
+        << "the first word at the right edge";
+    EXPECT_EQ(words->card(tokens[0].id)->geometry().right(), words->grid()->width() - 1);
+    render(QStringLiteral("genesis-1-1"));
+}
+
+TEST_F(BibleStudyWorkspaceTest, TheVerseListKeepsOneVerseHereAndSeveralInTheTranslations)
+{
+    openChapter(QStringLiteral("JHN"), 3);
+    choose(3);
+    choose(16);
+    const QList<BibleReference> studied =
+        world.page->workspaceVerseSelection().selection(BibleWorkspace::study);
+    EXPECT_EQ(studied, QList{BibleReference(QStringLiteral("JHN"), 3, 16)});
+    QAccessibleInterface* chosen = QAccessible::queryAccessibleInterface(row(16));
+    EXPECT_EQ(chosen->text(QAccessible::Value), QStringLiteral("Escolhido"));
+    EXPECT_EQ(chosen->text(QAccessible::Description), QStringLiteral("Estuda este versículo"));
+    EXPECT_TRUE(chosen->state().selected);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(row(3))->text(QAccessible::Value), QString())
+        << "an unchosen row has no value";
+
+    // The keyboard walks the rows; space chooses.
+    row(16)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(row(16), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    waitFor(
+        [&] { return model().selectedReference() && model().selectedReference()->verse == 17; });
+
+    // The way back from a related passage, then a manual choice that ends it.
+    world.page->setWorkspaceReturn(BibleWorkspaceReturn{
+        BibleWorkspace::study, {BibleReference(QStringLiteral("JHN"), 3, 16)}});
+    settle();
+    ASSERT_TRUE(study().returnBanner()->isVisible());
+    auto* back = study().returnBanner()->findChild<DesignSystem::AppActionButton*>();
+    EXPECT_EQ(back->text(), Study::returnLabel(world.page->referenceLabel(
+                                BibleReference(QStringLiteral("JHN"), 3, 16))));
+    back->click();
+    waitFor(
+        [&] { return model().selectedReference() && model().selectedReference()->verse == 16; });
+    EXPECT_FALSE(study().returnBanner()->isVisible());
+    EXPECT_EQ(world.page->workspaceReturn(), std::nullopt);
+    world.page->setWorkspaceReturn(BibleWorkspaceReturn{
+        BibleWorkspace::translations, {BibleReference(QStringLiteral("JHN"), 3, 2)}});
+    settle();
+    EXPECT_FALSE(study().returnBanner()->isVisible()) << "offered in another workspace";
+    choose(5);
+    EXPECT_EQ(world.page->workspaceReturn(), std::nullopt) << "a choice by hand ends the offer";
+
+    // The translation workspace ticks several, in verse order, focused on the last ticked.
+    world.page->setWorkspace(BibleWorkspace::translations);
+    settle();
+    const auto ref = [](qint64 verse) { return BibleReference(QStringLiteral("JHN"), 3, verse); };
+    BibleWorkspacePage& page = *world.page;
+    page.setWorkspaceVerseSelection([&] {
+        auto state = page.workspaceVerseSelection();
+        state.selections[BibleWorkspace::translations] = {};
+        state.focused.erase(BibleWorkspace::translations);
+        return state;
+    }());
+    for (const qint64 verse : {5, 2, 9})
+        page.selectWorkspaceVerse(ref(verse));
+    EXPECT_EQ(page.workspaceVerseSelection().selection(BibleWorkspace::translations),
+              (QList{ref(2), ref(5), ref(9)}));
+    EXPECT_EQ(page.workspaceVerseSelection().focus(BibleWorkspace::translations), ref(9));
+    page.selectWorkspaceVerse(ref(9));
+    EXPECT_EQ(page.workspaceVerseSelection().focus(BibleWorkspace::translations), ref(5));
+    EXPECT_EQ(page.workspaceVerseSelection().selection(BibleWorkspace::study), QList{ref(5)})
+        << "each workspace keeps its own";
+
+    // Shown from another chapter: it loads first, then holds the given verses sorted.
+    BibleWorkspaceVerseChoice::showWorkspaceSelection(
+        page,
+        {BibleReference(QStringLiteral("ROM"), 5, 8), BibleReference(QStringLiteral("ROM"), 5, 1)});
+    waitFor([&] {
+        return model().chapter() && model().chapter()->book.id == u"ROM" &&
+               !model().isChapterLoading();
+    });
+    EXPECT_EQ(page.workspaceVerseSelection().selection(BibleWorkspace::translations),
+              (QList{BibleReference(QStringLiteral("ROM"), 5, 1),
+                     BibleReference(QStringLiteral("ROM"), 5, 8)}));
+    EXPECT_EQ(page.workspaceVerseSelection().focus(BibleWorkspace::translations),
+              BibleReference(QStringLiteral("ROM"), 5, 1));
+
+    // The reader changes no selection.
+    page.setWorkspace(BibleWorkspace::reader);
+    const auto before = page.workspaceVerseSelection();
+    BibleWorkspaceVerseChoice::showWorkspaceSelection(
+        page, {BibleReference(QStringLiteral("ROM"), 5, 3)});
+    EXPECT_EQ(page.workspaceVerseSelection(), before);
+}
+
+TEST_F(BibleStudyWorkspaceTest, ThePageShowsTheStudyWorkspaceFromItsSwitch)
+{
+    BibleView view(*world.page);
+    EXPECT_TRUE(qobject_cast<BibleStudyWorkspace*>(view.shownWorkspaceContent()));
+}
+
+} // namespace studyworkspace
