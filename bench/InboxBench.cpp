@@ -1,16 +1,34 @@
-// links: Inbox
+// links: InboxWidgets Inbox Qt6::Widgets Qt6::Test
 // The inbox over 5,000 messages of mixed senders and subjects: making every message from its
-// Gmail summary, the category chips' counts (every message's resolved category), a filter
-// keystroke (a category with a search text) and the local bulletin, each over the whole list;
-// and a summary's longest digest text (3,000 characters) cut into blocks with every block's
-// inline Markdown turned into rich text, also for a text of nothing but unpaired emphasis marks.
+// Gmail summary, the category chips' counts (every message's resolved category), one filter
+// pass (a category with a search text) and the local bulletin, each over the whole list; a
+// summary's longest digest text (3,000 characters) cut into blocks with every block's inline
+// Markdown turned into rich text, also for a text of nothing but unpaired emphasis marks; and
+// the screen itself (BM_InboxScreen*): the page model and view the window uses, shown
+// offscreen at 1,200 x 800 over 200 Outlook accounts of 25 messages each, loaded through the
+// real fetch from an in-memory Graph. Each screen figure is one change through to the painted
+// frame: a keystroke in the search field, a category chip chosen, one message archived; the
+// floor is one frame of the same screen with nothing changed.
 #include "BenchMain.h"
 #include "Inbox/InboxBriefing.h"
 #include "Inbox/InboxFilter.h"
 #include "Inbox/InboxInlineMarkdown.h"
+#include "Inbox/InboxMailAccess.h"
+#include "Inbox/InboxPageModel.h"
 #include "Inbox/InboxReadingParser.h"
+#include "Inbox/Widgets/InboxView.h"
+#include "Integrations/Google/SettledFuture.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Http/HttpTransport.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -153,9 +171,175 @@ void BM_InboxReadingUnpairedEmphasis(benchmark::State& state)
 }
 BENCHMARK(BM_InboxReadingUnpairedEmphasis)->Unit(benchmark::kMicrosecond);
 
+constexpr int screenAccounts = 200; // 25 messages each, the most a load asks of one
+
+// Graph as the inbox asks it, in memory: each account's 25 newest messages (the account is
+// the token's), and every move answered as done.
+class MemoryGraph final : public Platform::HttpTransport {
+public:
+    QFuture<Platform::HttpResult> send(Platform::HttpRequest request) override
+    {
+        if (request.method != Platform::HttpMethod::get)
+            return settledFuture(Platform::HttpResult(Platform::HttpResponse{201, {}, "{}"}));
+        QByteArray account;
+        for (const Platform::HttpHeader& header : request.headers)
+            if (header.name.compare("authorization", Qt::CaseInsensitive) == 0)
+                account = header.value.mid(QByteArray("Bearer token-").size());
+        return settledFuture(Platform::HttpResult(
+            Platform::HttpResponse{200, {{"content-type", "application/json"}}, inbox(account)}));
+    }
+
+private:
+    static QByteArray inbox(const QByteArray& account)
+    {
+        const QList<std::pair<QString, QString>> senders{
+            {"Ana Lima", "ana@exemplo.com"}, {"Banco", "noreply@banco.com.br"},
+            {"Loja", "ofertas@loja.com"}, {"Equipe", "equipe@empresa.com"},
+            {"Suporte", "suporte@app.io"}};
+        const QStringList subjects{"Reunião de planejamento trimestral",
+                                   "Sua fatura de dezembro",
+                                   "Novidades da semana",
+                                   "Código de verificação",
+                                   "Oi, tudo bem?",
+                                   "Favor aprovar o orçamento até sexta"};
+        const int base = QString::fromUtf8(account).section(u'@', 0, 0).mid(1).toInt() * 25;
+        QJsonArray value;
+        for (int k = 0; k < 25; ++k) {
+            const int i = base + k;
+            const auto& [name, address] = senders[i % senders.size()];
+            QJsonObject sender;
+            sender.insert("name", name);
+            sender.insert("address", address);
+            value.append(QJsonObject{
+                {"id", QStringLiteral("m%1").arg(i)},
+                {"subject", subjects[i % subjects.size()]},
+                {"bodyPreview", QStringLiteral("Mensagem número %1 com um trecho de texto comum "
+                                               "para a prévia da caixa de entrada")
+                                    .arg(i)},
+                {"isRead", i % 3 != 0},
+                {"receivedDateTime", QDateTime(QDate(2024, 3, 5), QTime(9, 30), QTimeZone::utc())
+                                         .addSecs(-60 * i)
+                                         .toString(Qt::ISODate)},
+                {"from", QJsonObject{{"emailAddress", sender}}}});
+        }
+        return QJsonDocument(QJsonObject{{"value", value}}).toJson(QJsonDocument::Compact);
+    }
+};
+
+class MemoryMailAccess final : public InboxMailAccess {
+public:
+    QFuture<QStringList> gmailAccounts() override { return settledFuture(QStringList{}); }
+    QFuture<QStringList> outlookAccounts() override
+    {
+        QStringList accounts;
+        for (int i = 0; i < screenAccounts; ++i)
+            accounts.push_back(QStringLiteral("c%1@contoso.com").arg(i));
+        return settledFuture(accounts);
+    }
+    Token<GoogleError> gmailToken(const std::optional<QString>&) override
+    {
+        return settledFuture(Platform::Result<MailAccessToken, ServiceFailure<GoogleError>>(
+            Platform::failure(ServiceFailure<GoogleError>::of(
+                GoogleError::of(GoogleError::Kind::noToken)))));
+    }
+    Token<MicrosoftError> outlookToken(const std::optional<QString>& account) override
+    {
+        return settledFuture(Platform::Result<MailAccessToken, ServiceFailure<MicrosoftError>>(
+            MailAccessToken{"token-" + account.value_or(QString()), account.value_or(QString())}));
+    }
+    std::optional<QString> chosenGoogleAccount() const override { return std::nullopt; }
+    Platform::HttpTransport& transport() override { return m_graph; }
+    QUrl gmailApiBase() const override { return QUrl("https://gmail.googleapis.com"); }
+    MicrosoftEndpoints microsoftEndpoints() const override { return {}; }
+
+private:
+    MemoryGraph m_graph;
+};
+
+// The inbox page as the window shows it, loaded.
+struct InboxScreen {
+    QTemporaryDir folder;
+    MemoryMailAccess access;
+    std::unique_ptr<Platform::UserDefaults> defaults =
+        Platform::UserDefaults::makeAtPath(folder.filePath("standard.json"));
+    InboxPageModel model{{access, *defaults, {}, {}, ProcessFlags{}}};
+    InboxView view{model};
+
+    InboxScreen()
+    {
+        view.resize(1200, 800);
+        view.show();
+        if (!QTest::qWaitFor([&] { return !model.isLoading() && !model.messages().isEmpty(); },
+                             60000))
+            qFatal("The inbox did not load.");
+        QCoreApplication::processEvents();
+    }
+    // Whatever the change left to lay out and paint, painted.
+    void frame()
+    {
+        view.repaint();
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_InboxScreenFloor(benchmark::State& state)
+{
+    InboxScreen screen;
+    for (auto _ : state)
+        screen.frame();
+    state.counters["messages"] = double(screen.model.messages().size());
+}
+BENCHMARK(BM_InboxScreenFloor)->Unit(benchmark::kMillisecond);
+
+// One key typed or taken back in the search field, in turn.
+void BM_InboxScreenSearchKeystroke(benchmark::State& state)
+{
+    InboxScreen screen;
+    auto* field = screen.view.findChild<QLineEdit*>();
+    field->setText(QStringLiteral("fatur"));
+    screen.frame();
+    bool typed = false;
+    for (auto _ : state) {
+        QTest::keyClick(field, typed ? Qt::Key_Backspace : Qt::Key_A);
+        typed = !typed;
+        screen.frame();
+    }
+    state.counters["messages"] = double(screen.model.messages().size());
+}
+BENCHMARK(BM_InboxScreenSearchKeystroke)->Unit(benchmark::kMillisecond);
+
+// "Finanças" and "Todos" in turn, as the chips choose them.
+void BM_InboxScreenCategorySwitch(benchmark::State& state)
+{
+    InboxScreen screen;
+    bool finance = false;
+    for (auto _ : state) {
+        finance = !finance;
+        screen.model.setSelectedCategory(finance ? std::optional(EmailCategory::finance)
+                                                 : std::nullopt);
+        screen.frame();
+    }
+    state.counters["messages"] = double(screen.model.messages().size());
+}
+BENCHMARK(BM_InboxScreenCategorySwitch)->Unit(benchmark::kMillisecond);
+
+// The list's middle message archived, as its menu does; 300 of the 5,000 go.
+void BM_InboxScreenArchiveOne(benchmark::State& state)
+{
+    InboxScreen screen;
+    for (auto _ : state) {
+        const InboxMessage message = screen.model.messages().at(screen.model.messages().size() / 2);
+        screen.model.archive(message);
+        screen.frame();
+    }
+    state.counters["messages"] = double(screen.model.messages().size());
+}
+BENCHMARK(BM_InboxScreenArchiveOne)->Unit(benchmark::kMillisecond)->Iterations(300);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return runBenchmarks<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return runBenchmarks<QApplication>(argc, argv);
 }

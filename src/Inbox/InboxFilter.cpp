@@ -4,25 +4,40 @@
 
 namespace InboxFilter {
 
+Criteria::Criteria(std::optional<EmailCategory> category, bool unreadOnly, const QString& query)
+    : category(category), unreadOnly(unreadOnly), needle(SearchFolding::folded(query).trimmed())
+{
+}
+
+bool Criteria::passes(EmailCategory messageCategory, bool unread, const QString& searchText) const
+{
+    if (category && messageCategory != *category)
+        return false;
+    if (unreadOnly && !unread)
+        return false;
+    return needle.isEmpty() || searchText.contains(needle);
+}
+
+QString searchText(const InboxMessage& message)
+{
+    return SearchFolding::folded(message.from + u' ' + message.subject + u' ' + message.snippet +
+                                 u' ' + message.accountEmail);
+}
+
 QList<InboxMessage> apply(const QList<InboxMessage>& messages,
                           std::optional<EmailCategory> category, bool unreadOnly,
                           const QString& query, const QSet<QString>& newsletterSenders)
 {
-    const QString needle = SearchFolding::folded(query).trimmed();
+    const Criteria criteria(category, unreadOnly, query);
     QList<InboxMessage> passed;
     for (const InboxMessage& message : messages) {
-        if (category && message.resolvedCategory(newsletterSenders) != *category)
-            continue;
-        if (unreadOnly && !message.unread)
-            continue;
-        if (!needle.isEmpty()) {
-            const QString text =
-                SearchFolding::folded(message.from + u' ' + message.subject + u' ' +
-                                      message.snippet + u' ' + message.accountEmail);
-            if (!text.contains(needle))
-                continue;
-        }
-        passed.push_back(message);
+        // The category and the folded text only when a criterion reads them.
+        const EmailCategory resolved = criteria.category
+                                           ? message.resolvedCategory(newsletterSenders)
+                                           : EmailCategory::other;
+        if (criteria.passes(resolved, message.unread,
+                            criteria.needle.isEmpty() ? QString() : searchText(message)))
+            passed.push_back(message);
     }
     return passed;
 }

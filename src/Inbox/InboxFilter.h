@@ -9,6 +9,20 @@
 
 namespace InboxFilter {
 
+// What a message must be to be listed, the search text folded once.
+struct Criteria {
+    std::optional<EmailCategory> category;
+    bool unreadOnly = false;
+    QString needle;
+
+    Criteria(std::optional<EmailCategory> category, bool unreadOnly, const QString& query);
+    // `searchText` is the message's as `searchText` folds it.
+    bool passes(EmailCategory messageCategory, bool unread, const QString& searchText) const;
+};
+
+// The folded text the search looks in.
+QString searchText(const InboxMessage& message);
+
 QList<InboxMessage> apply(const QList<InboxMessage>& messages,
                           std::optional<EmailCategory> category, bool unreadOnly,
                           const QString& query, const QSet<QString>& newsletterSenders);

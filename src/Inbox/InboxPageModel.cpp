@@ -50,29 +50,94 @@ InboxPageModel::InboxPageModel(Services services, QObject* parent)
     connect(&m_digest, &InboxDailyDigest::generated, this, &InboxPageModel::refreshSelectedSummary);
 }
 
-QList<InboxMessage> InboxPageModel::visibleMessages() const
+InboxPageModel::Listed InboxPageModel::entryFor(const InboxMessage& message) const
 {
-    return InboxFilter::apply(m_messages, m_selectedCategory, m_showUnreadOnly, m_searchText,
-                              m_newsletterSenders);
+    const std::optional<QString> address =
+        NewsletterSenderIdentity::normalizedAddress(message.from);
+    QString id = message.id();
+    auto row = std::make_shared<const Row>(
+        Row{message, message.resolvedCategory(m_newsletterSenders),
+            address && m_newsletterSenders.contains(*address), address.has_value(),
+            m_unsubscribingMessageID == id, isIsolated(), id});
+    return {std::move(row), InboxFilter::searchText(message)};
 }
 
-QList<InboxPageModel::Row> InboxPageModel::rows() const
+void InboxPageModel::count(const Listed& entry, int step)
 {
-    QList<Row> rows;
-    for (const InboxMessage& message : visibleMessages()) {
-        const std::optional<QString> address =
-            NewsletterSenderIdentity::normalizedAddress(message.from);
-        rows.push_back({message, message.resolvedCategory(m_newsletterSenders),
-                        address && m_newsletterSenders.contains(*address), address.has_value(),
-                        m_unsubscribingMessageID == message.id(), isIsolated()});
+    m_categoryCounts[size_t(entry.row->category)] += step;
+    m_unreadCount += entry.row->message.unread ? step : 0;
+}
+
+void InboxPageModel::reindex()
+{
+    m_listed.clear();
+    m_listed.reserve(m_messages.size());
+    m_categoryCounts = {};
+    m_unreadCount = 0;
+    for (const InboxMessage& message : std::as_const(m_messages)) {
+        m_listed.push_back(entryFor(message));
+        count(m_listed.back(), 1);
     }
+    m_visible.reset();
+}
+
+void InboxPageModel::replaceListed(qsizetype index, const InboxMessage& message)
+{
+    m_messages[index] = message;
+    count(m_listed[index], -1);
+    m_listed[index] = entryFor(message);
+    count(m_listed[index], 1);
+    m_visible.reset();
+}
+
+void InboxPageModel::removeListed(const InboxMessage& message)
+{
+    const QString id = message.id();
+    for (qsizetype i = m_listed.size() - 1; i >= 0; --i) {
+        if (m_listed[i].row->id != id)
+            continue;
+        count(m_listed[i], -1);
+        m_listed.removeAt(i);
+        m_messages.removeAt(i);
+    }
+    m_visible.reset();
+}
+
+const QList<qsizetype>& InboxPageModel::visibleIndices() const
+{
+    if (!m_visible) {
+        const InboxFilter::Criteria criteria(m_selectedCategory, m_showUnreadOnly, m_searchText);
+        QList<qsizetype> passed;
+        for (qsizetype i = 0; i < m_listed.size(); ++i) {
+            const Listed& entry = m_listed[i];
+            if (criteria.passes(entry.row->category, entry.row->message.unread, entry.searchText))
+                passed.push_back(i);
+        }
+        m_visible = std::move(passed);
+    }
+    return *m_visible;
+}
+
+QList<InboxMessage> InboxPageModel::visibleMessages() const
+{
+    QList<InboxMessage> visible;
+    for (const qsizetype i : visibleIndices())
+        visible.push_back(m_messages[i]);
+    return visible;
+}
+
+QList<InboxPageModel::SharedRow> InboxPageModel::rows() const
+{
+    QList<SharedRow> rows;
+    rows.reserve(visibleIndices().size());
+    for (const qsizetype i : visibleIndices())
+        rows.push_back(m_listed[i].row);
     return rows;
 }
 
 int InboxPageModel::unreadCount() const
 {
-    return int(std::count_if(m_messages.begin(), m_messages.end(),
-                             [](const InboxMessage& message) { return message.unread; }));
+    return m_unreadCount;
 }
 
 InboxPageModel::Chip InboxPageModel::unreadChip() const
@@ -85,13 +150,10 @@ InboxPageModel::Chip InboxPageModel::unreadChip() const
 
 QList<InboxPageModel::Chip> InboxPageModel::categoryChips() const
 {
-    std::array<int, EmailCategories::allCases.size()> counts{};
-    for (const InboxMessage& message : m_messages)
-        ++counts[size_t(message.resolvedCategory(m_newsletterSenders))];
     QList<Chip> chips{{QStringLiteral("Todos"), QStringLiteral("list.bullet"),
                        int(m_messages.size()), std::nullopt, !m_selectedCategory}};
     for (EmailCategory category : EmailCategories::allCases)
-        if (const int count = counts[size_t(category)]; count > 0)
+        if (const int count = m_categoryCounts[size_t(category)]; count > 0)
             chips.push_back({EmailCategories::title(category), EmailCategories::icon(category),
                              count, category, m_selectedCategory == category});
     return chips;
@@ -107,7 +169,7 @@ InboxPageModel::ListContent InboxPageModel::listContent() const
         return ListContent::error;
     if (m_messages.isEmpty())
         return m_isLoading ? ListContent::loading : ListContent::empty;
-    if (visibleMessages().isEmpty())
+    if (visibleIndices().isEmpty())
         return ListContent::noMatch;
     return ListContent::rows;
 }
@@ -235,6 +297,7 @@ void InboxPageModel::finishLoad(const std::shared_ptr<LoadRun>& run)
             listed.append(shown);
     const bool keptEarlier = listed.size() > run->collected.size();
     m_messages = InboxMessageOrder::sortedByDate(listed);
+    reindex();
     m_errorMessage.reset();
     m_refreshFailure.reset();
     if (keptEarlier)
@@ -285,6 +348,7 @@ void InboxPageModel::clearAutomationContent()
 void InboxPageModel::dropShownContent()
 {
     m_messages.clear();
+    reindex();
     clearSelection();
     clearSummary();
     m_digest.clear();
@@ -364,12 +428,14 @@ void InboxPageModel::setSelectedCategory(std::optional<EmailCategory> category)
     if (m_selectedCategory == category)
         return;
     m_selectedCategory = category;
+    m_visible.reset();
     emit changed();
 }
 
 void InboxPageModel::toggleUnreadOnly()
 {
     m_showUnreadOnly = !m_showUnreadOnly;
+    m_visible.reset();
     emit changed();
 }
 
@@ -378,6 +444,7 @@ void InboxPageModel::setSearchText(const QString& text)
     if (m_searchText == text)
         return;
     m_searchText = text;
+    m_visible.reset();
     emit changed();
 }
 
@@ -456,7 +523,7 @@ void InboxPageModel::toggleRead(const InboxMessage& given)
     if (listed != m_messages.end()) {
         InboxMessage changedMessage = message;
         changedMessage.unread = unread;
-        *listed = changedMessage;
+        replaceListed(listed - m_messages.begin(), changedMessage);
     }
     emit changed();
     EmailTriage::setRead(message, !unread, {m_services.access, m_services.flags})
@@ -465,7 +532,7 @@ void InboxPageModel::toggleRead(const InboxMessage& given)
                 return;
             const auto current = std::find(m_messages.begin(), m_messages.end(), message);
             if (current != m_messages.end())
-                *current = message;
+                replaceListed(current - m_messages.begin(), message);
             m_errorMessage = InboxPresentation::errorText(describe(result.error()),
                                                           "Falha ao atualizar o e-mail.");
             emit changed();
@@ -479,7 +546,7 @@ void InboxPageModel::removeWithTriage(InboxMessage message, const QString& failu
         return;
     if (isIsolated())
         return setActionMessage(InboxPresentation::isolationText());
-    m_messages.removeAll(message);
+    removeListed(message);
     if (m_selectedMessage && *m_selectedMessage == message)
         clearSelection();
     emit changed();
@@ -490,7 +557,10 @@ void InboxPageModel::removeWithTriage(InboxMessage message, const QString& failu
                 return;
             if (auto restored = removal.restoredInto(m_messages, m_loadRequestID,
                                                      LocalAccountLifecycle::snapshot()))
+            {
                 m_messages = *restored;
+                reindex();
+            }
             m_errorMessage = InboxPresentation::errorText(describe(result.error()), failure);
             emit changed();
         });
@@ -531,6 +601,7 @@ void InboxPageModel::assignNewsletter(const InboxMessage& message)
     else if (!m_services.gate->run(assign))
         return;
     m_newsletterSenders = NewsletterSenderStore::all(m_services.defaults);
+    reindex();
     if (m_selectedMessage && *m_selectedMessage == message) {
         m_selectedMessage = message.snapshottingResolvedCategory(m_newsletterSenders);
         emit selectionChanged();
@@ -568,10 +639,12 @@ void InboxPageModel::confirmUnsubscribe()
         return;
     }
     m_unsubscribingMessageID = id;
+    reindex();
     emit changed();
     UnsubscribeActionRunner::perform(*method, m_services.network, m_services.open)
         .then(this, [this](const Platform::Result<QString, UnsubscribeError>& result) {
             m_unsubscribingMessageID.reset();
+            reindex();
             setActionMessage(
                 result ? result.value()
                        : InboxPresentation::errorText(describe(result.error()),

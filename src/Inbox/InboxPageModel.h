@@ -22,6 +22,7 @@
 
 #include <QObject>
 #include <QUuid>
+#include <memory>
 
 namespace Platform {
 class UserDefaults;
@@ -54,6 +55,8 @@ public:
         int count = 0;
         std::optional<EmailCategory> category; // none: all messages
         bool selected = false;
+
+        bool operator==(const Chip&) const = default;
     };
 
     // What one list row shows of its message.
@@ -64,7 +67,10 @@ public:
         bool hasSenderAddress = false;
         bool isUnsubscribing = false;
         bool remoteActionsDisabled = false;
+        QString id; // the message's
     };
+    // Rows are made once per change of their message and shared with the list that shows them.
+    using SharedRow = std::shared_ptr<const Row>;
 
     struct HeaderAction {
         bool enabled = true;
@@ -102,7 +108,7 @@ public:
     }
 
     QList<InboxMessage> visibleMessages() const;
-    QList<Row> rows() const;
+    QList<SharedRow> rows() const;
     int unreadCount() const;
     // Every loaded message is counted, whatever the unread switch and the search.
     Chip unreadChip() const;
@@ -181,8 +187,26 @@ private:
     void removeWithTriage(InboxMessage message, const QString& failure, Operation operation);
     void setActionMessage(const QString& text);
 
+    // What the list, the filters and the chips read of every message, worked out once per
+    // change of the messages or the senders; a read state or a removal updates its entry alone.
+    struct Listed {
+        SharedRow row;
+        QString searchText; // folded
+    };
+    void reindex();
+    Listed entryFor(const InboxMessage& message) const;
+    void replaceListed(qsizetype index, const InboxMessage& message);
+    void removeListed(const InboxMessage& message);
+    void count(const Listed& entry, int step);
+    // The indices of the messages the filters pass; one pass per change.
+    const QList<qsizetype>& visibleIndices() const;
+
     Services m_services;
     QList<InboxMessage> m_messages;
+    QList<Listed> m_listed; // one per message, in the same order
+    std::array<int, EmailCategories::allCases.size()> m_categoryCounts{};
+    int m_unreadCount = 0;
+    mutable std::optional<QList<qsizetype>> m_visible;
     bool m_isLoading = false;
     std::optional<QString> m_errorMessage;
     std::optional<QString> m_refreshFailure;

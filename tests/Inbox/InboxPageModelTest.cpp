@@ -269,6 +269,47 @@ TEST_F(InboxPageModelTest, ReadStateFlipsAtOnceAndReturnsWhenTheProviderRefuses)
     EXPECT_EQ(model->listContent(), InboxPageModel::ListContent::error);
 }
 
+// The rows and counts are kept between changes: each change must reach them.
+TEST_F(InboxPageModelTest, TheRowsAndChipsFollowEveryChangeOfTheMessages)
+{
+    defaultInboxes();
+    const auto model = loaded();
+    const auto rowIDs = [&] {
+        QStringList ids;
+        for (const InboxPageModel::SharedRow& row : model->rows())
+            ids.push_back(row->message.providerMessageID);
+        return ids;
+    };
+    const auto chipCount = [&](std::optional<EmailCategory> category) {
+        for (const InboxPageModel::Chip& chip : model->categoryChips())
+            if (chip.category == category)
+                return chip.count;
+        return 0;
+    };
+    model->toggleUnreadOnly();
+    EXPECT_EQ(rowIDs(), (QStringList{"g1", "g2"}));
+    server.replyTo("POST", gmailMessagesPath + "/g1/modify", {200, "{}"});
+    model->toggleRead(model->messages().at(0));
+    EXPECT_EQ(rowIDs(), QStringList{"g2"});
+    EXPECT_EQ(model->unreadChip().count, 1);
+
+    model->toggleUnreadOnly();
+    server.replyTo("POST", "/v1.0/me/messages/o1/move", {500, "{}"});
+    model->archive(model->messages().at(1));
+    EXPECT_EQ(rowIDs(), (QStringList{"g1", "g2"}));
+    EXPECT_EQ(chipCount(std::nullopt), 2);
+    ASSERT_TRUE(waitFor([&] { return model->errorMessage().has_value(); }));
+    EXPECT_EQ(rowIDs(), (QStringList{"g1", "o1", "g2"}));
+    EXPECT_EQ(chipCount(std::nullopt), 3);
+
+    model->assignNewsletter(model->messages().at(0));
+    EXPECT_EQ(chipCount(EmailCategory::newsletter), 2);
+    model->setSelectedCategory(EmailCategory::newsletter);
+    EXPECT_EQ(rowIDs(), (QStringList{"g1", "g2"}));
+    model->setSearchText(QStringLiteral("ASSUNTO g2"));
+    EXPECT_EQ(rowIDs(), QStringList{"g2"});
+}
+
 TEST_F(InboxPageModelTest, NewsletterSendersAndIsolationAnswerWithTheirToasts)
 {
     defaultInboxes();

@@ -19,23 +19,27 @@ bool drawsTheSame(const InboxPageModel::Row& a, const InboxPageModel::Row& b)
 
 } // namespace
 
-void InboxMessageListModel::setRows(const QList<InboxPageModel::Row>& rows)
+void InboxMessageListModel::setRows(const QList<InboxPageModel::SharedRow>& rows)
 {
     QList<QString> ids;
     ids.reserve(rows.size());
-    QHash<QString, InboxPageModel::Row> incoming;
+    QHash<QString, InboxPageModel::SharedRow> incoming;
     incoming.reserve(rows.size());
-    for (const InboxPageModel::Row& row : rows) {
-        ids.push_back(row.message.id());
-        incoming.insert(ids.back(), row);
+    for (const InboxPageModel::SharedRow& row : rows) {
+        ids.push_back(row->id);
+        incoming.insert(row->id, row);
     }
-    const QHash<QString, InboxPageModel::Row> shown = m_content;
+    const QHash<QString, InboxPageModel::SharedRow> shown = m_content;
     // The leaving rows stay readable until their removal is signalled.
     for (auto it = incoming.cbegin(); it != incoming.cend(); ++it)
         m_content.insert(it.key(), it.value());
     Platform::RowListModel<QString>::setRows(ids, [&](const QString& id) {
         const auto before = shown.constFind(id);
-        return before == shown.cend() || !drawsTheSame(*before, incoming.value(id));
+        if (before == shown.cend())
+            return true;
+        // A row the page did not make again is the same row.
+        const InboxPageModel::SharedRow& now = incoming.value(id);
+        return *before != now && !drawsTheSame(**before, *now);
     });
     m_content = std::move(incoming);
 }
@@ -45,7 +49,7 @@ const InboxPageModel::Row* InboxMessageListModel::rowAt(int row) const
     if (row < 0 || row >= rows().size())
         return nullptr;
     const auto found = m_content.constFind(rows()[row]);
-    return found == m_content.cend() ? nullptr : &*found;
+    return found == m_content.cend() ? nullptr : found->get();
 }
 
 int InboxMessageListModel::rowOf(const QString& messageID) const

@@ -15,7 +15,7 @@ public:
 
     using Platform::RowListModel<QString>::RowListModel;
 
-    void setRows(const QList<InboxPageModel::Row>& rows);
+    void setRows(const QList<InboxPageModel::SharedRow>& rows);
     const InboxPageModel::Row* rowAt(int row) const;
     // The row of the message, or -1.
     int rowOf(const QString& messageID) const;
@@ -24,5 +24,5 @@ public:
 
 private:
     // Every row shown, by message id; during a change also those leaving.
-    QHash<QString, InboxPageModel::Row> m_content;
+    QHash<QString, InboxPageModel::SharedRow> m_content;
 };

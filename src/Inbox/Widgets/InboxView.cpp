@@ -234,20 +234,25 @@ void InboxView::showSelection(const std::optional<QString>& messageID)
 
 void InboxView::refreshChips()
 {
+    QList<InboxPageModel::Chip> chips;
+    if (m_model.showsFilters())
+        chips = QList{m_model.unreadChip()} + m_model.categoryChips();
+    // A keystroke leaves the chips as they are: no buttons made again.
+    if (chips == m_shownChips)
+        return;
+    m_shownChips = chips;
     while (QLayoutItem* item = m_chips->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    if (!m_model.showsFilters())
-        return;
     QWidget* strip = m_chips->parentWidget();
-    StyledButton* unread = chipButton(m_model.unreadChip(), strip);
-    connect(unread, &QAbstractButton::clicked, this, [this] { m_model.toggleUnreadOnly(); });
-    m_chips->addWidget(unread);
-    for (const InboxPageModel::Chip& chip : m_model.categoryChips()) {
-        StyledButton* button = chipButton(chip, strip);
-        connect(button, &QAbstractButton::clicked, this,
-                [this, category = chip.category] { m_model.setSelectedCategory(category); });
+    for (qsizetype i = 0; i < chips.size(); ++i) {
+        StyledButton* button = chipButton(chips[i], strip);
+        if (i == 0)
+            connect(button, &QAbstractButton::clicked, this, [this] { m_model.toggleUnreadOnly(); });
+        else
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, category = chips[i].category] { m_model.setSelectedCategory(category); });
         m_chips->addWidget(button);
     }
 }

@@ -5,6 +5,8 @@
 // confirmation and the action toast belong here too.
 #pragma once
 
+#include "Inbox/InboxPageModel.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -55,6 +57,7 @@ private:
     QWidget* m_filters;
     DesignSystem::AppSearchField* m_search;
     DesignSystem::FlowLayout* m_chips;
+    QList<InboxPageModel::Chip> m_shownChips; // the unread chip, then the categories'
     InboxVelmoBoard* m_board;
     QStackedWidget* m_content;
     QListView* m_list;
