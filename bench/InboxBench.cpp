@@ -35,22 +35,23 @@ namespace {
 
 constexpr int inboxBenchCount = 5000;
 
+const QStringList inboxBenchSubjects{"Reunião de planejamento trimestral",
+                                     "Sua fatura de dezembro",
+                                     "Novidades da semana",
+                                     "Código de verificação",
+                                     "Oi, tudo bem?",
+                                     "Favor aprovar o orçamento até sexta"};
+
 QList<GmailMessageSummary> inboxBenchSummaries()
 {
     const QStringList senders{"Ana Lima <ana@exemplo.com>", "Banco <noreply@banco.com.br>",
                               "Loja <ofertas@loja.com>", "Equipe", "\"Suporte\" <suporte@app.io>"};
-    const QStringList subjects{"Reunião de planejamento trimestral",
-                               "Sua fatura de dezembro",
-                               "Novidades da semana",
-                               "Código de verificação",
-                               "Oi, tudo bem?",
-                               "Favor aprovar o orçamento até sexta"};
     QList<GmailMessageSummary> summaries;
     for (int i = 0; i < inboxBenchCount; ++i) {
         GmailMessageSummary summary;
         summary.id = QString::number(i);
         summary.from = senders[i % senders.size()];
-        summary.subject = subjects[i % subjects.size()];
+        summary.subject = inboxBenchSubjects[i % inboxBenchSubjects.size()];
         summary.snippet = QStringLiteral("Mensagem número %1 com um trecho de texto comum para "
                                          "a prévia da caixa de entrada")
                               .arg(i);
@@ -196,12 +197,6 @@ private:
             {"Ana Lima", "ana@exemplo.com"}, {"Banco", "noreply@banco.com.br"},
             {"Loja", "ofertas@loja.com"}, {"Equipe", "equipe@empresa.com"},
             {"Suporte", "suporte@app.io"}};
-        const QStringList subjects{"Reunião de planejamento trimestral",
-                                   "Sua fatura de dezembro",
-                                   "Novidades da semana",
-                                   "Código de verificação",
-                                   "Oi, tudo bem?",
-                                   "Favor aprovar o orçamento até sexta"};
         const int base = QString::fromUtf8(account).section(u'@', 0, 0).mid(1).toInt() * 25;
         QJsonArray value;
         for (int k = 0; k < 25; ++k) {
@@ -212,7 +207,7 @@ private:
             sender.insert("address", address);
             value.append(QJsonObject{
                 {"id", QStringLiteral("m%1").arg(i)},
-                {"subject", subjects[i % subjects.size()]},
+                {"subject", inboxBenchSubjects[i % inboxBenchSubjects.size()]},
                 {"bodyPreview", QStringLiteral("Mensagem número %1 com um trecho de texto comum "
                                                "para a prévia da caixa de entrada")
                                     .arg(i)},

@@ -9,12 +9,13 @@ Criteria::Criteria(std::optional<EmailCategory> category, bool unreadOnly, const
 {
 }
 
-bool Criteria::passes(EmailCategory messageCategory, bool unread, const QString& searchText) const
+bool Criteria::admits(EmailCategory messageCategory, bool unread) const
 {
-    if (category && messageCategory != *category)
-        return false;
-    if (unreadOnly && !unread)
-        return false;
+    return (!category || messageCategory == *category) && (!unreadOnly || unread);
+}
+
+bool Criteria::matches(const QString& searchText) const
+{
     return needle.isEmpty() || searchText.contains(needle);
 }
 
@@ -31,12 +32,13 @@ QList<InboxMessage> apply(const QList<InboxMessage>& messages,
     const Criteria criteria(category, unreadOnly, query);
     QList<InboxMessage> passed;
     for (const InboxMessage& message : messages) {
-        // The category and the folded text only when a criterion reads them.
+        // The category and the folded text only when a criterion reads them, the text only
+        // for what the cheap half admits.
         const EmailCategory resolved = criteria.category
                                            ? message.resolvedCategory(newsletterSenders)
                                            : EmailCategory::other;
-        if (criteria.passes(resolved, message.unread,
-                            criteria.needle.isEmpty() ? QString() : searchText(message)))
+        if (criteria.admits(resolved, message.unread) &&
+            (criteria.needle.isEmpty() || criteria.matches(searchText(message))))
             passed.push_back(message);
     }
     return passed;

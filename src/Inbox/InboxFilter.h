@@ -16,8 +16,14 @@ struct Criteria {
     QString needle;
 
     Criteria(std::optional<EmailCategory> category, bool unreadOnly, const QString& query);
+    // The category and the unread switch: the cheap half.
+    bool admits(EmailCategory messageCategory, bool unread) const;
     // `searchText` is the message's as `searchText` folds it.
-    bool passes(EmailCategory messageCategory, bool unread, const QString& searchText) const;
+    bool matches(const QString& searchText) const;
+    bool passes(EmailCategory messageCategory, bool unread, const QString& searchText) const
+    {
+        return admits(messageCategory, unread) && matches(searchText);
+    }
 };
 
 // The folded text the search looks in.
