@@ -16,12 +16,14 @@ def lines_of_code(root):
 
 
 def ninja_steps(tree):
-    """(seconds, target) for each step of the last build, from .ninja_log."""
+    """(seconds, target) for each step of the last build, from .ninja_log. A step with several
+    outputs has a line for each, with one command and the same times: it counts once, by its
+    first output."""
     steps = {}
     for line in (tree / ".ninja_log").read_text().splitlines()[1:]:
-        start, end, _, target, _ = line.split("\t")
-        steps[target] = (int(end) - int(start)) / 1000
-    return sorted(((seconds, target) for target, seconds in steps.items()), reverse=True)
+        start, end, _, target, command = line.split("\t")
+        steps.setdefault((start, end, command), ((int(end) - int(start)) / 1000, target))
+    return sorted(steps.values(), reverse=True)
 
 
 def header_reach(root, tree):
