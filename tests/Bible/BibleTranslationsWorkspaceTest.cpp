@@ -4,24 +4,20 @@
 // reader; a load overtaken by another tick or by leaving the workspace changes nothing.
 #include "Bible/Feature/BibleShippedRuntime.h"
 #include "Bible/Widgets/BibleChapterVerseSidebar.h"
-#include "Bible/Widgets/BibleView.h"
 #include "Bible/Widgets/Comparison/BiblePassagePanel.h"
 #include "Bible/Widgets/Comparison/BibleTranslationChooserPanel.h"
 #include "Bible/Widgets/Comparison/BibleTranslationsWorkspace.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Workspace/BibleTranslationComparison.h"
-#include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/TintedLabel.h"
-#include "DesignSystem/Theme/AppPalette.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 
-#include "BibleWorkspaceWorld.h"
+#include "BibleWorkspaceScreen.h"
 #include "ContrastProbe.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
@@ -40,13 +36,10 @@ BibleReference john(qint64 verse)
     return BibleReference(QStringLiteral("JHN"), 3, verse);
 }
 
-class BibleTranslationsWorkspaceTest : public ::testing::Test {
+class BibleTranslationsWorkspaceTest : public BibleWorkspaceScreen {
 protected:
     void SetUp() override
     {
-        if (!hasShippedCorpus())
-            GTEST_SKIP() << "the Bible data was not built (no datasets beside this checkout)";
-        ASSERT_TRUE(shippedEngine().ok()) << shippedEngine().error().description().toStdString();
         // The shipped catalogue of optional translations, as the window has it.
         world.model = std::make_unique<BibleFeatureModel>(
             BibleFeatureModel::Services{*world.runtime, world.reads,
@@ -59,33 +52,12 @@ protected:
             });
         world.defaults->setString(BibleWorkspacePage::enabledTranslationsKey,
                                   QStringLiteral("porbr2018,engwebp"));
-        world.loadedPage();
-        world.page->chooseBook(QStringLiteral("JHN"));
-        world.page->chooseChapter(3);
-        world.waitForChapter(QStringLiteral("JHN"), 3);
-        world.page->setWorkspace(BibleWorkspace::translations);
+        openJohnThree(BibleWorkspace::translations);
     }
 
     BibleTranslationsWorkspace* show(ColorScheme scheme, int width)
     {
-        view = std::make_unique<BibleView>(*world.page);
-        view->setPalette(DesignSystem::appPalette(scheme));
-        view->resize(width, 900);
-        view->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-        settle();
-        return qobject_cast<BibleTranslationsWorkspace*>(view->shownWorkspaceContent());
-    }
-    void settle()
-    {
-        for (int pass = 0; pass < 6; ++pass) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QCoreApplication::processEvents();
-        }
-        if (view)
-            for (auto* animation : view->findChildren<DesignSystem::AnimatedValue*>())
-                animation->finish();
-        QCoreApplication::processEvents();
+        return BibleWorkspaceScreen::show<BibleTranslationsWorkspace>(scheme, width);
     }
     void waitForPassage(BibleTranslationsWorkspace& workspace)
     {
@@ -107,19 +79,6 @@ protected:
                      .contains(verse))
                 world.page->selectWorkspaceVerse(verse);
     }
-    void saveRender(QWidget& widget, const QString& name, ColorScheme scheme, int width)
-    {
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        const QString suffix = (scheme == ColorScheme::dark ? QStringLiteral("-dark-")
-                                                            : QStringLiteral("-light-")) +
-                               QString::number(width);
-        EXPECT_TRUE(
-            widget.grab().save(QDir(folder).filePath(name + suffix + QStringLiteral(".png"))));
-    }
-
-    BibleWorkspaceWorld world;
-    std::unique_ptr<BibleView> view;
 };
 
 TEST_F(BibleTranslationsWorkspaceTest, TwoTranslationsAndTheGreekRenderSideBySide)
@@ -150,7 +109,7 @@ TEST_F(BibleTranslationsWorkspaceTest, TwoTranslationsAndTheGreekRenderSideBySid
                 QStringLiteral("For God so loved the world")));
             EXPECT_EQ(workspace->chooser()->countLabel()->text(),
                       QStringLiteral("2 traduções instaladas"));
-            saveRender(*view, QStringLiteral("bible-compare-john3"), scheme, width);
+            saveRender(QStringLiteral("bible-compare-john3"), scheme, width);
             EXPECT_EQ(TestSupport::lowContrast(view.get()).findings.join(u'\n').toStdString(), "");
 
             // The whole content in a window as tall as it.
@@ -158,7 +117,7 @@ TEST_F(BibleTranslationsWorkspaceTest, TwoTranslationsAndTheGreekRenderSideBySid
             const int tall = content->layout()->totalHeightForWidth(content->width()) + 260;
             view->resize(width, tall);
             settle();
-            saveRender(*view, QStringLiteral("bible-compare-john3-full"), scheme, width);
+            saveRender(QStringLiteral("bible-compare-john3-full"), scheme, width);
             EXPECT_EQ(TestSupport::lowContrast(view.get()).findings.join(u'\n').toStdString(), "");
             view.reset();
         }
@@ -182,7 +141,7 @@ TEST_F(BibleTranslationsWorkspaceTest, NoVerseTickedAsksForOneAndLoadsNothing)
                label->text() ==
                    QStringLiteral("Marque ao menos um versículo na lista ao lado para comparar.");
     }));
-    saveRender(*view, QStringLiteral("bible-compare-empty"), ColorScheme::light, 1024);
+    saveRender(QStringLiteral("bible-compare-empty"), ColorScheme::light, 1024);
 }
 
 TEST_F(BibleTranslationsWorkspaceTest, OneVerseShowsNoNumbersAndALoadOvertakenIsDropped)
@@ -270,6 +229,23 @@ TEST_F(BibleTranslationsWorkspaceTest, TickingKeepsVerseOrderMovesTheFocusAndEnd
     EXPECT_FALSE(state.focus(BibleWorkspace::translations).has_value());
     world.waitForEvidence();
     EXPECT_EQ(world.model->selectedReference(), john(5));
+}
+
+TEST_F(BibleTranslationsWorkspaceTest, VersesOfAnotherChapterAreShownOnceItHasLoaded)
+{
+    const BibleReference eight(QStringLiteral("ROM"), 5, 8);
+    const BibleReference six(QStringLiteral("ROM"), 5, 6);
+    world.page->showWorkspaceSelection({eight, six});
+    world.waitForChapter(QStringLiteral("ROM"), 5);
+    const BibleWorkspaceVerseSelectionState& state = world.page->workspaceVerseSelection();
+    EXPECT_EQ(state.selection(BibleWorkspace::translations), (QList<BibleReference>{six, eight}));
+    EXPECT_EQ(state.focus(BibleWorkspace::translations), six) << "the last one given";
+
+    // The reader keeps its own selection.
+    world.page->setWorkspace(BibleWorkspace::reader);
+    world.page->showWorkspaceSelection({BibleReference(QStringLiteral("ROM"), 5, 1)});
+    EXPECT_EQ(state.selection(BibleWorkspace::translations), (QList<BibleReference>{six, eight}));
+    EXPECT_FALSE(state.focus(BibleWorkspace::reader).has_value());
 }
 
 } // namespace translationsworkspace

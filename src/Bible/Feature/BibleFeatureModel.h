@@ -104,6 +104,8 @@ public:
     const QList<BibleKit::BibleSearchResult>& searchResults() const { return m_searchResults; }
     const std::optional<BibleVelmoAnalysis>& velmoAnalysis() const { return m_velmoAnalysis; }
     const QList<BibleVelmoTurn>& velmoConversation() const { return m_velmoConversation; }
+    // Whether the assistant's local language model reports itself ready, read each time.
+    bool isLanguageModelAvailable() const;
     const QString& thirdPartyNotices() const { return m_thirdPartyNotices; }
     qint64 bundledDatabaseSizeBytes() const { return m_bundledDatabaseSizeBytes; }
     const QString& selectedTranslationID() const { return m_selectedTranslationID; }

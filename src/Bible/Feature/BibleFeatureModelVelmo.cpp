@@ -201,3 +201,8 @@ BibleFeatureModel::analyzeOccurrenceContext(const QString& question,
               })
         .unwrap();
 }
+
+bool BibleFeatureModel::isLanguageModelAvailable() const
+{
+    return m_services.assistant.skill.model.isAvailable();
+}

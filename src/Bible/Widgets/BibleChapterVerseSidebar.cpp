@@ -166,6 +166,16 @@ BibleChapterVerseSidebar::BibleChapterVerseSidebar(BibleWorkspacePage& page, Mod
     refresh();
 }
 
+QWidget* BibleChapterVerseSidebar::divider()
+{
+    auto* line = new Divider;
+    line->setMinimumHeight(0);
+    line->setMaximumHeight(QWIDGETSIZE_MAX);
+    line->setFixedWidth(1);
+    line->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    return line;
+}
+
 void BibleChapterVerseSidebar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -18,9 +18,10 @@ class TintedLabel;
 enum class BibleVerseSelectionMode { single, multiple };
 
 class BibleChapterVerseSidebar : public QWidget {
-    Q_OBJECT
 public:
     static constexpr int width = 310;
+    // The hairline stood on end between a workspace's content and this list.
+    static QWidget* divider();
 
     BibleChapterVerseSidebar(BibleWorkspacePage& page, BibleVerseSelectionMode mode,
                              QWidget* parent = nullptr);

@@ -7,6 +7,7 @@
 #include "Bible/Widgets/BibleSelectionBar.h"
 #include "Bible/Widgets/BibleWorkspaceBar.h"
 #include "Bible/Widgets/Comparison/BibleTranslationsWorkspace.h"
+#include "Bible/Widgets/Conversation/BibleAskVelmoWorkspace.h"
 #include "Bible/Widgets/Sources/BibleSourcesView.h"
 #include "Bible/Widgets/Study/BibleStudyWorkspace.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
@@ -197,6 +198,8 @@ QWidget* BibleView::makeWorkspaceArea()
             content = new BibleTranslationsWorkspace(m_page);
         else if (workspace == BibleWorkspace::study)
             content = new BibleStudyWorkspace(m_page);
+        else if (workspace == BibleWorkspace::askVelmo)
+            content = new BibleAskVelmoWorkspace(m_page);
         else
             content = workspacePlaceholder(workspace);
         m_contents[workspace] = content;

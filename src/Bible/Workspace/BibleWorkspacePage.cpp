@@ -332,6 +332,50 @@ void BibleWorkspacePage::selectWorkspaceVerse(const Reference& reference)
     emit changed();
 }
 
+void BibleWorkspacePage::showWorkspaceSelection(const QList<Reference>& references)
+{
+    if (references.isEmpty())
+        return;
+    const Reference& first = references.first();
+    if (first.bookID != m_model.selectedBookID() || first.chapter != m_model.selectedChapter()) {
+        m_pendingWorkspaceSelection = references;
+        m_model.navigatePreservingStudySelection(first);
+        return;
+    }
+    const BibleWorkspace active = workspace();
+    if (!BibleWorkspaces::isVerseScoped(active))
+        return;
+    QList<Reference> kept;
+    for (const Reference& reference : references)
+        if (m_workspaceVerseSelection.belongsTo(reference.bookID, reference.chapter))
+            kept << reference;
+    if (!kept.isEmpty()) {
+        if (BibleWorkspaces::togglesVerses(active)) {
+            QList<Reference> sorted = kept;
+            BibleWorkspaceVerseSelectionState::sortByVerse(sorted);
+            m_workspaceVerseSelection.selections[active] = sorted;
+            m_workspaceVerseSelection.focused[active] = kept.last();
+        } else {
+            m_workspaceVerseSelection.selections[active] = {kept.first()};
+            m_workspaceVerseSelection.focused[active] = kept.first();
+        }
+    }
+    if (const auto focus = m_workspaceVerseSelection.focus(active))
+        m_model.selectWorkspaceReference(*focus);
+    emit changed();
+}
+
+void BibleWorkspacePage::openInWorkspace(const Reference& reference)
+{
+    const BibleWorkspace active = workspace();
+    if (!BibleWorkspaces::isVerseScoped(active))
+        return;
+    const QList<Reference> current = m_workspaceVerseSelection.selection(active);
+    if (!current.isEmpty() && current != QList<Reference>{reference})
+        m_workspaceReturn = BibleWorkspaceReturn{active, current};
+    showWorkspaceSelection({reference});
+}
+
 void BibleWorkspacePage::setWorkspaceReturn(const std::optional<BibleWorkspaceReturn>& value)
 {
     m_workspaceReturn = value;

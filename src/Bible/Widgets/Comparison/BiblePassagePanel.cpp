@@ -1,26 +1,21 @@
 #include "Bible/Widgets/Comparison/BiblePassagePanel.h"
 
+#include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
-#include "DesignSystem/Controls/AppCardSurface.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 using namespace DesignSystem;
 
 BiblePassagePanel::BiblePassagePanel(const QString& title, const QString& tag, bool isRightToLeft,
                                      QWidget* parent)
-    : QWidget(parent), m_passage(new QLabel), m_status(BibleSidebarLabels::note(QString(), TextStyle::body)),
-      m_isRightToLeft(isRightToLeft)
+    : BiblePanel(parent), m_passage(new QLabel),
+      m_status(BibleWrappedText::note(QString(), TextStyle::body)), m_isRightToLeft(isRightToLeft)
 {
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(16, 14, 16, 16);
-    column->setSpacing(10);
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
     header->addWidget(BibleSidebarLabels::label(title, TextStyle::headline), 0, Qt::AlignBaseline);
@@ -29,26 +24,18 @@ BiblePassagePanel::BiblePassagePanel(const QString& title, const QString& tag, b
                                                SystemColor::secondaryLabel());
     tagLabel->setFont(BibleSidebarLabels::monospacedCaption(TextStyle::caption, QFont::DemiBold));
     header->addWidget(tagLabel, 0, Qt::AlignBaseline);
-    column->addLayout(header);
+    contentLayout()->addLayout(header);
 
     m_passage->setFont(textFont(TextStyle::title3));
     m_passage->setTextFormat(Qt::RichText);
-    m_passage->setWordWrap(true);
-    m_passage->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    BibleWrappedText::fitToWidth(m_passage);
+    BibleWrappedText::makeSelectable(m_passage);
     m_passage->setFocusPolicy(Qt::StrongFocus);
-    m_passage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     m_passage->setLayoutDirection(isRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     m_passage->setAlignment((isRightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     m_passage->setAccessibleName(title);
-    column->addWidget(m_passage);
-    column->addWidget(m_status);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    AppCardState state;
-    state.isInteractive = false;
-    state.cornerRadius = 12;
-    outer->addWidget(new AppCardSurface(AppCardRole::standard, state, inner));
+    addWidget(m_passage);
+    addWidget(m_status);
     setAccessibleName(title);
     setStatus(QString());
 }

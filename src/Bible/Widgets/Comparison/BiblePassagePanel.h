@@ -4,13 +4,11 @@
 #pragma once
 
 #include "Bible/Presentation/BibleTranslationComparisonPresentation.h"
-
-#include <QWidget>
+#include "Bible/Widgets/Components/BiblePanel.h"
 
 class QLabel;
 
-class BiblePassagePanel : public QWidget {
-    Q_OBJECT
+class BiblePassagePanel : public BiblePanel {
 public:
     using Line = BibleTranslationComparisonPresentation::PassageLine;
 

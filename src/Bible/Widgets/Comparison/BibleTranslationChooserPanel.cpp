@@ -1,10 +1,10 @@
 #include "Bible/Widgets/Comparison/BibleTranslationChooserPanel.h"
 
 #include "Bible/Presentation/BibleTranslationComparisonPresentation.h"
+#include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
 #include "DesignSystem/Controls/AppActionButton.h"
-#include "DesignSystem/Controls/AppCardSurface.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 
 #include <QHBoxLayout>
@@ -15,37 +15,26 @@ namespace ComparisonPresentation = BibleTranslationComparisonPresentation;
 
 BibleTranslationChooserPanel::BibleTranslationChooserPanel(BibleWorkspacePage& page,
                                                            QWidget* parent)
-    : QWidget(parent), m_page(page),
+    : BiblePanel(parent), m_page(page),
       m_count(BibleSidebarLabels::label(QString(), TextStyle::caption, QFont::Normal,
                                         SystemColor::secondaryLabel())),
       m_list(new QVBoxLayout)
 {
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(16, 14, 16, 16);
-    column->setSpacing(10);
     auto* header = new QHBoxLayout;
     header->addWidget(BibleSidebarLabels::label(QStringLiteral("Traduções no app"),
                                                 TextStyle::headline),
                       0, Qt::AlignBaseline);
     header->addStretch(1);
     header->addWidget(m_count, 0, Qt::AlignBaseline);
-    column->addLayout(header);
-    column->addWidget(BibleSidebarLabels::note(
+    contentLayout()->addLayout(header);
+    addWidget(BibleWrappedText::note(
         QStringLiteral("Baixe outras traduções se quiser usá-las nos menus de idioma e tradução "
                        "e na comparação. Depois do download, funcionam sem internet."),
         TextStyle::callout));
     m_list->setSpacing(12);
-    column->addLayout(m_list);
-    column->addWidget(BibleSidebarLabels::note(
+    contentLayout()->addLayout(m_list);
+    addWidget(BibleWrappedText::note(
         QStringLiteral("Remover uma tradução não apaga notas nem marca-textos pessoais.")));
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    AppCardState state;
-    state.isInteractive = false;
-    state.cornerRadius = 12;
-    outer->addWidget(new AppCardSurface(AppCardRole::standard, state, inner));
     setAccessibleName(QStringLiteral("Traduções no app"));
     refresh();
 }
@@ -76,7 +65,7 @@ void BibleTranslationChooserPanel::refresh()
         texts->setSpacing(3);
         texts->addWidget(BibleSidebarLabels::label(ComparisonPresentation::packTitle(pack),
                                                    TextStyle::callout));
-        texts->addWidget(BibleSidebarLabels::note(ComparisonPresentation::packDetail(pack)));
+        texts->addWidget(BibleWrappedText::note(ComparisonPresentation::packDetail(pack)));
         row->addLayout(texts, 1);
         const bool installed = ComparisonPresentation::isInstalled(pack, translations);
         row->addWidget(new AppActionButton(

@@ -2,7 +2,7 @@
 // it, and a row per optional translation of the catalogue with its size and licence.
 #pragma once
 
-#include <QWidget>
+#include "Bible/Widgets/Components/BiblePanel.h"
 
 class BibleWorkspacePage;
 class QLabel;
@@ -11,8 +11,7 @@ namespace DesignSystem {
 class TintedLabel;
 }
 
-class BibleTranslationChooserPanel : public QWidget {
-    Q_OBJECT
+class BibleTranslationChooserPanel : public BiblePanel {
 public:
     explicit BibleTranslationChooserPanel(BibleWorkspacePage& page, QWidget* parent = nullptr);
 

@@ -5,10 +5,10 @@
 #include "Bible/Widgets/BibleChapterVerseSidebar.h"
 #include "Bible/Widgets/Comparison/BiblePassagePanel.h"
 #include "Bible/Widgets/Comparison/BibleTranslationChooserPanel.h"
+#include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Workspace/BibleReaderPresentation.h"
 #include "Bible/Workspace/BibleTranslationComparison.h"
-#include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
@@ -23,14 +23,12 @@ namespace ComparisonPresentation = BibleTranslationComparisonPresentation;
 BibleTranslationsWorkspace::BibleTranslationsWorkspace(BibleWorkspacePage& page, QWidget* parent)
     : QWidget(parent), m_page(page), m_comparison(new BibleTranslationComparison(page, this)),
       m_chooser(new BibleTranslationChooserPanel(page)),
-      m_empty(BibleSidebarLabels::label(
+      m_empty(BibleWrappedText::note(
           QStringLiteral("Marque ao menos um versículo na lista ao lado para comparar."),
-          TextStyle::body, QFont::Normal, SystemColor::secondaryLabel(), true)),
+          TextStyle::body)),
       m_title(new BrandSectionLabel(QString())), m_panels(new QVBoxLayout),
-      m_note(BibleSidebarLabels::note(QStringLiteral(
-          "As traduções são comparadas versículo a versículo. Diferenças de palavras são "
-          "normais: cada equipe fez escolhas para o português ou o inglês. O original ajuda a "
-          "ver o que está por trás delas."))),
+      m_note(BibleWrappedText::note(QStringLiteral(
+          "As traduções são comparadas versículo a versículo. Diferenças de palavras são normais: cada equipe fez escolhas para o português ou o inglês. O original ajuda a ver o que está por trás delas."))),
       m_verses(new BibleChapterVerseSidebar(page, BibleVerseSelectionMode::multiple))
 {
     setAccessibleName(QStringLiteral("Comparar traduções"));
@@ -54,13 +52,7 @@ BibleTranslationsWorkspace::BibleTranslationsWorkspace(BibleWorkspacePage& page,
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(m_scroll, 1);
-    // The hairline stood on end between the content and the verse list.
-    auto* divider = new Divider;
-    divider->setMinimumHeight(0);
-    divider->setMaximumHeight(QWIDGETSIZE_MAX);
-    divider->setFixedWidth(1);
-    divider->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    row->addWidget(divider);
+    row->addWidget(BibleChapterVerseSidebar::divider());
     row->addWidget(m_verses);
     connect(&m_page, &BibleWorkspacePage::changed, this, &BibleTranslationsWorkspace::refresh);
     connect(m_comparison, &BibleTranslationComparison::changed, this,
@@ -71,7 +63,7 @@ QList<BiblePassagePanel*> BibleTranslationsWorkspace::panels() const
 {
     QList<BiblePassagePanel*> found;
     for (int index = 0; index < m_panels->count(); ++index)
-        if (auto* panel = qobject_cast<BiblePassagePanel*>(m_panels->itemAt(index)->widget()))
+        if (auto* panel = dynamic_cast<BiblePassagePanel*>(m_panels->itemAt(index)->widget()))
             found << panel;
     return found;
 }

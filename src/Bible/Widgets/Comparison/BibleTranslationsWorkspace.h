@@ -19,7 +19,6 @@ class TintedLabel;
 } // namespace DesignSystem
 
 class BibleTranslationsWorkspace : public QWidget {
-    Q_OBJECT
 public:
     explicit BibleTranslationsWorkspace(BibleWorkspacePage& page, QWidget* parent = nullptr);
 
