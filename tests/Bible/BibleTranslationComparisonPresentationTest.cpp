@@ -122,14 +122,35 @@ TEST(BibleTranslationComparisonPresentationTest, TheChooserCountsNamesAndSizesTr
     pack.manifest.datasets.clear();
     EXPECT_EQ(packDetail(pack), QStringLiteral("5,4 MB para baixar"));
 
-    const QList<BibleKit::BibleTranslation> loaded{
+    // What came with the app is no download; a downloaded pack can be removed.
+    BibleKit::BibleOptionalTranslationPack portuguese = pack;
+    portuguese.id = QStringLiteral("porbr2018");
+    const QList<BibleKit::BibleTranslation> shipped{
         translation(QStringLiteral("porbr2018"), QStringLiteral("Bíblia Livre"))};
-    EXPECT_FALSE(isInstalled(pack, loaded));
-    EXPECT_TRUE(isInstalled(pack, loaded + QList{translation(QStringLiteral("engwebp"), {})}));
-    EXPECT_EQ(builtInLine(loaded.first()),
+    EXPECT_EQ(builtInLine(shipped.first()),
               QStringLiteral("Bíblia Livre · Português (Brasil) · Instalada"));
-    EXPECT_EQ(builtInTranslations(loaded + QList{translation(QStringLiteral("engwebp"), {})}, {pack}),
-              loaded);
+    const struct {
+        QList<BibleKit::BibleTranslation> loaded;
+        QStringList installed;
+        QStringList builtIn;
+        QStringList offered;
+    } cases[] = {
+        {shipped, {}, {QStringLiteral("porbr2018")}, {QStringLiteral("engwebp")}},
+        {shipped + QList{translation(QStringLiteral("engwebp"), {})}, {QStringLiteral("engwebp")},
+         {QStringLiteral("porbr2018")}, {QStringLiteral("engwebp")}},
+        {shipped + QList{translation(QStringLiteral("engwebp"), {})}, {},
+         {QStringLiteral("porbr2018"), QStringLiteral("engwebp")}, {}},
+    };
+    for (const auto& c : cases) {
+        QStringList builtIn;
+        for (const auto& made : builtInTranslations(c.loaded, c.installed))
+            builtIn << made.id;
+        QStringList offered;
+        for (const auto& made : offeredPacks({portuguese, pack}, c.loaded, c.installed))
+            offered << made.id;
+        EXPECT_EQ(builtIn, c.builtIn);
+        EXPECT_EQ(offered, c.offered);
+    }
 }
 
 } // namespace comparisonpresentation

@@ -109,6 +109,16 @@ TEST_F(BibleTranslationsWorkspaceTest, TwoTranslationsAndTheGreekRenderSideBySid
                 QStringLiteral("For God so loved the world")));
             EXPECT_EQ(workspace->chooser()->countLabel()->text(),
                       QStringLiteral("2 traduções instaladas"));
+            // Both catalogue translations came with the app: nothing to download or remove.
+            EXPECT_TRUE(workspace->chooser()->findChildren<DesignSystem::AppActionButton*>().isEmpty());
+            QStringList lines;
+            for (int index = 0; index < workspace->chooser()->list()->count(); ++index)
+                if (auto* line = qobject_cast<QLabel*>(
+                        workspace->chooser()->list()->itemAt(index)->widget()))
+                    lines << line->text();
+            EXPECT_EQ(lines, (QStringList{
+                                 QStringLiteral("Bíblia Livre · Português (Brasil) · Instalada"),
+                                 QStringLiteral("World English Bible · Inglês · Instalada")}));
             saveRender(QStringLiteral("bible-compare-john3"), scheme, width);
             EXPECT_EQ(TestSupport::lowContrast(view.get()).findings.join(u'\n').toStdString(), "");
 

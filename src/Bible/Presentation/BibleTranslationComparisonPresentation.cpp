@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 using namespace BibleKit;
 
 namespace BibleTranslationComparisonPresentation {
@@ -119,27 +121,30 @@ QString packDetail(const BibleOptionalTranslationPack& pack)
     return detail;
 }
 
-bool isInstalled(const BibleOptionalTranslationPack& pack,
-                 const QList<BibleTranslation>& translations)
-{
-    for (const BibleTranslation& translation : translations)
-        if (translation.id == pack.id)
-            return true;
-    return false;
-}
-
 QList<BibleTranslation> builtInTranslations(const QList<BibleTranslation>& translations,
-                                            const QList<BibleOptionalTranslationPack>& packs)
+                                            const QStringList& installedPackIDs)
 {
     QList<BibleTranslation> builtIn;
-    for (const BibleTranslation& translation : translations) {
-        bool offered = false;
-        for (const BibleOptionalTranslationPack& pack : packs)
-            offered = offered || pack.id == translation.id;
-        if (!offered)
+    for (const BibleTranslation& translation : translations)
+        if (!installedPackIDs.contains(translation.id))
             builtIn << translation;
-    }
     return builtIn;
+}
+
+QList<BibleOptionalTranslationPack>
+offeredPacks(const QList<BibleOptionalTranslationPack>& packs,
+             const QList<BibleTranslation>& translations, const QStringList& installedPackIDs)
+{
+    const QList<BibleTranslation> builtIn = builtInTranslations(translations, installedPackIDs);
+    QList<BibleOptionalTranslationPack> offered;
+    for (const BibleOptionalTranslationPack& pack : packs) {
+        const bool cameWithTheApp =
+            std::any_of(builtIn.begin(), builtIn.end(),
+                        [&](const BibleTranslation& translation) { return translation.id == pack.id; });
+        if (!cameWithTheApp)
+            offered << pack;
+    }
+    return offered;
 }
 
 } // namespace BibleTranslationComparisonPresentation

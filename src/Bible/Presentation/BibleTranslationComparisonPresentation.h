@@ -55,11 +55,15 @@ QString builtInLine(const BibleKit::BibleTranslation& translation);
 // The pack's name and language; then its download size and first dataset's licence.
 QString packTitle(const BibleKit::BibleOptionalTranslationPack& pack);
 QString packDetail(const BibleKit::BibleOptionalTranslationPack& pack);
-bool isInstalled(const BibleKit::BibleOptionalTranslationPack& pack,
-                 const QList<BibleKit::BibleTranslation>& translations);
-// The translations that came with the app: the loaded ones no pack of the catalogue provides.
+// The translations that came with the app: the loaded ones that are no downloaded pack.
 QList<BibleKit::BibleTranslation>
 builtInTranslations(const QList<BibleKit::BibleTranslation>& translations,
-                    const QList<BibleKit::BibleOptionalTranslationPack>& packs);
+                    const QStringList& installedPackIDs);
+// The catalogue's packs that can be downloaded or removed, in catalogue order: a pack whose
+// translation came with the app has nothing to download.
+QList<BibleKit::BibleOptionalTranslationPack>
+offeredPacks(const QList<BibleKit::BibleOptionalTranslationPack>& packs,
+             const QList<BibleKit::BibleTranslation>& translations,
+             const QStringList& installedPackIDs);
 
 } // namespace BibleTranslationComparisonPresentation

@@ -120,6 +120,11 @@ QString BibleWorkspacePage::enabledTranslationsRaw() const
         .value_or(BibleTranslationPreferences::defaultTranslationID);
 }
 
+void BibleWorkspacePage::setEnabledTranslationsRaw(const QString& raw)
+{
+    m_defaults.setString(enabledTranslationsKey, raw);
+}
+
 QString BibleWorkspacePage::noteColorNamesRaw() const
 {
     return m_defaults.stringValue(noteColorNamesKey).value_or(QString());

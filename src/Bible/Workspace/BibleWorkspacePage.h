@@ -77,6 +77,7 @@ public:
     BibleWorkspace workspace() const;
     void setWorkspace(BibleWorkspace workspace);
     QString enabledTranslationsRaw() const;
+    void setEnabledTranslationsRaw(const QString& raw);
     QString noteColorNamesRaw() const;
     BibleNoteColorNameMap noteColorNames() const;
     bool studyLegendExpanded() const;

@@ -3,11 +3,13 @@
 #include "Bible/Presentation/BibleTranslationComparisonPresentation.h"
 #include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
+#include "Bible/Workspace/BibleTranslationChooser.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 
 #include <QHBoxLayout>
+#include <QProgressBar>
 #include <QVBoxLayout>
 
 using namespace DesignSystem;
@@ -43,35 +45,56 @@ void BibleTranslationChooserPanel::refresh()
 {
     const BibleFeatureModel& model = m_page.model();
     const auto& translations = model.translations();
-    const auto& packs = model.optionalTranslationPacks();
+    const QStringList installed = BibleTranslationChooser::installedPackIDs(model);
+    const QList<BibleKit::BibleOptionalTranslationPack> packs =
+        ComparisonPresentation::offeredPacks(model.optionalTranslationPacks(), translations,
+                                             installed);
     m_count->setText(ComparisonPresentation::installedCountLabel(translations.size()));
     QString shown;
     for (const auto& translation : translations)
         shown += translation.id + u',';
-    shown += u'|';
+    shown += u'|' + installed.join(u',') + u'|';
     for (const auto& pack : packs)
         shown += pack.id + u',';
-    if (shown == m_shown)
-        return;
-    m_shown = shown;
-    BibleSidebarLabels::clear(*m_list);
-    for (const auto& translation : ComparisonPresentation::builtInTranslations(translations, packs))
-        m_list->addWidget(
-            BibleSidebarLabels::label(ComparisonPresentation::builtInLine(translation), TextStyle::callout));
-    for (const auto& pack : packs) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(12);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(3);
-        texts->addWidget(BibleSidebarLabels::label(ComparisonPresentation::packTitle(pack),
-                                                   TextStyle::callout));
-        texts->addWidget(BibleWrappedText::note(ComparisonPresentation::packDetail(pack)));
-        row->addLayout(texts, 1);
-        const bool installed = ComparisonPresentation::isInstalled(pack, translations);
-        row->addWidget(new AppActionButton(
-            installed ? QStringLiteral("Remover") : QStringLiteral("Baixar"), std::nullopt,
-            AppActionButtonVariant::secondary, false, ControlSize::small, std::nullopt,
-            QStringLiteral("Esta versão não instala nem remove traduções.")));
-        m_list->addLayout(row);
+    if (shown != m_shown) {
+        m_shown = shown;
+        m_rows.clear();
+        BibleSidebarLabels::clear(*m_list);
+        for (const auto& translation :
+             ComparisonPresentation::builtInTranslations(translations, installed))
+            m_list->addWidget(BibleSidebarLabels::label(
+                ComparisonPresentation::builtInLine(translation), TextStyle::callout));
+        for (const auto& pack : packs) {
+            auto* row = new QHBoxLayout;
+            row->setSpacing(12);
+            auto* texts = new QVBoxLayout;
+            texts->setSpacing(3);
+            texts->addWidget(BibleSidebarLabels::label(ComparisonPresentation::packTitle(pack),
+                                                       TextStyle::callout));
+            texts->addWidget(BibleWrappedText::note(ComparisonPresentation::packDetail(pack)));
+            row->addLayout(texts, 1);
+            auto* progress = new QProgressBar;
+            progress->setRange(0, 0);
+            progress->setFixedSize(16, 16);
+            progress->setTextVisible(false);
+            progress->setAccessibleName(ComparisonPresentation::packTitle(pack));
+            row->addWidget(progress);
+            const QString title = installed.contains(pack.id) ? QStringLiteral("Remover")
+                                                              : QStringLiteral("Baixar");
+            auto* button = new AppActionButton(title, std::nullopt,
+                                               AppActionButtonVariant::secondary, true,
+                                               ControlSize::small);
+            button->setAccessibleName(title + u' ' + pack.name);
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, pack] { BibleTranslationChooser::press(m_page, pack); });
+            row->addWidget(button);
+            m_list->addLayout(row);
+            m_rows.append({pack.id, progress, button});
+        }
+    }
+    const auto& busy = model.optionalTranslationOperationID();
+    for (const PackRow& row : m_rows) {
+        row.progress->setVisible(busy == row.packID);
+        row.button->setAvailability(!busy, std::nullopt, BibleTranslationChooser::busyReason);
     }
 }

@@ -6,10 +6,12 @@
 
 class BibleWorkspacePage;
 class QLabel;
+class QProgressBar;
 class QVBoxLayout;
 namespace DesignSystem {
+class AppActionButton;
 class TintedLabel;
-}
+} // namespace DesignSystem
 
 class BibleTranslationChooserPanel : public BiblePanel {
 public:
@@ -17,10 +19,19 @@ public:
 
     void refresh();
     DesignSystem::TintedLabel* countLabel() const { return m_count; }
+    // The lines of the translations that came with the app, then one row per offered pack.
+    QVBoxLayout* list() const { return m_list; }
 
 private:
     BibleWorkspacePage& m_page;
     DesignSystem::TintedLabel* m_count;
+    struct PackRow {
+        QString packID;
+        QProgressBar* progress;
+        DesignSystem::AppActionButton* button;
+    };
+
     QVBoxLayout* m_list;
+    QList<PackRow> m_rows;
     QString m_shown;
 };
