@@ -10,6 +10,8 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 
+#include "Bible/Workspace/BibleWorkspaceVerseChoice.h"
+
 #include "BibleWorkspaceScreen.h"
 #include "ContrastProbe.h"
 
@@ -96,7 +98,7 @@ protected:
     // Exactly John 3:16 ticked here.
     void tickSixteen()
     {
-        world.page->showWorkspaceSelection({john(16)});
+        BibleWorkspaceVerseChoice::showWorkspaceSelection(*world.page, {john(16)});
         settle();
     }
 };
@@ -145,7 +147,7 @@ TEST_F(BibleAskVelmoWorkspaceTest, AQuestionAboutJohnThreeSixteenIsAnsweredFromT
         }
 
     // A citation of a verse opens it here and offers the way back.
-    world.page->showWorkspaceSelection({john(16), john(17)});
+    BibleWorkspaceVerseChoice::showWorkspaceSelection(*world.page, {john(16), john(17)});
     settle();
     DesignSystem::AppActionButton* chip = nullptr;
     for (DesignSystem::AppActionButton* candidate : workspace->turns().first()->citationChips())

@@ -28,6 +28,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>

@@ -13,6 +13,8 @@
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 
+#include "Bible/Workspace/BibleWorkspaceVerseChoice.h"
+
 #include "BibleWorkspaceScreen.h"
 #include "ContrastProbe.h"
 
@@ -245,7 +247,7 @@ TEST_F(BibleTranslationsWorkspaceTest, VersesOfAnotherChapterAreShownOnceItHasLo
 {
     const BibleReference eight(QStringLiteral("ROM"), 5, 8);
     const BibleReference six(QStringLiteral("ROM"), 5, 6);
-    world.page->showWorkspaceSelection({eight, six});
+    BibleWorkspaceVerseChoice::showWorkspaceSelection(*world.page, {eight, six});
     world.waitForChapter(QStringLiteral("ROM"), 5);
     const BibleWorkspaceVerseSelectionState& state = world.page->workspaceVerseSelection();
     EXPECT_EQ(state.selection(BibleWorkspace::translations), (QList<BibleReference>{six, eight}));
@@ -253,7 +255,7 @@ TEST_F(BibleTranslationsWorkspaceTest, VersesOfAnotherChapterAreShownOnceItHasLo
 
     // The reader keeps its own selection.
     world.page->setWorkspace(BibleWorkspace::reader);
-    world.page->showWorkspaceSelection({BibleReference(QStringLiteral("ROM"), 5, 1)});
+    BibleWorkspaceVerseChoice::showWorkspaceSelection(*world.page, {BibleReference(QStringLiteral("ROM"), 5, 1)});
     EXPECT_EQ(state.selection(BibleWorkspace::translations), (QList<BibleReference>{six, eight}));
     EXPECT_FALSE(state.focus(BibleWorkspace::reader).has_value());
 }

@@ -1,4 +1,5 @@
 #include "Bible/Workspace/BibleWorkspacePage.h"
+#include "Bible/Workspace/BibleWorkspaceVerseChoice.h"
 
 #include "Bible/Consent/BibleAccessAcceptanceStore.h"
 #include "Bible/Presentation/BibleEnglishBookLabels.h"
@@ -337,39 +338,6 @@ void BibleWorkspacePage::selectWorkspaceVerse(const Reference& reference)
     emit changed();
 }
 
-void BibleWorkspacePage::showWorkspaceSelection(const QList<Reference>& references)
-{
-    if (references.isEmpty())
-        return;
-    const Reference& first = references.first();
-    if (first.bookID != m_model.selectedBookID() || first.chapter != m_model.selectedChapter()) {
-        m_pendingWorkspaceSelection = references;
-        m_model.navigatePreservingStudySelection(first);
-        return;
-    }
-    const BibleWorkspace active = workspace();
-    if (!BibleWorkspaces::isVerseScoped(active))
-        return;
-    QList<Reference> kept;
-    for (const Reference& reference : references)
-        if (m_workspaceVerseSelection.belongsTo(reference.bookID, reference.chapter))
-            kept << reference;
-    if (!kept.isEmpty()) {
-        if (BibleWorkspaces::togglesVerses(active)) {
-            QList<Reference> sorted = kept;
-            BibleWorkspaceVerseSelectionState::sortByVerse(sorted);
-            m_workspaceVerseSelection.selections[active] = sorted;
-            m_workspaceVerseSelection.focused[active] = kept.last();
-        } else {
-            m_workspaceVerseSelection.selections[active] = {kept.first()};
-            m_workspaceVerseSelection.focused[active] = kept.first();
-        }
-    }
-    if (const auto focus = m_workspaceVerseSelection.focus(active))
-        m_model.selectWorkspaceReference(*focus);
-    emit changed();
-}
-
 void BibleWorkspacePage::openInWorkspace(const Reference& reference)
 {
     const BibleWorkspace active = workspace();
@@ -378,7 +346,8 @@ void BibleWorkspacePage::openInWorkspace(const Reference& reference)
     const QList<Reference> current = m_workspaceVerseSelection.selection(active);
     if (!current.isEmpty() && current != QList<Reference>{reference})
         m_workspaceReturn = BibleWorkspaceReturn{active, current};
-    showWorkspaceSelection({reference});
+    BibleWorkspaceVerseChoice::showWorkspaceSelection(*this, {reference});
+    emit changed();
 }
 
 void BibleWorkspacePage::setWorkspaceReturn(const std::optional<BibleWorkspaceReturn>& value)

@@ -133,9 +133,6 @@ public:
     // A verse chosen in the chapter's verse list: the current workspace's selection follows
     // its rule, any offer to return is dropped, and the focused verse goes to the model.
     void selectWorkspaceVerse(const Reference& reference);
-    // These verses become the current workspace's selection, their chapter loaded first when
-    // it is another; the reader and the sources keep theirs.
-    void showWorkspaceSelection(const QList<Reference>& references);
     // One verse shown in the current verse workspace, its selection until then kept as the
     // way back.
     void openInWorkspace(const Reference& reference);
