@@ -114,4 +114,24 @@ TEST(BibleStudyPresentationTest, TheStudiedWordsRows)
     EXPECT_EQ(Study::occurrenceLabel(1317), QStringLiteral("Aparece 1317 vezes"));
 }
 
+TEST(BibleStudyPresentationTest, ADictionaryEntryOpensOnItsFirstParagraph)
+{
+    using Sections = Study::LexicalSections;
+    EXPECT_EQ(Study::lexicalSections(QStringLiteral("amar")),
+              (Sections{QStringLiteral("amar"), {}}));
+    EXPECT_EQ(Study::lexicalSections(QStringLiteral("a\n\nb\n\nc")),
+              (Sections{QStringLiteral("a"), QStringLiteral("b\n\nc")}));
+    EXPECT_EQ(Study::lexicalSections(QStringLiteral("\n\nb")),
+              (Sections{QString(), QStringLiteral("b")}))
+        << "not trimmed";
+    EXPECT_EQ(Study::lexicalSections(QStringLiteral("a\nb")),
+              (Sections{QStringLiteral("a\nb"), {}}));
+    for (const char* code : {"pt", "PT-br", "por", "POR"})
+        EXPECT_EQ(Study::dictionaryLanguageLabel(QString::fromLatin1(code)),
+                  QStringLiteral("em português"));
+    for (const char* code : {"en", "es", "grc", "porx", ""})
+        EXPECT_EQ(Study::dictionaryLanguageLabel(QString::fromLatin1(code)),
+                  QStringLiteral("em inglês"));
+}
+
 } // namespace studypresentation

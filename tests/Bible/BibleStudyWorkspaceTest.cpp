@@ -9,8 +9,10 @@
 #include "Bible/Speech/BibleSpeechSynthesizer.h"
 #include "Bible/Widgets/BibleChapterVerseSidebar.h"
 #include "Bible/Widgets/BibleView.h"
+#include "Bible/Widgets/Components/BibleDisclosure.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarSection.h"
+#include "Bible/Widgets/Study/BibleDictionaryPanel.h"
 #include "Bible/Widgets/Study/BibleInterlinearSection.h"
 #include "Bible/Widgets/Study/BibleStudyTile.h"
 #include "Bible/Widgets/Study/BibleStudyView.h"
@@ -236,6 +238,16 @@ TEST_F(BibleStudyWorkspaceTest, JohnThreeSixteenWordByWordWithTheStudyOfItsFirst
     EXPECT_EQ(wordStudy->rowValue(QStringLiteral("Na Bíblia")),
               Study::occurrenceLabel(model().wordStudy()->occurrenceCount));
     EXPECT_GT(model().wordStudy()->occurrenceCount, 100);
+    // Its dictionary: what the installed datasets say of the lemma, source and language first.
+    ASSERT_TRUE(wordStudy->dictionary());
+    const QStringList entries = wordStudy->dictionary()->itemLabels();
+    EXPECT_EQ(entries.size(),
+              BibleAcademicPresentation::deduplicated(model().academicLexicalEntries()).size() +
+                  model().wordStudy()->lexiconEntries.size());
+    for (const QString& label : entries)
+        EXPECT_TRUE(label.endsWith(QStringLiteral(" · em inglês")) ||
+                    label.endsWith(QStringLiteral(" · em português")))
+            << label.toStdString();
 
     // The legend closes and stays closed.
     EXPECT_TRUE(study().legend()->isExpanded());
@@ -265,6 +277,9 @@ TEST_F(BibleStudyWorkspaceTest, GenesisOneOneRunsRightToLeft)
     EXPECT_GT(words->card(tokens[0].id)->x(), words->card(tokens[1].id)->x())
         << "the first word at the right edge";
     EXPECT_EQ(words->card(tokens[0].id)->geometry().right(), words->grid()->width() - 1);
+    // The first word's dictionary: the Hebrew lexicon's entry.
+    ASSERT_TRUE(study().wordStudy()->dictionary());
+    EXPECT_FALSE(study().wordStudy()->dictionary()->itemLabels().isEmpty());
     render(QStringLiteral("genesis-1-1"));
 }
 
@@ -357,6 +372,44 @@ TEST_F(BibleStudyWorkspaceTest, ThePageShowsTheStudyWorkspaceFromItsSwitch)
 {
     BibleView view(*world.page);
     EXPECT_TRUE(qobject_cast<BibleStudyWorkspace*>(view.shownWorkspaceContent()));
+}
+
+TEST(BibleDictionaryPanelTest, AWordWithoutEntriesSaysSoAndRepeatsNone)
+{
+    const auto texts = [](const QWidget& panel) {
+        QStringList found;
+        for (const QLabel* label : panel.findChildren<QLabel*>())
+            found << label->text();
+        return found;
+    };
+    const BibleDictionaryPanel empty({}, {});
+    EXPECT_TRUE(
+        texts(empty).contains(QStringLiteral("Nenhum verbete instalado para esta palavra.")));
+    EXPECT_TRUE(empty.itemLabels().isEmpty());
+
+    BibleKit::BibleAcademicEntry entry;
+    entry.id = QStringLiteral("a1");
+    entry.kind = QStringLiteral("ubs-lexicon");
+    entry.title = QStringLiteral("θεός");
+    entry.content = QStringLiteral("Deus\n\ndeus, divindade");
+    entry.languageCode = QStringLiteral("pt-BR");
+    entry.provenance.datasetID = QStringLiteral("ubs.greek-lexicon");
+    BibleKit::LexiconEntry lexicon;
+    lexicon.id = QStringLiteral("l1");
+    lexicon.definition = QStringLiteral("God");
+    lexicon.provenance.datasetID = QStringLiteral("local.lexicon");
+    const BibleDictionaryPanel panel({entry, entry}, {lexicon});
+    EXPECT_EQ(panel.itemLabels(),
+              (QStringList{QStringLiteral("Sociedades Bíblicas Unidas · em português"),
+                           QStringLiteral("local.lexicon · em inglês")}))
+        << "the repeated entry once; an unknown dataset by its id";
+    EXPECT_FALSE(
+        texts(panel).contains(QStringLiteral("Nenhum verbete instalado para esta palavra.")));
+    const QList<BibleDisclosure*> more = panel.findChildren<BibleDisclosure*>();
+    ASSERT_EQ(more.size(), 1) << "only the entry with a second paragraph";
+    EXPECT_FALSE(more.first()->isExpanded());
+    more.first()->headerButton()->click();
+    EXPECT_TRUE(more.first()->isExpanded());
 }
 
 } // namespace studyworkspace

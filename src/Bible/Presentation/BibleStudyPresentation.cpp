@@ -157,4 +157,19 @@ QString occurrenceLabel(qint64 count)
     return QStringLiteral("Aparece ") + QString::number(count) + QStringLiteral(" vezes");
 }
 
+LexicalSections lexicalSections(const QString& text)
+{
+    const QString paragraphBreak = QStringLiteral("\n\n");
+    QStringList pieces = text.split(paragraphBreak);
+    const QString summary = pieces.takeFirst();
+    return {summary, pieces.join(paragraphBreak)};
+}
+
+QString dictionaryLanguageLabel(const QString& languageCode)
+{
+    const QString code = languageCode.toLower();
+    return code.startsWith(u"pt") || code == u"por" ? QStringLiteral("em português")
+                                                    : QStringLiteral("em inglês");
+}
+
 } // namespace BibleStudyPresentation

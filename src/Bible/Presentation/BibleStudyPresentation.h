@@ -44,4 +44,16 @@ QString englishSummary(const std::optional<QString>& contextGloss,
 QString strongNumber(const BibleKit::OriginalToken& token);
 QString occurrenceLabel(qint64 count);
 
+// The dictionary panel.
+inline const QString noDictionaryEntryText =
+    QStringLiteral("Nenhum verbete instalado para esta palavra.");
+struct LexicalSections {
+    QString summary;
+    QString details;
+    bool operator==(const LexicalSections&) const = default;
+};
+// The first paragraph, and the others still apart by blank lines; the text is not trimmed.
+LexicalSections lexicalSections(const QString& text);
+QString dictionaryLanguageLabel(const QString& languageCode);
+
 } // namespace BibleStudyPresentation

@@ -175,12 +175,12 @@ QWidget* BibleInterlinearSection::makeCard(const QString& tokenID)
         glossRow(QStringLiteral("EN"), context != m_contextGlosses.cend()
                                            ? *context
                                            : Study::compactGloss(glosses.english, loading)));
-    // Three lines kept on every card (four for Hebrew): a long analysis wraps rather than being
+    // Three lines kept on every card (five for Hebrew): a long analysis wraps rather than being
     // cut, and the cards of a row keep one height.
     auto* grammar = BibleSidebarLabels::label(Study::grammarSummary(token), TextStyle::caption2,
                                               QFont::Normal, SystemColor::secondaryLabel(), true);
     grammar->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    grammar->setFixedHeight(QFontMetrics(grammar->font()).lineSpacing() * (isHebrew ? 4 : 3));
+    grammar->setFixedHeight(QFontMetrics(grammar->font()).lineSpacing() * (isHebrew ? 5 : 3));
     stack->addWidget(grammar);
     stack->addStretch(1);
     for (QWidget* child : button->findChildren<QWidget*>()) {

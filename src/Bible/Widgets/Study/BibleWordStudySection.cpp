@@ -7,6 +7,7 @@
 #include "Bible/Widgets/Components/BiblePanel.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Widgets/Sidebar/BibleSpeechButton.h"
+#include "Bible/Widgets/Study/BibleDictionaryPanel.h"
 #include "Bible/Widgets/Study/BibleStudyTile.h"
 #include "Bible/Workspace/BibleReaderPresentation.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
@@ -36,7 +37,8 @@ void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosse
         key = study->token.id + u'|' + QString::number(study->occurrenceCount) + u'|' +
               QString::number(glosses.portuguese.size()) + u'/' +
               QString::number(glosses.english.size()) + u'|' +
-              contextGlosses.value(study->token.id);
+              contextGlosses.value(study->token.id) + u'|' +
+              QString::number(m_model.academicLexicalEntries().size());
     } else if (m_model.isWordStudyLoading()) {
         key = QStringLiteral("loading");
     }
@@ -45,6 +47,7 @@ void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosse
     m_shownKey = key;
     BibleSidebarLabels::clear(*m_layout);
     m_rowValues.clear();
+    m_dictionary = nullptr;
     setVisible(!key.isEmpty());
     if (!shows) {
         if (m_model.isWordStudyLoading())
@@ -107,6 +110,9 @@ void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosse
     addRow(grid, 4, QStringLiteral("Na Bíblia"), Study::occurrenceLabel(study->occurrenceCount),
            false);
     panel->contentLayout()->addWidget(grid);
+    m_dictionary =
+        new BibleDictionaryPanel(m_model.academicLexicalEntries(), study->lexiconEntries);
+    panel->contentLayout()->addWidget(m_dictionary);
     m_layout->addWidget(panel);
 }
 
