@@ -157,6 +157,12 @@ TEST(LiveDesktopActivity, RelaysSleepAndTheSessionLockFromLogind)
     LiveDesktopActivity desktop({client, client});
     QSignalSpy sleep(&desktop, &LiveDesktopActivity::sleepChanged);
     QSignalSpy lock(&desktop, &LiveDesktopActivity::sessionLockChanged);
+    // The bus handles a connection's messages in order: once this answers, the tracker's
+    // signal subscriptions are in place and the signals below cannot overtake them.
+    const QDBusMessage settled = client.call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
+    ASSERT_EQ(settled.type(), QDBusMessage::ReplyMessage) << settled.errorMessage().toStdString();
 
     const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
     const QString session = QStringLiteral("org.freedesktop.login1.Session");

@@ -13,8 +13,12 @@ DesignSystem::TintedLabel* label(const QString& text, DesignSystem::TextStyle st
     // Inside a button a label would take the button's text role and lose its colour.
     made->setForegroundRole(QPalette::WindowText);
     made->setWordWrap(wraps);
-    if (wraps)
-        made->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    if (wraps) {
+        // A new policy would drop the height-for-width that word wrap turned on.
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        policy.setHeightForWidth(true);
+        made->setSizePolicy(policy);
+    }
     return made;
 }
 
@@ -48,8 +52,13 @@ QWidget* loadingLine(const QString& text)
 void clear(QLayout& layout)
 {
     while (QLayoutItem* item = layout.takeAt(0)) {
+        // A nested layout is its own item; its widgets belong to the outer widget, not to it.
+        if (QLayout* nested = item->layout()) {
+            clear(*nested);
+            delete nested;
+            continue;
+        }
         delete item->widget();
-        delete item->layout();
         delete item;
     }
 }
