@@ -13,35 +13,6 @@ QString returnLabel(const QString& referenceLabel)
     return QStringLiteral("Voltar para ") + referenceLabel;
 }
 
-QString levelTitle(BibleStudyContentLevel level)
-{
-    switch (level) {
-    case BibleStudyContentLevel::text:
-        return QStringLiteral("Texto");
-    case BibleStudyContentLevel::analysis:
-        return QStringLiteral("Análise");
-    case BibleStudyContentLevel::interpretation:
-        return QStringLiteral("Interpretação");
-    }
-    return {};
-}
-
-QString levelDescription(BibleStudyContentLevel level)
-{
-    switch (level) {
-    case BibleStudyContentLevel::text:
-        return QStringLiteral(
-            "O que está escrito: o original em hebraico ou grego e as traduções. Não há opinião de ninguém aqui.");
-    case BibleStudyContentLevel::analysis:
-        return QStringLiteral(
-            "Gramática e dicionário. Mostram as possibilidades de cada palavra, mas não decidem o sentido do versículo.");
-    case BibleStudyContentLevel::interpretation:
-        return QStringLiteral(
-            "Notas em que um estudioso escolheu um sentido. Ajudam muito, mas devem ser conferidas com o texto.");
-    }
-    return {};
-}
-
 QString interlinearIntroduction(const Tokens& tokens)
 {
     const QString language =

@@ -1,4 +1,4 @@
-// The texts of the study workspace as plain functions: the return offer, the legend, the
+// The texts of the study workspace as plain functions: the return offer, the
 // interlinear words (introduction, footnote, short glosses, grammar line, spoken label, reading
 // direction) and the studied word's rows.
 #pragma once
@@ -19,8 +19,6 @@ using Tokens = QList<BibleKit::OriginalToken>;
 
 QString returnLabel(const QString& referenceLabel);
 inline const QString noVerseText = QStringLiteral("Escolha um versículo na lista ao lado.");
-QString levelDescription(BibleStudyContentLevel level);
-QString levelTitle(BibleStudyContentLevel level);
 
 // The interlinear words.
 QString interlinearIntroduction(const Tokens& tokens);

@@ -1,5 +1,6 @@
 #include "Bible/Widgets/Study/BibleStudyView.h"
 
+#include "Bible/Presentation/BibleEvidencePresentation.h"
 #include "Bible/Presentation/BibleStudyPresentation.h"
 #include "Bible/Widgets/Components/BibleContentLevelBadge.h"
 #include "Bible/Widgets/Components/BiblePanel.h"
@@ -43,7 +44,8 @@ QWidget* legendContent()
         badgeRow->setContentsMargins(0, 0, 0, 0);
         badgeRow->addWidget(new BibleContentLevelBadge(level), 0, Qt::AlignLeft | Qt::AlignTop);
         row->addWidget(badgeBox, 0, Qt::AlignTop);
-        row->addWidget(BibleSidebarLabels::note(Study::levelDescription(level), TextStyle::callout),
+        row->addWidget(BibleSidebarLabels::note(BibleEvidencePresentation::levelExplanation(level),
+                                                 TextStyle::callout),
                        1);
         stack->addLayout(row);
     }
