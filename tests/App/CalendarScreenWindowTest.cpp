@@ -293,13 +293,13 @@ TEST_F(CalendarScreenWindowTest, RendersDayWeekAndMonthInBothAppearancesAndTwoWi
                           view->grid()->heightForWidth(view->grid()->width()));
                 // A control that was just enabled again fades its label in.
                 QStringList found;
-                QTest::qWaitFor(
+                EXPECT_TRUE(QTest::qWaitFor(
                     [&] {
                         found = TestSupport::lowContrast(view).findings;
                         return found.isEmpty();
                     },
-                    TestSupport::patienceMs);
-                EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+                    TestSupport::patienceMs))
+                    << found.join(u'\n').toStdString();
                 EXPECT_TRUE(window->grab().save(QDir(folder).filePath(file)));
             }
         }

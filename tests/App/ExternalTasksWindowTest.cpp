@@ -205,9 +205,11 @@ TEST_F(ExternalTasksWindowTest, TasksArePlacedMovedAndRemovedAndSurviveARestart)
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("2 tarefas"))) << lines[0].toStdString();
     EXPECT_EQ(rulerCards(),
               (QStringList{"14:00 Asana · Pagar fornecedor", "16:00 Asana · Link suspeito"}));
-    for (const TimelineMarker& marker : board().day().items)
-        if (marker.label.endsWith(QStringLiteral("Link suspeito")))
+    for (const TimelineMarker& marker : board().day().items) {
+        if (marker.label.endsWith(QStringLiteral("Link suspeito"))) {
             EXPECT_FALSE(marker.link) << "only a web page opens from the ruler";
+        }
+    }
 
     // A dragged block's popover offers the imported tasks after the user's own.
     const TimelineCreationInputs inputs = board().creationInputs();
@@ -301,9 +303,11 @@ TEST_F(ExternalTasksWindowTest, TheSectionShowsEachAccountAndRemovesOne)
     window->setPalette(DesignSystem::appPalette(DesignSystem::ColorScheme::light));
 
     // The section's menu and cards are reached by keyboard and named for a screen reader.
-    for (auto* button : view->findChildren<DesignSystem::AppActionButton*>())
-        if (button->text() == QStringLiteral("Conectar tarefas"))
+    for (auto* button : view->findChildren<DesignSystem::AppActionButton*>()) {
+        if (button->text() == QStringLiteral("Conectar tarefas")) {
             EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+        }
+    }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(cardTitled("Jira"))->text(QAccessible::Name),
               QStringLiteral("Jira"));
 

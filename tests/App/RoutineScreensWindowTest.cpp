@@ -271,7 +271,7 @@ TEST_F(RoutineScreensWindowTest, TheTimePickersExposeTheirChoices)
     QTest::mouseClick(view->rows().last(), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_NE(view->sidebar(), nullptr);
-    for (const QString name :
+    for (const QString& name :
          {QStringLiteral("Hora de início"), QStringLiteral("Minuto de início")}) {
         SCOPED_TRACE(name.toStdString());
         DesignSystem::AppTaskFieldMenu* picker = nullptr;
