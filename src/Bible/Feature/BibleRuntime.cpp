@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QUuid>
 
+#include <cstdlib>
+
 using BibleKit::BibleError;
 using BibleKit::BibleResult;
 
@@ -42,6 +44,11 @@ const QString& BibleRuntime::automationTranslationDirectory()
     static const QString folder = QDir(QDir::tempPath())
                                       .filePath(QStringLiteral("orv-velmo-bible-qa-") +
                                                 QUuid::createUuid().toString(QUuid::WithoutBraces));
+    // Each run restores the packs into its own folder; without this every run would leave
+    // its copy behind in the temporary folder. Registered after `folder`, so it runs first.
+    static const bool removedAtExit =
+        std::atexit([] { QDir(automationTranslationDirectory()).removeRecursively(); }) == 0;
+    Q_UNUSED(removedAtExit);
     return folder;
 }
 

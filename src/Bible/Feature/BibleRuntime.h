@@ -25,7 +25,8 @@ public:
     QFuture<void> invalidate();
 
     // The temporary folder "orv-velmo-bible-qa-<UUID>" of this process run, for previews,
-    // tests and automation; the same for every call within one run, never created here.
+    // tests and automation; the same for every call within one run, never created here, and
+    // removed when the process ends normally.
     static const QString& automationTranslationDirectory();
     // That folder for an automation run; otherwise the application's folder joined with
     // "Bible", nothing created.
