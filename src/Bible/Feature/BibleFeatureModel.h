@@ -106,6 +106,8 @@ public:
     const QList<BibleVelmoTurn>& velmoConversation() const { return m_velmoConversation; }
     // Whether the assistant's local language model reports itself ready, read each time.
     bool isLanguageModelAvailable() const;
+    // The Bible assistant skill's generation, renewed by each switch on or off.
+    QUuid bibleStudySkillEpoch() const;
     const QString& thirdPartyNotices() const { return m_thirdPartyNotices; }
     qint64 bundledDatabaseSizeBytes() const { return m_bundledDatabaseSizeBytes; }
     const QString& selectedTranslationID() const { return m_selectedTranslationID; }

@@ -202,6 +202,11 @@ BibleFeatureModel::analyzeOccurrenceContext(const QString& question,
         .unwrap();
 }
 
+QUuid BibleFeatureModel::bibleStudySkillEpoch() const
+{
+    return m_services.assistant.skill.control.snapshot(Assistant::VelmoSkill::bibleStudy);
+}
+
 bool BibleFeatureModel::isLanguageModelAvailable() const
 {
     return m_services.assistant.skill.model.isAvailable();

@@ -110,7 +110,8 @@ QList<BibleHighlightColor> BibleStudyNotebook::colors(const QString& referenceID
 
 bool BibleStudyNotebook::addNote(const QStringList& referenceIDs, const QString& body,
                                  const std::optional<QString>& velmoAnalysis,
-                                 BibleStudyNote::Author author, BibleHighlightColor color)
+                                 BibleStudyNote::Author author, BibleHighlightColor color,
+                                 const QString& failureText)
 {
     const QDateTime now = m_context.clock().now();
     BibleStudyNote::Fields fields;
@@ -122,7 +123,7 @@ bool BibleStudyNotebook::addNote(const QStringList& referenceIDs, const QString&
     fields.createdAt = now;
     fields.updatedAt = now;
     BibleStudyNote* inserted = nullptr;
-    if (!m_context.writeGate().runAlone(saveFailedText, [&](Store::ModelContext& store) {
+    if (!m_context.writeGate().runAlone(failureText, [&](Store::ModelContext& store) {
             inserted = store.insert(std::make_unique<BibleStudyNote>(fields));
         }))
         return false;

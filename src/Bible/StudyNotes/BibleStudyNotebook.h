@@ -46,10 +46,10 @@ public:
     // each once, in the order gold, rose, blue, green.
     QList<BibleHighlightColor> colors(const QString& referenceID) const;
 
-    // True when the note was stored.
+    // True when the note was stored; a failed save is reported under `failureText`.
     bool addNote(const QStringList& referenceIDs, const QString& body,
                  const std::optional<QString>& velmoAnalysis, BibleStudyNote::Author author,
-                 BibleHighlightColor color);
+                 BibleHighlightColor color, const QString& failureText = saveFailedText);
     // Colours the verses (no colour removes their rows) without a note; true when saved.
     bool applyHighlight(BibleHighlightColor color, const QStringList& referenceIDs);
     bool deleteNote(BibleStudyNote* note);

@@ -59,6 +59,8 @@ public:
     explicit BibleWorkspacePage(Services services, QObject* parent = nullptr);
 
     BibleFeatureModel& model() const { return m_model; }
+    // The person's notes; none when the page was made without them.
+    BibleStudyNotebook* notebook() const { return m_notebook; }
 
     // The consent gate, read once when the page is made.
     bool bibleAccessAccepted() const { return m_bibleAccessAccepted; }

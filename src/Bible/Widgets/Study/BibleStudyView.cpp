@@ -100,7 +100,7 @@ BibleStudyView::BibleStudyView(BibleWorkspacePage& page, BibleOriginalSpeechPlay
 
     m_interlinear = new BibleInterlinearSection(page.model(), player);
     stack->addWidget(m_interlinear);
-    m_wordStudy = new BibleWordStudySection(page.model(), player);
+    m_wordStudy = new BibleWordStudySection(page, player);
     stack->addWidget(m_wordStudy);
     stack->addStretch(1);
 

@@ -1,16 +1,25 @@
 #include "Bible/Widgets/Study/BibleWordStudySection.h"
 
 #include "Bible/Feature/BibleFeatureModel.h"
+#include "Bible/Presentation/BibleOccurrenceBrowser.h"
 #include "Bible/Presentation/BibleStudyPresentation.h"
 #include "Bible/Widgets/BibleOriginalTextLayout.h"
 #include "Bible/Widgets/Components/BibleContentLevelBadge.h"
+#include "Bible/Widgets/Components/BibleLinkButton.h"
 #include "Bible/Widgets/Components/BiblePanel.h"
+#include "Bible/Widgets/Popovers/BibleMorphologyPopover.h"
+#include "Bible/Widgets/Popovers/BibleOccurrencePopover.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
 #include "Bible/Widgets/Sidebar/BibleSpeechButton.h"
 #include "Bible/Widgets/Study/BibleDictionaryPanel.h"
-#include "Bible/Widgets/Study/BibleStudyTile.h"
 #include "Bible/Workspace/BibleReaderPresentation.h"
+#include "Bible/Workspace/BibleWorkspacePage.h"
+#include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
+#include "DesignSystem/Tokens/BrandColor.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,12 +28,21 @@
 using namespace DesignSystem;
 namespace Study = BibleStudyPresentation;
 
-BibleWordStudySection::BibleWordStudySection(BibleFeatureModel& model,
+BibleWordStudySection::BibleWordStudySection(BibleWorkspacePage& page,
                                              BibleOriginalSpeechPlayer& player, QWidget* parent)
-    : QWidget(parent), m_model(model), m_player(player), m_layout(new QVBoxLayout(this))
+    : QWidget(parent),
+      m_model(page.model()),
+      m_occurrences(new BibleOccurrenceBrowser(page, this)),
+      m_player(player),
+      m_layout(new QVBoxLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(12);
+}
+
+BibleWordStudySection::~BibleWordStudySection()
+{
+    DesignSystem::deleteBeforeOwner(m_popover, this);
 }
 
 void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosses)
@@ -45,9 +63,14 @@ void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosse
     if (key == m_shownKey && !m_layout->isEmpty())
         return;
     m_shownKey = key;
+    // The popovers belong to the word they were opened for.
+    if (m_popover && (!shows || m_occurrences->study().token.id != study->token.id))
+        m_popover->close();
     BibleSidebarLabels::clear(*m_layout);
     m_rowValues.clear();
     m_dictionary = nullptr;
+    m_grammarButton = nullptr;
+    m_occurrenceButton = nullptr;
     setVisible(!key.isEmpty());
     if (!shows) {
         if (m_model.isWordStudyLoading())
@@ -103,12 +126,40 @@ void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosse
     const QString english = Study::englishSummary(
         context != contextGlosses.cend() ? std::optional(*context) : std::nullopt, glosses.english);
     addRow(grid, 1, QStringLiteral("Em inglês"), english, english == u"—");
-    addRow(grid, 2, QStringLiteral("Gramática"), Study::grammarSummary(token), !token.morphology);
+    QWidget* grammar =
+        addRow(grid, 2, QStringLiteral("Gramática"), Study::grammarSummary(token), !token.morphology);
+    DesignSystem::AppIconButtonOptions infoOptions;
+    infoOptions.foreground = DesignSystem::BrandColor::inkText();
+    infoOptions.hitTarget = 24;
+    infoOptions.glyphSize = 13;
+    auto* info = new DesignSystem::AppIconButton(QStringLiteral("Entender a gramática desta palavra"),
+                                                 QStringLiteral("info.circle"), infoOptions);
+    info->setAccessibleName(QStringLiteral("Entender a gramática desta palavra"));
+    connect(info, &QAbstractButton::clicked, this, [this, info, morphology = token.morphology] {
+        showPopover(new BibleMorphologyPopover(morphology), QStringLiteral("Morfologia"), info);
+    });
+    static_cast<QHBoxLayout*>(grammar->layout())->addWidget(info, 0, Qt::AlignTop);
+    m_grammarButton = info;
     const QString strong = Study::strongNumber(token);
     addRow(grid, 3, QStringLiteral("Número Strong"), strong, strong == u"—",
            QStringLiteral("Número de referência usado em concordâncias e dicionários bíblicos"));
-    addRow(grid, 4, QStringLiteral("Na Bíblia"), Study::occurrenceLabel(study->occurrenceCount),
-           false);
+    const QString occurrences = Study::occurrenceLabel(study->occurrenceCount);
+    QWidget* inBible = addRow(grid, 4, QStringLiteral("Na Bíblia"), occurrences, false);
+    BibleSidebarButton* open = BibleLinkButton::make(
+        occurrences, QString(), QStringLiteral("Mostra onde esta palavra aparece na Bíblia"));
+    connect(open, &QAbstractButton::clicked, this, [this, open, study = *study] {
+        m_occurrences->open(study);
+        auto* content = new BibleOccurrencePopover(*m_occurrences);
+        showPopover(content, QStringLiteral("Ocorrências de ") + study.token.surface, open);
+        connect(content, &BibleOccurrencePopover::verseOpened, m_popover.data(),
+                &QWidget::close);
+    });
+    // The button stands for the row's text.
+    QLayoutItem* text = inBible->layout()->takeAt(0);
+    delete text->widget();
+    delete text;
+    static_cast<QHBoxLayout*>(inBible->layout())->insertWidget(0, open);
+    m_occurrenceButton = open;
     panel->contentLayout()->addWidget(grid);
     m_dictionary =
         new BibleDictionaryPanel(m_model.academicLexicalEntries(), study->lexiconEntries);
@@ -116,8 +167,8 @@ void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosse
     m_layout->addWidget(panel);
 }
 
-void BibleWordStudySection::addRow(QWidget* grid, int row, const QString& label,
-                                   const QString& value, bool isMissing, const QString& help)
+QWidget* BibleWordStudySection::addRow(QWidget* grid, int row, const QString& label,
+                                       const QString& value, bool isMissing, const QString& help)
 {
     auto* cells = static_cast<QGridLayout*>(grid->layout());
     auto* caption = BibleSidebarLabels::label(label, TextStyle::callout, QFont::Normal,
@@ -134,8 +185,26 @@ void BibleWordStudySection::addRow(QWidget* grid, int row, const QString& label,
     if (!help.isEmpty())
         text->setToolTip(help);
     text->setAccessibleName(label + QStringLiteral(": ") + value);
-    cells->addWidget(text, row, 1);
+    // The value and the row's own controls after it.
+    auto* cell = new QWidget;
+    auto* line = new QHBoxLayout(cell);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(5);
+    line->addWidget(text, 1);
+    cells->addWidget(cell, row, 1);
     m_rowValues.insert(label, value);
+    return cell;
+}
+
+void BibleWordStudySection::showPopover(QWidget* content, const QString& name, QWidget* anchor)
+{
+    if (m_popover)
+        m_popover->close();
+    m_popover = new BibleSidebarPopover(content, name, this);
+    if (qobject_cast<BibleOccurrencePopover*>(content))
+        connect(m_popover.data(), &BibleSidebarPopover::closed, m_occurrences,
+                &BibleOccurrenceBrowser::closed);
+    m_popover->showBeside(anchor);
 }
 
 QString BibleWordStudySection::rowValue(const QString& label) const

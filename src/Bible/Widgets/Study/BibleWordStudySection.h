@@ -1,23 +1,29 @@
 // "Estudo da palavra": what is known of the word chosen in the interlinear grid — its form,
 // transliteration and dictionary form with its pronunciation, its Portuguese and English
-// meanings, its grammar, its Strong number, how often it occurs in the Bible and its
-// dictionary entries. While the
-// study loads it says so; a study of a word no longer chosen is never drawn.
+// meanings, its grammar with the popover that explains it, its Strong number, how often it
+// occurs in the Bible with the popover that walks through the occurrences, and its dictionary
+// entries. While the study loads it says so; a study of a word no longer chosen is never drawn.
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 class BibleDictionaryPanel;
 class BibleFeatureModel;
+class BibleOccurrenceBrowser;
 class BibleOriginalSpeechPlayer;
+class BibleSidebarPopover;
+class BibleWorkspacePage;
+class QAbstractButton;
 class QVBoxLayout;
 
 class BibleWordStudySection final : public QWidget {
     Q_OBJECT
 public:
-    BibleWordStudySection(BibleFeatureModel& model, BibleOriginalSpeechPlayer& player,
+    BibleWordStudySection(BibleWorkspacePage& page, BibleOriginalSpeechPlayer& player,
                           QWidget* parent = nullptr);
+    ~BibleWordStudySection() override;
 
     // The verse's own English glosses by token id, for the "Em inglês" row.
     void refresh(const QHash<QString, QString>& contextGlosses);
@@ -25,15 +31,25 @@ public:
     QString rowValue(const QString& label) const;
     // The word's dictionary entries, while a study is shown.
     BibleDictionaryPanel* dictionary() const { return m_dictionary; }
+    // "Entender a gramática desta palavra" and "Aparece N vezes", while a study is shown.
+    QAbstractButton* grammarButton() const { return m_grammarButton; }
+    QAbstractButton* occurrenceButton() const { return m_occurrenceButton; }
+    BibleSidebarPopover* openPopover() const { return m_popover; }
+    BibleOccurrenceBrowser& occurrences() const { return *m_occurrences; }
 
 private:
-    void addRow(QWidget* grid, int row, const QString& label, const QString& value, bool isMissing,
-                const QString& help = {});
+    QWidget* addRow(QWidget* grid, int row, const QString& label, const QString& value,
+                    bool isMissing, const QString& help = {});
+    void showPopover(QWidget* content, const QString& name, QWidget* anchor);
 
     BibleFeatureModel& m_model;
+    BibleOccurrenceBrowser* m_occurrences;
     BibleOriginalSpeechPlayer& m_player;
     QVBoxLayout* m_layout;
     QHash<QString, QString> m_rowValues;
     BibleDictionaryPanel* m_dictionary = nullptr;
+    QAbstractButton* m_grammarButton = nullptr;
+    QAbstractButton* m_occurrenceButton = nullptr;
+    QPointer<BibleSidebarPopover> m_popover;
     QString m_shownKey;
 };

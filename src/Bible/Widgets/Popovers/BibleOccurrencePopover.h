@@ -1,0 +1,63 @@
+// The content of the occurrence popover of a studied word: a header with the way back and the
+// page's title, then the books that hold the word's lemma, a book's chapters, or a chapter's
+// verses as cards with their original words (the studied one marked), their text in the
+// reading translation and "Abrir"; under the verses, the question to the assistant about them,
+// its answer and the button that keeps it as a note. It draws what its browser holds.
+#pragma once
+
+#include <BibleKit/Domain/BibleReference.h>
+
+#include <QWidget>
+
+class BibleOccurrenceBrowser;
+class BibleSidebarButton;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+namespace DesignSystem {
+class AppActionButton;
+class AppIconButton;
+class TintedLabel;
+}
+
+class BibleOccurrencePopover final : public QWidget {
+    Q_OBJECT
+public:
+    explicit BibleOccurrencePopover(BibleOccurrenceBrowser& browser, QWidget* parent = nullptr);
+
+    DesignSystem::AppIconButton* backButton() const { return m_back; }
+    QString title() const;
+    // The books' or chapters' rows, or the verse cards' "Abrir", in order.
+    const QList<BibleSidebarButton*>& rows() const { return m_rows; }
+    const QList<BibleSidebarButton*>& openButtons() const { return m_openButtons; }
+    QLineEdit* questionField() const { return m_question; }
+    DesignSystem::AppIconButton* sendButton() const { return m_send; }
+    DesignSystem::AppActionButton* saveButton() const { return m_save; }
+    DesignSystem::TintedLabel* answerText() const { return m_answer; }
+
+signals:
+    // "Abrir" was pressed: the popover closes before the verse opens.
+    void verseOpened();
+
+private:
+    void refresh();
+    void rebuildPage();
+    void refreshChat();
+    QWidget* navigationRow(const QString& title, qsizetype count);
+    QWidget* verseCard(const BibleKit::BibleReference& reference);
+
+    BibleOccurrenceBrowser& m_browser;
+    DesignSystem::AppIconButton* m_back;
+    DesignSystem::TintedLabel* m_title;
+    QVBoxLayout* m_pageLayout;
+    QString m_pageKey;
+    QList<BibleSidebarButton*> m_rows;
+    QList<BibleSidebarButton*> m_openButtons;
+    QWidget* m_chat;
+    QScrollArea* m_answerScroll;
+    DesignSystem::TintedLabel* m_answer;
+    DesignSystem::AppActionButton* m_save;
+    QLineEdit* m_question;
+    DesignSystem::AppIconButton* m_send;
+    QWidget* m_sending;
+};

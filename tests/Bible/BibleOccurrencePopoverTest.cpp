@@ -1,0 +1,359 @@
+// Where a studied word occurs: the popover's pages counted over the study's occurrences, its
+// verse cards over the shipped corpus (John 3:16's θεός, its occurrences in John 3 with their
+// Greek words and the studied one marked), "Abrir" in the reader and in a verse workspace, the
+// question to the assistant about those verses with its staleness rules, the answer kept as a
+// study note through the write gate, the grammar popover of the word study, and the popover
+// rendered in both appearances at the window's two widths.
+#include "Bible/Presentation/BibleOccurrenceBrowser.h"
+#include "Bible/Presentation/BibleStudyPresentation.h"
+#include "Bible/Widgets/Popovers/BibleMorphologyPopover.h"
+#include "Bible/Widgets/Popovers/BibleOccurrencePopover.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
+#include "Bible/Widgets/Study/BibleStudyView.h"
+#include "Bible/Widgets/Study/BibleStudyWorkspace.h"
+#include "Bible/Widgets/Study/BibleWordStudySection.h"
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/TintedLabel.h"
+#include "DesignSystem/Theme/AppPalette.h"
+
+#include "BibleWorkspaceWorld.h"
+#include "ContrastProbe.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace occurrencepopover {
+
+using BibleKit::BibleReference;
+using BibleKit::OriginalToken;
+namespace Occurrence = BibleOccurrencePresentation;
+using Page = BibleOccurrencePopoverPage;
+
+BibleKit::Occurrence at(const QString& book, qint64 chapter, qint64 verse,
+                        std::optional<QString> subverse = std::nullopt)
+{
+    BibleKit::Occurrence occurrence;
+    occurrence.reference = BibleReference(book, chapter, verse, std::move(subverse));
+    return occurrence;
+}
+
+OriginalToken word(const QString& surface, std::optional<QString> lemmaID,
+                   const QString& language = QStringLiteral("grc"))
+{
+    OriginalToken token;
+    token.id = surface;
+    token.surface = surface;
+    token.languageCode = language;
+    if (lemmaID) {
+        token.lemma = BibleKit::Lemma();
+        token.lemma->id = *lemmaID;
+        token.lemma->normalizedForm = *lemmaID + QStringLiteral("-forma");
+    }
+    return token;
+}
+
+TEST(BibleOccurrencePresentationTest, PagesAreCountedOverTheListedOccurrences)
+{
+    BibleKit::BibleBook john;
+    john.id = QStringLiteral("JHN");
+    john.name = QStringLiteral("João");
+    john.canonOrder = 43;
+    BibleKit::BibleBook genesis;
+    genesis.id = QStringLiteral("GEN");
+    genesis.name = QStringLiteral("Gênesis");
+    genesis.canonOrder = 1;
+    const QList<BibleKit::BibleBook> books{john, genesis};
+
+    BibleKit::BibleWordStudy study;
+    study.token = word(QStringLiteral("θεὸς"), QStringLiteral("G2316"));
+    // Three in John 3 over two verses (16 twice), one in a subverse of 1:1, an unknown book.
+    study.occurrences = {at("XYZ", 1, 1),      at("JHN", 3, 16), at("JHN", 3, 2),
+                         at("JHN", 3, 16),     at("JHN", 1, 1),  at("JHN", 1, 1, "a"),
+                         at("GEN", 1, 1)};
+    EXPECT_EQ(Occurrence::bookRows(books, study),
+              (QList<Occurrence::Row>{{"GEN", 0, "Gênesis", 1}, {"JHN", 0, "João", 5}, {"XYZ", 0, "XYZ", 1}}))
+        << "canonical order, an unknown book last under its id";
+    EXPECT_EQ(Occurrence::chapterRows(study, QStringLiteral("JHN")),
+              (QList<Occurrence::Row>{{"JHN", 1, "Capítulo 1", 2}, {"JHN", 3, "Capítulo 3", 3}}));
+    EXPECT_EQ(Occurrence::verseReferences(study, QStringLiteral("JHN"), 3),
+              (QList<BibleReference>{BibleReference("JHN", 3, 2), BibleReference("JHN", 3, 16)}));
+    EXPECT_EQ(Occurrence::verseReferences(study, QStringLiteral("JHN"), 1).size(), 2)
+        << "a subverse is a card of its own";
+    EXPECT_TRUE(Occurrence::bookRows(books, BibleKit::BibleWordStudy{}).isEmpty());
+
+    EXPECT_EQ(Occurrence::title(books, study, Page::books()), QStringLiteral("Ocorrências de θεὸς"));
+    EXPECT_EQ(Occurrence::title(books, study, Page::chapters("JHN")), QStringLiteral("João"));
+    EXPECT_EQ(Occurrence::title(books, study, Page::verses("JHN", 3)), QStringLiteral("João 3"));
+    EXPECT_EQ(Page::verses("JHN", 3).parent(), Page::chapters("JHN"));
+    EXPECT_EQ(Page::chapters("JHN").parent(), Page::books());
+    EXPECT_EQ(Page::books().parent(), Page::books());
+}
+
+TEST(BibleOccurrencePresentationTest, TheStudiedWordTheRowDirectionAndTheQuestion)
+{
+    const OriginalToken studied = word(QStringLiteral("θεὸς"), QStringLiteral("G2316"));
+    EXPECT_TRUE(Occurrence::isStudiedWord(word("θεοῦ", QStringLiteral("G2316")), studied));
+    EXPECT_FALSE(Occurrence::isStudiedWord(word("ὁ", QStringLiteral("G3588")), studied));
+    EXPECT_FALSE(Occurrence::isStudiedWord(word("ὁ", std::nullopt), studied));
+    EXPECT_TRUE(Occurrence::isStudiedWord(word("x", std::nullopt), word("y", std::nullopt)))
+        << "two words without a lemma match";
+
+    EXPECT_TRUE(Occurrence::runsRightToLeft({word("בְּ/רֵאשִׁית", "H7225", "hbo"), word("θεὸς", "G2316")}));
+    EXPECT_FALSE(Occurrence::runsRightToLeft({word("θεὸς", "G2316"), word("בְּ", "H1", "hbo")}));
+    EXPECT_FALSE(Occurrence::runsRightToLeft({}));
+
+    EXPECT_EQ(Occurrence::composedQuestion(studied, QStringLiteral("Por quê?")),
+              QStringLiteral("Palavra original em estudo: θεὸς, lema G2316-forma. Pergunta: Por quê?"));
+    EXPECT_EQ(Occurrence::composedQuestion(word("x", std::nullopt), QStringLiteral("E?")),
+              QStringLiteral("Palavra original em estudo: x, lema não informado. Pergunta: E?"));
+    EXPECT_EQ(Occurrence::noteBody(QStringLiteral("Resposta.")),
+              QStringLiteral("Análise do Velmo sobre ocorrência da palavra\nResposta."));
+    EXPECT_EQ(Occurrence::savedText(2), QStringLiteral("Análise salva em 2 versículo(s) deste capítulo."));
+    EXPECT_EQ(Occurrence::sendDisabledReason(QStringLiteral(" \n "), false),
+              QStringLiteral("Escreva uma pergunta para enviar"));
+    EXPECT_EQ(Occurrence::sendDisabledReason(QStringLiteral("Por quê?"), true),
+              QStringLiteral("O Velmo já está preparando uma resposta"));
+    EXPECT_EQ(Occurrence::sendDisabledReason(QStringLiteral("Por quê?"), false), std::nullopt);
+    EXPECT_EQ(BibleStudyPresentation::occurrenceLabel(1), QStringLiteral("Aparece 1 vez"));
+    EXPECT_EQ(BibleStudyPresentation::occurrenceLabel(0), QStringLiteral("Aparece 0 vezes"));
+}
+
+// John 3:16 studied in the shipped corpus with its first noun chosen; the assistant's model
+// unavailable, so answers are assembled from the sources.
+class BibleOccurrenceBrowserTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!BibleTesting::hasShippedCorpus())
+            GTEST_SKIP() << "the Bible data was not built (no datasets beside this checkout)";
+        world.languageModel.setAvailability(Platform::LanguageModelAvailability::unavailable(
+            Platform::LanguageModelUnavailableReason::modelNotReady));
+        world.loadedPage();
+        world.page->chooseBook(QStringLiteral("JHN"));
+        world.page->chooseChapter(3);
+        world.waitForChapter(QStringLiteral("JHN"), 3);
+    }
+
+    BibleFeatureModel& model() { return *world.model; }
+    void waitFor(const std::function<bool()>& done)
+    {
+        ASSERT_TRUE(QTest::qWaitFor(done, TestSupport::shippedCorpusPatienceMs));
+        QCoreApplication::processEvents();
+    }
+    // John 3:16's θεός studied.
+    void studyTheFirstNoun()
+    {
+        model().selectReference(BibleReference(QStringLiteral("JHN"), 3, 16));
+        waitFor([this] { return !model().isEvidenceLoading() && !model().originalTokens().isEmpty(); });
+        const auto tokens = model().originalTokens();
+        const auto found = std::find_if(tokens.cbegin(), tokens.cend(), [](const auto& token) {
+            return token.morphology && token.morphology->code.startsWith(QStringLiteral("Gr,N,"));
+        });
+        ASSERT_NE(found, tokens.cend());
+        noun = *found;
+        model().selectToken(noun.id);
+        waitFor([this] {
+            return model().wordStudy() && model().wordStudy()->token.id == noun.id &&
+                   !model().isWordStudyLoading();
+        });
+    }
+    // The popover on John 3's verses, loaded.
+    void openJohnThree(BibleOccurrenceBrowser& browser)
+    {
+        browser.open(*model().wordStudy());
+        browser.openRow({QStringLiteral("JHN"), 0, {}, 0});
+        browser.openRow({QStringLiteral("JHN"), 3, {}, 0});
+        waitFor([&] { return browser.originalWords(browser.verseReferences().first()).has_value(); });
+    }
+    void waitForAnswer(BibleOccurrenceBrowser& browser)
+    {
+        waitFor([&] { return !browser.isAsking(); });
+    }
+    QList<BibleStudyNote*> notes() { return world.notebook.notes(); }
+
+    BibleTesting::BibleWorkspaceWorld world;
+    OriginalToken noun;
+};
+
+TEST_F(BibleOccurrenceBrowserTest, JohnThreeShowsItsVersesWithTheirWordsAndTheStudiedOneMarked)
+{
+    studyTheFirstNoun();
+    BibleOccurrenceBrowser browser(*world.page);
+    browser.open(*model().wordStudy());
+    EXPECT_EQ(browser.title(), QStringLiteral("Ocorrências de ") + noun.surface);
+    const QList<Occurrence::Row> books = browser.rows();
+    ASSERT_FALSE(books.isEmpty());
+    EXPECT_EQ(books.first().bookID, QStringLiteral("MAT")) << "canonical order, Greek from Matthew";
+    const auto john = std::find_if(books.cbegin(), books.cend(),
+                                   [](const auto& row) { return row.bookID == u"JHN"; });
+    ASSERT_NE(john, books.cend());
+    browser.openRow(*john);
+    EXPECT_EQ(browser.title(), john->title);
+    const QList<Occurrence::Row> chapters = browser.rows();
+    const auto three = std::find_if(chapters.cbegin(), chapters.cend(),
+                                    [](const auto& row) { return row.chapter == 3; });
+    ASSERT_NE(three, chapters.cend());
+    browser.openRow(*three);
+    EXPECT_EQ(browser.title(), john->title + QStringLiteral(" 3"));
+    const QList<BibleReference> references = browser.verseReferences();
+    ASSERT_TRUE(references.contains(BibleReference(QStringLiteral("JHN"), 3, 16)));
+    EXPECT_FALSE(browser.originalWords(references.first())) << "loading";
+    waitFor([&] { return browser.originalWords(references.first()).has_value(); });
+    for (const BibleReference& reference : references) {
+        const auto words = browser.originalWords(reference);
+        ASSERT_TRUE(words.has_value()) << reference.stableID().toStdString();
+        EXPECT_TRUE(std::any_of(words->cbegin(), words->cend(),
+                                [&](const auto& token) { return browser.isStudiedWord(token); }))
+            << "each card holds the studied lemma: " << reference.stableID().toStdString();
+        ASSERT_TRUE(browser.verseText(reference).has_value());
+        EXPECT_FALSE(browser.verseText(reference)->isEmpty());
+    }
+
+    // A load whose page went away is dropped; the page shown again loads afresh.
+    browser.back();
+    EXPECT_EQ(browser.currentPage(), Page::chapters(QStringLiteral("JHN")));
+    browser.openRow(*three);
+    browser.back();
+    waitFor([] { return true; });
+    QTest::qWait(0);
+    EXPECT_FALSE(browser.originalWords(references.first())) << "nothing applied to another page";
+    browser.openRow(*three);
+    waitFor([&] { return browser.originalWords(references.first()).has_value(); });
+
+    // Reopened for the word: the books page again, with no question.
+    browser.setQuestion(QStringLiteral("Por quê?"));
+    browser.open(*model().wordStudy());
+    EXPECT_EQ(browser.currentPage(), Page::books());
+    EXPECT_TRUE(browser.question().isEmpty());
+}
+
+TEST_F(BibleOccurrenceBrowserTest, AbrirMovesTheReaderOrOpensTheVerseInTheWorkspace)
+{
+    studyTheFirstNoun();
+    BibleOccurrenceBrowser browser(*world.page);
+    browser.open(*model().wordStudy());
+    browser.openRow({QStringLiteral("ROM"), 0, {}, 0});
+    const QList<Occurrence::Row> chapters = browser.rows();
+    ASSERT_FALSE(chapters.isEmpty());
+    browser.openRow(chapters.first());
+    const BibleReference first = browser.verseReferences().first();
+
+    // The reader moves to the verse's chapter and keeps the study.
+    world.page->setWorkspace(BibleWorkspace::reader);
+    browser.openVerse(first);
+    world.waitForChapter(QStringLiteral("ROM"), first.chapter);
+    EXPECT_EQ(model().selectedTokenID(), noun.id);
+
+    // In the study workspace the verse opens there with the way back.
+    world.page->chooseBook(QStringLiteral("JHN"));
+    world.page->chooseChapter(3);
+    world.waitForChapter(QStringLiteral("JHN"), 3);
+    world.page->setWorkspace(BibleWorkspace::study);
+    world.page->selectWorkspaceVerse(BibleReference(QStringLiteral("JHN"), 3, 16));
+    browser.openVerse(first);
+    waitFor([&] {
+        return model().chapter() && model().chapter()->book.id == u"ROM" && !model().isChapterLoading();
+    });
+    ASSERT_TRUE(world.page->workspaceReturn().has_value());
+    EXPECT_EQ(world.page->workspaceReturn()->references,
+              QList{BibleReference(QStringLiteral("JHN"), 3, 16)});
+    waitFor([&] {
+        return world.page->workspaceVerseSelection().selection(BibleWorkspace::study) ==
+               QList{first};
+    });
+}
+
+TEST_F(BibleOccurrenceBrowserTest, AQuestionIsAnsweredAndKeptAsANoteOnTheChaptersVerses)
+{
+    studyTheFirstNoun();
+    BibleOccurrenceBrowser browser(*world.page);
+    openJohnThree(browser);
+    const QList<BibleReference> references = browser.verseReferences();
+
+    EXPECT_EQ(browser.sendDisabledReason(), QStringLiteral("Escreva uma pergunta para enviar"));
+    browser.ask();
+    EXPECT_FALSE(browser.isAsking()) << "an empty question is not sent";
+    browser.setQuestion(QStringLiteral("  O que significa aqui?\n"));
+    EXPECT_EQ(browser.sendDisabledReason(), std::nullopt);
+    browser.ask();
+    EXPECT_TRUE(browser.isAsking());
+    EXPECT_EQ(browser.sendDisabledReason(), QStringLiteral("O Velmo já está preparando uma resposta"));
+    waitForAnswer(browser);
+    ASSERT_TRUE(browser.analysis().has_value()) << world.page->noteMessage().value_or("").toStdString();
+    EXPECT_FALSE(browser.analysis()->text.isEmpty());
+    EXPECT_EQ(browser.question(), QStringLiteral("  O que significa aqui?\n")) << "kept after sending";
+
+    // Saved twice: two notes, each on the page's verses.
+    ASSERT_TRUE(browser.saveAnalysis());
+    EXPECT_EQ(world.page->noteMessage(), Occurrence::savedText(references.size()));
+    ASSERT_TRUE(browser.saveAnalysis());
+    ASSERT_EQ(notes().size(), 2);
+    QStringList ids;
+    for (const BibleReference& reference : references)
+        ids << reference.stableID();
+    for (BibleStudyNote* note : notes()) {
+        EXPECT_EQ(note->referenceIDs(), ids);
+        EXPECT_EQ(note->body(), Occurrence::noteBody(browser.analysis()->text));
+        EXPECT_EQ(note->velmoAnalysis(), browser.analysis()->text);
+        EXPECT_EQ(note->authorRawValue(), QStringLiteral("velmo"));
+        EXPECT_EQ(note->highlightRawValue(), QStringLiteral("none"));
+    }
+    EXPECT_EQ(world.notebook.notes(references.last().stableID()).size(), 2)
+        << "listed among the verse's notes";
+
+    // A failed save keeps nothing and says so; the answer stays for a retry.
+    world.store.context().failNextSave(QStringLiteral("disco cheio"));
+    EXPECT_FALSE(browser.saveAnalysis());
+    EXPECT_EQ(notes().size(), 2);
+    ASSERT_FALSE(world.screen.gate.failures.isEmpty());
+    EXPECT_TRUE(world.screen.gate.failures.last().startsWith(Occurrence::saveFailedText));
+    EXPECT_TRUE(browser.analysis().has_value());
+    EXPECT_TRUE(browser.saveAnalysis());
+    EXPECT_EQ(notes().size(), 3);
+}
+
+TEST_F(BibleOccurrenceBrowserTest, AnAnswerThatNoLongerFitsIsDropped)
+{
+    studyTheFirstNoun();
+    BibleOccurrenceBrowser browser(*world.page);
+    openJohnThree(browser);
+
+    // The question edited while it is answered: no answer, no message.
+    browser.setQuestion(QStringLiteral("Por quê?"));
+    browser.ask();
+    browser.setQuestion(QStringLiteral("Por quê? E como?"));
+    waitForAnswer(browser);
+    EXPECT_FALSE(browser.analysis().has_value());
+    EXPECT_FALSE(world.page->noteMessage().has_value());
+
+    // Back during a request: the busy flag clears at once and nothing follows.
+    browser.ask();
+    EXPECT_TRUE(browser.isAsking());
+    browser.back();
+    EXPECT_FALSE(browser.isAsking());
+    QTest::qWait(0);
+    for (int turn = 0; turn < 20; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(browser.analysis().has_value());
+    EXPECT_FALSE(world.page->noteMessage().has_value());
+
+    // The assistant switched off and on meanwhile: the model's own check fails the request.
+    openJohnThree(browser);
+    browser.setQuestion(QStringLiteral("Por quê?"));
+    browser.ask();
+    world.control.setEnabled(false, Assistant::VelmoSkill::bibleStudy);
+    world.control.setEnabled(true, Assistant::VelmoSkill::bibleStudy);
+    waitForAnswer(browser);
+    EXPECT_FALSE(browser.analysis().has_value());
+    EXPECT_EQ(world.page->noteMessage(),
+              Occurrence::askFailedText + BibleKit::BibleError::cancelled().description());
+}
+
+} // namespace occurrencepopover
