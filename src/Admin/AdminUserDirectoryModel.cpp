@@ -7,7 +7,6 @@
 #include <QFuture>
 #include <algorithm>
 
-using ForumAwait::Answer;
 using ForumAwait::Completion;
 using ForumAwait::onReply;
 using Kind = AdminUserDirectoryPhase::Kind;
@@ -113,6 +112,22 @@ QFuture<void> AdminUserDirectoryModel::refreshAccess()
     return done.future();
 }
 
+void AdminUserDirectoryModel::whenAuthorized(std::function<bool()> isCurrent, bool isDetail,
+                                             std::function<void()> finished,
+                                             std::function<void()> next)
+{
+    onReply(m_repository.currentSession(), this,
+            [this, isCurrent, isDetail, finished, next](const SessionAnswer* session) {
+                if (!isCurrent())
+                    return finished();
+                if (const auto failure = authorize(session)) {
+                    handleFailure(*failure, isDetail);
+                    return finished();
+                }
+                next();
+            });
+}
+
 QFuture<void> AdminUserDirectoryModel::reload()
 {
     m_generation = QUuid::createUuid();
@@ -126,30 +141,19 @@ QFuture<void> AdminUserDirectoryModel::reload()
     notify();
 
     Completion<void> done;
-    onReply(m_repository.currentSession(), this,
-            [this, generation, done](const SessionAnswer* session) {
-                if (generation != m_generation)
-                    return done.finish();
-                if (const auto failure = authorize(session)) {
-                    handleFailure(*failure, false);
-                    return done.finish();
-                }
-                onReply(m_repository.fetchUsers(std::nullopt, pageSize), this,
-                        [this, generation, done](const Answer<AdminUserDirectoryPage>* page) {
-                            if (generation != m_generation)
-                                return done.finish();
-                            if (!page || !page->ok()) {
-                                handleFailure(failureOf(page), false);
-                                return done.finish();
-                            }
-                            m_users = page->value().users;
-                            m_nextCursor = page->value().nextCursor;
-                            m_phase = AdminUserDirectoryPhase::of(m_users.empty() ? Kind::empty
-                                                                                  : Kind::loaded);
-                            notify();
-                            done.finish();
-                        });
-            });
+    const auto isCurrent = [this, generation] { return generation == m_generation; };
+    const auto finished = [done] { done.finish(); };
+    whenAuthorized(isCurrent, false, finished, [this, isCurrent, finished] {
+        whenAnswered(m_repository.fetchUsers(std::nullopt, pageSize), isCurrent, false, finished,
+                     [this, finished](const AdminUserDirectoryPage& page) {
+                         m_users = page.users;
+                         m_nextCursor = page.nextCursor;
+                         m_phase = AdminUserDirectoryPhase::of(m_users.empty() ? Kind::empty
+                                                                               : Kind::loaded);
+                         notify();
+                         finished();
+                     });
+    });
     return done.future();
 }
 
@@ -164,41 +168,28 @@ QFuture<void> AdminUserDirectoryModel::loadMore()
 
     Completion<void> done;
     // The flag belongs to the generation that set it; a newer one has cleared it already.
-    auto finish = [this, generation, done] {
+    const auto finished = [this, generation, done] {
         if (generation == m_generation) {
             m_isLoadingMore = false;
             notify();
         }
         done.finish();
     };
-    onReply(m_repository.currentSession(), this,
-            [this, generation, cursor, finish](const SessionAnswer* session) {
-                if (generation != m_generation)
-                    return finish();
-                if (const auto failure = authorize(session)) {
-                    handleFailure(*failure, false);
-                    return finish();
-                }
-                onReply(m_repository.fetchUsers(cursor, pageSize), this,
-                        [this, generation, finish](const Answer<AdminUserDirectoryPage>* page) {
-                            if (generation != m_generation)
-                                return finish();
-                            if (!page || !page->ok()) {
-                                handleFailure(failureOf(page), false);
-                                return finish();
-                            }
-                            const std::vector<AdminUserDirectoryRow> before = m_users;
-                            for (const AdminUserDirectoryRow& row : page->value().users) {
-                                const bool listed =
-                                    std::ranges::any_of(before, [&](const auto& old) {
-                                        return old.profileId == row.profileId;
-                                    });
-                                if (!listed)
-                                    m_users.push_back(row);
-                            }
-                            m_nextCursor = page->value().nextCursor;
-                            finish();
-                        });
-            });
+    const auto isCurrent = [this, generation] { return generation == m_generation; };
+    whenAuthorized(isCurrent, false, finished, [this, cursor, isCurrent, finished] {
+        whenAnswered(m_repository.fetchUsers(cursor, pageSize), isCurrent, false, finished,
+                     [this, finished](const AdminUserDirectoryPage& page) {
+                         const std::vector<AdminUserDirectoryRow> before = m_users;
+                         for (const AdminUserDirectoryRow& row : page.users) {
+                             const bool listed = std::ranges::any_of(before, [&](const auto& old) {
+                                 return old.profileId == row.profileId;
+                             });
+                             if (!listed)
+                                 m_users.push_back(row);
+                         }
+                         m_nextCursor = page.nextCursor;
+                         finished();
+                     });
+    });
     return done.future();
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Admin/AdminUserDirectoryPhase.h"
+#include "Forum/ForumAwait.h"
 #include "Integrations/Backend/AdminUserDirectoryRepository.h"
 
 #include <QFuture>
@@ -98,6 +99,14 @@ private:
     // Binds the model to the owner of a fresh session; what refused it otherwise.
     std::optional<Failure> authorize(const SessionAnswer* session);
     void handleFailure(const Failure& failure, bool isDetail);
+    // Re-reads the session; runs `next` once it authorises the model while `isCurrent` holds.
+    // A refusal goes through `handleFailure`; a refusal or a stale answer then runs `finished`.
+    void whenAuthorized(std::function<bool()> isCurrent, bool isDetail,
+                        std::function<void()> finished, std::function<void()> next);
+    // The same for a later step's reply: `next` gets the value of a success.
+    template <class T, class Next>
+    void whenAnswered(ForumReply<T> reply, std::function<bool()> isCurrent, bool isDetail,
+                      std::function<void()> finished, Next next);
 
     void applyActivityPage(const AdminUserActivityPage& page, bool more);
     // Writes a profile's type and access version into the first directory row of it and, when
@@ -129,3 +138,20 @@ private:
     AdminUserActivityKind m_activityKind = AdminUserActivityKind::posts;
     std::optional<QString> m_message;
 };
+
+template <class T, class Next>
+void AdminUserDirectoryModel::whenAnswered(ForumReply<T> reply, std::function<bool()> isCurrent,
+                                           bool isDetail, std::function<void()> finished, Next next)
+{
+    ForumAwait::onReply(
+        std::move(reply), this,
+        [this, isCurrent, isDetail, finished, next](const ForumAwait::Answer<T>* answer) {
+            if (!isCurrent())
+                return finished();
+            if (!answer || !answer->ok()) {
+                handleFailure(failureOf(answer), isDetail);
+                return finished();
+            }
+            next(answer->value());
+        });
+}

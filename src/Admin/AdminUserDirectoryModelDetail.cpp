@@ -44,31 +44,19 @@ QFuture<void> AdminUserDirectoryModel::selectUser(const AdminUserDirectoryRow& r
     notify();
 
     Completion<void> done;
-    onReply(m_repository.currentSession(), this,
-            [this, token, row, done](const SessionAnswer* session) {
-                if (token != m_detailGeneration)
-                    return done.finish();
-                if (const auto failure = authorize(session)) {
-                    handleFailure(*failure, false);
-                    return done.finish();
-                }
-                onReply(m_repository.developerAccess(row.profileId), this,
-                        [this, token, row, done](const Answer<AdminDeveloperAccess>* access) {
-                            if (token != m_detailGeneration)
-                                return done.finish();
-                            if (!access || !access->ok()) {
-                                handleFailure(failureOf(access), false);
-                                return done.finish();
-                            }
-                            // Another profile's record is no answer: the activity waits.
-                            if (access->value().profileId != row.profileId)
-                                return done.finish();
-                            m_developerAccess = access->value();
-                            notify();
-                            ForumAwait::afterward(loadActivity(false), this,
-                                                  [done] { done.finish(); });
-                        });
-            });
+    const auto isCurrent = [this, token] { return token == m_detailGeneration; };
+    const auto finished = [done] { done.finish(); };
+    whenAuthorized(isCurrent, false, finished, [this, row, isCurrent, finished] {
+        whenAnswered(m_repository.developerAccess(row.profileId), isCurrent, false, finished,
+                     [this, row, finished](const AdminDeveloperAccess& access) {
+                         // Another profile's record is no answer: the activity waits.
+                         if (access.profileId != row.profileId)
+                             return finished();
+                         m_developerAccess = access;
+                         notify();
+                         ForumAwait::afterward(loadActivity(false), this, finished);
+                     });
+    });
     return done.future();
 }
 
@@ -92,29 +80,24 @@ QFuture<void> AdminUserDirectoryModel::loadActivity(bool more)
     notify();
 
     Completion<void> done;
-    onReply(m_repository.currentSession(), this,
-            [this, token, kind, profileID, cursor, more, done](const SessionAnswer* session) {
-                if (token != m_detailGeneration || kind != m_activityKind)
-                    return done.finish();
-                if (const auto failure = authorize(session)) {
-                    handleFailure(*failure, true);
-                    return done.finish();
-                }
-                onReply(m_repository.fetchActivity(profileID, kind, cursor, pageSize), this,
-                        [this, token, kind, profileID, more,
-                         done](const Answer<AdminUserActivityPage>* page) {
-                            if (token != m_detailGeneration)
-                                return done.finish();
-                            if (!page || !page->ok()) {
-                                handleFailure(failureOf(page), true);
-                                return done.finish();
-                            }
-                            if (kind == m_activityKind && m_selectedUser &&
-                                m_selectedUser->profileId == profileID)
-                                applyActivityPage(page->value(), more);
-                            done.finish();
-                        });
-            });
+    const auto isCurrent = [this, token] { return token == m_detailGeneration; };
+    const auto finished = [done] { done.finish(); };
+    // After a kind change the session's answer is dropped: the new kind loads itself.
+    const auto isCurrentKind = [this, isCurrent, kind] {
+        return isCurrent() && kind == m_activityKind;
+    };
+    whenAuthorized(isCurrentKind, true, finished,
+                   [this, kind, profileID, cursor, more, isCurrent, finished] {
+                       whenAnswered(m_repository.fetchActivity(profileID, kind, cursor, pageSize),
+                                    isCurrent, true, finished,
+                                    [this, kind, profileID, more,
+                                     finished](const AdminUserActivityPage& page) {
+                                        if (kind == m_activityKind && m_selectedUser &&
+                                            m_selectedUser->profileId == profileID)
+                                            applyActivityPage(page, more);
+                                        finished();
+                                    });
+                   });
     return done.future();
 }
 
@@ -232,27 +215,14 @@ void AdminUserDirectoryModel::rereadAfterConflict(const QUuid& generation,
 {
     m_message = conflictText;
     notify();
-    onReply(m_repository.currentSession(), this,
-            [this, generation, expected, finished](const SessionAnswer* session) {
-                if (generation != m_generation)
-                    return finished();
-                if (const auto failure = authorize(session)) {
-                    handleFailure(*failure, false);
-                    return finished();
-                }
-                onReply(m_repository.developerAccess(expected.profileId), this,
-                        [this, generation, expected,
-                         finished](const Answer<AdminDeveloperAccess>* fresh) {
-                            if (generation != m_generation)
-                                return finished();
-                            if (!fresh || !fresh->ok()) {
-                                handleFailure(failureOf(fresh), false);
-                                return finished();
-                            }
-                            if (m_selectedUser && m_selectedUser->profileId == expected.profileId &&
-                                fresh->value().profileId == expected.profileId)
-                                applyAccess(fresh->value());
-                            finished();
-                        });
-            });
+    const auto isCurrent = [this, generation] { return generation == m_generation; };
+    whenAuthorized(isCurrent, false, finished, [this, expected, isCurrent, finished] {
+        whenAnswered(m_repository.developerAccess(expected.profileId), isCurrent, false, finished,
+                     [this, expected, finished](const AdminDeveloperAccess& fresh) {
+                         if (m_selectedUser && m_selectedUser->profileId == expected.profileId &&
+                             fresh.profileId == expected.profileId)
+                             applyAccess(fresh);
+                         finished();
+                     });
+    });
 }
