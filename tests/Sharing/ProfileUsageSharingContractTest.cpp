@@ -158,6 +158,19 @@ TEST_F(ProfileUsageSharingContractTest, ARefusalTellsARevocationElsewhereFromATr
     EXPECT_TRUE(sharingRequests("/v1/me/usage-consent").size() == 1) << "no revocation is sent";
 }
 
+TEST_F(ProfileUsageSharingContractTest, AConsentWithTheServerDownSaysTheForumIsUnavailable)
+{
+    server.http().replyTo("POST", "/v1/me/usage-consent", {503, R"({"code":"unavailable"})"});
+    enable();
+    EXPECT_EQ(sharing->message(),
+              ProfileUsageSharing::enableFailedPrefix +
+                  "O Fórum está indisponível agora. Tente novamente em alguns instantes.")
+        << "a server that is down is not a build without the service";
+    EXPECT_FALSE(sharing->receipt(profile));
+    EXPECT_TRUE(sharing->isRemoteDeletionPending(profile)) << "the next due sync revokes";
+    EXPECT_NE(member().usageConsent, "active");
+}
+
 TEST_F(ProfileUsageSharingContractTest, ARevocationWithTheServerDownIsRetriedLater)
 {
     enable();

@@ -84,7 +84,7 @@ ForumRepositoryError mapHTTPError(int status, const QByteArray& body)
     case 502:
     case 503:
     case 504:
-        return ForumRepositoryError::of(Kind::remoteUnavailable);
+        return ForumRepositoryError::serverUnavailable();
     default:
         return ForumRepositoryError::of(Kind::serverFailure);
     }

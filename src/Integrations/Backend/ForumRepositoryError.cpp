@@ -5,12 +5,21 @@ ForumRepositoryError ForumRepositoryError::unpreparedRequest()
     return invalidInput(QStringLiteral("Não foi possível preparar esta solicitação."));
 }
 
+ForumRepositoryError ForumRepositoryError::serverUnavailable()
+{
+    return ForumRepositoryError(
+        Kind::remoteUnavailable,
+        QStringLiteral("O Fórum está indisponível agora. Tente novamente em alguns instantes."));
+}
+
 QString ForumRepositoryError::description() const
 {
     switch (m_kind) {
     case Kind::invalidInput:
         return m_message;
     case Kind::remoteUnavailable:
+        if (!m_message.isEmpty())
+            return m_message;
         return QStringLiteral("O serviço remoto do Fórum ainda não foi configurado neste build.");
     case Kind::backendContractUnavailable:
         return QStringLiteral("O contrato remoto do Fórum ainda não foi aprovado.");

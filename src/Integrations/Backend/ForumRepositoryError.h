@@ -1,6 +1,7 @@
 // The error of every call to the application's own backend and of the forum as a whole, with
-// the Portuguese texts the forum screens show. Only `invalidInput` carries a text of its own;
-// two values are equal when they are the same kind and, for it, the same text.
+// the Portuguese texts the forum screens show. `invalidInput` carries a text of its own, and so
+// does `remoteUnavailable` when the backend itself answered that it cannot serve now; two values
+// are equal when they are the same kind and, for `invalidInput`, the same text.
 #pragma once
 
 #include <QString>
@@ -33,6 +34,8 @@ public:
 
     // The refusal of a request body that cannot be written.
     static ForumRepositoryError unpreparedRequest();
+    // A backend that answers but is down (502, 503, 504), apart from one this build lacks.
+    static ForumRepositoryError serverUnavailable();
 
     Kind kind() const { return m_kind; }
     QString description() const;

@@ -140,9 +140,9 @@ TEST_F(ForumBackendSenderTest, EveryFailedAnswerMapsToItsError)
         {422, coded("invalid_length"), ForumRepositoryError::invalidInput(refusedData)},
         {401, "", kind(ForumErrorKind::signedOut)},
         {429, "", kind(ForumErrorKind::rateLimited)},
-        {502, "", kind(ForumErrorKind::remoteUnavailable)},
-        {503, "", kind(ForumErrorKind::remoteUnavailable)},
-        {504, "", kind(ForumErrorKind::remoteUnavailable)},
+        {502, "", ForumRepositoryError::serverUnavailable()},
+        {503, "", ForumRepositoryError::serverUnavailable()},
+        {504, "", ForumRepositoryError::serverUnavailable()},
         {500, "", kind(ForumErrorKind::serverFailure)},
         {501, "", kind(ForumErrorKind::serverFailure)},
         {505, "", kind(ForumErrorKind::serverFailure)},
@@ -177,6 +177,7 @@ TEST_F(ForumBackendSenderTest, EveryFailedAnswerMapsToItsError)
         server.http().replyTo("GET", somePostPath, ScriptedReply{row.status, row.body});
         const ForumRepositoryError error = errorOf(resultOf(client->fetchPost(somePost)));
         EXPECT_EQ(error, row.expected) << error.description().toStdString();
+        EXPECT_EQ(error.description(), row.expected.description());
     }
 }
 
