@@ -2,7 +2,8 @@
 // from the server the setting "bible.downloadHost" names (here a local one), is checked by size
 // and digest before use, and the engine built again reads it; without the setting, or with a
 // tampered archive, nothing is installed and the reason is shown; a removal reads the default
-// translation again.
+// translation again. The main corpus also holds the pack's translation: once installed, the pack
+// answers for it and it is listed once.
 #include "Bible/Feature/BibleDownloadServer.h"
 #include "Bible/Feature/BibleShippedRuntime.h"
 #include "BibleKit/BundledData/BibleBundledCorpus.h"
@@ -162,6 +163,43 @@ TEST_F(BibleOptionalTranslationsTest, AnInstallFromTheConfiguredServerBecomesThe
     EXPECT_FALSE(QFile::exists(installedFile()));
     EXPECT_EQ(model->phase(), BibleFeaturePhase::ready());
     EXPECT_EQ(model->selectedTranslationID(), QStringLiteral("porbr2018"));
+}
+
+TEST_F(BibleOptionalTranslationsTest, AnInstalledPackIsListedOnceThoughTheMainCorpusHoldsItToo)
+{
+    const auto countOf = [](const auto& values, const auto& idOf) {
+        return std::count_if(values.begin(), values.end(), [&](const auto& value) {
+            return idOf(value) == QLatin1String("engwebp");
+        });
+    };
+    const auto translationID = [](const BibleTranslation& t) { return t.id; };
+    const auto verseTranslationID = [](const BibleVerse& v) { return v.translationID; };
+    const BibleReference john316(QStringLiteral("JHN"), 3, 16);
+    ASSERT_EQ(countOf(model->translations(), translationID), 1)
+        << "the main corpus holds the translation before any pack is installed";
+    const qsizetype listed = model->translations().size();
+
+    serve(archiveBytes);
+    ASSERT_TRUE(TestSupport::waitUntilFinished(
+        model->installOptionalTranslation(QStringLiteral("engwebp"))));
+    ASSERT_EQ(model->operationError(), std::nullopt);
+    const auto& stores = model->engine()->optionalTranslationStores();
+    ASSERT_TRUE(stores.contains(QStringLiteral("engwebp")));
+    auto packTranslations = stores.at(QStringLiteral("engwebp"))->translations();
+    ASSERT_TRUE(packTranslations);
+    ASSERT_EQ(packTranslations.value().size(), 1);
+
+    EXPECT_EQ(model->translations().size(), listed);
+    EXPECT_EQ(countOf(model->translations(), translationID), 1);
+    EXPECT_EQ(model->selectedTranslation(), packTranslations.value().first());
+    auto compared = model->engine()->compare(john316);
+    ASSERT_TRUE(compared);
+    EXPECT_EQ(countOf(compared.value(), verseTranslationID), 1);
+    auto fromPack = stores.at(QStringLiteral("engwebp"))->verse(john316, QStringLiteral("engwebp"));
+    ASSERT_TRUE(fromPack && fromPack.value());
+    for (const BibleVerse& verse : compared.value())
+        if (verse.translationID == QLatin1String("engwebp"))
+            EXPECT_EQ(verse, *fromPack.value());
 }
 
 TEST_F(BibleOptionalTranslationsTest, NothingIsInstalledWithoutAServerOrFromATamperedArchive)

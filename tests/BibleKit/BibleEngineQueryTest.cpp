@@ -44,12 +44,20 @@ protected:
 
 TEST_F(BibleEngineQueryTest, TranslationsMergeAndSortByNameInTheUsersLocale)
 {
-    QStringList names;
-    for (const BibleTranslation& t : engine().translations().value())
-        names << t.name;
-    EXPECT_EQ(names,
+    const auto names = [](const BibleEngine& engine) {
+        QStringList names;
+        for (const BibleTranslation& t : engine.translations().value())
+            names << t.name;
+        return names;
+    };
+    // The main corpus alone lists its own copy of "engwebp"; with the optional translation
+    // installed, the optional one replaces it.
+    EXPECT_EQ(names(engine(false)),
               (QStringList{QStringLiteral("almeida web"), QStringLiteral("Ária Almeida"),
-                           QStringLiteral("Bíblia Livre"), QStringLiteral("World English Bible")}));
+                           QStringLiteral("Bíblia Livre")}));
+    EXPECT_EQ(names(engine()),
+              (QStringList{QStringLiteral("Ária Almeida"), QStringLiteral("Bíblia Livre"),
+                           QStringLiteral("World English Bible")}));
 }
 
 TEST_F(BibleEngineQueryTest, AnOptionalTranslationAnswersForItsIdAlone)
@@ -75,17 +83,19 @@ TEST_F(BibleEngineQueryTest, AnOptionalTranslationAnswersForItsIdAlone)
         both.search(QStringLiteral("Deus"), QStringLiteral("nenhuma"), 10).value().isEmpty());
 }
 
-TEST_F(BibleEngineQueryTest, ComparisonListsEveryTranslationByIdThenStore)
+TEST_F(BibleEngineQueryTest, ComparisonListsEveryTranslationOnceById)
 {
     QStringList found;
     for (const BibleVerse& verse : engine().compare(john316).value())
         found << verse.translationID + u':' + verse.text.left(12);
     EXPECT_EQ(found, (QStringList{QStringLiteral("almeida:Porque Deus "),
                                   QStringLiteral("engwebp:For God so l"),
-                                  QStringLiteral("engwebp:For God so l"),
                                   QStringLiteral("porbrbsl:Porque Deus ")}));
-    const QList<BibleVerse> verses = engine().compare(john316).value();
-    EXPECT_TRUE(verses.at(1).text.contains(QStringLiteral("main corpus")));
+    // The optional translation's verse, not the main corpus's copy, which the main corpus
+    // alone still compares.
+    EXPECT_FALSE(engine().compare(john316).value().at(1).text.contains(QStringLiteral("main corpus")));
+    EXPECT_TRUE(
+        engine(false).compare(john316).value().at(1).text.contains(QStringLiteral("main corpus")));
 }
 
 TEST_F(BibleEngineQueryTest, SourcesOfEveryDatabaseByDisplayName)

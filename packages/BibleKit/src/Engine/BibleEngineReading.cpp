@@ -1,5 +1,7 @@
 // The engine's reading operations: each routed to one store, or the stores' answers merged in a
-// fixed order (main corpus, optional translations by id, then the packs) and sorted stably.
+// fixed order (main corpus, optional translations by id, then the packs) and sorted stably. A
+// translation an installed pack holds is read from the pack, so the main corpus's copy of it
+// is left out of the translation list and the comparison.
 #include "BibleKit/Engine/BibleEngine.h"
 
 #include <QCollator>
@@ -29,15 +31,18 @@ BibleResult<void> appendAnswer(QList<Value>& values, BibleResult<QList<Value>> a
     return {};
 }
 
-// The main corpus's answer, then each optional translation's, in key order.
-template <class Value, class Ask>
+// The main corpus's answer, then each optional translation's, in key order. Of the main
+// corpus's values only those `keepsFromMain` accepts are kept.
+template <class Value, class Ask, class Keeps>
 BibleResult<QList<Value>> everyTranslationStore(const BibleStore& main,
                                                 const BibleEngine::TranslationStores& optional,
-                                                Ask ask)
+                                                Ask ask, Keeps keepsFromMain)
 {
-    QList<Value> all;
-    if (BibleResult<void> added = appendAnswer(all, ask(main)); !added)
-        return added.error();
+    BibleResult<QList<Value>> fromMain = ask(main);
+    if (!fromMain)
+        return fromMain.error();
+    QList<Value> all = std::move(fromMain).value();
+    all.removeIf([&](const Value& value) { return !keepsFromMain(value); });
     for (const auto& [id, store] : optional) {
         if (BibleResult<void> added = appendAnswer(all, ask(*store)); !added)
             return added.error();
@@ -51,7 +56,10 @@ BibleResult<QList<BibleTranslation>> BibleEngine::translations() const
 {
     BibleResult<QList<BibleTranslation>> all = everyTranslationStore<BibleTranslation>(
         *m_store, m_optionalTranslationStores,
-        [](const BibleStore& store) { return store.translations(); });
+        [](const BibleStore& store) { return store.translations(); },
+        [this](const BibleTranslation& translation) {
+            return !m_optionalTranslationStores.contains(translation.id);
+        });
     if (all)
         sortByLocaleName(all.value(), [](const BibleTranslation& t) { return t.name; });
     return all;
@@ -84,7 +92,10 @@ BibleResult<QList<BibleVerse>> BibleEngine::compare(const BibleReference& refere
 {
     BibleResult<QList<BibleVerse>> verses = everyTranslationStore<BibleVerse>(
         *m_store, m_optionalTranslationStores,
-        [&reference](const BibleStore& store) { return store.translations(reference); });
+        [&reference](const BibleStore& store) { return store.translations(reference); },
+        [this](const BibleVerse& verse) {
+            return !m_optionalTranslationStores.contains(verse.translationID);
+        });
     if (!verses)
         return verses;
     // Plain text order of the ids, unlike the names' locale order.
@@ -99,7 +110,9 @@ BibleResult<QList<BibleSourceInfo>> BibleEngine::sources() const
 {
     BibleResult<QList<BibleSourceInfo>> translations = everyTranslationStore<BibleSourceInfo>(
         *m_store, m_optionalTranslationStores,
-        [](const BibleStore& store) { return store.sources(); });
+        [](const BibleStore& store) { return store.sources(); },
+        // Every database's sources are listed, a dataset in two databases twice.
+        [](const BibleSourceInfo&) { return true; });
     if (!translations)
         return translations;
     QList<BibleSourceInfo> all = std::move(translations).value();

@@ -86,7 +86,8 @@ public:
 
     // Reading. A translation id that an optional translation is keyed by goes to its store;
     // any other id to the main corpus.
-    // Every store's translations, by name in the user's locale regardless of case.
+    // Every store's translations, each once (an optional translation's own, not the main
+    // corpus's copy), by name in the user's locale regardless of case.
     BibleResult<QList<BibleTranslation>> translations() const;
     BibleResult<QList<BibleBook>> books(const QString& translationID) const;
     BibleResult<std::optional<BibleChapter>> chapter(const QString& bookID, qint64 chapter,
@@ -95,7 +96,8 @@ public:
                                                  const QString& translationID) const;
     BibleResult<QList<BibleSearchResult>> search(const QString& query, const QString& translationID,
                                                  qint64 limit) const;
-    // The verse in every translation that has it, by translation id.
+    // The verse in every translation that has it, once each as translations() lists them, by
+    // translation id.
     BibleResult<QList<BibleVerse>> compare(const BibleReference& reference) const;
     // Every database's sources, by display name as translations() sorts names; not merged.
     BibleResult<QList<BibleSourceInfo>> sources() const;
