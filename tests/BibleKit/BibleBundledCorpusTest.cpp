@@ -36,8 +36,7 @@ protected:
                                   {QStringLiteral("velmo-bible-cross-references.sqlite"), 10,
                                    QString(64, u'2'), 20, QString(64, u'3')},
                                   {1, QString(64, u'4'), 2},
-                                  {1, QString(64, u'5'), 2},
-                                  QStringLiteral("downloads.example.org")};
+                                  {1, QString(64, u'5'), 2}};
     BibleBundledResources resources{folder.path(), pins};
 
     void put(const QString& name, const QByteArray& data = "x")
@@ -91,9 +90,9 @@ TEST_F(BibleBundledResourcesTest, TheCatalogueNamesEachArchiveOnTheDownloadServe
     EXPECT_EQ(english.id, QStringLiteral("engwebp"));
     EXPECT_EQ(english.abbreviation, QStringLiteral("WEB"));
     EXPECT_EQ(english.languageCode, QStringLiteral("en-US"));
+    // Only a path: no server is built into the program.
     EXPECT_EQ(english.archiveURL.toString(),
-              QStringLiteral(
-                  "https://downloads.example.org/bible/2026-09-30/velmo-bible-engwebp.sqlite.zst"));
+              QStringLiteral("/bible/2026-09-30/velmo-bible-engwebp.sqlite.zst"));
     EXPECT_EQ(english.archiveChecksumSHA256, QString(64, u'5'));
     EXPECT_EQ(packs.value().first().name, QStringLiteral("Bíblia Livre"));
 }

@@ -44,8 +44,7 @@ BibleBundledPinnedValues builtPins()
             {porbr2018ArchiveBytes, QString::fromLatin1(porbr2018ArchiveChecksumSHA256),
              porbr2018DatabaseBytes},
             {engwebpArchiveBytes, QString::fromLatin1(engwebpArchiveChecksumSHA256),
-             engwebpDatabaseBytes},
-            QStringLiteral(ORV_BIBLE_DOWNLOAD_HOST)};
+             engwebpDatabaseBytes}};
 }
 
 } // namespace

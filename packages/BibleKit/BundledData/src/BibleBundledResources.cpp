@@ -164,12 +164,8 @@ BibleBundledResources::optionalTranslationPacks() const
         if (!manifestPath)
             return manifestPath.error();
         QUrl archiveURL;
-        archiveURL.setScheme(QStringLiteral("https"));
-        archiveURL.setHost(m_pins.translationDownloadHost);
         archiveURL.setPath(QStringLiteral("/bible/2026-09-30/velmo-bible-") + id +
                            QStringLiteral(".sqlite.zst"));
-        if (!archiveURL.isValid() || archiveURL.host().isEmpty())
-            return BibleBundledDataError::missingResource(manifestName);
         BibleResult<BibleCorpusManifest> manifest =
             BibleCorpusManifest::decode(manifestPath.value());
         if (!manifest)

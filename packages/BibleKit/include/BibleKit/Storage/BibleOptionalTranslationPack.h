@@ -23,7 +23,8 @@ struct BibleOptionalTranslationPack {
     QString name;
     QString abbreviation;
     QString languageCode;
-    // On the download server; the database compressed with Zstandard.
+    // The database compressed with Zstandard. The catalogue gives only its path: the program
+    // builds in no server, and the download puts the path on the one the user configured.
     QUrl archiveURL;
     QString archiveChecksumSHA256;
     qint64 archiveBytes = 0;

@@ -31,8 +31,6 @@ struct BibleBundledPinnedValues {
     BibleCompressedResource crossReferenceCompressedResource;
     Translation porbr2018;
     Translation engwebp;
-    // The host of the download server of the optional translations.
-    QString translationDownloadHost;
 };
 
 class BibleBundledResources {
