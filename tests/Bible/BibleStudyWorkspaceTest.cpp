@@ -12,8 +12,12 @@
 #include "Bible/Widgets/Components/BibleDisclosure.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarSection.h"
+#include "Bible/Presentation/BibleStudyPassagePresentation.h"
+#include "Bible/Widgets/Sidebar/BibleCrossReferencesPanel.h"
+#include "Bible/Widgets/Study/BibleAcademicGroupPanel.h"
 #include "Bible/Widgets/Study/BibleDictionaryPanel.h"
 #include "Bible/Widgets/Study/BibleInterlinearSection.h"
+#include "Bible/Widgets/Study/BibleStudyPassageColumn.h"
 #include "Bible/Widgets/Study/BibleStudyTile.h"
 #include "Bible/Widgets/Study/BibleStudyView.h"
 #include "Bible/Widgets/Study/BibleWordStudySection.h"
@@ -35,6 +39,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+
+#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +65,7 @@ protected:
         if (!BibleTesting::hasShippedCorpus())
             GTEST_SKIP() << "the Bible data was not built (no datasets beside this checkout)";
         world.consent();
+        world.withRelatedPassages = true;
         world.makePage();
         world.page->setWorkspace(BibleWorkspace::study);
         workspace =
@@ -126,7 +133,8 @@ protected:
         // The column asks for the new words' glosses on its next turn.
         waitFor([&] { return !model().isOriginalWordGlossLoading(); });
     }
-    void render(const QString& name)
+    // `detail`, when given, is saved apart too, to look at closely.
+    void render(const QString& name, QWidget* detail = nullptr)
     {
         const QString folder = QStringLiteral(ORV_RENDER_DIR);
         QDir().mkpath(folder);
@@ -149,6 +157,9 @@ protected:
                 settle();
                 EXPECT_TRUE(workspace->grab().save(QDir(folder).filePath(
                     QStringLiteral("bible-studyview-") + name + suffix + ".png")));
+                if (detail)
+                    EXPECT_TRUE(detail->grab().save(QDir(folder).filePath(
+                        QStringLiteral("bible-studyview-") + name + "-detail" + suffix + ".png")));
                 const QStringList low = TestSupport::lowContrast(workspace.get()).findings;
                 EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
                 for (QLabel* label : column->findChildren<QLabel*>()) {
@@ -372,6 +383,90 @@ TEST_F(BibleStudyWorkspaceTest, ThePageShowsTheStudyWorkspaceFromItsSwitch)
 {
     BibleView view(*world.page);
     EXPECT_TRUE(qobject_cast<BibleStudyWorkspace*>(view.shownWorkspaceContent()));
+}
+
+TEST_F(BibleStudyWorkspaceTest, JohnThreeSixteenWithItsNotesTextualNotesAndRelatedPassages)
+{
+    openChapter(QStringLiteral("JHN"), 3);
+    choose(16);
+    BibleStudyPassageColumn* passage = study().passage();
+    ASSERT_TRUE(passage);
+    const BibleStudyPassageSections shown = BibleStudyPassagePresentation::sections(
+        model().academicEntries(), model().witnesses(), model().crossReferences());
+    std::cout << "John 3:16 holds " << model().academicEntries().size() << " academic entries in "
+              << shown.passageGroups.size() << " groups, " << model().witnesses().size()
+              << " witnesses, " << model().crossReferences().size() << " related passages\n";
+    for (const BibleAcademicGroup& group : shown.passageGroups)
+        std::cout << "  " << group.kind.toStdString() << ": " << group.entries.size() << "\n";
+    for (const BibleKit::TextualWitness& witness : model().witnesses())
+        std::cout << "  witness " << witness.witnessType.toStdString() << " "
+                  << witness.provenance.datasetID.toStdString() << "\n";
+
+    // Each section shows exactly when the verse has data of its kind, in the column's order.
+    EXPECT_EQ(passage->passageNotesSection()->isVisible(), shown.showsPassageNotes());
+    EXPECT_EQ(passage->witnessesPanel()->isVisible(), shown.showsWitnesses());
+    EXPECT_EQ(passage->relatedPassagesSection()->isVisible(), shown.showsRelatedPassages);
+    EXPECT_GT(passage->y(), study().wordStudy()->y()) << "below the word study";
+    QList<BibleAcademicGroupPanel*> panels;
+    for (QWidget* child : passage->passageNotesSection()->findChildren<QWidget*>())
+        if (auto* panel = dynamic_cast<BibleAcademicGroupPanel*>(child))
+            panels << panel;
+    ASSERT_EQ(panels.size(), shown.passageGroups.size());
+    for (qsizetype index = 0; index < panels.size(); ++index) {
+        EXPECT_EQ(panels[index]->kind(), shown.passageGroups[index].kind);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(panels[index])->text(QAccessible::Name),
+                  shown.passageGroups[index].title);
+    }
+    ASSERT_TRUE(shown.showsPassageNotes()) << "the shipped notes cover John 3:16";
+    ASSERT_TRUE(shown.showsRelatedPassages) << "the shipped cross references cover John 3:16";
+
+    render(QStringLiteral("john-3-16-passage"), passage);
+
+    // The keyboard reaches a related passage; it opens here, with the way back.
+    QList<BibleSidebarButton*> chips;
+    for (QWidget* child : passage->crossReferences()->findChildren<QWidget*>())
+        if (auto* chip = qobject_cast<BibleSidebarButton*>(child))
+            chips << chip;
+    ASSERT_FALSE(chips.isEmpty());
+    const BibleKit::BibleCrossReference first = model().crossReferences().first();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(chips.first())->text(QAccessible::Name),
+              QStringLiteral("Abrir ") + first.targetLabel() + QStringLiteral(", ") +
+                  QString::number(first.votes) + QStringLiteral(" votos"));
+    EXPECT_EQ(chips.first()->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    chips.first()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(chips.first(), Qt::Key_Space);
+    waitFor([&] {
+        return model().selectedReference() == first.targetStart && model().chapter() &&
+               !model().isChapterLoading() && !model().isEvidenceLoading();
+    });
+    EXPECT_EQ(world.page->workspaceVerseSelection().selection(BibleWorkspace::study),
+              QList{first.targetStart});
+    const BibleReference johnThreeSixteen(QStringLiteral("JHN"), 3, 16);
+    EXPECT_EQ(world.page->workspaceReturn(),
+              (BibleWorkspaceReturn{BibleWorkspace::study, {johnThreeSixteen}}));
+    ASSERT_TRUE(study().returnBanner()->isVisible());
+    study().returnBanner()->findChild<DesignSystem::AppActionButton*>()->click();
+    waitFor([&] {
+        return model().selectedReference() == johnThreeSixteen && !model().isChapterLoading() &&
+               !model().isEvidenceLoading();
+    });
+    EXPECT_TRUE(passage->relatedPassagesSection()->isVisible());
+}
+
+TEST_F(BibleStudyWorkspaceTest, AVerseWithoutNotesOrPassagesTakesNoSpaceForThem)
+{
+    openChapter(QStringLiteral("JHN"), 3);
+    choose(16);
+    ASSERT_TRUE(study().passage()->isVisible());
+    // Nothing of any kind: the sections are gone, and the column with them.
+    model().clearSelection();
+    settle();
+    study().refresh();
+    EXPECT_TRUE(model().academicEntries().isEmpty() && model().witnesses().isEmpty() &&
+                model().crossReferences().isEmpty());
+    EXPECT_FALSE(study().passage()->isVisible());
+    EXPECT_FALSE(study().passage()->passageNotesSection()->isVisible());
+    EXPECT_FALSE(study().passage()->relatedPassagesSection()->isVisible());
 }
 
 TEST(BibleDictionaryPanelTest, AWordWithoutEntriesSaysSoAndRepeatsNone)

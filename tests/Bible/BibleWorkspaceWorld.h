@@ -37,7 +37,8 @@ public:
                 if (failing)
                     return BibleKit::BibleStoreError(
                         QStringLiteral("SHA256"), QStringLiteral("checksum do corpus divergente"));
-                return shippedEngine();
+                return withRelatedPassages ? shippedEngineWithCrossReferences()
+                                           : shippedEngine();
             },
             std::move(executor));
         model = std::make_unique<BibleFeatureModel>(
@@ -101,6 +102,8 @@ public:
 
     // The engine's start fails while set.
     bool failing = false;
+    // Set before the page is shown, the engine holds the shipped related passages too.
+    bool withRelatedPassages = false;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::ScriptedLanguageModel languageModel;
     Assistant::VelmoSkillControl control{*defaults, [this] { return languageModel.isAvailable(); }};

@@ -4,6 +4,7 @@
 
 #include "Bible/Feature/BibleRuntime.h"
 #include "Bible/Feature/BibleShippedCatalogue.h"
+#include "BibleKit/BundledData/BibleBundledCorpus.h"
 #include "BibleKit/Engine/BibleEngine.h"
 #include "BibleKit/Importing/BibleAcademicPackManifest.h"
 #include "BibleKit/Importing/BibleCorpusManifest.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace BibleTesting {
 
@@ -25,26 +27,46 @@ inline bool hasShippedCorpus()
     return QFile::exists(shippedFile("velmo-bible.sqlite"));
 }
 
-// The shipped main corpus and academic pack, opened once for the suite.
+// The shipped main corpus and academic pack, with the given cross-reference pack or none.
+inline BibleKit::BibleResult<BibleRuntime::Engine>
+startShippedEngine(const std::optional<BibleKit::BibleEvidencePackDescriptor>& crossReferences)
+{
+    auto corpus = BibleKit::BibleCorpusManifest::decode(shippedFile("corpus-manifest.json"));
+    if (!corpus)
+        return corpus.error();
+    auto academic =
+        BibleKit::BibleAcademicPackManifest::decode(shippedFile("academic-manifest.json"));
+    if (!academic)
+        return academic.error();
+    auto started = BibleKit::BibleEngine::bootstrapBundledReadOnly(
+        {shippedFile("velmo-bible.sqlite"), corpus.value()}, {}, crossReferences,
+        BibleKit::BibleAcademicPackDescriptor{shippedFile("velmo-bible-academic.sqlite"),
+                                              academic.value()},
+        std::nullopt, {}, BibleKit::LicenseRegistry::reviewedFoundation());
+    if (!started)
+        return started.error();
+    return started.value().engine;
+}
+
+// Without the related passages, opened once for the suite.
 inline BibleKit::BibleResult<BibleRuntime::Engine> shippedEngine()
 {
-    using Engine = BibleRuntime::Engine;
-    static const BibleKit::BibleResult<Engine> engine = []() -> BibleKit::BibleResult<Engine> {
-        auto corpus = BibleKit::BibleCorpusManifest::decode(shippedFile("corpus-manifest.json"));
-        if (!corpus)
-            return corpus.error();
-        auto academic =
-            BibleKit::BibleAcademicPackManifest::decode(shippedFile("academic-manifest.json"));
-        if (!academic)
-            return academic.error();
-        auto started = BibleKit::BibleEngine::bootstrapBundledReadOnly(
-            {shippedFile("velmo-bible.sqlite"), corpus.value()}, {}, std::nullopt,
-            BibleKit::BibleAcademicPackDescriptor{shippedFile("velmo-bible-academic.sqlite"),
-                                                  academic.value()},
-            std::nullopt, {}, BibleKit::LicenseRegistry::reviewedFoundation());
-        if (!started)
-            return started.error();
-        return started.value().engine;
+    static const BibleKit::BibleResult<BibleRuntime::Engine> engine =
+        startShippedEngine(std::nullopt);
+    return engine;
+}
+
+// With the related passages too: the compressed cross-reference pack restored once for the
+// suite, as the program restores it, into a folder removed when the suite ends.
+inline BibleKit::BibleResult<BibleRuntime::Engine> shippedEngineWithCrossReferences()
+{
+    static QTemporaryDir folder;
+    static const BibleKit::BibleResult<BibleRuntime::Engine> engine =
+        []() -> BibleKit::BibleResult<BibleRuntime::Engine> {
+        auto pack = BibleKit::BibleBundledCorpus::crossReferenceDescriptor(folder.path());
+        if (!pack)
+            return pack.error();
+        return startShippedEngine(pack.value());
     }();
     return engine;
 }

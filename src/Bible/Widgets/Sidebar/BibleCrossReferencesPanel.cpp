@@ -44,8 +44,9 @@ protected:
 
 } // namespace
 
-BibleCrossReferencesPanel::BibleCrossReferencesPanel(BibleFeatureModel& model, QWidget* parent)
-    : QWidget(parent), m_model(model)
+BibleCrossReferencesPanel::BibleCrossReferencesPanel(BibleFeatureModel& model, Opener opens,
+                                                     QWidget* parent)
+    : QWidget(parent), m_model(model), m_opens(std::move(opens))
 {
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -108,7 +109,10 @@ void BibleCrossReferencesPanel::refresh()
         DesignSystem::delayedTooltip(chip, Presentation::votesTooltip(reference.votes));
         DesignSystem::pointerCursor(chip, true, false);
         connect(chip, &QAbstractButton::clicked, this, [this, target = reference.targetStart] {
-            m_model.navigatePreservingStudySelection(target);
+            if (m_opens)
+                m_opens(target);
+            else
+                m_model.navigatePreservingStudySelection(target);
         });
         flow->addWidget(chip);
     }

@@ -8,6 +8,7 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarSection.h"
 #include "Bible/Widgets/Study/BibleInterlinearSection.h"
+#include "Bible/Widgets/Study/BibleStudyPassageColumn.h"
 #include "Bible/Widgets/Study/BibleStudyTile.h"
 #include "Bible/Widgets/Study/BibleWordStudySection.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
@@ -102,6 +103,8 @@ BibleStudyView::BibleStudyView(BibleWorkspacePage& page, BibleOriginalSpeechPlay
     stack->addWidget(m_interlinear);
     m_wordStudy = new BibleWordStudySection(page, player);
     stack->addWidget(m_wordStudy);
+    m_passage = new BibleStudyPassageColumn(page);
+    stack->addWidget(m_passage);
     stack->addStretch(1);
 
     m_scroll = clearScrollArea(column, ScrollDirections::vertical);
@@ -120,6 +123,7 @@ void BibleStudyView::refresh()
     m_legend->setExpanded(m_page.studyLegendExpanded());
     m_interlinear->refresh();
     m_wordStudy->refresh(m_interlinear->contextGlosses());
+    m_passage->refresh();
     loadGlossesWhenNeeded();
 }
 

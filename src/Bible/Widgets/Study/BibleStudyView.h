@@ -1,6 +1,6 @@
 // The study workspace's column: the offer to go back after a related passage, the chosen
-// verse, the legend that says how to read the study, the verse word by word and the study of
-// the chosen word. While on screen it keeps the glosses of the verse's words loaded: again
+// verse, the legend that says how to read the study, the verse word by word, the study of
+// the chosen word, and the verse's notes, textual notes and related passages. While on screen it keeps the glosses of the verse's words loaded: again
 // when another verse is studied or the model let its glosses go, and each time it is shown.
 #pragma once
 
@@ -10,6 +10,7 @@
 class BibleInterlinearSection;
 class BibleOriginalSpeechPlayer;
 class BibleSidebarSection;
+class BibleStudyPassageColumn;
 class BibleWordStudySection;
 class BibleWorkspacePage;
 class QPushButton;
@@ -31,6 +32,7 @@ public:
     BibleSidebarSection* legend() const { return m_legend; }
     BibleInterlinearSection* interlinear() const { return m_interlinear; }
     BibleWordStudySection* wordStudy() const { return m_wordStudy; }
+    BibleStudyPassageColumn* passage() const { return m_passage; }
     QScrollArea* scrollArea() const { return m_scroll; }
     // How many times the column asked for its words' glosses.
     int glossLoads() const { return m_glossLoads; }
@@ -55,6 +57,7 @@ private:
     BibleSidebarSection* m_legend;
     BibleInterlinearSection* m_interlinear;
     BibleWordStudySection* m_wordStudy;
+    BibleStudyPassageColumn* m_passage;
     // What the glosses were last loaded for; empty while off screen.
     QString m_glossIdentity;
     int m_glossLoads = 0;
