@@ -114,13 +114,17 @@ TEST(BibleStudyPassageSectionsTest, AWitnessShowsWhatItHoldsAndNamesItsSource)
     const QString bibleLivre = QStringLiteral("Bíblia Livre");
     const QString ownLabel = QStringLiteral("Nota editorial da traducao");
     const Case cases[] = {
-        {"reading and note", witness("a", "unigênito", "Ou: único", "ebible.porbr2018.text"),
+        {"reading and note",
+         witness("a", "unigênito", "Ou: único", "ebible.porbr2018.text"),
          {"a", "unigênito", "Ou: único", bibleLivre}},
-        {"neither", witness("b", std::nullopt, std::nullopt, "ebible.porbr2018.text"),
+        {"neither",
+         witness("b", std::nullopt, std::nullopt, "ebible.porbr2018.text"),
          {"b", std::nullopt, std::nullopt, bibleLivre}},
-        {"empty reading, blank note", witness("c", "", "  ", "ebible.porbr2018.text"),
+        {"empty reading, blank note",
+         witness("c", "", "  ", "ebible.porbr2018.text"),
          {"c", std::nullopt, std::nullopt, bibleLivre}},
-        {"unknown dataset", witness("d", std::nullopt, "Ou: único", "someone.notes"),
+        {"unknown dataset",
+         witness("d", std::nullopt, "Ou: único", "someone.notes"),
          {"d", std::nullopt, "Ou: único", ownLabel}},
     };
     for (const Case& test : cases)
@@ -140,10 +144,10 @@ TEST(BibleStudyPassageSectionsTest, AGroupPanelDividesItsEntriesAndCreditsTheFir
     ASSERT_EQ(footers.size(), 1);
     EXPECT_TRUE(footers.first()->accessibleName().startsWith(QStringLiteral("source-1, ")));
     const QStringList shown = texts(panel);
-    EXPECT_EQ(shown, (QStringList{"Outras notas", Passage::englishMark,
-                                  "Material de apoio vinculado a este versículo.", "Primeira",
-                                  "Texto de 1", "Segunda", "Texto de 2", "Terceira",
-                                  "Texto de 3"}));
+    EXPECT_EQ(shown,
+              (QStringList{"Outras notas", Passage::englishMark,
+                           "Material de apoio vinculado a este versículo.", "Primeira",
+                           "Texto de 1", "Segunda", "Texto de 2", "Terceira", "Texto de 3"}));
     for (const QLabel* label : panel.findChildren<QLabel*>()) {
         if (label->text().contains(QStringLiteral("Texto de")))
             EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
@@ -162,9 +166,9 @@ TEST(BibleStudyPassageSectionsTest, TheWitnessesPanelShowsOnlyTheLinesAWitnessHa
     const BibleWitnessesPanel panel(
         {Passage::witnessLines(witness("a", "unigênito", "Ou: único", "ebible.porbr2018.text")),
          Passage::witnessLines(witness("b", "", std::nullopt, "someone.notes"))});
-    EXPECT_EQ(texts(panel), (QStringList{Passage::witnessesTitle, Passage::witnessesSummary,
-                                         "unigênito", "Ou: único", "Bíblia Livre",
-                                         "Nota editorial da traducao"}));
+    EXPECT_EQ(texts(panel),
+              (QStringList{Passage::witnessesTitle, Passage::witnessesSummary, "unigênito",
+                           "Ou: único", "Bíblia Livre", "Nota editorial da traducao"}));
     EXPECT_EQ(childrenOf<DesignSystem::Divider>(panel).size(), 1);
     EXPECT_EQ(childrenOf<DesignSystem::BrandSectionLabel>(panel).value(0)->text(),
               Passage::witnessesSectionTitle);

@@ -5,15 +5,15 @@
 // rendered light and dark at the window's two widths.
 #include "Bible/Widgets/Study/BibleStudyWorkspace.h"
 
+#include "Bible/Presentation/BibleStudyPassagePresentation.h"
 #include "Bible/Presentation/BibleStudyPresentation.h"
 #include "Bible/Speech/BibleSpeechSynthesizer.h"
 #include "Bible/Widgets/BibleChapterVerseSidebar.h"
 #include "Bible/Widgets/BibleView.h"
 #include "Bible/Widgets/Components/BibleDisclosure.h"
+#include "Bible/Widgets/Sidebar/BibleCrossReferencesPanel.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarSection.h"
-#include "Bible/Presentation/BibleStudyPassagePresentation.h"
-#include "Bible/Widgets/Sidebar/BibleCrossReferencesPanel.h"
 #include "Bible/Widgets/Study/BibleAcademicGroupPanel.h"
 #include "Bible/Widgets/Study/BibleDictionaryPanel.h"
 #include "Bible/Widgets/Study/BibleInterlinearSection.h"

@@ -37,8 +37,7 @@ public:
                 if (failing)
                     return BibleKit::BibleStoreError(
                         QStringLiteral("SHA256"), QStringLiteral("checksum do corpus divergente"));
-                return withRelatedPassages ? shippedEngineWithCrossReferences()
-                                           : shippedEngine();
+                return withRelatedPassages ? shippedEngineWithCrossReferences() : shippedEngine();
             },
             std::move(executor));
         model = std::make_unique<BibleFeatureModel>(

@@ -1,13 +1,10 @@
 #include "Bible/Widgets/Study/BibleAcademicGroupPanel.h"
 
-#include "Bible/Presentation/BibleStudyPassagePresentation.h"
-#include "Bible/Widgets/Components/BibleContentLevelBadge.h"
 #include "Bible/Widgets/Components/BibleSourceFooter.h"
 #include "Bible/Widgets/Components/BibleWrappedText.h"
-#include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
+#include "Bible/Widgets/Study/BibleStudyPanelHeader.h"
 #include "DesignSystem/Controls/Divider.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace DesignSystem;
@@ -28,31 +25,13 @@ TintedLabel* spacedText(const QString& text)
     return label;
 }
 
-QWidget* header(const BibleAcademicGroup& group)
-{
-    auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
-    line->addWidget(BibleSidebarLabels::label(group.title, TextStyle::headline));
-    line->addWidget(new BibleContentLevelBadge(group.level), 0, Qt::AlignVCenter);
-    if (group.isEnglish)
-        line->addWidget(new TintedLabel(BibleStudyPassagePresentation::englishMark,
-                                        BibleSidebarLabels::monospacedCaption(TextStyle::caption2,
-                                                                              QFont::Bold),
-                                        SystemColor::secondaryLabel()),
-                        0, Qt::AlignVCenter);
-    line->addStretch(1);
-    return row;
-}
-
 } // namespace
 
 BibleAcademicGroupPanel::BibleAcademicGroupPanel(const BibleAcademicGroup& group, QWidget* parent)
     : BiblePanel(parent), m_kind(group.kind)
 {
     setAccessibleName(group.title);
-    addWidget(header(group));
+    addWidget(BibleStudyPanelHeader::make(group.title, group.level, group.isEnglish));
     addWidget(BibleWrappedText::note(group.summary));
     for (qsizetype index = 0; index < group.entries.size(); ++index) {
         const BibleKit::BibleAcademicEntry& entry = group.entries[index];

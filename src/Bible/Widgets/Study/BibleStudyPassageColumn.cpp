@@ -54,11 +54,13 @@ BibleStudyPassageColumn::BibleStudyPassageColumn(BibleWorkspacePage& page, QWidg
         column->addWidget(section);
         section->hide();
     }
-    m_related->layout()->addWidget(new DesignSystem::BrandSectionLabel(Passage::relatedPassagesTitle));
+    m_related->layout()->addWidget(
+        new DesignSystem::BrandSectionLabel(Passage::relatedPassagesTitle));
     auto* panel = new BiblePanel;
-    m_crossReferences = new BibleCrossReferencesPanel(
-        page.model(),
-        [this](const BibleKit::BibleReference& target) { m_page.openInWorkspace(target); });
+    m_crossReferences =
+        new BibleCrossReferencesPanel(page.model(), [this](const BibleKit::BibleReference& target) {
+            m_page.openInWorkspace(target);
+        });
     panel->addWidget(m_crossReferences);
     m_related->layout()->addWidget(panel);
     hide();

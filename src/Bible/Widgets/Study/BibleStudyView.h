@@ -1,7 +1,8 @@
 // The study workspace's column: the offer to go back after a related passage, the chosen
 // verse, the legend that says how to read the study, the verse word by word, the study of
-// the chosen word, and the verse's notes, textual notes and related passages. While on screen it keeps the glosses of the verse's words loaded: again
-// when another verse is studied or the model let its glosses go, and each time it is shown.
+// the chosen word, and the verse's notes, textual notes and related passages. While on screen it
+// keeps the glosses of the verse's words loaded: again when another verse is studied or the model
+// let its glosses go, and each time it is shown.
 #pragma once
 
 #include <QUuid>

@@ -1,32 +1,17 @@
 #include "Bible/Widgets/Study/BibleWitnessesPanel.h"
 
-#include "Bible/Widgets/Components/BibleContentLevelBadge.h"
 #include "Bible/Widgets/Components/BiblePanel.h"
 #include "Bible/Widgets/Components/BibleWrappedText.h"
-#include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
+#include "Bible/Widgets/Study/BibleStudyPanelHeader.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace DesignSystem;
 namespace Passage = BibleStudyPassagePresentation;
 
 namespace {
-
-QWidget* header()
-{
-    auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
-    line->addWidget(BibleSidebarLabels::label(Passage::witnessesTitle, TextStyle::headline));
-    line->addWidget(new BibleContentLevelBadge(BibleStudyContentLevel::analysis), 0,
-                    Qt::AlignVCenter);
-    line->addStretch(1);
-    return row;
-}
 
 TintedLabel* selectable(TintedLabel* label)
 {
@@ -41,19 +26,18 @@ QWidget* witness(const BibleWitnessLines& lines)
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(4);
     if (lines.reading)
-        stack->addWidget(
-            selectable(BibleWrappedText::label(*lines.reading, TextStyle::callout, QFont::DemiBold)));
+        stack->addWidget(selectable(
+            BibleWrappedText::label(*lines.reading, TextStyle::callout, QFont::DemiBold)));
     if (lines.note)
         stack->addWidget(selectable(BibleWrappedText::note(*lines.note, TextStyle::callout)));
-    // The tertiary colour reads below 4.5:1 at this size: the line takes the secondary one.
-    stack->addWidget(BibleWrappedText::note(lines.source, TextStyle::caption2));
+    stack->addWidget(BibleWrappedText::label(lines.source, TextStyle::caption2, QFont::Normal,
+                                             SystemColor::tertiaryLabel()));
     return item;
 }
 
 } // namespace
 
-BibleWitnessesPanel::BibleWitnessesPanel(const QList<BibleWitnessLines>& witnesses,
-                                         QWidget* parent)
+BibleWitnessesPanel::BibleWitnessesPanel(const QList<BibleWitnessLines>& witnesses, QWidget* parent)
     : QWidget(parent)
 {
     auto* stack = new QVBoxLayout(this);
@@ -62,7 +46,8 @@ BibleWitnessesPanel::BibleWitnessesPanel(const QList<BibleWitnessLines>& witness
     stack->addWidget(new BrandSectionLabel(Passage::witnessesSectionTitle));
     auto* panel = new BiblePanel;
     panel->setAccessibleName(Passage::witnessesTitle);
-    panel->addWidget(header());
+    panel->addWidget(
+        BibleStudyPanelHeader::make(Passage::witnessesTitle, BibleStudyContentLevel::analysis));
     panel->addWidget(BibleWrappedText::note(Passage::witnessesSummary));
     for (qsizetype index = 0; index < witnesses.size(); ++index) {
         if (index > 0)
