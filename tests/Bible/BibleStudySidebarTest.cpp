@@ -18,7 +18,7 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarNotes.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarOriginals.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
-#include "Bible/Widgets/Sidebar/BibleSidebarSection.h"
+#include "Bible/Widgets/Components/BibleDisclosure.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarVelmo.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarWordStudy.h"
 #include "DesignSystem/Controls/AppActionButton.h"
@@ -133,7 +133,7 @@ protected:
     {
         for (const BibleStudySidebarSection which : BibleStudySidebarSections::all())
             if (!sidebar.section(which)->isExpanded())
-                sidebar.section(which)->header()->click();
+                sidebar.section(which)->headerButton()->click();
         settle();
     }
     // The window at both widths in both appearances, and the whole sidebar at once in a window
@@ -179,7 +179,7 @@ TEST_F(BibleStudySidebarTest, JohnThreeSixteenWithAGreekWordCardANoteAndAHighlig
 {
     BibleStudySidebar* sidebar = show(1024);
     select(BibleReference(QStringLiteral("JHN"), 3, 16));
-    EXPECT_TRUE(sidebar->section(BibleStudySidebarSection::originals)->header());
+    EXPECT_TRUE(sidebar->section(BibleStudySidebarSection::originals)->headerButton());
     EXPECT_FALSE(sidebar->section(BibleStudySidebarSection::wordStudy)->isExpanded())
         << "every section starts collapsed";
     expandAll(*sidebar);
@@ -218,7 +218,7 @@ TEST_F(BibleStudySidebarTest, JohnThreeSixteenWithAGreekWordCardANoteAndAHighlig
 
     // The section header says whether it is open.
     QAccessibleInterface* header = QAccessible::queryAccessibleInterface(
-        sidebar->section(BibleStudySidebarSection::wordStudy)->header());
+        sidebar->section(BibleStudySidebarSection::wordStudy)->headerButton());
     EXPECT_EQ(header->text(QAccessible::Value), QStringLiteral("Expandido"));
     EXPECT_EQ(header->text(QAccessible::Description), QStringLiteral("Recolhe esta seção"));
 

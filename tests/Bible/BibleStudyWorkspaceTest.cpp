@@ -13,7 +13,6 @@
 #include "Bible/Widgets/Components/BibleDisclosure.h"
 #include "Bible/Widgets/Sidebar/BibleCrossReferencesPanel.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
-#include "Bible/Widgets/Sidebar/BibleSidebarSection.h"
 #include "Bible/Widgets/Study/BibleAcademicGroupPanel.h"
 #include "Bible/Widgets/Study/BibleDictionaryPanel.h"
 #include "Bible/Widgets/Study/BibleInterlinearSection.h"
@@ -262,11 +261,11 @@ TEST_F(BibleStudyWorkspaceTest, JohnThreeSixteenWordByWordWithTheStudyOfItsFirst
 
     // The legend closes and stays closed.
     EXPECT_TRUE(study().legend()->isExpanded());
-    study().legend()->header()->click();
+    study().legend()->headerButton()->click();
     settle();
     EXPECT_FALSE(study().legend()->isExpanded());
     EXPECT_FALSE(world.page->studyLegendExpanded());
-    study().legend()->header()->click();
+    study().legend()->headerButton()->click();
     settle();
 
     render(QStringLiteral("john-3-16"));

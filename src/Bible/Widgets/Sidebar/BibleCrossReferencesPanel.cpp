@@ -3,14 +3,13 @@
 #include "Bible/Feature/BibleFeatureModel.h"
 #include "Bible/Presentation/BibleSourcePresentation.h"
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
+#include "Bible/Widgets/Components/BibleSourceFooter.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
-#include "Bible/Workspace/BibleReaderPresentation.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Feedback/DelayedTooltip.h"
 #include "DesignSystem/Layout/FlowLayout.h"
-#include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 
 #include <QHBoxLayout>
@@ -117,8 +116,5 @@ void BibleCrossReferencesPanel::refresh()
         flow->addWidget(chip);
     }
     m_layout->addWidget(chips);
-    const BibleKit::SourceProvenance& provenance = references.first().provenance;
-    m_layout->addWidget(BibleSidebarLabels::label(
-        BibleReaderPresentation::sourceFooterText(provenance), TextStyle::caption2, QFont::Normal,
-        DesignSystem::BrandAccent::text(), true));
+    m_layout->addWidget(new BibleSourceFooter(references.first().provenance));
 }

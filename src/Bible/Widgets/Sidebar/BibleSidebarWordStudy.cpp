@@ -2,11 +2,11 @@
 
 #include "Bible/Feature/BibleFeatureModel.h"
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
+#include "Bible/Widgets/Components/BibleSourceFooter.h"
 #include "Bible/Widgets/Popovers/BibleMorphologyPopover.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
-#include "Bible/Workspace/BibleReaderPresentation.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/OwnedPopover.h"
@@ -326,9 +326,7 @@ QWidget* BibleSidebarWordStudy::glossDetails(const BibleKit::OriginalToken& toke
             group->addWidget(selectable(
                 BibleSidebarLabels::label(gloss.text, TextStyle::caption, QFont::Normal,
                                           DesignSystem::SystemColor::primaryLabel(), true)));
-            group->addWidget(BibleSidebarLabels::label(
-                BibleReaderPresentation::sourceFooterText(gloss.provenance), TextStyle::caption2,
-                QFont::Normal, DesignSystem::BrandAccent::text(), true));
+            group->addWidget(new BibleSourceFooter(gloss.provenance));
         }
         content->addLayout(group);
     }

@@ -5,11 +5,11 @@
 #include "Bible/Speech/BibleOriginalSpeechPlayer.h"
 #include "Bible/Speech/BibleSpeechSynthesizer.h"
 #include "Bible/StudyNotes/BibleNoteEditor.h"
+#include "Bible/Widgets/Components/BibleDisclosure.h"
 #include "Bible/Widgets/Sidebar/BibleCrossReferencesPanel.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarNotes.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarOriginals.h"
-#include "Bible/Widgets/Sidebar/BibleSidebarSection.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarVelmo.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarWordStudy.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
@@ -134,8 +134,8 @@ BibleStudySidebar::BibleStudySidebar(BibleWorkspacePage& page, BibleStudyNoteboo
     for (const auto& [which, title, symbol, body] : sections) {
         if (!m_sections.isEmpty())
             stack->addWidget(new DesignSystem::Divider);
-        auto* section = new BibleSidebarSection(title, symbol, body);
-        connect(section, &BibleSidebarSection::toggleRequested, this,
+        auto* section = BibleDisclosure::sidebarSection(title, symbol, body);
+        connect(section, &BibleDisclosure::toggleRequested, this,
                 [this, which = which] { toggle(which); });
         m_sections.append({which, section});
         stack->addWidget(section);
@@ -158,7 +158,7 @@ BibleStudySidebar::BibleStudySidebar(BibleWorkspacePage& page, BibleStudyNoteboo
     refresh();
 }
 
-BibleSidebarSection* BibleStudySidebar::section(BibleStudySidebarSection which) const
+BibleDisclosure* BibleStudySidebar::section(BibleStudySidebarSection which) const
 {
     for (const auto& [each, section] : m_sections)
         if (each == which)
@@ -230,7 +230,7 @@ void BibleStudySidebar::focusOriginalToken(const BibleKit::OriginalToken& token)
     m_page.setSectionExpanded(BibleStudySidebarSection::wordStudy, true);
     refresh();
     m_wordStudy->focusCard(token.id);
-    BibleSidebarSection* study = section(BibleStudySidebarSection::wordStudy);
+    BibleDisclosure* study = section(BibleStudySidebarSection::wordStudy);
     m_scroll->verticalScrollBar()->setValue(study->mapTo(m_scroll->widget(), QPoint()).y());
     m_model.selectToken(token.id);
 }

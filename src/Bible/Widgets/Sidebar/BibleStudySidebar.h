@@ -23,7 +23,7 @@ class BibleWorkspacePage;
 class WriteGate;
 class BibleSidebarNotes;
 class BibleSidebarOriginals;
-class BibleSidebarSection;
+class BibleDisclosure;
 class BibleSidebarVelmo;
 class BibleSidebarWordStudy;
 class QHBoxLayout;
@@ -58,7 +58,7 @@ public:
     BibleNoteEditor& noteEditor() const { return *m_editor; }
     BibleOriginalSpeechPlayer& speechPlayer() const { return *m_player; }
 
-    BibleSidebarSection* section(BibleStudySidebarSection which) const;
+    BibleDisclosure* section(BibleStudySidebarSection which) const;
     BibleSidebarOriginals* originals() const { return m_originals; }
     BibleSidebarWordStudy* wordStudy() const { return m_wordStudy; }
     BibleSidebarNotes* notes() const { return m_notes; }
@@ -93,5 +93,5 @@ private:
     BibleCrossReferencesPanel* m_crossReferences;
     BibleSidebarNotes* m_notes;
     BibleSidebarVelmo* m_velmo;
-    QList<std::pair<BibleStudySidebarSection, BibleSidebarSection*>> m_sections;
+    QList<std::pair<BibleStudySidebarSection, BibleDisclosure*>> m_sections;
 };

@@ -9,7 +9,6 @@
 #include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Widgets/Sources/BibleLegalNoticesView.h"
-#include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 
 #include <QHBoxLayout>
@@ -21,17 +20,6 @@ using DesignSystem::TextStyle;
 namespace Content = BibleSourcesPageContent;
 
 namespace {
-
-QWidget* symbolHeadline(const QString& systemImage, const QString& text)
-{
-    auto* line = new QWidget;
-    auto* row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
-    row->addWidget(new DesignSystem::SymbolLabel(systemImage, SystemColor::primaryLabel(), 15));
-    row->addWidget(BibleSidebarLabels::label(text, TextStyle::headline, QFont::DemiBold), 1);
-    return line;
-}
 
 // The credits disclosure drawn the way a panel is, without being one.
 class PanelFramed final : public QWidget {
@@ -72,7 +60,8 @@ BibleSourcesView::BibleSourcesView(const BibleFeatureModel& model, bool linksIso
 QWidget* BibleSourcesView::makeIntroduction()
 {
     auto* panel = new BiblePanel;
-    panel->addWidget(symbolHeadline(QStringLiteral("checkmark.seal"), Content::introductionTitle));
+    panel->addWidget(BibleDisclosure::symbolTitle(QStringLiteral("checkmark.seal"),
+                                                 Content::introductionTitle, TextStyle::headline));
     panel->addWidget(BibleWrappedText::label(Content::introductionText, TextStyle::callout,
                                                QFont::Normal, SystemColor::primaryLabel()));
     panel->addWidget(BibleWrappedText::note(Content::privacyText, TextStyle::callout));
@@ -126,7 +115,8 @@ QWidget* BibleSourcesView::makeCredits(const QString& notices)
     notice->setContentsMargins(0, 8, 0, 0);
     m_credits = new BibleDisclosure(
         Content::creditsTitle,
-        symbolHeadline(QStringLiteral("doc.text.magnifyingglass"), Content::creditsTitle), notice);
+        BibleDisclosure::symbolTitle(QStringLiteral("doc.text.magnifyingglass"),
+                                     Content::creditsTitle, TextStyle::headline), notice);
     return new PanelFramed(m_credits);
 }
 

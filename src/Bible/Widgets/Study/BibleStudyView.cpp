@@ -2,11 +2,11 @@
 
 #include "Bible/Presentation/BibleEvidencePresentation.h"
 #include "Bible/Presentation/BibleStudyPresentation.h"
+#include "Bible/Widgets/Components/BibleDisclosure.h"
 #include "Bible/Widgets/Components/BibleContentLevelBadge.h"
 #include "Bible/Widgets/Components/BiblePanel.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
-#include "Bible/Widgets/Sidebar/BibleSidebarSection.h"
 #include "Bible/Widgets/Study/BibleInterlinearSection.h"
 #include "Bible/Widgets/Study/BibleStudyPassageColumn.h"
 #include "Bible/Widgets/Study/BibleStudyTile.h"
@@ -91,11 +91,15 @@ BibleStudyView::BibleStudyView(BibleWorkspacePage& page, BibleOriginalSpeechPlay
     stack->addWidget(m_versePanel);
 
     auto* legendPanel = new BiblePanel;
-    m_legend = new BibleSidebarSection(QStringLiteral("Como ler este estudo"),
-                                       QStringLiteral("info.circle"), legendContent());
+    const QString legendTitle = QStringLiteral("Como ler este estudo");
+    m_legend = new BibleDisclosure(
+        legendTitle,
+        BibleDisclosure::symbolTitle(QStringLiteral("info.circle"), legendTitle,
+                                     TextStyle::headline),
+        legendContent(), BibleDisclosure::State::keptByOwner);
     m_legend->setExpanded(m_page.studyLegendExpanded());
-    connect(m_legend, &BibleSidebarSection::toggleRequested, this,
-            [this] { m_page.setStudyLegendExpanded(!m_legend->isExpanded()); });
+    connect(m_legend, &BibleDisclosure::toggleRequested, this,
+            [this](bool wantsExpanded) { m_page.setStudyLegendExpanded(wantsExpanded); });
     legendPanel->contentLayout()->addWidget(m_legend);
     stack->addWidget(legendPanel);
 

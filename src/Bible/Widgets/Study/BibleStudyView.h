@@ -8,9 +8,9 @@
 #include <QUuid>
 #include <QWidget>
 
+class BibleDisclosure;
 class BibleInterlinearSection;
 class BibleOriginalSpeechPlayer;
-class BibleSidebarSection;
 class BibleStudyPassageColumn;
 class BibleWordStudySection;
 class BibleWorkspacePage;
@@ -30,7 +30,7 @@ public:
     void refresh();
     QWidget* returnBanner() const { return m_banner; }
     QWidget* selectedVersePanel() const { return m_versePanel; }
-    BibleSidebarSection* legend() const { return m_legend; }
+    BibleDisclosure* legend() const { return m_legend; }
     BibleInterlinearSection* interlinear() const { return m_interlinear; }
     BibleWordStudySection* wordStudy() const { return m_wordStudy; }
     BibleStudyPassageColumn* passage() const { return m_passage; }
@@ -55,7 +55,7 @@ private:
     QWidget* m_versePanel;
     QVBoxLayout* m_verseLayout;
     QString m_verseKey;
-    BibleSidebarSection* m_legend;
+    BibleDisclosure* m_legend;
     BibleInterlinearSection* m_interlinear;
     BibleWordStudySection* m_wordStudy;
     BibleStudyPassageColumn* m_passage;
