@@ -4,6 +4,7 @@
 #include "Commands/TimerCommands.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 
 namespace ManualTimerController {

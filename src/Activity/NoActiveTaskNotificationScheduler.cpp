@@ -2,6 +2,7 @@
 
 #include "Activity/NoActiveTaskNotificationPolicy.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Notifications/UserNotificationCenter.h"
 #include "Routines/ContextualNotificationContentFactory.h"

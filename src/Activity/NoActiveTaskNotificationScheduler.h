@@ -9,7 +9,6 @@
 
 #include "Activity/NoActiveTaskNotificationDeduplicator.h"
 #include "Activity/NoActiveTaskNotificationTrigger.h"
-#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QDateTime>
@@ -18,6 +17,7 @@
 class IssueTask;
 class TaskCalendar;
 namespace Platform {
+class Clock;
 class UserNotificationCenter;
 }
 

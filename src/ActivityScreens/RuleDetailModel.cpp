@@ -8,6 +8,7 @@
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleExecutionEvent.h"
 #include "Model/Rules/RuleTrigger.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/WorkspaceQueries.h"

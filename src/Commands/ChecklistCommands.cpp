@@ -2,6 +2,7 @@
 
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "Routines/RoutineHistoryModel.h"
 
 #include "Model/Routines/RoutineResponseStore.h"
+#include "Platform/Core/Clock.h"
 #include "Routines/RoutineHistoryPresentation.h"
 
 #include <algorithm>

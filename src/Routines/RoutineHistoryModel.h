@@ -8,12 +8,15 @@
 #include "Model/Routines/RoutineCorrectionTarget.h"
 #include "Model/Routines/RoutineResponseArchive.h"
 #include "Model/Tasks/TaskCalendar.h"
-#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Routines/RoutineHistoryPeriod.h"
 
 #include <QObject>
 #include <optional>
+
+namespace Platform {
+class Clock;
+}
 
 class RoutineHistoryModel : public QObject {
     Q_OBJECT

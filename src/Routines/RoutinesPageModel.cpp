@@ -5,6 +5,7 @@
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Routines/SystemRoutineKind.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Clock.h"
 
 #include <algorithm>
 #include <utility>

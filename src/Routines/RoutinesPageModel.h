@@ -14,12 +14,15 @@
 #pragma once
 
 #include "Model/Routines/Routine.h"
-#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Routines/RoutineEditorSession.h"
 
 #include <QObject>
 #include <functional>
+
+namespace Platform {
+class Clock;
+}
 
 class TaskCalendar;
 class WriteGate;

@@ -4,6 +4,7 @@
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "ChildProcess.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "TestStore.h"
 

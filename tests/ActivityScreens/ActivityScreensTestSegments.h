@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Model/Activity/ActivitySegment.h"
+#include "Platform/Core/Clock.h"
 #include "TestStore.h"
 #include "TestTime.h"
 

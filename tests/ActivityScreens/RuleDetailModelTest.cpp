@@ -4,6 +4,7 @@
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleExecutionEvent.h"
 #include "Model/Rules/RuleTrigger.h"
+#include "Platform/Core/Clock.h"
 #include "StoreWriteGate.h"
 #include "TestScreenContext.h"
 #include "TestStore.h"

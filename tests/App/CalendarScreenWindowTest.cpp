@@ -26,6 +26,7 @@
 #include "Integrations/Services/ConnectedServices.h"
 #include "LocalHttpServer.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Keychain/InMemoryKeychain.h"

@@ -4,6 +4,7 @@
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "TestStore.h"
 
 #include <QSignalSpy>

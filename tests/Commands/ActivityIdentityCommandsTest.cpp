@@ -1,6 +1,7 @@
 #include "Commands/ActivityIdentityCommands.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Activity/ActivityTrackingEvent.h"
+#include "Platform/Core/Clock.h"
 #include "TestStore.h"
 #include "TestTime.h"
 

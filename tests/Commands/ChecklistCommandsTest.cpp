@@ -1,6 +1,7 @@
 #include "Commands/ChecklistCommands.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
+#include "Platform/Core/Clock.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>

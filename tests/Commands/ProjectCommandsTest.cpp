@@ -6,6 +6,7 @@
 #include "Model/Rules/AttributionCorrection.h"
 #include "Model/Rules/RuleAction.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestStore.h"

@@ -1,6 +1,7 @@
 #include "Commands/QuickFilterCommands.h"
 #include "Model/Tasks/SavedTaskFilter.h"
 #include "Model/Tasks/TaskFilterChip.h"
+#include "Platform/Core/Clock.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>

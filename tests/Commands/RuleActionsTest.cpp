@@ -3,6 +3,7 @@
 #include "Model/Common/DateFormatting.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 
 #include <gtest/gtest.h>
 

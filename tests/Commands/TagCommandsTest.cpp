@@ -3,6 +3,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/SavedTaskFilter.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Platform/Core/Clock.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 

@@ -5,6 +5,7 @@
 #include "FutureResult.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "LocalHttpServer.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/FormBody.h"
 #include "Platform/Keychain/InMemoryKeychain.h"

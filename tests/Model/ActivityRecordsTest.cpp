@@ -4,6 +4,7 @@
 #include "Model/Activity/ActivityTrackingEvent.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "RecordStore.h"
 #include "TestStore.h"
 

@@ -1,4 +1,5 @@
 #include "Model/Notices/AppNotification.h"
+#include "Platform/Core/Clock.h"
 #include "RecordStore.h"
 #include "TestStore.h"
 

@@ -1,5 +1,6 @@
 #include "Model/Demo/DemoDataFactory.h"
 #include "Model/Tasks/TaskChecklistItem.h"
+#include "Platform/Core/Clock.h"
 #include "TestTime.h"
 
 #include <gtest/gtest.h>

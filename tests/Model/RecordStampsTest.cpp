@@ -21,6 +21,7 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
+#include "Platform/Core/Clock.h"
 #include "TestStore.h"
 #include "TestTime.h"
 

@@ -1,4 +1,5 @@
 #include "Model/Routines/WellnessCheckIn.h"
+#include "Platform/Core/Clock.h"
 #include "RecordStore.h"
 #include "TestStore.h"
 

@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 #include "FileContents.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ReadOnlyConnection.h"
 #include "Platform/Store/SqlStatement.h"
 #include "StoreFileDamage.h"

@@ -1,5 +1,7 @@
 #include "StoreFixture.h"
 
+#include "Platform/Core/Clock.h"
+
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>

@@ -1,3 +1,4 @@
+#include "Platform/Core/Clock.h"
 #include "Routines/RoutineHistoryModel.h"
 #include "Routines/RoutineCorrectionForm.h"
 #include "Routines/RoutineHistoryPresentation.h"

@@ -2,6 +2,7 @@
 
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Routines/SystemRoutineKind.h"
+#include "Platform/Core/Clock.h"
 #include "Routines/RoutineEditorForm.h"
 
 #include "StoreWriteGate.h"

@@ -1,3 +1,4 @@
+#include "Platform/Core/Clock.h"
 #include "Sync/LocalDataImport.h"
 #include "Commands/ProjectStructureCommands.h"
 #include "Model/Bible/BibleStudyNote.h"

@@ -1,6 +1,7 @@
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Tasks/TaskChecklistItem.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Tasks/List/RepoStatusStyle.h"
 #include "Tasks/List/TaskListModel.h"

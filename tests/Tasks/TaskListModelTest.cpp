@@ -1,5 +1,6 @@
 #include "Tasks/List/TaskListModel.h"
 
+#include "Platform/Core/Clock.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestTime.h"

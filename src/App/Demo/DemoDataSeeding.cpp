@@ -3,6 +3,7 @@
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Demo/DemoActivitySegments.h"
 #include "Model/Demo/DemoDataFactory.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "Integrations/Google/SettledFuture.h"
 #include "Integrations/Messaging/MessagingConnectionStore.h"
 #include "Integrations/Messaging/MessagingProfileScope.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QPromise>

@@ -1,6 +1,7 @@
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 
 #include "Platform/Async/ShutdownBudget.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 ConnectedAppCredentials::ConnectedAppCredentials(Platform::Keychain& keychain,
@@ -30,6 +31,11 @@ void ConnectedAppCredentials::forget(const QStringList& addedDates)
 {
     for (const QString& key : addedDates)
         m_defaults.remove(key);
+}
+
+QDateTime ConnectedAppCredentials::now() const
+{
+    return m_clock.now();
 }
 
 QFuture<bool>

@@ -14,11 +14,11 @@
 #include "Integrations/GitHub/GitHubTokenStore.h"
 #include "Integrations/Google/GoogleTokenStore.h"
 #include "Integrations/Microsoft/MicrosoftTokenStore.h"
-#include "Platform/Core/Clock.h"
 #include "Platform/Async/OwnerThreadAnswers.h"
 #include "Platform/Core/LiveInstances.h"
 #include "Platform/Keychain/ClosableKeychain.h"
 
+#include <QDateTime>
 #include <QFuture>
 #include <QObject>
 #include <QThreadPool>
@@ -27,6 +27,7 @@
 #include <type_traits>
 
 namespace Platform {
+class Clock;
 class UserDefaults;
 }
 
@@ -79,7 +80,7 @@ public:
                        bool makePrimary)
     {
         const QStringList added = ConnectedAppMetadata::rememberConnection(
-            m_defaults, Token::provider, token.email, m_clock.now());
+            m_defaults, Token::provider, token.email, now());
         return onKeychain([token, feature, makePrimary](Platform::Keychain& keychain) {
                    return store<Token>(keychain).save(token, feature, makePrimary);
                })
@@ -137,6 +138,7 @@ private:
     QFuture<bool> savePastedToken(ConnectedAppID provider, const QString& token,
                                   bool (*save)(Platform::Keychain&, const QString&));
     void forget(const QStringList& addedDates);
+    QDateTime now() const;
 
     // Shared with the worker's jobs, which may outlive this object when the keyring never
     // answers.

@@ -7,6 +7,7 @@
 #include "Integrations/Messaging/MessagingProfileScope.h"
 #include "Integrations/Messaging/WhatsAppBusinessClient.h"
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "Platform/Core/Clock.h"
 
 #include <QPromise>
 

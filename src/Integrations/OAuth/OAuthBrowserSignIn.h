@@ -18,6 +18,7 @@
 #include "Integrations/OAuth/OAuthTokenResponse.h"
 #include "Integrations/OAuth/ServiceFailure.h"
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/LiveInstances.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Http/FormBody.h"

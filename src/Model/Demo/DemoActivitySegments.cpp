@@ -2,6 +2,7 @@
 
 #include "Model/Common/StableIDSetText.h"
 #include "Model/Demo/DemoDataFactory.h"
+#include "Platform/Core/Clock.h"
 
 namespace {
 

@@ -4,11 +4,13 @@
 
 #include "Model/Activity/ActivitySegment.h"
 
-#include "Platform/Core/Clock.h"
-
 #include <QDateTime>
 #include <memory>
 #include <vector>
+
+namespace Platform {
+class Clock;
+}
 
 class IssueTask;
 class Project;

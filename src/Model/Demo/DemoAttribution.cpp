@@ -1,6 +1,7 @@
 #include "Model/Demo/DemoAttribution.h"
 
 #include "Model/Demo/DemoDataFactory.h"
+#include "Platform/Core/Clock.h"
 
 namespace DemoAttribution {
 

@@ -10,11 +10,14 @@
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleTrigger.h"
 #include "Model/Tasks/IssueTask.h"
-#include "Platform/Core/Clock.h"
 
 #include <QDateTime>
 #include <memory>
 #include <vector>
+
+namespace Platform {
+class Clock;
+}
 
 namespace DemoAttribution {
 

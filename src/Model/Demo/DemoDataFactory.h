@@ -6,10 +6,13 @@
 #pragma once
 
 #include "Model/Demo/DemoDataBundle.h"
-#include "Platform/Core/Clock.h"
 
 #include <QDateTime>
 #include <QString>
+
+namespace Platform {
+class Clock;
+}
 
 class DemoDataFactory {
 public:

@@ -1,6 +1,7 @@
 #include "Model/Demo/DemoWorkItems.h"
 
 #include "Model/Demo/DemoDataFactory.h"
+#include "Platform/Core/Clock.h"
 
 namespace {
 

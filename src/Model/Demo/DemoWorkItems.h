@@ -4,11 +4,14 @@
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
-#include "Platform/Core/Clock.h"
 
 #include <QDateTime>
 #include <memory>
 #include <vector>
+
+namespace Platform {
+class Clock;
+}
 
 namespace DemoWorkItems {
 

@@ -1,5 +1,6 @@
 #include "Platform/Store/ModelContainer.h"
 
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/EntityTable.h"
 #include "Platform/Store/LogCheckpointer.h"
 #include "Platform/Store/ModelContext.h"
@@ -108,7 +109,8 @@ ModelContainer::open(const Schema& schema, const StoreConfiguration& config)
         return failure(
             db.error(QStringLiteral("Não foi possível configurar o banco local em %1").arg(where)));
 
-    if (auto migrated = SchemaMigrator::migrate(db, schema, config.clock->now(),
+    const Platform::Clock& clock = config.clock ? *config.clock : Platform::Clock::system();
+    if (auto migrated = SchemaMigrator::migrate(db, schema, clock.now(),
                                                 config.failMigrationForTesting);
         !migrated)
         return failure(migrated.error());
@@ -123,7 +125,7 @@ ModelContainer::open(const Schema& schema, const StoreConfiguration& config)
         container->m_checkpointer = LogCheckpointer::start(db.handle());
     }
 
-    container->m_mainContext.reset(new ModelContext(*container, *config.clock));
+    container->m_mainContext.reset(new ModelContext(*container, clock));
     return container;
 }
 

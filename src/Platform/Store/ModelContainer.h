@@ -2,7 +2,6 @@
 // It never deletes, moves, replaces or changes a file it refuses: it reports an error instead.
 #pragma once
 
-#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Store/Schema.h"
 #include "Platform/Store/StoreError.h"
@@ -10,6 +9,10 @@
 #include <QString>
 #include <memory>
 #include <unordered_map>
+
+namespace Platform {
+class Clock;
+}
 
 namespace Store {
 
@@ -23,8 +26,8 @@ struct StoreConfiguration {
     QString filePath;      // ignored in memory
     bool inMemory = false; // nothing is read from or written to the disk
     // The main context's clock, which also stamps the rows an upgrade gives a new instant
-    // column. It must outlive the container.
-    const Platform::Clock* clock = &Platform::Clock::system();
+    // column; none is the system clock. It must outlive the container.
+    const Platform::Clock* clock = nullptr;
     // Makes the schema upgrade fail just before it would commit (tests of its atomicity).
     bool failMigrationForTesting = false;
 };

@@ -1,5 +1,6 @@
 #include "Platform/Store/ModelContext.h"
 
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/EntityTable.h"
 #include "Platform/Store/FetchCriteria.h"
 #include "Platform/Store/ModelContainer.h"

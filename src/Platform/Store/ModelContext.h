@@ -5,7 +5,6 @@
 // which rows each save wrote (`savedChanges`) or each rollback discarded (`rolledBack`).
 #pragma once
 
-#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Store/FetchDescriptor.h"
 #include "Platform/Store/FetchRequest.h"
@@ -18,6 +17,10 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+namespace Platform {
+class Clock;
+}
 
 namespace Store {
 

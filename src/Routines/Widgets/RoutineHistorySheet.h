@@ -4,13 +4,16 @@
 // sheet opens for one occurrence and a refused correction is explained in an alert.
 #pragma once
 
-#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Routines/RoutineHistoryModel.h"
 
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
+
+namespace Platform {
+class Clock;
+}
 
 class QAbstractButton;
 class QScrollArea;

@@ -14,6 +14,7 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"

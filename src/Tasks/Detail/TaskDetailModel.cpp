@@ -14,6 +14,7 @@
 #include "Model/Tasks/TaskComment.h"
 #include "Model/Tasks/TaskDurationOptions.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"
 #include "Tasks/Detail/TaskDetailTexts.h"
@@ -87,6 +88,11 @@ void TaskDetailModel::disappear()
     if (m_saveState.flush())
         emit saveFailed(TaskDetailTexts::saveFailureText);
     m_saveState.invalidate();
+}
+
+QDateTime TaskDetailModel::now() const
+{
+    return m_clock.now();
 }
 
 void TaskDetailModel::noticeTaskChanged()

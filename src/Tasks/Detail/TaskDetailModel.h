@@ -86,7 +86,7 @@ public:
     void noticeTaskChanged();
     bool isPresented() const { return m_isPresented; }
     // The store's clock, which every edit is stamped with.
-    QDateTime now() const { return m_clock.now(); }
+    QDateTime now() const;
     // What the inspector's own fields (the tag picker) read and write through.
     ScreenContext& screenContext() const { return *m_context; }
 

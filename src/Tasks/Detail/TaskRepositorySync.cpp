@@ -3,6 +3,7 @@
 #include "Integrations/GitHub/GitHubPRRef.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Screens/ScreenContext.h"
 #include "Tasks/Detail/LiveTaskLookup.h"
 

@@ -6,6 +6,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/LiveQuery.h"
 #include "Screens/ScreenContext.h"
 #include "Tasks/Editing/LocalizedNameOrder.h"

@@ -2,6 +2,7 @@
 
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
+#include "Platform/Core/Clock.h"
 
 TaskListModel::TaskListModel(const Platform::Clock& clock, QObject* parent)
     : RowListModel(parent), m_clock(clock)

@@ -12,12 +12,15 @@
 #pragma once
 
 #include "Model/Tasks/TaskCardAppearance.h"
-#include "Platform/Core/Clock.h"
 #include "Platform/Core/RowListModel.h"
 #include "Tasks/List/TaskRowContent.h"
 
 #include <QHash>
 #include <QSet>
+
+namespace Platform {
+class Clock;
+}
 
 class IssueTask;
 

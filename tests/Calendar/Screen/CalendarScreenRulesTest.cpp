@@ -4,6 +4,7 @@
 #include "Calendar/Screen/CalendarDisplayMode.h"
 #include "Calendar/Screen/CalendarTaskPlacementLogic.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "TestCalendar.h"

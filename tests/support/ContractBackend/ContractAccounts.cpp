@@ -1,5 +1,6 @@
 #include "ContractAccounts.h"
 
+#include "Platform/Core/Clock.h"
 #include "Platform/Json/JsonParser.h"
 
 #include <QCryptographicHash>

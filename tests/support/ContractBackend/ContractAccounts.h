@@ -6,12 +6,14 @@
 
 #include "ContractCall.h"
 
-#include "Platform/Core/Clock.h"
-
 #include <QHash>
 #include <QUrl>
 #include <map>
 #include <optional>
+
+namespace Platform {
+class Clock;
+}
 
 namespace ContractBackend {
 

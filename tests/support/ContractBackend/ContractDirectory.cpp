@@ -1,5 +1,7 @@
 #include "ContractDirectory.h"
 
+#include "Platform/Core/Clock.h"
+
 #include <algorithm>
 
 namespace ContractBackend {

@@ -1,5 +1,7 @@
 #include "ContractForum.h"
 
+#include "Platform/Core/Clock.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 

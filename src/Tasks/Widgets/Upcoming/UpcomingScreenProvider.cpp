@@ -1,6 +1,7 @@
 #include "Tasks/Widgets/Upcoming/UpcomingScreenProvider.h"
 
 #include "Integrations/ExternalTasks/ExternalTaskSurfaceStore.h"
+#include "Platform/Core/Clock.h"
 
 #include "Assistant/VelmoSkillControl.h"
 #include "Model/DateRanges/RollingCalendarLogic.h"
