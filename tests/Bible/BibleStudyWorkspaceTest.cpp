@@ -416,6 +416,21 @@ TEST_F(BibleStudyWorkspaceTest, JohnThreeSixteenWithItsNotesTextualNotesAndRelat
         EXPECT_EQ(QAccessible::queryAccessibleInterface(panels[index])->text(QAccessible::Name),
                   shown.passageGroups[index].title);
     }
+    // A screen reader meets every section, panel and text of them.
+    QStringList heard;
+    const std::function<void(QAccessibleInterface*)> listen = [&](QAccessibleInterface* node) {
+        heard << node->text(QAccessible::Name);
+        for (int child = 0; child < node->childCount(); ++child)
+            listen(node->child(child));
+    };
+    listen(QAccessible::queryAccessibleInterface(passage));
+    for (const QString& name :
+         {BibleStudyPassagePresentation::passageNotesTitle, QStringLiteral("Notas de estudo"),
+          BibleStudyPassagePresentation::witnessesSectionTitle,
+          BibleStudyPassagePresentation::witnessesTitle,
+          BibleStudyPassagePresentation::relatedPassagesTitle,
+          BibleAcademicPresentation::readableContent(shown.passageGroups.first().entries.first())})
+        EXPECT_TRUE(heard.contains(name)) << name.toStdString();
     ASSERT_TRUE(shown.showsPassageNotes()) << "the shipped notes cover John 3:16";
     ASSERT_TRUE(shown.showsRelatedPassages) << "the shipped cross references cover John 3:16";
 
