@@ -55,6 +55,13 @@ template <class Widget> QList<Widget*> childrenOf(const QWidget& widget)
     return found;
 }
 
+BibleKit::TextualWitness variant(BibleKit::TextualWitness witness)
+{
+    witness.witnessType = QStringLiteral("textual-variant");
+    witness.label = QStringLiteral("x-qere");
+    return witness;
+}
+
 QStringList texts(const QWidget& widget)
 {
     QStringList found;
@@ -126,6 +133,11 @@ TEST(BibleStudyPassageSectionsTest, AWitnessShowsWhatItHoldsAndNamesItsSource)
         {"unknown dataset",
          witness("d", std::nullopt, "Ou: único", "someone.notes"),
          {"d", std::nullopt, "Ou: único", ownLabel}},
+        {"a variant's words without their marks",
+         variant(witness("e", "אָֽהֳל/וֹ֙", "אהל/ה", "oshb.lemma-morphology")),
+         {"e", "אָֽהֳלוֹ֙", "אהלה", "Hebraico — gramática de cada palavra"}},
+        {"prose keeps its slashes", witness("f", std::nullopt, "ketib/qere", "someone.notes"),
+         {"f", std::nullopt, "ketib/qere", ownLabel}},
     };
     for (const Case& test : cases)
         EXPECT_EQ(Passage::witnessLines(test.witness), test.lines) << test.name;

@@ -467,6 +467,27 @@ TEST_F(BibleStudyWorkspaceTest, JohnThreeSixteenWithItsNotesTextualNotesAndRelat
     EXPECT_TRUE(passage->relatedPassagesSection()->isVisible());
 }
 
+TEST_F(BibleStudyWorkspaceTest, GenesisThirteenThreeShowsTheHebrewVariantsReading)
+{
+    openChapter(QStringLiteral("GEN"), 13);
+    choose(3);
+    ASSERT_EQ(model().witnesses().size(), 1);
+    const BibleKit::TextualWitness& variant = model().witnesses().first();
+    ASSERT_TRUE(variant.reading && variant.note);
+    EXPECT_TRUE(variant.reading->contains(u'/') && variant.note->contains(u'/'));
+    QWidget* witnesses = study().passage()->witnessesPanel();
+    ASSERT_TRUE(witnesses->isVisible());
+    QStringList shown;
+    for (QLabel* label : witnesses->findChildren<QLabel*>())
+        shown << label->text();
+    // Read "his tent", written "her tent": both shown as words, without their morpheme marks.
+    for (const QString& line : {QString(*variant.reading).remove(u'/'),
+                                QString(*variant.note).remove(u'/'),
+                                QStringLiteral("Hebraico — gramática de cada palavra")})
+        EXPECT_TRUE(shown.contains(line)) << line.toStdString();
+    render(QStringLiteral("genesis-13-3-witness"), witnesses);
+}
+
 TEST_F(BibleStudyWorkspaceTest, AVerseWithoutNotesOrPassagesTakesNoSpaceForThem)
 {
     openChapter(QStringLiteral("JHN"), 3);

@@ -24,7 +24,15 @@ QString witnessSource(const BibleKit::TextualWitness& witness)
 
 BibleWitnessLines witnessLines(const BibleKit::TextualWitness& witness)
 {
-    return {witness.id, filled(witness.reading), filled(witness.note), witnessSource(witness)};
+    BibleWitnessLines lines{witness.id, filled(witness.reading), filled(witness.note),
+                            witnessSource(witness)};
+    // A reading is the original word, and a variant's note the written one: both are shown
+    // without their morpheme marks. Other notes are prose, where "/" is the writer's own.
+    if (lines.reading)
+        lines.reading->remove(u'/');
+    if (lines.note && witness.witnessType == QLatin1String("textual-variant"))
+        lines.note->remove(u'/');
+    return lines;
 }
 
 BibleStudyPassageSections sections(const QList<BibleKit::BibleAcademicEntry>& academicEntries,

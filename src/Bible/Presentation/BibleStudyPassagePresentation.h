@@ -13,8 +13,9 @@
 
 #include <optional>
 
-// A witness as the study shows it: its reading and note when they hold text, and the line
-// that names where it comes from. Its type, word and reference are not shown.
+// A witness as the study shows it: its reading and note when they hold text (original words
+// without their morpheme marks), and the line that names where it comes from. Its type, word
+// and reference are not shown.
 struct BibleWitnessLines {
     QString id;
     std::optional<QString> reading;

@@ -13,9 +13,12 @@ namespace Passage = BibleStudyPassagePresentation;
 
 namespace {
 
+// Selectable, and kept at the leading edge like the rest of the card even when the text is a
+// Hebrew word, which would otherwise start at the right.
 TintedLabel* selectable(TintedLabel* label)
 {
     BibleWrappedText::makeSelectable(label);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     return label;
 }
 
