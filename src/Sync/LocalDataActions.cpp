@@ -221,6 +221,13 @@ AutomaticBackup LocalDataActions::writeAutomaticBackup(const LocalDataDocument& 
     return {AutomaticBackup::Kind::written, written->path, {}};
 }
 
+AutomaticBackup LocalDataActions::unfinishedAutomaticBackup()
+{
+    return {AutomaticBackup::Kind::failed,
+            {},
+            automaticBackupFailurePrefix() + QStringLiteral("a gravação não chegou ao fim.")};
+}
+
 AutomaticBackup LocalDataActions::recordAutomaticBackup(AutomaticBackup backup,
                                                         const QDateTime& now)
 {

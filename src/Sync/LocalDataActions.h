@@ -69,6 +69,8 @@ public:
                                                        const QDateTime& now) const;
     static AutomaticBackup writeAutomaticBackup(const LocalDataDocument& document,
                                                 const QDateTime& now);
+    // The outcome of a write that ended without one (it threw on its thread).
+    static AutomaticBackup unfinishedAutomaticBackup();
     AutomaticBackup recordAutomaticBackup(AutomaticBackup backup, const QDateTime& now);
 
 private:

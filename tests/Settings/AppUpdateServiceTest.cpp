@@ -39,11 +39,12 @@ std::optional<dev_t> deviceOf(const QString& path)
 // The update service against a real HTTP server on this machine, running version 1.2.0 build 5.
 class AppUpdateServiceTest : public ::testing::Test {
 protected:
-    std::unique_ptr<AppUpdateService> makeService()
+    std::unique_ptr<AppUpdateService> makeService() { return makeService(transport); }
+    std::unique_ptr<AppUpdateService> makeService(Platform::HttpTransport& through)
     {
         return std::make_unique<AppUpdateService>(AppUpdateService::Environment{
             *defaults,
-            transport,
+            through,
             clock,
             [this] { return running; },
             [this] { return baseURL; },
@@ -382,6 +383,52 @@ TEST_F(AppUpdateServiceTest, AFailedDownloadLeavesTheDownloadsFolderUntouched)
         EXPECT_TRUE(downloadedFiles().isEmpty());
         EXPECT_TRUE(opened.isEmpty());
     }
+}
+
+// Sends through whichever transport it is pointed at, so that one can go while the service stays.
+struct RelayTransport final : Platform::HttpTransport {
+    Platform::HttpTransport* to = nullptr;
+    QFuture<Platform::HttpResult> send(Platform::HttpRequest request) override
+    {
+        return to->send(std::move(request));
+    }
+};
+
+TEST_F(AppUpdateServiceTest, ARequestTheTransportDropsEndsTheCheckOrTheDownloadAsFailed)
+{
+    const QString dropped = QStringLiteral("A requisição foi cancelada.");
+    RelayTransport relay;
+    auto going = std::make_unique<Platform::NetworkHttpTransport>();
+    relay.to = going.get();
+    auto service = makeService(relay);
+    server.replyTo("GET", "/v1/app/latest", {200, manifest(QStringLiteral("1.3.0")), {}, true});
+    service->noteServerAdvertisedVersion(QStringLiteral("1.3.0"));
+    ASSERT_TRUE(server.waitForRequests(1));
+    going.reset(); // as at quit: its requests stop and no answer comes
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return service->checkState() != Check{Check::Kind::checking, {}};
+        },
+        TestSupport::patienceMs));
+    EXPECT_EQ(service->checkState(), Check::failed(dropped)) << "never checking for ever";
+
+    // The dropped check has ended: the next advertised version starts one.
+    relay.to = &transport;
+    server.forget("GET", "/v1/app/latest");
+    server.replyTo("/v1/app/latest", 200, manifest(QStringLiteral("1.3.0")));
+    service->noteServerAdvertisedVersion(QStringLiteral("1.3.0"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service->hasUpdate(); }, TestSupport::patienceMs));
+
+    going = std::make_unique<Platform::NetworkHttpTransport>();
+    relay.to = going.get();
+    server.replyTo("GET", "/files/Orv-Velmo-1.3.0.deb", {200, installer, {}, true});
+    const QFuture<void> downloading = service->downloadAndOpenInstaller();
+    ASSERT_TRUE(server.waitForRequests(3));
+    going.reset();
+    ASSERT_TRUE(TestSupport::waitUntilFinished(downloading));
+    EXPECT_EQ(service->downloadState(), Download::failed(dropped)) << "never downloading for ever";
+    EXPECT_TRUE(downloadedFiles().isEmpty()) << "the partial file went with the request";
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(AppUpdateServiceTest, AReleaseReplacedDuringTheDownloadIsNotSaved)

@@ -74,19 +74,22 @@ std::function<void()> automaticBackupOffTheMainThread(const Inputs& inputs, QObj
         const QDateTime now = inputs.modelContext.clock().now().toLocalTime();
         AutomaticBackupSnapshot snapshot = LocalDataActions(inputs.modelContext, inputs.defaults)
                                                .snapshotForAutomaticBackup(inputs.flags, now);
-        if (!snapshot.document) {
-            if (snapshot.outcome.kind == AutomaticBackup::Kind::failed)
-                inputs.writeGate.reportFailure(snapshot.outcome.message);
-            return;
-        }
-        QtConcurrent::run([document = std::move(*snapshot.document), now] {
-            return LocalDataActions::writeAutomaticBackup(document, now);
-        }).then(owner, [inputs, now](const AutomaticBackup& written) {
-            const AutomaticBackup backup = LocalDataActions(inputs.modelContext, inputs.defaults)
-                                               .recordAutomaticBackup(written, now);
+        const auto report = [inputs](const AutomaticBackup& backup) {
             if (backup.kind == AutomaticBackup::Kind::failed)
                 inputs.writeGate.reportFailure(backup.message);
-        });
+        };
+        if (!snapshot.document)
+            return report(snapshot.outcome);
+        QtConcurrent::run([document = std::move(*snapshot.document), now] {
+            return LocalDataActions::writeAutomaticBackup(document, now);
+        })
+            .then(owner,
+                  [inputs, now, report](const AutomaticBackup& written) {
+                      report(LocalDataActions(inputs.modelContext, inputs.defaults)
+                                 .recordAutomaticBackup(written, now));
+                  })
+            // A write that threw (out of memory, say) is reported as any failed backup.
+            .onFailed(owner, [report] { report(LocalDataActions::unfinishedAutomaticBackup()); });
     };
 }
 

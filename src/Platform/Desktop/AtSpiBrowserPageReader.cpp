@@ -256,7 +256,14 @@ ProbeOutcome AtSpiBrowserPageReader::probe(const QString& applicationId, qint64 
     // The reading may go on past the limit; its deadline ends it soon after.
     const QDeadlineTimer deadline(m_timeLimit * 2);
     m_worker.start([answer, reading = m_reading, bus = m_sessionBus, deadline, processId] {
-        answer->set_value(AtSpiReading(bus, deadline).read(processId));
+        // Whatever the reading does, the next one may start and this one has an answer: an
+        // exception leaving the worker would end the process.
+        ProbeOutcome read = ProbeOutcome::unavailable();
+        try {
+            read = AtSpiReading(bus, deadline).read(processId);
+        } catch (...) {
+        }
+        answer->set_value(std::move(read));
         reading->store(false);
     });
     if (outcome.wait_for(m_timeLimit) != std::future_status::ready)

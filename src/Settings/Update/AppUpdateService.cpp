@@ -41,6 +41,12 @@ QFuture<void> finished()
     return QtFuture::makeReadyFuture();
 }
 
+// A request the transport dropped before it ended, as a transport that is going away does.
+QString dropped()
+{
+    return Platform::HttpError::of(Platform::HttpError::Kind::cancelled).description();
+}
+
 QString downloadsFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
@@ -150,13 +156,15 @@ QFuture<void> AppUpdateService::checkForUpdates()
     request.headers = {{"Accept", "application/json"}};
     request.timeLimit = std::chrono::seconds(60);
     return m_environment.transport.send(std::move(request))
-        .then(this, [this](const Platform::HttpResult& result) {
-            if (!result.ok()) {
-                setCheckState(CheckState::failed(result.error().description()));
-                return;
-            }
-            handleCheck(result.value());
-        });
+        .then(this,
+              [this](const Platform::HttpResult& result) {
+                  if (!result.ok()) {
+                      setCheckState(CheckState::failed(result.error().description()));
+                      return;
+                  }
+                  handleCheck(result.value());
+              })
+        .onCanceled(this, [this] { setCheckState(CheckState::failed(dropped())); });
 }
 
 void AppUpdateService::handleCheck(const Platform::HttpResponse& response)
@@ -265,19 +273,24 @@ QFuture<void> AppUpdateService::downloadAndOpenInstaller()
     auto done = std::make_shared<QPromise<void>>();
     done->start();
     m_environment.transport.send(std::move(request))
-        .then(this, [this, release, temporary, done](const Platform::HttpResult& result) {
-            if (!keepDownload(result, *temporary)) {
-                done->finish();
-                return;
-            }
-            // Hashed off the main thread: an installer of some hundred megabytes takes a
-            // second or more.
-            QtConcurrent::run([path = temporary->fileName()] {
-                return InstallerFile::sha256(path);
-            }).then(this, [this, release, temporary, done](const DigestResult& digest) {
-                placeInstaller(release, *temporary, digest);
-                done->finish();
-            });
+        .then(this,
+              [this, release, temporary, done](const Platform::HttpResult& result) {
+                  if (!keepDownload(result, *temporary)) {
+                      done->finish();
+                      return;
+                  }
+                  // Hashed off the main thread: an installer of some hundred megabytes takes a
+                  // second or more.
+                  QtConcurrent::run([path = temporary->fileName()] {
+                      return InstallerFile::sha256(path);
+                  }).then(this, [this, release, temporary, done](const DigestResult& digest) {
+                      placeInstaller(release, *temporary, digest);
+                      done->finish();
+                  });
+              })
+        .onCanceled(this, [this, done] {
+            setDownloadState(DownloadState::failed(dropped()));
+            done->finish();
         });
     return done->future();
 }
