@@ -17,6 +17,7 @@
 #include "Platform/Core/Clock.h"
 #include "TestTime.h"
 
+#include "ScreenRenders.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -108,15 +109,8 @@ protected:
     {
         settle();
         settleButtons(widget);
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        const QString file =
-            name +
-            (scheme == ColorScheme::dark ? QStringLiteral("-dark-") : QStringLiteral("-light-")) +
-            QString::number(widget.width()) + QStringLiteral(".png");
-        EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(file)));
-        EXPECT_EQ(TestSupport::lowContrast(&widget).findings.join(u'\n').toStdString(), "")
-            << file.toStdString();
+        TestSupport::saveScreenRender(widget, name, scheme);
+        TestSupport::expectReadable(widget, name);
     }
     AdminUserActivityPage samplePosts() const
     {

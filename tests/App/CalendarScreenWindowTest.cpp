@@ -37,6 +37,7 @@
 #include "TestWait.h"
 #include "WindowTest.h"
 
+#include "ScreenRenders.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -262,8 +263,7 @@ TEST_F(CalendarScreenWindowTest, RendersDayWeekAndMonthInBothAppearancesAndTwoWi
     CalendarView* view = openCalendar();
     ASSERT_NE(view, nullptr);
     CalendarPageModel& page = *window->calendarScreens()->model();
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
+    const QDir folder = TestSupport::screenRendersFolder();
     const qsizetype read = server.requests().size();
     const std::pair<CalendarDisplayMode, const char*> modes[] = {
         {CalendarDisplayMode::day, "day"},
@@ -301,7 +301,7 @@ TEST_F(CalendarScreenWindowTest, RendersDayWeekAndMonthInBothAppearancesAndTwoWi
                     },
                     TestSupport::patienceMs))
                     << found.join(u'\n').toStdString();
-                EXPECT_TRUE(window->grab().save(QDir(folder).filePath(file)));
+                EXPECT_TRUE(window->grab().save(folder.filePath(file)));
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "TestRecords.h"
 #include "TestStore.h"
 
+#include "ScreenRenders.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -194,8 +195,7 @@ TEST_F(CommandPaletteViewTest, RendersInBothAppearances)
 {
     Project* home = records.project(QStringLiteral("Casa"));
     projects = {home, records.project(QStringLiteral("Cozinha e lavanderia"), home)};
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
+    const QDir folder = TestSupport::screenRendersFolder();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         const bool dark = scheme == DesignSystem::ColorScheme::dark;
         SCOPED_TRACE(dark ? "dark" : "light");
@@ -205,8 +205,8 @@ TEST_F(CommandPaletteViewTest, RendersInBothAppearances)
         view->dateSwitch()->setChecked(true);
         QTest::keyClicks(view->searchField(), QStringLiteral("a"));
         QCoreApplication::processEvents();
-        EXPECT_TRUE(view->grab().save(
-            QDir(folder).filePath(dark ? "palette-dark.png" : "palette-light.png")));
+        EXPECT_TRUE(
+            view->grab().save(folder.filePath(dark ? "palette-dark.png" : "palette-light.png")));
     }
 }
 

@@ -43,6 +43,7 @@
 #include "TestWait.h"
 #include "WindowTest.h"
 
+#include "ScreenRenders.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -247,20 +248,19 @@ TEST_F(DashboardWindowTest, OpensTheChartDataAndTheMethodologyFromTheirButtons)
     QCoreApplication::processEvents();
     EXPECT_FALSE(view->page().showsChartData());
 
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
+    const QDir folder = TestSupport::screenRendersFolder();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         const char* appearance = scheme == DesignSystem::ColorScheme::dark ? "dark" : "light";
         window->setPalette(DesignSystem::appPalette(scheme));
         view->page().setShowsChartData(true);
         QCoreApplication::processEvents();
         ASSERT_NE(view->trend()->chartData(), nullptr);
-        EXPECT_TRUE(view->trend()->chartData()->window()->grab().save(QDir(folder).filePath(
+        EXPECT_TRUE(view->trend()->chartData()->window()->grab().save(folder.filePath(
             QStringLiteral("dashboard-chart-data-%1.png").arg(QLatin1String(appearance)))));
         view->page().setShowsChartData(false);
         view->methodology()->setShowsMethodology(true);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(view->methodology()->popover()->grab().save(QDir(folder).filePath(
+        EXPECT_TRUE(view->methodology()->popover()->grab().save(folder.filePath(
             QStringLiteral("dashboard-methodology-%1.png").arg(QLatin1String(appearance)))));
         view->methodology()->setShowsMethodology(false);
         QCoreApplication::processEvents();
@@ -280,8 +280,7 @@ TEST_F(DashboardWindowTest, OpensTheChartDataAndTheMethodologyFromTheirButtons)
 TEST_F(DashboardWindowTest, RendersTheSamplesPeriodsInBothAppearancesAndThreeWidths)
 {
     seedSample();
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
+    const QDir folder = TestSupport::screenRendersFolder();
     DashboardView* view = openDashboard();
     ASSERT_NE(view, nullptr);
     const std::pair<AppDateRangePreset, const char*> periods[] = {
@@ -306,7 +305,7 @@ TEST_F(DashboardWindowTest, RendersTheSamplesPeriodsInBothAppearancesAndThreeWid
                         .arg(width);
                 SCOPED_TRACE(file.toStdString());
                 expectCardsInside(*view);
-                EXPECT_TRUE(window->grab().save(QDir(folder).filePath(file)));
+                EXPECT_TRUE(window->grab().save(folder.filePath(file)));
                 const QStringList found = TestSupport::lowContrast(view).findings;
                 EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
             }
@@ -317,8 +316,7 @@ TEST_F(DashboardWindowTest, RendersTheSamplesPeriodsInBothAppearancesAndThreeWid
 TEST_F(DashboardWindowTest, ThePeriodFieldOpensItsCardOverThePageAndStoresTheChoice)
 {
     seedSample();
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
+    const QDir folder = TestSupport::screenRendersFolder();
     DashboardView* view = openDashboard();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(waitForMetrics(*view));
@@ -336,7 +334,7 @@ TEST_F(DashboardWindowTest, ThePeriodFieldOpensItsCardOverThePageAndStoresTheCho
         const QRect card(picker->popover()->card()->mapTo(window.get(), QPoint()),
                          picker->popover()->card()->size());
         EXPECT_TRUE(window->rect().contains(card));
-        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(
+        EXPECT_TRUE(window->grab().save(folder.filePath(
             QStringLiteral("dashboard-period-picker-%1.png").arg(QLatin1String(appearance)))));
         const QStringList found = TestSupport::lowContrast(picker->popover()->card()).findings;
         EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();

@@ -18,6 +18,7 @@
 #include "TestRecords.h"
 #include "TestStore.h"
 
+#include "ScreenRenders.h"
 #include <QDir>
 #include <QLayout>
 #include <QMenu>
@@ -329,8 +330,7 @@ TEST_F(ManualTrackerControlWidgetTest, RendersTheToolbarWithTheTimerInEachState)
     todayTask(QStringLiteral("Revisar contrato"), 0);
     ASSERT_TRUE(store.context().save().ok());
     TrackerPreferences::setAutomaticTrackingEnabled(false, defaults());
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
+    const QDir folder = TestSupport::screenRendersFolder();
 
     MainWindowToolbar toolbar(state, store.context());
     toolbar.resize(1300, 44);
@@ -360,7 +360,7 @@ TEST_F(ManualTrackerControlWidgetTest, RendersTheToolbarWithTheTimerInEachState)
                 QStringLiteral("toolbar-manual-timer-%1-%2.png")
                     .arg(QString::fromLatin1(step.name),
                          scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
-            EXPECT_TRUE(toolbar.grab().save(QDir(folder).filePath(name))) << name.toStdString();
+            EXPECT_TRUE(toolbar.grab().save(folder.filePath(name))) << name.toStdString();
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "App/Widgets/NotificationsPopover.h"
-#include "App/Widgets/NotificationListModel.h"
 #include "App/Notices/NotificationsPopoverText.h"
+#include "App/Widgets/NotificationListModel.h"
 #include "App/Widgets/NotificationRowDelegate.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Theme/AppPalette.h"
@@ -9,6 +9,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Notices/AppNotification.h"
 
+#include "ScreenRenders.h"
 #include <QAccessible>
 #include <QDir>
 #include <QListView>
@@ -265,16 +266,15 @@ TEST(NotificationsPopover, RendersInBothAppearances)
                 AppNotificationSource::calendar);
     notices.add(QStringLiteral("Nova versão disponível"), true, QStringLiteral("1.2"),
                 AppNotificationSource::system);
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
+    const QDir folder = TestSupport::screenRendersFolder();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         const bool dark = scheme == DesignSystem::ColorScheme::dark;
         SCOPED_TRACE(dark ? "dark" : "light");
         const auto popover = shown(notices.list(), scheme);
         const QString name = dark ? "notices-dark.png" : "notices-light.png";
-        EXPECT_TRUE(popover->grab().save(QDir(folder).filePath(name)));
+        EXPECT_TRUE(popover->grab().save(folder.filePath(name)));
         const auto empty = shown({}, scheme);
         const QString emptyName = dark ? "notices-empty-dark.png" : "notices-empty-light.png";
-        EXPECT_TRUE(empty->grab().save(QDir(folder).filePath(emptyName)));
+        EXPECT_TRUE(empty->grab().save(folder.filePath(emptyName)));
     }
 }

@@ -48,6 +48,7 @@
 #include "TestStore.h"
 #include "WindowTest.h"
 
+#include "ScreenRenders.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -280,8 +281,7 @@ TEST_F(PlannerScreensWindowTest, RendersEveryModeOfBothScreensOnTheSampleWorkspa
 {
     const DemoSeedingOutcome seeded = DemoDataSeeding(store.context()).seedDemoData();
     ASSERT_EQ(seeded.saveErrorMessage, std::nullopt);
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
+    const QDir folder = TestSupport::screenRendersFolder();
     auto window = showWindow();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         window->setPalette(DesignSystem::appPalette(scheme));
@@ -303,7 +303,7 @@ TEST_F(PlannerScreensWindowTest, RendersEveryModeOfBothScreensOnTheSampleWorkspa
                                  .replace(QStringLiteral("ê"), QStringLiteral("e")))
                         .arg(size.width())
                         .arg(schemeName);
-                EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name))) << name.toStdString();
+                EXPECT_TRUE(window->grab().save(folder.filePath(name))) << name.toStdString();
                 const QStringList low = TestSupport::lowContrast(window.get()).findings;
                 EXPECT_TRUE(low.isEmpty()) << name.toStdString() << low.join('\n').toStdString();
             }
@@ -321,7 +321,7 @@ TEST_F(PlannerScreensWindowTest, RendersEveryModeOfBothScreensOnTheSampleWorkspa
             overview->setPalette(DesignSystem::appPalette(scheme));
             const QString overviewName =
                 QStringLiteral("planner-overview-%1-%2.png").arg(size.width()).arg(schemeName);
-            EXPECT_TRUE(overview->grab().save(QDir(folder).filePath(overviewName)));
+            EXPECT_TRUE(overview->grab().save(folder.filePath(overviewName)));
             const QStringList overviewLow = TestSupport::lowContrast(overview).findings;
             EXPECT_TRUE(overviewLow.isEmpty()) << overviewLow.join('\n').toStdString();
             overview->close();
@@ -338,7 +338,7 @@ TEST_F(PlannerScreensWindowTest, RendersEveryModeOfBothScreensOnTheSampleWorkspa
                                          .arg(int(mode))
                                          .arg(size.width())
                                          .arg(schemeName);
-                EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name))) << name.toStdString();
+                EXPECT_TRUE(window->grab().save(folder.filePath(name))) << name.toStdString();
                 const QStringList low = TestSupport::lowContrast(window.get()).findings;
                 EXPECT_TRUE(low.isEmpty()) << name.toStdString() << low.join('\n').toStdString();
             }

@@ -32,6 +32,7 @@
 #include "TestWait.h"
 #include "WindowTest.h"
 
+#include "ScreenRenders.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -189,9 +190,8 @@ TEST_F(SettingsWindowTest, TheDataEntryExportsImportsRestoresAndDeletesThroughTh
     ASSERT_NE(sheet, nullptr);
     QTest::keyClicks(sheet->confirmationField(), QStringLiteral("deletar"));
     EXPECT_FALSE(sheet->deleteButton()->isEnabled());
-    QDir().mkpath(QStringLiteral(ORV_RENDER_DIR));
-    EXPECT_TRUE(sheet->grab().save(QDir(QStringLiteral(ORV_RENDER_DIR))
-                                       .filePath(QStringLiteral("settings-delete-sheet.png"))));
+    EXPECT_TRUE(sheet->grab().save(
+        TestSupport::screenRendersFolder().filePath(QStringLiteral("settings-delete-sheet.png"))));
     QTest::keyClick(sheet->confirmationField(), Qt::Key_Return);
     EXPECT_EQ(taskCount(), sampleTasks) << "Return deletes nothing";
     sheet->confirmationField()->setText(QString());
@@ -295,13 +295,11 @@ TEST_F(SettingsWindowTest, TheLegalButtonsOpenTheTermsThePrivacyPolicyAndTheNoti
             QCoreApplication::processEvents();
             const QStringList low = TestSupport::lowContrast(sheet).findings;
             EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
-            EXPECT_TRUE(
-                sheet->grab().save(QDir(QStringLiteral(ORV_RENDER_DIR))
-                                       .filePath(QStringLiteral("settings-legal-%1-%2.png")
-                                                     .arg(int(c.document))
-                                                     .arg(scheme == DesignSystem::ColorScheme::dark
-                                                              ? QStringLiteral("dark")
-                                                              : QStringLiteral("light")))));
+            EXPECT_TRUE(sheet->grab().save(TestSupport::screenRendersFolder().filePath(
+                QStringLiteral("settings-legal-%1-%2.png")
+                    .arg(int(c.document))
+                    .arg(scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
+                                                                   : QStringLiteral("light")))));
         }
         QTest::keyClick(sheet, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -33,6 +33,7 @@
 #include "TestStore.h"
 #include "WindowTest.h"
 
+#include "ScreenRenders.h"
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -179,10 +180,9 @@ TEST_F(TagScreensWindowTest, TheToolbarPopoverSaysWhyItRefusedAName)
     EXPECT_FALSE(popover->creationError()->isHidden());
     EXPECT_EQ(popover->nameField()->text(), QStringLiteral("Obra")) << "the name stays to edit";
     QCoreApplication::processEvents();
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
+    const QDir folder = TestSupport::screenRendersFolder();
     EXPECT_TRUE(popover->window()->grab().save(
-        QDir(folder).filePath(QStringLiteral("tag-screens-popover-refusal.png"))));
+        folder.filePath(QStringLiteral("tag-screens-popover-refusal.png"))));
 
     popover->nameField()->clear();
     popover->tagNameField()->clear();
@@ -215,8 +215,7 @@ TEST_F(TagScreensWindowTest, RendersTheTagScreensOfTheSampleWorkspace)
                 .total)
             shownTag = tag;
 
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
+    const QDir folder = TestSupport::screenRendersFolder();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         window->setPalette(DesignSystem::appPalette(scheme));
         for (const int width : {1024, 1920}) {
@@ -229,7 +228,7 @@ TEST_F(TagScreensWindowTest, RendersTheTagScreensOfTheSampleWorkspace)
                              scheme == DesignSystem::ColorScheme::dark ? "dark" : "light")
                         .arg(width);
                 SCOPED_TRACE(file.toStdString());
-                EXPECT_TRUE(window->grab().save(QDir(folder).filePath(file)));
+                EXPECT_TRUE(window->grab().save(folder.filePath(file)));
             };
             state().clearDetailSelection();
             state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::tagsOverview));

@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "ScreenRenders.h"
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -52,9 +53,8 @@ std::unique_ptr<MainWindow> WindowTest::shownWindow(const MainWindowServices& se
 
 void WindowTest::saveRender(QWidget& shown, const QString& file)
 {
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
-    EXPECT_TRUE(shown.grab().save(QDir(folder).filePath(file))) << file.toStdString();
+    const QDir folder = TestSupport::screenRendersFolder();
+    EXPECT_TRUE(shown.grab().save(folder.filePath(file))) << file.toStdString();
 }
 
 QString WindowTest::schemeName(DesignSystem::ColorScheme scheme)

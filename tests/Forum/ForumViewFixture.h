@@ -12,6 +12,7 @@
 #include "Platform/Core/Clock.h"
 #include "SteppedTimers.h"
 
+#include "ScreenRenders.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -46,12 +47,8 @@ template <class Button = QAbstractButton> Button* buttonTitled(QWidget& within, 
 inline void saveRender(QWidget& widget, const QString& name, DesignSystem::ColorScheme scheme,
                        int width)
 {
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
-    const QString suffix = (scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("-dark-")
-                                                                      : QStringLiteral("-light-")) +
-                           QString::number(width);
-    EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(name + suffix + QStringLiteral(".png"))));
+    TestSupport::saveScreenRender(widget.grab(),
+                                  TestSupport::screenRenderFile(name, scheme, width));
 }
 
 class ForumViewFixture : public ::testing::Test {

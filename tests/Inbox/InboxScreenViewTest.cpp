@@ -27,6 +27,7 @@
 #include "Platform/WebAuth/DesktopWebAuthBrowser.h"
 #include "RecordingTaskCreator.h"
 
+#include "ScreenRenders.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -175,22 +176,9 @@ protected:
 
     void render(const QString& name)
     {
-        for (const Scheme scheme : {Scheme::light, Scheme::dark})
-            for (const int width : {1024, 1920}) {
-                frame->setPalette(DesignSystem::appPalette(scheme));
-                frame->resize(width, 820);
-                settle();
-                SCOPED_TRACE(QStringLiteral("%1 %2").arg(name).arg(width).toStdString());
-                EXPECT_EQ(TestSupport::lowContrast(frame.get()).findings.join('\n').toStdString(),
-                          "");
-                const QString folder = QStringLiteral(ORV_RENDER_DIR);
-                QDir().mkpath(folder);
-                EXPECT_TRUE(frame->grab().save(QDir(folder).filePath(
-                    QStringLiteral("inbox-%1-%2-%3.png")
-                        .arg(name, QString::number(width),
-                             scheme == Scheme::dark ? QStringLiteral("dark")
-                                                    : QStringLiteral("light")))));
-            }
+        TestSupport::renderScreens(
+            *frame, QStringLiteral("inbox-") + name,
+            {.height = 820, .beforeGrab = [this](const auto&) { settle(); }});
     }
 
     // Every card's texts, measured in the picture against the card's own tinted surface: the
@@ -379,12 +367,8 @@ TEST_F(InboxScreenViewTest, TheTaskReviewHandsItsDraftOnAndClosesOnlyWhenTheTask
     for (const Scheme scheme : {Scheme::light, Scheme::dark}) {
         sheet.setPalette(DesignSystem::appPalette(scheme));
         settle();
-        EXPECT_EQ(TestSupport::lowContrast(&sheet).findings.join('\n').toStdString(), "");
-        EXPECT_TRUE(sheet.grab().save(
-            QDir(QStringLiteral(ORV_RENDER_DIR))
-                .filePath(QStringLiteral("inbox-task-review-%1.png")
-                              .arg(scheme == Scheme::dark ? QStringLiteral("dark")
-                                                          : QStringLiteral("light")))));
+        TestSupport::expectReadable(sheet, QStringLiteral("inbox-task-review"));
+        TestSupport::saveScreenRender(sheet, QStringLiteral("inbox-task-review"), scheme);
     }
     creator.accepts = true;
     create->click();

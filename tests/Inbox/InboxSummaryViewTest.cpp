@@ -15,6 +15,7 @@
 #include "Inbox/Widgets/InboxSummaryMessageRow.h"
 #include "InboxTestMessages.h"
 
+#include "ScreenRenders.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -145,28 +146,20 @@ protected:
 
     void render(const QString& name)
     {
-        for (const Scheme scheme : {Scheme::light, Scheme::dark})
-            for (const int width : {1024, 1920}) {
-                frame->setPalette(DesignSystem::appPalette(scheme));
-                frame->resize(width, 900);
-                settle();
-                SCOPED_TRACE(QStringLiteral("%1 %2").arg(name).arg(width).toStdString());
-                EXPECT_EQ(TestSupport::lowContrast(frame.get()).findings.join('\n').toStdString(),
-                          "");
-                const QImage shot = frame->grab().toImage();
-                EXPECT_EQ(lowContrastBeyondTheWalk(shot).join('\n').toStdString(), "");
-                save(shot, name, width, scheme);
-            }
+        TestSupport::renderScreens(
+            *frame, QStringLiteral("inbox-") + name,
+            {.height = 900, .beforeGrab = [this](const auto&) {
+                 settle();
+                 EXPECT_EQ(
+                     lowContrastBeyondTheWalk(frame->grab().toImage()).join('\n').toStdString(),
+                     "");
+             }});
     }
 
     static void save(const QImage& shot, const QString& name, int width, Scheme scheme)
     {
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        EXPECT_TRUE(shot.save(QDir(folder).filePath(
-            QStringLiteral("inbox-%1-%2-%3.png")
-                .arg(name, QString::number(width),
-                     scheme == Scheme::dark ? QStringLiteral("dark") : QStringLiteral("light")))));
+        TestSupport::saveScreenRender(
+            shot, TestSupport::screenRenderFile(QStringLiteral("inbox-") + name, scheme, width));
     }
 
     template <class T> QList<T*> shown() const

@@ -11,6 +11,7 @@
 #include "Notes/Widgets/NotesPermissionContent.h"
 #include "NotesFixture.h"
 
+#include "ScreenRenders.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -35,12 +36,8 @@ void settleView()
 
 void saveRender(QWidget& widget, const QString& name, ColorScheme scheme, int width)
 {
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
-    const QString suffix =
-        (scheme == ColorScheme::dark ? QStringLiteral("-dark-") : QStringLiteral("-light-")) +
-        QString::number(width);
-    EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(name + suffix + QStringLiteral(".png"))));
+    TestSupport::saveScreenRender(widget.grab(),
+                                  TestSupport::screenRenderFile(name, scheme, width));
 }
 
 class NotesViewTest : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include "Settings/Widgets/LegalDocumentSheet.h"
 #include "TempFolder.h"
 
+#include "ScreenRenders.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -35,22 +36,14 @@ protected:
         view->setFocus();
         QCoreApplication::processEvents();
     }
-    void save(int width, DesignSystem::ColorScheme scheme)
+    void render()
     {
-        view->setPalette(DesignSystem::appPalette(scheme));
-        view->resize(width, width > 1024 ? 1080 : 720);
-        for (int turn = 0; turn < 8; ++turn)
-            QCoreApplication::processEvents();
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        const QString file =
-            QStringLiteral("legal-consent-%1-%2.png")
-                .arg(QString::number(width), scheme == DesignSystem::ColorScheme::dark
-                                                 ? QStringLiteral("dark")
-                                                 : QStringLiteral("light"));
-        EXPECT_TRUE(view->grab().save(QDir(folder).filePath(file)));
-        const QStringList low = TestSupport::lowContrast(view.get()).findings;
-        EXPECT_TRUE(low.isEmpty()) << file.toStdString() << ": " << low.join(", ").toStdString();
+        TestSupport::renderScreens(*view, QStringLiteral("legal-consent"),
+                                   {.beforeGrab = [this](const auto& pass) {
+                                       view->resize(pass.width, pass.width > 1024 ? 1080 : 720);
+                                       for (int turn = 0; turn < 8; ++turn)
+                                           QCoreApplication::processEvents();
+                                   }});
     }
     // The names the accessibility tree offers under the window, depth first.
     static QStringList accessibleNames(QAccessibleInterface* node)
@@ -180,10 +173,7 @@ TEST_F(LegalConsentViewTest, EachDocumentOpensInTheSheetAndClosingLeavesTheBox)
 TEST_F(LegalConsentViewTest, RendersInBothAppearancesAndOffersItsControlsToScreenReaders)
 {
     show(*defaults);
-    for (const int width : {1024, 1920})
-        for (const auto scheme :
-             {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
-            save(width, scheme);
+    render();
     const QStringList names = accessibleNames(QAccessible::queryAccessibleInterface(view.get()));
     for (const QString& name :
          {QStringLiteral("Antes de começar"), QStringLiteral("Termos de Uso"),

@@ -15,6 +15,7 @@
 #include "TestTime.h"
 #include "TestWait.h"
 
+#include "ScreenRenders.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -49,20 +50,13 @@ protected:
     }
     void save(const QString& name)
     {
-        for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
-            frame->setPalette(DesignSystem::appPalette(scheme));
-            for (int turn = 0; turn < 8; ++turn)
-                QCoreApplication::processEvents();
-            const QString folder = QStringLiteral(ORV_RENDER_DIR);
-            QDir().mkpath(folder);
-            const QString file =
-                QStringLiteral("local-ai-sections-%1-%2.png")
-                    .arg(name, scheme == ColorScheme::dark ? QStringLiteral("dark")
-                                                           : QStringLiteral("light"));
-            EXPECT_TRUE(frame->grab().save(QDir(folder).filePath(file)));
-            const QStringList low = TestSupport::lowContrast(frame.get()).findings;
-            EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
-        }
+        TestSupport::renderScreens(*frame, QStringLiteral("local-ai-sections-") + name,
+                                   {.beforeGrab =
+                                        [](const auto&) {
+                                            for (int turn = 0; turn < 8; ++turn)
+                                                QCoreApplication::processEvents();
+                                        },
+                                    .widths = {frame->width()}});
     }
 
     TestSupport::TestStore store;
@@ -88,7 +82,8 @@ TEST_F(LocalAISettingsSectionsTest, WithoutAModelEverySkillAndTheTestReadUnavail
     show();
     for (const VelmoSkill skill : allVelmoSkills) {
         EXPECT_TRUE(skills->switchFor(skill)->isChecked());
-        EXPECT_EQ(skills->statusFor(skill)->text(), QStringLiteral("Indisponivel neste computador agora"));
+        EXPECT_EQ(skills->statusFor(skill)->text(),
+                  QStringLiteral("Indisponivel neste computador agora"));
         EXPECT_FALSE(skills->cancelFor(skill)->isVisibleTo(frame.get()));
     }
     EXPECT_FALSE(diagnostics->testButton()->isEnabled());

@@ -31,11 +31,6 @@ protected:
                     });
         return window.frame->findChild<PersonalCloudStatusSection*>();
     }
-    void save(int width, DesignSystem::ColorScheme scheme)
-    {
-        window.save(QStringLiteral("personal-cloud-section"), width, scheme,
-                    window.frame->findChild<PersonalCloudStatusSection*>());
-    }
 
     SettingsPageWindow window{*this};
     std::unique_ptr<QWidget>& frame = window.frame;
@@ -85,9 +80,7 @@ TEST_F(PersonalCloudStatusSectionTest, TheLocalStateSaysTheDataStayHereAndSyncIs
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->text(QAccessible::Name), section->detailLabel()->text());
 
-    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
-        for (const int width : {1024, 1920})
-            save(width, scheme);
+    window.render(QStringLiteral("personal-cloud-section"), section);
 }
 
 TEST_F(PersonalCloudStatusSectionTest, AnUnverifiedAdoptionRedrawsTheSectionAndOffersNoButton)

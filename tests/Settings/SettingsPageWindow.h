@@ -11,6 +11,7 @@
 #include "Settings/Widgets/SettingsScreenProvider.h"
 #include "Settings/Widgets/SettingsView.h"
 
+#include "ScreenRenders.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <functional>
@@ -45,24 +46,20 @@ public:
         return *frame;
     }
 
-    // Saves "<name>-<width>-<scheme>.png" and checks the contrast of `probed`'s texts.
-    void save(const QString& name, int width, DesignSystem::ColorScheme scheme, QWidget* probed)
+    // Renders the page in both appearances at both widths and checks the contrast of
+    // `probed`'s texts.
+    void render(const QString& name, QWidget* probed)
     {
-        frame->setPalette(DesignSystem::appPalette(scheme));
-        frame->resize(width, 900);
-        provider->view()->resize(frame->size());
-        for (int turn = 0; turn < 8; ++turn)
-            QCoreApplication::processEvents();
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        const QString file =
-            QStringLiteral("%1-%2-%3.png")
-                .arg(name, QString::number(width),
-                     scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
-                                                               : QStringLiteral("light"));
-        EXPECT_TRUE(frame->grab().save(QDir(folder).filePath(file)));
-        const QStringList low = TestSupport::lowContrast(probed).findings;
-        EXPECT_TRUE(low.isEmpty()) << file.toStdString() << "\n" << low.join('\n').toStdString();
+        TestSupport::renderScreens(*frame, name,
+                                   {.height = 900,
+                                    .beforeGrab =
+                                        [&](const TestSupport::ScreenRenderPass&) {
+                                            provider->view()->resize(frame->size());
+                                            for (int turn = 0; turn < 8; ++turn)
+                                                QCoreApplication::processEvents();
+                                            TestSupport::expectReadable(*probed, name);
+                                        },
+                                    .checksContrast = false});
     }
 
     Platform::NetworkHttpTransport transport;

@@ -20,6 +20,7 @@
 #include "TestTime.h"
 #include "TestWait.h"
 
+#include "ScreenRenders.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -79,21 +80,19 @@ protected:
         }
         return texts;
     }
-    void save(const QString& name, int width, DesignSystem::ColorScheme scheme)
+    // The page in both appearances; the steps' own `beforeGrab` runs once the page has its
+    // width (a scroll to a section).
+    void render(const QString& name, TestSupport::ScreenRenderSteps steps)
     {
-        frame->setPalette(DesignSystem::appPalette(scheme));
-        frame->resize(width, 800);
-        provider->view()->resize(frame->size());
-        for (int turn = 0; turn < 8; ++turn)
-            QCoreApplication::processEvents();
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        const QString file =
-            QStringLiteral("settings-view-%1-%2-%3.png")
-                .arg(name, QString::number(width),
-                     scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
-                                                               : QStringLiteral("light"));
-        EXPECT_TRUE(frame->grab().save(QDir(folder).filePath(file)));
+        steps.height = 800;
+        steps.beforeGrab = [this, before = steps.beforeGrab](const auto& pass) {
+            provider->view()->resize(frame->size());
+            if (before)
+                before(pass);
+            for (int turn = 0; turn < 8; ++turn)
+                QCoreApplication::processEvents();
+        };
+        TestSupport::renderScreens(*frame, QStringLiteral("settings-view-") + name, steps);
     }
 
     static SettingsFormSection* sectionHeaded(QWidget* root, const QString& header)
@@ -201,9 +200,7 @@ TEST_F(SettingsViewTest, AKnownReleaseIsShownWithItsNotesAndItsDownload)
     EXPECT_FALSE(update->isEnabled()) << "no digest published";
     EXPECT_EQ(update->disabledText(),
               QStringLiteral("Esta versão ainda não tem verificação de integridade publicada"));
-    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
-        for (const int width : {1024, 1920})
-            save(QStringLiteral("release"), width, scheme);
+    render(QStringLiteral("release"), {.checksContrast = false});
 }
 
 // The notifications entry: its sections in order, each control available as the permission and
@@ -265,23 +262,18 @@ TEST_F(SettingsViewTest, TheNotificationsEntryShowsRitualsAndRemindersAsThePermi
         },
         TestSupport::patienceMs));
     for (auto* test : {ritualTest, reminderTest})
-        EXPECT_EQ(
-            test->disabledText(),
-            QStringLiteral("Permita notificações nas Configurações do sistema para enviar um teste"));
+        EXPECT_EQ(test->disabledText(),
+                  QStringLiteral(
+                      "Permita notificações nas Configurações do sistema para enviar um teste"));
     EXPECT_TRUE(shownTexts(rituals).contains(QStringLiteral("Bloqueada no sistema")));
     titled<QCheckBox>(reminders, QStringLiteral("Receber lembretes de tarefas"))->click();
     EXPECT_TRUE(synchronize->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownTexts(reminders).contains(denied); },
                                 TestSupport::patienceMs));
 
-    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
-        for (const int width : {1024, 1920}) {
-            view->formScrollArea()->ensureWidgetVisible(reminders);
-            save(QStringLiteral("notifications"), width, scheme);
-            const QStringList lowContrast = TestSupport::lowContrast(frame.get()).findings;
-            EXPECT_TRUE(lowContrast.isEmpty()) << lowContrast.join('\n').toStdString();
-        }
-    }
+    render(QStringLiteral("notifications"), {.beforeGrab = [&](const auto&) {
+               view->formScrollArea()->ensureWidgetVisible(reminders);
+           }});
 }
 
 TEST_F(SettingsViewTest, TheLocalAIEntryShowsTheImprovementReviewWithDetectionOff)
@@ -292,8 +284,7 @@ TEST_F(SettingsViewTest, TheLocalAIEntryShowsTheImprovementReviewWithDetectionOf
     for (const char* expected : {"Curadoria privada de melhorias", "Envio privado ao responsavel",
                                  "Fila local de revisao", "Nenhum candidato para revisar"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
-    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
-        save(QStringLiteral("local-ai"), 1024, scheme);
+    render(QStringLiteral("local-ai"), {.checksContrast = false, .widths = {1024}});
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Tasks/Widgets/CaptureSentenceField.h"
 #include "TestStore.h"
 
+#include "ScreenRenders.h"
 #include "TestTime.h"
 #include <QDir>
 #include <QLabel>
@@ -51,9 +52,8 @@ protected:
     static void saveRender(QWidget& widget, const QString& name)
     {
         QCoreApplication::processEvents();
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        const QDir folder = TestSupport::screenRendersFolder();
+        EXPECT_TRUE(widget.grab().save(folder.filePath(name + QStringLiteral(".png"))));
     }
 
     TestSupport::TestStore store;

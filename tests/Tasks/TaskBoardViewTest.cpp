@@ -20,6 +20,7 @@
 #include "TestStore.h"
 #include "TestTime.h"
 
+#include "ScreenRenders.h"
 #include <QAccessible>
 #include <QDBusVariant>
 #include <QDir>
@@ -152,17 +153,16 @@ TEST_F(TaskBoardViewTest, TheStatusTriggerOpensTheMenuAndHandsTheChoiceOn)
     EXPECT_TRUE(popover->rows()[0]->isChecked());
     EXPECT_FALSE(popover->rows()[2]->isChecked());
 
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
+    const QDir folder = TestSupport::screenRendersFolder();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         popover->setPalette(DesignSystem::appPalette(scheme));
         board.setPalette(DesignSystem::appPalette(scheme));
         const char* name = scheme == DesignSystem::ColorScheme::dark ? "dark" : "light";
         EXPECT_TRUE(popover->grab().save(
-            QDir(folder).filePath(QStringLiteral("board-status-menu-%1.png").arg(name))));
-        EXPECT_TRUE(board.grab(QRect(0, 0, 340, 140))
-                        .save(QDir(folder).filePath(
-                            QStringLiteral("board-card-menu-open-%1.png").arg(name))));
+            folder.filePath(QStringLiteral("board-status-menu-%1.png").arg(name))));
+        EXPECT_TRUE(
+            board.grab(QRect(0, 0, 340, 140))
+                .save(folder.filePath(QStringLiteral("board-card-menu-open-%1.png").arg(name))));
     }
 
     popover->rows()[2]->click();

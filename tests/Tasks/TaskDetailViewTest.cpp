@@ -17,6 +17,7 @@
 #include "TestStore.h"
 #include "TestTime.h"
 
+#include "ScreenRenders.h"
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -81,12 +82,10 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QCoreApplication::processEvents();
         }
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
+        const QDir folder = TestSupport::screenRendersFolder();
         const QString suffix =
             scheme == ColorScheme::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
-        EXPECT_TRUE(
-            widget.grab().save(QDir(folder).filePath(name + suffix + QStringLiteral(".png"))));
+        EXPECT_TRUE(widget.grab().save(folder.filePath(name + suffix + QStringLiteral(".png"))));
     }
 
     TestSupport::TestStore store;

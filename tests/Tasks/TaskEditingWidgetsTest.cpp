@@ -45,6 +45,7 @@
 #include "TestStore.h"
 #include "TestTime.h"
 
+#include "ScreenRenders.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -65,11 +66,10 @@ void saveEditingRender(QWidget& widget, const QString& name, ColorScheme scheme)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
     }
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
+    const QDir folder = TestSupport::screenRendersFolder();
     const QString suffix =
         scheme == ColorScheme::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
-    EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(name + suffix + QStringLiteral(".png"))));
+    EXPECT_TRUE(widget.grab().save(folder.filePath(name + suffix + QStringLiteral(".png"))));
 }
 
 // The demonstration workspace in a store, with two tag definitions of its tags.

@@ -22,6 +22,7 @@
 #include "TestStore.h"
 #include "TestTime.h"
 
+#include "ScreenRenders.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -44,9 +45,8 @@ const Platform::ManualClock listViewClock{listViewNow};
 void saveListRender(QWidget& widget, const QString& name)
 {
     QCoreApplication::processEvents();
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
-    EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    const QDir folder = TestSupport::screenRendersFolder();
+    EXPECT_TRUE(widget.grab().save(folder.filePath(name + QStringLiteral(".png"))));
 }
 
 void paintIn(QWidget& widget, ColorScheme scheme)

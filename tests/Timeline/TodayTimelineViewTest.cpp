@@ -22,6 +22,7 @@
 #include "TestStore.h"
 #include "TestTime.h"
 
+#include "ScreenRenders.h"
 #include <QAccessible>
 #include <QDir>
 #include <QPushButton>
@@ -131,12 +132,10 @@ protected:
 
     static void save(QWidget& widget, const QString& name, ColorScheme scheme)
     {
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
+        const QDir folder = TestSupport::screenRendersFolder();
         const QString suffix =
             scheme == ColorScheme::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
-        EXPECT_TRUE(
-            widget.grab().save(QDir(folder).filePath(name + suffix + QStringLiteral(".png"))));
+        EXPECT_TRUE(widget.grab().save(folder.filePath(name + suffix + QStringLiteral(".png"))));
     }
 
     TestStore store;

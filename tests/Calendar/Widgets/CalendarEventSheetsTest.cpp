@@ -25,6 +25,7 @@
 #include "TestTime.h"
 #include "TestWait.h"
 
+#include "ScreenRenders.h"
 #include <QPainter>
 
 #include <QDir>
@@ -62,11 +63,7 @@ CalendarEventSummary sheetMeeting()
 
 void renderSheet(QWidget& widget, const QString& name, ColorScheme scheme)
 {
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
-    EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(
-        name + (scheme == ColorScheme::dark ? QStringLiteral("-dark.png")
-                                            : QStringLiteral("-light.png")))));
+    TestSupport::saveScreenRender(widget, name, scheme);
 }
 
 class CalendarEventSheetsTest : public ::testing::Test {
@@ -324,11 +321,9 @@ TEST(CalendarCardPainterTest, Renders)
                   style);
         }
         painter.end();
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        EXPECT_TRUE(image.save(QDir(folder).filePath(
-            scheme == ColorScheme::dark ? QStringLiteral("calendar-cards-dark.png")
-                                        : QStringLiteral("calendar-cards-light.png"))));
+        TestSupport::saveScreenRender(
+            image,
+            TestSupport::screenRenderFile(QStringLiteral("calendar-cards"), scheme, image.width()));
     }
 }
 

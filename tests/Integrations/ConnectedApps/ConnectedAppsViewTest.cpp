@@ -19,6 +19,7 @@
 #include "Integrations/Widgets/ConnectedApps/TokenPasteSheet.h"
 #include "LockedKeychain.h"
 
+#include "ScreenRenders.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -95,34 +96,28 @@ protected:
     // The page at each width in both appearances, with the sheet on top when one is open.
     void render(const QString& name)
     {
-        for (const Scheme scheme : {Scheme::light, Scheme::dark})
-            for (const int width : {1024, 1920}) {
-                frame->setPalette(DesignSystem::appPalette(scheme));
-                if (QDialog* sheet = view->presentedSheet())
-                    sheet->setPalette(DesignSystem::appPalette(scheme));
-                frame->resize(width, 900);
-                view->resize(frame->size());
-                settle();
-                SCOPED_TRACE(QStringLiteral("%1 %2").arg(name).arg(width).toStdString());
-                EXPECT_EQ(TestSupport::lowContrast(frame.get()).findings.join('\n').toStdString(),
-                          "");
-                QPixmap shot = frame->grab();
-                if (QDialog* sheet = view->presentedSheet()) {
-                    EXPECT_EQ(TestSupport::lowContrast(sheet).findings.join('\n').toStdString(),
-                              "");
-                    QPainter painter(&shot);
-                    painter.fillRect(shot.rect(), QColor(0, 0, 0, 90));
-                    const QPixmap card = sheet->grab();
-                    painter.drawPixmap((shot.width() - card.width()) / 2, 120, card);
-                }
-                const QString folder = QStringLiteral(ORV_RENDER_DIR);
-                QDir().mkpath(folder);
-                EXPECT_TRUE(shot.save(QDir(folder).filePath(
-                    QStringLiteral("connected-apps-%1-%2-%3.png")
-                        .arg(name, QString::number(width),
-                             scheme == Scheme::dark ? QStringLiteral("dark")
-                                                    : QStringLiteral("light")))));
-            }
+        TestSupport::renderScreens(
+            *frame, QStringLiteral("connected-apps-") + name,
+            {.height = 900,
+             .beforeGrab =
+                 [this](const TestSupport::ScreenRenderPass& pass) {
+                     if (QDialog* sheet = view->presentedSheet())
+                         sheet->setPalette(DesignSystem::appPalette(pass.scheme));
+                     view->resize(frame->size());
+                     settle();
+                 },
+             .picture =
+                 [this](const auto&) {
+                     QPixmap shot = frame->grab();
+                     if (QDialog* sheet = view->presentedSheet()) {
+                         TestSupport::expectReadable(*sheet, QStringLiteral("sheet"));
+                         QPainter painter(&shot);
+                         painter.fillRect(shot.rect(), QColor(0, 0, 0, 90));
+                         const QPixmap card = sheet->grab();
+                         painter.drawPixmap((shot.width() - card.width()) / 2, 120, card);
+                     }
+                     return shot;
+                 }});
     }
 
     std::unique_ptr<ConnectedAppsPageModel> model;

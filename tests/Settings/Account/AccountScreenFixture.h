@@ -18,6 +18,7 @@
 #include "TempFolder.h"
 #include "TestTime.h"
 
+#include "ScreenRenders.h"
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
@@ -64,15 +65,8 @@ protected:
         // they settle.
         for (auto* button : widget->findChildren<DesignSystem::StyledButton*>())
             button->finishAnimations();
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        const QString file =
-            QStringLiteral("%1-%2.png")
-                .arg(name, scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
-                                                                     : QStringLiteral("light"));
-        EXPECT_TRUE(widget->grab().save(QDir(folder).filePath(file)));
-        const QStringList low = TestSupport::lowContrast(widget).findings;
-        EXPECT_TRUE(low.isEmpty()) << file.toStdString() << ": " << low.join(", ").toStdString();
+        TestSupport::expectReadable(*widget, name);
+        TestSupport::saveScreenRender(*widget, name, scheme);
     }
     // Whether a label under `root` shows exactly `text`.
     static bool showsText(QWidget* root, const QString& text)

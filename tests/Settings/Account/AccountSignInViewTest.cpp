@@ -102,7 +102,7 @@ TEST_F(AccountSignInViewTest, RendersItsStatesInBothAppearancesForScreenReaders)
         sheet->resize(width, sheet->sizeHint().height());
         for (const auto scheme :
              {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
-            render(sheet.get(), QStringLiteral("account-sign-in-apple-%1").arg(width), scheme);
+            render(sheet.get(), QStringLiteral("account-sign-in-apple"), scheme);
     }
     const QStringList names = accessibleNames(QAccessible::queryAccessibleInterface(sheet.get()));
     for (const QString& name :

@@ -92,7 +92,7 @@ TEST_F(ProvisionalIdentitySetupViewTest, RendersInBothAppearancesAtBothWidthsFor
         view->resize(width, width > 1024 ? 1080 : 720);
         for (const auto scheme :
              {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
-            render(view.get(), QStringLiteral("provisional-identity-%1").arg(width), scheme);
+            render(view.get(), QStringLiteral("provisional-identity"), scheme);
     }
     QTest::keyClick(view->nameField(), Qt::Key_Return);
     ASSERT_TRUE(

@@ -17,6 +17,7 @@
 #include "TestRecords.h"
 #include "TestTime.h"
 
+#include "ScreenRenders.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -85,13 +86,7 @@ protected:
         // The picture of the settled state, not of a fade under way.
         for (auto* button : widget.findChildren<DesignSystem::StyledButton*>())
             button->finishAnimations();
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        const QString file =
-            QStringLiteral("improvement-review-%1-%2.png")
-                .arg(name, scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
-                                                                     : QStringLiteral("light"));
-        EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(file)));
+        TestSupport::saveScreenRender(widget, QStringLiteral("improvement-review-") + name, scheme);
     }
 
     TestSupport::TempFolder temp;

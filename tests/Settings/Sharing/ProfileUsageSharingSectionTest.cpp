@@ -13,6 +13,7 @@
 #include "Sharing/ProfileUsageSharing.h"
 #include "SharingContractFixture.h"
 
+#include "ScreenRenders.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -46,31 +47,16 @@ protected:
     {
         return window.frame->findChild<ProfileUsageSharingSection*>();
     }
-    void renderPage(const QString& name)
-    {
-        for (const auto scheme :
-             {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
-            for (const int width : {1024, 1920})
-                window.save(name, width, scheme, section());
-    }
+    void renderPage(const QString& name) { window.render(name, section()); }
     void renderSheet(QWidget& sheet)
     {
-        for (const auto scheme :
-             {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
-            sheet.setPalette(DesignSystem::appPalette(scheme));
-            for (int turn = 0; turn < 8; ++turn)
-                QCoreApplication::processEvents();
-            const QString file =
-                QStringLiteral("usage-sharing-sheet-%1.png")
-                    .arg(scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
-                                                                   : QStringLiteral("light"));
-            const QString folder = QStringLiteral(ORV_RENDER_DIR);
-            QDir().mkpath(folder);
-            EXPECT_TRUE(sheet.grab().save(QDir(folder).filePath(file)));
-            const QStringList low = TestSupport::lowContrast(&sheet).findings;
-            EXPECT_TRUE(low.isEmpty()) << file.toStdString() << "\n"
-                                       << low.join('\n').toStdString();
-        }
+        TestSupport::renderScreens(sheet, QStringLiteral("usage-sharing-sheet"),
+                                   {.beforeGrab =
+                                        [](const TestSupport::ScreenRenderPass&) {
+                                            for (int turn = 0; turn < 8; ++turn)
+                                                QCoreApplication::processEvents();
+                                        },
+                                    .widths = {sheet.width()}});
     }
     bool visible(QWidget* widget) const { return widget->isVisibleTo(window.frame.get()); }
     static QString descriptionOf(QWidget* widget)

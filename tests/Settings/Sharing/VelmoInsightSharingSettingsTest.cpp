@@ -14,6 +14,7 @@
 #include "Sharing/VelmoInsightSharing.h"
 #include "SharingContractFixture.h"
 
+#include "ScreenRenders.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -69,16 +70,9 @@ protected:
              {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
             widget.setPalette(DesignSystem::appPalette(scheme));
             settle(widget);
-            const QString folder = QStringLiteral(ORV_RENDER_DIR);
-            QDir().mkpath(folder);
-            const QString file =
-                QStringLiteral("insight-sharing-%1-%2.png")
-                    .arg(name, scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
-                                                                         : QStringLiteral("light"));
-            EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(file)));
-            const QStringList low = TestSupport::lowContrast(&widget).findings;
-            EXPECT_TRUE(low.isEmpty()) << file.toStdString() << "\n"
-                                       << low.join('\n').toStdString();
+            TestSupport::expectReadable(widget, name);
+            TestSupport::saveScreenRender(widget, QStringLiteral("insight-sharing-") + name,
+                                          scheme);
         }
     }
     bool waitIdle()
@@ -173,9 +167,9 @@ TEST_F(VelmoInsightSharingSettingsTest, AReviewedIdeaIsSentFromTheSectionAfterIt
     // The row offers the send, which asks first.
     ASSERT_TRUE(editor->sendButton()->isVisibleTo(section));
     frame->resize(1024, section->sizeHint().height());
-    render(*frame, QStringLiteral("section-on-1024"));
+    render(*frame, QStringLiteral("section-on"));
     frame->resize(1920, section->sizeHint().height());
-    render(*frame, QStringLiteral("section-on-1920"));
+    render(*frame, QStringLiteral("section-on"));
     editor->sendButton()->click();
     QMessageBox* box = editor->confirmation();
     ASSERT_TRUE(box);

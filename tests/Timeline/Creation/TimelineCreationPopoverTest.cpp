@@ -11,6 +11,7 @@
 #include "TestCalendar.h"
 #include "TestTime.h"
 
+#include "ScreenRenders.h"
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
@@ -78,11 +79,10 @@ const QList<TimelineRoutineDescriptor> popoverRoutines{
 
 void savePopoverRender(QWidget& widget, const QString& name, ColorScheme scheme)
 {
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
+    const QDir folder = TestSupport::screenRendersFolder();
     const QString suffix =
         scheme == ColorScheme::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
-    EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(name + suffix + QStringLiteral(".png"))));
+    EXPECT_TRUE(widget.grab().save(folder.filePath(name + suffix + QStringLiteral(".png"))));
 }
 
 } // namespace

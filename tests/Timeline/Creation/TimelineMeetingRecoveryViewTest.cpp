@@ -3,6 +3,7 @@
 
 #include "TestTime.h"
 
+#include "ScreenRenders.h"
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
@@ -94,12 +95,11 @@ TEST(TimelineMeetingRecoveryViewTest, EachPhaseOffersItsWaysOut)
                                                 "de remover a proteção e iniciar outra "
                                                 "reunião.")),
                       !c.inputs.draft);
-            const QString folder = QStringLiteral(ORV_RENDER_DIR);
-            QDir().mkpath(folder);
-            EXPECT_TRUE(sheet.grab().save(QDir(folder).filePath(
-                QString::fromLatin1(c.name) + (scheme == ColorScheme::dark
-                                                   ? QStringLiteral("-dark.png")
-                                                   : QStringLiteral("-light.png")))));
+            const QDir folder = TestSupport::screenRendersFolder();
+            EXPECT_TRUE(sheet.grab().save(
+                folder.filePath(QString::fromLatin1(c.name) +
+                                (scheme == ColorScheme::dark ? QStringLiteral("-dark.png")
+                                                             : QStringLiteral("-light.png")))));
         }
     }
 }

@@ -1,0 +1,103 @@
+// Pictures of the screens, for a person to look at: each view test renders its screen in both
+// appearances at both window widths into one folder, `screen-renders` in the build folder
+// (ORV_RENDER_DIR, relative to the suite's own folder, where its executable lies), wherever
+// the test runs from. ORV_SCREEN_RENDERS names another folder. A picture's file is
+// "<name>-<light|dark>-<width>.png".
+#pragma once
+
+#include "ContrastProbe.h"
+#include "DesignSystem/Theme/AppPalette.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace TestSupport {
+
+inline QDir screenRendersFolder()
+{
+    const QString chosen = qEnvironmentVariable("ORV_SCREEN_RENDERS");
+    const QString folder =
+        chosen.isEmpty()
+            ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ORV_RENDER_DIR))
+            : chosen;
+    QDir().mkpath(folder);
+    return QDir(QDir::cleanPath(folder));
+}
+
+inline QString appearanceName(DesignSystem::ColorScheme scheme)
+{
+    return scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
+                                                     : QStringLiteral("light");
+}
+
+inline QString screenRenderFile(const QString& name, DesignSystem::ColorScheme scheme, int width)
+{
+    return QStringLiteral("%1-%2-%3.png").arg(name, appearanceName(scheme), QString::number(width));
+}
+
+// Saves `picture` as `file` in the folder.
+inline void saveScreenRender(const QImage& picture, const QString& file)
+{
+    const QString path = screenRendersFolder().filePath(file);
+    EXPECT_TRUE(picture.save(path)) << path.toStdString();
+}
+inline void saveScreenRender(const QPixmap& picture, const QString& file)
+{
+    saveScreenRender(picture.toImage(), file);
+}
+
+// Saves the widget as it is now, named by its appearance and its width.
+inline void saveScreenRender(QWidget& widget, const QString& name, DesignSystem::ColorScheme scheme)
+{
+    saveScreenRender(widget.grab(), screenRenderFile(name, scheme, widget.width()));
+}
+
+inline void expectReadable(QWidget& widget, const QString& what)
+{
+    EXPECT_EQ(lowContrast(&widget).findings.join(u'\n').toStdString(), "") << what.toStdString();
+}
+
+struct ScreenRenderPass {
+    DesignSystem::ColorScheme scheme;
+    int width;
+};
+
+struct ScreenRenderSteps {
+    // The height each width is shown at; the widget's own when zero.
+    int height = 0;
+    // After the palette and the size are set, before the picture: events, answers, a sheet's
+    // own palette.
+    std::function<void(const ScreenRenderPass&)> beforeGrab = {};
+    // The picture, when it is not the widget's own (a sheet drawn over its window).
+    std::function<QPixmap(const ScreenRenderPass&)> picture = {};
+    // The contrast walk over the widget, when the test measures it.
+    bool checksContrast = true;
+    std::vector<int> widths = {1024, 1920};
+};
+
+// Light then dark, each at every width: the widget takes the appearance's palette and the
+// width, the steps run, and the picture is saved as `name`'s.
+inline void renderScreens(QWidget& widget, const QString& name, const ScreenRenderSteps& steps = {})
+{
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
+        for (const int width : steps.widths) {
+            const ScreenRenderPass pass{scheme, width};
+            const QString file = screenRenderFile(name, scheme, width);
+            SCOPED_TRACE(file.toStdString());
+            widget.setPalette(DesignSystem::appPalette(scheme));
+            widget.resize(width, steps.height > 0 ? steps.height : widget.height());
+            if (steps.beforeGrab)
+                steps.beforeGrab(pass);
+            if (steps.checksContrast)
+                expectReadable(widget, file);
+            saveScreenRender(steps.picture ? steps.picture(pass) : widget.grab(), file);
+        }
+}
+
+} // namespace TestSupport
