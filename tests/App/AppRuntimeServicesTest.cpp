@@ -7,6 +7,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "TestStore.h"
 
+#include "ManualTimers.h"
 #include "TestWait.h"
 #include <QPromise>
 #include <QTest>
@@ -14,6 +15,7 @@
 
 using namespace std::chrono_literals;
 
+using TestSupport::deliverPostedEvents;
 using TestSupport::patienceMs;
 
 namespace {
@@ -104,12 +106,23 @@ protected:
         parts.usageSharing = &sharing;
         parts.insightSharing = &sharing;
         parts.syncInterval = interval;
+        parts.timers = &timers;
         services = std::make_unique<AppRuntimeServices>(std::move(parts));
     }
     void start() { services->ensureRunning(store.context(), navigator, nullptr); }
     bool waitForCalls(qsizetype count)
     {
         return QTest::qWaitFor([&] { return sharing.calls.size() >= count; }, patienceMs);
+    }
+    // Lets each wait between passes run out as it starts, until `count` calls were made.
+    bool passUntilCalls(qsizetype count)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                timers.elapseAll();
+                return sharing.calls.size() >= count;
+            },
+            patienceMs);
     }
 
     TestSupport::TestStore store;
@@ -119,6 +132,7 @@ protected:
     RecordingSharing sharing;
     RecordingTracker* tracker = nullptr;
     RecordingHotkey* hotkey = nullptr;
+    TestSupport::ManualTimers timers;
     std::unique_ptr<AppRuntimeServices> services;
 };
 
@@ -139,8 +153,10 @@ TEST_F(AppRuntimeServicesTest, StartingTwiceStartsEachPartOnce)
     EXPECT_EQ(hotkey->starts, 1);
     EXPECT_EQ(services->tracker(), tracker);
     ASSERT_TRUE(waitForCalls(2));
-    QTest::qWait(20);
+    deliverPostedEvents();
     EXPECT_EQ(sharing.calls, onePass) << "one loop, whose first pass ran at once";
+    EXPECT_EQ(timers.pending(), 1);
+    EXPECT_EQ(timers.firstInterval(), 1h);
     EXPECT_EQ(sharing.context, &store.context());
 }
 
@@ -150,12 +166,17 @@ TEST_F(AppRuntimeServicesTest, EachPassWaitsForThePreviousOneToEnd)
     sharing.holdUsage = true;
     start();
     EXPECT_EQ(sharing.calls, QStringList{QStringLiteral("usage")}) << "called before any wait";
-    QTest::qWait(30);
+    deliverPostedEvents();
+    EXPECT_EQ(timers.pending(), 0) << "no wait starts while a pass runs";
     EXPECT_EQ(sharing.calls, QStringList{QStringLiteral("usage")});
 
     sharing.holdUsage = false;
     sharing.finishHeldCall();
-    ASSERT_TRUE(waitForCalls(6));
+    ASSERT_TRUE(waitForCalls(2));
+    deliverPostedEvents();
+    EXPECT_EQ(timers.pending(), 1) << "the wait starts once the pass has ended";
+    EXPECT_EQ(sharing.calls, onePass);
+    ASSERT_TRUE(passUntilCalls(6));
     EXPECT_EQ(sharing.calls.mid(0, 6), onePass + onePass + onePass);
 }
 
@@ -195,7 +216,8 @@ TEST_F(AppRuntimeServicesTest, APassUnderWayWhenSuspendedFinishesAndTheLoopEnds)
     sharing.finishHeldCall();
     ASSERT_TRUE(waitForCalls(2)) << "the pass makes its second call";
     EXPECT_TRUE(sharing.tokens.last().isCancelled());
-    QTest::qWait(30);
+    deliverPostedEvents();
+    EXPECT_EQ(timers.pending(), 0) << "and no wait for another";
     EXPECT_EQ(sharing.calls, onePass) << "and no pass follows";
 }
 
@@ -207,7 +229,7 @@ TEST_F(AppRuntimeServicesTest, DestroyedServicesCancelTheCallInFlight)
     services.reset();
     EXPECT_TRUE(sharing.tokens.first().isCancelled());
     sharing.finishHeldCall();
-    QTest::qWait(20);
+    deliverPostedEvents();
     EXPECT_EQ(sharing.calls, QStringList{QStringLiteral("usage")});
 }
 

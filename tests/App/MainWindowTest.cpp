@@ -53,6 +53,7 @@
 #include "Timeline/Creation/MeetingSaveLock.h"
 #include "WindowTest.h"
 
+#include "ScreenRenders.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
@@ -225,7 +226,7 @@ TEST_F(MainWindowTest, AShownWindowStartsTheRuntimeServicesOutsideIsolationOnly)
     auto isolatedWindow = showKeyWindow(isolated());
     EXPECT_EQ(hotkeyStarts, 0);
     isolatedWindow.reset();
-    QTest::qWait(20);
+    TestSupport::deliverPostedEvents();
     EXPECT_TRUE(notifications.addedRequests().isEmpty());
 
     auto window = showKeyWindow(ProcessFlags{});
@@ -236,7 +237,7 @@ TEST_F(MainWindowTest, AShownWindowStartsTheRuntimeServicesOutsideIsolationOnly)
 
     auto second = showKeyWindow(ProcessFlags{});
     second.reset();
-    QTest::qWait(20);
+    TestSupport::deliverPostedEvents();
     EXPECT_EQ(hotkeyStarts, 1) << "a second window changes nothing";
     EXPECT_EQ(notifications.addedRequests().size(), 1) << "the launch check runs once";
     runtimeServices->suspend();
@@ -473,8 +474,7 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
         AppNotification::Fields{.title = QStringLiteral("Dia organizado")});
     ASSERT_TRUE(store.context().save());
 
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
+    const QDir folder = TestSupport::screenRendersFolder();
     auto window = showKeyWindow();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         window->setPalette(DesignSystem::appPalette(scheme));
@@ -490,7 +490,7 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
                 window->resize(width, 880);
                 QCoreApplication::processEvents();
                 EXPECT_EQ(window->width(), width) << "the toolbar lets the window narrow";
-                EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
+                EXPECT_TRUE(window->grab().save(folder.filePath(name)));
             }
         }
         window->state().setTagsPresented(true);
@@ -499,7 +499,7 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
         const QString popover =
             QStringLiteral("main-window-tags-%1.png")
                 .arg(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
-        EXPECT_TRUE(window->tagsPopover()->window()->grab().save(QDir(folder).filePath(popover)));
+        EXPECT_TRUE(window->tagsPopover()->window()->grab().save(folder.filePath(popover)));
         window->state().setTagsPresented(false);
         window->quickCaptureAction()->trigger();
         ASSERT_NE(window->newItemPopover(), nullptr);
@@ -507,8 +507,7 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
         const QString capture =
             QStringLiteral("main-window-new-item-%1.png")
                 .arg(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
-        EXPECT_TRUE(
-            window->newItemPopover()->window()->grab().save(QDir(folder).filePath(capture)));
+        EXPECT_TRUE(window->newItemPopover()->window()->grab().save(folder.filePath(capture)));
         window->state().setNewTaskPresented(false);
     }
 }
@@ -616,8 +615,7 @@ TEST_F(MainWindowTest, RendersTheDemonstrationWorkspaceOnEachBuiltDestination)
     IssueTask* planning = seeded.selectedTask.value_or(nullptr);
     ASSERT_NE(planning, nullptr);
 
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
+    const QDir folder = TestSupport::screenRendersFolder();
     auto window = showKeyWindow();
     window->resize(1280, 880);
     const struct Destination {
@@ -641,7 +639,7 @@ TEST_F(MainWindowTest, RendersTheDemonstrationWorkspaceOnEachBuiltDestination)
             window->state().navigateFromSidebar(destination.filter);
             window->state().setSelectedTask(destination.selected);
             QCoreApplication::processEvents();
-            EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
+            EXPECT_TRUE(window->grab().save(folder.filePath(name)));
         }
     }
 }
@@ -661,8 +659,7 @@ TEST_F(MainWindowTest, RendersTheBoardOfTheDemonstrationWorkspaceWithADragAndARe
     Platform::UserDefaults::standard().setString(TaskListScreenModel::viewModeKey,
                                                  QStringLiteral("board"));
 
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
+    const QDir folder = TestSupport::screenRendersFolder();
     auto window = showKeyWindow();
     window->resize(1440, 900);
     window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
@@ -674,7 +671,7 @@ TEST_F(MainWindowTest, RendersTheBoardOfTheDemonstrationWorkspaceWithADragAndARe
         const QString file = QStringLiteral("demo-board-%1-%2.png")
                                  .arg(QLatin1String(name),
                                       scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
-        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(file)));
+        EXPECT_TRUE(window->grab().save(folder.filePath(file)));
     };
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         SCOPED_TRACE(int(scheme));
@@ -834,8 +831,7 @@ TEST_F(MainWindowTest, RendersTheGlobalSearchAndThePalette)
     fields.scheduledDayKey = todayKey(clock);
     records.task(fields);
     ASSERT_TRUE(store.context().save());
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
+    const QDir folder = TestSupport::screenRendersFolder();
     auto window = showKeyWindow();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         const QString appearance = scheme == DesignSystem::ColorScheme::dark ? "dark" : "light";
@@ -852,7 +848,7 @@ TEST_F(MainWindowTest, RendersTheGlobalSearchAndThePalette)
             ASSERT_TRUE(window->globalSearch()->isResultsPresented());
             const QRect card = window->globalSearch()->resultsCard()->geometry();
             EXPECT_TRUE(window->rect().contains(card)) << "the card fits the window";
-            EXPECT_TRUE(window->grab().save(QDir(folder).filePath(
+            EXPECT_TRUE(window->grab().save(folder.filePath(
                 QStringLiteral("global-search-%1-%2.png").arg(appearance).arg(width))));
             edit->clear();
         }
@@ -860,7 +856,7 @@ TEST_F(MainWindowTest, RendersTheGlobalSearchAndThePalette)
         ASSERT_NE(window->commandPaletteSheet(), nullptr);
         QCoreApplication::processEvents();
         EXPECT_TRUE(window->commandPaletteSheet()->grab().save(
-            QDir(folder).filePath(QStringLiteral("command-palette-%1.png").arg(appearance))));
+            folder.filePath(QStringLiteral("command-palette-%1.png").arg(appearance))));
         window->commandPaletteSheet()->close();
         QCoreApplication::processEvents();
     }

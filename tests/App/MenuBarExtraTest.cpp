@@ -6,6 +6,7 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "Model/Settings/AppSettings.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 
@@ -19,8 +20,13 @@ namespace {
 
 class MenuBarExtraTest : public ::testing::Test {
 protected:
-    MenuBarExtraTest() { Platform::UserDefaults::useInMemoryStandardSuite(); }
+    MenuBarExtraTest()
+    {
+        Platform::UserDefaults::useInMemoryStandardSuite();
+        store.context().setClock(clock);
+    }
 
+    Platform::ManualClock clock{QDateTime::currentDateTimeUtc()};
     TestSupport::TestStore store;
     AppNavigator navigator{Platform::UserDefaults::standard(), [] {}};
     AppRuntimeServices runtimeServices;
@@ -56,7 +62,7 @@ TEST_F(MenuBarExtraTest, TheItemFollowsTheLabelAndTogglesThePanel)
     extra.togglePanel();
     EXPECT_FALSE(window->isVisible()) << "the click that closed the pop-up does not reopen it";
 
-    QTest::qWait(350);
+    clock.advance(1);
     extra.togglePanel();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(extra.panel()->window(), window) << "the same panel opens again";

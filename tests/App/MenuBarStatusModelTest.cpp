@@ -3,15 +3,16 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "MenuBarTestRecords.h"
+#include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
-#include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "TestStore.h"
 
+#include "TestWait.h"
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -188,7 +189,7 @@ TEST_F(MenuBarStatusModelTest, ResetLocksThePanelAndEveryActionWaits)
 TEST_F(MenuBarStatusModelTest, TheReminderFollowsOnlyAResumeOfTracking)
 {
     center.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
-    auto settle = [] { QTest::qWait(50); };
+    const auto settle = [] { TestSupport::deliverPostedEvents(); };
 
     // A first record that is already on is no resume.
     model();

@@ -62,7 +62,10 @@ protected:
         if (wanted) {
             EXPECT_TRUE(waitFor([&] { return page.digest() == wanted; }));
         } else {
-            QTest::qWait(100);
+            // Whatever the answers and a digest under way were going to do has been done.
+            EXPECT_TRUE(waitUntilQuiet());
+            EXPECT_TRUE(waitFor([&] { return !page.isDigesting(); }));
+            EXPECT_TRUE(waitUntilQuiet());
             EXPECT_EQ(page.digest(), std::nullopt);
         }
         EXPECT_FALSE(page.isDigesting());

@@ -58,6 +58,20 @@ protected:
     {
         return QTest::qWaitFor(condition, TestSupport::patienceMs);
     }
+    // Waits until every request sent has its answer and what the answers set going has run,
+    // with nothing more sent: the model has done all it was going to.
+    bool waitUntilQuiet()
+    {
+        for (int round = 0; round < 100; ++round) {
+            if (!waitFor([&] { return access.isQuiet(); }))
+                return false;
+            const qsizetype sent = access.requestsSent();
+            TestSupport::deliverPostedEvents();
+            if (access.isQuiet() && access.requestsSent() == sent)
+                return true;
+        }
+        return false;
+    }
 
     TestSupport::LocalHttpServer server;
     LocalMailAccess access{server.baseUrl()};

@@ -144,7 +144,7 @@ TEST_F(InboxPageModelTest, AStaleLoadWritesNothing)
         server.release();
         // The list's one message is read, then the load finds itself replaced.
         ASSERT_TRUE(server.waitForRequests(2));
-        QTest::qWait(100);
+        ASSERT_TRUE(waitUntilQuiet());
         EXPECT_TRUE(model->messages().isEmpty());
         EXPECT_TRUE(server.requestsTo(graphInboxPath).isEmpty());
     }
@@ -222,7 +222,7 @@ TEST_F(InboxPageModelTest, ARemovalLeavesAtOnceAndComesBackInItsPlaceOnlyWhenItF
         } else {
             ASSERT_TRUE(waitFor(
                 [&] { return server.requestsTo("/v1.0/me/messages/o1/move").size() > moves; }));
-            QTest::qWait(100);
+            ASSERT_TRUE(waitUntilQuiet());
         }
         EXPECT_EQ(idsOf(model->messages()), c.ids);
         EXPECT_EQ(model->errorMessage(), c.error);
@@ -339,7 +339,7 @@ TEST_F(InboxPageModelTest, NewsletterSendersAndIsolationAnswerWithTheirToasts)
                   QStringLiteral(
                       "Automação: a Inbox fica isolada de contas pessoais, navegador e rede."));
     }
-    QTest::qWait(20);
+    ASSERT_TRUE(waitUntilQuiet());
     EXPECT_EQ(server.requests().size(), before);
 }
 
@@ -349,7 +349,7 @@ TEST_F(InboxPageModelTest, AnAccountConnectedMeanwhileEmptiesTheScreenAndLoadsAg
     const auto model = loaded();
     ASSERT_EQ(model->messages().size(), 3);
     model->accountsMayHaveChanged();
-    QTest::qWait(20);
+    ASSERT_TRUE(waitUntilQuiet());
     EXPECT_EQ(model->messages().size(), 3) << "the same accounts change nothing";
     access.outlook.clear();
     model->accountsMayHaveChanged();

@@ -7,7 +7,9 @@
 #include "Platform/Http/NetworkHttpTransport.h"
 
 #include <QHash>
+#include <QList>
 #include <QPromise>
+#include <algorithm>
 
 class LocalMailAccess final : public InboxMailAccess {
 public:
@@ -27,6 +29,9 @@ public:
     }
     std::optional<QString> chosenGoogleAccount() const override { return chosenGoogle; }
     Platform::HttpTransport& transport() override { return m_transport; }
+    // Every request sent so far has its answer (or was cancelled).
+    bool isQuiet() const { return m_transport.isQuiet(); }
+    qsizetype requestsSent() const { return m_transport.sent.size(); }
     QUrl gmailApiBase() const override { return m_server; }
     MicrosoftEndpoints microsoftEndpoints() const override { return {m_server, m_server}; }
 
@@ -62,6 +67,22 @@ private:
         return promise.future();
     }
 
+    // The live transport, keeping what it sent.
+    struct RecordingTransport final : Platform::HttpTransport {
+        QFuture<Platform::HttpResult> send(Platform::HttpRequest request) override
+        {
+            sent.push_back(live.send(std::move(request)));
+            return sent.back();
+        }
+        bool isQuiet() const
+        {
+            return std::ranges::all_of(sent,
+                                       [](const auto& future) { return future.isFinished(); });
+        }
+        Platform::NetworkHttpTransport live;
+        QList<QFuture<Platform::HttpResult>> sent;
+    };
+
     QUrl m_server;
-    Platform::NetworkHttpTransport m_transport;
+    RecordingTransport m_transport;
 };

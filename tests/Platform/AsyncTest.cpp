@@ -10,12 +10,14 @@
 #include <QtConcurrent>
 #include <gtest/gtest.h>
 
+#include "ManualTimers.h"
 #include "TestWait.h"
 #include <atomic>
 
 using namespace Platform;
 using namespace std::chrono_literals;
 
+using TestSupport::deliverPostedEvents;
 using TestSupport::patienceMs;
 
 namespace {
@@ -31,15 +33,10 @@ QFuture<int> workUntilCancelled(CancellationToken token)
     });
 }
 
-// Background work that gives `value` after a short while unless cancelled first.
+// Background work that gives `value` unless cancelled first.
 QFuture<int> workGiving(int value, CancellationToken token)
 {
-    return QtConcurrent::run([value, token] {
-        if (token.isCancelled())
-            return -1;
-        QThread::msleep(5);
-        return value;
-    });
+    return QtConcurrent::run([value, token] { return token.isCancelled() ? -1 : value; });
 }
 
 // Collects the outcomes a race delivers, with the thread each arrived on.
@@ -89,7 +86,7 @@ TEST(CancellationToken, EveryCopySeesTheSourceCancelOnce)
     EXPECT_TRUE(copy.isCancelled());
     EXPECT_TRUE(CancellationSource(source).isCancelled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, patienceMs));
-    QTest::qWait(20);
+    deliverPostedEvents();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(callThread, QCoreApplication::instance()->thread());
     EXPECT_EQ(neverCalled, 0);
@@ -104,7 +101,7 @@ TEST(CancellationToken, AHandlerAddedAfterCancellingRunsOnceAndNotAfterItsContex
     source.token().onCancelled(&context, [&] { ++calls; });
     EXPECT_EQ(calls, 0) << "queued, not called inside onCancelled";
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, patienceMs));
-    QTest::qWait(20);
+    deliverPostedEvents();
     EXPECT_EQ(calls, 1);
 
     CancellationSource later;
@@ -114,7 +111,7 @@ TEST(CancellationToken, AHandlerAddedAfterCancellingRunsOnceAndNotAfterItsContex
         later.token().onCancelled(&shortLived, [&] { ++afterContextGone; });
     }
     later.cancel();
-    QTest::qWait(20);
+    deliverPostedEvents();
     EXPECT_EQ(afterContextGone, 0);
 }
 
@@ -122,17 +119,17 @@ TEST(Deadline, TheFirstOfResultLimitAndCancellationDecides)
 {
     const struct {
         const char* name;
-        std::chrono::milliseconds limit;
         bool cancelBeforeStart;
         bool cancelWhileRunning;
+        bool limitPasses;
         bool answers; // the work gives 42 quickly, or runs until it is cancelled
         DeadlineResult expected;
         bool sourceCancelled;
     } cases[] = {
-        {"result in time", 10s, false, false, true, DeadlineResult::Completed, false},
-        {"limit hit", 50ms, false, false, false, DeadlineResult::TimedOut, true},
-        {"cancelled before start", 10s, true, false, true, DeadlineResult::Cancelled, true},
-        {"cancelled by the owner", 10s, false, true, false, DeadlineResult::Cancelled, true},
+        {"result in time", false, false, false, true, DeadlineResult::Completed, false},
+        {"limit hit", false, false, true, false, DeadlineResult::TimedOut, true},
+        {"cancelled before start", true, false, false, true, DeadlineResult::Cancelled, true},
+        {"cancelled by the owner", false, true, false, false, DeadlineResult::Cancelled, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,11 +139,12 @@ TEST(Deadline, TheFirstOfResultLimitAndCancellationDecides)
         const QFuture<int> work =
             c.answers ? workGiving(42, source.token()) : workUntilCancelled(source.token());
         Outcomes outcomes;
-        outcomes.collect(withDeadline(work, c.limit, source, &outcomes.context));
-        if (c.cancelWhileRunning) {
-            QTest::qWait(30);
+        TestSupport::ManualTimers timers;
+        outcomes.collect(withDeadline(work, 10s, source, &outcomes.context, timers));
+        if (c.cancelWhileRunning)
             source.cancel();
-        }
+        if (c.limitPasses)
+            timers.elapseAll();
         ASSERT_TRUE(outcomes.waitForOne());
         const DeadlineOutcome<int>& outcome = outcomes.received.front();
         EXPECT_EQ(outcome.result, c.expected);
@@ -157,7 +155,8 @@ TEST(Deadline, TheFirstOfResultLimitAndCancellationDecides)
         EXPECT_EQ(source.isCancelled(), c.sourceCancelled);
         // The losing work stops because its token was cancelled; nothing more is delivered.
         ASSERT_TRUE(QTest::qWaitFor([&] { return work.isFinished(); }, patienceMs));
-        QTest::qWait(20);
+        timers.elapseAll();
+        deliverPostedEvents();
         EXPECT_EQ(outcomes.received.size(), 1);
     }
 }
@@ -166,12 +165,15 @@ TEST(Deadline, CancellingAfterTheResultArrivedChangesNothing)
 {
     CancellationSource source;
     Outcomes outcomes;
-    outcomes.collect(withDeadline(workGiving(7, source.token()), 100ms, source, &outcomes.context));
+    TestSupport::ManualTimers timers;
+    outcomes.collect(
+        withDeadline(workGiving(7, source.token()), 100ms, source, &outcomes.context, timers));
     ASSERT_TRUE(outcomes.waitForOne());
-    QTest::qWait(200); // past the limit: the timer is gone with the race
+    timers.elapseAll(); // past the limit, the race settled but not yet deleted
+    deliverPostedEvents();
     EXPECT_FALSE(source.isCancelled());
     source.cancel();
-    QTest::qWait(20);
+    deliverPostedEvents();
     ASSERT_EQ(outcomes.received.size(), 1);
     EXPECT_EQ(outcomes.received.front().result, DeadlineResult::Completed);
     EXPECT_EQ(outcomes.received.front().value, 7);
@@ -217,7 +219,7 @@ TEST(Deadline, AnOwnerThatGoesAwayCancelsTheWorkAndHearsNothing)
     delete owner;
     EXPECT_TRUE(source.isCancelled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return work.isFinished(); }, patienceMs));
-    QTest::qWait(20);
+    deliverPostedEvents();
     EXPECT_TRUE(race.isCanceled());
     EXPECT_EQ(delivered, 0);
 }
@@ -262,19 +264,24 @@ TEST(RequestGeneration, OnlyTheLatestTicketIsCurrent)
     QObject context;
     QList<int> used;
     int arrived = 0;
-    const auto request = [&](int value, int delayMs) {
+    QPromise<int> older;
+    QPromise<int> newer;
+    const auto request = [&](QPromise<int>& answer) {
         const auto ticket = generation.next();
-        QtConcurrent::run([value, delayMs] {
-            QThread::msleep(ulong(delayMs));
-            return value;
-        }).then(&context, [&, ticket](int result) {
+        answer.start();
+        answer.future().then(&context, [&, ticket](int result) {
             ++arrived;
             if (generation.isCurrent(ticket))
                 used.append(result);
         });
     };
-    request(1, 60);
-    request(2, 0);
+    request(older);
+    request(newer);
+    // The newer answer first, the older one after it.
+    for (auto [answer, value] : {std::pair{&newer, 2}, std::pair{&older, 1}}) {
+        answer->addResult(value);
+        answer->finish();
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return arrived == 2; }, patienceMs));
     EXPECT_EQ(used, QList<int>{2});
 }

@@ -1,6 +1,8 @@
 // Waiting for asynchronous results without ever hanging a suite.
 #pragma once
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFuture>
 #include <QTest>
 #include <chrono>
@@ -16,6 +18,18 @@ constexpr int shippedCorpusPatienceMs = 240000;
 
 // A deadline long enough never to pass in a test that does not wait for it.
 constexpr std::chrono::milliseconds noLimit{60000};
+
+// Runs the events already posted to this thread (queued calls, deferred deletions) and those
+// they post in turn, a few rounds deep: what was on its way has arrived when this returns, so
+// a test can then check that nothing more came.
+inline void deliverPostedEvents()
+{
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
 
 template <class T> bool waitUntilFinished(const QFuture<T>& future, int patience = patienceMs)
 {

@@ -4,14 +4,14 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/GlobalQuickCaptureHotkey.h"
 #include "App/Services/UsageSyncLoop.h"
-#include "Sharing/ProfileUsageSharing.h"
-#include "Sharing/VelmoInsightSharing.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Desktop/AtSpiBrowserPageReader.h"
 #include "Platform/Desktop/LiveDesktopActivity.h"
 #include "Platform/Desktop/ScriptedBrowserPageReader.h"
 #include "Platform/Desktop/ScriptedDesktopActivity.h"
 #include "Platform/Store/ModelContext.h"
+#include "Sharing/ProfileUsageSharing.h"
+#include "Sharing/VelmoInsightSharing.h"
 
 AppRuntimeServices::Parts AppRuntimeServices::applicationParts(bool isolated)
 {
@@ -38,7 +38,8 @@ AppRuntimeServices::AppRuntimeServices(QObject* parent) : AppRuntimeServices(Par
 AppRuntimeServices::AppRuntimeServices(Parts parts, QObject* parent)
     : QObject(parent), m_tracker(std::move(parts.tracker)),
       m_quickCaptureHotkey(std::move(parts.quickCaptureHotkey)), m_usageSharing(parts.usageSharing),
-      m_insightSharing(parts.insightSharing), m_syncInterval(parts.syncInterval)
+      m_insightSharing(parts.insightSharing), m_syncInterval(parts.syncInterval),
+      m_timers(parts.timers)
 {
 }
 
@@ -55,7 +56,8 @@ void AppRuntimeServices::ensureRunning(Store::ModelContext& modelContext, AppNav
         m_tracker->start(modelContext);
     // A loop cancelled mid-pass may still be finishing it; it ends on its own.
     m_usageSyncTask = new UsageSyncLoop(
-        {&modelContext, accountSession, m_usageSharing, m_insightSharing, m_syncInterval}, this);
+        {&modelContext, accountSession, m_usageSharing, m_insightSharing, m_syncInterval, m_timers},
+        this);
     m_usageSyncTask->start();
     if (m_quickCaptureHotkey) {
         m_quickCaptureHotkey->start([navigator = QPointer<AppNavigator>(&navigator)] {

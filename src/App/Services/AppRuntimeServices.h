@@ -22,6 +22,9 @@ class AppNavigator;
 class InsightSharing;
 class UsageSharing;
 class UsageSyncLoop;
+namespace Platform {
+class Timers;
+}
 namespace Store {
 class ModelContext;
 }
@@ -39,6 +42,8 @@ public:
         InsightSharing* insightSharing = nullptr;
         // From the end of one pass of the loop to the start of the next.
         std::chrono::milliseconds syncInterval = defaultSyncInterval;
+        // The loop's waits: the clock that runs through sleep when none.
+        Platform::Timers* timers = nullptr;
     };
 
     // The application's own parts: the activity tracker on this desktop (on a scripted one
@@ -70,6 +75,7 @@ private:
     UsageSharing* m_usageSharing;
     InsightSharing* m_insightSharing;
     std::chrono::milliseconds m_syncInterval;
+    Platform::Timers* m_timers;
     QPointer<UsageSyncLoop> m_usageSyncTask;
     AppRuntimeLifecycleState m_lifecycle;
 };

@@ -66,3 +66,21 @@ void ContinuousClockTimer::expire()
     m_isActive = false;
     emit timeout();
 }
+
+void ContinuousClockTimers::after(std::chrono::milliseconds interval, QObject* context,
+                                  std::function<void()> due)
+{
+    // A child of the context, so it goes with it and never fires after.
+    auto* const timer = new ContinuousClockTimer(context);
+    QObject::connect(timer, &ContinuousClockTimer::timeout, context, [timer, due = std::move(due)] {
+        timer->deleteLater();
+        due();
+    });
+    timer->start(interval);
+}
+
+ContinuousClockTimers& ContinuousClockTimers::shared()
+{
+    static ContinuousClockTimers timers;
+    return timers;
+}

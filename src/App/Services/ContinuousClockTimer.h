@@ -4,6 +4,8 @@
 // it falls back to a QTimer, which only runs late after a sleep. Main thread only.
 #pragma once
 
+#include "Platform/Async/Timers.h"
+
 #include <QObject>
 #include <QTimer>
 #include <chrono>
@@ -31,4 +33,13 @@ private:
     QSocketNotifier* m_notifier = nullptr;
     QTimer m_fallback;
     bool m_isActive = false;
+};
+
+// One-shot waits on that clock, for what takes its waits as `Platform::Timers`.
+class ContinuousClockTimers final : public Platform::Timers {
+public:
+    void after(std::chrono::milliseconds interval, QObject* context,
+               std::function<void()> due) override;
+
+    static ContinuousClockTimers& shared();
 };

@@ -1,6 +1,7 @@
 #include "App/Services/UsageSyncLoop.h"
 
 #include "Activity/UsageSharing.h"
+#include "App/Services/ContinuousClockTimer.h"
 #include "Assistant/InsightSharing.h"
 #include "Platform/Store/ModelContext.h"
 
@@ -8,7 +9,8 @@
 
 UsageSyncLoop::UsageSyncLoop(Work work, QObject* parent) : QObject(parent), m_work(std::move(work))
 {
-    connect(&m_nextPass, &ContinuousClockTimer::timeout, this, &UsageSyncLoop::runPass);
+    if (!m_work.timers)
+        m_work.timers = &ContinuousClockTimers::shared();
 }
 
 UsageSyncLoop::~UsageSyncLoop()
@@ -24,14 +26,14 @@ void UsageSyncLoop::start()
 void UsageSyncLoop::cancel()
 {
     m_cancellation.cancel();
-    if (m_nextPass.isActive()) {
-        m_nextPass.stop();
+    // The wait's end then finds the loop gone, or ended.
+    if (m_isWaiting)
         end();
-    }
 }
 
 void UsageSyncLoop::runPass()
 {
+    m_isWaiting = false;
     if (m_cancellation.isCancelled()) {
         end();
         return;
@@ -66,7 +68,8 @@ void UsageSyncLoop::waitForNextPass()
         end();
         return;
     }
-    m_nextPass.start(m_work.interval);
+    m_isWaiting = true;
+    m_work.timers->after(m_work.interval, this, [this] { runPass(); });
 }
 
 void UsageSyncLoop::after(QFuture<void> operation, std::function<void()> next)

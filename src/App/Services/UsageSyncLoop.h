@@ -9,8 +9,8 @@
 // it ends. Main thread only.
 #pragma once
 
-#include "App/Services/ContinuousClockTimer.h"
 #include "Platform/Async/CancellationSource.h"
+#include "Platform/Async/Timers.h"
 
 #include <QFuture>
 #include <QObject>
@@ -34,6 +34,8 @@ public:
         UsageSharing* usageSharing = nullptr;
         InsightSharing* insightSharing = nullptr;
         std::chrono::milliseconds interval{0};
+        // Where the wait between passes runs: the continuous clock when none.
+        Platform::Timers* timers = nullptr;
     };
 
     UsageSyncLoop(Work work, QObject* parent = nullptr);
@@ -56,6 +58,6 @@ private:
 
     Work m_work;
     Platform::CancellationSource m_cancellation;
-    ContinuousClockTimer m_nextPass;
+    bool m_isWaiting = false;
     bool m_hasEnded = false;
 };

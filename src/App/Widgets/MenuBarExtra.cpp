@@ -56,7 +56,7 @@ bool MenuBarExtra::isPanelOpen() const
 bool MenuBarExtra::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_panelWindow.get() && event->type() == QEvent::Hide)
-        m_sinceClosed.start();
+        m_closedAt = m_modelContext.clock().now();
     return QObject::eventFilter(watched, event);
 }
 
@@ -73,8 +73,12 @@ void MenuBarExtra::togglePanel()
         m_panelWindow->hide();
         return;
     }
-    if (m_sinceClosed.isValid() && m_sinceClosed.elapsed() < closingClickMs)
-        return;
+    // On the context's clock; one set back since counts as long ago.
+    if (m_closedAt) {
+        const qint64 sinceClosed = m_closedAt->msecsTo(m_modelContext.clock().now());
+        if (sinceClosed >= 0 && sinceClosed < closingClickMs)
+            return;
+    }
     if (!m_panelWindow) {
         // A pop-up closes itself when the user clicks elsewhere, as a panel under a status
         // item should.

@@ -3,9 +3,10 @@
 // window or quits. Only where the desktop has a tray; elsewhere the application goes without.
 #pragma once
 
-#include <QElapsedTimer>
+#include <QDateTime>
 #include <QObject>
 #include <memory>
+#include <optional>
 
 class AppNavigator;
 class AppRuntimeServices;
@@ -53,7 +54,7 @@ private:
     // Made on the first opening and kept, hidden between openings.
     std::unique_ptr<QWidget> m_panelWindow;
     MenuBarStatusView* m_panel = nullptr;
-    // Since the panel last closed: the click on the item that closes a pop-up also reports an
+    // When the panel last closed: the click on the item that closes a pop-up also reports an
     // activation, which must not open it again.
-    QElapsedTimer m_sinceClosed;
+    std::optional<QDateTime> m_closedAt;
 };

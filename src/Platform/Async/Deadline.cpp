@@ -2,7 +2,6 @@
 
 #include <QFutureWatcher>
 #include <QPromise>
-#include <QTimer>
 
 namespace Platform {
 
@@ -14,7 +13,7 @@ namespace {
 class DeadlineRace : public QObject {
 public:
     DeadlineRace(QFuture<void> operation, std::chrono::milliseconds limit,
-                 CancellationSource source, QObject* context)
+                 CancellationSource source, QObject* context, Timers& timers)
         : QObject(context), m_source(std::move(source))
     {
         m_promise.start();
@@ -29,13 +28,13 @@ public:
         });
         watcher->setFuture(operation);
         m_source.token().onCancelled(this, [this] { settle(DeadlineResult::Cancelled); });
-        auto* const timer = new QTimer(this);
-        timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, this, [this] {
+        timers.after(limit, this, [this] {
+            // Settled already, its deletion still to come: the operation has its answer.
+            if (m_settled)
+                return;
             settle(DeadlineResult::TimedOut);
             m_source.cancel();
         });
-        timer->start(limit);
     }
 
     ~DeadlineRace() override
@@ -69,10 +68,11 @@ private:
 } // namespace
 
 QFuture<DeadlineResult> withDeadline(QFuture<void> operation, std::chrono::milliseconds limit,
-                                     CancellationSource source, QObject* context)
+                                     CancellationSource source, QObject* context, Timers& timers)
 {
     Q_ASSERT(context);
-    return (new DeadlineRace(std::move(operation), limit, std::move(source), context))->future();
+    return (new DeadlineRace(std::move(operation), limit, std::move(source), context, timers))
+        ->future();
 }
 
 } // namespace Platform

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Platform/Async/CancellationSource.h"
+#include "Platform/Async/Timers.h"
 
 #include <QFuture>
 #include <chrono>
@@ -31,17 +32,18 @@ template <class T> struct DeadlineOutcome {
 
 // The race for an operation without a value. A source cancelled before the call gives
 // Cancelled at once. When `context` is destroyed before the race ends, the source is cancelled
-// and the returned future is cancelled, so no continuation runs.
+// and the returned future is cancelled, so no continuation runs. The limit runs on `timers`.
 QFuture<DeadlineResult> withDeadline(QFuture<void> operation, std::chrono::milliseconds limit,
-                                     CancellationSource source, QObject* context);
+                                     CancellationSource source, QObject* context,
+                                     Timers& timers = Timers::system());
 
 template <class T>
 requires(!std::is_void_v<T>) QFuture<DeadlineOutcome<T>> withDeadline(
     QFuture<T> operation, std::chrono::milliseconds limit, CancellationSource source,
-    QObject* context)
+    QObject* context, Timers& timers = Timers::system())
 {
     // The race settles on the context's thread, so this runs there, synchronously.
-    return withDeadline(QFuture<void>(operation), limit, std::move(source), context)
+    return withDeadline(QFuture<void>(operation), limit, std::move(source), context, timers)
         .then([operation](DeadlineResult result) {
             DeadlineOutcome<T> outcome;
             if (result == DeadlineResult::Completed && operation.resultCount() > 0) {
