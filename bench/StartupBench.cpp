@@ -10,16 +10,22 @@
 // the monotonic clock and its resident set on a line of its own and ends, or, watching after
 // the frame, watches the interface thread for ten seconds first. The parent times from just
 // before it starts the child. The first start of a day (no backup yet that day) and a later
-// one are timed apart.
+// one are timed apart. The legal documents are accepted in each home first, as a user who has
+// started the app before has done. Last, the share of a core the application takes with
+// tracking on and nothing happening, over a minute after it has settled, against a bare Qt
+// window over the same minute.
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/ProcessEntry.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Schema/PersistenceBootstrap.h"
+#include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Files/AppPaths.h"
+#include "Settings/LegalAcceptanceStore.h"
 #include "Sync/LocalDataActions.h"
 
 #include <QApplication>
@@ -38,6 +44,7 @@ namespace {
 
 constexpr const char* answerPrefix = "first-frame ";
 constexpr const char* watchPrefix = "after-frame ";
+constexpr const char* idlePrefix = "idle-cpu ";
 
 qint64 monotonicNanoseconds()
 {
@@ -87,6 +94,28 @@ const QString& largeStorePath()
         insertEditorSegments(context, tasks, t0, 100'000);
         if (!context.save().ok())
             qFatal("could not fill the store");
+        return file;
+    }();
+    return path;
+}
+
+// The large store with tracking on: what the idle measure starts on.
+const QString& trackingStorePath()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("tracking.store"));
+        if (!QFile::copy(largeStorePath(), file))
+            qFatal("could not copy the store");
+        auto container = openBenchStore(file);
+        auto& context = container->mainContext();
+        const QList<AppSettings*> settings = context.fetch(Store::FetchDescriptor<AppSettings>{});
+        AppSettings* record = settings.isEmpty()
+                                  ? context.insert(std::make_unique<AppSettings>())
+                                  : settings.first();
+        record->setTrackingEnabled(true);
+        if (!context.save().ok())
+            qFatal("could not turn tracking on");
         return file;
     }();
     return path;
@@ -198,6 +227,83 @@ int watchAfterFirstFrame(int argc, char** argv)
                              [&watch](QApplication& app) { app.installEventFilter(&watch); });
 }
 
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// From the first paint of a watched widget: `settleMs` left alone (the start's deferred work,
+// the backup), then the process's CPU time over the next `windowMs`, printed as the share of
+// one core in millionths, with the resident set.
+class IdleCpuWatch : public QObject {
+public:
+    IdleCpuWatch(std::function<bool(QObject*)> isWatched, int settleMs, int windowMs)
+        : m_isWatched(std::move(isWatched)), m_settleMs(settleMs), m_windowMs(windowMs)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen && m_isWatched(watched)) {
+            m_seen = true;
+            QTimer::singleShot(m_settleMs, Qt::PreciseTimer, this, [this] {
+                const double cpuFrom = processCpuSeconds();
+                const qint64 wallFrom = monotonicNanoseconds();
+                QTimer::singleShot(m_windowMs, Qt::PreciseTimer, this, [this, cpuFrom, wallFrom] {
+                    const double cpu = processCpuSeconds() - cpuFrom;
+                    const double wall = double(monotonicNanoseconds() - wallFrom) / 1e9;
+                    printf("%s%lld %lld\n", idlePrefix, static_cast<long long>(cpu / wall * 1e6),
+                           static_cast<long long>(residentBytes()));
+                    fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(QObject*)> m_isWatched;
+    int m_settleMs;
+    int m_windowMs;
+    bool m_seen = false;
+};
+
+constexpr int idleSettleMs = 15'000;
+constexpr int idleWindowMs = 60'000;
+
+int watchIdleCpu(int argc, char** argv)
+{
+    IdleCpuWatch watch([](QObject* watched) { return qobject_cast<MainWindow*>(watched) != nullptr; },
+                       idleSettleMs, idleWindowMs);
+    return ProcessEntry::run(argc, argv,
+                             [&watch](QApplication& app) { app.installEventFilter(&watch); });
+}
+
+int watchBareWindowIdleCpu(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(1200, 800);
+    IdleCpuWatch watch([&window](QObject* watched) { return watched == &window; }, idleSettleMs,
+                       idleWindowMs);
+    window.installEventFilter(&watch);
+    window.show();
+    return app.exec();
+}
+
+int acceptLegalDocuments(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return LegalAcceptanceStore::accept(Platform::UserDefaults::standard(),
+                                        Platform::Clock::system())
+                   .ok()
+               ? 0
+               : 1;
+}
+
 // The floor: a bare Qt window of the same size, shown and painted once.
 int showBareWindow(int argc, char** argv)
 {
@@ -228,7 +334,7 @@ struct ChildHome {
     QTemporaryDir folder;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 
-    ChildHome()
+    explicit ChildHome(const QString& store = largeStorePath())
     {
         const QDir home(folder.path());
         for (const char* name : {"data", "config", "cache", "runtime"})
@@ -239,8 +345,7 @@ struct ChildHome {
         QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (!QFile::copy(
-                largeStorePath(),
-                QDir(application).filePath(QLatin1String(PersistenceBootstrap::storeFileName))))
+                store, QDir(application).filePath(QLatin1String(PersistenceBootstrap::storeFileName))))
             qFatal("could not copy the store");
         environment.insert(QStringLiteral("HOME"), folder.path());
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
@@ -254,17 +359,20 @@ struct ChildHome {
         // Not isolated: the flags the test and preview runners set are left out.
         for (const char* flag : {"XCTestConfigurationFilePath", "XCODE_RUNNING_FOR_PREVIEWS"})
             environment.remove(QString::fromLatin1(flag));
+        if (!run({QStringLiteral("--accept-legal")}))
+            qFatal("could not accept the legal documents");
     }
 
     // Runs this program with `arguments` in the home; its standard output, or none on failure.
-    std::optional<QByteArray> run(const QStringList& arguments, qint64* started = nullptr) const
+    std::optional<QByteArray> run(const QStringList& arguments, qint64* started = nullptr,
+                                  int patienceMs = 60'000) const
     {
         QProcess child;
         child.setProcessEnvironment(environment);
         if (started)
             *started = monotonicNanoseconds();
         child.start(QCoreApplication::applicationFilePath(), arguments);
-        if (!child.waitForFinished(60'000) || child.exitStatus() != QProcess::NormalExit ||
+        if (!child.waitForFinished(patienceMs) || child.exitStatus() != QProcess::NormalExit ||
             child.exitCode() != 0)
             return std::nullopt;
         return child.readAllStandardOutput();
@@ -387,6 +495,38 @@ BENCHMARK(BM_InterfaceAfterTheFirstFrame)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
+// The share of one core over a minute, a quarter of a minute after the first frame, in
+// percent: the application with tracking on and nothing happening, and the floor, a bare Qt
+// window.
+void timeIdleCpu(benchmark::State& state, const QString& childFlag, const QString& store)
+{
+    const ChildHome home(store);
+    for (auto _ : state) {
+        const std::optional<QByteArray> output =
+            home.run({childFlag}, nullptr, idleSettleMs + idleWindowMs + 60'000);
+        const auto answer = output ? childAnswer(*output, idlePrefix, 2) : std::nullopt;
+        if (!answer) {
+            state.SkipWithError("the child did not report its idle time");
+            return;
+        }
+        state.SetIterationTime(double(idleWindowMs) / 1e3);
+        state.counters["core_percent"] = double(answer->at(0)) / 1e4;
+        state.counters["resident_MB"] = double(answer->at(1)) / (1024.0 * 1024.0);
+    }
+}
+
+void BM_IdleWithTrackingOn(benchmark::State& state)
+{
+    timeIdleCpu(state, QStringLiteral("--idle-cpu"), trackingStorePath());
+}
+BENCHMARK(BM_IdleWithTrackingOn)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_IdleBareWindowFloor(benchmark::State& state)
+{
+    timeIdleCpu(state, QStringLiteral("--bare-window-idle-cpu"), largeStorePath());
+}
+BENCHMARK(BM_IdleBareWindowFloor)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -397,6 +537,12 @@ int main(int argc, char** argv)
         return watchAfterFirstFrame(1, argv);
     if (argc == 2 && qstrcmp(argv[1], "--bare-window") == 0)
         return showBareWindow(1, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--idle-cpu") == 0)
+        return watchIdleCpu(1, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--bare-window-idle-cpu") == 0)
+        return watchBareWindowIdleCpu(1, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--accept-legal") == 0)
+        return acceptLegalDocuments(1, argv);
     if (argc == 3 && qstrcmp(argv[1], "--backup-stamp") == 0)
         return setBackupStamp(1, argv, qstrcmp(argv[2], "now") == 0);
     return runBenchmarks<QCoreApplication>(argc, argv);

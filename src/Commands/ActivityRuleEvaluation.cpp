@@ -13,6 +13,8 @@
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Store/ModelContext.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -283,8 +285,9 @@ bool applyToSegment(ActivitySegment& segment, const QList<PreparedRule>& rules,
 {
     const QSet<QString> stored = segment.appliedAttributionRuleIDs();
     const SegmentReading reading(segment, timeZone);
-    QList<MatchingRule> assigning;
-    QList<MatchingRule> side;
+    // On the stack: a segment matches a few rules, and a run visits every segment.
+    QVarLengthArray<MatchingRule, 16> assigning;
+    QVarLengthArray<MatchingRule, 16> side;
     for (const PreparedRule& rule : rules) {
         if (stored.contains(rule.stableID))
             continue;

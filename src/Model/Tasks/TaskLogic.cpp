@@ -280,11 +280,13 @@ QStringList allTags(const QList<IssueTask*>& tasks)
 QString formatDuration(qint64 seconds)
 {
     const qint64 s = std::max<qint64>(seconds, 0);
+    // Joined rather than formatted with arg(): the rules write one of these per attributed
+    // segment, and parsing a format for each was a tenth of a run.
     if (s >= 3600)
-        return QStringLiteral("%1h %2m").arg(s / 3600).arg(s % 3600 / 60);
+        return QString::number(s / 3600) + QLatin1String("h ") + QString::number(s % 3600 / 60) + u'm';
     if (s >= 60)
-        return QStringLiteral("%1m %2s").arg(s / 60).arg(s % 60);
-    return QStringLiteral("%1s").arg(s);
+        return QString::number(s / 60) + QLatin1String("m ") + QString::number(s % 60) + u's';
+    return QString::number(s) + u's';
 }
 
 } // namespace TaskLogic

@@ -474,17 +474,19 @@ Result<void, StoreError> ModelContext::save()
 SavedChanges ModelContext::changesOf(const std::vector<PendingBatch>& batches)
 {
     SavedChanges changes;
+    const auto rowIds = [](const std::vector<PersistentModel*>& objects) {
+        QList<qint64> ids;
+        ids.reserve(qsizetype(objects.size()));
+        for (const auto* object : objects)
+            ids.append(object->m_rowId);
+        return ids;
+    };
     for (const auto& batch : batches) {
-        const QString& name = batch.entity->name;
-        for (const auto* object : batch.inserted)
-            changes.addInserted(name, object->m_rowId);
-        for (const auto* object : batch.deleted)
-            changes.addDeleted(name, object->m_rowId);
+        changes.addInserted(batch.entity->name, rowIds(batch.inserted));
+        changes.addDeleted(batch.entity->name, rowIds(batch.deleted));
     }
-    for (const auto& batch : batches) {
-        for (const auto* object : batch.updated)
-            changes.addChanged(batch.entity->name, object->m_rowId);
-    }
+    for (const auto& batch : batches)
+        changes.addChanged(batch.entity->name, rowIds(batch.updated));
     return changes;
 }
 

@@ -43,4 +43,39 @@ void SavedChanges::addChanged(const QString& modelName, qint64 rowId)
         rows.changed.insert(rowId);
 }
 
+namespace {
+
+void addAll(QSet<qint64>& rows, const QList<qint64>& rowIds)
+{
+    rows.reserve(rows.size() + rowIds.size());
+    for (const qint64 rowId : rowIds)
+        rows.insert(rowId);
+}
+
+} // namespace
+
+void SavedChanges::addInserted(const QString& modelName, const QList<qint64>& rowIds)
+{
+    if (!rowIds.isEmpty())
+        addAll(m_models[modelName].inserted, rowIds);
+}
+
+void SavedChanges::addDeleted(const QString& modelName, const QList<qint64>& rowIds)
+{
+    if (!rowIds.isEmpty())
+        addAll(m_models[modelName].deleted, rowIds);
+}
+
+void SavedChanges::addChanged(const QString& modelName, const QList<qint64>& rowIds)
+{
+    if (rowIds.isEmpty())
+        return;
+    ModelChanges& rows = m_models[modelName];
+    rows.changed.reserve(rows.changed.size() + rowIds.size());
+    for (const qint64 rowId : rowIds) {
+        if (!rows.inserted.contains(rowId) && !rows.deleted.contains(rowId))
+            rows.changed.insert(rowId);
+    }
+}
+
 } // namespace Store

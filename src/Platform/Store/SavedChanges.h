@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QMetaType>
 #include <QSet>
 #include <QString>
@@ -42,6 +43,10 @@ public:
     void addDeleted(const QString& modelName, qint64 rowId);
     // Ignored for a row inserted or deleted in the same change.
     void addChanged(const QString& modelName, qint64 rowId);
+    // The same for many rows of one model at once; none adds nothing.
+    void addInserted(const QString& modelName, const QList<qint64>& rowIds);
+    void addDeleted(const QString& modelName, const QList<qint64>& rowIds);
+    void addChanged(const QString& modelName, const QList<qint64>& rowIds);
 
 private:
     QHash<QString, ModelChanges> m_models;

@@ -70,6 +70,7 @@ void SqlStatement::reset()
     sqlite3_reset(m_handle);
     sqlite3_clear_bindings(m_handle);
     m_error.clear();
+    m_sharedTexts.clear();
 }
 
 void SqlStatement::bindNull(int index)
@@ -151,9 +152,27 @@ double SqlStatement::real(int column) const
 
 QString SqlStatement::text(int column) const
 {
-    const auto* data = static_cast<const char16_t*>(sqlite3_column_text16(m_handle, column));
-    const int bytes = sqlite3_column_bytes16(m_handle, column);
-    return data ? QString::fromUtf16(data, bytes / int(sizeof(char16_t))) : QString();
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_handle, column));
+    if (!data)
+        return QString();
+    const int bytes = sqlite3_column_bytes(m_handle, column);
+    // Short texts repeat from row to row (an app's name, a status, a kind), and every copy of
+    // a record would otherwise hold its own: a run of this statement hands out one shared
+    // string per distinct short value of a column.
+    constexpr int longestShared = 64;
+    constexpr qsizetype mostSharedPerColumn = 256;
+    if (bytes > longestShared || column < 0)
+        return QString::fromUtf8(data, bytes);
+    if (size_t(column) >= m_sharedTexts.size())
+        m_sharedTexts.resize(size_t(column) + 1);
+    QHash<QByteArray, QString>& shared = m_sharedTexts[size_t(column)];
+    const auto found = shared.constFind(QByteArray::fromRawData(data, bytes));
+    if (found != shared.cend())
+        return found.value();
+    QString text = QString::fromUtf8(data, bytes);
+    if (shared.size() < mostSharedPerColumn)
+        shared.insert(QByteArray(data, bytes), text);
+    return text;
 }
 
 QByteArrayView SqlStatement::utf8(int column) const

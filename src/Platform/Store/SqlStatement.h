@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QStringEncoder>
 #include <vector>
@@ -56,6 +57,9 @@ private:
     // until it is bound again; each keeps its capacity from row to row.
     std::vector<QByteArray> m_held;
     QStringEncoder m_utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    // Per column, the short texts read since the last reset, each shared by the rows that
+    // hold it.
+    mutable std::vector<QHash<QByteArray, QString>> m_sharedTexts;
 };
 
 class SqlDatabase {

@@ -1,0 +1,114 @@
+#include "Platform/Store/SqlStatement.h"
+#include "StoreFixture.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <sqlite3.h>
+
+using Store::FetchDescriptor;
+using Store::SqlStatement;
+
+namespace {
+
+class SqlStatementTest : public ::testing::Test {
+protected:
+    SqlStatementTest()
+    {
+        sqlite3_open(":memory:", &m_db);
+        run("CREATE TABLE t (n INTEGER PRIMARY KEY, v TEXT)");
+    }
+    ~SqlStatementTest() override { sqlite3_close(m_db); }
+
+    void run(const char* sql)
+    {
+        ASSERT_EQ(sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+
+    void insert(const std::optional<QString>& value)
+    {
+        SqlStatement s(m_db, QStringLiteral("INSERT INTO t (v) VALUES (?)"));
+        if (value)
+            s.bindText(1, *value);
+        else
+            s.bindNull(1);
+        ASSERT_TRUE(s.run()) << s.errorMessage().toStdString();
+    }
+
+    sqlite3* m_db = nullptr;
+};
+
+} // namespace
+
+// Every kind of text reads back as it was written, whether it is shared between rows or not:
+// none, the empty text, repeated short texts, texts beyond the shared length, non-ASCII and
+// more distinct values than a column shares.
+TEST_F(SqlStatementTest, TextsReadBackAsWrittenWhetherSharedOrNot)
+{
+    const QString longText = QString(80, u'x') + QStringLiteral("fim");
+    QList<std::optional<QString>> written{std::nullopt,
+                                          QString(),
+                                          QStringLiteral("Editor"),
+                                          QStringLiteral("Editor"),
+                                          QStringLiteral("Relatório ✓ 😀"),
+                                          QStringLiteral("Relatório ✓ 😀"),
+                                          longText,
+                                          longText,
+                                          std::nullopt,
+                                          QStringLiteral("Editor")};
+    for (int i = 0; i < 300; ++i)
+        written << QStringLiteral("valor %1").arg(i);
+    written << QStringLiteral("valor 5") << QStringLiteral("valor 299");
+    for (const auto& value : written)
+        insert(value);
+
+    SqlStatement select(m_db, QStringLiteral("SELECT v FROM t ORDER BY n"));
+    for (int pass = 0; pass < 2; ++pass) {
+        QList<QString> read;
+        while (select.next())
+            read << select.text(0);
+        ASSERT_FALSE(select.failed());
+        ASSERT_EQ(read.size(), written.size());
+        for (qsizetype i = 0; i < read.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(read[i].isNull(), !written[i].has_value());
+            if (written[i])
+                EXPECT_EQ(read[i], *written[i]);
+        }
+        // A repeated short text is one string; a long one is a copy per row.
+        EXPECT_EQ(read[2].constData(), read[3].constData());
+        EXPECT_EQ(read[2].constData(), read[9].constData());
+        EXPECT_EQ(read[4].constData(), read[5].constData());
+        EXPECT_NE(read[6].constData(), read[7].constData());
+        select.reset();
+    }
+}
+
+class SharedRecordTextsTest : public StoreFixture {};
+
+// Records read together share their equal short texts, and changing one leaves the others as
+// they were, in memory and in the file.
+TEST_F(SharedRecordTextsTest, ChangingASharedTextChangesThatRecordAlone)
+{
+    for (int i = 0; i < 3; ++i) {
+        auto item = std::make_unique<Item>();
+        item->setTitle(QStringLiteral("Mesmo título"));
+        context().insert(std::move(item));
+    }
+    saveOrFail();
+
+    Store::ModelContext& reopened = reopen();
+    QList<Item*> items = reopened.fetch(FetchDescriptor<Item>{});
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->title().constData(), items[1]->title().constData());
+    items[1]->setTitle(QStringLiteral("Outro"));
+    saveOrFail();
+    EXPECT_EQ(items[0]->title(), QStringLiteral("Mesmo título"));
+    EXPECT_EQ(items[2]->title(), QStringLiteral("Mesmo título"));
+
+    QStringList titles;
+    for (const Item* item : reopen().fetch(FetchDescriptor<Item>{}))
+        titles << item->title();
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Mesmo título"), QStringLiteral("Mesmo título"),
+                                   QStringLiteral("Outro")}));
+}
