@@ -121,13 +121,12 @@ const QString& trackingStorePath()
     return path;
 }
 
-// Prints the clock and the resident set on the turn after the first paint of a widget that
-// `isWatched` accepts (once that paint has reached the backing store), then ends the
-// application.
-class FirstPaintAnswer : public QObject {
+// Runs `painted` on the turn after the first paint of a widget that `isWatched` accepts (once
+// that paint has reached the backing store).
+class FirstPaintWatch : public QObject {
 public:
-    explicit FirstPaintAnswer(std::function<bool(QObject*)> isWatched)
-        : m_isWatched(std::move(isWatched))
+    FirstPaintWatch(std::function<bool(QObject*)> isWatched, std::function<void()> painted)
+        : m_isWatched(std::move(isWatched)), m_painted(std::move(painted))
     {
     }
 
@@ -135,29 +134,50 @@ public:
     {
         if (event->type() == QEvent::Paint && !m_seen && m_isWatched(watched)) {
             m_seen = true;
-            QTimer::singleShot(0, [] {
-                const qint64 painted = monotonicNanoseconds();
-                printf("%s%lld %lld\n", answerPrefix, static_cast<long long>(painted),
-                       static_cast<long long>(residentBytes()));
-                fflush(stdout);
-                QCoreApplication::exit(0);
-            });
+            QTimer::singleShot(0, this, m_painted);
         }
         return false;
     }
 
 private:
     std::function<bool(QObject*)> m_isWatched;
+    std::function<void()> m_painted;
     bool m_seen = false;
 };
 
-// The child: the application as its entry starts it, watched for the main window's first paint.
-int showFirstFrame(int argc, char** argv)
+// Prints the clock and the resident set, then ends the application.
+void answerFirstFrame()
 {
-    FirstPaintAnswer firstPaint(
-        [](QObject* watched) { return qobject_cast<MainWindow*>(watched) != nullptr; });
-    return ProcessEntry::run(
-        argc, argv, [&firstPaint](QApplication& app) { app.installEventFilter(&firstPaint); });
+    const qint64 painted = monotonicNanoseconds();
+    printf("%s%lld %lld\n", answerPrefix, static_cast<long long>(painted),
+           static_cast<long long>(residentBytes()));
+    fflush(stdout);
+    QCoreApplication::exit(0);
+}
+
+bool isMainWindow(QObject* watched)
+{
+    return qobject_cast<MainWindow*>(watched) != nullptr;
+}
+
+// The application as its entry starts it, `painted` run after the main window's first paint.
+int runApplicationUntil(int argc, char** argv, const std::function<void()>& painted)
+{
+    FirstPaintWatch watch(isMainWindow, painted);
+    return ProcessEntry::run(argc, argv,
+                             [&watch](QApplication& app) { app.installEventFilter(&watch); });
+}
+
+// The floor: a bare Qt window of the same size, `painted` run after its first paint.
+int runBareWindowUntil(int argc, char** argv, const std::function<void()>& painted)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(1200, 800);
+    FirstPaintWatch watch([&window](QObject* watched) { return watched == &window; }, painted);
+    window.installEventFilter(&watch);
+    window.show();
+    return app.exec();
 }
 
 // Watches the interface thread from the main window's first paint: a precise timer every
@@ -234,64 +254,26 @@ double processCpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// From the first paint of a watched widget: `settleMs` left alone (the start's deferred work,
-// the backup), then the process's CPU time over the next `windowMs`, printed as the share of
-// one core in millionths, with the resident set.
-class IdleCpuWatch : public QObject {
-public:
-    IdleCpuWatch(std::function<bool(QObject*)> isWatched, int settleMs, int windowMs)
-        : m_isWatched(std::move(isWatched)), m_settleMs(settleMs), m_windowMs(windowMs)
-    {
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen && m_isWatched(watched)) {
-            m_seen = true;
-            QTimer::singleShot(m_settleMs, Qt::PreciseTimer, this, [this] {
-                const double cpuFrom = processCpuSeconds();
-                const qint64 wallFrom = monotonicNanoseconds();
-                QTimer::singleShot(m_windowMs, Qt::PreciseTimer, this, [this, cpuFrom, wallFrom] {
-                    const double cpu = processCpuSeconds() - cpuFrom;
-                    const double wall = double(monotonicNanoseconds() - wallFrom) / 1e9;
-                    printf("%s%lld %lld\n", idlePrefix, static_cast<long long>(cpu / wall * 1e6),
-                           static_cast<long long>(residentBytes()));
-                    fflush(stdout);
-                    QCoreApplication::exit(0);
-                });
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<bool(QObject*)> m_isWatched;
-    int m_settleMs;
-    int m_windowMs;
-    bool m_seen = false;
-};
-
 constexpr int idleSettleMs = 15'000;
 constexpr int idleWindowMs = 60'000;
 
-int watchIdleCpu(int argc, char** argv)
+// `idleSettleMs` left alone (the start's deferred work, the backup), then the process's CPU
+// time over the next `idleWindowMs`, printed as the share of one core in millionths with the
+// resident set; then the application ends.
+void answerIdleCpu()
 {
-    IdleCpuWatch watch([](QObject* watched) { return qobject_cast<MainWindow*>(watched) != nullptr; },
-                       idleSettleMs, idleWindowMs);
-    return ProcessEntry::run(argc, argv,
-                             [&watch](QApplication& app) { app.installEventFilter(&watch); });
-}
-
-int watchBareWindowIdleCpu(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QWidget window;
-    window.resize(1200, 800);
-    IdleCpuWatch watch([&window](QObject* watched) { return watched == &window; }, idleSettleMs,
-                       idleWindowMs);
-    window.installEventFilter(&watch);
-    window.show();
-    return app.exec();
+    QTimer::singleShot(idleSettleMs, Qt::PreciseTimer, [] {
+        const double cpuFrom = processCpuSeconds();
+        const qint64 wallFrom = monotonicNanoseconds();
+        QTimer::singleShot(idleWindowMs, Qt::PreciseTimer, [cpuFrom, wallFrom] {
+            const double cpu = processCpuSeconds() - cpuFrom;
+            const double wall = double(monotonicNanoseconds() - wallFrom) / 1e9;
+            printf("%s%lld %lld\n", idlePrefix, static_cast<long long>(cpu / wall * 1e6),
+                   static_cast<long long>(residentBytes()));
+            fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+    });
 }
 
 int acceptLegalDocuments(int argc, char** argv)
@@ -302,18 +284,6 @@ int acceptLegalDocuments(int argc, char** argv)
                    .ok()
                ? 0
                : 1;
-}
-
-// The floor: a bare Qt window of the same size, shown and painted once.
-int showBareWindow(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QWidget window;
-    window.resize(1200, 800);
-    FirstPaintAnswer firstPaint([&window](QObject* watched) { return watched == &window; });
-    window.installEventFilter(&firstPaint);
-    window.show();
-    return app.exec();
 }
 
 // The child that sets the automatic backup's stamp to now, or removes it.
@@ -532,15 +502,15 @@ BENCHMARK(BM_IdleBareWindowFloor)->UseManualTime()->Iterations(1)->Unit(benchmar
 int main(int argc, char** argv)
 {
     if (argc == 2 && qstrcmp(argv[1], "--first-frame") == 0)
-        return showFirstFrame(1, argv);
+        return runApplicationUntil(1, argv, answerFirstFrame);
     if (argc == 2 && qstrcmp(argv[1], "--after-first-frame") == 0)
         return watchAfterFirstFrame(1, argv);
     if (argc == 2 && qstrcmp(argv[1], "--bare-window") == 0)
-        return showBareWindow(1, argv);
+        return runBareWindowUntil(1, argv, answerFirstFrame);
     if (argc == 2 && qstrcmp(argv[1], "--idle-cpu") == 0)
-        return watchIdleCpu(1, argv);
+        return runApplicationUntil(1, argv, answerIdleCpu);
     if (argc == 2 && qstrcmp(argv[1], "--bare-window-idle-cpu") == 0)
-        return watchBareWindowIdleCpu(1, argv);
+        return runBareWindowUntil(1, argv, answerIdleCpu);
     if (argc == 2 && qstrcmp(argv[1], "--accept-legal") == 0)
         return acceptLegalDocuments(1, argv);
     if (argc == 3 && qstrcmp(argv[1], "--backup-stamp") == 0)
