@@ -24,7 +24,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -354,6 +357,182 @@ TEST_F(BibleOccurrenceBrowserTest, AnAnswerThatNoLongerFitsIsDropped)
     EXPECT_FALSE(browser.analysis().has_value());
     EXPECT_EQ(world.page->noteMessage(),
               Occurrence::askFailedText + BibleKit::BibleError::cancelled().description());
+}
+
+// The study workspace's word study on John 3:16's first noun: its grammar button opens the
+// morphology popover, its occurrences open the occurrence popover, which takes the keyboard,
+// is named for a screen reader, walks to John 3 by keyboard, shows the verse cards with their
+// words, answers a question and keeps it as a note; rendered over the workspace in both
+// appearances at the window's two widths.
+class BibleOccurrencePopoverViewTest : public BibleOccurrenceBrowserTest {
+protected:
+    void SetUp() override
+    {
+        BibleOccurrenceBrowserTest::SetUp();
+        if (IsSkipped())
+            return;
+        world.page->setWorkspace(BibleWorkspace::study);
+        workspace = std::make_unique<BibleStudyWorkspace>(*world.page);
+        workspace->setPalette(DesignSystem::appPalette(DesignSystem::ColorScheme::light));
+        workspace->resize(1024, 900);
+        workspace->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(workspace.get()));
+        QApplication::setActiveWindow(workspace.get());
+        world.page->selectWorkspaceVerse(BibleReference(QStringLiteral("JHN"), 3, 16));
+        studyTheFirstNoun();
+        settle();
+    }
+    void settle()
+    {
+        for (int pass = 0; pass < 6; ++pass) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+    }
+    BibleWordStudySection& section() { return *workspace->studyView()->wordStudy(); }
+    BibleOccurrencePopover* popoverContent()
+    {
+        BibleSidebarPopover* popover = section().openPopover();
+        return popover ? qobject_cast<BibleOccurrencePopover*>(popover->content()) : nullptr;
+    }
+    // The workspace with the popover drawn where it stands.
+    void render(const QString& name)
+    {
+        const QString folder = QStringLiteral(ORV_RENDER_DIR);
+        QDir().mkpath(folder);
+        for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
+            for (const int width : {1024, 1920}) {
+                SCOPED_TRACE(width);
+                workspace->setPalette(DesignSystem::appPalette(scheme));
+                section().openPopover()->setPalette(DesignSystem::appPalette(scheme));
+                workspace->resize(width, 900);
+                settle();
+                BibleSidebarPopover* popover = section().openPopover();
+                popover->showBeside(section().occurrenceButton());
+                settle();
+                QPixmap shot = workspace->grab();
+                {
+                    QPainter painter(&shot);
+                    painter.drawPixmap(workspace->mapFromGlobal(popover->pos()), popover->grab());
+                }
+                const QString suffix = QStringLiteral("-%1-%2").arg(
+                    scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
+                                                              : QStringLiteral("light"),
+                    QString::number(width));
+                EXPECT_TRUE(shot.save(QDir(folder).filePath(name + suffix + ".png")));
+                const QRect screen = workspace->screen()->availableGeometry();
+                EXPECT_TRUE(screen.contains(popover->frameGeometry())) << "on screen";
+                const QStringList low = TestSupport::lowContrast(popover).findings;
+                EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
+                for (QLabel* label : popover->findChildren<QLabel*>()) {
+                    if (label->isVisible() && !label->wordWrap()) {
+                        EXPECT_LE(label->sizeHint().width(), label->width() + 1)
+                            << "cut: " << label->text().toStdString();
+                    }
+                }
+            }
+        workspace->setPalette(DesignSystem::appPalette(DesignSystem::ColorScheme::light));
+        workspace->resize(1024, 900);
+        settle();
+    }
+
+    std::unique_ptr<BibleStudyWorkspace> workspace;
+};
+
+TEST_F(BibleOccurrencePopoverViewTest, TheWordStudyOpensItsGrammarAndItsOccurrences)
+{
+    // The grammar: the morphology popover, with the keyboard.
+    ASSERT_TRUE(section().grammarButton());
+    EXPECT_EQ(section().grammarButton()->accessibleName(),
+              QStringLiteral("Entender a gramática desta palavra"));
+    section().grammarButton()->click();
+    settle();
+    ASSERT_TRUE(section().openPopover() && section().openPopover()->isVisible());
+    EXPECT_TRUE(dynamic_cast<BibleMorphologyPopover*>(section().openPopover()->content()));
+    EXPECT_EQ(section().openPopover()->accessibleName(), QStringLiteral("Morfologia"));
+    EXPECT_TRUE(section().openPopover()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(section().openPopover());
+
+    // The occurrences: "Aparece N vezes" opens the books page, named and with the keyboard.
+    QAbstractButton* occurrences = section().occurrenceButton();
+    ASSERT_TRUE(occurrences);
+    EXPECT_EQ(occurrences->accessibleName(),
+              BibleStudyPresentation::occurrenceLabel(model().wordStudy()->occurrenceCount));
+    occurrences->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(occurrences, Qt::Key_Space);
+    settle();
+    BibleOccurrencePopover* content = popoverContent();
+    ASSERT_TRUE(content);
+    BibleSidebarPopover* popover = section().openPopover();
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(popover);
+    EXPECT_EQ(tree->text(QAccessible::Name), QStringLiteral("Ocorrências de ") + noun.surface);
+    EXPECT_TRUE(tree->role() == QAccessible::Dialog || tree->role() == QAccessible::PopupMenu ||
+                tree->role() == QAccessible::Window)
+        << tree->role();
+    EXPECT_EQ(content->title(), QStringLiteral("Ocorrências de ") + noun.surface);
+    EXPECT_FALSE(content->backButton()->isVisible());
+    ASSERT_FALSE(content->rows().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), content->rows().first()) << "the keyboard in the list";
+    EXPECT_FALSE(content->questionField()->isVisible()) << "the question only under verses";
+    render(QStringLiteral("bible-occurrences-books"));
+
+    // By keyboard to John, then chapter 3.
+    const auto rowTitled = [&](const QString& prefix) -> BibleSidebarButton* {
+        for (BibleSidebarButton* row : popoverContent()->rows())
+            if (row->accessibleName().startsWith(prefix))
+                return row;
+        return nullptr;
+    };
+    BibleSidebarButton* johnRow = rowTitled(Occurrence::bookDisplayName(model().books(), "JHN"));
+    ASSERT_TRUE(johnRow);
+    EXPECT_TRUE(johnRow->accessibleValue().endsWith(QStringLiteral(" ocorrências")));
+    johnRow->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(johnRow, Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(popoverContent()->backButton()->isVisible());
+    BibleSidebarButton* three = rowTitled(QStringLiteral("Capítulo 3"));
+    ASSERT_TRUE(three);
+    EXPECT_TRUE(popover->isAncestorOf(QApplication::focusWidget())) << "the keyboard stays";
+    three->click();
+    waitFor([&] {
+        return !popoverContent()->openButtons().isEmpty() &&
+               section().occurrences().originalWords(
+                   section().occurrences().verseReferences().first());
+    });
+    settle();
+    content = popoverContent();
+    EXPECT_EQ(content->openButtons().size(), section().occurrences().verseReferences().size());
+    EXPECT_TRUE(content->questionField()->isVisible());
+    EXPECT_EQ(content->questionField()->placeholderText(), Occurrence::questionPlaceholder);
+    EXPECT_FALSE(content->sendButton()->isEnabled());
+    EXPECT_EQ(content->sendButton()->accessibleName(), Occurrence::sendLabel);
+    EXPECT_FALSE(content->saveButton()->isVisible());
+
+    // A question with Return, its answer, and the answer kept.
+    content->questionField()->setFocus();
+    QTest::keyClicks(content->questionField(), QStringLiteral("O que significa aqui?"));
+    EXPECT_TRUE(content->sendButton()->isEnabled());
+    QTest::keyClick(content->questionField(), Qt::Key_Return);
+    waitFor([&] { return !section().occurrences().isAsking(); });
+    settle();
+    ASSERT_TRUE(section().occurrences().analysis().has_value());
+    EXPECT_TRUE(content->saveButton()->isVisible());
+    EXPECT_EQ(content->answerText()->text(), section().occurrences().analysis()->text);
+    content->saveButton()->click();
+    EXPECT_EQ(world.notebook.notes().size(), 1);
+    render(QStringLiteral("bible-occurrences-john-3"));
+
+    // "Abrir" closes the popover and opens the verse here.
+    const BibleReference target = section().occurrences().verseReferences().last();
+    content->openButtons().last()->click();
+    settle();
+    EXPECT_FALSE(section().openPopover() && section().openPopover()->isVisible());
+    waitFor([&] {
+        return world.page->workspaceVerseSelection().selection(BibleWorkspace::study) ==
+               QList{target};
+    });
 }
 
 } // namespace occurrencepopover

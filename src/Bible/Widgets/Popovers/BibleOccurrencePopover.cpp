@@ -8,6 +8,7 @@
 #include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
 #include "Bible/Workspace/BibleReaderPresentation.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
 #include "DesignSystem/Controls/AppActionButton.h"
@@ -17,8 +18,10 @@
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Layout/FlowLayout.h"
+#include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -32,7 +35,8 @@ namespace Occurrence = BibleOccurrencePresentation;
 
 namespace {
 
-// A rounded fill in the secondary colour behind a row or a verse card.
+// A rounded fill in the secondary colour behind a row or a verse card; faint, so the accent's
+// text on it keeps 4.5:1.
 class RoundedPlate final : public QWidget {
 public:
     explicit RoundedPlate(qreal radius, QWidget* parent = nullptr)
@@ -46,19 +50,20 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         DesignSystem::fillRounded(painter, QRectF(rect()), m_radius,
-                                  SystemColor::secondaryLabel().withOpacity(0.08).resolve(this));
+                                  SystemColor::secondaryLabel().withOpacity(0.05).resolve(this));
     }
 
 private:
     qreal m_radius;
 };
 
-// A word of a verse; the studied lemma bold on a faint dawn capsule.
+// A word of a verse; the studied lemma bold on an accent capsule (a faint one left the
+// accent's text below 4.5:1 on the card).
 class WordChip final : public DesignSystem::TintedLabel {
 public:
     WordChip(const BibleKit::OriginalToken& token, bool isStudied)
         : TintedLabel(BibleReaderPresentation::displaySurface(token), font(token, isStudied),
-                      isStudied ? DesignSystem::BrandColor::inkText()
+                      isStudied ? DesignSystem::BrandAccent::foreground()
                                 : SystemColor::primaryLabel()),
           m_isStudied(isStudied)
     {
@@ -75,7 +80,7 @@ protected:
             QPainter painter(this);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.fillPath(DesignSystem::capsulePath(QRectF(rect())),
-                             DesignSystem::BrandColor::dawn().withOpacity(0.14).resolve(this));
+                             DesignSystem::BrandAccent::textSurface().resolve(this));
         }
         TintedLabel::paintEvent(event);
     }
@@ -182,6 +187,21 @@ BibleOccurrencePopover::BibleOccurrencePopover(BibleOccurrenceBrowser& browser, 
     refresh();
 }
 
+BibleSidebarPopover* BibleOccurrencePopover::show(BibleOccurrenceBrowser& browser,
+                                                  const BibleKit::BibleWordStudy& study,
+                                                  QWidget* anchor, QWidget* owner)
+{
+    browser.open(study);
+    auto* content = new BibleOccurrencePopover(browser);
+    auto* popover = new BibleSidebarPopover(
+        content, QStringLiteral("Ocorrências de ") + study.token.surface, owner);
+    connect(popover, &BibleSidebarPopover::closed, &browser, &BibleOccurrenceBrowser::closed);
+    connect(content, &BibleOccurrencePopover::verseOpened, popover, &QWidget::close);
+    popover->showBeside(anchor);
+    content->focusFirstItem();
+    return popover;
+}
+
 QString BibleOccurrencePopover::title() const
 {
     return m_title->text();
@@ -208,7 +228,9 @@ void BibleOccurrencePopover::rebuildPage()
         return;
     m_pageKey = joined;
     // Keeps the keyboard in the popover while its page is replaced.
-    const bool hadFocus = isAncestorOf(focusWidget()) && focusWidget() != m_question;
+    QWidget* focused = QApplication::focusWidget();
+    const bool hadFocus = focused && (focused == window() || isAncestorOf(focused)) &&
+                          focused != m_question;
     BibleSidebarLabels::clear(*m_pageLayout);
     m_rows.clear();
     m_openButtons.clear();
@@ -229,15 +251,23 @@ void BibleOccurrencePopover::rebuildPage()
         }
     }
     rows->addStretch(1);
-    m_pageLayout->addWidget(scrolling(list));
-    if (hadFocus || !isAncestorOf(focusWidget())) {
-        if (!m_rows.isEmpty())
-            m_rows.first()->setFocus(Qt::OtherFocusReason);
-        else if (!m_openButtons.isEmpty())
-            m_openButtons.first()->setFocus(Qt::OtherFocusReason);
-        else if (m_back->isVisible())
-            m_back->setFocus(Qt::OtherFocusReason);
-    }
+    QScrollArea* scroll = scrolling(list);
+    m_pageLayout->addWidget(scroll);
+    // Shown now, not on the next turn, so the keyboard can go to it.
+    if (isVisible())
+        scroll->show();
+    if (hadFocus)
+        focusFirstItem();
+}
+
+void BibleOccurrencePopover::focusFirstItem()
+{
+    if (!m_rows.isEmpty())
+        m_rows.first()->setFocus(Qt::OtherFocusReason);
+    else if (!m_openButtons.isEmpty())
+        m_openButtons.first()->setFocus(Qt::OtherFocusReason);
+    else if (m_back->isVisible())
+        m_back->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* BibleOccurrencePopover::navigationRow(const QString& title, qsizetype count)
@@ -277,7 +307,7 @@ QWidget* BibleOccurrencePopover::verseCard(const BibleKit::BibleReference& refer
     const QString label = m_browser.page().referenceLabel(reference);
     header->addWidget(new DesignSystem::TintedLabel(
         label, BibleSidebarLabels::monospacedCaption(TextStyle::caption, QFont::DemiBold),
-        DesignSystem::BrandColor::inkText()));
+        DesignSystem::BrandAccent::text()));
     header->addStretch(1);
     BibleSidebarButton* open = BibleLinkButton::make(
         Occurrence::openLabel, QString(), QStringLiteral("Abre ") + label + QStringLiteral(" no estudo"));

@@ -5,12 +5,13 @@
 // its answer and the button that keeps it as a note. It draws what its browser holds.
 #pragma once
 
-#include <BibleKit/Domain/BibleReference.h>
+#include <BibleKit/Domain/BibleWordStudy.h>
 
 #include <QWidget>
 
 class BibleOccurrenceBrowser;
 class BibleSidebarButton;
+class BibleSidebarPopover;
 class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
@@ -25,8 +26,16 @@ class BibleOccurrencePopover final : public QWidget {
 public:
     explicit BibleOccurrencePopover(BibleOccurrenceBrowser& browser, QWidget* parent = nullptr);
 
+    // Opens the browser on the study in a popover beside `anchor`, owned by `owner`: closing it
+    // abandons a running question, and it closes before a verse it lists opens.
+    static BibleSidebarPopover* show(BibleOccurrenceBrowser& browser,
+                                     const BibleKit::BibleWordStudy& study, QWidget* anchor,
+                                     QWidget* owner);
+
     DesignSystem::AppIconButton* backButton() const { return m_back; }
     QString title() const;
+    // The keyboard to the page's first row or card, else the way back.
+    void focusFirstItem();
     // The books' or chapters' rows, or the verse cards' "Abrir", in order.
     const QList<BibleSidebarButton*>& rows() const { return m_rows; }
     const QList<BibleSidebarButton*>& openButtons() const { return m_openButtons; }

@@ -4,14 +4,32 @@
 #include "DesignSystem/Controls/PopoverFocus.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QPainter>
 #include <QVBoxLayout>
+
+namespace {
+
+// A screen reader meets the popover as a dialog, not as a bare pane.
+QAccessibleInterface* dialogInterface(const QString& className, QObject* object)
+{
+    if (className != u"BibleSidebarPopover" || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+}
+
+} // namespace
 
 BibleSidebarPopover::BibleSidebarPopover(QWidget* content, const QString& accessibleName,
                                          QWidget* parent)
     : QWidget(parent, Qt::Popup), m_content(content)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(dialogInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAttribute(Qt::WA_DeleteOnClose);
     setAccessibleName(accessibleName);
     auto* layout = new QVBoxLayout(this);

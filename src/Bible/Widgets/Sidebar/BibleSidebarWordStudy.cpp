@@ -1,12 +1,16 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarWordStudy.h"
 
 #include "Bible/Feature/BibleFeatureModel.h"
+#include "Bible/Presentation/BibleOccurrenceBrowser.h"
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
-#include "Bible/Widgets/Components/BibleSourceFooter.h"
+#include "Bible/Widgets/Components/BibleLinkButton.h"
+#include "Bible/Widgets/Components/BibleTokenGlossDetails.h"
 #include "Bible/Widgets/Popovers/BibleMorphologyPopover.h"
+#include "Bible/Widgets/Popovers/BibleOccurrencePopover.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
+#include "Bible/Workspace/BibleWorkspacePage.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/OwnedPopover.h"
@@ -37,27 +41,16 @@ DesignSystem::TintedLabel* selectable(DesignSystem::TintedLabel* label)
     return label;
 }
 
-// A text in the accent colour that reads as a link.
-BibleSidebarButton* linkButton(const QString& title)
-{
-    auto* button = new BibleSidebarButton;
-    auto* row = new QHBoxLayout(button);
-    row->setContentsMargins(2, 1, 2, 1);
-    auto* label = BibleSidebarLabels::label(title, TextStyle::caption, QFont::DemiBold,
-                                            DesignSystem::BrandAccent::text());
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(label);
-    button->setAccessibility(title, QString(), QString());
-    DesignSystem::pointerCursor(button, true, false);
-    return button;
-}
-
 } // namespace
 
-BibleSidebarWordStudy::BibleSidebarWordStudy(BibleFeatureModel& model,
+BibleSidebarWordStudy::BibleSidebarWordStudy(BibleWorkspacePage& page,
                                              BibleOriginalSpeechPlayer& player, double sidebarWidth,
                                              QWidget* parent)
-    : QWidget(parent), m_model(model), m_player(player), m_sidebarWidth(sidebarWidth)
+    : QWidget(parent),
+      m_model(page.model()),
+      m_occurrences(new BibleOccurrenceBrowser(page, this)),
+      m_player(player),
+      m_sidebarWidth(sidebarWidth)
 {
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -143,6 +136,10 @@ void BibleSidebarWordStudy::refresh()
     if (key == m_shownKey)
         return;
     m_shownKey = key;
+    // The occurrences belong to the word they were opened for.
+    if (m_popover && qobject_cast<BibleOccurrencePopover*>(m_popover->content()) &&
+        m_model.selectedTokenID() != m_occurrences->study().token.id)
+        m_popover->close();
     const QWidget* focused = focusWidget();
     const QString focusedToken = focused ? focused->property("tokenID").toString() : QString();
     m_cards.clear();
@@ -163,8 +160,15 @@ void BibleSidebarWordStudy::refresh()
         QStringLiteral(
             "Áudio por voz moderna do sistema: pronúncia aproximada, não reconstrução histórica."),
         TextStyle::caption2));
-    if (const auto token = m_model.selectedToken())
-        m_layout->addWidget(glossDetails(*token));
+    if (const auto token = m_model.selectedToken()) {
+        auto* details = new BibleTokenGlossDetails(m_model, *token);
+        details->setExpanded(m_glossDetailsExpanded);
+        connect(details, &BibleDisclosure::toggleRequested, this, [this, details](bool wanted) {
+            m_glossDetailsExpanded = wanted;
+            details->setExpanded(wanted);
+        });
+        m_layout->addWidget(details);
+    }
     if (m_model.originalWordGlossFailed()) {
         auto* retry =
             new DesignSystem::AppActionButton(QStringLiteral("Atualizar glosas"), std::nullopt,
@@ -276,64 +280,6 @@ BibleWordCard* BibleSidebarWordStudy::card(const QString& tokenID) const
     return nullptr;
 }
 
-QWidget* BibleSidebarWordStudy::glossDetails(const BibleKit::OriginalToken& token)
-{
-    auto* details = new QWidget;
-    details->setLayoutDirection(Qt::LeftToRight);
-    auto* stack = new QVBoxLayout(details);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(6);
-    auto* header = new BibleSidebarButton;
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(0, 2, 0, 2);
-    auto* chevron = BibleSidebarLabels::label(
-        m_glossDetailsExpanded ? QStringLiteral("▾") : QStringLiteral("▸"), TextStyle::caption);
-    headerRow->addWidget(chevron);
-    const QString title = QStringLiteral("Sentidos e fontes: ") + token.surface;
-    headerRow->addWidget(BibleSidebarLabels::label(title, TextStyle::caption), 1);
-    for (QWidget* child : header->findChildren<QWidget*>())
-        child->setAttribute(Qt::WA_TransparentForMouseEvents);
-    header->setAccessibility(
-        title, m_glossDetailsExpanded ? QStringLiteral("Expandido") : QStringLiteral("Recolhido"),
-        QString());
-    DesignSystem::pointerCursor(header, true, false);
-    connect(header, &QAbstractButton::clicked, this, [this] {
-        m_glossDetailsExpanded = !m_glossDetailsExpanded;
-        m_shownKey.clear();
-        refresh();
-    });
-    stack->addWidget(header);
-    if (!m_glossDetailsExpanded)
-        return details;
-    auto* content = new QVBoxLayout;
-    content->setContentsMargins(0, 6, 0, 0);
-    content->setSpacing(10);
-    content->addWidget(BibleSidebarLabels::note(
-        QStringLiteral(
-            "Glosas lexicais da fonte local, não tradução contextual nem alinhamento palavra por palavra."),
-        TextStyle::caption2));
-    const BibleKit::BibleTokenGlosses glosses = m_model.glosses(token);
-    for (const auto& [language, list] : {std::pair{QStringLiteral("Português"), glosses.portuguese},
-                                         std::pair{QStringLiteral("English"), glosses.english}}) {
-        auto* group = new QVBoxLayout;
-        group->setSpacing(6);
-        group->addWidget(BibleSidebarLabels::label(language, TextStyle::caption, QFont::DemiBold));
-        if (list.isEmpty())
-            group->addWidget(BibleSidebarLabels::label(
-                m_model.glossText(list), TextStyle::caption, QFont::Normal,
-                DesignSystem::SystemColor::secondaryLabel(), true));
-        for (const BibleKit::BibleLexicalGloss& gloss : list) {
-            group->addWidget(selectable(
-                BibleSidebarLabels::label(gloss.text, TextStyle::caption, QFont::Normal,
-                                          DesignSystem::SystemColor::primaryLabel(), true)));
-            group->addWidget(new BibleSourceFooter(gloss.provenance));
-        }
-        content->addLayout(group);
-    }
-    stack->addLayout(content);
-    return details;
-}
-
 QWidget* BibleSidebarWordStudy::studyGrid(const BibleKit::BibleWordStudy& study)
 {
     auto* grid = new QWidget;
@@ -378,14 +324,14 @@ QWidget* BibleSidebarWordStudy::studyGrid(const BibleKit::BibleWordStudy& study)
     layout->addLayout(morphology, 1, 1);
     layout->addWidget(caption(QStringLiteral("Ocorrências")), 2, 0);
     const QString count = QString::number(study.occurrenceCount);
-    BibleSidebarButton* occurrences = linkButton(count);
+    BibleSidebarButton* occurrences = BibleLinkButton::make(count);
     occurrences->setAccessibility(QStringLiteral("Ver ") + count +
                                       QStringLiteral(" ocorrências no corpus"),
                                   QString(), QString());
     connect(occurrences, &QAbstractButton::clicked, this, [this, occurrences, study] {
-        m_occurrenceBook.clear();
-        m_occurrenceChapter = 0;
-        showPopover(occurrencePage(study), QStringLiteral("Ocorrências"), occurrences);
+        if (m_popover)
+            m_popover->close();
+        m_popover = BibleOccurrencePopover::show(*m_occurrences, study, occurrences, this);
     });
     layout->addWidget(occurrences, 2, 1, Qt::AlignLeft);
     layout->setColumnStretch(1, 1);
@@ -398,98 +344,4 @@ void BibleSidebarWordStudy::showPopover(QWidget* content, const QString& name, Q
         m_popover->close();
     m_popover = new BibleSidebarPopover(content, name, this);
     m_popover->showBeside(anchor);
-}
-
-// Books, then a book's chapters, then a chapter's verses: each page lists what holds
-// occurrences, with how many, and goes back one level at a time.
-QWidget* BibleSidebarWordStudy::occurrencePage(const BibleKit::BibleWordStudy& study)
-{
-    auto* page = new QWidget;
-    page->setFixedSize(470, 520);
-    auto* stack = new QVBoxLayout(page);
-    stack->setContentsMargins(16, 16, 16, 16);
-    stack->setSpacing(10);
-    auto* header = new QHBoxLayout;
-    header->setSpacing(8);
-    // Another page replaces this one inside the same popover.
-    const auto reopen = [this, study] {
-        if (m_popover)
-            m_popover->setContent(occurrencePage(study));
-    };
-    if (!m_occurrenceBook.isEmpty()) {
-        DesignSystem::AppIconButtonOptions options;
-        options.foreground = DesignSystem::BrandColor::inkText();
-        auto* back = new DesignSystem::AppIconButton(QStringLiteral("Voltar"),
-                                                     QStringLiteral("chevron.left"), options);
-        back->setAccessibleName(QStringLiteral("Voltar"));
-        connect(back, &QAbstractButton::clicked, this, [this, reopen] {
-            if (m_occurrenceChapter != 0)
-                m_occurrenceChapter = 0;
-            else
-                m_occurrenceBook.clear();
-            reopen();
-        });
-        header->addWidget(back);
-    }
-    QString title = QStringLiteral("Ocorrências de ") + study.token.surface;
-    if (!m_occurrenceBook.isEmpty())
-        title = Presentation::referenceLabel(m_model.books(),
-                                             BibleKit::BibleReference(m_occurrenceBook, 1, 1))
-                    .section(u' ', 0, -2);
-    if (m_occurrenceChapter != 0)
-        title += u' ' + QString::number(m_occurrenceChapter);
-    header->addWidget(BibleSidebarLabels::label(title, TextStyle::headline, QFont::DemiBold), 1);
-    stack->addLayout(header);
-
-    auto* list = new QWidget;
-    auto* rows = new QVBoxLayout(list);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(4);
-    std::map<std::pair<qint64, QString>, qsizetype> groups;
-    std::map<QString, qint64> bookOrder;
-    for (const BibleKit::BibleBook& book : m_model.books())
-        bookOrder[book.id] = book.canonOrder;
-    for (const BibleKit::Occurrence& occurrence : study.occurrences) {
-        const BibleKit::BibleReference& reference = occurrence.reference;
-        if (m_occurrenceBook.isEmpty())
-            ++groups[{bookOrder[reference.bookID], reference.bookID}];
-        else if (reference.bookID == m_occurrenceBook && m_occurrenceChapter == 0)
-            ++groups[{reference.chapter, reference.bookID}];
-        else if (reference.bookID == m_occurrenceBook && reference.chapter == m_occurrenceChapter)
-            ++groups[{reference.verse, reference.stableID()}];
-    }
-    for (const auto& [key, count] : groups) {
-        QString label;
-        if (m_occurrenceBook.isEmpty())
-            label = Presentation::referenceLabel(m_model.books(),
-                                                 BibleKit::BibleReference(key.second, 1, 1))
-                        .section(u' ', 0, -2);
-        else if (m_occurrenceChapter == 0)
-            label = QStringLiteral("Capítulo ") + QString::number(key.first);
-        else
-            label = Presentation::referenceLabel(
-                m_model.books(),
-                BibleKit::BibleReference(m_occurrenceBook, m_occurrenceChapter, key.first));
-        label += QStringLiteral(" · ") + QString::number(count);
-        BibleSidebarButton* entry = linkButton(label);
-        if (m_occurrenceChapter == 0) {
-            connect(entry, &QAbstractButton::clicked, this, [this, key, reopen] {
-                if (m_occurrenceBook.isEmpty())
-                    m_occurrenceBook = key.second;
-                else
-                    m_occurrenceChapter = key.first;
-                reopen();
-            });
-        } else {
-            entry->setEnabled(false);
-        }
-        rows->addWidget(entry);
-    }
-    rows->addStretch(1);
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(list);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    stack->addWidget(scroll, 1);
-    return page;
 }

@@ -2,7 +2,7 @@
 // word of the selected verses, in a sideways row per language (right to left for Hebrew)
 // beside the captions of its lines, the full glosses of the selected word with their sources,
 // a retry when the glosses failed, and the selected word's lemma, decoded morphology and
-// number of occurrences, which opens the occurrences by book, chapter and verse. While shown
+// number of occurrences, which opens the occurrence popover. While shown
 // it keeps the glosses of the shown words loaded; hidden, it lets them go.
 #pragma once
 
@@ -14,14 +14,16 @@
 #include <QWidget>
 
 class BibleFeatureModel;
+class BibleOccurrenceBrowser;
 class BibleSidebarPopover;
+class BibleWorkspacePage;
 class QScrollArea;
 class QVBoxLayout;
 
 class BibleSidebarWordStudy final : public QWidget {
     Q_OBJECT
 public:
-    BibleSidebarWordStudy(BibleFeatureModel& model, BibleOriginalSpeechPlayer& player,
+    BibleSidebarWordStudy(BibleWorkspacePage& page, BibleOriginalSpeechPlayer& player,
                           double sidebarWidth, QWidget* parent = nullptr);
     ~BibleSidebarWordStudy() override;
 
@@ -46,13 +48,12 @@ private:
     void loadGlossesWhenNeeded();
     QWidget* languageBlock(const QString& languageCode,
                            const QList<BibleKit::OriginalToken>& tokens);
-    QWidget* glossDetails(const BibleKit::OriginalToken& token);
     QWidget* studyGrid(const BibleKit::BibleWordStudy& study);
     void centreSelectedCards();
     void showPopover(QWidget* content, const QString& name, QWidget* anchor);
-    QWidget* occurrencePage(const BibleKit::BibleWordStudy& study);
 
     BibleFeatureModel& m_model;
+    BibleOccurrenceBrowser* m_occurrences;
     BibleOriginalSpeechPlayer& m_player;
     double m_sidebarWidth;
     QVBoxLayout* m_layout;
@@ -62,7 +63,4 @@ private:
     QList<BibleWordCard*> m_cards;
     QList<QScrollArea*> m_rows;
     QPointer<BibleSidebarPopover> m_popover;
-    // The occurrences popover's page: no book (books), a book (chapters), or a chapter too.
-    QString m_occurrenceBook;
-    qint64 m_occurrenceChapter = 0;
 };

@@ -113,7 +113,7 @@ BibleStudySidebar::BibleStudySidebar(BibleWorkspacePage& page, BibleStudyNoteboo
 
     m_originals = new BibleSidebarOriginals(
         model, player, [this](const BibleKit::OriginalToken& token) { focusOriginalToken(token); });
-    m_wordStudy = new BibleSidebarWordStudy(model, player, width);
+    m_wordStudy = new BibleSidebarWordStudy(page, player, width);
     connect(m_wordStudy, &BibleSidebarWordStudy::cardPressed, this,
             [this](const QString& tokenID) { m_model.selectToken(tokenID); });
     m_crossReferences = new BibleCrossReferencesPanel(model);

@@ -130,7 +130,8 @@ void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosse
         addRow(grid, 2, QStringLiteral("Gramática"), Study::grammarSummary(token), !token.morphology);
     DesignSystem::AppIconButtonOptions infoOptions;
     infoOptions.foreground = DesignSystem::BrandColor::inkText();
-    infoOptions.hitTarget = 24;
+    // As tall as the row's line, so the summary stays level with its caption.
+    infoOptions.hitTarget = 20;
     infoOptions.glyphSize = 13;
     auto* info = new DesignSystem::AppIconButton(QStringLiteral("Entender a gramática desta palavra"),
                                                  QStringLiteral("info.circle"), infoOptions);
@@ -138,7 +139,13 @@ void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosse
     connect(info, &QAbstractButton::clicked, this, [this, info, morphology = token.morphology] {
         showPopover(new BibleMorphologyPopover(morphology), QStringLiteral("Morfologia"), info);
     });
-    static_cast<QHBoxLayout*>(grammar->layout())->addWidget(info, 0, Qt::AlignTop);
+    // Just after the summary: it grows no wider than its one line, and wraps when narrower.
+    auto* grammarLine = static_cast<QHBoxLayout*>(grammar->layout());
+    QWidget* summary = grammarLine->itemAt(0)->widget();
+    summary->setMaximumWidth(
+        summary->fontMetrics().horizontalAdvance(Study::grammarSummary(token)) + 2);
+    grammarLine->addWidget(info, 0, Qt::AlignVCenter);
+    grammarLine->addStretch(0);
     m_grammarButton = info;
     const QString strong = Study::strongNumber(token);
     addRow(grid, 3, QStringLiteral("Número Strong"), strong, strong == u"—",
@@ -148,11 +155,9 @@ void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosse
     BibleSidebarButton* open = BibleLinkButton::make(
         occurrences, QString(), QStringLiteral("Mostra onde esta palavra aparece na Bíblia"));
     connect(open, &QAbstractButton::clicked, this, [this, open, study = *study] {
-        m_occurrences->open(study);
-        auto* content = new BibleOccurrencePopover(*m_occurrences);
-        showPopover(content, QStringLiteral("Ocorrências de ") + study.token.surface, open);
-        connect(content, &BibleOccurrencePopover::verseOpened, m_popover.data(),
-                &QWidget::close);
+        if (m_popover)
+            m_popover->close();
+        m_popover = BibleOccurrencePopover::show(*m_occurrences, study, open, this);
     });
     // The button stands for the row's text.
     QLayoutItem* text = inBible->layout()->takeAt(0);
@@ -201,9 +206,6 @@ void BibleWordStudySection::showPopover(QWidget* content, const QString& name, Q
     if (m_popover)
         m_popover->close();
     m_popover = new BibleSidebarPopover(content, name, this);
-    if (qobject_cast<BibleOccurrencePopover*>(content))
-        connect(m_popover.data(), &BibleSidebarPopover::closed, m_occurrences,
-                &BibleOccurrenceBrowser::closed);
     m_popover->showBeside(anchor);
 }
 
