@@ -3,9 +3,12 @@
 // Greek words and the studied one marked), "Abrir" in the reader and in a verse workspace, the
 // question to the assistant about those verses with its staleness rules, the answer kept as a
 // study note through the write gate, the grammar popover of the word study, and the popover
-// rendered in both appearances at the window's two widths.
+// rendered in both appearances at the window's two widths; the glosses' sources as their own
+// disclosure.
 #include "Bible/Presentation/BibleOccurrenceBrowser.h"
 #include "Bible/Presentation/BibleStudyPresentation.h"
+#include "Bible/Widgets/Components/BibleSourceFooter.h"
+#include "Bible/Widgets/Components/BibleTokenGlossDetails.h"
 #include "Bible/Widgets/Popovers/BibleMorphologyPopover.h"
 #include "Bible/Widgets/Popovers/BibleOccurrencePopover.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
@@ -357,6 +360,34 @@ TEST_F(BibleOccurrenceBrowserTest, AnAnswerThatNoLongerFitsIsDropped)
     EXPECT_FALSE(browser.analysis().has_value());
     EXPECT_EQ(world.page->noteMessage(),
               Occurrence::askFailedText + BibleKit::BibleError::cancelled().description());
+}
+
+TEST_F(BibleOccurrenceBrowserTest, TheGlossesSourcesOpenWhereTheOwnerSays)
+{
+    studyTheFirstNoun();
+    BibleTokenGlossDetails details(model(), noun);
+    EXPECT_FALSE(details.isExpanded()) << "collapsed until opened";
+    QAccessibleInterface* header = QAccessible::queryAccessibleInterface(details.headerButton());
+    EXPECT_EQ(header->text(QAccessible::Name), QStringLiteral("Sentidos e fontes: ") + noun.surface);
+    EXPECT_EQ(header->text(QAccessible::Value), QStringLiteral("Recolhido"));
+    bool asked = false;
+    QObject::connect(&details, &BibleDisclosure::toggleRequested, [&](bool wanted) { asked = wanted; });
+    details.headerButton()->click();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(details.isExpanded()) << "the owner keeps the state";
+    details.setExpanded(true);
+    QStringList texts;
+    qsizetype footers = 0;
+    for (QLabel* label : details.content()->findChildren<QLabel*>()) {
+        texts << label->text();
+        footers += dynamic_cast<BibleSourceFooter*>(label) != nullptr;
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("Português")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("English")));
+    // The suite's engine opens no gloss index: each language says what stands for none.
+    const auto glosses = model().glosses(noun);
+    EXPECT_TRUE(texts.contains(model().glossText(glosses.portuguese)));
+    EXPECT_EQ(footers, glosses.portuguese.size() + glosses.english.size());
 }
 
 // The study workspace's word study on John 3:16's first noun: its grammar button opens the

@@ -35,7 +35,7 @@ using DesignSystem::TextStyle;
 
 namespace {
 
-DesignSystem::TintedLabel* selectable(DesignSystem::TintedLabel* label)
+DesignSystem::TintedLabel* mouseSelectable(DesignSystem::TintedLabel* label)
 {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
@@ -296,7 +296,7 @@ QWidget* BibleSidebarWordStudy::studyGrid(const BibleKit::BibleWordStudy& study)
     const BibleKit::OriginalToken& token = study.token;
     layout->addWidget(caption(QStringLiteral("Lema")), 0, 0);
     layout->addWidget(
-        selectable(BibleSidebarLabels::label(token.lemma ? token.lemma->normalizedForm
+        mouseSelectable(BibleSidebarLabels::label(token.lemma ? token.lemma->normalizedForm
                                                          : QStringLiteral("Não informado"),
                                              TextStyle::caption)),
         0, 1);
@@ -304,7 +304,7 @@ QWidget* BibleSidebarWordStudy::studyGrid(const BibleKit::BibleWordStudy& study)
     auto* morphology = new QHBoxLayout;
     morphology->setSpacing(5);
     morphology->addWidget(
-        selectable(BibleSidebarLabels::label(
+        mouseSelectable(BibleSidebarLabels::label(
             token.morphology ? BibleKit::BibleMorphologyDecoder::readableSummary(*token.morphology)
                              : QStringLiteral("Não informada"),
             TextStyle::caption, QFont::Normal, DesignSystem::SystemColor::primaryLabel(), true)),
