@@ -1,5 +1,8 @@
 #include "ImportFiles.h"
 
+#include "BibleKit/Importing/BibleAcademicImportUtilities.h"
+#include "BibleKit/Storage/BibleAcademicCorpusWriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -76,6 +79,18 @@ BibleResult<QString> readStrictText(const QString& path)
     if (decoder.hasError())
         return BibleError::file(path, QStringLiteral("o arquivo não está em UTF-8"));
     return text;
+}
+
+BibleResult<AcademicTable> openAcademicTable(const QString& path, const QString& datasetVersionID,
+                                             const BibleAcademicCorpusWriter& writer)
+{
+    BibleResult<QString> text = readStrictText(path);
+    if (!text)
+        return text.error();
+    BibleResult<SourceProvenance> provenance = writer.provenance(datasetVersionID);
+    if (!provenance)
+        return provenance.error();
+    return AcademicTable{BibleAcademicImportUtilities::lines(text.value()), provenance.value()};
 }
 
 BibleResult<QJsonDocument> readJson(const QString& path)

@@ -1,14 +1,20 @@
 // Small readers shared by the line-oriented importers: a decimal integer as the datasets write
-// it, the first space-separated word of a payload, and the data files of a folder.
+// it, the first space-separated word of a payload, the data files of a folder, and the opening
+// of an academic table.
 #pragma once
 
 #include "BibleKit/BibleResult.h"
+#include "BibleKit/Domain/SourceProvenance.h"
 
 #include <QJsonDocument>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+namespace BibleKit {
+class BibleAcademicCorpusWriter;
+}
 
 namespace BibleKit::ImportFiles {
 
@@ -25,5 +31,14 @@ BibleResult<QString> readText(const QString& path);
 BibleResult<QString> readStrictText(const QString& path);
 // The whole file's bytes parsed as JSON, a leading byte-order mark skipped.
 BibleResult<QJsonDocument> readJson(const QString& path);
+
+// A line-oriented academic file opened for import: its lines, read as strict UTF-8, and the
+// provenance its entries carry, that of their dataset version in the running build.
+struct AcademicTable {
+    QStringList lines;
+    SourceProvenance provenance;
+};
+BibleResult<AcademicTable> openAcademicTable(const QString& path, const QString& datasetVersionID,
+                                             const BibleAcademicCorpusWriter& writer);
 
 } // namespace BibleKit::ImportFiles

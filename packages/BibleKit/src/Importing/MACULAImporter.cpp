@@ -66,14 +66,12 @@ BibleResult<void> MACULAImporter::importFile(const QString& path, Testament test
                                              BibleAcademicCorpusWriter& writer,
                                              const std::optional<Roles>& roles) const
 {
-    BibleResult<QString> text = ImportFiles::readStrictText(path);
-    if (!text)
-        return text.error();
-    BibleResult<SourceProvenance> provenance = writer.provenance(datasetVersionID);
-    if (!provenance)
-        return provenance.error();
+    BibleResult<ImportFiles::AcademicTable> table =
+        ImportFiles::openAcademicTable(path, datasetVersionID, writer);
+    if (!table)
+        return table.error();
     const TestamentColumns columns = columnsOf(testament);
-    const QStringList lines = Utilities::lines(text.value());
+    const QStringList& lines = table.value().lines;
     if (lines.isEmpty())
         return {};
     const Header header = Utilities::headerMap(Utilities::fields(lines.first(), u'\t'));
@@ -95,7 +93,7 @@ BibleResult<void> MACULAImporter::importFile(const QString& path, Testament test
             std::nullopt,
             std::nullopt,
             {BibleReferenceSpan(*open, open)},
-            provenance.value()};
+            table.value().provenance};
         return writer.insert(entry, datasetVersionID);
     };
     for (qsizetype i = 1; i < lines.size(); ++i) {

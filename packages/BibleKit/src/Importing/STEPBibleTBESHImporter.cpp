@@ -44,14 +44,12 @@ BibleResult<void> STEPBibleTBESHImporter::importFile(const QString& path,
                                                      const QString& datasetVersionID,
                                                      BibleAcademicCorpusWriter& writer) const
 {
-    BibleResult<QString> text = ImportFiles::readStrictText(path);
-    if (!text)
-        return text.error();
-    BibleResult<SourceProvenance> provenance = writer.provenance(datasetVersionID);
-    if (!provenance)
-        return provenance.error();
+    BibleResult<ImportFiles::AcademicTable> table =
+        ImportFiles::openAcademicTable(path, datasetVersionID, writer);
+    if (!table)
+        return table.error();
     std::optional<Header> header;
-    for (const QString& line : Utilities::lines(text.value())) {
+    for (const QString& line : table.value().lines) {
         const QStringList fields = Utilities::fields(line, u'\t');
         if (!header) {
             if (isHeader(fields))
@@ -81,7 +79,7 @@ BibleResult<void> STEPBibleTBESHImporter::importFile(const QString& path,
             hebrew.isEmpty() ? std::nullopt : std::optional<QString>(hebrew),
             strong,
             {},
-            provenance.value()};
+            table.value().provenance};
         if (BibleResult<void> written = writer.insert(entry, datasetVersionID); !written)
             return written;
     }

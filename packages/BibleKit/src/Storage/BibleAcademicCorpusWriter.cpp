@@ -43,13 +43,10 @@ BibleAcademicCorpusWriter::BibleAcademicCorpusWriter(std::unique_ptr<SQLiteDatab
 BibleResult<std::unique_ptr<BibleAcademicCorpusWriter>>
 BibleAcademicCorpusWriter::open(const QString& path, LicenseRegistry registry)
 {
-    BibleResult<std::unique_ptr<SQLiteDatabase>> database = SQLiteDatabase::open(path, false);
+    BibleResult<std::unique_ptr<SQLiteDatabase>> database = WriterStatements::openForWriting(
+        path, BibleAcademicSQLiteSchema::migrations(), BibleAcademicSQLiteSchema::currentVersion);
     if (!database)
         return database.error();
-    if (BibleResult<void> migrated = database.value()->migrate(
-            BibleAcademicSQLiteSchema::migrations(), BibleAcademicSQLiteSchema::currentVersion);
-        !migrated)
-        return migrated.error();
     return std::unique_ptr<BibleAcademicCorpusWriter>(
         new BibleAcademicCorpusWriter(std::move(database.value()), std::move(registry)));
 }
@@ -67,24 +64,16 @@ BibleAcademicCorpusWriter::build(const QString& packVersion,
     m_manifestsByID = admitted.value();
     m_importTimestamp = generatedAt;
     const QString runID = QStringLiteral("academic.") + packVersion;
-    if (BibleResult<void> started =
-            WriterStatements::startPackRun(*m_database, runID, packVersion, m_importTimestamp);
-        !started)
-        return started.error();
-    BibleResult<void> built = buildSteps(runID, manifests, body);
-    const BibleAcademicImportReport copy = report();
-    if (BibleResult<void> finished = WriterStatements::finishPackRun(*m_database, built); !finished)
-        return finished.error();
-    return copy;
+    if (BibleResult<void> built =
+            WriterStatements::buildPack(*m_database, m_registry, manifests, runID, packVersion,
+                                        generatedAt, [&] { return buildSteps(runID, body); });
+        !built)
+        return built.error();
+    return report();
 }
 
-BibleResult<void> BibleAcademicCorpusWriter::buildSteps(
-    const QString& runID, const QList<BibleDatasetManifest>& manifests, const Body& body)
+BibleResult<void> BibleAcademicCorpusWriter::buildSteps(const QString& runID, const Body& body)
 {
-    if (BibleResult<void> datasets = WriterStatements::insertPackDatasets(
-            *m_database, m_registry, manifests, m_importTimestamp);
-        !datasets)
-        return datasets;
     if (BibleResult<void> filled = body(*this); !filled)
         return filled;
     return finishImportRun(runID);
@@ -101,11 +90,8 @@ BibleResult<void> BibleAcademicCorpusWriter::finishImportRun(const QString& runI
 BibleResult<SourceProvenance>
 BibleAcademicCorpusWriter::provenance(const QString& datasetVersionID) const
 {
-    const auto found = m_manifestsByID.constFind(datasetVersionID);
-    if (found == m_manifestsByID.constEnd())
-        return academicError("academic provenance",
-                             QStringLiteral("Dataset não registrado: ") + datasetVersionID + u'.');
-    return found->provenance();
+    return WriterStatements::provenance(m_manifestsByID, datasetVersionID,
+                                        QStringLiteral("academic provenance"));
 }
 
 BibleResult<void> BibleAcademicCorpusWriter::insert(const BibleAcademicEntry& entry,

@@ -32,11 +32,10 @@ BibleCorpusWriter::~BibleCorpusWriter() = default;
 BibleResult<std::unique_ptr<BibleCorpusWriter>> BibleCorpusWriter::open(const QString& path,
                                                                         LicenseRegistry registry)
 {
-    BibleResult<std::unique_ptr<SQLiteDatabase>> database = SQLiteDatabase::open(path, false);
+    BibleResult<std::unique_ptr<SQLiteDatabase>> database = WriterStatements::openForWriting(
+        path, BibleSQLiteSchema::migrations(), BibleSQLiteSchema::currentVersion);
     if (!database)
         return database.error();
-    if (BibleResult<void> migrated = database.value()->migrate(); !migrated)
-        return migrated.error();
     return std::unique_ptr<BibleCorpusWriter>(
         new BibleCorpusWriter(std::move(database.value()), std::move(registry)));
 }
@@ -45,12 +44,8 @@ BibleResult<BibleImportReport>
 BibleCorpusWriter::build(const QString& corpusVersion, const QList<BibleDatasetManifest>& manifests,
                          const QDateTime& generatedAt, const Body& body)
 {
-    const ImportGuard guard(m_registry);
-    for (const BibleDatasetManifest& manifest : manifests) {
-        if (BibleResult<void> admitted = guard.validate(manifest, ContentOperation::bundle);
-            !admitted)
-            return admitted.error();
-    }
+    if (BibleResult<void> admitted = WriterStatements::admit(m_registry, manifests); !admitted)
+        return admitted.error();
     const QString runID = QStringLiteral("bundle.") + corpusVersion;
     m_importTimestamp = generatedAt;
     if (BibleResult<void> begun =
@@ -59,14 +54,9 @@ BibleCorpusWriter::build(const QString& corpusVersion, const QList<BibleDatasetM
         return begun.error();
     BibleResult<void> built = buildSteps(runID, corpusVersion, manifests, body);
     m_statements->clear();
-    const BibleImportReport copy = m_report;
-    if (built)
-        built = m_database->execute(QStringLiteral("COMMIT;"));
-    if (!built) {
-        (void)m_database->execute(QStringLiteral("ROLLBACK;"));
-        return built.error();
-    }
-    return copy;
+    if (BibleResult<void> finished = WriterStatements::finishPackRun(*m_database, built); !finished)
+        return finished.error();
+    return m_report;
 }
 
 BibleResult<void> BibleCorpusWriter::buildSteps(const QString& runID, const QString& corpusVersion,

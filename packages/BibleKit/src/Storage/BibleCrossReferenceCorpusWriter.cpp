@@ -16,20 +16,14 @@ BibleCrossReferenceCorpusWriter::BibleCrossReferenceCorpusWriter(
 BibleResult<std::unique_ptr<BibleCrossReferenceCorpusWriter>>
 BibleCrossReferenceCorpusWriter::open(const QString& path, LicenseRegistry registry)
 {
-    BibleResult<std::unique_ptr<SQLiteDatabase>> database = SQLiteDatabase::open(path, false);
-    if (!database)
-        return database.error();
     // The whole pack is one transaction: a cache that holds it keeps SQLite from spilling
     // half-built pages into the log.
-    if (BibleResult<void> cache =
-            database.value()->execute(QStringLiteral("PRAGMA cache_size = -262144;"));
-        !cache)
-        return cache.error();
-    if (BibleResult<void> migrated =
-            database.value()->migrate(BibleCrossReferenceSQLiteSchema::migrations(),
-                                      BibleCrossReferenceSQLiteSchema::currentVersion);
-        !migrated)
-        return migrated.error();
+    BibleResult<std::unique_ptr<SQLiteDatabase>> database =
+        WriterStatements::openForWriting(path, BibleCrossReferenceSQLiteSchema::migrations(),
+                                         BibleCrossReferenceSQLiteSchema::currentVersion,
+                                         QStringLiteral("PRAGMA cache_size = -262144;"));
+    if (!database)
+        return database.error();
     return std::unique_ptr<BibleCrossReferenceCorpusWriter>(
         new BibleCrossReferenceCorpusWriter(std::move(database.value()), std::move(registry)));
 }
@@ -47,24 +41,17 @@ BibleCrossReferenceCorpusWriter::build(const QString& packVersion,
     m_manifestsByID = admitted.value();
     m_importTimestamp = generatedAt;
     const QString runID = QStringLiteral("cross-references.") + packVersion;
-    if (BibleResult<void> started =
-            WriterStatements::startPackRun(*m_database, runID, packVersion, generatedAt);
-        !started)
-        return started.error();
-    if (BibleResult<void> finished =
-            WriterStatements::finishPackRun(*m_database, buildSteps(runID, manifests, body));
-        !finished)
-        return finished.error();
+    if (BibleResult<void> built =
+            WriterStatements::buildPack(*m_database, m_registry, manifests, runID, packVersion,
+                                        generatedAt, [&] { return buildSteps(runID, body); });
+        !built)
+        return built.error();
     return m_importedRelationships;
 }
 
-BibleResult<void> BibleCrossReferenceCorpusWriter::buildSteps(
-    const QString& runID, const QList<BibleDatasetManifest>& manifests, const Body& body)
+BibleResult<void> BibleCrossReferenceCorpusWriter::buildSteps(const QString& runID,
+                                                              const Body& body)
 {
-    if (BibleResult<void> datasets = WriterStatements::insertPackDatasets(
-            *m_database, m_registry, manifests, m_importTimestamp);
-        !datasets)
-        return datasets;
     if (BibleResult<void> filled = body(*this); !filled)
         return filled;
     return WriterStatements::run(

@@ -8,6 +8,23 @@
 
 namespace BibleKit::WriterStatements {
 
+BibleResult<std::unique_ptr<SQLiteDatabase>>
+openForWriting(const QString& path, const QList<BibleSQLiteMigration>& migrations,
+               qint64 currentVersion, const QString& pragma)
+{
+    BibleResult<std::unique_ptr<SQLiteDatabase>> database = SQLiteDatabase::open(path, false);
+    if (!database)
+        return database.error();
+    if (!pragma.isEmpty()) {
+        if (BibleResult<void> set = database.value()->execute(pragma); !set)
+            return set.error();
+    }
+    if (BibleResult<void> migrated = database.value()->migrate(migrations, currentVersion);
+        !migrated)
+        return migrated.error();
+    return database;
+}
+
 BibleResult<void> bind(SQLiteStatement& statement, const QList<Value>& values)
 {
     for (qsizetype i = 0; i < values.size(); ++i) {
@@ -43,16 +60,24 @@ double seconds(const QDateTime& instant)
     return double(instant.toMSecsSinceEpoch()) / 1000.0;
 }
 
-BibleResult<QHash<QString, BibleDatasetManifest>>
-admitPack(const LicenseRegistry& registry, const QList<BibleDatasetManifest>& manifests,
-          const BibleStoreError& duplicate)
+BibleResult<void> admit(const LicenseRegistry& registry,
+                        const QList<BibleDatasetManifest>& manifests)
 {
     const ImportGuard guard(registry);
     for (const BibleDatasetManifest& manifest : manifests) {
         if (BibleResult<void> admitted = guard.validate(manifest, ContentOperation::bundle);
             !admitted)
-            return admitted.error();
+            return admitted;
     }
+    return {};
+}
+
+BibleResult<QHash<QString, BibleDatasetManifest>>
+admitPack(const LicenseRegistry& registry, const QList<BibleDatasetManifest>& manifests,
+          const BibleStoreError& duplicate)
+{
+    if (BibleResult<void> admitted = admit(registry, manifests); !admitted)
+        return admitted.error();
     QHash<QString, BibleDatasetManifest> byID;
     QSet<QString> datasets;
     for (const BibleDatasetManifest& manifest : manifests) {
@@ -87,6 +112,20 @@ BibleResult<void> finishPackRun(SQLiteDatabase& database, BibleResult<void> body
     if (!body)
         (void)database.execute(QStringLiteral("ROLLBACK;"));
     return body;
+}
+
+BibleResult<void> buildPack(SQLiteDatabase& database, const LicenseRegistry& registry,
+                            const QList<BibleDatasetManifest>& manifests, const QString& runID,
+                            const QString& packVersion, const QDateTime& generatedAt,
+                            const std::function<BibleResult<void>()>& fill)
+{
+    if (BibleResult<void> started = startPackRun(database, runID, packVersion, generatedAt);
+        !started)
+        return started;
+    BibleResult<void> built = insertPackDatasets(database, registry, manifests, generatedAt);
+    if (built)
+        built = fill();
+    return finishPackRun(database, built);
 }
 
 BibleResult<void> insertDataset(const SQLiteDatabase& database, const LicenseRegistry& registry,
@@ -137,12 +176,12 @@ BibleResult<void> insertPackDatasets(const SQLiteDatabase& database,
 }
 
 BibleResult<SourceProvenance> provenance(const QHash<QString, BibleDatasetManifest>& manifests,
-                                         const QString& datasetVersionID)
+                                         const QString& datasetVersionID, const QString& operation)
 {
     const auto found = manifests.constFind(datasetVersionID);
     if (found == manifests.constEnd())
-        return BibleStoreError{QStringLiteral("provenance"), QStringLiteral("Dataset não registrado: ") +
-                                                                 datasetVersionID + u'.'};
+        return BibleStoreError{operation, QStringLiteral("Dataset não registrado: ") +
+                                              datasetVersionID + u'.'};
     return found->provenance();
 }
 

@@ -50,8 +50,7 @@ public:
 private:
     BibleAcademicCorpusWriter(std::unique_ptr<SQLiteDatabase> database, LicenseRegistry registry);
     // The dataset rows, the body and the finished run, inside the open transaction.
-    BibleResult<void> buildSteps(const QString& runID, const QList<BibleDatasetManifest>& manifests,
-                                 const Body& body);
+    BibleResult<void> buildSteps(const QString& runID, const Body& body);
     BibleResult<void> finishImportRun(const QString& runID);
 
     std::unique_ptr<SQLiteDatabase> m_database;

@@ -49,8 +49,7 @@ public:
 private:
     BibleCrossReferenceCorpusWriter(std::unique_ptr<SQLiteDatabase> database,
                                     LicenseRegistry registry);
-    BibleResult<void> buildSteps(const QString& runID, const QList<BibleDatasetManifest>& manifests,
-                                 const Body& body);
+    BibleResult<void> buildSteps(const QString& runID, const Body& body);
 
     std::unique_ptr<SQLiteDatabase> m_database;
     LicenseRegistry m_registry;
