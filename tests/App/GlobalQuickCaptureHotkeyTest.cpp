@@ -5,6 +5,7 @@
 
 #include "Platform/HotKey/GlobalHotKey.h"
 
+#include "TestWait.h"
 #include <QFile>
 #include <QTest>
 #include <cstdio>
@@ -64,20 +65,20 @@ TEST(GlobalQuickCaptureHotkey, RunsTheLatestActionOncePerPressWhileRegistered)
     hotkey.start([&] { ++second; });
     emit key->pressed();
     EXPECT_EQ(second, 0) << "the action runs on a later turn, not inside the key's reading";
-    QTest::qWait(20);
+    TestSupport::deliverPostedEvents();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
 
     hotkey.stop();
     EXPECT_FALSE(hotkey.isRegistered());
     emit key->pressed();
-    QTest::qWait(20);
+    TestSupport::deliverPostedEvents();
     EXPECT_EQ(second, 1);
 
     hotkey.start([&] { ++second; });
     EXPECT_TRUE(hotkey.isRegistered());
     emit key->pressed();
-    QTest::qWait(20);
+    TestSupport::deliverPostedEvents();
     EXPECT_EQ(second, 2);
 }
 

@@ -1,5 +1,6 @@
 #include "DesignSystem/Fields/AppTaskFieldEventRelay.h"
 
+#include "TestWait.h"
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -119,6 +120,6 @@ TEST(AppTaskFieldEventRelayTest, TheDefaultScheduleDrainsOnALaterTurn)
     relay.send(Event::presentation(true));
     relay.endUpdate();
     EXPECT_TRUE(delivered.isEmpty());
-    QTest::qWait(10);
+    TestSupport::deliverPostedEvents();
     EXPECT_EQ(delivered, QList<Event>{Event::presentation(true)});
 }

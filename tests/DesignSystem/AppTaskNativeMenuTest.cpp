@@ -1,5 +1,6 @@
 #include "DesignSystem/Fields/AppTaskNativeMenu.h"
 
+#include "TestWait.h"
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ TEST(AppTaskNativeMenuTest, AnOpenMenuClosesWhenItsEntriesChangeAndIsRebuiltOnly
     EXPECT_EQ(native.menu(), openMenu); // only the choice changed: left untouched
     native.update("Prioridade", entries().mid(0, 2), "none", std::nullopt, true);
     EXPECT_FALSE(native.isPresented());
-    QTest::qWait(10);
+    TestSupport::deliverPostedEvents();
     EXPECT_EQ(presentations, (QList<bool>{true, false}));
 
     native.selectItem(1);
@@ -99,7 +100,7 @@ TEST(AppTaskNativeMenuTest, NoCallbackReachesTheOwnerAfterTheMenuGoesAway)
         native.focusChanged(true);
         native.relay().endUpdate();
     }
-    QTest::qWait(10);
+    TestSupport::deliverPostedEvents();
     EXPECT_FALSE(called);
 }
 

@@ -9,6 +9,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEnterEvent>
 #include <QPainter>
@@ -171,13 +172,16 @@ QImage renderSheet(ColorScheme scheme)
 TEST(ControlGalleryTest, RendersEveryControlInEveryStateInBothAppearances)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QDir().mkpath(QStringLiteral(ORV_GALLERY_DIR));
+    // Beside the suite's executable, wherever the test runs from.
+    const QDir gallery(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ORV_GALLERY_DIR)));
+    QDir().mkpath(gallery.path());
     for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         const QString name =
             scheme == ColorScheme::light ? "controls-light.png" : "controls-dark.png";
         const QImage sheet = renderSheet(scheme);
         ASSERT_FALSE(sheet.isNull());
-        const QString path = QDir(QStringLiteral(ORV_GALLERY_DIR)).filePath(name);
+        const QString path = gallery.filePath(name);
         EXPECT_TRUE(sheet.save(path)) << path.toStdString();
     }
 }

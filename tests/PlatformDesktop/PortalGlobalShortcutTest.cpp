@@ -6,6 +6,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
+#include <QDBusPendingCall>
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTest>
@@ -99,6 +100,19 @@ private:
     int m_closes = 0;
 };
 
+// A round trip from the app's connection to the portal and back: every signal the portal sent
+// before has then reached the app, in order, and been handled.
+void roundTripToThePortal(TestSupport::PrivateSessionBus& bus)
+{
+    const QDBusPendingCall ping =
+        bus.connect(QStringLiteral("app"))
+            .asyncCall(QDBusMessage::createMethodCall(
+                QString::fromLatin1(PortalGlobalShortcut::service), portalPath,
+                QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ping.isFinished(); }, patienceMs));
+    TestSupport::deliverPostedEvents();
+}
+
 const PortalGlobalShortcut::Shortcut quickCapture{QStringLiteral("quick-capture"),
                                                   QStringLiteral("Abrir a captura rápida"),
                                                   QStringLiteral("SHIFT+LOGO+n")};
@@ -129,14 +143,14 @@ TEST(PortalGlobalShortcutTest, BindsThroughThePortalAndHearsOnlyItsOwnActivation
     portal.activate(sessionPath, QStringLiteral("another-shortcut"));
     portal.activate(sessionPath, QStringLiteral("quick-capture"));
     ASSERT_TRUE(pressed.wait(patienceMs));
-    QTest::qWait(50);
+    roundTripToThePortal(bus);
     EXPECT_EQ(pressed.count(), 1) << "another session's or shortcut's activation counted";
 
     shortcut.unbind();
     EXPECT_FALSE(shortcut.isBound());
     EXPECT_TRUE(QTest::qWaitFor([&] { return portal.closes() == 1; }, patienceMs));
     portal.activate(sessionPath, QStringLiteral("quick-capture"));
-    QTest::qWait(50);
+    roundTripToThePortal(bus);
     EXPECT_EQ(pressed.count(), 1) << "a closed session still presses";
     EXPECT_EQ(failed.count(), 0);
 }
