@@ -7,6 +7,7 @@
 #include "Platform/Notifications/NotificationScheduleFile.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -56,6 +57,19 @@ protected:
     bool waitForResponses(qsizetype count)
     {
         return QTest::qWaitFor([&] { return delegate.responses.size() >= count; }, patienceMs);
+    }
+    // A round trip from the newest center's connection to each of `senders` (connection names)
+    // and back: every signal they sent before has then reached the center and been handled.
+    void roundTripTo(const QStringList& senders)
+    {
+        const QDBusConnection own = bus.connect(QStringLiteral("center-%1").arg(m_centers));
+        for (const QString& sender : senders) {
+            const QDBusPendingCall ping = own.asyncCall(QDBusMessage::createMethodCall(
+                bus.connect(sender).baseService(), QStringLiteral("/"),
+                QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ping.isFinished(); }, patienceMs));
+        }
+        deliverPostedEvents();
     }
     // Signals that must not arrive get this long to prove it.
     void settle() { QTest::qWait(200); }
@@ -170,12 +184,12 @@ TEST_F(FreedesktopNotificationCenterTest, AnswersReachTheDelegate)
             server.sendNotificationClosed(id, 2);
         }
         if (c.expectedAction.isEmpty()) {
-            settle();
+            roundTripTo({QStringLiteral("server")});
             EXPECT_TRUE(delegate.responses.isEmpty());
             continue;
         }
         ASSERT_TRUE(waitForResponses(1));
-        settle();
+        roundTripTo({QStringLiteral("server")});
         ASSERT_EQ(delegate.responses.size(), 1);
         const NotificationResponse& response = delegate.responses.front();
         EXPECT_EQ(response.actionIdentifier, c.expectedAction);
@@ -198,12 +212,12 @@ TEST_F(FreedesktopNotificationCenterTest, SignalsFromAnyoneButTheServiceAreIgnor
                                              QStringLiteral("ActionInvoked"));
     forged << id << openAction;
     ASSERT_TRUE(rogue.send(forged));
-    settle();
+    roundTripTo({QStringLiteral("rogue")});
     EXPECT_TRUE(delegate.responses.isEmpty());
 
     server.sendActionInvoked(id, snoozeAction);
     ASSERT_TRUE(waitForResponses(1));
-    settle();
+    roundTripTo({QStringLiteral("server")});
     ASSERT_EQ(delegate.responses.size(), 1);
     EXPECT_EQ(delegate.responses.front().actionIdentifier, snoozeAction);
 }
@@ -220,7 +234,7 @@ TEST_F(FreedesktopNotificationCenterTest, NotificationsOfAServiceThatLeftCannotB
     ASSERT_TRUE(successor.own());
     server.sendActionInvoked(id, openAction);    // no longer the owner
     successor.sendActionInvoked(id, openAction); // the owner, but not its notification
-    settle();
+    roundTripTo({QStringLiteral("server"), QStringLiteral("successor")});
     EXPECT_TRUE(delegate.responses.isEmpty());
 
     ASSERT_TRUE(center->add(taskRequest(QStringLiteral("after"))).ok());
