@@ -45,16 +45,11 @@ set(ORV_UNITY_BATCH 16 CACHE STRING "Sources per unity batch; a very large value
 # ORV_UNITY_BATCH, each including its sources by their path from the checkout's root. CMake's
 # own unity files name them by absolute path, which no compiler cache setting takes out of a
 # batch's key, so a clone in another folder missed every batch in the direct mode. The sources
-# stay in the target, unbuilt, for the include check; moc reads no unbuilt source, so one that
-# includes its own moc output compiles on its own.
+# stay in the target, unbuilt, for the include check and for moc, which still reads them: a
+# source that ends with `#include "moc_Name.cpp"` (its header's moc output) or "Name.moc" (its
+# own) compiles that output inside its batch, and not again in the target's mocs_compilation.
 function(orv_batch_sources name sources)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
-    foreach(source ${sources})
-        file(STRINGS ${source} moc_include REGEX "^#include \"[^\"]+\\.moc\"" LIMIT_COUNT 1)
-        if(moc_include)
-            list(REMOVE_ITEM sources ${source})
-        endif()
-    endforeach()
     set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     list(LENGTH sources total)

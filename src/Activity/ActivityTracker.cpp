@@ -311,3 +311,5 @@ void ActivityTracker::saveIfChanged()
     if (m_modelContext && m_modelContext->hasChanges())
         (void)m_modelContext->save();
 }
+
+#include "moc_ActivityTracker.cpp"

@@ -262,3 +262,5 @@ void ActivityAppDetailModel::pruneSelectionWhenListChanged()
     const QSet<const ActivitySegment*> still{identities.begin(), identities.end()};
     m_selectedSegmentIDs.intersect(still);
 }
+
+#include "moc_ActivityAppDetailModel.cpp"

@@ -122,3 +122,5 @@ void ActivityTimelinePageModel::pruneSelection()
     m_inputs.selectedAppIdentity.reset();
     m_host.setSelectedAppIdentity(std::nullopt);
 }
+
+#include "moc_ActivityTimelinePageModel.cpp"

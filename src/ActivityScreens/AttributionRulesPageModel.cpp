@@ -100,3 +100,5 @@ void AttributionRulesPageModel::setOperationMessage(const std::optional<QString>
     m_operationMessage = message;
     emit changed();
 }
+
+#include "moc_AttributionRulesPageModel.cpp"

@@ -249,3 +249,5 @@ void SegmentReviewModel::resetSplitDate()
     }
     m_splitDate = shown.startedAt().addMSecs(shown.startedAt().msecsTo(*shown.endedAt()) / 2);
 }
+
+#include "moc_SegmentReviewModel.cpp"

@@ -193,3 +193,5 @@ QFuture<void> AdminUserDirectoryModel::loadMore()
     });
     return done.future();
 }
+
+#include "moc_AdminUserDirectoryModel.cpp"

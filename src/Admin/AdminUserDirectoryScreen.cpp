@@ -112,3 +112,5 @@ QFuture<void> AdminUserDirectoryScreen::confirmChange()
         });
     return done.future();
 }
+
+#include "moc_AdminUserDirectoryScreen.cpp"

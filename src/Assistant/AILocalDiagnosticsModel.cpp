@@ -153,3 +153,5 @@ void AILocalDiagnosticsModel::setAvailability(const AILocalAvailability& availab
 }
 
 } // namespace Assistant
+
+#include "moc_AILocalDiagnosticsModel.cpp"

@@ -147,3 +147,5 @@ AILocalDiagnosticsSectionModel::Button AILocalDiagnosticsSectionModel::cancelBut
 }
 
 } // namespace Assistant
+
+#include "moc_AILocalDiagnosticsSectionModel.cpp"

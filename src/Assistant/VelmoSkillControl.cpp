@@ -220,3 +220,5 @@ void VelmoSkillControl::setLastKnownAvailable(bool available)
 }
 
 } // namespace Assistant
+
+#include "moc_VelmoSkillControl.cpp"

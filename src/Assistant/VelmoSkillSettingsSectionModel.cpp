@@ -113,3 +113,5 @@ void VelmoSkillSettingsSectionModel::cancel(VelmoSkill skill)
 }
 
 } // namespace Assistant
+
+#include "moc_VelmoSkillSettingsSectionModel.cpp"

@@ -318,3 +318,5 @@ QString ForumFeedScreen::blockButtonTitle() const
         return {};
     return QStringLiteral("Bloquear ") + m_authorPendingBlock->displayName;
 }
+
+#include "moc_ForumFeedScreen.cpp"

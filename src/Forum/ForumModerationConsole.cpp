@@ -73,3 +73,5 @@ void ForumModerationConsole::modelChanged()
     if (lostModeration)
         emit dismissRequested();
 }
+
+#include "moc_ForumModerationConsole.cpp"

@@ -360,3 +360,5 @@ QString ForumPostDetailScreen::blockButtonTitle() const
         return {};
     return QStringLiteral("Bloquear ") + m_authorPendingBlock->displayName;
 }
+
+#include "moc_ForumPostDetailScreen.cpp"

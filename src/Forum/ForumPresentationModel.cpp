@@ -332,3 +332,5 @@ void ForumPresentationModel::reloadThenSay(const QString& text, std::function<vo
         finished();
     });
 }
+
+#include "moc_ForumPresentationModel.cpp"

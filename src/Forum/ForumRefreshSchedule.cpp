@@ -32,3 +32,5 @@ void ForumRefreshSchedule::setMoments(const std::vector<QDateTime>& moments)
         emit due();
     });
 }
+
+#include "moc_ForumRefreshSchedule.cpp"

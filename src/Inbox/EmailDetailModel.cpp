@@ -205,3 +205,5 @@ void EmailDetailModel::performUnsubscribe()
             emit changed();
         });
 }
+
+#include "moc_EmailDetailModel.cpp"

@@ -119,3 +119,5 @@ void EmailTaskReviewModel::suggest()
             emit changed();
         });
 }
+
+#include "moc_EmailTaskReviewModel.cpp"

@@ -165,3 +165,5 @@ void InboxDailyDigest::recordNotice()
             noticeTitle, noticeBody, AppNotificationSource::velmo, m_services.clock.now(), false));
     });
 }
+
+#include "moc_InboxDailyDigest.cpp"

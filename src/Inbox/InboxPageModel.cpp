@@ -656,3 +656,5 @@ void InboxPageModel::requestTaskReview(const InboxMessage& message)
 {
     emit taskReviewRequested(message);
 }
+
+#include "moc_InboxPageModel.cpp"

@@ -21,3 +21,5 @@ void RoutineEditorSession::close()
     setSelected(std::nullopt);
     setDraft(std::nullopt);
 }
+
+#include "moc_RoutineEditorSession.cpp"

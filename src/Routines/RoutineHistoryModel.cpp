@@ -155,3 +155,5 @@ void RoutineHistoryModel::clearFeedback()
     m_feedback.reset();
     emit changed();
 }
+
+#include "moc_RoutineHistoryModel.cpp"

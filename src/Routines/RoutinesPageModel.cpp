@@ -172,3 +172,5 @@ void RoutinesPageModel::openNotificationSettings() const
     if (m_openNotificationSettings)
         m_openNotificationSettings();
 }
+
+#include "moc_RoutinesPageModel.cpp"

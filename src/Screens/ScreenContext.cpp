@@ -38,3 +38,5 @@ const Platform::Clock& ScreenContext::clock() const
 {
     return m_store.clock();
 }
+
+#include "moc_ScreenContext.cpp"

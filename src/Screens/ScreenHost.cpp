@@ -105,3 +105,5 @@ void ScreenHost::setCreatingTag(bool creating)
     else
         clearDetail(Kinds::tagCreation);
 }
+
+#include "moc_ScreenHost.cpp"

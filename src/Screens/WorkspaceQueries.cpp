@@ -62,3 +62,5 @@ AppSettings* WorkspaceQueries::settings() const
     const QList<AppSettings*>& records = appSettings();
     return records.isEmpty() ? nullptr : records.first();
 }
+
+#include "moc_WorkspaceQueries.cpp"

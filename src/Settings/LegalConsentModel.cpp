@@ -50,3 +50,5 @@ void LegalConsentModel::accept()
     emit changed();
     emit accepted();
 }
+
+#include "moc_LegalConsentModel.cpp"

@@ -248,3 +248,5 @@ void SettingsPageModel::setTransferMessage(const std::optional<QString>& message
     m_transferMessage = message;
     emit changed();
 }
+
+#include "moc_SettingsPageModel.cpp"

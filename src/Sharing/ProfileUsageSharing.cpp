@@ -487,3 +487,5 @@ QFuture<bool> ProfileUsageSharing::prepareForLocalReset(AccountSessionController
         });
     return end.future();
 }
+
+#include "moc_ProfileUsageSharing.cpp"

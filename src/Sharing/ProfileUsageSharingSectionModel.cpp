@@ -100,3 +100,5 @@ void ProfileUsageSharingSectionModel::disable()
         return;
     std::ignore = m_sharing.disable(*profile, m_session.forumAPI());
 }
+
+#include "moc_ProfileUsageSharingSectionModel.cpp"

@@ -51,3 +51,5 @@ void VelmoInsightConsentSheetModel::accept()
             emit self->accepted();
     });
 }
+
+#include "moc_VelmoInsightConsentSheetModel.cpp"

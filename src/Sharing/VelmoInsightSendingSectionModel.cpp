@@ -54,3 +54,5 @@ bool VelmoInsightSendingSectionModel::requestSending(bool on)
     std::ignore = m_sharing.disable(*profile, m_session);
     return false;
 }
+
+#include "moc_VelmoInsightSendingSectionModel.cpp"

@@ -462,3 +462,5 @@ QFuture<bool> VelmoInsightSharing::prepareForLocalReset(AccountSessionController
         return QtFuture::makeReadyFuture(anyPending());
     return syncPending(accountSession).then(this, [anyPending] { return anyPending(); });
 }
+
+#include "moc_VelmoInsightSharing.cpp"

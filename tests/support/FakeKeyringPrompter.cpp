@@ -69,3 +69,5 @@ void FakeKeyringPrompter::replyThenCall(const QDBusMessage& message,
 }
 
 } // namespace TestSupport
+
+#include "moc_FakeKeyringPrompter.cpp"

@@ -78,3 +78,5 @@ void FakeNotificationServer::CloseNotification(uint id)
 }
 
 } // namespace TestSupport
+
+#include "moc_FakeNotificationServer.cpp"

@@ -1,1 +1,3 @@
 #include "SharingContractFixture.h"
+
+#include "moc_SharingContractFixture.cpp"

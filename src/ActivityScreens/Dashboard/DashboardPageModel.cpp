@@ -147,3 +147,5 @@ void DashboardPageModel::showMoreContexts()
     m_visibleContextCount += contextCountStep;
     emit changed();
 }
+
+#include "moc_DashboardPageModel.cpp"

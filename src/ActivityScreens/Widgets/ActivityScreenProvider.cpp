@@ -210,3 +210,5 @@ void ActivityScreenProvider::dropDetail()
     }
     m_detail = nullptr;
 }
+
+#include "moc_ActivityScreenProvider.cpp"

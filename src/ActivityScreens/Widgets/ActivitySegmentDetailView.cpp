@@ -238,3 +238,5 @@ void ActivitySegmentDetailView::refresh()
         m_corrections->addWidget(summary);
     }
 }
+
+#include "moc_ActivitySegmentDetailView.cpp"

@@ -197,3 +197,5 @@ bool ActivitySessionGroupDelegate::editorEvent(QEvent* event, QAbstractItemModel
     }
     return true;
 }
+
+#include "moc_ActivitySessionGroupDelegate.cpp"

@@ -204,3 +204,5 @@ bool AttributionRuleRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* 
     }
     return true;
 }
+
+#include "moc_AttributionRuleRowDelegate.cpp"

@@ -111,3 +111,5 @@ void RuleActionRow::addConfidenceSlider()
     });
     form()->addRow(QString(), slider);
 }
+
+#include "moc_RuleActionRow.cpp"

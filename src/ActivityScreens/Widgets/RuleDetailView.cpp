@@ -335,3 +335,5 @@ void RuleDetailView::refreshHistory()
     if (auto* name = findChild<QLabel*>(QStringLiteral("historyRuleName")))
         name->setText(m_model->rule().name());
 }
+
+#include "moc_RuleDetailView.cpp"

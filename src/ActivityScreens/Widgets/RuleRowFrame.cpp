@@ -55,3 +55,5 @@ QLineEdit* RuleRowFrame::textField(const QString& text, const QString& placehold
     QObject::connect(field, &QLineEdit::textEdited, field, std::move(edited));
     return field;
 }
+
+#include "moc_RuleRowFrame.cpp"

@@ -90,3 +90,5 @@ void RuleTriggerRow::addMinutesStepper()
     });
     form()->addRow(QStringLiteral("Duração"), minutes);
 }
+
+#include "moc_RuleTriggerRow.cpp"

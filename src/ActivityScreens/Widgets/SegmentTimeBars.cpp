@@ -101,3 +101,5 @@ void SegmentMergeBar::paintEvent(QPaintEvent*)
     painter.setBrush(faded(tint, 0.35));
     painter.drawPath(capsulePath(QRectF(first + 2, 4, second, 8)));
 }
+
+#include "moc_SegmentTimeBars.cpp"

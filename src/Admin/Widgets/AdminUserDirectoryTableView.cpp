@@ -125,3 +125,5 @@ void AdminUserDirectoryTableView::clearChoice()
     if (current.isValid())
         selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
 }
+
+#include "moc_AdminUserDirectoryTableView.cpp"

@@ -326,3 +326,5 @@ void MainWindowLifecycle::openQuickCapture()
 {
     m_state.openRequestedQuickCapture();
 }
+
+#include "moc_MainWindowLifecycle.cpp"

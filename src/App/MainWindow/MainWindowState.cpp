@@ -411,3 +411,5 @@ void MainWindowState::dropSelectionsThatLeftTheStore()
     if (m_detail.dropDeletedRecords())
         emit changed();
 }
+
+#include "moc_MainWindowState.cpp"

@@ -123,3 +123,5 @@ void TimelineMeetingRecovery::discard()
         m_state.setInfoMessage(QStringLiteral(
             "Tentativa de reunião descartada. Um evento remoto ainda pode existir; confira o calendário antes de criar outro."));
 }
+
+#include "moc_TimelineMeetingRecovery.cpp"

@@ -215,3 +215,5 @@ void MenuBarStatusModel::postTrackingResumedReminder()
         NoActiveTaskNotificationTrigger::recorderResume, m_tasks, m_notificationCenter, m_defaults,
         m_isIsolated, TaskCalendar::current(), m_modelContext.clock().now().toLocalTime());
 }
+
+#include "moc_MenuBarStatusModel.cpp"

@@ -229,3 +229,5 @@ void AppNavigator::clearPersistentRequest(const AppNavigationRoute& route)
     AppNavigationRequestStore::clear(*m_activePersistentRequestID, m_defaults);
     m_activePersistentRequestID.reset();
 }
+
+#include "moc_AppNavigator.cpp"

@@ -84,3 +84,5 @@ ContinuousClockTimers& ContinuousClockTimers::shared()
     static ContinuousClockTimers timers;
     return timers;
 }
+
+#include "moc_ContinuousClockTimer.cpp"

@@ -76,3 +76,5 @@ AccountMenuPopover::AccountMenuPopover(const AccountMenuContent& content, QWidge
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AppPopoverSurface(width, 8, false, column));
 }
+
+#include "moc_AccountMenuPopover.cpp"

@@ -739,3 +739,5 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     m_state->setWindowWidth(width());
     layoutBody();
 }
+
+#include "moc_MainWindow.cpp"

@@ -152,3 +152,5 @@ QPixmap MenuBarLabel::iconPixmap(const MenuBarLabelContent& content, int size)
         content.modeSymbol, DesignSystem::SemanticColor::onFill().resolve(scheme));
     return pixmap;
 }
+
+#include "moc_MenuBarLabel.cpp"

@@ -53,3 +53,5 @@ NewItemPopover::NewItemPopover(MainWindowState& state, TaskCreator& taskCreator,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_popover);
 }
+
+#include "moc_NewItemPopover.cpp"

@@ -251,3 +251,5 @@ void Orv_VelmoApp::performDesktopAction(const QString& name)
         m_navigator->presentMainWindowIfNeeded();
     }
 }
+
+#include "moc_Orv_VelmoApp.cpp"

@@ -107,3 +107,5 @@ void SidebarDestinationRow::leaveEvent(QEvent* event)
     update();
     QAbstractButton::leaveEvent(event);
 }
+
+#include "moc_SidebarDestinationRow.cpp"

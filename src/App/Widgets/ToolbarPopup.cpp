@@ -62,3 +62,5 @@ void ToolbarPopup::paintEvent(QPaintEvent*)
     painter.setPen(DesignSystem::SystemColor::separator().resolve(this));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+#include "moc_ToolbarPopup.cpp"

@@ -338,3 +338,5 @@ void ToolbarTagsPopover::rebuildRows()
     m_list->setFixedHeight(TagToolbarPopoverModel::listHeight(int(tags.size())));
     refreshCreation();
 }
+
+#include "moc_ToolbarTagsPopover.cpp"

@@ -199,3 +199,5 @@ void VelmoFeedbackCandidateEditorModel::send()
 }
 
 } // namespace Assistant
+
+#include "moc_VelmoFeedbackCandidateEditorModel.cpp"

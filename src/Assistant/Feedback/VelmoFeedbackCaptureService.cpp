@@ -360,3 +360,5 @@ QString VelmoFeedbackCaptureService::fingerprint(const VelmoFeedbackDraft& draft
 }
 
 } // namespace Assistant
+
+#include "moc_VelmoFeedbackCaptureService.cpp"

@@ -62,3 +62,5 @@ void VelmoFeedbackReviewSectionModel::queueShown()
 }
 
 } // namespace Assistant
+
+#include "moc_VelmoFeedbackReviewSectionModel.cpp"

@@ -233,3 +233,5 @@ QFuture<void> BibleFeatureModel::load()
               })
         .unwrap();
 }
+
+#include "moc_BibleFeatureModel.cpp"

@@ -209,3 +209,5 @@ bool BibleOccurrenceBrowser::saveAnalysis()
     m_page.setNoteMessage(Occurrence::savedText(references.size()));
     return true;
 }
+
+#include "moc_BibleOccurrenceBrowser.cpp"

@@ -187,3 +187,5 @@ QString BibleNoteEditor::authorName(BibleStudyNote::Author author)
     return author == BibleStudyNote::Author::velmo ? QStringLiteral("Velmo")
                                                    : QStringLiteral("Você");
 }
+
+#include "moc_BibleNoteEditor.cpp"

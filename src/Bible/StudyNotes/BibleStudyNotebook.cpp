@@ -229,3 +229,5 @@ bool BibleStudyNotebook::removeColors(const QStringList& referenceIDs)
         m_cloudSync.saveNote(*note);
     return true;
 }
+
+#include "moc_BibleStudyNotebook.cpp"

@@ -166,3 +166,5 @@ void BibleAccessConsentView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), SystemColor::windowBackground().resolve(this));
     painter.fillRect(rect(), gradient);
 }
+
+#include "moc_BibleAccessConsentView.cpp"

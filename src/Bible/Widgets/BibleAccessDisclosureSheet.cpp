@@ -46,3 +46,5 @@ BibleAccessDisclosureSheet::BibleAccessDisclosureSheet(QWidget* parent) : QDialo
     layout->addWidget(text, 1);
     text->setFocus();
 }
+
+#include "moc_BibleAccessDisclosureSheet.cpp"

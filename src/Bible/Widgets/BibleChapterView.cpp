@@ -429,3 +429,5 @@ void BibleChapterView::paintRow(QPainter& painter, int index, const QColor& prim
     }
     painter.restore();
 }
+
+#include "moc_BibleChapterView.cpp"

@@ -22,3 +22,5 @@ void BibleReaderBackground::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), base);
     painter.fillRect(rect(), gradient);
 }
+
+#include "moc_BibleReaderBackground.cpp"

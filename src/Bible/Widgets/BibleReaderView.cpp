@@ -102,3 +102,5 @@ void BibleReaderView::showTranslationInfo()
     popover->show();
     popover->setFocus(Qt::PopupFocusReason);
 }
+
+#include "moc_BibleReaderView.cpp"

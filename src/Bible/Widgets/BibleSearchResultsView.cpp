@@ -175,3 +175,5 @@ void BibleSearchResultsView::refresh()
     m_header->setText(BibleReaderPresentation::resultsHeader(results.size()).toUpper());
     m_states->setCurrentWidget(m_list);
 }
+
+#include "moc_BibleSearchResultsView.cpp"

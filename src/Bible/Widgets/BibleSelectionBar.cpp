@@ -120,3 +120,5 @@ void BibleSelectionBar::refresh()
     m_loading->setVisible(model.isChapterLoading());
     m_isRefreshing = false;
 }
+
+#include "moc_BibleSelectionBar.cpp"

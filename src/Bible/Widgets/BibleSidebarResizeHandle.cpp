@@ -50,3 +50,5 @@ void BibleSidebarResizeHandle::keyPressEvent(QKeyEvent* event)
     m_width = clamped(m_width + (event->key() == Qt::Key_Left ? keyboardStep : -keyboardStep));
     emit widthChosen(m_width);
 }
+
+#include "moc_BibleSidebarResizeHandle.cpp"

@@ -76,3 +76,5 @@ BibleTranslationInfoPopover::BibleTranslationInfoPopover(
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AppPopoverSurface(390, 18, false, content));
 }
+
+#include "moc_BibleTranslationInfoPopover.cpp"

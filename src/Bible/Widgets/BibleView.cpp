@@ -260,3 +260,5 @@ void BibleView::refresh()
     if (m_page.noteMessage() && m_noteToast->message() != m_page.noteMessage())
         m_noteToast->setMessage(m_page.noteMessage());
 }
+
+#include "moc_BibleView.cpp"

@@ -49,3 +49,5 @@ void BibleWorkspaceBar::refresh()
     for (const auto& [workspace, button] : m_tabs)
         button->setActive(workspace == active);
 }
+
+#include "moc_BibleWorkspaceBar.cpp"

@@ -55,3 +55,5 @@ void BibleWorkspaceTabButton::paintBackground(QPainter& painter, const QRectF& b
     shape.addRoundedRect(bounds, radius, radius);
     painter.fillPath(shape, fill);
 }
+
+#include "moc_BibleWorkspaceTabButton.cpp"

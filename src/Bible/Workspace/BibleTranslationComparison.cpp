@@ -76,3 +76,5 @@ void BibleTranslationComparison::loadTranslationPassage()
             emit changed();
         });
 }
+
+#include "moc_BibleTranslationComparison.cpp"

@@ -473,3 +473,5 @@ void BibleWorkspacePage::chapterChanged()
     m_pendingWorkspaceSelection.clear();
     activateVerseSelection(active);
 }
+
+#include "moc_BibleWorkspacePage.cpp"

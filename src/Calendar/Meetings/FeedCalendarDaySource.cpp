@@ -155,3 +155,5 @@ void FeedCalendarDaySource::dropAll()
     m_desktopRanges = {};
     emit readsChanged();
 }
+
+#include "moc_FeedCalendarDaySource.cpp"

@@ -200,3 +200,5 @@ void CalendarPageModel::selectEvent(const std::optional<CalendarEventSummary>& e
     emit selectedEventChanged();
     emit changed();
 }
+
+#include "moc_CalendarPageModel.cpp"

@@ -453,3 +453,5 @@ QFuture<void> CalendarScreenLoading::finish(std::shared_ptr<Run> run)
               })
         .unwrap();
 }
+
+#include "moc_CalendarScreenLoading.cpp"

@@ -139,3 +139,5 @@ CalendarScreenState::Tasks CalendarScreenState::tasksForDay(const Tasks& tasks,
 {
     return CalendarPlacementRules::tasksForDay(tasks, day, m_calendar);
 }
+
+#include "moc_CalendarScreenState.cpp"

@@ -188,3 +188,5 @@ void MeetingNotesModel::invalidateLoadedNotes(const QString& message)
     m_isLoading = false;
     emit changed();
 }
+
+#include "moc_MeetingNotesModel.cpp"

@@ -58,3 +58,5 @@ bool CalendarEventCardPopovers::isCardSelected(const CalendarEventSummary& event
     return CalendarEventCardContent::isCardSelected(
         event, selectedEventID, ownsOpenSheet && m_popover, ownsOpenSheet && m_confirmation);
 }
+
+#include "moc_CalendarEventCardPopovers.cpp"

@@ -345,3 +345,5 @@ void CalendarGridView::changeEvent(QEvent* event)
         relayout();
     }
 }
+
+#include "moc_CalendarGridView.cpp"

@@ -157,3 +157,5 @@ void CalendarScreenProvider::showPage(const TaskFilter&)
     // The workspace's tasks may have changed.
     m_view->refresh();
 }
+
+#include "moc_CalendarScreenProvider.cpp"

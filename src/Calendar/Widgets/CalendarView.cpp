@@ -261,3 +261,5 @@ void CalendarView::scrollToOpeningHour()
     m_openingScroll = bar->value();
     m_grid->followViewport();
 }
+
+#include "moc_CalendarView.cpp"

@@ -49,3 +49,5 @@ QEasingCurve pressSpring()
 }
 
 } // namespace DesignSystem
+
+#include "moc_AnimatedValue.cpp"

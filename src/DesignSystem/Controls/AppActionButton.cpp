@@ -163,3 +163,5 @@ void AppActionButton::paintBackground(QPainter& painter, const QRectF& bounds)
 }
 
 } // namespace DesignSystem
+
+#include "moc_AppActionButton.cpp"

@@ -244,3 +244,5 @@ bool AppDateRangeCalendar::eventFilter(QObject* watched, QEvent* event)
         m_cells[target]->setFocus(Qt::TabFocusReason);
     return true;
 }
+
+#include "moc_AppDateRangeCalendar.cpp"

@@ -106,3 +106,5 @@ void AppDateRangeDayCell::leaveEvent(QEvent* event)
     update();
     QAbstractButton::leaveEvent(event);
 }
+
+#include "moc_AppDateRangeDayCell.cpp"

@@ -99,3 +99,5 @@ void AppDateRangePicker::present(bool isPresented)
     if (!m_popover)
         m_field->setPresented(false);
 }
+
+#include "moc_AppDateRangePicker.cpp"

@@ -55,3 +55,5 @@ QString disabledText(const QString& title, const std::optional<QString>& accessi
 }
 
 } // namespace DesignSystem
+
+#include "moc_AppDisabledReason.cpp"

@@ -240,3 +240,5 @@ void AppSegmentedTabs::paintEvent(QPaintEvent*)
 }
 
 } // namespace DesignSystem
+
+#include "moc_AppHeaderTabs.cpp"

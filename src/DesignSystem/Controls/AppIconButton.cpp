@@ -189,3 +189,5 @@ void VelmoHeaderButton::paintLabel(QPainter& painter, const QRectF& bounds)
 }
 
 } // namespace DesignSystem
+
+#include "moc_AppIconButton.cpp"

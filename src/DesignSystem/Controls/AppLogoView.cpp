@@ -104,3 +104,5 @@ void AppLogoView::paintEvent(QPaintEvent*)
 }
 
 } // namespace DesignSystem
+
+#include "moc_AppLogoView.cpp"

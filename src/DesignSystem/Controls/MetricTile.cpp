@@ -96,3 +96,5 @@ void MetricTile::paintEvent(QPaintEvent*)
 }
 
 } // namespace DesignSystem
+
+#include "moc_MetricTile.cpp"

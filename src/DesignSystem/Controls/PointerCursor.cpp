@@ -72,3 +72,5 @@ PointerCursor* textInputCursor(QWidget* target, bool isEnabled)
 }
 
 } // namespace DesignSystem
+
+#include "moc_PointerCursor.cpp"

@@ -253,3 +253,5 @@ qreal StyledButton::focusRingRadius(const QRectF& bounds) const
 }
 
 } // namespace DesignSystem
+
+#include "moc_StyledButton.cpp"

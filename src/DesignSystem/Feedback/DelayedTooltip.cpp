@@ -210,3 +210,5 @@ DelayedTooltip* delayedTooltip(QWidget* target, const QString& text, int delayMs
 }
 
 } // namespace DesignSystem
+
+#include "moc_DelayedTooltip.cpp"

@@ -11,3 +11,5 @@ void ToastMessage::setMessage(const std::optional<QString>& message)
 }
 
 } // namespace DesignSystem
+
+#include "moc_ToastMessage.cpp"

@@ -152,3 +152,5 @@ void AppSearchField::paintEvent(QPaintEvent*)
 }
 
 } // namespace DesignSystem
+
+#include "moc_AppSearchField.cpp"

@@ -276,3 +276,5 @@ void AppTaskFieldMenu::paintEvent(QPaintEvent*)
 }
 
 } // namespace DesignSystem
+
+#include "moc_AppTaskFieldControls.cpp"

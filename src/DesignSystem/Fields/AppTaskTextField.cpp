@@ -140,3 +140,5 @@ AppLabeledField::AppLabeledField(const QString& title, std::optional<QString> he
 }
 
 } // namespace DesignSystem
+
+#include "moc_AppTaskTextField.cpp"

@@ -96,3 +96,5 @@ void CatalogCreationCard::paintLabel(QPainter& painter, const QRectF&)
 }
 
 } // namespace DesignSystem
+
+#include "moc_CatalogCreationCard.cpp"

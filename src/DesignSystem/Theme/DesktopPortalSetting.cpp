@@ -64,3 +64,5 @@ void DesktopPortalSetting::onSettingChanged(const QDBusMessage& message)
 }
 
 } // namespace DesignSystem
+
+#include "moc_DesktopPortalSetting.cpp"

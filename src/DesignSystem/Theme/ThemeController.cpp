@@ -45,3 +45,5 @@ void ThemeController::reevaluate()
 }
 
 } // namespace DesignSystem
+
+#include "moc_ThemeController.cpp"

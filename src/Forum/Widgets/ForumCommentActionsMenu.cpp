@@ -9,3 +9,5 @@ std::vector<ForumActionRow> ForumCommentActionsMenu::rows() const
 {
     return ForumCommentActions::rows(m_flags);
 }
+
+#include "moc_ForumCommentActionsMenu.cpp"

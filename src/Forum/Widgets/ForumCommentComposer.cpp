@@ -102,3 +102,5 @@ void ForumCommentComposer::fitField()
     const int frame = int(m_field->document()->documentMargin() * 2) + m_field->frameWidth() * 2;
     m_field->setFixedHeight(lines * metrics.lineSpacing() + frame);
 }
+
+#include "moc_ForumCommentComposer.cpp"

@@ -108,3 +108,5 @@ void ForumCommentRow::paintEvent(QPaintEvent*)
         painter.drawRect(QRectF(0, 8, 2, height() - 16));
     }
 }
+
+#include "moc_ForumCommentRow.cpp"

@@ -122,3 +122,5 @@ void ForumFilterBar::arrange(int width)
     if (m_layout->direction() != direction)
         m_layout->setDirection(direction);
 }
+
+#include "moc_ForumFilterBar.cpp"

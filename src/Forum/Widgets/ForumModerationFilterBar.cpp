@@ -154,3 +154,5 @@ void ForumModerationFilterBar::rebuildMenus()
     rebuildMenu(m_reason->menu(), &ForumModerationQuery::reason, ForumLabels::reportReasons,
                 ForumLabels::reportReason);
 }
+
+#include "moc_ForumModerationFilterBar.cpp"

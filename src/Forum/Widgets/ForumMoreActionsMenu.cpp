@@ -55,3 +55,5 @@ void ForumMoreActionsMenu::rebuild()
         });
     }
 }
+
+#include "moc_ForumMoreActionsMenu.cpp"

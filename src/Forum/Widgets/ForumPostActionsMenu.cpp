@@ -9,3 +9,5 @@ std::vector<ForumActionRow> ForumPostActionsMenu::rows() const
 {
     return ForumPostActions::rows(m_flags);
 }
+
+#include "moc_ForumPostActionsMenu.cpp"

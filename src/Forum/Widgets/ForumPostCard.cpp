@@ -159,3 +159,5 @@ void ForumPostCard::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         emit open();
 }
+
+#include "moc_ForumPostCard.cpp"

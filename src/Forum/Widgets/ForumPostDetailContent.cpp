@@ -297,3 +297,5 @@ ForumCommentRow* ForumPostDetailContent::makeRow()
             [this, row] { m_screen.requestBlock(row->comment().author); });
     return row;
 }
+
+#include "moc_ForumPostDetailContent.cpp"

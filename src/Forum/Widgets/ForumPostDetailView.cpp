@@ -217,3 +217,5 @@ void ForumPostDetailView::presentSheets()
                 "As publicações e comentários desse perfil deixarão de aparecer para você."),
             m_screen.blockButtonTitle(), [this] { m_screen.confirmBlock(); }, cancel);
 }
+
+#include "moc_ForumPostDetailView.cpp"

@@ -125,3 +125,5 @@ void ForumScreenProvider::discardDetail()
     m_detailView.clear();
     m_detailScreen.clear();
 }
+
+#include "moc_ForumScreenProvider.cpp"

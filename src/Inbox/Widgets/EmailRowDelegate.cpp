@@ -252,3 +252,5 @@ bool EmailRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
             }
     return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
+
+#include "moc_EmailRowDelegate.cpp"

@@ -61,3 +61,5 @@ void InboxCounterTile::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     fillRounded(painter, rect(), 8, SystemColor::secondaryLabel().withOpacity(0.08).resolve(this));
 }
+
+#include "moc_InboxCounterTile.cpp"

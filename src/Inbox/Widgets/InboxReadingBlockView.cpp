@@ -162,3 +162,5 @@ void InboxReadingBlockView::paintEvent(QPaintEvent*)
     painter.setBrush(BrandColor::dawn().withOpacity(0.6).resolve(this));
     painter.drawPath(capsulePath(QRectF(0, 0, quoteBarWidth, height())));
 }
+
+#include "moc_InboxReadingBlockView.cpp"

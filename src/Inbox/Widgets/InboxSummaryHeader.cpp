@@ -67,3 +67,5 @@ InboxSummaryHeader::InboxSummaryHeader(const InboxSummaryDetailModel& model, QWi
     }
     layout->addLayout(facts);
 }
+
+#include "moc_InboxSummaryHeader.cpp"

@@ -163,3 +163,5 @@ void InboxSummaryMessageRow::paintLabel(QPainter& painter, const QRectF& bounds)
                            SystemColor::secondaryLabel().resolve(scheme), scheme);
     }
 }
+
+#include "moc_InboxSummaryMessageRow.cpp"

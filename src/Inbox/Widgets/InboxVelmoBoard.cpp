@@ -29,3 +29,5 @@ VelmoDigestCard* InboxVelmoBoard::card(InboxSummaryKind kind) const
 {
     return m_cards[kind == InboxSummaryKind::newsletters ? 0 : 1];
 }
+
+#include "moc_InboxVelmoBoard.cpp"

@@ -340,3 +340,5 @@ void InboxView::openMenu(const QPoint& position)
                           : m_list->visualRect(index).center();
     menu.exec(m_list->viewport()->mapToGlobal(at));
 }
+
+#include "moc_InboxView.cpp"

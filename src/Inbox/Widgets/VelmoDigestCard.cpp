@@ -216,3 +216,5 @@ void VelmoDigestCard::paintStatus(QPainter& painter, const QRectF& row)
                      Qt::AlignLeft | Qt::AlignVCenter,
                      metrics.elidedText(m_content.statusText(), Qt::ElideRight, width));
 }
+
+#include "moc_VelmoDigestCard.cpp"

@@ -561,3 +561,5 @@ std::optional<QString> AccountSession::receiveCallback(const QUrl& url)
         return AppleWebSignInPresenter::noPendingSignInText;
     return m_presenter->receiveCallback(url);
 }
+
+#include "moc_AccountSession.cpp"

@@ -53,3 +53,5 @@ void ProvisionalIdentitySetupModel::continueLocally()
     if (m_canContinueLocally)
         emit completed();
 }
+
+#include "moc_ProvisionalIdentitySetupModel.cpp"

@@ -489,3 +489,5 @@ QFuture<void> AppleIdentityService::refreshCredentialState(const QDateTime& now)
               })
         .unwrap();
 }
+
+#include "moc_AppleIdentityService.cpp"

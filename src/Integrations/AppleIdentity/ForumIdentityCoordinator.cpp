@@ -436,3 +436,5 @@ QFuture<AccountDeletionOutcome> ForumIdentityCoordinator::deleteForumAccount()
             return AccountDeletionOutcome::failed(failure.description());
         });
 }
+
+#include "moc_ForumIdentityCoordinator.cpp"

@@ -932,3 +932,5 @@ QFuture<bool> ConnectedAppsPageModel::performDisconnect(const DisconnectRequest&
             return *removal;
     return ready(false);
 }
+
+#include "moc_ConnectedAppsPageModel.cpp"

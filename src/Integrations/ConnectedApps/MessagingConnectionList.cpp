@@ -121,3 +121,5 @@ void MessagingConnectionList::setMessage(const QString& text)
     m_message = text;
     emit changed();
 }
+
+#include "moc_MessagingConnectionList.cpp"

@@ -340,3 +340,5 @@ bool ExternalTaskSurfaceStore::assignTimelineTask(const QString& id, const QDate
     rebuildResolvedTasks();
     return true;
 }
+
+#include "moc_ExternalTaskSurfaceStore.cpp"

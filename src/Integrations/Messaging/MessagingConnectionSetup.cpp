@@ -187,3 +187,5 @@ void MessagingConnectionSetup::finish(const std::shared_ptr<Attempt>& attempt)
     emit changed();
     attempt->done.finish();
 }
+
+#include "moc_MessagingConnectionSetup.cpp"

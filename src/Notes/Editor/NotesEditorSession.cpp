@@ -514,3 +514,5 @@ Platform::Result<void, QString> NotesEditorSession::resetForLocalDataDeletion()
     }
     return removed;
 }
+
+#include "moc_NotesEditorSession.cpp"

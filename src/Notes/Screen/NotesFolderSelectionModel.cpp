@@ -97,3 +97,5 @@ void NotesFolderSelectionModel::apply()
             emit self->dismissRequested();
     });
 }
+
+#include "moc_NotesFolderSelectionModel.cpp"

@@ -356,3 +356,5 @@ void NotesPageModel::permissionChanged()
     }
     setShowingFolders(false);
 }
+
+#include "moc_NotesPageModel.cpp"

@@ -573,3 +573,5 @@ void AppleNotesService::forgetConnection()
     assign(m_errorMessage, {});
     m_scope = std::make_shared<AppleNotesAccessScope>(QSet<QString>{});
 }
+
+#include "moc_AppleNotesService.cpp"

@@ -187,3 +187,5 @@ void NotesView::presentConfirmations()
     m_confirmation = box;
     box->open();
 }
+
+#include "moc_NotesView.cpp"

@@ -9,3 +9,5 @@ void CancellationState::cancel()
 }
 
 } // namespace Platform
+
+#include "moc_CancellationState.cpp"

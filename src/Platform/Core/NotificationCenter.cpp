@@ -14,3 +14,5 @@ void NotificationCenter::post(const QString& name, const QVariantMap& userInfo)
 }
 
 } // namespace Platform
+
+#include "moc_NotificationCenter.cpp"

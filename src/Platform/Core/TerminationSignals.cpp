@@ -64,3 +64,5 @@ TerminationSignals::~TerminationSignals()
 }
 
 } // namespace Platform
+
+#include "moc_TerminationSignals.cpp"

@@ -321,3 +321,5 @@ void UserDefaults::batch(const std::function<void()>& changes)
 }
 
 } // namespace Platform
+
+#include "moc_UserDefaults.cpp"

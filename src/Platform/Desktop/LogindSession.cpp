@@ -102,3 +102,5 @@ void LogindSession::unlock()
 }
 
 } // namespace Platform
+
+#include "moc_LogindSession.cpp"

@@ -202,3 +202,5 @@ void X11ActiveWindow::readEvents()
 }
 
 } // namespace Platform
+
+#include "moc_X11ActiveWindow.cpp"

@@ -228,3 +228,5 @@ void GlobalHotKey::readEvents()
 }
 
 } // namespace Platform
+
+#include "moc_GlobalHotKey.cpp"

@@ -215,3 +215,5 @@ void PortalGlobalShortcut::fail(const QString& reason)
 }
 
 } // namespace Platform
+
+#include "moc_PortalGlobalShortcut.cpp"

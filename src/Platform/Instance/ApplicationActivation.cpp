@@ -122,3 +122,5 @@ void ApplicationActivation::ActivateAction(const QString& actionName, const QVar
 }
 
 } // namespace Platform
+
+#include "moc_ApplicationActivation.cpp"

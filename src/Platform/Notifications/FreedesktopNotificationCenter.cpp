@@ -367,3 +367,5 @@ void FreedesktopNotificationCenter::forget(uint id)
 }
 
 } // namespace Platform
+
+#include "moc_FreedesktopNotificationCenter.cpp"

@@ -240,3 +240,5 @@ void FreedesktopNotificationService::onNotificationClosed(const QDBusMessage& me
 }
 
 } // namespace Platform
+
+#include "moc_FreedesktopNotificationService.cpp"

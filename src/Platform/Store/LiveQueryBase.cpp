@@ -78,3 +78,5 @@ void LiveQueryBase::contextRolledBack(const SavedChanges& discarded)
 }
 
 } // namespace Store
+
+#include "moc_LiveQueryBase.cpp"

@@ -593,3 +593,5 @@ void ModelContext::runAutosave()
 }
 
 } // namespace Store
+
+#include "moc_ModelContext.cpp"

@@ -104,3 +104,5 @@ void RoutineRowButton::paintLabel(QPainter& painter, const QRectF& bounds)
         summary, Qt::AlignLeft | Qt::AlignVCenter,
         QFontMetrics(summaryFont()).elidedText(m_summary, Qt::ElideRight, int(summary.width())));
 }
+
+#include "moc_RoutineRowButton.cpp"

@@ -238,3 +238,5 @@ RoutineHistorySheet* RoutinesView::historySheet() const
 {
     return m_history;
 }
+
+#include "moc_RoutinesView.cpp"

@@ -404,3 +404,5 @@ void AppUpdateService::setLastCheckedAt(const std::optional<QDateTime>& instant)
     m_lastCheckedAt = instant;
     emit changed();
 }
+
+#include "moc_AppUpdateService.cpp"

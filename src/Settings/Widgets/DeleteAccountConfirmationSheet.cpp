@@ -69,3 +69,5 @@ void DeleteAccountConfirmationSheet::refreshButton()
     const bool confirms = SettingsPageModel::confirmsDeletion(m_field->text());
     m_delete->setAvailability(confirms, std::nullopt, disabledReason);
 }
+
+#include "moc_DeleteAccountConfirmationSheet.cpp"

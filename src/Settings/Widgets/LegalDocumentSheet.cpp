@@ -47,3 +47,5 @@ LegalDocumentSheet::LegalDocumentSheet(LegalDocument document, QWidget* parent)
     layout->addWidget(m_text, 1);
     m_text->setFocus();
 }
+
+#include "moc_LegalDocumentSheet.cpp"

@@ -184,3 +184,5 @@ void PersonalCloudStatusSection::confirmAdoption()
     });
     dialog->open();
 }
+
+#include "moc_PersonalCloudStatusSection.cpp"

@@ -171,3 +171,5 @@ void setValueQuietly(QSpinBox* stepper, int value)
     const QSignalBlocker quiet(stepper);
     stepper->setValue(value);
 }
+
+#include "moc_SettingsFormSection.cpp"

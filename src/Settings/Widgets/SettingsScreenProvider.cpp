@@ -68,3 +68,5 @@ void SettingsScreenProvider::showPage(const TaskFilter&)
 {
     m_page->refresh();
 }
+
+#include "moc_SettingsScreenProvider.cpp"

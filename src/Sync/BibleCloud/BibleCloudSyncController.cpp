@@ -99,3 +99,5 @@ void BibleCloudSyncController::setStatus(BibleCloudStatus status)
     m_status = std::move(status);
     emit statusChanged();
 }
+
+#include "moc_BibleCloudSyncController.cpp"

@@ -72,3 +72,5 @@ void PersonalCloudSyncCoordinator::setState(PersonalCloudSyncState state)
     m_state = std::move(state);
     emit stateChanged();
 }
+
+#include "moc_PersonalCloudSyncCoordinator.cpp"

@@ -367,3 +367,5 @@ QString AskVelmoTaskFormModel::durationText(qint64 seconds)
         return QStringLiteral("%1h").arg(minutes / 60);
     return QStringLiteral("%1h%2").arg(minutes / 60).arg(minutes % 60);
 }
+
+#include "moc_AskVelmoTaskFormModel.cpp"

@@ -212,3 +212,5 @@ QStringList CompletedTasksPageModel::metadata(const IssueTask& task) const
     chips << DesignSystem::TaskCardRules::metadataChips(m_appearance, facts);
     return chips;
 }
+
+#include "moc_CompletedTasksPageModel.cpp"

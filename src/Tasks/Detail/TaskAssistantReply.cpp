@@ -102,3 +102,5 @@ void TaskAssistantReply::reset()
         emit changed();
     }
 }
+
+#include "moc_TaskAssistantReply.cpp"

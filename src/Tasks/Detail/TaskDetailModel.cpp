@@ -469,3 +469,5 @@ void TaskDetailModel::resetAssistantReply()
 {
     m_assistant.reset();
 }
+
+#include "moc_TaskDetailModel.cpp"

@@ -95,3 +95,5 @@ void TaskDetailSaveState::setHasUnsavedChanges(bool value)
     m_hasUnsavedChanges = value;
     emit hasUnsavedChangesChanged(value);
 }
+
+#include "moc_TaskDetailSaveState.cpp"

@@ -160,3 +160,5 @@ void TaskRepositorySync::finish(std::optional<QString> message)
         m_syncMessage = message;
     emit changed();
 }
+
+#include "moc_TaskRepositorySync.cpp"

@@ -164,3 +164,5 @@ void NewTaskPopoverModel::submit()
     if (m_taskCreator.createTask(draft))
         emit finished();
 }
+
+#include "moc_NewTaskPopoverModel.cpp"

@@ -98,3 +98,5 @@ void TaskDateDrafts::setValidation(std::optional<QString> message)
         m_onDraftValidationChange(m_validation.has_value());
     emit changed();
 }
+
+#include "moc_TaskDateDrafts.cpp"

@@ -128,3 +128,5 @@ void TaskTagPickerModel::create()
     m_isAdding = false;
     emit changed();
 }
+
+#include "moc_TaskTagPickerModel.cpp"

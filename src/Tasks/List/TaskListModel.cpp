@@ -124,3 +124,5 @@ QVariant TaskListModel::data(const QModelIndex& index, int role) const
         return {};
     }
 }
+
+#include "moc_TaskListModel.cpp"

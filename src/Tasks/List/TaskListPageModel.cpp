@@ -96,3 +96,5 @@ QList<IssueTask*> TaskListPageModel::dayTasks() const
                                             TaskCalendar::current(),
                                             m_host.screenContext().clock().now().toLocalTime());
 }
+
+#include "moc_TaskListPageModel.cpp"

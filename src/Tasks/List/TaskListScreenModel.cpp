@@ -117,3 +117,5 @@ IssueTask* TaskListScreenModel::taskWithStableID(const QList<IssueTask*>& tasks,
     });
     return found == tasks.end() ? nullptr : *found;
 }
+
+#include "moc_TaskListScreenModel.cpp"

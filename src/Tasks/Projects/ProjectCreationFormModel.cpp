@@ -49,3 +49,5 @@ void ProjectCreationFormModel::cancel()
 {
     m_host.cancelProjectCreation();
 }
+
+#include "moc_ProjectCreationFormModel.cpp"

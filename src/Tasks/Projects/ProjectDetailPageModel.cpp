@@ -470,3 +470,5 @@ void ProjectDetailPageModel::leave()
     for (auto& [subproject, card] : m_cards)
         card->commitName();
 }
+
+#include "moc_ProjectDetailPageModel.cpp"

@@ -116,3 +116,5 @@ void ProjectListPageModel::dismissDeletion()
     m_pendingDeletion = nullptr;
     emit changed();
 }
+
+#include "moc_ProjectListPageModel.cpp"

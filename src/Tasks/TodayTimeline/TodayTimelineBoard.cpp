@@ -325,3 +325,5 @@ void TodayTimelineBoard::clearDropMessage()
     m_dropMessage.reset();
     emit dropMessageChanged();
 }
+
+#include "moc_TodayTimelineBoard.cpp"

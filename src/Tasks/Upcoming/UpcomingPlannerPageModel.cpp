@@ -472,3 +472,5 @@ void UpcomingPlannerPageModel::generateOverview(int days)
             emit overviewChanged();
         });
 }
+
+#include "moc_UpcomingPlannerPageModel.cpp"

@@ -104,3 +104,5 @@ void CaptureSentenceField::resizeEvent(QResizeEvent* event)
     QPlainTextEdit::resizeEvent(event);
     fitHeight(); // a new width wraps the text anew
 }
+
+#include "moc_CaptureSentenceField.cpp"

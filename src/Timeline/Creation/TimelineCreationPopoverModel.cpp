@@ -679,3 +679,5 @@ void TimelineCreationPopoverModel::coordinatorChanged()
     }
     emit changed();
 }
+
+#include "moc_TimelineCreationPopoverModel.cpp"

@@ -369,3 +369,5 @@ void TimelineMeetingSubmissionCoordinator::publish(const State& before, bool reg
     if (registryTouched || !(before == m_state))
         emit changed();
 }
+
+#include "moc_TimelineMeetingSubmissionCoordinator.cpp"

@@ -54,3 +54,5 @@ MeetingDetailsPopover::MeetingDetailsPopover(const MeetingDetailsContent& conten
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AppPopoverSurface(340, 18, false, body));
 }
+
+#include "moc_MeetingDetailsPopover.cpp"

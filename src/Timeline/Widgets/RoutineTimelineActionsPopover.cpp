@@ -58,3 +58,5 @@ RoutineTimelineActionsPopover::RoutineTimelineActionsPopover(const TimelineMarke
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AppPopoverSurface(290, 16, false, content));
 }
+
+#include "moc_RoutineTimelineActionsPopover.cpp"

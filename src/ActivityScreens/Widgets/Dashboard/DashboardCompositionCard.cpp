@@ -169,3 +169,5 @@ QString DashboardCompositionCard::attributedPercentText() const
 {
     return m_percent->text();
 }
+
+#include "moc_DashboardCompositionCard.cpp"

@@ -325,3 +325,5 @@ void DashboardMatrixHeader::paintEvent(QPaintEvent*)
     painter.drawText(QRectF(columns.totalX, height() - line, columns.totalWidth, line),
                      Qt::AlignRight | Qt::AlignBottom, Texts::total);
 }
+
+#include "moc_DashboardContextRow.cpp"

@@ -86,3 +86,5 @@ void DashboardPopover::closeEvent(QCloseEvent* event)
     emit closed();
     QWidget::closeEvent(event);
 }
+
+#include "moc_DashboardPopover.cpp"

@@ -194,3 +194,5 @@ void DashboardTrendChart::keyPressEvent(QKeyEvent* event)
     focus.setChild(int(*m_current * 2));
     QAccessible::updateAccessibility(&focus);
 }
+
+#include "moc_DashboardTrendChart.cpp"

@@ -144,3 +144,5 @@ QString DashboardView::coverageText() const
 {
     return m_coverage->text();
 }
+
+#include "moc_DashboardView.cpp"

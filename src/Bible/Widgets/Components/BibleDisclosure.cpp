@@ -93,3 +93,5 @@ void BibleDisclosure::setExpanded(bool isExpanded)
                                           : QStringLiteral("Recolhido"),
                                hint);
 }
+
+#include "moc_BibleDisclosure.cpp"

@@ -122,3 +122,5 @@ QWidget* BibleSourceCard::makeDetails(const BibleKit::BibleSourceInfo& source)
     column->addLayout(rows);
     return details;
 }
+
+#include "moc_BibleSourceCard.cpp"

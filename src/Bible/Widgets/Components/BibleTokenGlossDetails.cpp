@@ -59,3 +59,5 @@ BibleTokenGlossDetails::BibleTokenGlossDetails(const BibleFeatureModel& model,
 {
     setLayoutDirection(Qt::LeftToRight);
 }
+
+#include "moc_BibleTokenGlossDetails.cpp"

@@ -366,3 +366,5 @@ void BibleOccurrencePopover::refreshChat()
     m_send->setAccessibleName(Occurrence::sendLabel);
     m_sending->setVisible(m_browser.isAsking());
 }
+
+#include "moc_BibleOccurrencePopover.cpp"

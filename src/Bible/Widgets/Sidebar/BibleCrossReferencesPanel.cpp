@@ -118,3 +118,5 @@ void BibleCrossReferencesPanel::refresh()
     m_layout->addWidget(chips);
     m_layout->addWidget(new BibleSourceFooter(references.first().provenance));
 }
+
+#include "moc_BibleCrossReferencesPanel.cpp"

@@ -50,3 +50,5 @@ void BibleHighlightSwatch::paintEvent(QPaintEvent* event)
         painter.drawEllipse(circle(28).adjusted(1, 1, -1, -1));
     }
 }
+
+#include "moc_BibleHighlightSwatch.cpp"

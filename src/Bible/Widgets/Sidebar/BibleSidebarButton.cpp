@@ -74,3 +74,5 @@ QSize BibleSidebarButton::minimumSizeHint() const
 {
     return layout() ? layout()->minimumSize() : StyledButton::minimumSizeHint();
 }
+
+#include "moc_BibleSidebarButton.cpp"

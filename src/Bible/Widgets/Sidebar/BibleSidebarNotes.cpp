@@ -392,3 +392,5 @@ void BibleSidebarNotes::openColorPicker(BibleStudyNote* note, QWidget* anchor)
     m_picker = new BibleSidebarPopover(content, QStringLiteral("Cor da nota"), this);
     m_picker->showBeside(anchor);
 }
+
+#include "moc_BibleSidebarNotes.cpp"

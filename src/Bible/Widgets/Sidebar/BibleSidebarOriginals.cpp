@@ -175,3 +175,5 @@ void BibleSidebarOriginals::showPronunciationInfo(QWidget* anchor)
                                      QStringLiteral("Sobre esta pronúncia"), this);
     m_info->showBeside(anchor);
 }
+
+#include "moc_BibleSidebarOriginals.cpp"

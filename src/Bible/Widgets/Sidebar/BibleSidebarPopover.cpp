@@ -76,3 +76,5 @@ void BibleSidebarPopover::paintEvent(QPaintEvent*)
     painter.setPen(DesignSystem::SystemColor::separator().resolve(this));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+#include "moc_BibleSidebarPopover.cpp"

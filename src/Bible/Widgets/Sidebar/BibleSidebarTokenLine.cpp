@@ -62,3 +62,5 @@ BibleSidebarButton* BibleSidebarTokenLine::button(const QString& tokenID) const
 {
     return m_buttons.value(tokenID);
 }
+
+#include "moc_BibleSidebarTokenLine.cpp"

@@ -101,3 +101,5 @@ void BibleSidebarVelmo::refresh()
             "O Velmo lê só os textos e as notas do app. Sem o modelo local do sistema, ele mostra as fontes sem inventar uma interpretação.")));
     }
 }
+
+#include "moc_BibleSidebarVelmo.cpp"

@@ -345,3 +345,5 @@ void BibleSidebarWordStudy::showPopover(QWidget* content, const QString& name, Q
     m_popover = new BibleSidebarPopover(content, name, this);
     m_popover->showBeside(anchor);
 }
+
+#include "moc_BibleSidebarWordStudy.cpp"

@@ -240,3 +240,5 @@ void BibleStudySidebar::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), DesignSystem::SystemColor::windowBackground().resolve(this));
 }
+
+#include "moc_BibleStudySidebar.cpp"

@@ -96,3 +96,5 @@ void BibleWordCard::paintEvent(QPaintEvent*)
                                    DesignSystem::BrandColor::ink().withOpacity(0.62).resolve(this),
                                    1.5);
 }
+
+#include "moc_BibleWordCard.cpp"

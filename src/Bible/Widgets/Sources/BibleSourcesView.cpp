@@ -134,3 +134,5 @@ QList<BibleSourceCard*> BibleSourcesView::sourceCards() const
 {
     return m_sections->findChildren<BibleSourceCard*>();
 }
+
+#include "moc_BibleSourcesView.cpp"

@@ -85,3 +85,5 @@ void BibleDictionaryPanel::addItem(BiblePanel& panel, const QString& source,
     }
     panel.contentLayout()->addWidget(item);
 }
+
+#include "moc_BibleDictionaryPanel.cpp"

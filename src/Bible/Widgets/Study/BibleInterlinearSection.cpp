@@ -201,3 +201,5 @@ BibleStudyTile* BibleInterlinearSection::card(const QString& tokenID) const
 {
     return m_grid ? qobject_cast<BibleStudyTile*>(m_grid->cell(tokenID)) : nullptr;
 }
+
+#include "moc_BibleInterlinearSection.cpp"

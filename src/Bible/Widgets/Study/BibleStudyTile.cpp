@@ -49,3 +49,5 @@ void BibleStudyTile::paintEvent(QPaintEvent*)
     if (m_isSelected)
         strokeInside(painter, QRectF(rect()), tileRadius, BrandColor::ink().resolve(this), 1.5);
 }
+
+#include "moc_BibleStudyTile.cpp"

@@ -218,3 +218,5 @@ void BibleStudyView::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     m_glossIdentity.clear();
 }
+
+#include "moc_BibleStudyView.cpp"

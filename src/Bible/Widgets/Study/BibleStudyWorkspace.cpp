@@ -41,3 +41,5 @@ BibleStudyWorkspace::~BibleStudyWorkspace()
 {
     delete m_study;
 }
+
+#include "moc_BibleStudyWorkspace.cpp"

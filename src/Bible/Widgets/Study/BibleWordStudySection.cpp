@@ -213,3 +213,5 @@ QString BibleWordStudySection::rowValue(const QString& label) const
 {
     return m_rowValues.value(label);
 }
+
+#include "moc_BibleWordStudySection.cpp"

@@ -254,3 +254,5 @@ void ConnectedAppCardView::applyColors()
     colored.setColor(QPalette::WindowText, SemanticColor::warning().resolve(this));
     m_status->setPalette(colored);
 }
+
+#include "moc_ConnectedAppCardView.cpp"

@@ -52,3 +52,5 @@ void ConnectedAppNotice::paintEvent(QPaintEvent*)
     }
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }
+
+#include "moc_ConnectedAppNotice.cpp"

@@ -329,3 +329,5 @@ void ConnectedAppsView::presentOutcome()
     connect(m_alert, &QDialog::finished, this, [this] { m_model.clearDisconnectOutcome(); });
     m_alert->open();
 }
+
+#include "moc_ConnectedAppsView.cpp"

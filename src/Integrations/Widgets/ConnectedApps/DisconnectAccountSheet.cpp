@@ -75,3 +75,5 @@ DisconnectAccountSheet::DisconnectAccountSheet(const DisconnectRequest& request,
     // Nothing is removed by a stray key: the focus starts on "Cancelar".
     cancel->setFocus();
 }
+
+#include "moc_DisconnectAccountSheet.cpp"

@@ -202,3 +202,5 @@ void MessagingConnectionSetupSheet::refresh()
     if (error)
         fitHeight(m_error, textWidth);
 }
+
+#include "moc_MessagingConnectionSetupSheet.cpp"

@@ -76,3 +76,5 @@ void OAuthClientIDSheet::refreshButtons()
     m_save->setAvailability(m_form.canSave(), std::nullopt, m_form.texts().saveReason);
     m_remove->setAvailability(m_form.canRemove(), std::nullopt, OAuthClientIDForm::removeReason);
 }
+
+#include "moc_OAuthClientIDSheet.cpp"

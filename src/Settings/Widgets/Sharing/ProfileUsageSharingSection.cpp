@@ -94,3 +94,5 @@ void ProfileUsageSharingSection::refresh()
         m_sheet->close();
     }
 }
+
+#include "moc_ProfileUsageSharingSection.cpp"

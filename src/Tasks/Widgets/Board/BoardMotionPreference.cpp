@@ -32,3 +32,5 @@ void BoardMotionPreference::update(bool reduces)
     m_reducesMotion = reduces;
     emit changed(reduces);
 }
+
+#include "moc_BoardMotionPreference.cpp"

@@ -90,3 +90,5 @@ void ExecutionStatusMenuButton::paintEvent(QPaintEvent*)
         painter.setOpacity(0.92);
     ExecutionStatusTrigger::paint(painter, rect(), look, scheme);
 }
+
+#include "moc_ExecutionStatusMenuButton.cpp"

@@ -463,3 +463,5 @@ void TaskBoardCanvas::paintEvent(QPaintEvent* event)
             paintColumn(painter, i, exposed);
     paintFloatingCard(painter);
 }
+
+#include "moc_TaskBoardCanvas.cpp"

@@ -214,3 +214,5 @@ void TaskBoardView::resizeEvent(QResizeEvent* event)
     m_next->raise();
     updateEdges();
 }
+
+#include "moc_TaskBoardView.cpp"

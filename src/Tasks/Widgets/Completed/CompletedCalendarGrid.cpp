@@ -231,3 +231,5 @@ void CompletedCalendarGrid::keyPressEvent(QKeyEvent* event)
     if (!handleCardKey(this, event->key()))
         QWidget::keyPressEvent(event);
 }
+
+#include "moc_CompletedCalendarGrid.cpp"

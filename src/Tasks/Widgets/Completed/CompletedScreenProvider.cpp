@@ -56,3 +56,5 @@ void CompletedScreenProvider::showPage(const TaskFilter&)
     ScreenFilterBar::show(*m_view->filterBar(), m_host);
     m_model->show();
 }
+
+#include "moc_CompletedScreenProvider.cpp"

@@ -158,3 +158,5 @@ void CompletedTasksView::refreshList()
         section->setTasks(groups[index].tasks);
     }
 }
+
+#include "moc_CompletedTasksView.cpp"

@@ -105,3 +105,5 @@ void NewTaskPopover::refresh()
     // The window holding the popover follows the size of the form shown, once laid out.
     QTimer::singleShot(0, this, [this] { window()->adjustSize(); });
 }
+
+#include "moc_NewTaskPopover.cpp"

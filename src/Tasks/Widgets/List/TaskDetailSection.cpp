@@ -114,3 +114,5 @@ QString TaskDetailSection::headerAccessibleName(const QString& title, bool isExp
 {
     return (isExpanded ? QStringLiteral("Recolher ") : QStringLiteral("Expandir ")) + title;
 }
+
+#include "moc_TaskDetailSection.cpp"

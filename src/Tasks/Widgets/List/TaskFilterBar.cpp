@@ -298,3 +298,5 @@ void TaskFilterBar::mouseReleaseEvent(QMouseEvent* event)
     }
     QWidget::mouseReleaseEvent(event);
 }
+
+#include "moc_TaskFilterBar.cpp"

@@ -449,3 +449,5 @@ bool TaskListView::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     }
 }
+
+#include "moc_TaskListView.cpp"

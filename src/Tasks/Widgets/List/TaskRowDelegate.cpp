@@ -266,3 +266,5 @@ bool TaskRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
+
+#include "moc_TaskRowDelegate.cpp"

@@ -87,3 +87,5 @@ void TodayViewModeButton::paintEvent(QPaintEvent*)
     if (hasFocus())
         paintFocusRing(painter, rect(), 7, scheme, m_isSelected);
 }
+
+#include "moc_TodayViewModeButton.cpp"

@@ -52,3 +52,5 @@ void TodayViewModePicker::paintEvent(QPaintEvent*)
     fillRounded(painter, rect(), 8, faded(primary, 0.07));
     strokeInside(painter, rect(), 8, faded(primary, 0.12), 0.5);
 }
+
+#include "moc_TodayViewModePicker.cpp"

@@ -306,3 +306,5 @@ bool CommandPaletteView::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_CommandPaletteView.cpp"

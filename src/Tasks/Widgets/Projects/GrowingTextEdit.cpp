@@ -47,3 +47,5 @@ void GrowingTextEdit::focusOutEvent(QFocusEvent* event)
     QPlainTextEdit::focusOutEvent(event);
     emit focusLost();
 }
+
+#include "moc_GrowingTextEdit.cpp"

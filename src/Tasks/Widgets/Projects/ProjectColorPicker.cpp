@@ -88,3 +88,5 @@ void ProjectColorPicker::apply()
                                                   : QStringLiteral("Não selecionada"));
     }
 }
+
+#include "moc_ProjectColorPicker.cpp"

@@ -171,3 +171,5 @@ void ProjectScreenProvider::deleteTask(IssueTask* task)
 {
     m_actions.deleteTaskFromProjectDetail(task);
 }
+
+#include "moc_ProjectScreenProvider.cpp"

@@ -169,3 +169,5 @@ void ProjectTileButton::contextMenuEvent(QContextMenuEvent* event)
             [this] { emit deleteRequested(m_tile.project); });
     menu.exec(event->globalPos());
 }
+
+#include "moc_ProjectTileButton.cpp"

@@ -181,3 +181,5 @@ void TaskScreenProvider::dropDetail()
     m_inspectedStableID.clear();
     delete std::exchange(m_inspector, nullptr).data();
 }
+
+#include "moc_TaskScreenProvider.cpp"

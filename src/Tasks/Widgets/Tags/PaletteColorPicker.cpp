@@ -90,3 +90,5 @@ void PaletteColorPicker::markSelection()
                                                   : QStringLiteral("Não selecionada"));
     }
 }
+
+#include "moc_PaletteColorPicker.cpp"

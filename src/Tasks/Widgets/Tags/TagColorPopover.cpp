@@ -80,3 +80,5 @@ void TagColorPopover::togglePalette()
     m_popup = popup;
     popup->show();
 }
+
+#include "moc_TagColorPopover.cpp"

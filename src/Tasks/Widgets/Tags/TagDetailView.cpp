@@ -224,3 +224,5 @@ void TagDetailView::refreshSave()
 {
     m_save->setAvailability(m_model->canSave(), std::nullopt, TagDetailModel::saveDisabledReason);
 }
+
+#include "moc_TagDetailView.cpp"

@@ -65,3 +65,5 @@ void TagListView::askToDelete(TagDefinition* tag)
         this, TagListPageModel::deletionMessage(tag->name()),
         [this, tag] { emit deletionConfirmed(tag); }, [this] { m_model.dismissDeletion(); });
 }
+
+#include "moc_TagListView.cpp"

@@ -161,3 +161,5 @@ void TagNameField::placeText(qreal offset)
     m_input->setTextMargins(horizontalPadding + shift, verticalPadding, horizontalPadding - shift,
                             verticalPadding);
 }
+
+#include "moc_TagNameField.cpp"

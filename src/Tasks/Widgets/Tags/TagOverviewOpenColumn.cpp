@@ -114,3 +114,5 @@ void TagOverviewOpenColumn::makeButtonsInView()
         previous = button;
     }
 }
+
+#include "moc_TagOverviewOpenColumn.cpp"

@@ -222,3 +222,5 @@ void TagOverviewView::presentPriorities(const TagOverviewPageModel& page)
     }
     line->addStretch();
 }
+
+#include "moc_TagOverviewView.cpp"

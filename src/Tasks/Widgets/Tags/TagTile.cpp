@@ -140,3 +140,5 @@ void TagTile::keyPressEvent(QKeyEvent* event)
     }
     StyledButton::keyPressEvent(event);
 }
+
+#include "moc_TagTile.cpp"

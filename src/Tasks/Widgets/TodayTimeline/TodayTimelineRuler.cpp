@@ -610,3 +610,5 @@ bool TodayTimelineRuler::event(QEvent* event)
     QToolTip::hideText();
     return true;
 }
+
+#include "moc_TodayTimelineRuler.cpp"

@@ -74,3 +74,5 @@ void TodayTimelineTray::mouseReleaseEvent(QMouseEvent* event)
         }
     }
 }
+
+#include "moc_TodayTimelineTray.cpp"

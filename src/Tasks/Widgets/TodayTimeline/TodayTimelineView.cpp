@@ -371,3 +371,5 @@ TimelineCreationPopover* TodayTimelineView::creationPopover() const
 {
     return m_creation->popover();
 }
+
+#include "moc_TodayTimelineView.cpp"

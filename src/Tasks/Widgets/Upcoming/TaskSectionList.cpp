@@ -102,3 +102,5 @@ void TaskSectionList::fit()
         height += m_rows->sizeHintForRow(row);
     m_rows->setFixedHeight(height + 2);
 }
+
+#include "moc_TaskSectionList.cpp"

@@ -360,3 +360,5 @@ void UpcomingDayColumns::pressAccessibleCard(const QString& key)
         if (card.item.id == key)
             return emit itemActivated(card.item);
 }
+
+#include "moc_UpcomingDayColumns.cpp"

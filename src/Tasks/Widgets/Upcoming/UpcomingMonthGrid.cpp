@@ -235,3 +235,5 @@ void UpcomingMonthGrid::keyPressEvent(QKeyEvent* event)
     if (!handleCardKey(this, event->key()))
         QWidget::keyPressEvent(event);
 }
+
+#include "moc_UpcomingMonthGrid.cpp"

@@ -188,3 +188,5 @@ QStringList UpcomingOverviewPopover::coverageRows() const
 {
     return m_coverage;
 }
+
+#include "moc_UpcomingOverviewPopover.cpp"

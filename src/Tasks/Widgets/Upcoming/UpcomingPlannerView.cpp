@@ -273,3 +273,5 @@ void UpcomingPlannerView::toggleOverview()
     popover->setFocus(Qt::PopupFocusReason);
     refresh();
 }
+
+#include "moc_UpcomingPlannerView.cpp"

@@ -140,3 +140,5 @@ void UpcomingScreenProvider::refilter()
     ScreenFilterBar::show(*m_view->filterBar(), m_host);
     m_model->readTasks();
 }
+
+#include "moc_UpcomingScreenProvider.cpp"

@@ -661,3 +661,5 @@ void TimelineCreationPopover::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     emit closed();
 }
+
+#include "moc_TimelineCreationPopover.cpp"

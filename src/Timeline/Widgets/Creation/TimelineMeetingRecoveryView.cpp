@@ -180,3 +180,5 @@ void TimelineMeetingRecoveryView::closeEvent(QCloseEvent* event)
 {
     event->ignore();
 }
+
+#include "moc_TimelineMeetingRecoveryView.cpp"
