@@ -61,6 +61,10 @@ configure_and_build() {
     export CCACHE_NOHASHDIR=1
     export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
     export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+    # The Bible data step keeps its outputs beside the compiler cache, so a fresh clone over the
+    # same datasets and builder copies them instead of spending minutes building them again.
+    local bible_cache="${ORV_BIBLE_DATA_CACHE:-$(dirname "$CCACHE_DIR")/orv-bible-data}"
+    set -- "$@" -DORV_BIBLE_DATA_CACHE="$bible_cache"
     # Qt's code generators run as many at once as the compiler does, not one per core.
     set -- "$@" -DCMAKE_AUTOGEN_PARALLEL="${ORV_JOBS:-$(nproc)}"
     if [ ! -f "$BUILD_DIR/build.ninja" ] || ! configured_with "$@"; then
