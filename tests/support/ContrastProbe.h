@@ -2,7 +2,8 @@
 // over a window's texts (labels, empty fields' placeholders, check boxes, buttons) and check boxes'
 // edges. A text's colour is read from its widget's palette, the surface it is drawn on from the
 // picture; a button paints its own colours, so both of its are read from the picture, a
-// gradient column by column, a top-to-bottom shade row by row.
+// gradient column by column, a top-to-bottom shade row by row. The pixel loops are compiled
+// optimised in the test support library (ContrastProbe.cpp), not at each suite's -O0.
 #pragma once
 
 #include <QAbstractButton>
@@ -22,63 +23,15 @@
 
 namespace TestSupport {
 
-inline double relativeLuminance(const QColor& color)
-{
-    const auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
-           0.0722 * channel(color.blueF());
-}
-
-inline double contrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
+double relativeLuminance(const QColor& color);
+double contrastRatio(const QColor& a, const QColor& b);
 // A translucent colour as it shows over an opaque one.
-inline QColor flattened(const QColor& top, const QColor& bottom)
-{
-    const double a = top.alphaF();
-    return QColor::fromRgbF(float(top.redF() * a + bottom.redF() * (1 - a)),
-                            float(top.greenF() * a + bottom.greenF() * (1 - a)),
-                            float(top.blueF() * a + bottom.blueF() * (1 - a)));
-}
+QColor flattened(const QColor& top, const QColor& bottom);
 
 // The most frequent colour inside `area`: text covers far fewer pixels than its surface.
 // `share`, when given, receives the part of the area within a few levels of that colour: a
 // desktop button's faint bevel still counts as one surface, a gradient does not.
-inline QColor dominantColor(const QImage& image, const QRect& area, double* share = nullptr)
-{
-    QHash<QRgb, int> counts;
-    const QRect inside = area & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xFF000000u];
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    if (share) {
-        const QColor dominant = QColor::fromRgb(best);
-        int near = 0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            const QColor colour = QColor::fromRgb(it.key());
-            if (std::abs(colour.red() - dominant.red()) +
-                    std::abs(colour.green() - dominant.green()) +
-                    std::abs(colour.blue() - dominant.blue()) <=
-                12)
-                near += it.value();
-        }
-        *share = inside.isEmpty() ? 0 : double(near) / (inside.width() * inside.height());
-    }
-    return QColor::fromRgb(best);
-}
+QColor dominantColor(const QImage& image, const QRect& area, double* share = nullptr);
 
 constexpr double textContrastMinimum = 4.5;
 constexpr double outlineContrastMinimum = 3.0;
@@ -94,87 +47,27 @@ struct ContrastWalk {
 
 namespace ContrastDetail {
 
-inline QString describe(const QWidget* widget, const QString& text)
-{
-    return QStringLiteral("%1 \"%2\"")
-        .arg(QLatin1String(widget->metaObject()->className()), text.left(40));
-}
-
-inline QRect rectIn(const QWidget* widget, const QWidget* window)
-{
-    return widget->visibleRegion().boundingRect().translated(widget->mapTo(window, QPoint()));
-}
+QString describe(const QWidget* widget, const QString& text);
+QRect rectIn(const QWidget* widget, const QWidget* window);
 
 // The box's edge: the strongest of its left edge's pixels at mid-height against the surface;
 // none while the box is scrolled or clipped out of the picture.
-inline std::optional<double> checkBoxOutlineRatio(const QCheckBox* box, const QWidget* window,
-                                                  const QImage& shot)
-{
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect indicator = box->style()
-                                ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box)
-                                .translated(box->mapTo(window, QPoint()));
-    if (!(rectIn(box, window) & shot.rect()).contains(indicator))
-        return std::nullopt;
-    const QWidget* surface = box->parentWidget() ? box->parentWidget() : box;
-    const QColor background = dominantColor(shot, rectIn(surface, window));
-    double best = 1;
-    for (int x = indicator.left(); x <= indicator.left() + 1; ++x)
-        best =
-            std::max(best, contrastRatio(shot.pixelColor(x, indicator.center().y()), background));
-    return best;
-}
+std::optional<double> checkBoxOutlineRatio(const QCheckBox* box, const QWidget* window,
+                                           const QImage& shot);
 
 // The colour of `area` that stands out most from `surface`: the core of the text's strokes.
-inline QColor strongestInk(const QImage& shot, const QRect& area, const QColor& surface)
-{
-    QColor ink = surface;
-    double best = 1;
-    const QRect inside = area & shot.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (const QColor pixel = shot.pixelColor(x, y); contrastRatio(pixel, surface) > best) {
-                best = contrastRatio(pixel, surface);
-                ink = pixel;
-            }
-    return ink;
-}
+QColor strongestInk(const QImage& shot, const QRect& area, const QColor& surface);
 
 // The area's columns that are mostly one colour, each with that colour, and their mean share of
 // it; the area's rim, where a rounded fill meets the surface around it, is left out.
 constexpr QMargins rimOfAButton(8, 4, 8, 4);
 
-inline QHash<int, QColor> columnSurfaces(const QImage& shot, const QRect& area,
-                                         double* meanShare = nullptr,
-                                         const QMargins& rim = rimOfAButton)
-{
-    const QRect inside = area.marginsRemoved(rim) & shot.rect();
-    QHash<int, QColor> columns;
-    double total = 0;
-    for (int x = inside.left(); x <= inside.right(); ++x) {
-        double share = 0;
-        const QColor surface =
-            dominantColor(shot, QRect(x, inside.top(), 1, inside.height()), &share);
-        total += share;
-        if (share >= 0.5)
-            columns.insert(x, surface);
-    }
-    if (meanShare)
-        *meanShare = inside.width() > 0 ? total / inside.width() : 0;
-    return columns;
-}
+QHash<int, QColor> columnSurfaces(const QImage& shot, const QRect& area,
+                                  double* meanShare = nullptr,
+                                  const QMargins& rim = rimOfAButton);
 
 // The area turned on its diagonal, so that its rows become columns.
-inline QImage transposed(const QImage& shot, const QRect& area)
-{
-    const QRect inside = area & shot.rect();
-    QImage turned(inside.height(), inside.width(), QImage::Format_RGB32);
-    for (int y = 0; y < inside.height(); ++y)
-        for (int x = 0; x < inside.width(); ++x)
-            turned.setPixel(y, x, shot.pixel(inside.left() + x, inside.top() + y));
-    return turned;
-}
+QImage transposed(const QImage& shot, const QRect& area);
 
 // A text on a leading-to-trailing gradient, as the picture shows it: each column's surface is
 // its own most frequent colour, the glyphs' box holds the pixels that stand out from their
@@ -188,128 +81,14 @@ struct GradientLabel {
     double ratio = 1;
 };
 
-inline std::optional<GradientLabel> gradientLabel(const QImage& shot, const QRect& area,
-                                                  const QMargins& rim = rimOfAButton)
-{
-    const QRect inside = area.marginsRemoved(rim) & shot.rect();
-    const QHash<int, QColor> columns = columnSurfaces(shot, area, nullptr, rim);
-    if (columns.size() * 2 < inside.width())
-        return std::nullopt;
-    GradientLabel label;
-    double strongest = 1;
-    int left = inside.right() + 1;
-    int right = inside.left() - 1;
-    // Glyphs sit in the middle rows; a round mark's edge does not reach them.
-    const int inkTop = std::max(inside.top(), area.top() + area.height() / 4);
-    const int inkBottom = std::min(inside.bottom(), area.bottom() - area.height() / 4);
-    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
-        for (int y = inkTop; y <= inkBottom; ++y) {
-            const QColor pixel = shot.pixelColor(it.key(), y);
-            const double ratio = contrastRatio(pixel, it.value());
-            if (ratio < 1.5)
-                continue;
-            left = std::min(left, it.key());
-            right = std::max(right, it.key());
-            if (ratio > strongest) {
-                strongest = ratio;
-                label.ink = pixel;
-            }
-        }
-    if (left > right)
-        return std::nullopt;
-    label.ratio = strongest;
-    for (int x = left; x <= right; ++x)
-        if (const auto column = columns.constFind(x); column != columns.cend()) {
-            const double ratio = contrastRatio(label.ink, *column);
-            if (ratio < label.ratio) {
-                label.ratio = ratio;
-                label.surface = *column;
-            }
-        }
-    if (!label.surface.isValid())
-        label.surface = columns.value(left);
-    return label;
-}
+std::optional<GradientLabel> gradientLabel(const QImage& shot, const QRect& area,
+                                           const QMargins& rim = rimOfAButton);
 
 } // namespace ContrastDetail
 
 // Renders `window` and measures every visible, enabled text, check box and button in it; a
 // button's text against its own flat surface, the columns of its gradient or the rows of its
 // shade.
-inline ContrastWalk lowContrast(QWidget* window)
-{
-    using namespace ContrastDetail;
-    const QImage shot = window->grab().toImage();
-    ContrastWalk walk;
-    const auto check = [&](const QWidget* widget, const QString& text, QColor ink) {
-        const QRect area = rectIn(widget, window);
-        if (text.trimmed().isEmpty() || area.isEmpty())
-            return;
-        ++walk.texts;
-        const QColor surface = dominantColor(shot, area);
-        const double ratio = contrastRatio(flattened(ink, surface), surface);
-        if (ratio < textContrastMinimum)
-            walk.findings << QStringLiteral("%1: %2 on %3 is %4:1")
-                                 .arg(describe(widget, text), ink.name(QColor::HexArgb),
-                                      surface.name())
-                                 .arg(ratio, 0, 'f', 2);
-    };
-    const auto report = [&](const QAbstractButton* button, const GradientLabel& label,
-                            const char* surface) {
-        if (label.ratio < textContrastMinimum)
-            walk.findings << QStringLiteral("%1 on its %2: %3 on %4 is %5:1")
-                                 .arg(describe(button, button->text()), QLatin1String(surface),
-                                      label.ink.name(), label.surface.name())
-                                 .arg(label.ratio, 0, 'f', 2);
-    };
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        // A child window (a sheet) is not in this window's picture; it is walked on its own.
-        if (!widget->isVisibleTo(window) || !widget->isEnabled() ||
-            widget->window() != window->window())
-            continue;
-        const QPalette& palette = widget->palette();
-        if (auto* label = qobject_cast<QLabel*>(widget);
-            label && label->textFormat() != Qt::RichText)
-            check(label, label->text(), palette.color(label->foregroundRole()));
-        else if (auto* field = qobject_cast<QLineEdit*>(widget); field && field->text().isEmpty())
-            check(field, field->placeholderText(), palette.color(QPalette::PlaceholderText));
-        if (auto* button = qobject_cast<QAbstractButton*>(widget);
-            button && !qobject_cast<QCheckBox*>(widget) && !button->text().trimmed().isEmpty()) {
-            const QRect area = rectIn(button, window);
-            double share = 0;
-            const QColor surface = dominantColor(shot, area, &share);
-            if (!area.isEmpty() && share >= 0.5) {
-                ++walk.buttons;
-                check(button, button->text(), strongestInk(shot, area, surface));
-            } else if (!area.isEmpty()) {
-                // A surface shaded down its rows (a desktop bevel) keeps each row more nearly
-                // one colour than each column; a short button's glyph stems can fill a column.
-                const QImage turned = transposed(shot, area);
-                double acrossColumns = 0;
-                double downRows = 0;
-                columnSurfaces(shot, area, &acrossColumns);
-                const QMargins turnedRim(rimOfAButton.top(), rimOfAButton.left(),
-                                         rimOfAButton.bottom(), rimOfAButton.right());
-                columnSurfaces(turned, turned.rect(), &downRows, turnedRim);
-                const bool shaded = downRows >= acrossColumns;
-                if (const auto label = shaded ? gradientLabel(turned, turned.rect(), turnedRim)
-                                              : gradientLabel(shot, area)) {
-                    ++(shaded ? walk.shadedLabels : walk.gradientLabels);
-                    report(button, *label, shaded ? "shade" : "gradient");
-                }
-            }
-        }
-        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-            ++walk.checkBoxes;
-            check(box, box->text(), palette.color(QPalette::WindowText));
-            const std::optional<double> ratio = checkBoxOutlineRatio(box, window, shot);
-            if (ratio && *ratio < outlineContrastMinimum)
-                walk.findings << QStringLiteral("%1 outline is %2:1")
-                                     .arg(describe(box, box->accessibleName()))
-                                     .arg(*ratio, 0, 'f', 2);
-        }
-    }
-    return walk;
-}
+ContrastWalk lowContrast(QWidget* window);
 
 } // namespace TestSupport

@@ -82,7 +82,7 @@ void LocalHttpServer::release()
 
 bool LocalHttpServer::waitForRequests(qsizetype count) const
 {
-    return QTest::qWaitFor([&] { return m_requests.size() >= count; }, patienceMs);
+    return waitFor([&] { return m_requests.size() >= count; });
 }
 
 void LocalHttpServer::accept()

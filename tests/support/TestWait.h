@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFuture>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 
 namespace TestSupport {
@@ -31,9 +34,27 @@ inline void deliverPostedEvents()
     }
 }
 
+// Until the predicate holds, handling events meanwhile; false if the patience runs out first.
+// Like QTest::qWaitFor, without its 10 ms sleep after each look: it waits for the next event
+// and at most a millisecond (for a condition no event announces), so a chain of a hundred
+// replies takes as long as the replies, not a second of sleeps.
+template <class Predicate> bool waitFor(Predicate predicate, int patience = patienceMs)
+{
+    const QDeadlineTimer deadline(patience, Qt::PreciseTimer);
+    while (!predicate()) {
+        if (deadline.hasExpired())
+            return predicate();
+        QEventLoop nextEvent;
+        QTimer::singleShot(1, Qt::PreciseTimer, &nextEvent, &QEventLoop::quit);
+        nextEvent.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
 template <class T> bool waitUntilFinished(const QFuture<T>& future, int patience = patienceMs)
 {
-    return QTest::qWaitFor([&] { return future.isFinished(); }, patience);
+    return waitFor([&] { return future.isFinished(); }, patience);
 }
 
 } // namespace TestSupport
