@@ -553,7 +553,44 @@ TEST_F(BibleOccurrencePopoverViewTest, TheWordStudyOpensItsGrammarAndItsOccurren
     EXPECT_EQ(content->answerText()->text(), section().occurrences().analysis()->text);
     content->saveButton()->click();
     EXPECT_EQ(world.notebook.notes().size(), 1);
+    EXPECT_EQ(world.page->noteMessage(),
+              Occurrence::savedText(section().occurrences().verseReferences().size()));
+    // The keyboard walks from the cards to the question and its button.
+    content->openButtons().first()->setFocus(Qt::TabFocusReason);
+    QWidget* walked = QApplication::focusWidget();
+    for (int step = 0; step < 40 && walked != content->questionField(); ++step) {
+        QTest::keyClick(walked, Qt::Key_Tab);
+        walked = QApplication::focusWidget();
+        ASSERT_TRUE(popover->isAncestorOf(walked)) << "Tab stays in the popover";
+    }
+    EXPECT_EQ(walked, content->questionField());
     render(QStringLiteral("bible-occurrences-john-3"));
+
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(content->openButtons().first())
+                  ->text(QAccessible::Name),
+              QStringLiteral("Abrir ") +
+                  world.page->referenceLabel(section().occurrences().verseReferences().first()));
+
+    // Escape closes it; opened again it starts on the books, with no question.
+    QTest::keyClick(content->questionField(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(section().openPopover());
+    EXPECT_FALSE(section().occurrences().isAsking());
+    section().occurrenceButton()->click();
+    settle();
+    content = popoverContent();
+    ASSERT_TRUE(content);
+    EXPECT_EQ(section().occurrences().currentPage(), BibleOccurrencePopoverPage::books());
+    EXPECT_TRUE(section().occurrences().question().isEmpty());
+    popoverContent()->rows().first()->click();
+    settle();
+    popoverContent()->rows().last()->click();
+    waitFor([&] {
+        return !popoverContent()->openButtons().isEmpty() &&
+               section().occurrences().originalWords(
+                   section().occurrences().verseReferences().last());
+    });
+    content = popoverContent();
 
     // "Abrir" closes the popover and opens the verse here.
     const BibleReference target = section().occurrences().verseReferences().last();

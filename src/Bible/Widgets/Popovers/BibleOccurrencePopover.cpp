@@ -309,8 +309,7 @@ QWidget* BibleOccurrencePopover::verseCard(const BibleKit::BibleReference& refer
         label, BibleSidebarLabels::monospacedCaption(TextStyle::caption, QFont::DemiBold),
         DesignSystem::BrandAccent::text()));
     header->addStretch(1);
-    BibleSidebarButton* open = BibleLinkButton::make(
-        Occurrence::openLabel, QString(), QStringLiteral("Abre ") + label + QStringLiteral(" no estudo"));
+    BibleSidebarButton* open = BibleLinkButton::make(Occurrence::openLabel);
     open->setAccessibility(Occurrence::openLabel + u' ' + label, QString(),
                            QStringLiteral("Abre este versículo"));
     connect(open, &QAbstractButton::clicked, this, [this, reference] {
