@@ -1,5 +1,7 @@
 #include "Admin/UnavailableAdminUserDirectoryRepository.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QFuture>
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Integrations/Backend/ForumReply.h"
+#include "Platform/Core/Result.h"
 
 #include <QFuture>
 #include <QObject>

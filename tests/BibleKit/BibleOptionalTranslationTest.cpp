@@ -1,6 +1,7 @@
 #include "BibleKit/Importing/SHA256Checksum.h"
 #include "BibleKit/Storage/BibleOptionalTranslationPack.h"
 #include "BibleKit/Storage/BibleSQLiteSchema.h"
+#include "Platform/Core/Result.h"
 
 #include "BibleCorpusFixture.h"
 #include "LocalHttpServer.h"

@@ -8,6 +8,7 @@
 #include "BibleKit/Storage/BibleCrossReferenceStore.h"
 #include "BibleKit/Storage/BibleStore.h"
 #include "BibleKit/Storage/SQLiteStatement.h"
+#include "Platform/Core/Result.h"
 
 #include "BibleCorpusFixture.h"
 #include "LocalHttpServer.h"

@@ -5,6 +5,7 @@
 #include "Calendar/Google/GoogleCalendarEventConversion.h"
 #include "GoogleClientFixture.h"
 #include "Platform/Async/CancellationSource.h"
+#include "Platform/Core/Result.h"
 
 #include <QTimeZone>
 

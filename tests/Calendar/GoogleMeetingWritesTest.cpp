@@ -3,6 +3,7 @@
 // event id), and the refusals before any request.
 #include "Calendar/Google/CalendarClient.h"
 #include "GoogleClientFixture.h"
+#include "Platform/Core/Result.h"
 
 #include <QJsonArray>
 #include <QTimeZone>

@@ -1,5 +1,7 @@
 #include "ScriptedBrowser.h"
 
+#include "Platform/Core/Result.h"
+
 bool ScriptedBrowser::open(const QUrl& url)
 {
     openedPages.push_back(url);

@@ -3,6 +3,7 @@
 // damaged text reads back as the last seven days.
 #include "Model/DateRanges/AppDateRange.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Result.h"
 #include "TestCalendar.h"
 
 #include <gtest/gtest.h>

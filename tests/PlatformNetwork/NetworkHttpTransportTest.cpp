@@ -1,3 +1,4 @@
+#include "Platform/Core/Result.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "LocalHttpServer.h"
 #include "ManualTimers.h"

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Integrations/Backend/ForumReply.h"
+#include "Platform/Core/Result.h"
 
 #include <QCoreApplication>
 #include <QPromise>

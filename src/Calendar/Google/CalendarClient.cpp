@@ -6,6 +6,7 @@
 #include "Calendar/Google/GoogleMeetingInsert.h"
 #include "Integrations/Google/GoogleHttpStatus.h"
 #include "Integrations/Google/SettledFuture.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpTransport.h"
 
 using Platform::failure;

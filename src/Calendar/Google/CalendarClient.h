@@ -11,7 +11,7 @@
 #include "Calendar/Google/GoogleCalendarEventFetch.h"
 #include "Integrations/Google/GoogleError.h"
 #include "Integrations/OAuth/ServiceFailure.h"
-#include "Platform/Core/Result.h"
+#include "Platform/Core/ResultFwd.h"
 #include "Timeline/Creation/TimelineMeetingDraft.h"
 
 #include <QFuture>

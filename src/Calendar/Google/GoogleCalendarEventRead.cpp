@@ -6,6 +6,7 @@
 #include "Calendar/Google/GoogleWireTime.h"
 #include "Integrations/Google/GoogleHttpStatus.h"
 #include "Integrations/Google/SettledFuture.h"
+#include "Platform/Core/Result.h"
 
 #include <QPromise>
 #include <QSet>

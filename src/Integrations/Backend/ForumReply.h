@@ -4,7 +4,7 @@
 
 #include "Integrations/Backend/ForumRepositoryError.h"
 
-#include "Platform/Core/Result.h"
+#include "Platform/Core/ResultFwd.h"
 
 #include <QFuture>
 

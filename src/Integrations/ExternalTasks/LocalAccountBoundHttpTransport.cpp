@@ -1,5 +1,7 @@
 #include "Integrations/ExternalTasks/LocalAccountBoundHttpTransport.h"
 
+#include "Platform/Core/Result.h"
+
 namespace {
 
 Platform::HttpResult cancelledExchange()

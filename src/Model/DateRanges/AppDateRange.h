@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Model/DateRanges/AppDateRangePreset.h"
-#include "Platform/Core/Result.h"
+#include "Platform/Core/ResultFwd.h"
 
 #include <QByteArrayView>
 #include <QDateTime>

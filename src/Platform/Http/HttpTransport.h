@@ -3,7 +3,7 @@
 // sees how the bytes travel. Results arrive on the transport's thread (the main thread).
 #pragma once
 
-#include "Platform/Core/Result.h"
+#include "Platform/Core/ResultFwd.h"
 #include "Platform/Http/HttpError.h"
 #include "Platform/Http/HttpRequest.h"
 #include "Platform/Http/HttpResponse.h"

@@ -1,5 +1,6 @@
 #include "Platform/Http/NetworkHttpTransport.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpDestination.h"
 #include "Platform/Http/NetworkErrorText.h"
 

@@ -2,6 +2,7 @@
 
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Core/Result.h"
 #include "Timeline/Creation/FileTimelineMeetingSubmissionStore.h"
 #include "Timeline/Creation/TimelineMeetingSaveFailurePolicy.h"
 

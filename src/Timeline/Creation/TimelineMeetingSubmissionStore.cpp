@@ -1,5 +1,7 @@
 #include "Timeline/Creation/TimelineMeetingSubmissionStore.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QMutexLocker>
 
 QString TimelineMeetingSubmissionStoreError::description() const

@@ -2,7 +2,7 @@
 // memory only for an isolated process. Every operation may fail with a reason in Portuguese.
 #pragma once
 
-#include "Platform/Core/Result.h"
+#include "Platform/Core/ResultFwd.h"
 #include "Timeline/Creation/TimelinePendingMeetingSubmission.h"
 
 #include <QMutex>

@@ -4,7 +4,7 @@
 // absent "retryAllowed" as true.
 #pragma once
 
-#include "Platform/Core/Result.h"
+#include "Platform/Core/ResultFwd.h"
 #include "Platform/Json/JsonError.h"
 #include "Timeline/Creation/TimelineMeetingDraft.h"
 

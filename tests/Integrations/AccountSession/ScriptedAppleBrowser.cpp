@@ -1,5 +1,7 @@
 #include "ScriptedAppleBrowser.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QUrlQuery>
 
 bool ScriptedAppleBrowser::open(const QUrl& url)

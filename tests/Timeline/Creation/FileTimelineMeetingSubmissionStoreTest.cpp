@@ -1,4 +1,5 @@
 #include "FileContents.h"
+#include "Platform/Core/Result.h"
 #include "TempFolder.h"
 
 #include "Timeline/Creation/FileTimelineMeetingSubmissionStore.h"

@@ -1,3 +1,4 @@
+#include "Platform/Core/Result.h"
 #include "Timeline/Widgets/Creation/TimelineCreationPopover.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "Platform/Core/Clock.h"

@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "Platform/Core/Result.h"
 #include "ScriptedMeetingCalendar.h"
 #include "TempFolder.h"
 #include "TestWait.h"
