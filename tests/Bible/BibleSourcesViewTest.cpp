@@ -8,6 +8,7 @@
 #include "Assistant/VelmoSkillControl.h"
 #include "Bible/Feature/BibleFeatureModel.h"
 #include "Bible/Feature/BibleShippedRuntime.h"
+#include "Bible/Presentation/BibleLegalNoticeBlocks.h"
 #include "Bible/Widgets/Components/BibleContentLevelBadge.h"
 #include "Bible/Widgets/Components/BibleDisclosure.h"
 #include "Bible/Widgets/Components/BibleEvidenceCard.h"
@@ -178,7 +179,7 @@ TEST_F(BibleSourcesViewTest, ThePageListsExactlyTheShippedDatasetsWithTheNotices
     QStringList noticed;
     for (const QString& line : notices.split(u'\n'))
         if (line.startsWith(QStringLiteral("- Conjunto: ")))
-            noticed << line.mid(12);
+            noticed << line.mid(12).remove(u'`');
     QStringList shipped;
     for (const BibleKit::BibleSourceInfo& source : sources)
         shipped << source.id();
@@ -226,6 +227,66 @@ TEST_F(BibleSourcesViewTest, ThePageListsExactlyTheShippedDatasetsWithTheNotices
     settle();
     EXPECT_TRUE(view->credits()->isExpanded());
     render(QStringLiteral("bible-sources"), {}, view->scrollArea(), {0, 0.3, 0.6, 1});
+}
+
+TEST_F(BibleSourcesViewTest, TheNoticesGiveEachShippedDatasetItsLicenceTextAndItsIdAsText)
+{
+    // The datasets' sections, then the licence texts that came with them, each with the
+    // datasets it covers named in their sections.
+    const QList<BibleLegalNoticeBlock> blocks =
+        BibleLegalNotices::blocks(model->thirdPartyNotices());
+    QString dataset;
+    QHash<QString, QStringList> licencesOf;
+    QHash<QString, QString> licenceTexts;
+    QString licence;
+    bool inLicences = false;
+    for (const BibleLegalNoticeBlock& block : blocks) {
+        if (block.kind == BibleLegalNoticeBlock::Kind::title)
+            inLicences = block.text == u"Textos das licenças";
+        else if (block.kind == BibleLegalNoticeBlock::Kind::section && inLicences)
+            licence = block.text;
+        else if (inLicences && !licence.isEmpty())
+            licenceTexts[licence] += block.text + u'\n';
+        else if (block.kind == BibleLegalNoticeBlock::Kind::bullet &&
+                 block.text.startsWith(u"Conjunto: "))
+            dataset = block.text.mid(10).remove(u'`');
+        else if (block.kind == BibleLegalNoticeBlock::Kind::bullet &&
+                 block.text.startsWith(u"Texto da licença: "))
+            for (const QString& part : block.text.split(u'“').mid(1))
+                licencesOf[dataset] << part.section(u'”', 0, 0);
+    }
+    ASSERT_TRUE(inLicences) << "no licence texts in the notices";
+    for (const BibleKit::BibleSourceInfo& source : model->sources()) {
+        const bool withoutFile =
+            source.licenseID == u"Public-Domain" || source.licenseID == u"CC-BY-4.0";
+        if (!withoutFile)
+            EXPECT_FALSE(licencesOf.value(source.id()).isEmpty()) << source.id().toStdString();
+        for (const QString& title : licencesOf.value(source.id()))
+            EXPECT_GT(licenceTexts.value(title).size(), 500) << title.toStdString();
+    }
+    // The share-alike and the Brazilian licences are there in full, their own headings made
+    // bold text rather than headings of the notices.
+    const QString shareAlike = licenceTexts.value(QStringLiteral("Texto integral da licença CC-BY-SA-4.0"));
+    EXPECT_TRUE(shareAlike.contains(u"Section 8 -- Interpretation.")) << shareAlike.size();
+    EXPECT_TRUE(licencesOf.value(QStringLiteral("ebible.porbr2018.text@2025.1.0"))
+                    .contains(QStringLiteral("Texto integral da licença CC-BY-3.0-BR")));
+    for (const BibleLegalNoticeBlock& block : blocks)
+        EXPECT_FALSE(block.kind == BibleLegalNoticeBlock::Kind::title &&
+                     block.text.contains(u"LICEN"))
+            << block.text.toStdString();
+
+    // A dataset's id holds "@", and reads as the id, not as an e-mail address.
+    auto* notices = new BibleLegalNoticesView(model->thirdPartyNotices(), false, {});
+    show(notices, 1024);
+    int ids = 0;
+    for (QLabel* label : notices->findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->text().contains(u"mailto:")) << label->text().toStdString();
+        if (accessibleText(label, QAccessible::Name).startsWith(u"Conjunto: ")) {
+            ++ids;
+            EXPECT_FALSE(label->text().contains(u"href")) << label->text().toStdString();
+        }
+    }
+    EXPECT_EQ(ids, model->sources().size());
 }
 
 TEST_F(BibleSourcesViewTest, LinksOpenNothingWhileIsolatedAndTheirAddressOtherwise)

@@ -6,6 +6,7 @@
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
+#include "DesignSystem/Theme/WrappedLines.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
@@ -22,6 +23,39 @@ using Mode = BibleVerseSelectionMode;
 
 namespace {
 
+// A verse's text in at most three lines at the width it has, the third ending in an ellipsis
+// when more of the verse follows.
+class VerseText final : public TintedLabel {
+public:
+    explicit VerseText(const QString& text)
+        : TintedLabel(text, textFont(TextStyle::callout), SystemColor::primaryLabel()),
+          m_text(text)
+    {
+        // Inside a button a label would take the button's text role and lose its colour.
+        setForegroundRole(QPalette::WindowText);
+        setWordWrap(true);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setMaximumHeight(QFontMetrics(font()).lineSpacing() * lineLimit);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        TintedLabel::resizeEvent(event);
+        const QString shown =
+            wrappedLines(m_text, font(), contentsRect().width(), lineLimit).join(u'\n');
+        if (shown != text())
+            setText(shown);
+    }
+
+private:
+    static constexpr int lineLimit = 3;
+    QString m_text;
+};
+
 // A verse's row: its fill shows the choice, the symbol in its bottom-trailing corner too.
 class VerseRow final : public BibleSidebarButton {
 public:
@@ -29,8 +63,7 @@ public:
         : m_mode(mode),
           m_number(BibleSidebarLabels::label(QString::number(verse.reference.verse),
                                              TextStyle::caption, QFont::Bold)),
-          m_text(BibleSidebarLabels::label(verse.text, TextStyle::callout, QFont::Normal,
-                                           SystemColor::primaryLabel(), true)),
+          m_text(new VerseText(verse.text)),
           m_name(QStringLiteral("Versículo ") + QString::number(verse.reference.verse) +
                  QStringLiteral(": ") + verse.text)
     {
@@ -40,13 +73,6 @@ public:
         m_number->setFixedWidth(24);
         m_number->setAlignment(Qt::AlignRight | Qt::AlignTop);
         row->addWidget(m_number, 0, Qt::AlignTop);
-        const QFontMetrics metrics(m_text->font());
-        // At most three lines: the rest is cut below the third.
-        m_text->setMaximumHeight(metrics.lineSpacing() * 3);
-        m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        QSizePolicy wrapping = m_text->sizePolicy();
-        wrapping.setHeightForWidth(true);
-        m_text->setSizePolicy(wrapping);
         row->addWidget(m_text, 1, Qt::AlignTop);
         for (QWidget* child : findChildren<QWidget*>())
             child->setAttribute(Qt::WA_TransparentForMouseEvents);
