@@ -7,6 +7,7 @@
 #include "Forum/Widgets/ForumMaintainerCTA.h"
 #include "Forum/Widgets/ForumPostActionsMenu.h"
 #include "Forum/Widgets/ForumPostCard.h"
+#include "Forum/Widgets/ForumReactionButton.h"
 #include "ForumViewFixture.h"
 
 #include <QMenu>
@@ -89,6 +90,12 @@ TEST_F(ForumFeedStatesViewTest, EveryFeedStateRendersInBothAppearancesAtBothWidt
             check(QStringLiteral("forum-empty"), scheme, width);
             EXPECT_TRUE(view->maintainerCard()->isVisible());
             reload(signedIn(member), samplePosts(member));
+            // The selected card's tint lies over its filled reaction, whose text keeps 4.5:1.
+            states.openPost(view->cards().front()->post());
+            check(QStringLiteral("forum-selected"), scheme, width);
+            EXPECT_TRUE(
+                view->cards().front()->reactionButton(ForumReactionType::support)->isEnabled());
+            states.clearSelection();
             feed.reload();
             fresh.fail<ForumSession>(QStringLiteral("currentSession"), Error::offline);
             check(QStringLiteral("forum-offline-cached"), scheme, width);

@@ -32,6 +32,12 @@ const AdaptiveColor& BrandAccent::textSurface()
     return token;
 }
 
+const AdaptiveColor& BrandAccent::deepTextSurface()
+{
+    static const AdaptiveColor token = AdaptiveColor::adaptive(0x1E54C4, 0x1E54C4);
+    return token;
+}
+
 const AdaptiveColor& BrandAccent::labelScrim()
 {
     static const AdaptiveColor token = AdaptiveColor::fixed(QColor(0, 0, 0, 77));

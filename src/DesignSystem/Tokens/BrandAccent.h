@@ -14,6 +14,8 @@ struct BrandAccent {
     static const AdaptiveColor& text();
     // The accent as a surface for text in `foreground`: deep enough for 4.5:1.
     static const AdaptiveColor& textSurface();
+    // Deeper still: text in `foreground` keeps 4.5:1 on it under a selected card's tint.
+    static const AdaptiveColor& deepTextSurface();
     // Laid over the full gradient under text in `foreground`: darkens its light end to 4.5:1.
     static const AdaptiveColor& labelScrim();
     static const AdaptiveColor& subtle();

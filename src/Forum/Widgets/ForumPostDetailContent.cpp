@@ -5,7 +5,7 @@
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
-#include "DesignSystem/Tokens/BrandColor.h"
+#include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "Forum/ForumRichTextLinks.h"
 #include "Forum/Widgets/ForumBadgeView.h"
@@ -104,7 +104,8 @@ ForumPostDetailContent::ForumPostDetailContent(ForumPostDetailScreen& screen, QW
     m_link->setContentPadding(QMargins(0, 3, 0, 3));
     m_link->setLabelFont(textFont(TextStyle::caption));
     m_link->setLabelLeading(true);
-    m_link->setForeground(BrandColor::dawn());
+    // The accent as text: the plain accent falls to 3.4:1 on the column.
+    m_link->setForeground(BrandAccent::text());
     m_link->setWhatsThis(QStringLiteral("Abre o link externo no navegador"));
     m_link->setAccessibleDescription(QStringLiteral("Abre o link externo no navegador"));
     m_link->setCursor(Qt::PointingHandCursor);

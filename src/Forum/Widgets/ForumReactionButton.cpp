@@ -41,7 +41,8 @@ void ForumReactionButton::setSummary(const ForumReactionSummary& summary, bool e
 void ForumReactionButton::paintBackground(QPainter& painter, const QRectF& bounds)
 {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_isSelected ? BrandAccent::textSurface().resolve(this)
+    // Deep enough for a selected card's tint, which lies over the whole card.
+    painter.setBrush(m_isSelected ? BrandAccent::deepTextSurface().resolve(this)
                                   : SystemColor::primaryLabel().withOpacity(0.06).resolve(this));
     painter.drawRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
 }
