@@ -5,6 +5,7 @@
 #include "Bible/Widgets/BibleChapterVerseSidebar.h"
 #include "Bible/Widgets/Comparison/BiblePassagePanel.h"
 #include "Bible/Widgets/Comparison/BibleTranslationChooserPanel.h"
+#include "Bible/Widgets/Components/BibleFittedScroll.h"
 #include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Workspace/BibleReaderPresentation.h"
@@ -47,6 +48,7 @@ BibleTranslationsWorkspace::BibleTranslationsWorkspace(BibleWorkspacePage& page,
     m_scroll = clearScrollArea(content, ScrollDirections::vertical);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    BibleFittedScroll::keepReadable(m_scroll);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

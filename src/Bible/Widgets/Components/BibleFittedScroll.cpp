@@ -35,9 +35,15 @@ bool BibleFittedScroll::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void BibleFittedScroll::keepReadable(QScrollArea* scroll)
+{
+    scroll->widget()->setMaximumWidth(readableWidth);
+    scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
 void BibleFittedScroll::fit()
 {
-    const int width = m_scroll->viewport()->width();
+    const int width = std::min(m_scroll->viewport()->width(), m_content->maximumWidth());
     const int height = std::max(m_content->layout()->totalHeightForWidth(width),
                                 m_scroll->viewport()->height());
     if (m_content->size() != QSize(width, height))

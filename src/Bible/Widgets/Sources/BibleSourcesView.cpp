@@ -49,6 +49,7 @@ BibleSourcesView::BibleSourcesView(const BibleFeatureModel& model, bool linksIso
     m_column->addWidget(makeIntroduction());
     m_column->addStretch(1);
     m_scroll = BibleFittedScroll::make(content);
+    BibleFittedScroll::keepReadable(m_scroll);
     m_scroll->setAccessibleName(QStringLiteral("Fontes e licenças"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

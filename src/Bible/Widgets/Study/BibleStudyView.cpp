@@ -4,6 +4,7 @@
 #include "Bible/Presentation/BibleStudyPresentation.h"
 #include "Bible/Widgets/Components/BibleDisclosure.h"
 #include "Bible/Widgets/Components/BibleContentLevelBadge.h"
+#include "Bible/Widgets/Components/BibleFittedScroll.h"
 #include "Bible/Widgets/Components/BiblePanel.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
@@ -114,6 +115,7 @@ BibleStudyView::BibleStudyView(BibleWorkspacePage& page, BibleOriginalSpeechPlay
     m_scroll = clearScrollArea(column, ScrollDirections::vertical);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    BibleFittedScroll::keepReadable(m_scroll);
     outer->addWidget(m_scroll);
 }
 
