@@ -4,6 +4,7 @@
 // reader; a load overtaken by another tick or by leaving the workspace changes nothing.
 #include "Bible/Feature/BibleShippedRuntime.h"
 #include "Bible/Widgets/BibleChapterVerseSidebar.h"
+#include "Bible/Widgets/Components/BibleFittedScroll.h"
 #include "Bible/Widgets/Comparison/BiblePassagePanel.h"
 #include "Bible/Widgets/Comparison/BibleTranslationChooserPanel.h"
 #include "Bible/Widgets/Comparison/BibleTranslationsWorkspace.h"
@@ -121,6 +122,21 @@ TEST_F(BibleTranslationsWorkspaceTest, TwoTranslationsAndTheGreekRenderSideBySid
             EXPECT_EQ(lines, (QStringList{
                                  QStringLiteral("Bíblia Livre · Português (Brasil) · Instalada"),
                                  QStringLiteral("World English Bible · Inglês · Instalada")}));
+            // A verse longer than three lines ends its third in an ellipsis, a short one does not.
+            const auto shownVerse = [&](int verse) {
+                QString shown;
+                for (QLabel* label :
+                     workspace->verseSidebar()->rows()[verse - 1]->findChildren<QLabel*>())
+                    if (label->text().size() > shown.size())
+                        shown = label->text();
+                return shown;
+            };
+            EXPECT_TRUE(shownVerse(16).endsWith(u'…')) << shownVerse(16).toStdString();
+            EXPECT_LE(shownVerse(16).count(u'\n'), 2);
+            EXPECT_EQ(shownVerse(15).remove(u'\n').remove(u' '),
+                      QStringLiteral("Paraquetodoaquelequenelecrênãopereça,mastenhaavidaeterna."));
+            // Across a wide window the passages keep a readable width.
+            EXPECT_LE(workspace->scrollArea()->widget()->width(), BibleFittedScroll::readableWidth);
             saveRender(QStringLiteral("bible-compare-john3"), scheme, width);
             EXPECT_EQ(TestSupport::lowContrast(view.get()).findings.join(u'\n').toStdString(), "");
 
