@@ -18,8 +18,8 @@ struct LicenceFile {
     QString title;
 };
 
-// The notice each dataset's folder carries with its licence.
-std::optional<LicenceFile> ownNotice(const QString& datasetID)
+// The notice each dataset's folder carries with its licence, by dataset.
+const QHash<QString, LicenceFile>& ownNotices()
 {
     static const QHash<QString, LicenceFile> notices{
         {QStringLiteral("unfoldingword.ugnt"),
@@ -41,12 +41,11 @@ std::optional<LicenceFile> ownNotice(const QString& datasetID)
          {QStringLiteral("unfoldingword-en-tn/LICENSE.md"),
           QStringLiteral("Aviso de licença das unfoldingWord Translation Notes")}},
     };
-    const auto found = notices.constFind(datasetID);
-    return found == notices.cend() ? std::nullopt : std::optional(*found);
+    return notices;
 }
 
 // The full legal codes that a dataset folder holds, by licence.
-std::optional<LicenceFile> legalCode(const QString& licenseID)
+const QHash<QString, LicenceFile>& legalCodes()
 {
     static const QHash<QString, LicenceFile> codes{
         {QStringLiteral("CC-BY-SA-4.0"),
@@ -56,8 +55,7 @@ std::optional<LicenceFile> legalCode(const QString& licenseID)
          {QStringLiteral("biblia-livre-usfm/LICENCA.md"),
           QStringLiteral("Texto integral da licença CC-BY-3.0-BR")}},
     };
-    const auto found = codes.constFind(licenseID);
-    return found == codes.cend() ? std::nullopt : std::optional(*found);
+    return codes;
 }
 
 // A licence file in the notices' own few forms: its headings become bold paragraphs, its rules
@@ -120,9 +118,9 @@ BibleResult<QList<LicenceText>> licenceTextsOf(const QString& datasetsFolder,
     // The datasets' own notices first, then the legal codes they refer to.
     for (const bool notices : {true, false})
         for (const BibleDatasetManifest& dataset : datasets) {
-            const std::optional<LicenceFile> file =
-                notices ? ownNotice(dataset.datasetID) : legalCode(dataset.licenseID);
-            if (!file)
+            const QHash<QString, LicenceFile>& files = notices ? ownNotices() : legalCodes();
+            const auto file = files.constFind(notices ? dataset.datasetID : dataset.licenseID);
+            if (file == files.cend())
                 continue;
             if (BibleResult<void> covered = cover(*file, dataset.id()); !covered)
                 return covered.error();
