@@ -12,9 +12,11 @@
 #include "ActivityScreens/Dashboard/DashboardMetrics.h"
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
 #include "ActivityScreens/Dashboard/DashboardStoreSegments.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardCards.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardView.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "BenchMain.h"
+#include "BenchPaints.h"
 #include "BenchWindow.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Platform/Core/LocalTimeZone.h"
@@ -120,28 +122,35 @@ struct DashboardWindow {
             AppDateRange::preset(AppDateRangePreset::last7Days).encoded());
     }
 
-    DashboardView* view() const
+    // The page once shown, looked up once; its cards' paints counted from then on.
+    DashboardView* view()
     {
-        for (DashboardView* page : bench.window->findChildren<DashboardView*>())
-            if (page->isVisible())
-                return page;
-        return nullptr;
+        if (!page)
+            for (DashboardView* made : bench.window->findChildren<DashboardView*>())
+                if (made->isVisible()) {
+                    page = made;
+                    page->cards()->installEventFilter(&cardPaints);
+                }
+        return page && page->isVisible() ? page : nullptr;
     }
-    // Once the counted changes reach `after` and the page shows a result, painted.
+    // Once the counted changes reach `after` and the page shows a result, until its cards are
+    // painted: by the window's own update request, or at once if it brought none.
     void paintOnceShown(qint64& longest, int after)
     {
+        const int paintsBefore = cardPaints.paints;
         turnUntil(
             [&] {
-                const DashboardView* page = view();
-                return page && changes >= after &&
-                       page->page().phase() == DashboardPageModel::Phase::showing;
+                const DashboardView* shown = view();
+                return shown && changes >= after &&
+                       shown->page().phase() == DashboardPageModel::Phase::showing;
             },
             longest);
         QElapsedTimer paint;
         paint.start();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        bench.window->repaint();
+        if (cardPaints.paints == paintsBefore)
+            page->repaint();
         longest = std::max(longest, paint.nsecsElapsed());
     }
     // From the sidebar until the result is painted; the click itself is a turn.
@@ -158,9 +167,9 @@ struct DashboardWindow {
     {
         qint64 longest = 0;
         open(longest);
-        DashboardPageModel& page = view()->page();
-        QObject::connect(&page, &DashboardPageModel::changed, [this] { ++changes; });
-        return page;
+        DashboardPageModel& model = view()->page();
+        QObject::connect(&model, &DashboardPageModel::changed, [this] { ++changes; });
+        return model;
     }
     void leave()
     {
@@ -169,6 +178,8 @@ struct DashboardWindow {
     }
 
     WindowBench bench;
+    DashboardView* page = nullptr;
+    PaintCounter cardPaints;
     int changes = 0;
 };
 
@@ -230,7 +241,8 @@ void BM_DashboardOpenAgain(benchmark::State& state)
 BENCHMARK(BM_DashboardOpenAgain)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The stored period set to the last 30 days, then to the last 7, in turn, as the period card
-// sets it.
+// sets it. The first change to the 30 days reads them from the file, and is counted apart
+// (`first_to_30_days_ms`); the iterations are the changes after it, which find them read.
 void BM_DashboardPeriodChange(benchmark::State& state)
 {
     DashboardWindow window("dashboard-period");
@@ -239,20 +251,19 @@ void BM_DashboardPeriodChange(benchmark::State& state)
     const AppDateRange periods[] = {AppDateRange::preset(AppDateRangePreset::last30Days),
                                     AppDateRange::preset(AppDateRangePreset::last7Days)};
     qint64 switches = 0;
-    qint64 firstTo30Days = 0;
-    for (auto _ : state) {
+    const auto change = [&] {
         QElapsedTimer timer;
         timer.start();
         const int before = window.changes;
         page.setRange(periods[switches++ % 2]);
         // The loading state, then the result.
         window.paintOnceShown(longest, before + 2);
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        if (switches == 1)
-            firstTo30Days = timer.nsecsElapsed();
-    }
+        return timer.nsecsElapsed();
+    };
+    const qint64 firstTo30Days = change();
+    for (auto _ : state)
+        state.SetIterationTime(double(change()) / 1e9);
     state.counters["ui_longest_ms"] = milliseconds(longest);
-    // The only switch that reads the 30 days from the file; the others find them read.
     state.counters["first_to_30_days_ms"] = milliseconds(firstTo30Days);
 }
 BENCHMARK(BM_DashboardPeriodChange)->Unit(benchmark::kMillisecond)->UseManualTime();

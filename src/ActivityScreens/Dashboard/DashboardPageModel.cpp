@@ -36,7 +36,12 @@ void DashboardPageModel::setRange(const AppDateRange& range)
 void DashboardPageModel::update(const QList<IssueTask*>& tasks, const QDateTime& now,
                                 const TaskCalendar& calendar)
 {
-    m_input = DashboardInput::snapshot(tasks, range(), calendar, now);
+    request(DashboardInput::snapshot(tasks, range(), calendar, now));
+}
+
+void DashboardPageModel::request(DashboardInput input)
+{
+    m_input = std::move(input);
     m_input.recordsRevision = m_recordsRevision;
     if (m_request && m_request->first == m_input && m_request->second == m_refresh)
         return;
@@ -63,8 +68,23 @@ void DashboardPageModel::noteSaved(const Store::SavedChanges& changes)
 
 void DashboardPageModel::reload()
 {
-    if (m_context)
-        update(m_context->queries().tasks(), m_context->clock().now());
+    if (!m_context)
+        return;
+    // A task's figures change only with a save, which counts as a new revision: the same tasks
+    // at the same revision are the ones read last time.
+    const QList<IssueTask*> tasks = m_context->queries().tasks();
+    const bool reread = tasks != m_readTasks || m_readRevision != m_recordsRevision;
+    DashboardInput input = DashboardInput::snapshot(reread ? tasks : QList<IssueTask*>(), range(),
+                                                    TaskCalendar::current(),
+                                                    m_context->clock().now());
+    if (reread) {
+        m_readTasks = tasks;
+        m_readRevision = m_recordsRevision;
+        m_readFigures = input.tasks;
+    } else {
+        input.tasks = m_readFigures;
+    }
+    request(std::move(input));
 }
 
 void DashboardPageModel::retry()
@@ -84,27 +104,28 @@ void DashboardPageModel::calculate()
         m_calculatedPeriod = m_input.period;
     }
     m_failed = false;
-    // The page shows this state before any result can arrive, even one that is ready at once.
-    emit changed();
     if (m_cancel)
         m_cancel->cancel();
     m_cancel.emplace();
     const Platform::RequestGeneration::Ticket ticket = m_generation.next();
-    m_calculation(m_input, m_cancel->token())
-        .then(this, [this, ticket](QFuture<std::optional<DashboardMetrics>> done) {
-            if (!m_generation.isCurrent(ticket))
-                return; // replaced by a newer request while it ran
-            try {
-                std::optional<DashboardMetrics> result = done.result();
-                if (!result)
-                    return; // cancelled: never shown as a failure
-                m_metrics = std::move(result);
-            } catch (...) {
-                m_metrics.reset();
-                m_failed = true;
-            }
-            emit changed();
-        });
+    // Started before the page draws the state it waits in, so that the work overlaps.
+    QFuture<std::optional<DashboardMetrics>> running = m_calculation(m_input, m_cancel->token());
+    // The page shows this state before any result can arrive, even one that is ready at once.
+    emit changed();
+    running.then(this, [this, ticket](QFuture<std::optional<DashboardMetrics>> done) {
+        if (!m_generation.isCurrent(ticket))
+            return; // replaced by a newer request while it ran
+        try {
+            std::optional<DashboardMetrics> result = done.result();
+            if (!result)
+                return; // cancelled: never shown as a failure
+            m_metrics = std::move(result);
+        } catch (...) {
+            m_metrics.reset();
+            m_failed = true;
+        }
+        emit changed();
+    });
 }
 
 DashboardPageModel::Phase DashboardPageModel::phase() const

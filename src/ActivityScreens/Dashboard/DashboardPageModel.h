@@ -93,6 +93,8 @@ signals:
     void recordsSaved();
 
 private:
+    // Calculates `input` at the saves seen, unless it is the request already made.
+    void request(DashboardInput input);
     void calculate();
     void noteSaved(const Store::SavedChanges& changes);
 
@@ -102,6 +104,10 @@ private:
     DashboardInput m_input;
     int m_refresh = 0;
     int m_recordsRevision = 0; // saves of what the metrics read
+    // The window's tasks as `reload` last read them, at that revision, and their figures.
+    QList<IssueTask*> m_readTasks;
+    int m_readRevision = -1;
+    QList<DashboardInput::Task> m_readFigures;
     // The request of the calculation under way or last finished.
     std::optional<std::pair<DashboardInput, int>> m_request;
     Platform::RequestGeneration m_generation;

@@ -185,3 +185,35 @@ TEST_F(DashboardPageModelTest, AsksAgainAfterSavesOfWhatTheMetricsRead)
     page->reload();
     EXPECT_EQ(calculations.held.size(), 3u) << "a segment shows its task's title";
 }
+
+// The tasks' figures are read again after a save that touched tasks, and kept otherwise: another
+// period between saves is asked for with the figures read before it.
+TEST_F(DashboardPageModelTest, ReadsTheTasksFiguresAgainAfterEachSaveOfTasks)
+{
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, tenFifteen};
+    IssueTask* task = records.task(QStringLiteral("Revisar"));
+    ASSERT_TRUE(store.context().save());
+    TestSupport::TestScreenContext screen(store.context());
+    page->readFrom(screen);
+    page->reload();
+    ASSERT_EQ(calculations.held.size(), 1u);
+    EXPECT_FALSE(calculations.held[0].input.tasks.value(0).doing);
+
+    task->setExecutionStatus(ExecutionStatus::doing);
+    ASSERT_TRUE(store.context().save());
+    page->reload();
+    ASSERT_EQ(calculations.held.size(), 2u);
+    EXPECT_TRUE(calculations.held[1].input.tasks.value(0).doing);
+
+    page->setRange(AppDateRange::preset(AppDateRangePreset::today));
+    page->reload();
+    ASSERT_EQ(calculations.held.size(), 3u);
+    EXPECT_EQ(calculations.held[2].input.tasks, calculations.held[1].input.tasks);
+
+    records.task(QStringLiteral("Ligar"));
+    ASSERT_TRUE(store.context().save());
+    page->reload();
+    ASSERT_EQ(calculations.held.size(), 4u);
+    EXPECT_EQ(calculations.held[3].input.tasks.size(), 2);
+}
