@@ -7,6 +7,7 @@
 // meetings), the shared day-column scale and each day's clipped entries with their overlap
 // ranks and lanes; and the overview's snapshot of the same 30 days.
 #include "BenchMain.h"
+#include "BenchPaints.h"
 #include "BenchWindow.h"
 #include "Model/Routines/Routine.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -16,23 +17,57 @@
 #include "Tasks/Upcoming/UpcomingOverviewItems.h"
 #include "Tasks/Upcoming/UpcomingOverviewLogic.h"
 #include "Tasks/Upcoming/UpcomingTimelineScale.h"
+#include "Tasks/Widgets/Upcoming/UpcomingMonthGrid.h"
 #include "Timeline/RoutineSchedule.h"
 #include "Timeline/TodayAgendaLane.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// From the sidebar click on "Próximas" to its painted month.
+// From the sidebar click on "Próximas" until its month is painted by the window's own update
+// request (or at once, if it brought none); the way back to Today is not timed. The page is made
+// by an open before the timed ones.
 void timeUpcomingOpen(benchmark::State& state, int taskCount)
 {
     Platform::UserDefaults::standard().setString(
         UpcomingCalendarModes::defaultsKey,
         UpcomingCalendarModes::rawValue(UpcomingCalendarMode::month));
     WindowBench bench("upcoming", taskCount);
-    timeSidebarOpen(state, bench, TaskFilter(TaskFilter::Kind::upcoming));
+    MainWindowState& window = bench.window->state();
+    const TaskFilter upcoming(TaskFilter::Kind::upcoming);
+    const TaskFilter today(TaskFilter::Kind::today);
+    const auto go = [](MainWindowState& state, const TaskFilter& page) {
+        state.navigateFromSidebar(page);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    go(window, upcoming);
+    UpcomingMonthGrid* grid = bench.window->findChild<UpcomingMonthGrid*>();
+    if (!grid || !grid->isVisible()) {
+        state.SkipWithError("the month was not shown");
+        return;
+    }
+    PaintCounter gridPaints;
+    grid->installEventFilter(&gridPaints);
+    go(window, today);
+    for (auto _ : state) {
+        const int before = gridPaints.paints;
+        QElapsedTimer timer;
+        timer.start();
+        go(window, upcoming);
+        if (gridPaints.paints == before)
+            grid->repaint();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (window.selectedFilter() != upcoming || !grid->isVisible()) {
+            state.SkipWithError("the month was not shown");
+            return;
+        }
+        go(window, today);
+    }
 }
 
 void BM_UpcomingOpenMonthInTheWindow(benchmark::State& state)

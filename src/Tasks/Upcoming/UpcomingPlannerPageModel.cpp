@@ -89,12 +89,17 @@ void UpcomingPlannerPageModel::readTasks()
 {
     if (!m_services.host)
         return;
+    takeHostTasks();
+    recompute();
+}
+
+void UpcomingPlannerPageModel::takeHostTasks()
+{
     const ScreenHost& host = *m_services.host;
-    const QList<IssueTask*> all = host.queries().tasks();
-    setTasks(TaskListContents::visibleTasks(all, TaskFilter(TaskFilter::Kind::upcoming),
-                                            host.taskSearchText(), host.activeChips(), m_calendar,
-                                            m_now),
-             all);
+    m_allTasks = host.queries().tasks();
+    m_tasks = TaskListContents::visibleTasks(m_allTasks, TaskFilter(TaskFilter::Kind::upcoming),
+                                             host.taskSearchText(), host.activeChips(),
+                                             m_calendar, m_now);
 }
 
 void UpcomingPlannerPageModel::setCalendar(const TaskCalendar& calendar)
@@ -126,11 +131,24 @@ void UpcomingPlannerPageModel::setLocalAccountResetInProgress(bool inProgress)
 
 void UpcomingPlannerPageModel::refresh()
 {
+    readNow();
+    recompute();
+}
+
+void UpcomingPlannerPageModel::refreshWithHostTasks()
+{
+    readNow();
+    if (m_services.host)
+        takeHostTasks();
+    recompute();
+}
+
+void UpcomingPlannerPageModel::readNow()
+{
     m_now = m_services.clock.now().toTimeZone(m_calendar.timeZone());
     m_routines = m_services.routines ? m_services.routines() : QList<Routine>{};
     m_routineResponses = RoutineResponseStore::archive(m_services.defaults);
     loadMeetings();
-    recompute();
 }
 
 void UpcomingPlannerPageModel::reloadMeetings()

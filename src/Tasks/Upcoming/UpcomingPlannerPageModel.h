@@ -75,6 +75,8 @@ public:
     void setLocalAccountResetInProgress(bool inProgress);
     // Takes the clock's "now" and reads the routines, their answers and the meetings again.
     void refresh();
+    // The same, then the host window's tasks as `readTasks` does, all laid out once.
+    void refreshWithHostTasks();
 
     UpcomingCalendarMode mode() const;
     // Ignored while a meeting is being saved; a stored change drops an open block.
@@ -130,6 +132,8 @@ signals:
     void overviewChanged();
 
 private:
+    void readNow();
+    void takeHostTasks();
     void recompute();
     void loadMeetings();
     // None while the horizon's meetings are still being read.

@@ -48,15 +48,15 @@ UpcomingDayColumns::UpcomingDayColumns(UpcomingPlannerPageModel& model, QWidget*
     setAccessibleDescription(QStringLiteral(
         "Clique e arraste em passos de quinze minutos, ou ative para criar um bloco às nove horas"));
     setMouseTracking(true);
-    connect(&m_model, &UpcomingPlannerPageModel::changed, this, &UpcomingDayColumns::relayout);
-    relayout();
+    connect(&m_model, &UpcomingPlannerPageModel::changed, this, [this] { m_layout.request(); });
+    m_layout.request();
     exposeCards(this);
 }
 
 void UpcomingDayColumns::setAvailableWidth(int width)
 {
     m_availableWidth = width;
-    relayout();
+    m_layout.request();
 }
 
 void UpcomingDayColumns::setSelection(std::optional<QString> taskID, std::optional<QString> eventID)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Tasks/Upcoming/UpcomingCalendarItem.h"
+#include "Tasks/Widgets/Upcoming/HiddenRelayout.h"
 #include "Tasks/Widgets/Upcoming/UpcomingCalendarAccessible.h"
 
 #include <QWidget>
@@ -33,6 +34,8 @@ public:
 
     // Lays the columns out for the width the page offers.
     void setAvailableWidth(int width);
+    // Shown in its modes only; hidden, it lays nothing out until shown again.
+    void setShown(bool shown) { m_layout.setShown(shown); }
     const QList<Card>& cards() const { return m_cards; }
     // Where the open block is drawn, for its popover; empty without one on a shown day.
     QRectF draftFrame() const;
@@ -62,6 +65,7 @@ private:
     const Card* cardAt(const QPointF& point) const;
 
     UpcomingPlannerPageModel& m_model;
+    HiddenRelayout m_layout{*this, [this] { relayout(); }};
     int m_availableWidth = 0;
     double m_columnWidth = minimumColumnWidth;
     double m_allDayHeight = 42;

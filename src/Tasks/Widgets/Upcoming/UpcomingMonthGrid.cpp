@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <utility>
 
@@ -32,15 +33,15 @@ UpcomingMonthGrid::UpcomingMonthGrid(UpcomingPlannerPageModel& model, QWidget* p
 {
     setAccessibleName(QStringLiteral("Mês planejado"));
     setFocusPolicy(Qt::StrongFocus);
-    connect(&m_model, &UpcomingPlannerPageModel::changed, this, &UpcomingMonthGrid::relayout);
-    relayout();
+    connect(&m_model, &UpcomingPlannerPageModel::changed, this, [this] { m_layout.request(); });
+    m_layout.request();
     exposeCards(this);
 }
 
 void UpcomingMonthGrid::setAvailableWidth(int width)
 {
     m_availableWidth = width;
-    relayout();
+    m_layout.request();
 }
 
 void UpcomingMonthGrid::setSelection(std::optional<QString> taskID, std::optional<QString> eventID)
@@ -76,6 +77,8 @@ void UpcomingMonthGrid::relayout()
     m_cellWidth = (width - 6 * spacing) / 7;
     m_cards.clear();
     m_overflow.clear();
+    m_labels.clear();
+    m_empty.clear();
     const bool canCreate = m_model.canCreate() && !m_model.draft();
     const QString reason = m_model.creationDisabledReason();
     while (m_buttons.size() > m_days.size())
@@ -92,6 +95,8 @@ void UpcomingMonthGrid::relayout()
         m_overflow.append(items.size() > shownPerCell
                               ? QStringLiteral("+%1 itens").arg(items.size() - shownPerCell)
                               : QString());
+        m_empty.append(items.isEmpty());
+        m_labels.append(dateLabel(day));
         AppIconButtonOptions options;
         options.isEnabled = canCreate;
         options.hitTarget = 40;
@@ -99,7 +104,7 @@ void UpcomingMonthGrid::relayout()
         options.accessibilityHint =
             QStringLiteral("Abre o editor com a data preenchida e o horário vazio");
         options.disabledReason = reason;
-        const QString title = QStringLiteral("Criar compromisso em ") + dateLabel(day);
+        const QString title = QStringLiteral("Criar compromisso em ") + m_labels.last();
         if (index >= m_buttons.size()) {
             auto* button =
                 new AppIconButton(title, QStringLiteral("plus.circle"), options, {}, this);
@@ -138,8 +143,10 @@ QRect UpcomingMonthGrid::draftCell() const
     return {};
 }
 
-void UpcomingMonthGrid::paintEvent(QPaintEvent*)
+void UpcomingMonthGrid::paintEvent(QPaintEvent* event)
 {
+    // Only the cells in the exposed area are drawn: the scroll view shows part of the month.
+    const QRectF exposed = event->rect();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const ColorScheme scheme = colorSchemeOf(this);
@@ -157,6 +164,8 @@ void UpcomingMonthGrid::paintEvent(QPaintEvent*)
     }
     for (int index = 0; index < m_days.size(); ++index) {
         const QRectF cell = cellRect(index);
+        if (!cell.intersects(exposed))
+            continue;
         fillRounded(painter, cell, 8,
                     faded(SystemColor::underPageBackground().resolve(scheme), 0.7));
         strokeInside(painter, cell, 8, faded(SystemColor::separator().resolve(scheme), 0.5), 1);
@@ -164,12 +173,9 @@ void UpcomingMonthGrid::paintEvent(QPaintEvent*)
         painter.setPen(secondary);
         painter.drawText(
             QRectF(cell.left() + 9, cell.top() + 9, cell.width() - 58, monthLabelHeight),
-            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, dateLabel(m_days[index]));
-        const bool empty = std::none_of(m_cards.begin(), m_cards.end(), [&](const Card& card) {
-            return cell.contains(card.rect.center());
-        });
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_labels[index]);
         painter.setFont(textFont(TextStyle::caption2));
-        if (empty) {
+        if (m_empty[index]) {
             painter.setPen(SystemColor::tertiaryLabel().resolve(scheme));
             painter.drawText(QRectF(cell.left() + 9, cell.top() + 9 + monthLabelHeight + 7,
                                     cell.width() - 18, 42),
@@ -181,6 +187,8 @@ void UpcomingMonthGrid::paintEvent(QPaintEvent*)
         }
     }
     for (const Card& card : m_cards) {
+        if (!card.rect.intersects(exposed))
+            continue;
         const bool selected = card.item.kind == UpcomingCalendarItemKind::task
                                   ? m_selectedTaskID == card.item.sourceID
                                   : m_selectedEventID == card.item.sourceID;

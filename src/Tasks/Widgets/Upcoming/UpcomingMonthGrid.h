@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Tasks/Upcoming/UpcomingCalendarItem.h"
+#include "Tasks/Widgets/Upcoming/HiddenRelayout.h"
 #include "Tasks/Widgets/Upcoming/UpcomingCalendarAccessible.h"
 
 #include <QWidget>
@@ -24,6 +25,8 @@ public:
     explicit UpcomingMonthGrid(UpcomingPlannerPageModel& model, QWidget* parent = nullptr);
 
     void setAvailableWidth(int width);
+    // Shown in its modes only; hidden, it lays nothing out until shown again.
+    void setShown(bool shown) { m_layout.setShown(shown); }
     void setSelection(std::optional<QString> taskID, std::optional<QString> eventID);
     // The cell of the open block's day, for its popover; empty without one.
     QRect draftCell() const;
@@ -55,6 +58,7 @@ private:
     QRectF cellRect(int index) const;
 
     UpcomingPlannerPageModel& m_model;
+    HiddenRelayout m_layout{*this, [this] { relayout(); }};
     int m_availableWidth = 0;
     double m_cellWidth = 128;
     // Four cards under the label and the overflow line.
@@ -62,6 +66,8 @@ private:
     QList<QDateTime> m_days;
     QList<Card> m_cards;
     QList<QString> m_overflow;
+    QList<QString> m_labels; // each day's, as `dateLabel` gives it
+    QList<bool> m_empty;
     QList<DesignSystem::AppIconButton*> m_buttons;
     std::optional<QString> m_selectedTaskID;
     std::optional<QString> m_selectedEventID;

@@ -223,8 +223,8 @@ void UpcomingPlannerView::refresh()
             m_sections[index]->setCollapsed(m_model.isCollapsed(section));
         }
     }
-    m_dayColumns->setVisible(!isList && mode != UpcomingCalendarMode::month);
-    m_monthGrid->setVisible(mode == UpcomingCalendarMode::month);
+    m_dayColumns->setShown(!isList && mode != UpcomingCalendarMode::month);
+    m_monthGrid->setShown(mode == UpcomingCalendarMode::month);
 }
 
 void UpcomingPlannerView::resizeEvent(QResizeEvent* event)

@@ -130,8 +130,8 @@ QWidget* UpcomingScreenProvider::makePage(TaskFilter::Kind)
 void UpcomingScreenProvider::showPage(const TaskFilter&)
 {
     m_model->setLocalAccountResetInProgress(m_host.localAccountResetInProgress());
-    m_model->refresh();
-    refilter();
+    ScreenFilterBar::show(*m_view->filterBar(), m_host);
+    m_model->refreshWithHostTasks();
     m_view->setSelectedTask(m_host.selectedTask());
 }
 
