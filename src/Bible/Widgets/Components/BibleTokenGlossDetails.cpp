@@ -20,8 +20,8 @@ QWidget* glossList(const BibleFeatureModel& model, const BibleKit::OriginalToken
     stack->setContentsMargins(0, 6, 0, 0);
     stack->setSpacing(10);
     stack->addWidget(BibleWrappedText::note(
-        QStringLiteral("Glosas lexicais da fonte local, não tradução contextual nem alinhamento "
-                       "palavra por palavra."),
+        QStringLiteral(
+            "Glosas lexicais da fonte local, não tradução contextual nem alinhamento palavra por palavra."),
         TextStyle::caption2));
     const BibleKit::BibleTokenGlosses glosses = model.glosses(token);
     for (const auto& [language, list] : {std::pair{QStringLiteral("Português"), glosses.portuguese},
