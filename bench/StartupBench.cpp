@@ -467,10 +467,14 @@ BENCHMARK(BM_InterfaceAfterTheFirstFrame)
 
 // The share of one core over a minute, a quarter of a minute after the first frame, in
 // percent: the application with tracking on and nothing happening, and the floor, a bare Qt
-// window.
+// window; on the X server of DISPLAY when there is one, else offscreen.
 void timeIdleCpu(benchmark::State& state, const QString& childFlag, const QString& store)
 {
-    const ChildHome home(store);
+    ChildHome home(store);
+    // Under an X server the children run on it, so that the tracker samples the desktop's
+    // windows as it does for a user.
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        home.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     for (auto _ : state) {
         const std::optional<QByteArray> output =
             home.run({childFlag}, nullptr, idleSettleMs + idleWindowMs + 60'000);

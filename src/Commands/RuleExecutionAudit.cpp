@@ -23,7 +23,7 @@ std::unique_ptr<RuleExecutionEvent> stepRow(const RuleExecution& execution, int 
     fields.appName = execution.segment.appName();
     fields.appBundleID = execution.segment.appBundleId();
     fields.sortOrder = step;
-    return std::make_unique<RuleExecutionEvent>(fields);
+    return std::make_unique<RuleExecutionEvent>(std::move(fields));
 }
 
 RuleExecutionOutcome outcome(bool succeeded)

@@ -34,6 +34,7 @@ public:
 
     RuleExecutionEvent() : RuleExecutionEvent(Fields{}) {}
     explicit RuleExecutionEvent(const Fields& fields) : m_f(fields) {}
+    explicit RuleExecutionEvent(Fields&& fields) : m_f(std::move(fields)) {}
 
     ORV_STORED_FIELD(QString, stableID, setStableID)
     // Shared by every step of one evaluation; groups the steps in the history.
