@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -277,16 +278,35 @@ QStringList allTags(const QList<IssueTask*>& tasks)
     return names;
 }
 
+namespace {
+
+// The decimal digits of `n`, then `unit`: what QString::number() and a join give, without the
+// locale's number formatting (the rules write one duration per attributed segment).
+void appendCount(QString& text, qint64 n, QLatin1StringView unit)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    text += QLatin1StringView(digits, end - digits);
+    text += unit;
+}
+
+} // namespace
+
 QString formatDuration(qint64 seconds)
 {
     const qint64 s = std::max<qint64>(seconds, 0);
-    // Joined rather than formatted with arg(): the rules write one of these per attributed
-    // segment, and parsing a format for each was a tenth of a run.
-    if (s >= 3600)
-        return QString::number(s / 3600) + QLatin1String("h ") + QString::number(s % 3600 / 60) + u'm';
-    if (s >= 60)
-        return QString::number(s / 60) + QLatin1String("m ") + QString::number(s % 60) + u's';
-    return QString::number(s) + u's';
+    QString text;
+    text.reserve(16);
+    if (s >= 3600) {
+        appendCount(text, s / 3600, QLatin1StringView("h "));
+        appendCount(text, s % 3600 / 60, QLatin1StringView("m"));
+    } else if (s >= 60) {
+        appendCount(text, s / 60, QLatin1StringView("m "));
+        appendCount(text, s % 60, QLatin1StringView("s"));
+    } else {
+        appendCount(text, s, QLatin1StringView("s"));
+    }
+    return text;
 }
 
 } // namespace TaskLogic
