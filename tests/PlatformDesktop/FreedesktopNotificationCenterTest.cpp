@@ -2,6 +2,7 @@
 #include "FakeNotificationServer.h"
 #include "NotificationTestSupport.h"
 #include "PrivateSessionBus.h"
+#include "SteppedTimers.h"
 #include "TempFolder.h"
 
 #include "Platform/Notifications/NotificationScheduleFile.h"
@@ -31,6 +32,20 @@ QByteArray contentsOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The wall clock of the timers' time line: it has moved on as far as they have.
+class SteppedWallClock final : public Platform::Clock {
+public:
+    SteppedWallClock(const QDateTime& start, const SteppedTimers& timers)
+        : m_start(start.toUTC()), m_timers(timers)
+    {
+    }
+    QDateTime now() const override { return m_start.addMSecs(m_timers.now().count()); }
+
+private:
+    QDateTime m_start;
+    const SteppedTimers& m_timers;
+};
+
 class FreedesktopNotificationCenterTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -43,7 +58,8 @@ protected:
     std::unique_ptr<FreedesktopNotificationCenter> makeCenter()
     {
         auto center = std::make_unique<FreedesktopNotificationCenter>(
-            folder.path(), bus.connect(QStringLiteral("center-%1").arg(++m_centers)));
+            folder.path(), bus.connect(QStringLiteral("center-%1").arg(++m_centers)), clock,
+            timers);
         center->setDelegate(&delegate);
         center->setNotificationCategories(testCategories());
         return center;
@@ -71,9 +87,17 @@ protected:
         }
         deliverPostedEvents();
     }
-    // Signals that must not arrive get this long to prove it.
-    void settle() { QTest::qWait(200); }
+    // What the newest center had to do by now is done, and the server (a connection name) has
+    // received all it was sent: a test can then check that nothing more was shown.
+    void settle(const QString& server = QStringLiteral("server"))
+    {
+        deliverPostedEvents();
+        roundTripTo({server});
+    }
 
+    SteppedTimers timers;
+    // Mid-morning, away from the turn of a minute, an hour or a day.
+    SteppedWallClock clock{QDateTime(QDate(2026, 3, 10), QTime(8, 0, 30)), timers};
     PrivateSessionBus bus;
     TempFolder folder;
     FakeNotificationServer server{bus.connect(QStringLiteral("server"))};
@@ -274,7 +298,7 @@ TEST_F(FreedesktopNotificationCenterTest, RepeatedIdentifierReplacesPendingAndSh
 TEST_F(FreedesktopNotificationCenterTest, DueRequestsFireWhileRunningAndRepeatingOnesStay)
 {
     auto center = makeCenter();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = clock.now().toLocalTime();
     const CalendarMatch thisMinute{std::nullopt, std::nullopt, std::nullopt, now.time().hour(),
                                    now.time().minute()};
     ASSERT_TRUE(
@@ -289,13 +313,26 @@ TEST_F(FreedesktopNotificationCenterTest, DueRequestsFireWhileRunningAndRepeatin
                     .ok());
     EXPECT_EQ(center->pendingRequests().size(), 2);
 
+    timers.advance(std::chrono::milliseconds(399));
+    settle();
+    EXPECT_TRUE(server.shown().isEmpty()) << "nothing before its time";
+    timers.advance(std::chrono::milliseconds(1));
     ASSERT_TRUE(waitForShown(1));
     EXPECT_EQ(server.shown().back().summary, QStringLiteral("Em breve"));
-    EXPECT_GE(now.msecsTo(QDateTime::currentDateTime()), 400);
+    ASSERT_EQ(center->pendingRequests().size(), 1);
+    EXPECT_EQ(center->pendingRequests().front().identifier, QStringLiteral("daily"));
+    timers.advance(std::chrono::minutes(10));
+    settle();
+    EXPECT_EQ(server.shown().size(), 1) << "the daily request waits for its next day";
+
+    timers.advance(std::chrono::hours(24));
+    ASSERT_TRUE(waitForShown(2));
+    EXPECT_EQ(server.shown().back().summary, QStringLiteral("Todo dia"));
+    EXPECT_EQ(server.shown().back().body, QStringLiteral("Revisar o relatório")) << "on time";
     ASSERT_EQ(center->pendingRequests().size(), 1);
     EXPECT_EQ(center->pendingRequests().front().identifier, QStringLiteral("daily"));
     settle();
-    EXPECT_EQ(server.shown().size(), 1) << "the daily request waits for its next day";
+    EXPECT_EQ(server.shown().size(), 2) << "once a day";
 }
 
 TEST_F(FreedesktopNotificationCenterTest, ScheduleSurvivesARestartAndFiresLateWhatFellDue)
@@ -309,7 +346,8 @@ TEST_F(FreedesktopNotificationCenterTest, ScheduleSurvivesARestartAndFiresLateWh
                         .ok());
         ASSERT_TRUE(center->add(taskRequest(QStringLiteral("future"), farAway)).ok());
     }
-    QTest::qWait(400); // the application is closed when the first one falls due
+    timers.advance(std::chrono::milliseconds(400)); // the application is closed meanwhile
+    deliverPostedEvents();
     EXPECT_TRUE(server.shown().isEmpty());
 
     auto restarted = makeCenter();
@@ -320,6 +358,7 @@ TEST_F(FreedesktopNotificationCenterTest, ScheduleSurvivesARestartAndFiresLateWh
     EXPECT_EQ(pending.at(1).content.userInfo.value("ovvelmo.scheduled-at").typeId(),
               QMetaType::Double);
 
+    timers.advance(std::chrono::milliseconds(0));
     ASSERT_TRUE(waitForShown(1));
     ASSERT_EQ(restarted->pendingRequests().size(), 1);
     restarted.reset();
@@ -328,7 +367,7 @@ TEST_F(FreedesktopNotificationCenterTest, ScheduleSurvivesARestartAndFiresLateWh
 
 TEST_F(FreedesktopNotificationCenterTest, WhatFellDueAMinuteAgoOrMoreIsMarkedLateOnce)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = clock.now().toLocalTime();
     const QDateTime twoHoursAgo = now.addSecs(-2 * 3600);
     const QDateTime yesterday = now.addDays(-1);
     const auto once = NotificationTrigger::timeInterval(900, false);
@@ -342,6 +381,7 @@ TEST_F(FreedesktopNotificationCenterTest, WhatFellDueAMinuteAgoOrMoreIsMarkedLat
             .ok());
 
     auto center = makeCenter();
+    timers.advance(std::chrono::milliseconds(0));
     ASSERT_TRUE(waitForShown(3));
     settle();
     ASSERT_EQ(server.shown().size(), 3) << "each is shown once";
@@ -622,7 +662,7 @@ TEST_F(FreedesktopNotificationCenterTest, WhatAnotherServiceShowedIsNotClosedBut
     ASSERT_TRUE(successor.own());
     auto restarted = makeCenter();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !successor.shown().isEmpty(); }, patienceMs));
-    settle();
+    settle(QStringLiteral("successor"));
     EXPECT_TRUE(successor.closeRequests().isEmpty());
     EXPECT_EQ(successor.shown().size(), 1);
     successor.sendActionInvoked(successor.shown().front().id, QStringLiteral("default"));

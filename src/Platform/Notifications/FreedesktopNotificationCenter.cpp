@@ -76,10 +76,13 @@ NotificationRequest deliveredForm(const ScheduledNotification& entry, const QDat
 
 FreedesktopNotificationCenter::FreedesktopNotificationCenter(const QString& scheduleFolder,
                                                              QDBusConnection connection,
+                                                             const Clock& clock, Timers& timers,
                                                              QObject* parent)
     : UserNotificationCenter(parent),
       m_schedulePath(
           QDir(scheduleFolder).filePath(QLatin1String(NotificationScheduleFile::fileName))),
+      m_clock(clock),
+      m_timers(timers),
       m_service(new FreedesktopNotificationService(std::move(connection), this))
 {
     connect(m_service, &FreedesktopNotificationService::actionInvoked, this,
@@ -91,8 +94,6 @@ FreedesktopNotificationCenter::FreedesktopNotificationCenter(const QString& sche
         m_shownIds.clear();
         saveOrReport();
     });
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &FreedesktopNotificationCenter::fireDue);
     loadSchedule();
     armTimer();
     // After the caller has set the categories, whose buttons they show.
@@ -162,7 +163,7 @@ Result<void, NotificationError>
 FreedesktopNotificationCenter::replacePendingRequests(const QStringList& withdrawn,
                                                       const QList<NotificationRequest>& requests)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_clock.now();
     QHash<QString, const ScheduledNotification*> before;
     before.reserve(m_schedule.entries().size());
     for (const ScheduledNotification& entry : m_schedule.entries())
@@ -275,18 +276,19 @@ void FreedesktopNotificationCenter::saveOrReport()
 
 void FreedesktopNotificationCenter::armTimer()
 {
+    m_nextFiring.reset();
     const QDateTime next = m_schedule.nextFireDate();
-    if (!next.isValid()) {
-        m_timer.stop();
+    if (!next.isValid())
         return;
-    }
-    const qint64 wait = QDateTime::currentDateTime().msecsTo(next);
-    m_timer.start(std::chrono::milliseconds(std::clamp<qint64>(wait, 0, longestWaitMs)));
+    const qint64 wait = m_clock.now().msecsTo(next);
+    m_nextFiring = std::make_unique<QObject>();
+    m_timers.after(std::chrono::milliseconds(std::clamp<qint64>(wait, 0, longestWaitMs)),
+                   m_nextFiring.get(), [this] { fireDue(); });
 }
 
 void FreedesktopNotificationCenter::fireDue()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_clock.now();
     const QList<ScheduledNotification> due = m_schedule.takeDue(now);
     if (!due.isEmpty())
         saveOrReport();
@@ -319,7 +321,7 @@ void FreedesktopNotificationCenter::deliver(const NotificationRequest& request,
             if (const uint previous = m_shownIds.value(request.identifier, 0); previous != id)
                 m_shown.remove(previous);
             m_shown.insert(id, {request,
-                                deliveredAt.isValid() ? deliveredAt : QDateTime::currentDateTime(),
+                                deliveredAt.isValid() ? deliveredAt : m_clock.now(),
                                 id, m_service->owner()});
             m_shownIds.insert(request.identifier, id);
             saveOrReport();

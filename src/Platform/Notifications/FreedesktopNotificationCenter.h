@@ -27,6 +27,8 @@
 // The schedule file belongs to one process; the single-instance lock keeps it so.
 #pragma once
 
+#include "Platform/Async/Timers.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Notifications/NotificationSchedule.h"
 #include "Platform/Notifications/ShownNotification.h"
 #include "Platform/Notifications/UserNotificationCenter.h"
@@ -35,7 +37,8 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
-#include <QTimer>
+
+#include <memory>
 
 namespace Platform {
 
@@ -45,9 +48,11 @@ class FreedesktopNotificationCenter : public UserNotificationCenter {
     Q_OBJECT
 public:
     // Reads the schedule kept in `scheduleFolder` and fires what is due on the next turn of the
-    // event loop. The folder is made (owner-only) with the first write.
+    // event loop. The folder is made (owner-only) with the first write. What is due is told by
+    // `clock`, and the wait for the next fire date runs on `timers`.
     explicit FreedesktopNotificationCenter(
         const QString& scheduleFolder, QDBusConnection connection = QDBusConnection::sessionBus(),
+        const Clock& clock = Clock::system(), Timers& timers = Timers::system(),
         QObject* parent = nullptr);
     ~FreedesktopNotificationCenter() override;
 
@@ -91,7 +96,10 @@ private:
     QString m_schedulePath;
     QString m_scheduleProblem;
     NotificationSchedule m_schedule;
-    QTimer m_timer;
+    const Clock& m_clock;
+    Timers& m_timers;
+    // The context of the wait for the next fire date; replacing it ends the wait before.
+    std::unique_ptr<QObject> m_nextFiring;
     FreedesktopNotificationService* m_service;
     QList<ShownNotification> m_leftByLastRun;
     QHash<uint, ShownNotification> m_shown; // by the service's id
