@@ -72,6 +72,14 @@ function(orv_batch_sources name sources)
     target_sources(${name} PRIVATE ${batches})
 endfunction()
 
+# orv_mocs_without_precompiled_header(TARGET): the target's mocs_compilation holds only the moc
+# output no source includes (a class declared in a header without a .cpp), most often none; it
+# compiles in a fraction of a second without the shared header, which takes seconds to load.
+function(orv_mocs_without_precompiled_header name)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # orv_compile_resources(TARGET SOURCES): the target's resource collections (.qrc) compile
 # through cmake/ResourceSource.cmake, not AUTORCC, whose output names every file by absolute
 # path and stamps it with its modification time, so that a clone elsewhere hits them too.
@@ -157,6 +165,7 @@ function(orv_add_sources_library name sources)
         orv_share_precompiled_header(${name} ORV_CORE_PCH_HOST "${ORV_QT_PCH}")
     endif()
     orv_batch_sources(${name} "${sources}")
+    orv_mocs_without_precompiled_header(${name})
     orv_compile_resources(${name} "${sources}")
 endfunction()
 
@@ -249,6 +258,7 @@ function(orv_add_test_suite name)
     # Batched like the libraries; a batch includes test files into one another, so GCC would
     # take each file's fixtures in the anonymous namespace for a header's.
     orv_batch_sources(${name} "${sources}")
+    orv_mocs_without_precompiled_header(${name})
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
     # Pictures of the screens, for a person to look at. Relative to the suite's folder, where
     # CTest runs it, so that no absolute path reaches the compiler cache's key.
