@@ -72,10 +72,29 @@ function(orv_batch_sources name sources)
     target_sources(${name} PRIVATE ${batches})
 endfunction()
 
-# orv_mocs_without_precompiled_header(TARGET): the target's mocs_compilation holds only the moc
-# output no source includes (a class declared in a header without a .cpp), most often none; it
-# compiles in a fraction of a second without the shared header, which takes seconds to load.
-function(orv_mocs_without_precompiled_header name)
+# orv_mocs_without_precompiled_header(TARGET SOURCES): when each header of the target that moc
+# reads has a source that ends with its moc output, the target's mocs_compilation is empty and
+# compiles in milliseconds without the shared precompiled header, which takes seconds to load
+# (and which its compiler cache hit hashed whole). A target with moc output left to
+# mocs_compilation keeps the header: that output may lean on it.
+function(orv_mocs_without_precompiled_header name sources)
+    set(headers ${sources})
+    list(FILTER headers INCLUDE REGEX "\\.h$")
+    foreach(header ${headers})
+        file(STRINGS ${header} declares REGEX "^[ \t]*Q_(OBJECT|GADGET|NAMESPACE)" LIMIT_COUNT 1)
+        if(NOT declares)
+            continue()
+        endif()
+        string(REGEX REPLACE "\\.h$" ".cpp" source ${header})
+        get_filename_component(base ${header} NAME_WE)
+        set(included "")
+        if(EXISTS ${source})
+            file(STRINGS ${source} included REGEX "^#include \"moc_${base}\\.cpp\"" LIMIT_COUNT 1)
+        endif()
+        if(NOT included)
+            return()
+        endif()
+    endforeach()
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
                                 PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
@@ -165,7 +184,7 @@ function(orv_add_sources_library name sources)
         orv_share_precompiled_header(${name} ORV_CORE_PCH_HOST "${ORV_QT_PCH}")
     endif()
     orv_batch_sources(${name} "${sources}")
-    orv_mocs_without_precompiled_header(${name})
+    orv_mocs_without_precompiled_header(${name} "${sources}")
     orv_compile_resources(${name} "${sources}")
 endfunction()
 
@@ -258,7 +277,7 @@ function(orv_add_test_suite name)
     # Batched like the libraries; a batch includes test files into one another, so GCC would
     # take each file's fixtures in the anonymous namespace for a header's.
     orv_batch_sources(${name} "${sources}")
-    orv_mocs_without_precompiled_header(${name})
+    orv_mocs_without_precompiled_header(${name} "${sources}")
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
     # Pictures of the screens, for a person to look at. Relative to the suite's folder, where
     # CTest runs it, so that no absolute path reaches the compiler cache's key.
