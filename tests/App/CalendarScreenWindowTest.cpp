@@ -204,10 +204,8 @@ TEST_F(CalendarScreenWindowTest, DaysAndWeeksOpenOnTheirOpeningHourUntilTheUserS
     ASSERT_NE(view, nullptr);
     CalendarPageModel& page = *window->calendarScreens()->model();
     QScrollBar* bar = view->scrollArea()->verticalScrollBar();
-    const auto settled = [&] {
-        QTest::qWait(1);
-        QCoreApplication::processEvents();
-    };
+    // The view scrolls to the opening hour on a queued call, after its layout settles.
+    const auto settled = [] { TestSupport::deliverPostedEvents(); };
     const auto atOpeningHour = [&](const char* when) {
         SCOPED_TRACE(when);
         const int row = openingRowInView(*view);

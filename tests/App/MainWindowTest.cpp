@@ -12,8 +12,10 @@
 #include "App/Widgets/PlaceholderPage.h"
 #include "App/Widgets/SidebarDestinationRow.h"
 #include "App/Widgets/ToolbarTagsPopover.h"
+#include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
@@ -703,7 +705,10 @@ TEST_F(MainWindowTest, RendersTheBoardOfTheDemonstrationWorkspaceWithADragAndARe
             board->dropMessage()->message(),
             QStringLiteral("Esta tarefa tem uma dependência aberta e permanece em Bloqueado."));
         EXPECT_EQ(blocked->executionStatus(), ExecutionStatus::blocked);
-        QTest::qWait(400); // the toast fades in
+        // The picture of the toast once it has faded in.
+        for (auto* toast : board->findChildren<DesignSystem::ToastHost*>())
+            for (auto* fade : toast->findChildren<DesignSystem::AnimatedValue*>())
+                fade->finish();
         save("refused", scheme);
         board->dropMessage()->setMessage(std::nullopt);
     }
