@@ -34,8 +34,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -238,13 +240,14 @@ TEST_F(BibleSourcesViewTest, TheNoticesGiveEachShippedDatasetItsLicenceTextAndIt
     QString dataset;
     QHash<QString, QStringList> licencesOf;
     QHash<QString, QString> licenceTexts;
+    QStringList licenceTitles;
     QString licence;
     bool inLicences = false;
     for (const BibleLegalNoticeBlock& block : blocks) {
         if (block.kind == BibleLegalNoticeBlock::Kind::title)
             inLicences = block.text == u"Textos das licenças";
         else if (block.kind == BibleLegalNoticeBlock::Kind::section && inLicences)
-            licence = block.text;
+            licenceTitles << (licence = block.text);
         else if (inLicences && !licence.isEmpty())
             licenceTexts[licence] += block.text + u'\n';
         else if (block.kind == BibleLegalNoticeBlock::Kind::bullet &&
@@ -256,18 +259,33 @@ TEST_F(BibleSourcesViewTest, TheNoticesGiveEachShippedDatasetItsLicenceTextAndIt
                 licencesOf[dataset] << part.section(u'”', 0, 0);
     }
     ASSERT_TRUE(inLicences) << "no licence texts in the notices";
+    const QString fullCodePrefix = QStringLiteral("Texto integral da licença ");
     for (const BibleKit::BibleSourceInfo& source : model->sources()) {
-        const bool withoutFile =
-            source.licenseID == u"Public-Domain" || source.licenseID == u"CC-BY-4.0";
-        if (!withoutFile)
+        if (source.licenseID != u"Public-Domain") {
             EXPECT_FALSE(licencesOf.value(source.id()).isEmpty()) << source.id().toStdString();
+        }
         for (const QString& title : licencesOf.value(source.id()))
             EXPECT_GT(licenceTexts.value(title).size(), 500) << title.toStdString();
+        // Each Creative Commons 4.0 dataset names the full legal code of its own licence.
+        if (source.licenseID.startsWith(u"CC-BY") && source.licenseID.endsWith(u"-4.0")) {
+            EXPECT_TRUE(licencesOf.value(source.id()).contains(fullCodePrefix + source.licenseID))
+                << source.id().toStdString();
+        }
     }
-    // The share-alike and the Brazilian licences are there in full, their own headings made
-    // bold text rather than headings of the notices.
-    const QString shareAlike = licenceTexts.value(QStringLiteral("Texto integral da licença CC-BY-SA-4.0"));
-    EXPECT_TRUE(shareAlike.contains(u"Section 8 -- Interpretation.")) << shareAlike.size();
+    // Each text once, however many datasets it covers.
+    const QSet<QString> distinctTitles(licenceTitles.begin(), licenceTitles.end());
+    EXPECT_EQ(licenceTitles.size(), distinctTitles.size())
+        << licenceTitles.join(u", ").toStdString();
+    // The legal codes are there in full, from their first section to their last words, their own
+    // headings made bold text rather than headings of the notices.
+    for (const char* licenseID : {"CC-BY-4.0", "CC-BY-SA-4.0"}) {
+        const QString text =
+            licenceTexts.value(fullCodePrefix + QLatin1String(licenseID)).trimmed();
+        EXPECT_TRUE(text.contains(u"Section 1 -- Definitions.")) << licenseID;
+        EXPECT_TRUE(text.contains(u"Section 8 -- Interpretation.")) << licenseID;
+        EXPECT_TRUE(text.endsWith(u"Creative Commons may be contacted at creativecommons.org."))
+            << licenseID;
+    }
     EXPECT_TRUE(licencesOf.value(QStringLiteral("ebible.porbr2018.text@2025.1.0"))
                     .contains(QStringLiteral("Texto integral da licença CC-BY-3.0-BR")));
     for (const BibleLegalNoticeBlock& block : blocks)
@@ -279,14 +297,22 @@ TEST_F(BibleSourcesViewTest, TheNoticesGiveEachShippedDatasetItsLicenceTextAndIt
     auto* notices = new BibleLegalNoticesView(model->thirdPartyNotices(), false, {});
     show(notices, 1024);
     int ids = 0;
+    // A licence's numbered item reads as its number, without the escape that keeps it from
+    // becoming a list.
+    static const QRegularExpression escapedNumber(QStringLiteral("^\\d+\\\\"));
+    bool numberedItem = false;
     for (QLabel* label : notices->findChildren<QLabel*>()) {
         EXPECT_FALSE(label->text().contains(u"mailto:")) << label->text().toStdString();
+        const QString shown = accessibleText(label, QAccessible::Name);
+        EXPECT_FALSE(escapedNumber.match(shown).hasMatch()) << shown.toStdString();
+        numberedItem = numberedItem || shown.startsWith(u"2. You may satisfy the conditions");
         if (accessibleText(label, QAccessible::Name).startsWith(u"Conjunto: ")) {
             ++ids;
             EXPECT_FALSE(label->text().contains(u"href")) << label->text().toStdString();
         }
     }
     EXPECT_EQ(ids, model->sources().size());
+    EXPECT_TRUE(numberedItem);
 }
 
 TEST_F(BibleSourcesViewTest, LinksOpenNothingWhileIsolatedAndTheirAddressOtherwise)

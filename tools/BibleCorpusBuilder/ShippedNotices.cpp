@@ -13,7 +13,7 @@ using namespace BibleKit;
 namespace {
 
 struct LicenceFile {
-    // Relative to the datasets folder.
+    // Relative to the datasets folder, or one of the driver's own resources.
     QString path;
     QString title;
 };
@@ -44,10 +44,14 @@ const QHash<QString, LicenceFile>& ownNotices()
     return notices;
 }
 
-// The full legal codes that a dataset folder holds, by licence.
+// The full legal codes of the datasets' licences, by licence: from a dataset folder that holds
+// one, else the driver's own copy.
 const QHash<QString, LicenceFile>& legalCodes()
 {
     static const QHash<QString, LicenceFile> codes{
+        {QStringLiteral("CC-BY-4.0"),
+         {QStringLiteral(":/licences/CC-BY-4.0.txt"),
+          QStringLiteral("Texto integral da licença CC-BY-4.0")}},
         {QStringLiteral("CC-BY-SA-4.0"),
          {QStringLiteral("ubs-dictionaries/LICENSE.md"),
           QStringLiteral("Texto integral da licença CC-BY-SA-4.0")}},
@@ -66,7 +70,8 @@ QString asNoticeText(const QString& licence)
     static const QRegularExpression heading(QStringLiteral("^\\s*#+\\s*(.*?)\\s*#*\\s*$"));
     static const QRegularExpression rule(QStringLiteral("^\\s*[=\\-_*]{3,}\\s*$"));
     static const QRegularExpression starred(QStringLiteral("^\\s*\\*\\s+"));
-    // A numbered item stays as its number reads: Markdown would renumber it from one.
+    // A numbered item stays as its number reads: Markdown would renumber it from one. (The
+    // replacement takes a backslash that comes before no digit as itself.)
     static const QRegularExpression numbered(QStringLiteral("^(\\s*\\d+)([.)]\\s)"));
     QStringList lines;
     for (QString line : QString(licence).remove(u'\r').split(u'\n')) {
@@ -80,7 +85,7 @@ QString asNoticeText(const QString& licence)
                   << QString();
         } else {
             lines << line.replace(starred, QStringLiteral("- "))
-                         .replace(numbered, QStringLiteral("\\1\\\\\\2"));
+                         .replace(numbered, QStringLiteral("\\1\\\\2"));
         }
     }
     static const QRegularExpression breaks(QStringLiteral("\n(\\s*\n)+"));
@@ -136,7 +141,7 @@ QByteArray noticesText(const QList<BibleDatasetManifest>& datasets,
         "Os textos, as palavras nas línguas originais, os léxicos, as notas e as referências "
         "cruzadas do módulo bíblico vêm dos conjuntos de dados públicos abaixo, cada um sob a "
         "sua licença. O Orv-Velmo os converteu para SQLite; o que mudou está em cada item. Os "
-        "textos das licenças que vieram com os conjuntos estão no fim.\n");
+        "textos das licenças dos conjuntos estão no fim.\n");
     for (const BibleDatasetManifest& dataset : datasets) {
         text += QStringLiteral("\n## ") + dataset.displayName + QStringLiteral("\n\n");
         text += QStringLiteral("- Conjunto: ") + idText(dataset.id()) + u'\n';

@@ -1,6 +1,6 @@
 // The Portuguese notices that ship with the data: each dataset a shipped database holds, with
 // its version, licence, source, the credit its licence asks for and what the build changed,
-// written from the manifests, then the licence texts that came with the datasets.
+// written from the manifests, then the texts of their licences.
 #pragma once
 
 #include "ShippedData.h"
@@ -16,8 +16,8 @@ struct LicenceText {
 
 QByteArray noticesText(const QList<BibleKit::BibleDatasetManifest>& datasets,
                        const QList<LicenceText>& licences);
-// The licence files in the datasets folder for the shipped datasets: each dataset's own
-// notice, and the full legal code of its licence where a dataset folder holds one.
+// The licence texts of the shipped datasets: each dataset's own notice from its folder, and the
+// full legal code of its licence.
 BibleKit::BibleResult<QList<LicenceText>>
 licenceTextsOf(const QString& datasetsFolder,
                const QList<BibleKit::BibleDatasetManifest>& datasets);
