@@ -13,6 +13,7 @@
 #include "Platform/Notifications/UserNotificationCenterDelegate.h"
 
 #include "FakeNotificationServer.h"
+#include "ManualTimers.h"
 #include "PrivateSessionBus.h"
 #include "TempFolder.h"
 #include "TestRecords.h"
@@ -28,18 +29,22 @@ namespace {
 // The application's delegate: every answer goes to the handler at the time it arrives.
 class HandlerDelegate : public Platform::UserNotificationCenterDelegate {
 public:
-    explicit HandlerDelegate(Platform::UserDefaults& defaults) : m_defaults(defaults) {}
+    HandlerDelegate(Platform::UserDefaults& defaults, const Platform::Clock& clock)
+        : m_defaults(defaults), m_clock(clock)
+    {
+    }
     void didReceive(Platform::UserNotificationCenter& center,
                     const Platform::NotificationResponse& response) override
     {
-        NotificationActionHandler::handle(response, center, QDateTime::currentDateTimeUtc(),
-                                          TaskCalendar::current(), m_defaults);
+        NotificationActionHandler::handle(response, center, m_clock.now(), TaskCalendar::current(),
+                                          m_defaults);
         ++answers;
     }
     int answers = 0;
 
 private:
     Platform::UserDefaults& m_defaults;
+    const Platform::Clock& m_clock;
 };
 
 class DesktopNotificationRoundTrip : public ::testing::Test {
@@ -51,12 +56,15 @@ protected:
         ASSERT_TRUE(server.own());
         center.setDelegate(&delegate);
         center.setNotificationCategories(NotificationActionContract::categories());
-        // Planned one second before the minute that is running, so that it is due at once; a
-        // minute about to end is let go first, so the plan's minute is still the running one.
-        (void)QTest::qWaitFor([] { return QTime::currentTime().second() < 55; }, 6000);
-        const QDateTime local = QDateTime::currentDateTime();
-        minute = QDateTime(local.date(), QTime(local.time().hour(), local.time().minute()));
+        // Planned one second before its minute.
         clock.set(minute.addSecs(-1));
+    }
+
+    // The minute comes, and the centre's wait for it ends.
+    void reachTheMinute()
+    {
+        clock.set(minute);
+        timers.elapseAll();
     }
 
     NotificationSchedulingContext context()
@@ -101,11 +109,12 @@ protected:
     TempFolder folder;
     FakeNotificationServer server{bus.connect(QStringLiteral("server"))};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
-    HandlerDelegate delegate{*defaults};
-    Platform::FreedesktopNotificationCenter center{folder.path(),
-                                                   bus.connect(QStringLiteral("centre"))};
-    Platform::ManualClock clock{QDateTime::currentDateTimeUtc()};
-    QDateTime minute;
+    QDateTime minute{QDate(2026, 3, 10), QTime(8, 0)};
+    Platform::ManualClock clock{minute};
+    ManualTimers timers;
+    HandlerDelegate delegate{*defaults, clock};
+    Platform::FreedesktopNotificationCenter center{
+        folder.path(), bus.connect(QStringLiteral("centre")), clock, timers};
 };
 
 } // namespace
@@ -118,6 +127,7 @@ TEST_F(DesktopNotificationRoundTrip, ARoutineIsPostedAtItsMinuteAndAdiarRepostsI
     ASSERT_TRUE(await(LocalRoutineNotificationScheduler::synchronizeIfAllowed(context(), {stretch},
                                                                               clock.now()))
                     .ok());
+    reachTheMinute();
 
     const FakeNotificationServer::Shown* shown = shownWithTitle(QStringLiteral("Alongar"));
     ASSERT_TRUE(shown);
@@ -157,6 +167,7 @@ TEST_F(DesktopNotificationRoundTrip, ASnoozedTaskReminderSurvivesTheNextTaskSave
             .ok();
     };
     ASSERT_TRUE(synchronize());
+    reachTheMinute();
     const FakeNotificationServer::Shown* shown = shownWithTitle(QStringLiteral("Relatório"));
     ASSERT_TRUE(shown);
     press(*shown, QStringLiteral("ovvelmo.action.task.snooze"));
@@ -166,9 +177,9 @@ TEST_F(DesktopNotificationRoundTrip, ASnoozedTaskReminderSurvivesTheNextTaskSave
 
     // Another task is saved, and the reminders are synchronised as after every save.
     other->setTitle(QStringLiteral("Outra, revista"));
-    other->setUpdatedAt(QDateTime::currentDateTimeUtc());
+    clock.advance(60);
+    other->setUpdatedAt(clock.now());
     ASSERT_TRUE(store.context().save().ok());
-    clock.set(QDateTime::currentDateTimeUtc());
     ASSERT_TRUE(synchronize());
     EXPECT_EQ(pendingWithPrefix(QStringLiteral("ovvelmo.task.")), snoozed);
 }
