@@ -7,7 +7,7 @@ namespace BibleWrappedText {
 DesignSystem::TintedLabel* label(const QString& text, DesignSystem::TextStyle style,
                                  QFont::Weight weight, const DesignSystem::AdaptiveColor& color)
 {
-    auto* made = BibleSidebarLabels::label(text, style, weight, color, true);
+    auto* made = BibleSidebarLabels::label(text, style, weight, color);
     fitToWidth(made);
     return made;
 }

@@ -1,6 +1,7 @@
-// Wrapping texts of the wide workspaces. A wrapping label whose policy was set anew loses
-// its height-for-width and is laid out at its height for a guessed width, taller than it needs
-// across a wide panel; these take exactly the height their width gives them.
+// Wrapping texts of the Bible workspaces and the study sidebar. A wrapping label whose policy
+// was set anew loses its height-for-width and is laid out at its height for a guessed width,
+// taller than it needs across a wide panel; these take exactly the height their width gives
+// them.
 #pragma once
 
 #include "DesignSystem/Controls/TintedLabel.h"
@@ -12,7 +13,7 @@ namespace BibleWrappedText {
 DesignSystem::TintedLabel*
 label(const QString& text, DesignSystem::TextStyle style, QFont::Weight weight = QFont::Normal,
       const DesignSystem::AdaptiveColor& color = DesignSystem::SystemColor::primaryLabel());
-// In the secondary colour, the caption size unless told.
+// In the secondary colour, the caption size unless told: explanations and notices.
 DesignSystem::TintedLabel* note(const QString& text,
                                 DesignSystem::TextStyle style = DesignSystem::TextStyle::caption);
 void fitToWidth(QLabel* label);

@@ -4,6 +4,7 @@
 #include "Bible/Presentation/BibleSourcePresentation.h"
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
 #include "Bible/Widgets/Components/BibleSourceFooter.h"
+#include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "DesignSystem/Controls/Painting.h"
@@ -67,14 +68,14 @@ void BibleCrossReferencesPanel::refresh()
     BibleSidebarLabels::clear(*m_layout);
     const QList<BibleKit::BibleCrossReference>& references = m_model.crossReferences();
     if (references.isEmpty())
-        m_layout->addWidget(BibleSidebarLabels::note(
+        m_layout->addWidget(BibleWrappedText::note(
             QStringLiteral("Nenhuma passagem relacionada a este versículo.")));
     if (const auto& selected = m_model.selectedReference())
         m_layout->addWidget(new DesignSystem::TintedLabel(
             QStringLiteral("Ligadas a ") + Presentation::referenceLabel(m_model.books(), *selected),
             BibleSidebarLabels::monospacedCaption(TextStyle::caption2, QFont::DemiBold),
             DesignSystem::SystemColor::secondaryLabel()));
-    m_layout->addWidget(BibleSidebarLabels::note(
+    m_layout->addWidget(BibleWrappedText::note(
         QStringLiteral(
             "Passagens sobre temas, palavras, pessoas ou fatos parecidos, sugeridas e votadas por leitores (") +
         BibleSourcePresentation::crossReferenceProjectName +

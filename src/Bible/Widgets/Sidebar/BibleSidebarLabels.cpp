@@ -1,30 +1,19 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 
+#include "Bible/Widgets/Components/BibleWrappedText.h"
+
 #include <QHBoxLayout>
 #include <QProgressBar>
 
 namespace BibleSidebarLabels {
 
 DesignSystem::TintedLabel* label(const QString& text, DesignSystem::TextStyle style,
-                                 QFont::Weight weight, const DesignSystem::AdaptiveColor& color,
-                                 bool wraps)
+                                 QFont::Weight weight, const DesignSystem::AdaptiveColor& color)
 {
     auto* made = new DesignSystem::TintedLabel(text, DesignSystem::textFont(style, weight), color);
     // Inside a button a label would take the button's text role and lose its colour.
     made->setForegroundRole(QPalette::WindowText);
-    made->setWordWrap(wraps);
-    if (wraps) {
-        // A new policy would drop the height-for-width that word wrap turned on.
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-        policy.setHeightForWidth(true);
-        made->setSizePolicy(policy);
-    }
     return made;
-}
-
-DesignSystem::TintedLabel* note(const QString& text, DesignSystem::TextStyle style)
-{
-    return label(text, style, QFont::Normal, DesignSystem::SystemColor::secondaryLabel(), true);
 }
 
 QFont monospacedCaption(DesignSystem::TextStyle style, QFont::Weight weight)
@@ -45,7 +34,7 @@ QWidget* loadingLine(const QString& text)
     progress->setTextVisible(false);
     progress->setAccessibleName(text);
     row->addWidget(progress);
-    row->addWidget(note(text), 1);
+    row->addWidget(BibleWrappedText::note(text), 1);
     return line;
 }
 

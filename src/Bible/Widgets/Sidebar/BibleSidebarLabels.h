@@ -1,5 +1,6 @@
-// The sidebar's small pieces: a label in a text style and an adaptive colour, wrapping or
-// not, the loading line, and the emptying of a section that draws itself again.
+// The sidebar's small pieces: a one-line label in a text style and an adaptive colour (wrapping
+// text is BibleWrappedText's), the loading line, and the emptying of a section that draws
+// itself again.
 #pragma once
 
 #include "DesignSystem/Controls/TintedLabel.h"
@@ -10,11 +11,7 @@ namespace BibleSidebarLabels {
 
 DesignSystem::TintedLabel*
 label(const QString& text, DesignSystem::TextStyle style, QFont::Weight weight = QFont::Normal,
-      const DesignSystem::AdaptiveColor& color = DesignSystem::SystemColor::primaryLabel(),
-      bool wraps = false);
-// Caption text in the secondary colour, wrapping: the sidebar's explanations and notices.
-DesignSystem::TintedLabel* note(const QString& text,
-                                DesignSystem::TextStyle style = DesignSystem::TextStyle::caption);
+      const DesignSystem::AdaptiveColor& color = DesignSystem::SystemColor::primaryLabel());
 // The monospaced caption of references and counts.
 QFont monospacedCaption(DesignSystem::TextStyle style, QFont::Weight weight);
 

@@ -1,6 +1,7 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarNotes.h"
 
 #include "Bible/Widgets/BibleNoteMarkerColor.h"
+#include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleHighlightSwatch.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
@@ -350,8 +351,8 @@ QWidget* BibleSidebarNotes::noteCard(BibleStudyNote* note)
     });
     header->addWidget(remove);
     stack->addLayout(header);
-    auto* body = BibleSidebarLabels::label(note->body(), TextStyle::caption, QFont::Normal,
-                                           DesignSystem::SystemColor::primaryLabel(), true);
+    auto* body = BibleWrappedText::label(note->body(), TextStyle::caption, QFont::Normal,
+                                         DesignSystem::SystemColor::primaryLabel());
     body->setTextInteractionFlags(Qt::TextSelectableByMouse);
     stack->addWidget(body);
     auto* verses = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "Bible/Feature/BibleFeatureModel.h"
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
+#include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
@@ -68,7 +69,7 @@ void BibleSidebarOriginals::refresh()
              BibleKit::BibleSelectionStudy::ranges(m_model.selectedReferences()))
             m_layout->addWidget(runBlock(range));
     } else {
-        m_layout->addWidget(BibleSidebarLabels::note(
+        m_layout->addWidget(BibleWrappedText::note(
             QStringLiteral("Selecione um versículo com texto original disponível.")));
     }
     const QList<BibleKit::TextualWitness>& witnesses = m_model.witnesses();
@@ -82,7 +83,7 @@ void BibleSidebarOriginals::refresh()
                                                      DesignSystem::SystemColor::secondaryLabel(),
                                                      12),
                        0, Qt::AlignTop);
-        row->addWidget(BibleSidebarLabels::note(witness.note.value_or(witness.label)), 1);
+        row->addWidget(BibleWrappedText::note(witness.note.value_or(witness.label)), 1);
         m_layout->addWidget(line);
     }
     if (!focusedToken.isEmpty())
@@ -154,14 +155,14 @@ QWidget* BibleSidebarOriginals::pronunciationInfoContent()
     stack->setSpacing(10);
     stack->addWidget(BibleSidebarLabels::label(QStringLiteral("Sobre esta pronúncia"),
                                                TextStyle::headline, QFont::DemiBold));
-    stack->addWidget(BibleSidebarLabels::label(
+    stack->addWidget(BibleWrappedText::label(
         QStringLiteral(
             "O áudio é sintetizado pelas vozes modernas disponíveis no sistema: grego moderno (el-GR) para o grego koiné e hebraico israelense moderno (he-IL) para o hebraico bíblico."),
-        TextStyle::callout, QFont::Normal, DesignSystem::SystemColor::primaryLabel(), true));
-    stack->addWidget(BibleSidebarLabels::label(
+        TextStyle::callout, QFont::Normal, DesignSystem::SystemColor::primaryLabel()));
+    stack->addWidget(BibleWrappedText::label(
         QStringLiteral(
             "Ele serve como aproximação de leitura. Não é uma reconstrução histórica exata da pronúncia usada no período bíblico."),
-        TextStyle::callout, QFont::Normal, DesignSystem::SystemColor::secondaryLabel(), true));
+        TextStyle::callout, QFont::Normal, DesignSystem::SystemColor::secondaryLabel()));
     return content;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Bible/Feature/BibleFeatureModel.h"
 #include "Bible/StudyNotes/BibleNoteEditor.h"
+#include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/Painting.h"
@@ -72,8 +73,8 @@ void BibleSidebarVelmo::refresh()
         auto* content = new QVBoxLayout(card);
         content->setContentsMargins(12, 12, 12, 12);
         content->setSpacing(10);
-        auto* text = BibleSidebarLabels::label(analysis->text, TextStyle::callout, QFont::Normal,
-                                               DesignSystem::SystemColor::primaryLabel(), true);
+        auto* text = BibleWrappedText::label(analysis->text, TextStyle::callout, QFont::Normal,
+                                             DesignSystem::SystemColor::primaryLabel());
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         content->addWidget(text);
         auto* row = new QHBoxLayout;
@@ -97,7 +98,7 @@ void BibleSidebarVelmo::refresh()
         content->addLayout(row);
         m_body->addWidget(card);
     } else if (!analyzing) {
-        m_body->addWidget(BibleSidebarLabels::note(QStringLiteral(
+        m_body->addWidget(BibleWrappedText::note(QStringLiteral(
             "O Velmo lê só os textos e as notas do app. Sem o modelo local do sistema, ele mostra as fontes sem inventar uma interpretação.")));
     }
 }

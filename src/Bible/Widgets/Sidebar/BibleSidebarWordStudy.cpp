@@ -5,6 +5,7 @@
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
 #include "Bible/Widgets/Components/BibleLinkButton.h"
 #include "Bible/Widgets/Components/BibleTokenGlossDetails.h"
+#include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Popovers/BibleMorphologyPopover.h"
 #include "Bible/Widgets/Popovers/BibleOccurrencePopover.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
@@ -150,13 +151,13 @@ void BibleSidebarWordStudy::refresh()
             BibleSidebarLabels::loadingLine(QStringLiteral("Carregando evidências...")));
     const QList<BibleKit::OriginalToken> tokens = m_model.selectedOriginalTokens();
     if (tokens.isEmpty() && !m_model.isEvidenceLoading()) {
-        m_layout->addWidget(BibleSidebarLabels::note(
+        m_layout->addWidget(BibleWrappedText::note(
             QStringLiteral("Selecione um versículo com texto original disponível.")));
         return;
     }
     for (const auto& group : BibleKit::BibleSelectionStudy::languageGroups(tokens))
         m_layout->addWidget(languageBlock(group.languageCode, group.tokens));
-    m_layout->addWidget(BibleSidebarLabels::note(
+    m_layout->addWidget(BibleWrappedText::note(
         QStringLiteral(
             "Áudio por voz moderna do sistema: pronúncia aproximada, não reconstrução histórica."),
         TextStyle::caption2));
@@ -304,10 +305,10 @@ QWidget* BibleSidebarWordStudy::studyGrid(const BibleKit::BibleWordStudy& study)
     auto* morphology = new QHBoxLayout;
     morphology->setSpacing(5);
     morphology->addWidget(
-        mouseSelectable(BibleSidebarLabels::label(
+        mouseSelectable(BibleWrappedText::label(
             token.morphology ? BibleKit::BibleMorphologyDecoder::readableSummary(*token.morphology)
                              : QStringLiteral("Não informada"),
-            TextStyle::caption, QFont::Normal, DesignSystem::SystemColor::primaryLabel(), true)),
+            TextStyle::caption, QFont::Normal, DesignSystem::SystemColor::primaryLabel())),
         1);
     DesignSystem::AppIconButtonOptions options;
     options.foreground = DesignSystem::BrandColor::inkText();

@@ -1,6 +1,7 @@
 #include "Bible/Widgets/Sidebar/BibleWordCard.h"
 
 #include "Bible/Widgets/BibleOriginalTextLayout.h"
+#include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Widgets/Sidebar/BibleSpeechButton.h"
@@ -22,8 +23,8 @@ namespace {
 // secondary colour: dimmed further it would fall below 4.5:1 on the card.
 DesignSystem::TintedLabel* glossLine(const QString& text)
 {
-    auto* line = BibleSidebarLabels::label(text, TextStyle::caption2, QFont::Normal,
-                                           DesignSystem::SystemColor::secondaryLabel(), true);
+    auto* line = BibleWrappedText::label(text, TextStyle::caption2, QFont::Normal,
+                                         DesignSystem::SystemColor::secondaryLabel());
     line->setLayoutDirection(Qt::LeftToRight);
     line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     line->setFixedHeight(QFontMetrics(line->font()).lineSpacing() * 2);

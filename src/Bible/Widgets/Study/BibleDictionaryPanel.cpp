@@ -5,6 +5,7 @@
 #include "Bible/Presentation/BibleStudyPresentation.h"
 #include "Bible/Widgets/Components/BibleDisclosure.h"
 #include "Bible/Widgets/Components/BiblePanel.h"
+#include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "DesignSystem/Controls/Divider.h"
 
@@ -47,7 +48,7 @@ BibleDictionaryPanel::BibleDictionaryPanel(
     const QList<BibleKit::BibleAcademicEntry> academic =
         BibleAcademicPresentation::deduplicated(academicEntries);
     if (academic.isEmpty() && lexiconEntries.isEmpty())
-        panel->contentLayout()->addWidget(BibleSidebarLabels::note(
+        panel->contentLayout()->addWidget(BibleWrappedText::note(
             BibleStudyPresentation::noDictionaryEntryText, TextStyle::callout));
     for (const BibleKit::BibleAcademicEntry& entry : academic)
         addItem(*panel, BibleSourcePresentation::shortName(entry.provenance.datasetID),

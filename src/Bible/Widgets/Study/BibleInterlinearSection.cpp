@@ -7,6 +7,7 @@
 #include "Bible/Widgets/BibleOriginalTextLayout.h"
 #include "Bible/Widgets/Components/BibleContentLevelBadge.h"
 #include "Bible/Widgets/Components/BiblePanel.h"
+#include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Widgets/Sidebar/BibleSpeechButton.h"
@@ -118,7 +119,7 @@ void BibleInterlinearSection::refresh()
         return;
     }
     m_layout->addWidget(
-        BibleSidebarLabels::note(Study::interlinearIntroduction(tokens), TextStyle::callout));
+        BibleWrappedText::note(Study::interlinearIntroduction(tokens), TextStyle::callout));
     m_grid = new AdaptiveGrid(150, 100000, 10, [this](const QString& id) { return makeCard(id); });
     m_grid->setLayoutDirection(Study::runsRightToLeft(tokens) ? Qt::RightToLeft : Qt::LeftToRight);
     m_grid->setAccessibleName(QStringLiteral("Palavras do versículo no original"));
@@ -127,7 +128,7 @@ void BibleInterlinearSection::refresh()
         ids << token.id;
     m_grid->setItems(ids);
     m_layout->addWidget(m_grid);
-    m_layout->addWidget(BibleSidebarLabels::note(Study::interlinearFootnote(tokens)));
+    m_layout->addWidget(BibleWrappedText::note(Study::interlinearFootnote(tokens)));
     if (!focusedToken.isEmpty())
         if (BibleStudyTile* tile = card(focusedToken))
             tile->button()->setFocus(Qt::OtherFocusReason);
@@ -177,8 +178,8 @@ QWidget* BibleInterlinearSection::makeCard(const QString& tokenID)
                                            : Study::compactGloss(glosses.english, loading)));
     // Three lines kept on every card (five for Hebrew): a long analysis wraps rather than being
     // cut, and the cards of a row keep one height.
-    auto* grammar = BibleSidebarLabels::label(Study::grammarSummary(token), TextStyle::caption2,
-                                              QFont::Normal, SystemColor::secondaryLabel(), true);
+    auto* grammar = BibleWrappedText::label(Study::grammarSummary(token), TextStyle::caption2,
+                                            QFont::Normal, SystemColor::secondaryLabel());
     grammar->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grammar->setFixedHeight(QFontMetrics(grammar->font()).lineSpacing() * (isHebrew ? 5 : 3));
     stack->addWidget(grammar);

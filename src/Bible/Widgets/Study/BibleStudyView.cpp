@@ -2,10 +2,11 @@
 
 #include "Bible/Presentation/BibleEvidencePresentation.h"
 #include "Bible/Presentation/BibleStudyPresentation.h"
-#include "Bible/Widgets/Components/BibleDisclosure.h"
 #include "Bible/Widgets/Components/BibleContentLevelBadge.h"
+#include "Bible/Widgets/Components/BibleDisclosure.h"
 #include "Bible/Widgets/Components/BibleFittedScroll.h"
 #include "Bible/Widgets/Components/BiblePanel.h"
+#include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Widgets/Study/BibleInterlinearSection.h"
@@ -46,15 +47,15 @@ QWidget* legendContent()
         badgeRow->setContentsMargins(0, 0, 0, 0);
         badgeRow->addWidget(new BibleContentLevelBadge(level), 0, Qt::AlignLeft | Qt::AlignTop);
         row->addWidget(badgeBox, 0, Qt::AlignTop);
-        row->addWidget(BibleSidebarLabels::note(BibleEvidencePresentation::levelExplanation(level),
-                                                 TextStyle::callout),
+        row->addWidget(BibleWrappedText::note(BibleEvidencePresentation::levelExplanation(level),
+                                              TextStyle::callout),
                        1);
         stack->addLayout(row);
     }
     stack->addWidget(new Divider);
     stack->addWidget(BibleSidebarLabels::label(QStringLiteral("Indutivo ou dedutivo?"),
                                                TextStyle::callout, QFont::DemiBold));
-    stack->addWidget(BibleSidebarLabels::note(
+    stack->addWidget(BibleWrappedText::note(
         QStringLiteral(
             "Este estudo segue o caminho indutivo: você parte do texto e dos dados e só depois "
             "chega a uma conclusão. O caminho dedutivo faz o contrário: parte de uma doutrina e "
