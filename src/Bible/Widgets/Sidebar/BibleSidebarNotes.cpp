@@ -1,6 +1,7 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarNotes.h"
 
 #include "Bible/Widgets/BibleNoteMarkerColor.h"
+#include "Bible/Widgets/Components/BibleInkIconButton.h"
 #include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleHighlightSwatch.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
@@ -8,7 +9,6 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
-#include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Controls/Painting.h"
@@ -337,13 +337,8 @@ QWidget* BibleSidebarNotes::noteCard(BibleStudyNote* note)
     connect(picker, &QAbstractButton::clicked, this,
             [this, note, picker] { openColorPicker(note, picker); });
     header->addWidget(picker);
-    DesignSystem::AppIconButtonOptions options;
-    options.foreground = DesignSystem::BrandColor::inkText();
-    options.hitTarget = 24;
-    options.glyphSize = 13;
-    auto* remove = new DesignSystem::AppIconButton(QStringLiteral("Excluir nota"),
-                                                   QStringLiteral("trash"), options);
-    remove->setAccessibleName(QStringLiteral("Excluir nota"));
+    auto* remove =
+        BibleInkIconButton::make(QStringLiteral("Excluir nota"), QStringLiteral("trash"));
     connect(remove, &QAbstractButton::clicked, this, [this, note] {
         // The card goes with the note; the editor's change redraws the list afterwards.
         QMetaObject::invokeMethod(

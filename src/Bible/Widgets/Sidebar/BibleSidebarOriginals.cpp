@@ -2,16 +2,15 @@
 
 #include "Bible/Feature/BibleFeatureModel.h"
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
+#include "Bible/Widgets/Components/BibleInkIconButton.h"
 #include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
 #include "Bible/Widgets/Sidebar/BibleSpeechButton.h"
-#include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
-#include "DesignSystem/Tokens/BrandColor.h"
 
 #include <BibleKit/Study/BibleSelectionStudy.h>
 
@@ -115,13 +114,9 @@ QWidget* BibleSidebarOriginals::runBlock(const BibleKit::BibleSelectionRange& ra
     header->addWidget(reference);
     header->addWidget(BibleSpeechButton::make(
         m_player, tokens, QStringLiteral("Ouvir pronúncia aproximada de ") + label));
-    DesignSystem::AppIconButtonOptions options;
-    options.foreground = DesignSystem::BrandColor::inkText();
-    options.hitTarget = 24;
-    options.glyphSize = 13;
-    auto* info = new DesignSystem::AppIconButton(QStringLiteral("Sobre a pronúncia"),
-                                                 QStringLiteral("questionmark.circle"), options);
-    info->setAccessibleName(pronunciationInfoLabel);
+    auto* info =
+        BibleInkIconButton::make(QStringLiteral("Sobre a pronúncia"),
+                                 QStringLiteral("questionmark.circle"), pronunciationInfoLabel);
     connect(info, &QAbstractButton::clicked, this, [this, info] { showPronunciationInfo(info); });
     header->addWidget(info);
     header->addStretch(1);

@@ -3,6 +3,7 @@
 #include "Bible/Feature/BibleFeatureModel.h"
 #include "Bible/Presentation/BibleOccurrenceBrowser.h"
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
+#include "Bible/Widgets/Components/BibleInkIconButton.h"
 #include "Bible/Widgets/Components/BibleLinkButton.h"
 #include "Bible/Widgets/Components/BibleTokenGlossDetails.h"
 #include "Bible/Widgets/Components/BibleWrappedText.h"
@@ -310,13 +311,8 @@ QWidget* BibleSidebarWordStudy::studyGrid(const BibleKit::BibleWordStudy& study)
                              : QStringLiteral("Não informada"),
             TextStyle::caption, QFont::Normal, DesignSystem::SystemColor::primaryLabel())),
         1);
-    DesignSystem::AppIconButtonOptions options;
-    options.foreground = DesignSystem::BrandColor::inkText();
-    options.hitTarget = 24;
-    options.glyphSize = 13;
-    auto* info = new DesignSystem::AppIconButton(QStringLiteral("Entender morfologia"),
-                                                 QStringLiteral("info.circle"), options);
-    info->setAccessibleName(QStringLiteral("Entender morfologia"));
+    auto* info = BibleInkIconButton::make(QStringLiteral("Entender morfologia"),
+                                          QStringLiteral("info.circle"));
     connect(info, &QAbstractButton::clicked, this, [this, info, token] {
         auto* content = new BibleMorphologyPopover(token.morphology);
         showPopover(content, QStringLiteral("Morfologia"), info);

@@ -2,8 +2,7 @@
 
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
 #include "Bible/Speech/BibleOriginalSpeechPlayer.h"
-#include "DesignSystem/Controls/AppIconButton.h"
-#include "DesignSystem/Tokens/BrandColor.h"
+#include "Bible/Widgets/Components/BibleInkIconButton.h"
 
 namespace BibleSpeechButton {
 
@@ -13,18 +12,12 @@ QWidget* make(BibleOriginalSpeechPlayer& player, const QList<BibleKit::OriginalT
     const bool hasTokens = !tokens.isEmpty();
     const bool hasVoice = hasTokens && player.voice(tokens.first().languageCode).has_value();
     const QString hint = BibleStudySidebarPresentation::speechHint(hasTokens, hasVoice);
-    DesignSystem::AppIconButtonOptions options;
+    DesignSystem::AppIconButtonOptions options = BibleInkIconButton::options();
     options.isEnabled = hasVoice;
     options.accessibilityHint = hint;
     options.disabledReason = hint;
-    options.foreground = DesignSystem::BrandColor::inkText();
-    options.hitTarget = 24;
-    options.glyphSize = 13;
-    auto* button =
-        new DesignSystem::AppIconButton(accessibilityLabel, QStringLiteral("speaker.wave.2"),
-                                        options, [&player, tokens] { player.speak(tokens); });
-    button->setAccessibleName(accessibilityLabel);
-    return button;
+    return BibleInkIconButton::make(accessibilityLabel, QStringLiteral("speaker.wave.2"), QString(),
+                                    options, [&player, tokens] { player.speak(tokens); });
 }
 
 } // namespace BibleSpeechButton
