@@ -5,12 +5,12 @@
 // study note through the write gate, the grammar popover of the word study, and the popover
 // rendered in both appearances at the window's two widths; the glosses' sources as their own
 // disclosure.
+#include "Bible/Widgets/Popovers/BibleOccurrencePopover.h"
 #include "Bible/Presentation/BibleOccurrenceBrowser.h"
 #include "Bible/Presentation/BibleStudyPresentation.h"
 #include "Bible/Widgets/Components/BibleSourceFooter.h"
 #include "Bible/Widgets/Components/BibleTokenGlossDetails.h"
 #include "Bible/Widgets/Popovers/BibleMorphologyPopover.h"
-#include "Bible/Widgets/Popovers/BibleOccurrencePopover.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
 #include "Bible/Widgets/Study/BibleStudyView.h"
@@ -80,11 +80,11 @@ TEST(BibleOccurrencePresentationTest, PagesAreCountedOverTheListedOccurrences)
     BibleKit::BibleWordStudy study;
     study.token = word(QStringLiteral("θεὸς"), QStringLiteral("G2316"));
     // Three in John 3 over two verses (16 twice), one in a subverse of 1:1, an unknown book.
-    study.occurrences = {at("XYZ", 1, 1),      at("JHN", 3, 16), at("JHN", 3, 2),
-                         at("JHN", 3, 16),     at("JHN", 1, 1),  at("JHN", 1, 1, "a"),
-                         at("GEN", 1, 1)};
+    study.occurrences = {at("XYZ", 1, 1), at("JHN", 3, 16),     at("JHN", 3, 2), at("JHN", 3, 16),
+                         at("JHN", 1, 1), at("JHN", 1, 1, "a"), at("GEN", 1, 1)};
     EXPECT_EQ(Occurrence::bookRows(books, study),
-              (QList<Occurrence::Row>{{"GEN", 0, "Gênesis", 1}, {"JHN", 0, "João", 5}, {"XYZ", 0, "XYZ", 1}}))
+              (QList<Occurrence::Row>{
+                  {"GEN", 0, "Gênesis", 1}, {"JHN", 0, "João", 5}, {"XYZ", 0, "XYZ", 1}}))
         << "canonical order, an unknown book last under its id";
     EXPECT_EQ(Occurrence::chapterRows(study, QStringLiteral("JHN")),
               (QList<Occurrence::Row>{{"JHN", 1, "Capítulo 1", 2}, {"JHN", 3, "Capítulo 3", 3}}));
@@ -94,7 +94,8 @@ TEST(BibleOccurrencePresentationTest, PagesAreCountedOverTheListedOccurrences)
         << "a subverse is a card of its own";
     EXPECT_TRUE(Occurrence::bookRows(books, BibleKit::BibleWordStudy{}).isEmpty());
 
-    EXPECT_EQ(Occurrence::title(books, study, Page::books()), QStringLiteral("Ocorrências de θεὸς"));
+    EXPECT_EQ(Occurrence::title(books, study, Page::books()),
+              QStringLiteral("Ocorrências de θεὸς"));
     EXPECT_EQ(Occurrence::title(books, study, Page::chapters("JHN")), QStringLiteral("João"));
     EXPECT_EQ(Occurrence::title(books, study, Page::verses("JHN", 3)), QStringLiteral("João 3"));
     EXPECT_EQ(Page::verses("JHN", 3).parent(), Page::chapters("JHN"));
@@ -111,17 +112,20 @@ TEST(BibleOccurrencePresentationTest, TheStudiedWordTheRowDirectionAndTheQuestio
     EXPECT_TRUE(Occurrence::isStudiedWord(word("x", std::nullopt), word("y", std::nullopt)))
         << "two words without a lemma match";
 
-    EXPECT_TRUE(Occurrence::runsRightToLeft({word("בְּ/רֵאשִׁית", "H7225", "hbo"), word("θεὸς", "G2316")}));
+    EXPECT_TRUE(
+        Occurrence::runsRightToLeft({word("בְּ/רֵאשִׁית", "H7225", "hbo"), word("θεὸς", "G2316")}));
     EXPECT_FALSE(Occurrence::runsRightToLeft({word("θεὸς", "G2316"), word("בְּ", "H1", "hbo")}));
     EXPECT_FALSE(Occurrence::runsRightToLeft({}));
 
-    EXPECT_EQ(Occurrence::composedQuestion(studied, QStringLiteral("Por quê?")),
-              QStringLiteral("Palavra original em estudo: θεὸς, lema G2316-forma. Pergunta: Por quê?"));
+    EXPECT_EQ(
+        Occurrence::composedQuestion(studied, QStringLiteral("Por quê?")),
+        QStringLiteral("Palavra original em estudo: θεὸς, lema G2316-forma. Pergunta: Por quê?"));
     EXPECT_EQ(Occurrence::composedQuestion(word("x", std::nullopt), QStringLiteral("E?")),
               QStringLiteral("Palavra original em estudo: x, lema não informado. Pergunta: E?"));
     EXPECT_EQ(Occurrence::noteBody(QStringLiteral("Resposta.")),
               QStringLiteral("Análise do Velmo sobre ocorrência da palavra\nResposta."));
-    EXPECT_EQ(Occurrence::savedText(2), QStringLiteral("Análise salva em 2 versículo(s) deste capítulo."));
+    EXPECT_EQ(Occurrence::savedText(2),
+              QStringLiteral("Análise salva em 2 versículo(s) deste capítulo."));
     EXPECT_EQ(Occurrence::sendDisabledReason(QStringLiteral(" \n "), false),
               QStringLiteral("Escreva uma pergunta para enviar"));
     EXPECT_EQ(Occurrence::sendDisabledReason(QStringLiteral("Por quê?"), true),
@@ -157,7 +161,8 @@ protected:
     void studyTheFirstNoun()
     {
         model().selectReference(BibleReference(QStringLiteral("JHN"), 3, 16));
-        waitFor([this] { return !model().isEvidenceLoading() && !model().originalTokens().isEmpty(); });
+        waitFor(
+            [this] { return !model().isEvidenceLoading() && !model().originalTokens().isEmpty(); });
         const auto tokens = model().originalTokens();
         const auto found = std::find_if(tokens.cbegin(), tokens.cend(), [](const auto& token) {
             return token.morphology && token.morphology->code.startsWith(QStringLiteral("Gr,N,"));
@@ -176,7 +181,8 @@ protected:
         browser.open(*model().wordStudy());
         browser.openRow({QStringLiteral("JHN"), 0, {}, 0});
         browser.openRow({QStringLiteral("JHN"), 3, {}, 0});
-        waitFor([&] { return browser.originalWords(browser.verseReferences().first()).has_value(); });
+        waitFor(
+            [&] { return browser.originalWords(browser.verseReferences().first()).has_value(); });
     }
     void waitForAnswer(BibleOccurrenceBrowser& browser)
     {
@@ -265,7 +271,8 @@ TEST_F(BibleOccurrenceBrowserTest, AbrirMovesTheReaderOrOpensTheVerseInTheWorksp
     world.page->selectWorkspaceVerse(BibleReference(QStringLiteral("JHN"), 3, 16));
     browser.openVerse(first);
     waitFor([&] {
-        return model().chapter() && model().chapter()->book.id == u"ROM" && !model().isChapterLoading();
+        return model().chapter() && model().chapter()->book.id == u"ROM" &&
+               !model().isChapterLoading();
     });
     ASSERT_TRUE(world.page->workspaceReturn().has_value());
     EXPECT_EQ(world.page->workspaceReturn()->references,
@@ -290,11 +297,14 @@ TEST_F(BibleOccurrenceBrowserTest, AQuestionIsAnsweredAndKeptAsANoteOnTheChapter
     EXPECT_EQ(browser.sendDisabledReason(), std::nullopt);
     browser.ask();
     EXPECT_TRUE(browser.isAsking());
-    EXPECT_EQ(browser.sendDisabledReason(), QStringLiteral("O Velmo já está preparando uma resposta"));
+    EXPECT_EQ(browser.sendDisabledReason(),
+              QStringLiteral("O Velmo já está preparando uma resposta"));
     waitForAnswer(browser);
-    ASSERT_TRUE(browser.analysis().has_value()) << world.page->noteMessage().value_or("").toStdString();
+    ASSERT_TRUE(browser.analysis().has_value())
+        << world.page->noteMessage().value_or("").toStdString();
     EXPECT_FALSE(browser.analysis()->text.isEmpty());
-    EXPECT_EQ(browser.question(), QStringLiteral("  O que significa aqui?\n")) << "kept after sending";
+    EXPECT_EQ(browser.question(), QStringLiteral("  O que significa aqui?\n"))
+        << "kept after sending";
 
     // Saved twice: two notes, each on the page's verses.
     ASSERT_TRUE(browser.saveAnalysis());
@@ -368,10 +378,12 @@ TEST_F(BibleOccurrenceBrowserTest, TheGlossesSourcesOpenWhereTheOwnerSays)
     BibleTokenGlossDetails details(model(), noun);
     EXPECT_FALSE(details.isExpanded()) << "collapsed until opened";
     QAccessibleInterface* header = QAccessible::queryAccessibleInterface(details.headerButton());
-    EXPECT_EQ(header->text(QAccessible::Name), QStringLiteral("Sentidos e fontes: ") + noun.surface);
+    EXPECT_EQ(header->text(QAccessible::Name),
+              QStringLiteral("Sentidos e fontes: ") + noun.surface);
     EXPECT_EQ(header->text(QAccessible::Value), QStringLiteral("Recolhido"));
     bool asked = false;
-    QObject::connect(&details, &BibleDisclosure::toggleRequested, [&](bool wanted) { asked = wanted; });
+    QObject::connect(&details, &BibleDisclosure::toggleRequested,
+                     [&](bool wanted) { asked = wanted; });
     details.headerButton()->click();
     EXPECT_TRUE(asked);
     EXPECT_FALSE(details.isExpanded()) << "the owner keeps the state";
@@ -431,7 +443,8 @@ protected:
     {
         const QString folder = QStringLiteral(ORV_RENDER_DIR);
         QDir().mkpath(folder);
-        for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
+        for (const auto scheme :
+             {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
             for (const int width : {1024, 1920}) {
                 SCOPED_TRACE(width);
                 workspace->setPalette(DesignSystem::appPalette(scheme));

@@ -1,7 +1,7 @@
 #include "Bible/Presentation/BibleOccurrenceBrowser.h"
 
-#include "Bible/Workspace/BibleWorkspacePage.h"
 #include "Bible/StudyNotes/BibleStudyNotebook.h"
+#include "Bible/Workspace/BibleWorkspacePage.h"
 
 #include <QPointer>
 
@@ -91,15 +91,19 @@ void BibleOccurrenceBrowser::loadVerses()
     // Both reads run at once; the texts are awaited first.
     auto words = model.originalTokens(references);
     QPointer<BibleOccurrenceBrowser> self(this);
-    model.translatedVerses(references).then(
-        this, [self, page, words](const BibleKit::BibleResult<QList<BibleKit::BibleVerse>>& verses) {
+    model.translatedVerses(references)
+        .then(this, [self, page,
+                     words](const BibleKit::BibleResult<QList<BibleKit::BibleVerse>>& verses) {
             QFuture<BibleKit::BibleResult<QHash<QString, Tokens>>>(words).then(
-                self.get(), [self, page, verses](const BibleKit::BibleResult<QHash<QString, Tokens>>& found) {
+                self.get(),
+                [self, page, verses](const BibleKit::BibleResult<QHash<QString, Tokens>>& found) {
                     if (!self)
                         return;
                     if (!verses || !found) {
-                        const BibleKit::BibleError& error = !verses ? verses.error() : found.error();
-                        self->m_page.setNoteMessage(Occurrence::loadFailedText + error.description());
+                        const BibleKit::BibleError& error =
+                            !verses ? verses.error() : found.error();
+                        self->m_page.setNoteMessage(Occurrence::loadFailedText +
+                                                    error.description());
                         return;
                     }
                     if (self->m_currentPage != page)
@@ -171,7 +175,9 @@ void BibleOccurrenceBrowser::ask()
     const QUuid epoch = model.bibleStudySkillEpoch();
     emit changed();
     QPointer<BibleOccurrenceBrowser> self(this);
-    model.analyzeOccurrenceContext(Occurrence::composedQuestion(m_study.token, question), verseReferences())
+    model
+        .analyzeOccurrenceContext(Occurrence::composedQuestion(m_study.token, question),
+                                  verseReferences())
         .then(this, [self, request, page, question,
                      epoch](const BibleKit::BibleResult<BibleVelmoAnalysis>& answer) {
             // Abandoned or overtaken: the newer request or the cancel owns the busy flag.
@@ -179,7 +185,8 @@ void BibleOccurrenceBrowser::ask()
                 return;
             self->m_isAsking = false;
             if (!answer)
-                self->m_page.setNoteMessage(Occurrence::askFailedText + answer.error().description());
+                self->m_page.setNoteMessage(Occurrence::askFailedText +
+                                            answer.error().description());
             else if (self->m_currentPage == page && self->m_question.trimmed() == question &&
                      self->m_page.model().bibleStudySkillEpoch() == epoch)
                 self->m_analysis = answer.value();

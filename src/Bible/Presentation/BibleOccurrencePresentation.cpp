@@ -67,7 +67,8 @@ QList<Row> chapterRows(const BibleWordStudy& study, const QString& bookID)
             ++counts[occurrence.reference.chapter];
     QList<Row> rows;
     for (const auto& [chapter, count] : counts)
-        rows.append({bookID, chapter, QStringLiteral("Capítulo ") + QString::number(chapter), count});
+        rows.append(
+            {bookID, chapter, QStringLiteral("Capítulo ") + QString::number(chapter), count});
     return rows;
 }
 
@@ -81,10 +82,9 @@ QList<BibleReference> verseReferences(const BibleWordStudy& study, const QString
             !references.contains(reference))
             references.append(reference);
     }
-    std::stable_sort(references.begin(), references.end(),
-                     [](const BibleReference& a, const BibleReference& b) {
-                         return a.verse < b.verse;
-                     });
+    std::stable_sort(
+        references.begin(), references.end(),
+        [](const BibleReference& a, const BibleReference& b) { return a.verse < b.verse; });
     return references;
 }
 

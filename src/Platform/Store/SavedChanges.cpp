@@ -26,16 +26,6 @@ const ModelChanges& SavedChanges::of(const QString& modelName) const
     return it == m_models.cend() ? none : it.value();
 }
 
-void SavedChanges::addInserted(const QString& modelName, qint64 rowId)
-{
-    m_models[modelName].inserted.insert(rowId);
-}
-
-void SavedChanges::addDeleted(const QString& modelName, qint64 rowId)
-{
-    m_models[modelName].deleted.insert(rowId);
-}
-
 void SavedChanges::addChanged(const QString& modelName, qint64 rowId)
 {
     ModelChanges& rows = m_models[modelName];

@@ -39,13 +39,11 @@ public:
     const ModelChanges& of(const QString& modelName) const;
     template <class T> const ModelChanges& of() const { return of(T::entity().name); }
 
-    void addInserted(const QString& modelName, qint64 rowId);
-    void addDeleted(const QString& modelName, qint64 rowId);
-    // Ignored for a row inserted or deleted in the same change.
-    void addChanged(const QString& modelName, qint64 rowId);
-    // The same for many rows of one model at once; none adds nothing.
+    // The rows of one model at once; none adds nothing.
     void addInserted(const QString& modelName, const QList<qint64>& rowIds);
     void addDeleted(const QString& modelName, const QList<qint64>& rowIds);
+    // Ignored for a row inserted or deleted in the same change.
+    void addChanged(const QString& modelName, qint64 rowId);
     void addChanged(const QString& modelName, const QList<qint64>& rowIds);
 
 private:

@@ -124,9 +124,9 @@ BibleOccurrencePopover::BibleOccurrencePopover(BibleOccurrenceBrowser& browser, 
     header->setSpacing(8);
     DesignSystem::AppIconButtonOptions backOptions;
     backOptions.foreground = DesignSystem::BrandColor::inkText();
-    m_back = new DesignSystem::AppIconButton(QStringLiteral("Voltar"),
-                                             QStringLiteral("chevron.left"), backOptions,
-                                             [this] { m_browser.back(); });
+    m_back =
+        new DesignSystem::AppIconButton(QStringLiteral("Voltar"), QStringLiteral("chevron.left"),
+                                        backOptions, [this] { m_browser.back(); });
     m_back->setAccessibleName(QStringLiteral("Voltar"));
     header->addWidget(m_back);
     m_title = BibleSidebarLabels::label(QString(), TextStyle::headline, QFont::DemiBold);
@@ -154,10 +154,10 @@ BibleOccurrencePopover::BibleOccurrencePopover(BibleOccurrenceBrowser& browser, 
     m_answerScroll->setMaximumHeight(90);
     m_answerScroll->setAccessibleName(QStringLiteral("Resposta do Velmo"));
     chat->addWidget(m_answerScroll);
-    m_save = new DesignSystem::AppActionButton(
-        Occurrence::saveLabel, std::nullopt, DesignSystem::AppActionButtonVariant::secondary, true,
-        DesignSystem::ControlSize::small, std::nullopt, std::nullopt,
-        [this] { m_browser.saveAnalysis(); });
+    m_save = new DesignSystem::AppActionButton(Occurrence::saveLabel, std::nullopt,
+                                               DesignSystem::AppActionButtonVariant::secondary,
+                                               true, DesignSystem::ControlSize::small, std::nullopt,
+                                               std::nullopt, [this] { m_browser.saveAnalysis(); });
     chat->addWidget(m_save, 0, Qt::AlignLeft);
     auto* questionRow = new QHBoxLayout;
     questionRow->setSpacing(8);
@@ -193,8 +193,7 @@ BibleSidebarPopover* BibleOccurrencePopover::show(BibleOccurrenceBrowser& browse
 {
     browser.open(study);
     auto* content = new BibleOccurrencePopover(browser);
-    auto* popover = new BibleSidebarPopover(
-        content, QStringLiteral("Ocorrências de ") + study.token.surface, owner);
+    auto* popover = new BibleSidebarPopover(content, browser.title(), owner);
     connect(popover, &BibleSidebarPopover::closed, &browser, &BibleOccurrenceBrowser::closed);
     connect(content, &BibleOccurrencePopover::verseOpened, popover, &QWidget::close);
     popover->showBeside(anchor);
@@ -229,8 +228,8 @@ void BibleOccurrencePopover::rebuildPage()
     m_pageKey = joined;
     // Keeps the keyboard in the popover while its page is replaced.
     QWidget* focused = QApplication::focusWidget();
-    const bool hadFocus = focused && (focused == window() || isAncestorOf(focused)) &&
-                          focused != m_question;
+    const bool hadFocus =
+        focused && (focused == window() || isAncestorOf(focused)) && focused != m_question;
     BibleSidebarLabels::clear(*m_pageLayout);
     m_rows.clear();
     m_openButtons.clear();
@@ -244,8 +243,8 @@ void BibleOccurrencePopover::rebuildPage()
             rows->addWidget(verseCard(reference));
     } else {
         for (const BibleOccurrenceBrowser::Row& row : m_browser.rows()) {
-            QWidget* button = navigationRow(row.title, row.count);
-            connect(static_cast<BibleSidebarButton*>(button), &QAbstractButton::clicked, this,
+            BibleSidebarButton* button = navigationRow(row.title, row.count);
+            connect(button, &QAbstractButton::clicked, this,
                     [this, row] { m_browser.openRow(row); });
             rows->addWidget(button);
         }
@@ -270,7 +269,7 @@ void BibleOccurrencePopover::focusFirstItem()
         m_back->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* BibleOccurrencePopover::navigationRow(const QString& title, qsizetype count)
+BibleSidebarButton* BibleOccurrencePopover::navigationRow(const QString& title, qsizetype count)
 {
     auto* button = new BibleSidebarButton;
     auto* plate = new RoundedPlate(8);
@@ -282,15 +281,16 @@ QWidget* BibleOccurrencePopover::navigationRow(const QString& title, qsizetype c
     row->setSpacing(8);
     row->addWidget(BibleSidebarLabels::label(title, TextStyle::callout, QFont::DemiBold), 1);
     row->addWidget(new DesignSystem::TintedLabel(
-        QString::number(count), BibleSidebarLabels::monospacedCaption(TextStyle::caption, QFont::Normal),
+        QString::number(count),
+        BibleSidebarLabels::monospacedCaption(TextStyle::caption, QFont::Normal),
         SystemColor::secondaryLabel()));
     row->addWidget(new DesignSystem::SymbolLabel(QStringLiteral("chevron.right"),
                                                  SystemColor::secondaryLabel(), 11));
     for (QWidget* child : button->findChildren<QWidget*>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
-    button->setAccessibility(title, QString::number(count) +
-                                        (count == 1 ? QStringLiteral(" ocorrência")
-                                                    : QStringLiteral(" ocorrências")),
+    button->setAccessibility(title,
+                             QString::number(count) + (count == 1 ? QStringLiteral(" ocorrência")
+                                                                  : QStringLiteral(" ocorrências")),
                              QString());
     DesignSystem::pointerCursor(button, true, false);
     m_rows.append(button);
@@ -323,7 +323,7 @@ QWidget* BibleOccurrencePopover::verseCard(const BibleKit::BibleReference& refer
     if (const auto words = m_browser.originalWords(reference)) {
         auto* row = new QWidget;
         row->setLayoutDirection(Occurrence::runsRightToLeft(*words) ? Qt::RightToLeft
-                                                               : Qt::LeftToRight);
+                                                                    : Qt::LeftToRight);
         auto* flow = new DesignSystem::FlowLayout(5, row);
         flow->setContentsMargins(0, 0, 0, 0);
         for (const BibleKit::OriginalToken& token : *words)
@@ -331,9 +331,9 @@ QWidget* BibleOccurrencePopover::verseCard(const BibleKit::BibleReference& refer
         row->setAccessibleName(QStringLiteral("Palavras originais de ") + label);
         stack->addWidget(row);
     } else {
-        stack->addWidget(BibleBusyIndicator::make(QStringLiteral("Carregando as palavras"),
-                                                  QSize(16, 16)),
-                         0, Qt::AlignLeft);
+        stack->addWidget(
+            BibleBusyIndicator::make(QStringLiteral("Carregando as palavras"), QSize(16, 16)), 0,
+            Qt::AlignLeft);
     }
     if (const auto text = m_browser.verseText(reference)) {
         auto* verse = BibleWrappedText::label(*text, TextStyle::callout, QFont::Normal,

@@ -19,7 +19,7 @@ namespace DesignSystem {
 class AppActionButton;
 class AppIconButton;
 class TintedLabel;
-}
+} // namespace DesignSystem
 
 class BibleOccurrencePopover final : public QWidget {
     Q_OBJECT
@@ -52,7 +52,7 @@ private:
     void refresh();
     void rebuildPage();
     void refreshChat();
-    QWidget* navigationRow(const QString& title, qsizetype count);
+    BibleSidebarButton* navigationRow(const QString& title, qsizetype count);
     QWidget* verseCard(const BibleKit::BibleReference& reference);
 
     BibleOccurrenceBrowser& m_browser;
