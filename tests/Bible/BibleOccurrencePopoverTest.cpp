@@ -233,8 +233,11 @@ TEST_F(BibleOccurrenceBrowserTest, JohnThreeShowsItsVersesWithTheirWordsAndTheSt
     EXPECT_EQ(browser.currentPage(), Page::chapters(QStringLiteral("JHN")));
     browser.openRow(*three);
     browser.back();
-    waitFor([] { return true; });
-    QTest::qWait(0);
+    // The reads run one at a time in order: once a later one is done, the abandoned page's
+    // have answered too, and what they posted has arrived.
+    const auto later = model().translatedVerses(references);
+    waitFor([&] { return later.isFinished(); });
+    TestSupport::deliverPostedEvents();
     EXPECT_FALSE(browser.originalWords(references.first())) << "nothing applied to another page";
     browser.openRow(*three);
     waitFor([&] { return browser.originalWords(references.first()).has_value(); });
