@@ -25,6 +25,8 @@
 #include "ScreenRenders.h"
 #include <QAccessible>
 #include <QDir>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -550,5 +552,108 @@ TEST_F(TodayTimelineViewTest, AChangedCardIsDrawnAgainWhileTheOthersKeepTheirPic
         fresh->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fresh.get()));
         EXPECT_EQ(after, painted(*fresh));
+    }
+}
+
+// What the window repaints after a change, painted over what the ruler showed before it, is what
+// the ruler paints whole: a change that repaints only where cards changed leaves no stale pixel.
+TEST_F(TodayTimelineViewTest, ARepaintAfterAChangeLeavesNothingStale)
+{
+    struct RepaintedArea : QObject {
+        QRegion region;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(event)->region();
+            return QObject::eventFilter(watched, event);
+        }
+    };
+    const auto taskTitled = [this](const QString& title) {
+        return *std::find_if(tasks.cbegin(), tasks.cend(),
+                             [&](const IssueTask* task) { return task->title() == title; });
+    };
+    IssueTask* proposal = taskTitled(QStringLiteral("Revisar proposta do cliente"));
+    IssueTask* agenda = taskTitled(QStringLiteral("Preparar pauta da reunião"));
+    struct Case {
+        const char* change;
+        std::function<void(TodayTimelineView&)> apply;
+    };
+    const Case cases[] = {
+        {"title",
+         [&](TodayTimelineView& view) {
+             proposal->setTitle(QStringLiteral("Revisar a proposta nova"));
+             view.setTasks(tasks);
+         }},
+        {"status",
+         [&](TodayTimelineView& view) {
+             agenda->setExecutionStatus(ExecutionStatus::doing);
+             view.setTasks(tasks);
+         }},
+        {"selection",
+         [&](TodayTimelineView& view) {
+             view.board().selectRow(rowTitled(view.board(), agenda->title()).key);
+         }},
+        {"timer", [&](TodayTimelineView& view) { view.ruler()->setTimerTask(proposal); }},
+        {"appearance",
+         [](TodayTimelineView& view) {
+             TaskCardAppearance look;
+             look.colorAccent = CardColorAccent::none;
+             view.setAppearance(look);
+         }},
+        {"a card added",
+         [&](TodayTimelineView& view) {
+             IssueTask::Fields fields = records.taskFields(QStringLiteral("Enviar o contrato"));
+             fields.scheduledAt = viewTime(9, 45);
+             fields.plannedDurationSeconds = 1800;
+             tasks.append(records.task(fields));
+             view.setTasks(tasks);
+         }},
+        {"a card gone",
+         [&](TodayTimelineView& view) {
+             tasks.removeOne(agenda);
+             view.setTasks(tasks);
+         }},
+        {"time",
+         [&](TodayTimelineView& view) {
+             proposal->setScheduledAt(viewTime(11, 30));
+             view.setTasks(tasks);
+         }},
+    };
+    auto view = makeView(ColorScheme::light);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    settle();
+    TodayTimelineRuler& ruler = *view->ruler();
+    const auto paintedWhole = [&ruler] {
+        QImage whole(ruler.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&whole);
+        ruler.render(&painter);
+        return whole;
+    };
+    QImage shown = paintedWhole();
+    RepaintedArea repainted;
+    ruler.installEventFilter(&repainted);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        repainted.region = {};
+        c.apply(*view);
+        settle();
+        ASSERT_EQ(shown.size(), ruler.size()) << "the ruler kept its size";
+        ASSERT_FALSE(repainted.region.isEmpty());
+        {
+            QPainter painter(&shown);
+            // render() puts the region's corner at the offset given.
+            ruler.render(&painter, repainted.region.boundingRect().topLeft(), repainted.region);
+        }
+        // What is out of view is painted when it is scrolled to.
+        const QRect inView = ruler.visibleRegion().boundingRect();
+        // A card drawn in place and one drawn from its picture may differ in the last bit of an
+        // edge; a stale pixel differs by far more.
+        const QImage whole = paintedWhole();
+        int stale = 0;
+        for (int y = inView.top(); y <= inView.bottom(); ++y)
+            for (int x = inView.left(); x <= inView.right(); ++x)
+                stale += std::abs(qGray(shown.pixel(x, y)) - qGray(whole.pixel(x, y))) > 40;
+        EXPECT_EQ(stale, 0);
     }
 }

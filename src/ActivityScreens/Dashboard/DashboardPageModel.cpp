@@ -74,9 +74,9 @@ void DashboardPageModel::reload()
     // at the same revision are the ones read last time.
     const QList<IssueTask*> tasks = m_context->queries().tasks();
     const bool reread = tasks != m_readTasks || m_readRevision != m_recordsRevision;
-    DashboardInput input = DashboardInput::snapshot(reread ? tasks : QList<IssueTask*>(), range(),
-                                                    TaskCalendar::current(),
-                                                    m_context->clock().now());
+    DashboardInput input =
+        DashboardInput::snapshot(reread ? tasks : QList<IssueTask*>(), range(),
+                                 TaskCalendar::current(), m_context->clock().now());
     if (reread) {
         m_readTasks = tasks;
         m_readRevision = m_recordsRevision;

@@ -98,8 +98,8 @@ void UpcomingPlannerPageModel::takeHostTasks()
     const ScreenHost& host = *m_services.host;
     m_allTasks = host.queries().tasks();
     m_tasks = TaskListContents::visibleTasks(m_allTasks, TaskFilter(TaskFilter::Kind::upcoming),
-                                             host.taskSearchText(), host.activeChips(),
-                                             m_calendar, m_now);
+                                             host.taskSearchText(), host.activeChips(), m_calendar,
+                                             m_now);
 }
 
 void UpcomingPlannerPageModel::setCalendar(const TaskCalendar& calendar)

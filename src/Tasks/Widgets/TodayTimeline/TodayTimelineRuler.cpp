@@ -82,8 +82,7 @@ void TodayTimelineRuler::setAppearance(const TaskCardAppearance& appearance)
     if (appearance == m_appearance)
         return;
     m_appearance = appearance;
-    keepUnchangedCards();
-    update();
+    update(keepUnchangedCards());
 }
 
 void TodayTimelineRuler::setTimerTask(const IssueTask* task)
@@ -91,8 +90,7 @@ void TodayTimelineRuler::setTimerTask(const IssueTask* task)
     if (task == m_timerTask)
         return;
     m_timerTask = task;
-    keepUnchangedCards();
-    update();
+    update(keepUnchangedCards());
 }
 
 void TodayTimelineRuler::advanceClock()
@@ -110,21 +108,36 @@ void TodayTimelineRuler::advanceClock()
 }
 
 // A card keeps its picture only while everything it shows is the same.
-void TodayTimelineRuler::keepUnchangedCards()
+QRegion TodayTimelineRuler::keepUnchangedCards()
 {
+    const auto drawnArea = [](const QRectF& frame) {
+        return frame.adjusted(-cardCacheMargin, -cardCacheMargin, cardCacheMargin, cardCacheMargin)
+            .toAlignedRect();
+    };
     const TodayTimelineBoard::Day& day = m_board.day();
     QHash<QString, KeptCard> kept;
     kept.reserve(day.rows.size());
+    QRegion changed;
     for (const TodayTimelineBoard::Row& row : day.rows) {
-        KeptCard card{cardInputs(row)};
-        if (const auto old = m_keptCards.constFind(row.key);
-            old != m_keptCards.cend() && old->inputs == card.inputs) {
+        KeptCard card{cardInputs(row), cardFrame(row)};
+        const auto old = m_keptCards.constFind(row.key);
+        const bool known = old != m_keptCards.cend();
+        if (known && old->inputs == card.inputs) {
             card.shown = old->shown;
             card.picture = old->picture;
         }
+        if (!known || old->inputs != card.inputs || old->frame != card.frame) {
+            changed += drawnArea(card.frame);
+            if (known)
+                changed += drawnArea(old->frame);
+        }
         kept.insert(row.key, std::move(card));
     }
+    for (auto old = m_keptCards.cbegin(); old != m_keptCards.cend(); ++old)
+        if (!kept.contains(old.key()))
+            changed += drawnArea(old->frame);
     m_keptCards = std::move(kept);
+    return changed;
 }
 
 void TodayTimelineRuler::relayout()
@@ -134,7 +147,7 @@ void TodayTimelineRuler::relayout()
     const QList<double> textEnds = TimelineCardRegion::textEnds(cardRegions(), cardTextBand);
     for (qsizetype index = 0; index < day.rows.size(); ++index)
         m_textEnds.insert(day.rows[index].key, textEnds[index]);
-    keepUnchangedCards();
+    QRegion changed = keepUnchangedCards();
     double bottom = day.timelineHeight;
     for (const TodayTimelineBoard::Row& row : day.rows)
         bottom = std::max(bottom, cardFrame(row).bottom() + 8);
@@ -142,7 +155,20 @@ void TodayTimelineRuler::relayout()
     setAccessibleName(
         TimelineRulerPainter::rulerAccessibilityLabel(day.window, m_board.calendar().timeZone()));
     updateTodayTimelineRulerAccessibility(this);
-    update();
+    Backdrop backdrop{day.window, day.scale, day.workBoundaries, m_board.calendar().timeZone(),
+                      size()};
+    const QRectF draft = draftFrame();
+    if (backdrop != m_backdrop) {
+        m_backdrop = std::move(backdrop);
+        update();
+    } else {
+        // The block being dragged out has no shadow; a point around it covers its antialiasing.
+        for (const QRectF& block : {m_shownDraft, draft})
+            if (!block.isEmpty())
+                changed += block.adjusted(-1, -1, 1, 1).toAlignedRect();
+        update(changed);
+    }
+    m_shownDraft = draft;
 }
 
 QPalette TodayTimelineRuler::windowPalette() const
@@ -279,22 +305,24 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
 
     const QList<TimelineCardRegion> regions = cardRegions();
     // Cards and their shadows outside the region being painted are skipped.
-    const QRectF exposed = QRectF(event->rect()).adjusted(0, -16, 0, 16);
+    const QRegion& exposed = event->region();
     if (m_cardCacheScheme != scheme) {
         m_keptCards.clear();
         m_cardCacheScheme = scheme;
     }
     for (int index : TimelineCardRegion::paintOrder(regions)) {
         const TodayTimelineBoard::Row& row = day.rows[index];
-        if (!regions[index].frame.intersects(exposed))
-            continue;
         const QRectF frame = cardFrame(row);
+        if (!exposed.intersects(
+                frame.adjusted(-cardCacheMargin, -cardCacheMargin, cardCacheMargin, cardCacheMargin)
+                    .toAlignedRect()))
+            continue;
         const QPointF origin = frame.topLeft() - QPointF(cardCacheMargin, cardCacheMargin);
         // A card is drawn straight onto the ruler the first time it shows after it changed and
         // kept as a picture from its second showing, so a change repaints no faster than once.
         auto kept = m_keptCards.find(row.key);
         if (kept == m_keptCards.end() || kept->inputs.size != frame.size())
-            kept = m_keptCards.insert(row.key, KeptCard{cardInputs(row)});
+            kept = m_keptCards.insert(row.key, KeptCard{cardInputs(row), frame});
         if (!kept->picture.isNull() && kept->picture.devicePixelRatio() == devicePixelRatioF()) {
             painter.drawPixmap(origin, kept->picture);
         } else if (kept->shown) {

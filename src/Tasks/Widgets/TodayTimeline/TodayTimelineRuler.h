@@ -108,11 +108,25 @@ private:
     // and changes to other cards then copy its picture instead of laying out text again.
     struct KeptCard {
         CardInputs inputs;
+        QRectF frame; // where it was last laid out
         bool shown = false;
         QPixmap picture; // from its second showing on
     };
     CardInputs cardInputs(const TodayTimelineBoard::Row& row) const;
-    void keepUnchangedCards();
+    // Keeps the pictures of the cards whose inputs are the same and gives the area a repaint
+    // must cover: the old and new places, with their shadows, of every card that changed,
+    // moved, came or went.
+    QRegion keepUnchangedCards();
+    // What the ruler draws around the cards; a change of it repaints the whole ruler, while a
+    // change of cards alone repaints only where they changed.
+    struct Backdrop {
+        TimelineInterval window;
+        TodayTimelineScale scale{{}, {}};
+        QList<TimelineMarker> workBoundaries;
+        QTimeZone zone;
+        QSize size;
+        bool operator==(const Backdrop&) const = default;
+    };
     QPixmap cardPicture(const TodayTimelineBoard::Row& row, DesignSystem::ColorScheme scheme);
     // The card drawn straight onto `painter` exactly where its picture would be.
     void paintCardInPlace(QPainter& painter, const QPointF& origin,
@@ -140,6 +154,8 @@ private:
     QPointer<MeetingLinkConfirmation> m_linkConfirmation;
     static constexpr double cardCacheMargin = 16;
     QHash<QString, KeptCard> m_keptCards; // by row key
+    Backdrop m_backdrop;
+    QRectF m_shownDraft;
     // Where each card's text ends (TimelineCardRegion::textEnds), by row key.
     QHash<QString, double> m_textEnds;
     DesignSystem::ColorScheme m_cardCacheScheme = DesignSystem::ColorScheme::light;

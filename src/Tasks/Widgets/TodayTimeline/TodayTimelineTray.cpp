@@ -5,6 +5,7 @@
 #include "Tasks/Widgets/TodayTimeline/TodayAgendaTaskCardPainter.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 using namespace DesignSystem;
@@ -34,7 +35,7 @@ QRectF TodayTimelineTray::cardRect(int index) const
     return QRectF(0, 8 + index * (cardHeight + spacing), width(), cardHeight);
 }
 
-void TodayTimelineTray::paintEvent(QPaintEvent*)
+void TodayTimelineTray::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -46,7 +47,13 @@ void TodayTimelineTray::paintEvent(QPaintEvent*)
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, emptyText);
         return;
     }
-    for (int i = 0; i < m_tasks.size(); ++i) {
+    // Only the cards in the exposed area: the tray scrolls, and a day may hold hundreds.
+    // A card's shadow reaches past its frame.
+    const QRect exposed = event->rect().adjusted(0, -16, 0, 16);
+    const int first = std::max(0, (exposed.top() - 8) / (cardHeight + spacing));
+    const int last =
+        std::min(int(m_tasks.size()) - 1, (exposed.bottom() - 8) / (cardHeight + spacing));
+    for (int i = first; i <= last; ++i) {
         TodayAgendaTaskCardPainter::Look look;
         look.isSelected = m_tasks[i] == m_selected;
         look.isTimerActive = m_tasks[i] == m_timerTask;
