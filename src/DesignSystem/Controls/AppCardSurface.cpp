@@ -97,6 +97,13 @@ AppCardLook AppCardSurface::look() const
     return AppCardLook::make(m_role, m_state, m_isHovering);
 }
 
+void AppCardSurface::setRole(AppCardRole role)
+{
+    m_role = role;
+    update();
+    m_overlay->update();
+}
+
 void AppCardSurface::setCardState(const AppCardState& state)
 {
     m_state = state;

@@ -39,6 +39,8 @@ public:
     AppCardSurface(AppCardRole role, AppCardState state, QWidget* content,
                    QWidget* parent = nullptr);
     void setCardState(const AppCardState& state);
+    AppCardRole role() const { return m_role; }
+    void setRole(AppCardRole role);
     const AppCardState& cardState() const { return m_state; }
     bool isHovering() const { return m_isHovering; }
     AppCardLook look() const;

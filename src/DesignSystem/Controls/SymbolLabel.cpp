@@ -18,6 +18,12 @@ void SymbolLabel::setSymbol(const QString& systemImage)
     update();
 }
 
+void SymbolLabel::setColor(AdaptiveColor color)
+{
+    m_color = std::move(color);
+    update();
+}
+
 QSize SymbolLabel::sizeHint() const
 {
     return {m_size, m_size};

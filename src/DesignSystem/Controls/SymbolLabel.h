@@ -12,6 +12,8 @@ public:
     SymbolLabel(const QString& systemImage, AdaptiveColor color, int size,
                 QWidget* parent = nullptr);
     void setSymbol(const QString& systemImage);
+    const QString& symbol() const { return m_systemImage; }
+    void setColor(AdaptiveColor color);
     QSize sizeHint() const override;
 
 protected:

@@ -175,3 +175,5 @@ ToastHost* toastStack(QWidget* host, QList<AppToastSource> sources)
 }
 
 } // namespace DesignSystem
+
+#include "moc_ToastHost.cpp"

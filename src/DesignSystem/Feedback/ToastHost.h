@@ -16,6 +16,9 @@ namespace DesignSystem {
 class AnimatedValue;
 
 class ToastHost : public QWidget {
+    // Tests find a screen's toasts by type.
+    Q_OBJECT
+
 public:
     static constexpr const char* shownTimeTimerName = "toastShownTime";
 

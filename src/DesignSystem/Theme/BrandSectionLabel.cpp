@@ -45,3 +45,5 @@ void BrandSectionLabel::paintEvent(QPaintEvent*)
 }
 
 } // namespace DesignSystem
+
+#include "moc_BrandSectionLabel.cpp"

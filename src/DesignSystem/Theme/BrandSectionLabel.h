@@ -7,6 +7,9 @@
 namespace DesignSystem {
 
 class BrandSectionLabel : public QWidget {
+    // Views and tests find their section labels by type.
+    Q_OBJECT
+
 public:
     explicit BrandSectionLabel(const QString& text, QWidget* parent = nullptr);
     void setText(const QString& text);

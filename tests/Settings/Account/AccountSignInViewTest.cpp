@@ -4,6 +4,8 @@
 #include "AccountScreenFixture.h"
 
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/AppCardSurface.h"
+#include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Fields/AppTaskTextField.h"
 #include "Settings/Widgets/Account/AccountSignInView.h"
 #include "Settings/Widgets/Account/SignInWithAppleButton.h"
@@ -88,6 +90,26 @@ TEST_F(AccountSignInViewTest, TheProvisionalFormSignsInAndTheCardSignsOut)
     ASSERT_TRUE(QTest::qWaitFor([&] { return session->phase().kind() == PhaseKind::signedOut; },
                                 TestSupport::patienceMs));
     EXPECT_EQ(server.http().requestsTo("/v1/auth/logout").size(), 1);
+}
+
+// A failed sign-in's notice is a plain card with the stop symbol, not the accent card of an
+// expired session.
+TEST_F(AccountSignInViewTest, AFailedSignInShowsItsNoticeAsAPlainCardWithTheStopSymbol)
+{
+    open();
+    ASSERT_TRUE(resultOf(session->registerProvisionalName(QStringLiteral("Ana"))).ok());
+    server.http().replyTo("POST", "/v1/auth/provisional/complete", {500, "{}", {}});
+    clock.advance(400 * 86400);
+    ASSERT_TRUE(TestSupport::waitUntilFinished(session->refreshCredentialState(clock.now())));
+    ASSERT_EQ(session->phase().kind(), PhaseKind::failed);
+    settle();
+    DesignSystem::AppCardSurface* card = sheet->noticeCard();
+    ASSERT_TRUE(card->isVisibleTo(sheet.get()));
+    EXPECT_TRUE(showsText(sheet.get(), QStringLiteral("Não foi possível iniciar sessão")));
+    EXPECT_EQ(card->role(), DesignSystem::AppCardRole::standard);
+    EXPECT_EQ(sheet->noticeSymbol()->symbol(), QStringLiteral("xmark.octagon.fill"));
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
+        render(sheet.get(), QStringLiteral("account-sign-in-failed"), scheme);
 }
 
 // The sheet in its three common states, light and dark, and what a screen reader is offered.

@@ -130,8 +130,8 @@ AccountSignInView::AccountSignInView(AccountSession& session, QWidget* parent)
     notice->setSpacing(12);
     m_noticeTitle =
         new TintedLabel(QString(), textFont(TextStyle::headline), SemanticColor::info());
-    notice->addWidget(
-        headline(QStringLiteral("info.circle"), m_noticeTitle, SemanticColor::info()));
+    notice->addWidget(headline(QStringLiteral("info.circle"), m_noticeTitle,
+                               SemanticColor::info(), &m_noticeSymbol));
     m_noticeMessage = wrapped(QString(), TextStyle::callout, SystemColor::secondaryLabel());
     notice->addWidget(m_noticeMessage);
     m_noticeSignIn = signInButton(m_session);
@@ -426,6 +426,9 @@ void AccountSignInView::refresh()
     if (notice) {
         m_noticeTitle->setText(notice->title);
         m_noticeTitle->setColor(toneColor(notice->tone));
+        m_noticeSymbol->setSymbol(notice->systemImage);
+        m_noticeSymbol->setColor(toneColor(notice->tone));
+        m_noticeCard->setRole(cardRole(notice->role));
         m_noticeMessage->setText(notice->message);
     }
     const bool inProgress = kind == PhaseKind::checking || kind == PhaseKind::authorizing;

@@ -18,6 +18,7 @@ namespace DesignSystem {
 class AppActionButton;
 class AppCardSurface;
 class AppTaskTextField;
+class SymbolLabel;
 class TintedLabel;
 } // namespace DesignSystem
 
@@ -31,6 +32,8 @@ public:
     DesignSystem::AppActionButton* provisionalSubmit() const { return m_provisionalSubmit; }
     DesignSystem::AppActionButton* closeButton() const { return m_close; }
     DesignSystem::AppActionButton* signOutButton() const { return m_signOut; }
+    DesignSystem::AppCardSurface* noticeCard() const { return m_noticeCard; }
+    DesignSystem::SymbolLabel* noticeSymbol() const { return m_noticeSymbol; }
 
     void reject() override;
 
@@ -59,6 +62,7 @@ private:
     DesignSystem::TintedLabel* m_unavailableMessage;
     DesignSystem::AppCardSurface* m_noticeCard;
     DesignSystem::TintedLabel* m_noticeTitle;
+    DesignSystem::SymbolLabel* m_noticeSymbol;
     DesignSystem::TintedLabel* m_noticeMessage;
     SignInWithAppleButton* m_noticeSignIn;
     DesignSystem::AppCardSurface* m_progressCard;
