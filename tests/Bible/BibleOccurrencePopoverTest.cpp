@@ -126,6 +126,9 @@ TEST(BibleOccurrencePresentationTest, TheStudiedWordTheRowDirectionAndTheQuestio
               QStringLiteral("Análise do Velmo sobre ocorrência da palavra\nResposta."));
     EXPECT_EQ(Occurrence::savedText(2),
               QStringLiteral("Análise salva em 2 versículo(s) deste capítulo."));
+    EXPECT_EQ(Occurrence::countText(1), QStringLiteral("1 ocorrência"));
+    EXPECT_EQ(Occurrence::countText(0), QStringLiteral("0 ocorrências"));
+    EXPECT_EQ(Occurrence::countText(12), QStringLiteral("12 ocorrências"));
     EXPECT_EQ(Occurrence::sendDisabledReason(QStringLiteral(" \n "), false),
               QStringLiteral("Escreva uma pergunta para enviar"));
     EXPECT_EQ(Occurrence::sendDisabledReason(QStringLiteral("Por quê?"), true),

@@ -120,6 +120,12 @@ QString savedText(qsizetype referenceCount)
            QStringLiteral(" versículo(s) deste capítulo.");
 }
 
+QString countText(qsizetype count)
+{
+    return QString::number(count) +
+           (count == 1 ? QStringLiteral(" ocorrência") : QStringLiteral(" ocorrências"));
+}
+
 std::optional<QString> sendDisabledReason(const QString& question, bool isAsking)
 {
     if (isAsking)

@@ -76,6 +76,8 @@ inline const QString loadFailedText = QStringLiteral("Não foi possível carrega
 QString composedQuestion(const BibleKit::OriginalToken& studied, const QString& question);
 QString noteBody(const QString& answer);
 QString savedText(qsizetype referenceCount);
+// A books or chapters row's count as a screen reader says it: "1 ocorrência", "3 ocorrências".
+QString countText(qsizetype count);
 // Why the question cannot be sent now; none when it can.
 std::optional<QString> sendDisabledReason(const QString& question, bool isAsking);
 

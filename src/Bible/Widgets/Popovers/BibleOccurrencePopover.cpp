@@ -288,10 +288,7 @@ BibleSidebarButton* BibleOccurrencePopover::navigationRow(const QString& title, 
                                                  SystemColor::secondaryLabel(), 11));
     for (QWidget* child : button->findChildren<QWidget*>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
-    button->setAccessibility(title,
-                             QString::number(count) + (count == 1 ? QStringLiteral(" ocorrência")
-                                                                  : QStringLiteral(" ocorrências")),
-                             QString());
+    button->setAccessibility(title, Occurrence::countText(count), QString());
     DesignSystem::pointerCursor(button, true, false);
     m_rows.append(button);
     return button;
