@@ -74,18 +74,29 @@ BibleResult<void> BibleCrossReferenceCorpusWriter::insert(const BibleCrossRefere
     using Value = WriterStatements::Value;
     const Value endChapter = end ? Value(end->chapter) : Value(std::optional<QString>());
     const Value endVerse = end ? Value(end->verse) : Value(std::optional<QString>());
-    if (BibleResult<void> written = WriterStatements::run(
+    if (!m_insert) {
+        BibleResult<SQLiteStatement> prepared = SQLiteStatement::prepare(
             *m_database,
-            "INSERT INTO cross_references\n(cross_reference_id, source_book_id, source_chapter, "
-            "source_verse,\n target_start_book_id, target_start_chapter, target_start_verse,\n "
-            "target_end_book_id, target_end_chapter, target_end_verse, votes,\n "
-            "dataset_version_id)\nVALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
+            QStringLiteral(
+                "INSERT INTO cross_references\n(cross_reference_id, source_book_id, source_chapter, "
+                "source_verse,\n target_start_book_id, target_start_chapter, target_start_verse,\n "
+                "target_end_book_id, target_end_chapter, target_end_verse, votes,\n "
+                "dataset_version_id)\nVALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);"));
+        if (!prepared)
+            return prepared.error();
+        m_insert.emplace(std::move(prepared.value()));
+    }
+    m_insert->reset();
+    if (BibleResult<void> bound = WriterStatements::bind(
+            *m_insert,
             {reference.id, reference.source.bookID, reference.source.chapter,
              reference.source.verse, reference.targetStart.bookID, reference.targetStart.chapter,
              reference.targetStart.verse, end ? std::optional<QString>(end->bookID) : std::nullopt,
              endChapter, endVerse, reference.votes, datasetVersionID});
-        !written)
-        return written;
+        !bound)
+        return bound;
+    if (BibleResult<bool> stepped = m_insert->step(); !stepped)
+        return stepped.error();
     ++m_importedRelationships;
     return {};
 }
@@ -111,6 +122,7 @@ BibleResult<void> BibleCrossReferenceCorpusWriter::validate()
 
 BibleResult<void> BibleCrossReferenceCorpusWriter::optimize()
 {
+    m_insert.reset();
     return m_database->finishForShipping(false);
 }
 

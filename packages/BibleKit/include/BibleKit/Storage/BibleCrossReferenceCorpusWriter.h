@@ -9,6 +9,7 @@
 #include "BibleKit/Importing/BibleDatasetManifest.h"
 #include "BibleKit/Licensing/LicenseRegistry.h"
 #include "BibleKit/Storage/SQLiteDatabase.h"
+#include "BibleKit/Storage/SQLiteStatement.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace BibleKit {
 
@@ -52,6 +54,8 @@ private:
     BibleResult<void> buildSteps(const QString& runID, const Body& body);
 
     std::unique_ptr<SQLiteDatabase> m_database;
+    // Prepared on the first row and reused for every other: a dataset has some 300,000.
+    std::optional<SQLiteStatement> m_insert;
     LicenseRegistry m_registry;
     QHash<QString, BibleDatasetManifest> m_manifestsByID;
     qint64 m_importedRelationships = 0;
