@@ -77,7 +77,7 @@ TEST_F(ActivityTimelinePageModelTest, TheWindowIsTheStoredHoursBackFromNowByStar
 {
     EXPECT_EQ(page.windowHours(), 24);
     EXPECT_EQ(page.windowTitle(), "Últimas 24h");
-    ActivitySegment* before = trackedSegment(store, {"a", "A", 25 * 60, 2 * 60});
+    trackedSegment(store, {"a", "A", 25 * 60, 2 * 60});
     ActivitySegment* open = trackedSegment(store, {"b", "B", 23 * 60});
     saveAndReload(page);
     EXPECT_EQ(page.windowedSegments(), QList<ActivitySegment*>{open});
@@ -126,8 +126,8 @@ TEST_F(ActivityTimelinePageModelTest, SegmentsOfOneIdentityShareACardOrderedByTi
 
 TEST_F(ActivityTimelinePageModelTest, ANewWindowClearsOnlyASelectionWithoutActivityInIt)
 {
-    ActivitySegment* recent = trackedSegment(store, {"", "Recente", 60, 5});
-    ActivitySegment* older = trackedSegment(store, {"", "Antigo", 48 * 60, 10});
+    trackedSegment(store, {"", "Recente", 60, 5});
+    trackedSegment(store, {"", "Antigo", 48 * 60, 10});
     page.setWindowHours(168);
     host.shown = "name:antigo";
     saveAndReload(page);

@@ -66,12 +66,14 @@ void expectOutcomes(Assistant::VelmoSkill skill, const std::vector<SkillOutcomeC
         ASSERT_TRUE(waitUntilFinished(result));
         EXPECT_TRUE(result.result() == c.expected);
         EXPECT_EQ(harness.control.state(skill), c.state);
-        if (!c.modelAvailable)
+        if (!c.modelAvailable) {
             EXPECT_TRUE(harness.model.requests().isEmpty()) << "an unavailable model is not asked";
-        if (c.limit != noLimit || c.callerStopsWaiting)
+        }
+        if (c.limit != noLimit || c.callerStopsWaiting) {
             EXPECT_TRUE(
                 QTest::qWaitFor([&] { return harness.model.waitingCount() == 0; }, patienceMs))
                 << "the generation is stopped";
+        }
     }
 }
 

@@ -39,11 +39,12 @@ TEST(CheckedNumberTest, AWholeNumberConvertsOnlyWithinItsRange)
         SCOPED_TRACE(row.value);
         const auto result = integer(row.value, row.minimum, row.maximum);
         ASSERT_EQ(result.ok(), row.converted.has_value());
-        if (row.converted)
+        if (row.converted) {
             EXPECT_EQ(result.value(), *row.converted);
-        else
+        } else {
             EXPECT_TRUE(result.error().contains(QString::fromUtf8(row.refusal)))
                 << result.error().toStdString();
+        }
     }
 }
 
@@ -60,10 +61,11 @@ TEST(CheckedNumberTest, ATruncatedNumberKeepsItsWholePartAndRefusesTheRest)
         SCOPED_TRACE(row.value);
         const auto result = truncated(row.value, -1000, 1000);
         ASSERT_EQ(result.ok(), row.converted.has_value());
-        if (row.converted)
+        if (row.converted) {
             EXPECT_EQ(result.value(), *row.converted);
-        else
+        } else {
             EXPECT_FALSE(result.error().isEmpty());
+        }
     }
 }
 
@@ -87,8 +89,9 @@ TEST(CheckedNumberTest, SecondsOutsideTheirRangeAreBroughtToItsEdge)
         SCOPED_TRACE(row.value);
         const auto result = clampedSeconds(row.value, seconds(0), seconds(900));
         ASSERT_EQ(result.ok(), row.clamped.has_value());
-        if (row.clamped)
+        if (row.clamped) {
             EXPECT_EQ(result.value(), *row.clamped);
+        }
     }
 }
 

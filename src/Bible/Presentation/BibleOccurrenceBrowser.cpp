@@ -18,6 +18,7 @@ void BibleOccurrenceBrowser::open(const BibleKit::BibleWordStudy& study)
         cancelQuestion();
     m_study = study;
     m_verses.clear();
+    m_originalWords.clear();
     m_question.clear();
     m_analysis.reset();
     showPage(BibleOccurrencePopoverPage::books());
@@ -97,7 +98,7 @@ void BibleOccurrenceBrowser::loadVerses()
             QFuture<BibleKit::BibleResult<QHash<QString, Tokens>>>(words).then(
                 self.get(),
                 [self, page, verses](const BibleKit::BibleResult<QHash<QString, Tokens>>& found) {
-                    if (!self)
+                    if (!self || self->m_currentPage != page)
                         return;
                     if (!verses || !found) {
                         const BibleKit::BibleError& error =
@@ -106,8 +107,6 @@ void BibleOccurrenceBrowser::loadVerses()
                                                     error.description());
                         return;
                     }
-                    if (self->m_currentPage != page)
-                        return;
                     self->m_verses.clear();
                     for (const BibleKit::BibleVerse& verse : verses.value())
                         self->m_verses.insert(verse.reference.stableID(), verse);
