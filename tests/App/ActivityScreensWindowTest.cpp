@@ -185,8 +185,9 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         // near enough flat to be measured as one surface.
         const TestSupport::ContrastWalk reviewWalk =
             expectContrast(QStringLiteral("segment-review"));
-        if (scheme == DesignSystem::ColorScheme::dark)
+        if (scheme == DesignSystem::ColorScheme::dark) {
             EXPECT_GT(reviewWalk.shadedLabels, 0) << "the review's bevel buttons are not measured";
+        }
 
         QTest::mouseClick(review->splitButton(), Qt::LeftButton);
         QCoreApplication::processEvents();

@@ -114,8 +114,9 @@ TEST_F(BibleNoteEditorTest, WhatCanBeSavedAndWhatASaveWrites)
         EXPECT_EQ(allRows().size(), c.rows);
         EXPECT_EQ(screen.gate.informed,
                   c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        if (c.canSave)
+        if (c.canSave) {
             EXPECT_TRUE(editor.draft().isEmpty());
+        }
         EXPECT_EQ(editor.selectedHighlight(), c.color) << "the colour survives a save";
     }
     const BibleStudyNote* note = allNotes().first();

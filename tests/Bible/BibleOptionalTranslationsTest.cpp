@@ -198,8 +198,9 @@ TEST_F(BibleOptionalTranslationsTest, AnInstalledPackIsListedOnceThoughTheMainCo
     auto fromPack = stores.at(QStringLiteral("engwebp"))->verse(john316, QStringLiteral("engwebp"));
     ASSERT_TRUE(fromPack && fromPack.value());
     for (const BibleVerse& verse : compared.value())
-        if (verse.translationID == QLatin1String("engwebp"))
+        if (verse.translationID == QLatin1String("engwebp")) {
             EXPECT_EQ(verse, *fromPack.value());
+        }
 }
 
 TEST_F(BibleOptionalTranslationsTest, NothingIsInstalledWithoutAServerOrFromATamperedArchive)

@@ -536,8 +536,9 @@ TEST_F(BibleSourcesViewTest, TheMorphologyPopoverExplainsEachPartAndWhatMorpholo
     BibleKit::Morphology unknown = *loved->morphology;
     unknown.code = QStringLiteral("Gr,ZZ,,,,,,,,");
     for (const BibleMorphologyRow& row : BibleMorphologyExplanation::rows(unknown))
-        if (row.code.contains(u"ZZ"))
+        if (row.code.contains(u"ZZ")) {
             EXPECT_EQ(row.explanation, BibleMorphologyExplanation::unexplainedCode);
+        }
     popover->close();
 }
 

@@ -161,8 +161,9 @@ TEST(BibleStudyPassageSectionsTest, AGroupPanelDividesItsEntriesAndCreditsTheFir
                            "Material de apoio vinculado a este versículo.", "Primeira",
                            "Texto de 1", "Segunda", "Texto de 2", "Terceira", "Texto de 3"}));
     for (const QLabel* label : panel.findChildren<QLabel*>()) {
-        if (label->text().contains(QStringLiteral("Texto de")))
+        if (label->text().contains(QStringLiteral("Texto de"))) {
             EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+        }
     }
 
     group.entries.last().languageCode = QStringLiteral("pt");

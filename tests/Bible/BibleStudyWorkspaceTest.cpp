@@ -156,15 +156,17 @@ protected:
                 settle();
                 EXPECT_TRUE(workspace->grab().save(QDir(folder).filePath(
                     QStringLiteral("bible-studyview-") + name + suffix + ".png")));
-                if (detail)
+                if (detail) {
                     EXPECT_TRUE(detail->grab().save(QDir(folder).filePath(
                         QStringLiteral("bible-studyview-") + name + "-detail" + suffix + ".png")));
+                }
                 const QStringList low = TestSupport::lowContrast(workspace.get()).findings;
                 EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
                 for (QLabel* label : column->findChildren<QLabel*>()) {
-                    if (label->isVisible() && !label->wordWrap())
+                    if (label->isVisible() && !label->wordWrap()) {
                         EXPECT_LE(label->sizeHint().width(), label->width() + 1)
                             << "cut: " << label->text().toStdString();
+                    }
                 }
             }
         workspace->setPalette(DesignSystem::appPalette(DesignSystem::ColorScheme::light));

@@ -43,8 +43,9 @@ TEST(BibleWorkspaceTypesTest, WorkspacesAreNamedByTheirExactRawValues)
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.raw);
         EXPECT_EQ(BibleWorkspaces::fromRaw(QString::fromLatin1(entry.raw)), entry.workspace);
-        if (entry.workspace)
+        if (entry.workspace) {
             EXPECT_EQ(BibleWorkspaces::rawValue(*entry.workspace), QString::fromLatin1(entry.raw));
+        }
     }
     EXPECT_EQ(BibleWorkspaces::all().size(), 5);
     EXPECT_EQ(BibleWorkspaces::barLabel(BibleWorkspace::askVelmo),

@@ -173,8 +173,9 @@ TEST(BibleBundledCorpusTest, ThePinsAreThoseOfTheFilesThisBuildShipped)
     const BibleResult<BibleLexicalGlossIndex> first = BibleBundledCorpus::lexicalGlossIndex();
     const BibleResult<BibleLexicalGlossIndex> again = BibleBundledCorpus::lexicalGlossIndex();
     ASSERT_EQ(first.ok(), again.ok());
-    if (!first)
+    if (!first) {
         EXPECT_EQ(first.error(), again.error());
+    }
 }
 
 } // namespace

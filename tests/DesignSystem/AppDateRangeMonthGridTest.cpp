@@ -119,8 +119,9 @@ TEST(AppDateRangeMonthGridTest, LaysSixWeeksFromTheCalendarsFirstWeekday)
         EXPECT_EQ(grid.weekdaySymbols().join(' '), c.weekdays);
         EXPECT_EQ(grid.monthLabel(), c.label);
         for (const auto& cell : grid.cells()) {
-            if (!cell.inMonth)
+            if (!cell.inMonth) {
                 EXPECT_TRUE(cell.isDisabled) << "days of other months are inert";
+            }
         }
     }
 }

@@ -139,9 +139,10 @@ TEST(ForumFormsTest, TheFormsRefuseWhatTheirLimitsAndThePolicyRefuse)
         ForumCommentEditorForm form(c.text);
         EXPECT_EQ(form.canSubmit(), c.canSubmit);
         EXPECT_EQ(form.counter().isOverLimit(), c.over);
-        if (!c.canSubmit)
+        if (!c.canSubmit) {
             EXPECT_EQ(form.disabledReason(),
                       QStringLiteral("Preencha o conteúdo necessário para salvar"));
+        }
     }
 
     const struct {
@@ -158,9 +159,10 @@ TEST(ForumFormsTest, TheFormsRefuseWhatTheirLimitsAndThePolicyRefuse)
         ForumReportForm form;
         form.setDetails(c.details);
         EXPECT_EQ(form.canSend(), c.canSend);
-        if (!c.canSend)
+        if (!c.canSend) {
             EXPECT_EQ(form.disabledReason(),
                       QStringLiteral("Reduza os detalhes para enviar a denúncia"));
+        }
     }
 }
 

@@ -161,8 +161,9 @@ TEST_F(ForumPresentationModelTest, AFailedLoadLeavesTheSessionAndFeedAsEachError
         EXPECT_EQ(titles(failing.posts()), c.shown);
         EXPECT_EQ(failing.session().capabilities, ForumCapabilities::readOnly());
         EXPECT_EQ(!failing.session().profile, c.anonymous);
-        if (failing.session().profile)
+        if (failing.session().profile) {
             EXPECT_EQ(failing.session().profile->type, ForumUserType::user);
+        }
     }
 }
 

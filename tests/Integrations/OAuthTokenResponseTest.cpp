@@ -28,8 +28,9 @@ TEST(OAuthTokenResponseTest, AnAbsurdLifetimeIsClampedAndANonWholeOneRefused)
         const auto decoded = OAuthTokenResponse::decode(
             QByteArray(R"({"access_token":"ya29.a","expires_in":)") + row.expiresIn + "}");
         ASSERT_EQ(decoded.has_value(), row.decoded.has_value());
-        if (decoded)
+        if (decoded) {
             EXPECT_EQ(decoded->expiresIn, *row.decoded);
+        }
     }
 }
 
@@ -52,8 +53,9 @@ TEST(OAuthTokenResponseTest, AStoredExpiryOutsideTheCalendarIsNoDate)
                                                              {"email", "ana@example.com"},
                                                              {"expiresAt", row.expiresAt}});
         ASSERT_EQ(token.has_value(), row.read.has_value());
-        if (token)
+        if (token) {
             EXPECT_EQ(token->expiresAt, *row.read);
+        }
     }
 }
 

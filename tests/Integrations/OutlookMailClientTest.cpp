@@ -143,10 +143,12 @@ TEST_F(OutlookMailClientTest, ReadsSucceedOnlyOn200AndWritesOnAny2xx)
             continue;
         EXPECT_FALSE(outcome->isCancellation());
         EXPECT_EQ(outcome->error.kind, *row.kind);
-        if (row.kind == Kind::http)
+        if (row.kind == Kind::http) {
             EXPECT_EQ(outcome->error.statusCode, row.status);
-        if (!row.description.isEmpty())
+        }
+        if (!row.description.isEmpty()) {
             EXPECT_EQ(outcome->description(), row.description);
+        }
     }
 }
 

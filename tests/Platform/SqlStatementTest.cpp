@@ -71,8 +71,9 @@ TEST_F(SqlStatementTest, TextsReadBackAsWrittenWhetherSharedOrNot)
         for (qsizetype i = 0; i < read.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(read[i].isNull(), !written[i].has_value());
-            if (written[i])
+            if (written[i]) {
                 EXPECT_EQ(read[i], *written[i]);
+            }
         }
         // A repeated short text is one string; a long one is a copy per row.
         EXPECT_EQ(read[2].constData(), read[3].constData());

@@ -535,8 +535,9 @@ TEST_F(FreedesktopNotificationCenterTest, PermissionIsGrantedAndTheDesktopSuppor
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         server.disown();
-        if (c.owner)
+        if (c.owner) {
             ASSERT_TRUE(c.owner->own());
+        }
         auto center = makeCenter();
         auto status = center->authorizationStatus();
         auto granted = center->requestAuthorization();

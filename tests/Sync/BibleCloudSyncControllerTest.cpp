@@ -127,8 +127,9 @@ TEST(BibleCloudSyncControllerTest, TheRemoteDeletionEndsAsTheAccountAndDatabaseA
         controller.deleteAllRemoteBibleData();
         EXPECT_EQ(controller.status(), c.outcome);
         EXPECT_EQ(container.database.deleted.size(), c.deleted);
-        if (!c.account || !c.account.value())
+        if (!c.account || !c.account.value()) {
             EXPECT_EQ(container.database.queries, 0);
+        }
     }
 }
 

@@ -235,8 +235,9 @@ TEST(PersonalCloudStatePresentationTest, EachStateHasItsTitleSymbolToneAndWhatIt
         const auto shown = PersonalCloudStatePresentation::make(c.state, inventory);
         SCOPED_TRACE(c.title.toStdString() + " / " + shown.detail.toStdString());
         EXPECT_EQ(shown.title, c.title);
-        if (!c.detail.isEmpty())
+        if (!c.detail.isEmpty()) {
             EXPECT_EQ(shown.detail, c.detail);
+        }
         EXPECT_EQ(shown.systemImage, c.symbol);
         EXPECT_EQ(shown.tone, c.tone);
         QList<BlockerID> listed;

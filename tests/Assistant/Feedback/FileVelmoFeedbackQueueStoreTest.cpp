@@ -210,8 +210,9 @@ TEST_F(FileVelmoFeedbackQueueStoreTest, SavingRefusesALinkAtTheFileOrTheFolder)
         QFile::remove(outside + "/victim.json");
         if (row.link == file()) {
             ASSERT_TRUE(QDir().mkpath(folder()));
-            if (row.target.endsWith("victim.json"))
+            if (row.target.endsWith("victim.json")) {
                 ASSERT_TRUE(TestSupport::writeFile(row.target, "intacto"));
+            }
         }
         ASSERT_TRUE(QFile::link(row.target, row.link));
 
@@ -221,8 +222,9 @@ TEST_F(FileVelmoFeedbackQueueStoreTest, SavingRefusesALinkAtTheFileOrTheFolder)
         EXPECT_TRUE(QFileInfo(row.link).isSymLink());
         EXPECT_FALSE(QFileInfo::exists(outside + "/missing.json"));
         EXPECT_FALSE(QFileInfo::exists(outside + "/queue.json"));
-        if (QFileInfo::exists(outside + "/victim.json"))
+        if (QFileInfo::exists(outside + "/victim.json")) {
             EXPECT_EQ(TestSupport::contentsOf(outside + "/victim.json"), "intacto");
+        }
     }
 }
 

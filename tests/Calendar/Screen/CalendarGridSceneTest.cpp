@@ -175,8 +175,9 @@ TEST_F(CalendarGridSceneTest, TheWeekHasAnUntimedRowOnlyForAllDayEventsAndDateOn
     for (const QRectF& cell : areas(withUntimed, Scene::AreaKind::hourCell))
         EXPECT_EQ(inside(withUntimed, cell).events, 0) << "an all-day event is never in an hour";
     for (const Scene::Card& card : withUntimed.cards()) {
-        if (card.isEvent())
+        if (card.isEvent()) {
             EXPECT_EQ(card.timeText, "dia inteiro");
+        }
     }
 }
 

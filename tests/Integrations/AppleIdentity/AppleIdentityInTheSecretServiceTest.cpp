@@ -118,11 +118,12 @@ TEST(AppleIdentityInTheSecretService, SavesLoadsAndPurgesBehindEitherTombstone)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write("\x01");
         }
-        if (tombstone.item)
+        if (tombstone.item) {
             ASSERT_TRUE(keyring
                             .write(KeychainAppleIdentityStore::service,
                                    QStringLiteral("logout-pending-purge"), QByteArray(1, '\x01'))
                             .ok());
+        }
         EXPECT_EQ(store.loadState().value(), std::nullopt);
         EXPECT_FALSE(QFile::exists(tombstoneFile));
         EXPECT_FALSE(

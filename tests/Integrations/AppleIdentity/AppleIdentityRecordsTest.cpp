@@ -49,8 +49,9 @@ TEST(AppleSignInChallenge, HoldsBeforeItsExpiryAndOnlyForItsOwnState)
         SCOPED_TRACE(c.name);
         const auto result = challenge.validate(c.returned, c.at);
         EXPECT_EQ(result.ok(), !c.failure);
-        if (c.failure)
+        if (c.failure) {
             EXPECT_EQ(result.error().kind(), *c.failure);
+        }
     }
     EXPECT_EQ(
         AppleIdentityError::of(AppleIdentityError::Kind::expiredChallenge).errorDescription(),

@@ -63,8 +63,9 @@ TEST(AppleWebSignInConfiguration, IsOfferedOnlyForTheBackendsOwnCallback)
         SCOPED_TRACE(c.name);
         const auto result = c.configuration.validated(webBackend);
         EXPECT_EQ(result.ok(), c.valid);
-        if (!c.valid)
+        if (!c.valid) {
             EXPECT_EQ(result.error(), AppleWebSignInError::invalidConfiguration);
+        }
     }
 }
 
