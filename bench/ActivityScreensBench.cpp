@@ -16,6 +16,7 @@
 #include "Model/Rules/RuleTrigger.h"
 #include "Model/Schema/StoreSchema.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"

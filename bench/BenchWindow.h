@@ -7,6 +7,7 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/MainWindow.h"
+#include "BenchMain.h"
 #include "BenchStore.h"
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "DesignSystem/Theme/AppPalette.h"
@@ -15,6 +16,7 @@
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
@@ -209,6 +211,15 @@ inline void timeSidebarOpen(benchmark::State& state, WindowBench& bench, const T
         window.navigateFromSidebar(today);
         painted();
     }
+}
+
+// A window benchmark's program: the time zone read once, an offscreen screen, defaults in memory.
+int runWindowBenchmarks(int argc, char** argv)
+{
+    Platform::LocalTimeZone::readOnce();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Platform::UserDefaults::useInMemoryStandardSuite();
+    return runBenchmarks<QApplication>(argc, argv);
 }
 
 } // namespace

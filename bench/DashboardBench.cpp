@@ -15,11 +15,9 @@
 #include "ActivityScreens/Widgets/Dashboard/DashboardCards.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardView.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "BenchMain.h"
 #include "BenchPaints.h"
 #include "BenchWindow.h"
 #include "Model/Activity/ActivitySegment.h"
-#include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ReadOnlyConnection.h"
 
@@ -347,8 +345,5 @@ BENCHMARK(BM_DashboardPageLayoutAndPaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    Platform::LocalTimeZone::readOnce();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Platform::UserDefaults::useInMemoryStandardSuite();
-    return runBenchmarks<QApplication>(argc, argv);
+    return runWindowBenchmarks(argc, argv);
 }

@@ -8,9 +8,7 @@
 // is the same window shown on Today alone, measured first; run each benchmark in a process of
 // its own (--benchmark_filter) for figures that owe nothing to the other.
 #include "App/MainWindow/MainWindowState.h"
-#include "BenchMain.h"
 #include "BenchWindow.h"
-#include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QApplication>
@@ -131,8 +129,5 @@ BENCHMARK(BM_MemoryAfterEveryDestination)->Unit(benchmark::kMillisecond)->Iterat
 
 int main(int argc, char** argv)
 {
-    Platform::LocalTimeZone::readOnce();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Platform::UserDefaults::useInMemoryStandardSuite();
-    return runBenchmarks<QApplication>(argc, argv);
+    return runWindowBenchmarks(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include "Integrations/Backend/ForumRepository.h"
 #include "Platform/Async/Timers.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 
 #include <QApplication>
 #include <QTimeZone>

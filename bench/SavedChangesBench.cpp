@@ -6,6 +6,7 @@
 #include "BenchStore.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/LiveQuery.h"
 #include "Tasks/List/TaskListModel.h"
 

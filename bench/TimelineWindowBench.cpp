@@ -6,10 +6,8 @@
 // calendar read that renamed one card in view, one that renamed every card, and a task on the
 // ruler renamed and saved, as an edit does. The floor is the same paint with nothing changed
 // (the ruler's view asked to repaint).
-#include "BenchMain.h"
 #include "BenchPaints.h"
 #include "BenchWindow.h"
-#include "Platform/Core/LocalTimeZone.h"
 #include "Tasks/Widgets/List/TodayViewModePicker.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
@@ -157,8 +155,5 @@ BENCHMARK(BM_TimelineWindowTaskRenamedAndSaved)->Unit(benchmark::kMillisecond)->
 
 int main(int argc, char** argv)
 {
-    Platform::LocalTimeZone::readOnce();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Platform::UserDefaults::useInMemoryStandardSuite();
-    return runBenchmarks<QApplication>(argc, argv);
+    return runWindowBenchmarks(argc, argv);
 }

@@ -6,12 +6,10 @@
 // 300 meetings: its entries (open tasks ahead, every routine occurrence of the days, the
 // meetings), the shared day-column scale and each day's clipped entries with their overlap
 // ranks and lanes; and the overview's snapshot of the same 30 days.
-#include "BenchMain.h"
 #include "BenchPaints.h"
 #include "BenchWindow.h"
 #include "Model/Routines/Routine.h"
 #include "Model/Tasks/TaskCalendar.h"
-#include "Platform/Core/LocalTimeZone.h"
 #include "Tasks/Upcoming/UpcomingCalendarLogic.h"
 #include "Tasks/Upcoming/UpcomingCalendarMode.h"
 #include "Tasks/Upcoming/UpcomingOverviewItems.h"
@@ -196,8 +194,5 @@ BENCHMARK(BM_UpcomingOverviewSnapshotFor30Days)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    Platform::LocalTimeZone::readOnce();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Platform::UserDefaults::useInMemoryStandardSuite();
-    return runBenchmarks<QApplication>(argc, argv);
+    return runWindowBenchmarks(argc, argv);
 }

@@ -8,11 +8,9 @@
 // painted; a tag page of 4,000 tasks opened from the sidebar; and a week switch in "Reuniões e
 // Eventos". Each has its floor in the same run: a tag of one task, a workspace of 200 tasks.
 #include "App/MainWindow/MainWindowState.h"
-#include "BenchMain.h"
 #include "BenchWindow.h"
 #include "Calendar/Screen/CalendarPageModel.h"
 #include "Calendar/Widgets/CalendarScreenProvider.h"
-#include "Platform/Core/LocalTimeZone.h"
 
 #include <QElapsedTimer>
 #include <QPaintEvent>
@@ -232,8 +230,5 @@ BENCHMARK(BM_TaskSaveRowsRebuilt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    Platform::LocalTimeZone::readOnce();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Platform::UserDefaults::useInMemoryStandardSuite();
-    return runBenchmarks<QApplication>(argc, argv);
+    return runWindowBenchmarks(argc, argv);
 }
