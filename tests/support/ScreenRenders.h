@@ -41,11 +41,12 @@ inline QString screenRenderFile(const QString& name, DesignSystem::ColorScheme s
     return QStringLiteral("%1-%2-%3.png").arg(name, appearanceName(scheme), QString::number(width));
 }
 
-// Saves `picture` as `file` in the folder.
+// Saves `picture` as `file` in the folder. PNG stays lossless at any quality; 80 compresses less
+// than the default, which made the squeeze some 40 % of a render's time.
 inline void saveScreenRender(const QImage& picture, const QString& file)
 {
     const QString path = screenRendersFolder().filePath(file);
-    EXPECT_TRUE(picture.save(path)) << path.toStdString();
+    EXPECT_TRUE(picture.save(path, "PNG", 80)) << path.toStdString();
 }
 inline void saveScreenRender(const QPixmap& picture, const QString& file)
 {
