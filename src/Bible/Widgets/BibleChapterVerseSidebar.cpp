@@ -1,5 +1,6 @@
 #include "Bible/Widgets/BibleChapterVerseSidebar.h"
 
+#include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "DesignSystem/Controls/Divider.h"
@@ -33,10 +34,7 @@ public:
     {
         // Inside a button a label would take the button's text role and lose its colour.
         setForegroundRole(QPalette::WindowText);
-        setWordWrap(true);
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
+        BibleWrappedText::fitToWidth(this);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setMaximumHeight(QFontMetrics(font()).lineSpacing() * lineLimit);
     }

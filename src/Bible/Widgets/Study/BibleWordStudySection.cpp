@@ -5,6 +5,7 @@
 #include "Bible/Presentation/BibleStudyPresentation.h"
 #include "Bible/Widgets/BibleOriginalTextLayout.h"
 #include "Bible/Widgets/Components/BibleContentLevelBadge.h"
+#include "Bible/Widgets/Components/BibleInkIconButton.h"
 #include "Bible/Widgets/Components/BibleLinkButton.h"
 #include "Bible/Widgets/Components/BiblePanel.h"
 #include "Bible/Widgets/Popovers/BibleMorphologyPopover.h"
@@ -19,7 +20,6 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
-#include "DesignSystem/Tokens/BrandColor.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -128,14 +128,11 @@ void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosse
     addRow(grid, 1, QStringLiteral("Em inglês"), english, english == u"—");
     QWidget* grammar =
         addRow(grid, 2, QStringLiteral("Gramática"), Study::grammarSummary(token), !token.morphology);
-    DesignSystem::AppIconButtonOptions infoOptions;
-    infoOptions.foreground = DesignSystem::BrandColor::inkText();
+    DesignSystem::AppIconButtonOptions infoOptions = BibleInkIconButton::options();
     // As tall as the row's line, so the summary stays level with its caption.
     infoOptions.hitTarget = 20;
-    infoOptions.glyphSize = 13;
-    auto* info = new DesignSystem::AppIconButton(QStringLiteral("Entender a gramática desta palavra"),
-                                                 QStringLiteral("info.circle"), infoOptions);
-    info->setAccessibleName(QStringLiteral("Entender a gramática desta palavra"));
+    auto* info = BibleInkIconButton::make(QStringLiteral("Entender a gramática desta palavra"),
+                                          QStringLiteral("info.circle"), QString(), infoOptions);
     connect(info, &QAbstractButton::clicked, this, [this, info, morphology = token.morphology] {
         showPopover(new BibleMorphologyPopover(morphology), QStringLiteral("Morfologia"), info);
     });
