@@ -2,8 +2,6 @@
 // its developer access.
 #include "Admin/AdminUserDirectoryModel.h"
 
-#include "Forum/ForumAwait.h"
-
 #include <QFuture>
 #include <algorithm>
 

@@ -355,14 +355,17 @@ TEST_F(BibleOccurrenceBrowserTest, AnAnswerThatNoLongerFitsIsDropped)
     EXPECT_FALSE(browser.analysis().has_value());
     EXPECT_FALSE(world.page->noteMessage().has_value());
 
-    // Back during a request: the busy flag clears at once and nothing follows.
+    // Back during a request: the busy flag clears at once and nothing follows. The reads run
+    // one at a time in order: once a later question is answered, the abandoned one has been
+    // too, and what it posted has arrived.
+    const QList<BibleReference> references = browser.verseReferences();
     browser.ask();
     EXPECT_TRUE(browser.isAsking());
     browser.back();
     EXPECT_FALSE(browser.isAsking());
-    QTest::qWait(0);
-    for (int turn = 0; turn < 20; ++turn)
-        QCoreApplication::processEvents();
+    const auto later = model().analyzeOccurrenceContext(QStringLiteral("Por quê?"), references);
+    waitFor([&] { return later.isFinished(); });
+    TestSupport::deliverPostedEvents();
     EXPECT_FALSE(browser.analysis().has_value());
     EXPECT_FALSE(world.page->noteMessage().has_value());
 

@@ -11,6 +11,7 @@
 #include "DesignSystem/Fields/AppTaskFieldControls.h"
 #include "DesignSystem/Fields/AppTaskTextField.h"
 #include "DesignSystem/Layout/AppSectionSurfaces.h"
+#include "DesignSystem/Layout/TightColumn.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -71,14 +72,6 @@ QCheckBox* makeSwitch(const QString& text)
     return box;
 }
 
-QVBoxLayout* stackedColumn(QWidget* owner, int spacing)
-{
-    auto* layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
 // The weekday popover: closes on an outside click and says when it went.
 class WeekdayPopover final : public DesignSystem::ClosingPopup {
 public:
@@ -88,7 +81,7 @@ public:
     {
         setAccessibleName(QStringLiteral("Dia sim"));
         auto* days = new QWidget;
-        QVBoxLayout* list = stackedColumn(days, 10);
+        QVBoxLayout* list = DesignSystem::tightColumn(days, 10);
         for (qint64 weekday = 1; weekday <= 7; ++weekday) {
             QCheckBox* day = makeSwitch(Form::weekdayShortName(weekday));
             day->setChecked(routine.activeWeekdays && routine.activeWeekdays->contains(weekday));
@@ -96,7 +89,7 @@ public:
                     [toggled, weekday](bool on) { toggled(weekday, on); });
             list->addWidget(day);
         }
-        stackedColumn(this, 0)->addWidget(
+        DesignSystem::tightColumn(this, 0)->addWidget(
             new DesignSystem::AppPopoverSurface(200, 18, false, days));
     }
 };
@@ -108,7 +101,7 @@ RoutineDetailSidebar::RoutineDetailSidebar(RoutinesPageModel& page, QWidget* par
 {
     setAccessibleName(QStringLiteral("Editar rotina"));
     auto* body = new QWidget;
-    QVBoxLayout* sections = stackedColumn(body, 14);
+    QVBoxLayout* sections = DesignSystem::tightColumn(body, 14);
     sections->setContentsMargins(16, 14, 16, 14);
     sections->addWidget(makeRoutineSection());
     sections->addWidget(makeScheduleSection());
@@ -119,7 +112,7 @@ RoutineDetailSidebar::RoutineDetailSidebar(RoutinesPageModel& page, QWidget* par
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(body);
-    QVBoxLayout* layout = stackedColumn(this, 0);
+    QVBoxLayout* layout = DesignSystem::tightColumn(this, 0);
     layout->addWidget(makeHeader());
     layout->addWidget(new DesignSystem::Divider);
     layout->addWidget(scroll, 1);
@@ -166,7 +159,7 @@ QWidget* RoutineDetailSidebar::makeHeader()
 QWidget* RoutineDetailSidebar::makeRoutineSection()
 {
     auto* content = new QWidget;
-    QVBoxLayout* rows = stackedColumn(content, 10);
+    QVBoxLayout* rows = DesignSystem::tightColumn(content, 10);
     m_name = new DesignSystem::AppTaskTextField;
     m_name->setPlaceholderText(QStringLiteral("Nome da rotina"));
     m_name->setFixedWidth(180);
@@ -232,7 +225,7 @@ QWidget* RoutineDetailSidebar::makeRoutineSection()
 QWidget* RoutineDetailSidebar::makeScheduleSection()
 {
     auto* content = new QWidget;
-    QVBoxLayout* rows = stackedColumn(content, 10);
+    QVBoxLayout* rows = DesignSystem::tightColumn(content, 10);
     m_frequency = makeMenu(QStringLiteral("Frequência"), Form::frequencyEntries(), 180,
                            [this](const QString& id) {
                                edit([&](Routine& routine) { Form::chooseFrequency(routine, id); });

@@ -64,6 +64,17 @@ protected:
 
 const QDateTime tenFifteen = inSaoPaulo(2026, 3, 10, 10, 15, 5);
 
+// A saved store with one task, and a window's context over it for the page to read through.
+class DashboardPageModelStoreTest : public DashboardPageModelTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(store.context().save()); }
+
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, tenFifteen};
+    IssueTask* task = records.task(QStringLiteral("Revisar"));
+    TestSupport::TestScreenContext screen{store.context()};
+};
+
 } // namespace
 
 TEST_F(DashboardPageModelTest, ShowsLoadingUntilTheFirstResultAndCalculatesOncePerRequest)
@@ -148,13 +159,8 @@ TEST_F(DashboardPageModelTest, AMalformedStoredPeriodReadsAsTheLastSevenDays)
 
 // Once it reads through a window's context, each reload is a request for the window's tasks;
 // a save of segments, tasks or projects makes the next one new, a save of anything else does not.
-TEST_F(DashboardPageModelTest, AsksAgainAfterSavesOfWhatTheMetricsRead)
+TEST_F(DashboardPageModelStoreTest, AsksAgainAfterSavesOfWhatTheMetricsRead)
 {
-    TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, tenFifteen};
-    IssueTask* task = records.task(QStringLiteral("Revisar"));
-    ASSERT_TRUE(store.context().save());
-    TestSupport::TestScreenContext screen(store.context());
     page->reload();
     EXPECT_TRUE(calculations.held.empty()) << "nothing to read before it is given a context";
 
@@ -188,13 +194,8 @@ TEST_F(DashboardPageModelTest, AsksAgainAfterSavesOfWhatTheMetricsRead)
 
 // The tasks' figures are read again after a save that touched tasks, and kept otherwise: another
 // period between saves is asked for with the figures read before it.
-TEST_F(DashboardPageModelTest, ReadsTheTasksFiguresAgainAfterEachSaveOfTasks)
+TEST_F(DashboardPageModelStoreTest, ReadsTheTasksFiguresAgainAfterEachSaveOfTasks)
 {
-    TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, tenFifteen};
-    IssueTask* task = records.task(QStringLiteral("Revisar"));
-    ASSERT_TRUE(store.context().save());
-    TestSupport::TestScreenContext screen(store.context());
     page->readFrom(screen);
     page->reload();
     ASSERT_EQ(calculations.held.size(), 1u);

@@ -52,6 +52,15 @@ void BibleSidebarPopover::showBeside(QWidget* anchor)
     }
 }
 
+void BibleSidebarPopover::replace(QPointer<BibleSidebarPopover>& open, QWidget* content,
+                                  const QString& accessibleName, QWidget* anchor, QWidget* owner)
+{
+    if (open)
+        open->close();
+    open = new BibleSidebarPopover(content, accessibleName, owner);
+    open->showBeside(anchor);
+}
+
 void BibleSidebarPopover::setContent(QWidget* content)
 {
     layout()->replaceWidget(m_content, content);

@@ -3,6 +3,7 @@
 // deletes itself once closed. A screen reader meets it by its content's name.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class BibleSidebarPopover : public QWidget {
@@ -14,6 +15,9 @@ public:
     // Another page in its place; the keyboard goes to its first control.
     void setContent(QWidget* content);
     void showBeside(QWidget* anchor);
+    // One of `content` beside `anchor`, in place of the owner's `open` one, which closes first.
+    static void replace(QPointer<BibleSidebarPopover>& open, QWidget* content,
+                        const QString& accessibleName, QWidget* anchor, QWidget* owner);
 
 signals:
     void closed();

@@ -314,8 +314,8 @@ QWidget* BibleSidebarWordStudy::studyGrid(const BibleKit::BibleWordStudy& study)
     auto* info = BibleInkIconButton::make(QStringLiteral("Entender morfologia"),
                                           QStringLiteral("info.circle"));
     connect(info, &QAbstractButton::clicked, this, [this, info, token] {
-        auto* content = new BibleMorphologyPopover(token.morphology);
-        showPopover(content, QStringLiteral("Morfologia"), info);
+        BibleSidebarPopover::replace(m_popover, new BibleMorphologyPopover(token.morphology),
+                                     QStringLiteral("Morfologia"), info, this);
     });
     morphology->addWidget(info, 0, Qt::AlignTop);
     layout->addLayout(morphology, 1, 1);
@@ -333,14 +333,6 @@ QWidget* BibleSidebarWordStudy::studyGrid(const BibleKit::BibleWordStudy& study)
     layout->addWidget(occurrences, 2, 1, Qt::AlignLeft);
     layout->setColumnStretch(1, 1);
     return grid;
-}
-
-void BibleSidebarWordStudy::showPopover(QWidget* content, const QString& name, QWidget* anchor)
-{
-    if (m_popover)
-        m_popover->close();
-    m_popover = new BibleSidebarPopover(content, name, this);
-    m_popover->showBeside(anchor);
 }
 
 #include "moc_BibleSidebarWordStudy.cpp"

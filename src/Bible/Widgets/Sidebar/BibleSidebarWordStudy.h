@@ -50,7 +50,6 @@ private:
                            const QList<BibleKit::OriginalToken>& tokens);
     QWidget* studyGrid(const BibleKit::BibleWordStudy& study);
     void centreSelectedCards();
-    void showPopover(QWidget* content, const QString& name, QWidget* anchor);
 
     BibleFeatureModel& m_model;
     BibleOccurrenceBrowser* m_occurrences;

@@ -4,6 +4,7 @@
 #include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Study/BibleStudyPanelHeader.h"
 #include "DesignSystem/Controls/Divider.h"
+#include "DesignSystem/Layout/TightColumn.h"
 
 #include <QVBoxLayout>
 
@@ -38,9 +39,7 @@ BibleAcademicGroupPanel::BibleAcademicGroupPanel(const BibleAcademicGroup& group
         if (index > 0)
             addWidget(new Divider);
         auto* item = new QWidget;
-        auto* stack = new QVBoxLayout(item);
-        stack->setContentsMargins(0, 0, 0, 0);
-        stack->setSpacing(4);
+        QVBoxLayout* stack = tightColumn(item, 4);
         stack->addWidget(BibleWrappedText::label(entry.title, TextStyle::callout, QFont::DemiBold));
         const QString text = BibleAcademicPresentation::readableContent(entry);
         if (!text.isEmpty())

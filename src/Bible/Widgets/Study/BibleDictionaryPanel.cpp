@@ -8,6 +8,7 @@
 #include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "DesignSystem/Controls/Divider.h"
+#include "DesignSystem/Layout/TightColumn.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -64,9 +65,7 @@ void BibleDictionaryPanel::addItem(BiblePanel& panel, const QString& source,
     if (!m_itemLabels.isEmpty())
         panel.contentLayout()->addWidget(new Divider);
     auto* item = new QWidget;
-    auto* stack = new QVBoxLayout(item);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(5);
+    QVBoxLayout* stack = tightColumn(item, 5);
     const QString label = source + QStringLiteral(" · ") +
                           BibleStudyPresentation::dictionaryLanguageLabel(languageCode);
     m_itemLabels << label;

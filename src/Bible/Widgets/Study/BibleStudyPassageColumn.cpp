@@ -7,6 +7,7 @@
 #include "Bible/Widgets/Study/BibleAcademicGroupPanel.h"
 #include "Bible/Widgets/Study/BibleWitnessesPanel.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
+#include "DesignSystem/Layout/TightColumn.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 
 #include <QVBoxLayout>
@@ -15,18 +16,10 @@ namespace Passage = BibleStudyPassagePresentation;
 
 namespace {
 
-QVBoxLayout* stackOf(QWidget* section, int spacing)
-{
-    auto* stack = new QVBoxLayout(section);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(spacing);
-    return stack;
-}
-
 QWidget* passageNotes(const QList<BibleAcademicGroup>& groups)
 {
     auto* section = new QWidget;
-    QVBoxLayout* stack = stackOf(section, 10);
+    QVBoxLayout* stack = DesignSystem::tightColumn(section, 10);
     stack->addWidget(new DesignSystem::BrandSectionLabel(Passage::passageNotesTitle));
     for (const BibleAcademicGroup& group : groups)
         stack->addWidget(new BibleAcademicGroupPanel(group));
@@ -48,9 +41,9 @@ BibleStudyPassageColumn::BibleStudyPassageColumn(BibleWorkspacePage& page, QWidg
     : QWidget(parent), m_page(page), m_notes(new QWidget), m_witnesses(new QWidget),
       m_related(new QWidget)
 {
-    QVBoxLayout* column = stackOf(this, 20);
+    QVBoxLayout* column = DesignSystem::tightColumn(this, 20);
     for (QWidget* section : {m_notes, m_witnesses, m_related}) {
-        stackOf(section, 10);
+        DesignSystem::tightColumn(section, 10);
         column->addWidget(section);
         section->hide();
     }

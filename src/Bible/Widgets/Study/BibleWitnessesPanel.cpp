@@ -4,6 +4,7 @@
 #include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Study/BibleStudyPanelHeader.h"
 #include "DesignSystem/Controls/Divider.h"
+#include "DesignSystem/Layout/TightColumn.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 
 #include <QVBoxLayout>
@@ -25,9 +26,7 @@ TintedLabel* selectable(TintedLabel* label)
 QWidget* witness(const BibleWitnessLines& lines)
 {
     auto* item = new QWidget;
-    auto* stack = new QVBoxLayout(item);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(4);
+    QVBoxLayout* stack = tightColumn(item, 4);
     if (lines.reading)
         stack->addWidget(selectable(
             BibleWrappedText::label(*lines.reading, TextStyle::callout, QFont::DemiBold)));

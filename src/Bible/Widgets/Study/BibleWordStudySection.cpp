@@ -134,7 +134,8 @@ void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosse
     auto* info = BibleInkIconButton::make(QStringLiteral("Entender a gramática desta palavra"),
                                           QStringLiteral("info.circle"), QString(), infoOptions);
     connect(info, &QAbstractButton::clicked, this, [this, info, morphology = token.morphology] {
-        showPopover(new BibleMorphologyPopover(morphology), QStringLiteral("Morfologia"), info);
+        BibleSidebarPopover::replace(m_popover, new BibleMorphologyPopover(morphology),
+                                     QStringLiteral("Morfologia"), info, this);
     });
     // Just after the summary: it grows no wider than its one line, and wraps when narrower.
     auto* grammarLine = static_cast<QHBoxLayout*>(grammar->layout());
@@ -196,14 +197,6 @@ QWidget* BibleWordStudySection::addRow(QWidget* grid, int row, const QString& la
     cells->addWidget(cell, row, 1);
     m_rowValues.insert(label, value);
     return cell;
-}
-
-void BibleWordStudySection::showPopover(QWidget* content, const QString& name, QWidget* anchor)
-{
-    if (m_popover)
-        m_popover->close();
-    m_popover = new BibleSidebarPopover(content, name, this);
-    m_popover->showBeside(anchor);
 }
 
 QString BibleWordStudySection::rowValue(const QString& label) const

@@ -40,7 +40,6 @@ public:
 private:
     QWidget* addRow(QWidget* grid, int row, const QString& label, const QString& value,
                     bool isMissing, const QString& help = {});
-    void showPopover(QWidget* content, const QString& name, QWidget* anchor);
 
     BibleFeatureModel& m_model;
     BibleOccurrenceBrowser* m_occurrences;

@@ -4,6 +4,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Fields/AppTaskTextField.h"
+#include "DesignSystem/Layout/TightColumn.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
@@ -47,14 +48,6 @@ using namespace DesignSystem;
 using namespace DetailWidgetParts;
 
 namespace {
-
-QVBoxLayout* detailColumn(QWidget* widget, int spacing)
-{
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
 QHBoxLayout* detailLine(int spacing)
 {
@@ -131,7 +124,7 @@ void TaskDetailSectionContents::refresh()
 
 void TaskDetailSectionContents::buildOrganization()
 {
-    auto* rows = detailColumn(m_organization, 10);
+    auto* rows = tightColumn(m_organization, 10);
     m_statusNotice = new QVBoxLayout;
     rows->addLayout(m_statusNotice);
     const QPointer<TaskDetailModel> model(&m_model);
@@ -182,7 +175,7 @@ void TaskDetailSectionContents::refreshOrganization()
 
 void TaskDetailSectionContents::buildPlanning()
 {
-    auto* rows = detailColumn(m_planning, 10);
+    auto* rows = tightColumn(m_planning, 10);
     const QPointer<TaskDetailModel> model(&m_model);
     IssueTask* task = &m_model.task();
     m_deadline = new TaskDateTimeField(
@@ -239,7 +232,7 @@ void TaskDetailSectionContents::refreshPlanning()
 
 void TaskDetailSectionContents::buildChecklist()
 {
-    auto* layout = detailColumn(m_checklist, 9);
+    auto* layout = tightColumn(m_checklist, 9);
     auto* entry = detailLine(8);
     m_newChecklistItem = detailTextField(QStringLiteral("Nova subtarefa"));
     m_newChecklistItem->setAccessibleName(QStringLiteral("Nova subtarefa"));
@@ -276,7 +269,7 @@ void TaskDetailSectionContents::refreshChecklist()
         m_checklistItems->addWidget(secondaryCaption(QStringLiteral("Nenhuma subtarefa.")));
     for (TaskChecklistItem* item : items) {
         auto* card = new DetailFilledPanel(BrandColor::topbarSurface(), 1.0, 8);
-        auto* column = detailColumn(card, 9);
+        auto* column = tightColumn(card, 9);
         column->setContentsMargins(10, 10, 10, 10);
         auto* top = detailLine(10);
         AppIconButtonOptions toggle;
@@ -326,7 +319,7 @@ void TaskDetailSectionContents::confirmDeletion()
 
 void TaskDetailSectionContents::buildReference()
 {
-    auto* layout = detailColumn(m_reference, 0);
+    auto* layout = tightColumn(m_reference, 0);
     m_link = detailTextField(QStringLiteral("E-mail, evento, mensagem ou documento"));
     connect(m_link, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_model.setSourceLink(text); });
@@ -335,7 +328,7 @@ void TaskDetailSectionContents::buildReference()
 
 void TaskDetailSectionContents::buildRepository()
 {
-    auto* layout = detailColumn(m_repository, 9);
+    auto* layout = tightColumn(m_repository, 9);
     const QPointer<TaskDetailModel> model(&m_model);
     m_repositoryPicker = new TaskRepositoryPicker([model](const QString& id) {
         if (model)
@@ -428,7 +421,7 @@ void TaskDetailSectionContents::refreshRepository()
 
 void TaskDetailSectionContents::buildActivity()
 {
-    auto* layout = detailColumn(m_activity, 10);
+    auto* layout = tightColumn(m_activity, 10);
     m_tabs = new QTabBar;
     m_tabs->addTab(QStringLiteral("Comentários"));
     m_tabs->addTab(QStringLiteral("Histórico"));
