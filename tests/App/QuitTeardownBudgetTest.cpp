@@ -1,15 +1,16 @@
 // The quit's teardown with the keyring and the desktop calendar both held (an unlock prompt no
 // one answers, a calendar service that never replies): their waits share the one budget the
-// quit opens, so freeing both takes that budget, not each wait's own bound in turn.
+// quit opens, so freeing both takes that budget, not each wait's own bound in turn. The budget
+// runs on time of the test's own, which only the waits spend.
 #include "ChildProcess.h"
 #include "InMemoryDesktopCalendar.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Platform/Async/ShutdownBudget.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/SystemCalendar/SystemCalendarWorker.h"
 #include "TestWait.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QSemaphore>
 #include <cstdio>
@@ -57,9 +58,30 @@ private:
     const std::shared_ptr<QSemaphore> m_held = std::make_shared<QSemaphore>();
 };
 
+// Time that passes only as the teardown's waits spend it: each wait runs with a deadline already
+// past (what it waits for is held, so it gives up at once) and its allowance counts as spent.
+class SpentWaits final : public Platform::ShutdownWaits {
+public:
+    std::chrono::milliseconds elapsed() const override { return m_elapsed; }
+    bool wait(std::chrono::milliseconds allowance, const Wait& wait) override
+    {
+        granted.push_back(allowance.count());
+        const bool ended = wait(QDeadlineTimer(0));
+        if (!ended)
+            m_elapsed += allowance;
+        return ended;
+    }
+
+    QList<qint64> granted;
+
+private:
+    std::chrono::milliseconds m_elapsed{0};
+};
+
 // Runs in a child that ends as a quitting process does, with both calls still held: once
-// abandoned, a held call must never resume inside a process that goes on.
-int teardownWithBothHeld(const QStringList&)
+// abandoned, a held call must never resume inside a process that goes on. Prints what each
+// wait was granted under a budget of the milliseconds given.
+int teardownWithBothHeld(const QStringList& arguments)
 {
     HeldKeychain keychain;
     const auto defaults = Platform::UserDefaults::makeInMemory();
@@ -71,33 +93,47 @@ int teardownWithBothHeld(const QStringList&)
     auto calendar = std::make_unique<InMemoryDesktopCalendar>();
     HeldStoreCall call(calendar->worker);
 
-    QElapsedTimer teardown;
-    teardown.start();
+    SpentWaits waits;
     {
-        const Platform::ShutdownBudget budget(300ms);
+        const Platform::ShutdownBudget budget(std::chrono::milliseconds(arguments.value(0).toInt()),
+                                              waits);
         credentials.reset();
         calendar.reset();
     }
-    const qint64 took = teardown.elapsed();
-    // Either wait alone would last this long; in turn, twice as long.
-    const qint64 bound =
-        std::chrono::milliseconds(ConnectedAppCredentials::longestWaitOnClose).count();
-    std::printf("teardown %lld ms of %lld, read cancelled: %d\n", static_cast<long long>(took),
-                static_cast<long long>(bound), int(read.isCanceled()));
+    QStringList granted;
+    for (const qint64 allowance : waits.granted)
+        granted << QString::number(allowance);
+    std::printf("granted %s, read %s\n", qPrintable(granted.join(u' ')),
+                read.isCanceled() ? "cancelled" : "pending");
     std::fflush(stdout);
-    std::_Exit(took < bound && read.isCanceled() ? 0 : 1);
+    std::_Exit(0);
 }
 ORV_CHILD_ENTRY(teardownWithBothHeld, teardownWithBothHeld);
 
+// The keyring's wait comes first and spends what it is granted; the calendar's gets what is
+// left of the budget, up to its own bound.
 TEST(QuitTeardownBudget, AHeldKeyringAndAHeldCalendarShareOneBudget)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    TestSupport::startChild(child, QStringLiteral("teardownWithBothHeld"), {});
-    ASSERT_TRUE(child.waitForFinished(TestSupport::patienceMs));
-    const QByteArray output = child.readAll();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    static_assert(ConnectedAppCredentials::longestWaitOnClose == 1500ms);
+    static_assert(SystemCalendarWorker::longestWaitOnClose == 1500ms);
+    const struct {
+        std::chrono::milliseconds budget;
+        const char* granted;
+    } cases[] = {
+        {Platform::ShutdownBudget::quitWaits, "granted 1200 0, read cancelled\n"},
+        {2000ms, "granted 1500 500, read cancelled\n"},
+        {4000ms, "granted 1500 1500, read cancelled\n"},
+    };
+    for (const auto& teardown : cases) {
+        QProcess child;
+        TestSupport::startChild(child, QStringLiteral("teardownWithBothHeld"),
+                                {QString::number(teardown.budget.count())});
+        ASSERT_TRUE(child.waitForFinished(TestSupport::patienceMs));
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.readAllStandardOutput().toStdString(), teardown.granted)
+            << "a budget of " << teardown.budget.count() << " ms; "
+            << child.readAllStandardError().toStdString();
+    }
 }
 
 } // namespace

@@ -20,8 +20,9 @@ ConnectedAppCredentials::~ConnectedAppCredentials()
     m_keychain->close();
     // The held call's thread ends with the process; its job keeps the closed keychain alive
     // through the shared pointer.
-    const QDeadlineTimer deadline = Platform::ShutdownBudget::deadlineFor(longestWaitOnClose);
-    if (!m_worker->waitForDone(int(deadline.remainingTime())))
+    if (!Platform::ShutdownBudget::wait(longestWaitOnClose, [this](QDeadlineTimer deadline) {
+            return m_worker->waitForDone(int(deadline.remainingTime()));
+        }))
         (void)m_worker.release();
     // Answers the worker gave but this thread has not taken are cancelled with the rest.
     m_answers.close();

@@ -7,8 +7,25 @@
 
 #include <QDeadlineTimer>
 #include <chrono>
+#include <functional>
 
 namespace Platform {
+
+// The time a budget goes by and how its waits spend it: the system's reads the monotonic clock
+// and lets each wait block until its deadline; a test's can grant and spend time of its own.
+class ShutdownWaits {
+public:
+    // Waits as QThread::wait does: whether what it waits for ended by the deadline.
+    using Wait = std::function<bool(QDeadlineTimer)>;
+
+    virtual ~ShutdownWaits() = default;
+    // Time since an arbitrary start.
+    virtual std::chrono::milliseconds elapsed() const = 0;
+    // Runs `wait` for at most `allowance`.
+    virtual bool wait(std::chrono::milliseconds allowance, const Wait& wait) = 0;
+
+    static ShutdownWaits& system();
+};
 
 class ShutdownBudget {
 public:
@@ -17,18 +34,20 @@ public:
     static constexpr std::chrono::milliseconds quit{2000};
     static constexpr std::chrono::milliseconds quitWaits{1200};
 
-    // Opens a budget of `total` from now, for as long as it lives.
-    explicit ShutdownBudget(std::chrono::milliseconds total = quitWaits);
+    // Opens a budget of `total` from now on `waits`, for as long as it lives.
+    explicit ShutdownBudget(std::chrono::milliseconds total = quitWaits,
+                            ShutdownWaits& waits = ShutdownWaits::system());
     ~ShutdownBudget();
     ShutdownBudget(const ShutdownBudget&) = delete;
     ShutdownBudget& operator=(const ShutdownBudget&) = delete;
 
-    // When a wait that may last `longest` must end: after `longest`, or at the end of the open
-    // budget if that comes first.
-    static QDeadlineTimer deadlineFor(std::chrono::milliseconds longest);
+    // Runs a wait that may last `longest` for at most that, or until the end of the open budget
+    // if that comes first; whether what it waited for ended.
+    static bool wait(std::chrono::milliseconds longest, const ShutdownWaits::Wait& wait);
 
 private:
-    const QDeadlineTimer m_end;
+    ShutdownWaits& m_waits;
+    const std::chrono::milliseconds m_end;
     const ShutdownBudget* const m_outer;
 };
 

@@ -79,7 +79,9 @@ SystemCalendarWorker::~SystemCalendarWorker()
     m_state->isClosing = true;
     m_thread->quit();
     m_answers.close();
-    if (!m_thread->wait(Platform::ShutdownBudget::deadlineFor(longestWaitOnClose)))
+    if (!Platform::ShutdownBudget::wait(longestWaitOnClose, [this](QDeadlineTimer deadline) {
+            return m_thread->wait(deadline);
+        }))
         (void)m_thread.release();
 }
 
