@@ -232,9 +232,8 @@ private:
 
 } // namespace
 
-AtSpiBrowserPageReader::AtSpiBrowserPageReader(QDBusConnection sessionBus,
-                                               std::chrono::milliseconds timeLimit)
-    : m_sessionBus(std::move(sessionBus)), m_timeLimit(timeLimit)
+AtSpiBrowserPageReader::AtSpiBrowserPageReader(QDBusConnection sessionBus, Limits limits)
+    : m_sessionBus(std::move(sessionBus)), m_limits(limits)
 {
     m_worker.setMaxThreadCount(1);
 }
@@ -254,7 +253,7 @@ ProbeOutcome AtSpiBrowserPageReader::probe(const QString& applicationId, qint64 
     auto answer = std::make_shared<std::promise<ProbeOutcome>>();
     std::future<ProbeOutcome> outcome = answer->get_future();
     // The reading may go on past the limit; its deadline ends it soon after.
-    const QDeadlineTimer deadline(m_timeLimit * 2);
+    const QDeadlineTimer deadline(m_limits.reading);
     m_worker.start([answer, reading = m_reading, bus = m_sessionBus, deadline, processId] {
         // Whatever the reading does, the next one may start and this one has an answer: an
         // exception leaving the worker would end the process.
@@ -266,7 +265,7 @@ ProbeOutcome AtSpiBrowserPageReader::probe(const QString& applicationId, qint64 
         answer->set_value(std::move(read));
         reading->store(false);
     });
-    if (outcome.wait_for(m_timeLimit) != std::future_status::ready)
+    if (outcome.wait_for(m_limits.heartbeatWait) != std::future_status::ready)
         return ProbeOutcome::unavailable();
     return outcome.get();
 }
@@ -278,9 +277,8 @@ bool AtSpiBrowserPageReader::allowPageReading()
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
     set << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
         << QVariant::fromValue(QDBusVariant(true));
-    // A user's press, not a heartbeat: a short wait for the launcher's answer.
-    constexpr int answerWaitMs = 2000;
-    return m_sessionBus.call(set, QDBus::Block, answerWaitMs).type() == QDBusMessage::ReplyMessage;
+    return m_sessionBus.call(set, QDBus::Block, int(m_limits.switchAnswer.count())).type() ==
+           QDBusMessage::ReplyMessage;
 }
 
 } // namespace Platform

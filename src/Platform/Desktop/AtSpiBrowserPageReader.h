@@ -18,12 +18,23 @@
 
 namespace Platform {
 
+struct AtSpiBrowserPageReaderLimits {
+    // How long the heartbeat waits for a reading.
+    std::chrono::milliseconds heartbeatWait{250};
+    // When a reading, counted from its start, gives up on the bus's answers: until then it may
+    // go on unseen past the heartbeat's wait.
+    std::chrono::milliseconds reading{500};
+    // How long switching accessibility on waits for the launcher's answer: a user's press, not
+    // a heartbeat.
+    std::chrono::milliseconds switchAnswer{2000};
+};
+
 class AtSpiBrowserPageReader : public BrowserPageReader {
 public:
-    static constexpr std::chrono::milliseconds defaultTimeLimit{250};
+    using Limits = AtSpiBrowserPageReaderLimits;
 
     explicit AtSpiBrowserPageReader(QDBusConnection sessionBus = QDBusConnection::sessionBus(),
-                                    std::chrono::milliseconds timeLimit = defaultTimeLimit);
+                                    Limits limits = {});
     // Waits for a reading still running, which its own call limits keep short.
     ~AtSpiBrowserPageReader() override;
 
@@ -34,7 +45,7 @@ public:
 
 private:
     QDBusConnection m_sessionBus;
-    std::chrono::milliseconds m_timeLimit;
+    Limits m_limits;
     std::shared_ptr<std::atomic<bool>> m_reading = std::make_shared<std::atomic<bool>>(false);
     QThreadPool m_worker;
 };
