@@ -247,6 +247,8 @@ function(orv_discover_suites name labels platform)
         "endif()\n")
     file(GENERATE OUTPUT ${include_file} CONTENT "${content}")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+    # The platform the suite takes when started by hand as well (tests/support/TestMain.cpp).
+    file(GENERATE OUTPUT ${base}_platform.txt CONTENT "${platform}\n")
 endfunction()
 
 # orv_add_test_suite(NAME [PLATFORM qpa] [LABELS ...] [LINKS ...] [DISPLAY_TESTS pattern ...]

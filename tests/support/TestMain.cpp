@@ -4,15 +4,38 @@
 #include "Platform/Core/AppLocale.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
+namespace {
+
+// A suite started by hand runs as CTest runs it (cmake/SuiteTests.cmake), so that it behaves
+// as in CI: isolated as a process under test (no links opened, no notifications, network
+// clients off), in its own folder (the build's relative paths count from there), and on the
+// Qt platform its CMakeLists.txt names (offscreen unless it asks for the X server).
+void runAsUnderCTest()
+{
+    if (!qEnvironmentVariableIsSet("XCTestConfigurationFilePath"))
+        qputenv("XCTestConfigurationFilePath", "ctest");
+    const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    QDir::setCurrent(QFileInfo(executable).absolutePath());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        QFile platform(executable + QStringLiteral("_platform.txt"));
+        const QByteArray named =
+            platform.open(QIODevice::ReadOnly) ? platform.readAll().trimmed() : QByteArray();
+        qputenv("QT_QPA_PLATFORM", named.isEmpty() ? QByteArray("offscreen") : named);
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     if (argc >= 3 && QByteArray(argv[1]) == TestSupport::childSwitch)
         return TestSupport::runChildEntry(argc, argv);
-    // Widget tests draw offscreen unless a suite asks for a real display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    runAsUnderCTest();
     QApplication app(argc, argv);
     // What the app itself installs at start, so the suites read numbers and order as users do.
     Platform::AppLocale::install();
