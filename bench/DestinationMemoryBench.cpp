@@ -109,11 +109,12 @@ void BM_MemoryAfterEveryDestination(benchmark::State& state)
             window.navigateFromSidebar(destination);
             paintNow(bench);
             if (window.selectedFilter() != destination) {
-                state.SkipWithError(qPrintable(QStringLiteral("%1 was not shown").arg(destination.id())));
+                state.SkipWithError(
+                    qPrintable(QStringLiteral("%1 was not shown").arg(destination.id())));
                 return;
             }
-            added[destination.id()] = std::max(added.value(destination.id()),
-                                               footprint().residentMB - before);
+            added[destination.id()] =
+                std::max(added.value(destination.id()), footprint().residentMB - before);
         }
         after = footprint();
     }

@@ -48,11 +48,8 @@ DesignSystem::TintedLabel* mouseSelectable(DesignSystem::TintedLabel* label)
 BibleSidebarWordStudy::BibleSidebarWordStudy(BibleWorkspacePage& page,
                                              BibleOriginalSpeechPlayer& player, double sidebarWidth,
                                              QWidget* parent)
-    : QWidget(parent),
-      m_model(page.model()),
-      m_occurrences(new BibleOccurrenceBrowser(page, this)),
-      m_player(player),
-      m_sidebarWidth(sidebarWidth)
+    : QWidget(parent), m_model(page.model()), m_occurrences(new BibleOccurrenceBrowser(page, this)),
+      m_player(player), m_sidebarWidth(sidebarWidth)
 {
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -299,8 +296,8 @@ QWidget* BibleSidebarWordStudy::studyGrid(const BibleKit::BibleWordStudy& study)
     layout->addWidget(caption(QStringLiteral("Lema")), 0, 0);
     layout->addWidget(
         mouseSelectable(BibleSidebarLabels::label(token.lemma ? token.lemma->normalizedForm
-                                                         : QStringLiteral("Não informado"),
-                                             TextStyle::caption)),
+                                                              : QStringLiteral("Não informado"),
+                                                  TextStyle::caption)),
         0, 1);
     layout->addWidget(caption(QStringLiteral("Morfologia")), 1, 0);
     auto* morphology = new QHBoxLayout;

@@ -30,11 +30,8 @@ namespace Study = BibleStudyPresentation;
 
 BibleWordStudySection::BibleWordStudySection(BibleWorkspacePage& page,
                                              BibleOriginalSpeechPlayer& player, QWidget* parent)
-    : QWidget(parent),
-      m_model(page.model()),
-      m_occurrences(new BibleOccurrenceBrowser(page, this)),
-      m_player(player),
-      m_layout(new QVBoxLayout(this))
+    : QWidget(parent), m_model(page.model()), m_occurrences(new BibleOccurrenceBrowser(page, this)),
+      m_player(player), m_layout(new QVBoxLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(12);
@@ -126,8 +123,8 @@ void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosse
     const QString english = Study::englishSummary(
         context != contextGlosses.cend() ? std::optional(*context) : std::nullopt, glosses.english);
     addRow(grid, 1, QStringLiteral("Em inglês"), english, english == u"—");
-    QWidget* grammar =
-        addRow(grid, 2, QStringLiteral("Gramática"), Study::grammarSummary(token), !token.morphology);
+    QWidget* grammar = addRow(grid, 2, QStringLiteral("Gramática"), Study::grammarSummary(token),
+                              !token.morphology);
     DesignSystem::AppIconButtonOptions infoOptions = BibleInkIconButton::options();
     // As tall as the row's line, so the summary stays level with its caption.
     infoOptions.hitTarget = 20;
