@@ -29,16 +29,19 @@ using ManualTimerKind = ManualTrackerControlState::Kind;
 
 namespace {
 
-QStringList manualTimerMenuTitles(const QMenu& menu)
+// The menu's entries as it opens: it is built then.
+QStringList manualTimerMenuTitles(QMenu& menu)
 {
+    emit menu.aboutToShow();
     QStringList titles;
     for (const QAction* action : menu.actions())
         titles << action->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
     return titles;
 }
 
-void chooseManualTimerMenuEntry(const QMenu& menu, const QString& title)
+void chooseManualTimerMenuEntry(QMenu& menu, const QString& title)
 {
+    emit menu.aboutToShow();
     for (QAction* action : menu.actions()) {
         if (action->text() == title) {
             action->trigger();

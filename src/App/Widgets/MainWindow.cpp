@@ -213,7 +213,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 
 // The start-up upkeep, each step of which reads every task, left until the first frame is
 // painted, in its order: the backup (its file written on a worker), the legacy migrations,
-// the tag definitions and the day's automatic organisation.
+// the tag definitions, the day's automatic organisation and the plan of the task reminders.
 MainWindowStartupWork MainWindow::startupWork()
 {
     const StartupUpkeep::Inputs upkeep{m_services.modelContext, Platform::UserDefaults::standard(),
@@ -224,7 +224,8 @@ MainWindowStartupWork MainWindow::startupWork()
         m_firstFrame.wrap(StartupUpkeep::automaticBackupOffTheMainThread(upkeep, *this));
     for (std::function<void()>* step :
          {&work.migrateLegacyProjectStructure, &work.synchronizeTagDefinitions,
-          &work.migrateLegacyLocalizedContent, &work.maybeAutoOrganizeDay})
+          &work.migrateLegacyLocalizedContent, &work.maybeAutoOrganizeDay,
+          &work.synchronizeTaskNotifications})
         *step = m_firstFrame.wrap(std::move(*step));
     work.checkForAppUpdate = [this] {
         AppUpdateService& updates = AppUpdateService::shared();

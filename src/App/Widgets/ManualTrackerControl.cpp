@@ -156,7 +156,6 @@ const QList<IssueTask*>& ManualTrackerControl::todayTasks()
         ManualTrackerControlState::tasksForToday(m_state.queries().tasks(), calendar, now);
     m_todayTasksDay = calendar.dayContaining(now);
     m_todayTasksZone = calendar.timeZone();
-    m_startMenuStale = true;
     return m_todayTasks;
 }
 
@@ -187,8 +186,6 @@ void ManualTrackerControl::refresh()
     const QString menuTitle = paused ? QStringLiteral("Trocar") : QStringLiteral("Iniciar");
     m_startMenuButton->setText(menuTitle);
     m_startMenuButton->setAccessibleName(menuTitle);
-    if (m_startMenuStale && !m_startMenu->isVisible())
-        fillStartMenu();
 
     m_timerLabel->setVisible(running);
     m_elapsed->setVisible(running);
@@ -200,10 +197,11 @@ void ManualTrackerControl::refresh()
     m_clear->setVisible(paused);
 }
 
-// Built again only when its tasks or their titles differ from the entries it holds.
+// Built as it opens, and again only when its tasks or their titles differ from the entries it
+// holds: a day of thousands of tasks would otherwise lay out a menu of thousands of entries
+// before the window's first frame, and at every change of the tasks.
 void ManualTrackerControl::fillStartMenu()
 {
-    m_startMenuStale = false;
     QList<std::pair<IssueTask*, QString>> entries;
     entries.reserve(m_shown.todayTasks.size());
     for (IssueTask* task : std::as_const(m_shown.todayTasks))

@@ -72,7 +72,6 @@ private:
     // The day and zone today's tasks were picked for; none until picked, and after a change.
     std::optional<TaskCalendar::Day> m_todayTasksDay;
     QTimeZone m_todayTasksZone;
-    bool m_startMenuStale = true;
     // The tasks and titles the start menu was built with.
     QList<std::pair<IssueTask*, QString>> m_startMenuEntries;
     QTimer m_tick;

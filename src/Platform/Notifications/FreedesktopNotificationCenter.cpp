@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <chrono>
@@ -94,8 +95,12 @@ FreedesktopNotificationCenter::FreedesktopNotificationCenter(const QString& sche
         m_shownIds.clear();
         saveOrReport();
     });
-    loadSchedule();
-    armTimer();
+    m_reading = QtConcurrent::run(
+        [path = m_schedulePath] { return NotificationScheduleFile::read(path); });
+    // The first look at the schedule waits for nothing; it fires what fell due meanwhile and
+    // waits for the next fire date.
+    m_nextFiring = std::make_unique<QObject>();
+    m_timers.after(std::chrono::milliseconds(0), m_nextFiring.get(), [this] { fireDue(); });
     // After the caller has set the categories, whose buttons they show.
     QMetaObject::invokeMethod(this, &FreedesktopNotificationCenter::showAgainWhatTheLastRunLeft,
                               Qt::QueuedConnection);
@@ -103,9 +108,13 @@ FreedesktopNotificationCenter::FreedesktopNotificationCenter(const QString& sche
 
 FreedesktopNotificationCenter::~FreedesktopNotificationCenter() = default;
 
-void FreedesktopNotificationCenter::loadSchedule()
+// Waits for the read begun at construction, the first time only; a large schedule is read
+// while the rest of the application starts.
+void FreedesktopNotificationCenter::takeReadSchedule() const
 {
-    auto read = NotificationScheduleFile::read(m_schedulePath);
+    if (!m_reading.isValid())
+        return;
+    ScheduleRead read = m_reading.takeResult();
     if (read.ok()) {
         NotificationScheduleDocument document = std::move(read).value();
         m_schedule = NotificationSchedule(std::move(document.pending));
@@ -121,8 +130,15 @@ void FreedesktopNotificationCenter::loadSchedule()
 
 // Their buttons would answer the last run's bus name: each is taken off and shown anew, as
 // it was, with its first delivery time.
+QString FreedesktopNotificationCenter::scheduleProblem() const
+{
+    takeReadSchedule();
+    return m_scheduleProblem;
+}
+
 void FreedesktopNotificationCenter::showAgainWhatTheLastRunLeft()
 {
+    takeReadSchedule();
     QList<ShownNotification> left = std::exchange(m_leftByLastRun, {});
     if (left.isEmpty())
         return;
@@ -163,6 +179,7 @@ Result<void, NotificationError>
 FreedesktopNotificationCenter::replacePendingRequests(const QStringList& withdrawn,
                                                       const QList<NotificationRequest>& requests)
 {
+    takeReadSchedule();
     const QDateTime now = m_clock.now();
     QHash<QString, const ScheduledNotification*> before;
     before.reserve(m_schedule.entries().size());
@@ -208,11 +225,13 @@ FreedesktopNotificationCenter::replacePendingRequests(const QStringList& withdra
 
 QList<NotificationRequest> FreedesktopNotificationCenter::pendingRequests() const
 {
+    takeReadSchedule();
     return m_schedule.requests();
 }
 
 void FreedesktopNotificationCenter::removePendingRequests(const QStringList& identifiers)
 {
+    takeReadSchedule();
     if (!m_schedule.remove(identifiers))
         return;
     saveOrReport();
@@ -221,6 +240,7 @@ void FreedesktopNotificationCenter::removePendingRequests(const QStringList& ide
 
 void FreedesktopNotificationCenter::removeDeliveredNotifications(const QStringList& identifiers)
 {
+    takeReadSchedule();
     // Ones the last run left, not shown again yet, are only taken off.
     const auto withdrawn = std::stable_partition(
         m_leftByLastRun.begin(), m_leftByLastRun.end(), [&](const ShownNotification& left) {
@@ -249,6 +269,7 @@ void FreedesktopNotificationCenter::removeDeliveredNotifications(const QStringLi
 
 void FreedesktopNotificationCenter::removeAllDeliveredNotifications()
 {
+    takeReadSchedule();
     QStringList identifiers = m_shownIds.keys() + m_sending.values();
     for (const ShownNotification& left : std::as_const(m_leftByLastRun))
         identifiers << left.request.identifier;
@@ -258,6 +279,7 @@ void FreedesktopNotificationCenter::removeAllDeliveredNotifications()
 Result<void, NotificationError>
 FreedesktopNotificationCenter::save(const NotificationSchedule& schedule)
 {
+    takeReadSchedule();
     NotificationScheduleDocument document{schedule.entries(), m_shown.values()};
     // The ones the last run left until they are shown again, so that a write before then
     // keeps them.
@@ -276,6 +298,7 @@ void FreedesktopNotificationCenter::saveOrReport()
 
 void FreedesktopNotificationCenter::armTimer()
 {
+    takeReadSchedule();
     m_nextFiring.reset();
     const QDateTime next = m_schedule.nextFireDate();
     if (!next.isValid())
@@ -288,6 +311,7 @@ void FreedesktopNotificationCenter::armTimer()
 
 void FreedesktopNotificationCenter::fireDue()
 {
+    takeReadSchedule();
     const QDateTime now = m_clock.now();
     const QList<ScheduledNotification> due = m_schedule.takeDue(now);
     if (!due.isEmpty())

@@ -30,10 +30,12 @@
 #include "Platform/Async/Timers.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Notifications/NotificationSchedule.h"
+#include "Platform/Notifications/NotificationScheduleFile.h"
 #include "Platform/Notifications/ShownNotification.h"
 #include "Platform/Notifications/UserNotificationCenter.h"
 
 #include <QDBusConnection>
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -47,8 +49,8 @@ class FreedesktopNotificationService;
 class FreedesktopNotificationCenter : public UserNotificationCenter {
     Q_OBJECT
 public:
-    // Reads the schedule kept in `scheduleFolder` and fires what is due on the next turn of the
-    // event loop. The folder is made (owner-only) with the first write. What is due is told by
+    // Reads the schedule kept in `scheduleFolder` (on a worker; the first use of the schedule
+    // waits for it) and fires what is due on the next turn of the event loop. The folder is made (owner-only) with the first write. What is due is told by
     // `clock`, and the wait for the next fire date runs on `timers`.
     explicit FreedesktopNotificationCenter(
         const QString& scheduleFolder, QDBusConnection connection = QDBusConnection::sessionBus(),
@@ -59,7 +61,7 @@ public:
     QString scheduleFilePath() const { return m_schedulePath; }
     // Why the schedule of the last run could not be read; empty when it could. The file is
     // then kept beside the new one with the suffix ".unreadable", and the centre starts empty.
-    QString scheduleProblem() const { return m_scheduleProblem; }
+    QString scheduleProblem() const;
 
     QFuture<NotificationAuthorizationStatus> authorizationStatus() override;
     QFuture<bool> requestAuthorization() override;
@@ -81,7 +83,9 @@ signals:
     void scheduleWriteFailed(const QString& message);
 
 private:
-    void loadSchedule();
+    using ScheduleRead = Result<NotificationScheduleDocument, NotificationError>;
+
+    void takeReadSchedule() const;
     void showAgainWhatTheLastRunLeft();
     Result<void, NotificationError> save(const NotificationSchedule& schedule);
     void saveOrReport();
@@ -94,14 +98,17 @@ private:
     void forget(uint id);
 
     QString m_schedulePath;
-    QString m_scheduleProblem;
-    NotificationSchedule m_schedule;
+    // The read of the file, until its result is taken into the three that follow; they are
+    // taken on their first use, from a const member too.
+    mutable QFuture<ScheduleRead> m_reading;
+    mutable QString m_scheduleProblem;
+    mutable NotificationSchedule m_schedule;
+    mutable QList<ShownNotification> m_leftByLastRun;
     const Clock& m_clock;
     Timers& m_timers;
     // The context of the wait for the next fire date; replacing it ends the wait before.
     std::unique_ptr<QObject> m_nextFiring;
     FreedesktopNotificationService* m_service;
-    QList<ShownNotification> m_leftByLastRun;
     QHash<uint, ShownNotification> m_shown; // by the service's id
     QHash<QString, uint> m_shownIds;        // the service's id of each shown request identifier
     QSet<QString> m_sending;                // identifiers whose notification awaits its id
