@@ -41,25 +41,58 @@ set(ORV_WIDGETS_PCH
 # once. A name at file scope must therefore be unique within its library.
 set(ORV_UNITY_BATCH 16 CACHE STRING "Sources per unity batch; a very large value checks that every file of a target compiles with every other")
 
+# Headers that most areas read. A batch depends on every header any of its sources reaches, so
+# mixed in anywhere such a header reaches most batches; sorted by which of these they reach
+# (cmake/unity_groups.py), a target's sources that read one share batches and the rest never
+# depend on it. The sort is a configure's: a source that starts or stops reading one still
+# builds, in the batch it had, until the next configure.
+set(ORV_UNITY_APART_HEADERS
+    src/Platform/Core/Result.h
+    src/Platform/Core/Clock.h
+    src/Platform/Async/CancellationToken.h
+    src/Model/Common/RawValueEnum.h
+    src/Model/Tasks/TaskScheduleDay.h
+    src/DesignSystem/Tokens/ColorScheme.h)
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+    set(ORV_UNITY_GROUPS ${CMAKE_BINARY_DIR}/orv-unity-groups.cmake)
+    execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/unity_groups.py
+                            ${ORV_UNITY_GROUPS} ${PROJECT_SOURCE_DIR} ${ORV_UNITY_APART_HEADERS}
+                            -- src packages tests bench tools
+                    COMMAND_ERROR_IS_FATAL ANY)
+    include(${ORV_UNITY_GROUPS})
+endif()
+
 # orv_batch_sources(TARGET SOURCES): the target's .cpp files compile in generated batches of
-# ORV_UNITY_BATCH, each including its sources by their path from the checkout's root. CMake's
-# own unity files name them by absolute path, which no compiler cache setting takes out of a
-# batch's key, so a clone in another folder missed every batch in the direct mode. The sources
-# stay in the target, unbuilt, for the include check and for moc, which still reads them: a
-# source that ends with `#include "moc_Name.cpp"` (its header's moc output) or "Name.moc" (its
-# own) compiles that output inside its batch, and not again in the target's mocs_compilation.
+# ORV_UNITY_BATCH, in the order of their groups above, each including its sources by their path
+# from the checkout's root. CMake's own unity files name them by absolute path, which no compiler
+# cache setting takes out of a batch's key, so a clone in another folder missed every batch in
+# the direct mode. The sources stay in the target, unbuilt, for the include check and for moc,
+# which still reads them: a source that ends with `#include "moc_Name.cpp"` (its header's moc
+# output) or "Name.moc" (its own) compiles that output inside its batch, and not again in the
+# target's mocs_compilation.
 function(orv_batch_sources name sources)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-    list(LENGTH sources total)
+    set(grouped "")
+    foreach(source ${sources})
+        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+        set(group "${ORV_UNITY_GROUP_${relative}}")
+        if(NOT group)
+            set(group 0)
+        endif()
+        list(APPEND grouped "${group}|${relative}")
+    endforeach()
+    list(SORT grouped COMPARE NATURAL)
+    list(TRANSFORM grouped REPLACE "^[0-9]+\\|" "")
+    list(LENGTH grouped total)
     set(batches "")
     set(start 0)
     while(start LESS total)
-        list(SUBLIST sources ${start} ${ORV_UNITY_BATCH} members)
+        list(SUBLIST grouped ${start} ${ORV_UNITY_BATCH} members)
         set(content "")
-        foreach(source ${members})
-            file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+        foreach(relative ${members})
             string(APPEND content "#include \"${relative}\"\n")
         endforeach()
         list(LENGTH batches index)

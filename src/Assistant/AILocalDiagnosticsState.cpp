@@ -4,7 +4,7 @@ namespace Assistant {
 
 namespace {
 
-QString failureMessage(AILocalTestFailure failure)
+QString diagnosticsFailureMessage(AILocalTestFailure failure)
 {
     switch (failure) {
     case AILocalTestFailure::unavailable:
@@ -55,7 +55,7 @@ QString AILocalDiagnosticsState::message() const
     case Kind::failed:
         break;
     }
-    return failureMessage(m_failure.value_or(AILocalTestFailure::unknown));
+    return diagnosticsFailureMessage(m_failure.value_or(AILocalTestFailure::unknown));
 }
 
 std::optional<QString>

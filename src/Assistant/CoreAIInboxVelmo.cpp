@@ -1,6 +1,7 @@
 #include "Assistant/CoreAIInboxVelmo.h"
 
 #include "Assistant/CharacterCount.h"
+#include "Assistant/VelmoSkillInstructions.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 

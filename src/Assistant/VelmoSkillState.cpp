@@ -4,7 +4,7 @@ namespace Assistant {
 
 namespace {
 
-QString failureMessage(AILocalTestFailure failure)
+QString skillFailureMessage(AILocalTestFailure failure)
 {
     switch (failure) {
     case AILocalTestFailure::refused:
@@ -24,7 +24,7 @@ QString VelmoSkillState::message() const
 {
     switch (m_kind) {
     case Kind::failed:
-        return failureMessage(m_failure.value_or(AILocalTestFailure::unknown));
+        return skillFailureMessage(m_failure.value_or(AILocalTestFailure::unknown));
     case Kind::idle:
         return QStringLiteral("Pronta para uso");
     case Kind::disabled:

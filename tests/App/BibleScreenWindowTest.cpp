@@ -13,6 +13,8 @@
 
 #include "WindowTest.h"
 
+#include <QCoreApplication>
+
 namespace biblewindow {
 
 class BibleScreenWindowTest : public TestSupport::WindowTest {

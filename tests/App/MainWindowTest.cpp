@@ -3,6 +3,7 @@
 #include "App/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
+#include "App/Navigation/MainWindowNavigation.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/DetailColumn.h"
 #include "App/Widgets/MainWindowSidebar.h"

@@ -2,6 +2,7 @@
 // destination shows the notes page instead of the placeholder, lists the notes of the chosen
 // folder, and the deletion of the local account forgets the folders and the draft.
 #include "App/Navigation/AppNavigator.h"
+#include "App/MainWindow/MainWindowState.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Services/QuickCaptureHotkey.h"
 #include "App/Widgets/MainWindow.h"

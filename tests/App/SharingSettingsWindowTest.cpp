@@ -1,8 +1,10 @@
 #include "WindowTest.h"
 
 #include "App/MainWindow/MainWindowState.h"
+#include "DesignSystem/Controls/AppActionButton.h"
 #include "Settings/Widgets/Sharing/ProfileUsageSharingSection.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace {

@@ -10,11 +10,13 @@
 #include "Inbox/NewsletterSenderStore.h"
 #include "InboxFixture.h"
 #include "Model/Notices/AppNotification.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "StoreWriteGate.h"
 #include "TestStore.h"
 
 #include <QSignalSpy>
+#include <QTimeZone>
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 namespace {

@@ -12,6 +12,7 @@
 #include "DesignSystem/Theme/TextStyle.h"
 
 #include <QActionGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>

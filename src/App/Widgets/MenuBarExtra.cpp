@@ -4,6 +4,8 @@
 #include "App/Widgets/MenuBarLabel.h"
 #include "App/Widgets/MenuBarStatusView.h"
 #include "App/Widgets/QuitAction.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Store/ModelContext.h"
 
 #include <QApplication>
 #include <QCursor>

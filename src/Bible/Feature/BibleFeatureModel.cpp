@@ -45,12 +45,6 @@ BibleFeatureModel::BibleFeatureModel(Services services, GlossLoader originalWord
 // Releases the fields only: a running capture keeps its own copies.
 BibleFeatureModel::~BibleFeatureModel() = default;
 
-template <class T> QFuture<T> BibleFeatureModel::read(std::function<T(const BibleEngine&)> query)
-{
-    return m_services.reads.run<T>(
-        [engine = m_engine, query = std::move(query)] { return query(*engine); });
-}
-
 void BibleFeatureModel::setQuestion(const QString& question)
 {
     if (m_question == question)

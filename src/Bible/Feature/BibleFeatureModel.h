@@ -303,3 +303,11 @@ private:
     QUuid m_originalWordGlossRequestID = QUuid::createUuid();
     std::map<QUuid, Platform::CancellationSource> m_feedbackCaptureTasks;
 };
+
+// Defined in the header: each of the model's sources instantiates it for its own reads.
+template <class T>
+QFuture<T> BibleFeatureModel::read(std::function<T(const BibleKit::BibleEngine&)> query)
+{
+    return m_services.reads.run<T>(
+        [engine = m_engine, query = std::move(query)] { return query(*engine); });
+}

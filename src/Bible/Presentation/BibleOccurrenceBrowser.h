@@ -11,6 +11,7 @@
 
 #include "Bible/Assistant/BibleVelmoAnalysis.h"
 #include "Bible/Presentation/BibleOccurrencePresentation.h"
+#include "BibleKit/Domain/BibleVerse.h"
 
 #include <QHash>
 #include <QObject>

@@ -17,7 +17,7 @@ using Platform::Result;
 
 namespace {
 
-using Failure = MicrosoftGraphClient::Failure;
+using GraphFailure = MicrosoftGraphClient::Failure;
 using Graph = MicrosoftGraphRequests;
 
 JsonValue moveBody(const QDateTime& start, const QDateTime& end)
@@ -44,14 +44,14 @@ struct MicrosoftGraphClient::CalendarPaging {
     RequestScope scope;
     int totalLimit = 0;
     int maxPages = 0;
-    QPromise<Result<MicrosoftCalendarEventFetch, Failure>> promise;
+    QPromise<Result<MicrosoftCalendarEventFetch, GraphFailure>> promise;
     MicrosoftCalendarEventFetch fetch;
     QSet<QUrl> requested;
     std::optional<QUrl> next;
     int pageCount = 0;
 
     qsizetype listedCount() const { return fetch.events.size() + fetch.skippedEventCount; }
-    void finish(Result<MicrosoftCalendarEventFetch, Failure> result)
+    void finish(Result<MicrosoftCalendarEventFetch, GraphFailure> result)
     {
         promise.addResult(std::move(result));
         promise.finish();
@@ -72,7 +72,8 @@ MicrosoftGraphClient::upcomingEvents(int pageSize, int totalLimit, int maxPages,
                                      const RequestScope& scope) const
 {
     if (!scope.isCurrent())
-        return Graph::settledAtOnce<MicrosoftCalendarEventFetch>(failure(Failure::cancelled()));
+        return Graph::settledAtOnce<MicrosoftCalendarEventFetch>(
+            failure(GraphFailure::cancelled()));
     if (pageSize < 1 || totalLimit < 1 || maxPages < 1)
         return Graph::settledAtOnce<MicrosoftCalendarEventFetch>(
             failure(Graph::networkFailure(QStringLiteral("limite de paginação inválido"))));
@@ -106,19 +107,19 @@ void MicrosoftGraphClient::readNextPage(std::shared_ptr<CalendarPaging> paging) 
         paging->listedCount() < paging->totalLimit && !paging->requested.contains(*paging->next)) {
         paging->requested.insert(*paging->next);
         if (!paging->scope.isCurrent())
-            return paging->finish(failure(Failure::cancelled()));
+            return paging->finish(failure(GraphFailure::cancelled()));
         const qsizetype noted = paging->listedCount();
         // Asks Graph to write every event time in UTC.
         m_graph.get(*paging->next, {{"Prefer", "outlook.timezone=\"UTC\""}}, paging->scope)
             .then(QtFuture::Launch::Sync,
-                  [client = *this, paging, noted](const Result<QByteArray, Failure>& body) {
+                  [client = *this, paging, noted](const Result<QByteArray, GraphFailure>& body) {
                       if (!body)
                           return paging->finish(failure(body.error()));
                       auto page = MicrosoftGraphEventPage::decodeEventPage(
                           body.value(), QStringLiteral("Outlook"), client.m_accountID,
                           QStringLiteral("primary"));
                       if (!page)
-                          return paging->finish(failure(Failure::of(page.error())));
+                          return paging->finish(failure(GraphFailure::of(page.error())));
                       if (page->listedEventCount() > paging->totalLimit - noted)
                           return paging->finish(failure(Graph::networkFailure(QStringLiteral(
                               "a agenda da Microsoft excedeu o tamanho de página solicitado"))));
@@ -126,7 +127,7 @@ void MicrosoftGraphClient::readNextPage(std::shared_ptr<CalendarPaging> paging) 
                       paging->fetch.skippedEventCount += page->skippedEventCount;
                       auto next = client.nextPageURL(page->nextLink);
                       if (!next)
-                          return paging->finish(failure(Failure::of(next.error())));
+                          return paging->finish(failure(GraphFailure::of(next.error())));
                       paging->next = next.value();
                       if (paging->next)
                           ++paging->pageCount;

@@ -15,8 +15,11 @@
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "Model/Tasks/IssueTask.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 using Platform::failure;
-using Kind = GitHubOAuthDeviceFlowError::Kind;
+using FlowErrorKind = GitHubOAuthDeviceFlowError::Kind;
 
 namespace {
 
@@ -32,7 +32,7 @@ settledDeviceFlowStep(Platform::Result<T, GitHubOAuthDeviceFlow::Failure> result
     return promise.future();
 }
 
-GitHubOAuthDeviceFlow::Failure flowError(Kind kind)
+GitHubOAuthDeviceFlow::Failure flowError(FlowErrorKind kind)
 {
     return GitHubOAuthDeviceFlow::Failure::of(GitHubOAuthDeviceFlowError::of(kind));
 }
@@ -148,7 +148,8 @@ GitHubOAuthDeviceFlow::Outcome<GitHubDeviceCode> GitHubOAuthDeviceFlow::requestD
         return settledDeviceFlowStep<GitHubDeviceCode>(failure(Failure::cancelled()));
     const QString clientID = GitHubOAuthConfig::clientID(m_services.defaults).trimmed();
     if (clientID.isEmpty())
-        return settledDeviceFlowStep<GitHubDeviceCode>(failure(flowError(Kind::missingClientID)));
+        return settledDeviceFlowStep<GitHubDeviceCode>(
+            failure(flowError(FlowErrorKind::missingClientID)));
     return post(QStringLiteral("/login/device/code"),
                 {{QStringLiteral("client_id"), clientID},
                  {QStringLiteral("scope"), QStringLiteral("read:user")}})
@@ -159,7 +160,7 @@ GitHubOAuthDeviceFlow::Outcome<GitHubDeviceCode> GitHubOAuthDeviceFlow::requestD
                 return failure(Failure::cancelled());
             if (auto code = decodedDeviceCode(reply.value()))
                 return *code;
-            return failure(flowError(Kind::invalidResponse));
+            return failure(flowError(FlowErrorKind::invalidResponse));
         });
 }
 
@@ -185,7 +186,7 @@ GitHubOAuthDeviceFlow::pollForAccessToken(const GitHubDeviceCode& deviceCode)
 void GitHubOAuthDeviceFlow::pollOnce(const std::shared_ptr<Poll>& poll)
 {
     if (m_services.clock.elapsed() >= poll->deadline)
-        return poll->end(failure(flowError(Kind::expired)));
+        return poll->end(failure(flowError(FlowErrorKind::expired)));
     if (!isCurrent())
         return poll->end(failure(Failure::cancelled()));
     // The last pause ends at the deadline, so the whole wait stays within the code's life.
@@ -221,11 +222,11 @@ void GitHubOAuthDeviceFlow::decide(const std::shared_ptr<Poll>& poll, const QByt
     const auto error = optionalText(object, "error", readable);
     const auto description = optionalText(object, "error_description", readable);
     if (!readable)
-        return poll->end(failure(flowError(Kind::invalidResponse)));
+        return poll->end(failure(flowError(FlowErrorKind::invalidResponse)));
     if (token && !token->isEmpty())
         return poll->end(*token);
     if (!error)
-        return poll->end(failure(flowError(Kind::invalidResponse)));
+        return poll->end(failure(flowError(FlowErrorKind::invalidResponse)));
     if (*error == QLatin1String("authorization_pending"))
         return pollOnce(poll);
     if (*error == QLatin1String("slow_down")) {
@@ -234,11 +235,11 @@ void GitHubOAuthDeviceFlow::decide(const std::shared_ptr<Poll>& poll, const QByt
         return pollOnce(poll);
     }
     if (*error == QLatin1String("expired_token"))
-        return poll->end(failure(flowError(Kind::expired)));
+        return poll->end(failure(flowError(FlowErrorKind::expired)));
     if (*error == QLatin1String("access_denied"))
-        return poll->end(failure(flowError(Kind::accessDenied)));
+        return poll->end(failure(flowError(FlowErrorKind::accessDenied)));
     if (*error == QLatin1String("incorrect_client_credentials"))
-        return poll->end(failure(flowError(Kind::incorrectClientCredentials)));
+        return poll->end(failure(flowError(FlowErrorKind::incorrectClientCredentials)));
     poll->end(failure(Failure::of(GitHubOAuthDeviceFlowError::github(
         description.value_or(QStringLiteral("Falha no OAuth do GitHub."))))));
 }

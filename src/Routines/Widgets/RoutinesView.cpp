@@ -8,6 +8,7 @@
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Routines/RoutinesPageModel.h"
+#include "Routines/Widgets/RoutineCorrectionSheet.h"
 #include "Routines/Widgets/RoutineDetailSidebar.h"
 #include "Routines/Widgets/RoutineHistorySheet.h"
 #include "Routines/Widgets/RoutineRitualsOffNote.h"

@@ -6,6 +6,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskFilter.h"
+#include "Model/Tasks/TaskFilterChip.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Model/Tasks/TaskSchedule.h"
 #include "Timeline/TodayAgendaLane.h"

@@ -1,5 +1,6 @@
 #include "ConnectedAppsFixture.h"
 #include "ExternalOAuthBrokerScript.h"
+#include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
 #include "Integrations/ConnectedApps/ExternalTaskCardBuilder.h"
 #include "Integrations/ExternalTasks/ExternalTaskOAuthKeychainStore.h"
 #include "Integrations/ExternalTasks/ExternalTaskServices.h"

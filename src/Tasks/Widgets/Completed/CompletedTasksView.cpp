@@ -5,6 +5,7 @@
 #include "DesignSystem/Controls/PeriodStepper.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Tasks/Completed/CompletedTasksPageModel.h"
 #include "Tasks/List/CompletedTaskSection.h"
 #include "Tasks/List/TaskListModel.h"

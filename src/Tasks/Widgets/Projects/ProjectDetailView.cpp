@@ -112,6 +112,11 @@ ProjectDetailView::ProjectDetailView(ProjectDetailPageModel& page, QWidget* pare
     refresh();
 }
 
+QMessageBox* ProjectDetailView::confirmation() const
+{
+    return m_confirmation;
+}
+
 // The fields' last focus-out reaches the page, but no redraw reaches this view any more.
 ProjectDetailView::~ProjectDetailView()
 {

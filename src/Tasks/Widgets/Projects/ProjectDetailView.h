@@ -31,7 +31,7 @@ public:
     QLineEdit* nameField() const { return m_name; }
     GrowingTextEdit* detailField() const { return m_detail; }
     SubprojectEditorCard* card(Project* subproject) const { return m_cards.value(subproject); }
-    QMessageBox* confirmation() const { return m_confirmation; }
+    QMessageBox* confirmation() const;
     QLabel* structureMessage() const { return m_structureMessage; }
     // Redraws everything from the page model.
     void refresh();

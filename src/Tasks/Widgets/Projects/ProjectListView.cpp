@@ -44,6 +44,11 @@ ProjectListView::ProjectListView(ProjectListPageModel& page, QWidget* parent)
     refresh();
 }
 
+QMessageBox* ProjectListView::deletionConfirmation() const
+{
+    return m_confirmation;
+}
+
 void ProjectListView::refresh()
 {
     const QList<ProjectTile> tiles = m_page.tiles();

@@ -20,7 +20,7 @@ public:
     ProjectListPageModel& page() const { return m_page; }
     DesignSystem::AdaptiveGrid* grid() const { return m_grid; }
     DesignSystem::CatalogCreationCard* creationCard() const { return m_creation; }
-    QMessageBox* deletionConfirmation() const { return m_confirmation; }
+    QMessageBox* deletionConfirmation() const;
     // Redraws the tiles from the page model.
     void refresh();
 

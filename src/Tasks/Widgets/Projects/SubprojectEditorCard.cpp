@@ -103,6 +103,11 @@ SubprojectEditorCard::SubprojectEditorCard(SubprojectEditorModel& card, QWidget*
     refresh();
 }
 
+QMessageBox* SubprojectEditorCard::removalConfirmation() const
+{
+    return m_confirmation;
+}
+
 void SubprojectEditorCard::release()
 {
     m_isLive = false;

@@ -25,7 +25,7 @@ public:
     SubprojectEditorModel& card() const { return m_card; }
     QLineEdit* nameField() const { return m_name; }
     QLineEdit* repositoryField() const { return m_newURL; }
-    QMessageBox* removalConfirmation() const { return m_confirmation; }
+    QMessageBox* removalConfirmation() const;
     void refresh();
     // The card model is about to go: nothing reaches it any more.
     void release();
