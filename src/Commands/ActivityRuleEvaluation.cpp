@@ -4,6 +4,7 @@
 #include "Commands/RuleExecutionAudit.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Common/StableID.h"
+#include "Model/Common/StableIDSetText.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/DurationTriggerValue.h"
 #include "Model/Rules/RuleAction.h"
@@ -297,12 +298,11 @@ bool applyToSegment(ActivitySegment& segment, const QList<PreparedRule>& rules,
     if (assigning.isEmpty() && side.isEmpty())
         return false;
 
-    QSet<QString> working = stored;
-    bool applied = false;
+    // The rules that applied now, none of which the stored set holds.
+    StableIDSetText::IDs applied;
     const auto apply = [&](const MatchingRule& matching) {
         run.countApplied(*matching.rule->rule);
-        working.insert(matching.rule->stableID);
-        applied = true;
+        applied.append(matching.rule->stableID);
     };
     for (const MatchingRule& matching : assigning) {
         if (run.execute(matching, segment)) {
@@ -314,13 +314,14 @@ bool applyToSegment(ActivitySegment& segment, const QList<PreparedRule>& rules,
         if (run.execute(matching, segment))
             apply(matching);
     }
-    if (working != stored) {
-        segment.setAppliedAttributionRuleIDs(working);
-        segment.setUpdatedAt(run.now());
-    }
-    if (applied)
-        run.logTrackedTime(segment);
-    return applied;
+    if (applied.isEmpty())
+        return false;
+    for (const QString& id : stored)
+        applied.append(id);
+    segment.setAppliedAttributionRuleIDsRawValue(StableIDSetText::encodeUnsorted(std::move(applied)));
+    segment.setUpdatedAt(run.now());
+    run.logTrackedTime(segment);
+    return true;
 }
 
 } // namespace

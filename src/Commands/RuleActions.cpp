@@ -197,6 +197,8 @@ bool madeAttribution(const RuleAction& action, const ActivitySegment& segment)
 QList<RuleAction*> orderedActions(const AttributionRule& rule)
 {
     QList<RuleAction*> actions = rule.actions();
+    if (actions.size() < 2)
+        return actions; // most rules have one, and the sort takes a buffer even for that
     std::stable_sort(actions.begin(), actions.end(), [](const RuleAction* a, const RuleAction* b) {
         return a->sortOrder() < b->sortOrder();
     });

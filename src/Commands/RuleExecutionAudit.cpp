@@ -4,6 +4,8 @@
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/RuleExecutionEvent.h"
 
+#include <array>
+
 namespace IssueCommands {
 
 namespace {
@@ -31,16 +33,30 @@ RuleExecutionOutcome outcome(bool succeeded)
     return succeeded ? RuleExecutionOutcome::success : RuleExecutionOutcome::failure;
 }
 
+QString matchedTriggersDetail(int matchedTriggers)
+{
+    return QString::number(matchedTriggers) +
+           (matchedTriggers == 1 ? QStringLiteral(" gatilho correspondeu.")
+                                 : QStringLiteral(" gatilhos corresponderam."));
+}
+
 } // namespace
 
 std::unique_ptr<RuleExecutionEvent> triggerStepRow(const RuleExecution& execution,
                                                    int matchedTriggers)
 {
-    const QString detail = QString::number(matchedTriggers) +
-                           (matchedTriggers == 1 ? QStringLiteral(" gatilho correspondeu.")
-                                                 : QStringLiteral(" gatilhos corresponderam."));
+    // A rule has a few triggers: the rows of a run share the texts of the usual counts.
+    static const std::array<QString, 8> usualDetails = [] {
+        std::array<QString, 8> details;
+        for (size_t count = 0; count < details.size(); ++count)
+            details[count] = matchedTriggersDetail(int(count));
+        return details;
+    }();
+    const bool usual = matchedTriggers >= 0 && size_t(matchedTriggers) < usualDetails.size();
     return stepRow(execution, 0, RuleExecutionStage::trigger, RuleExecutionOutcome::success,
-                   QStringLiteral("Gatilhos reconhecidos"), detail);
+                   QStringLiteral("Gatilhos reconhecidos"),
+                   usual ? usualDetails[size_t(matchedTriggers)]
+                         : matchedTriggersDetail(matchedTriggers));
 }
 
 std::unique_ptr<RuleExecutionEvent> actionStepRow(const RuleExecution& execution, int step,

@@ -24,11 +24,14 @@ concept RawValueEnum = std::is_enum_v<E> && requires
     RawCases<E>::cases;
 };
 
+// The raw strings are literals, so the string refers to one instead of copying it, as
+// QStringLiteral does: records and statements take these by the thousand.
 template <RawValueEnum E> QString rawValue(E value)
 {
     for (const RawCase<E>& c : RawCases<E>::cases) {
         if (c.value == value)
-            return c.raw.toString();
+            return QString::fromRawData(reinterpret_cast<const QChar*>(c.raw.utf16()),
+                                        c.raw.size());
     }
     return {};
 }

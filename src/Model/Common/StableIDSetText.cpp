@@ -9,45 +9,69 @@ namespace StableIDSetText {
 
 namespace {
 
-// Printable ASCII but the quote and the backslash: the JSON writer copies such a text as it is.
-bool isPlain(const QString& id)
+// Printable ASCII but the quote and the backslash, which the JSON writer copies as it is.
+bool isPlain(char16_t c)
 {
-    return std::all_of(id.cbegin(), id.cend(), [](QChar c) {
-        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'"' && c != u'\\';
-    });
+    return c >= 0x20 && c < 0x7f && c != u'"' && c != u'\\';
+}
+
+// What the JSON writer makes of the sorted IDs, with every "/" escaped.
+QString writtenByJson(const IDs& sorted)
+{
+    QStringList texts;
+    texts.reserve(sorted.size());
+    for (QStringView id : sorted)
+        texts.append(id.toString());
+    const QByteArray json =
+        QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact);
+    // The writer never escapes "/" itself, so every "/" in its output stands inside a string.
+    return QString::fromUtf8(json).replace(QLatin1Char('/'), QLatin1String("\\/"));
 }
 
 } // namespace
 
 QString encode(const QSet<QString>& ids)
 {
-    QStringList sorted(ids.begin(), ids.end());
-    std::sort(sorted.begin(), sorted.end());
-    // Stable IDs are plain: their text is written here, as the writer would, without a document.
-    if (std::all_of(sorted.cbegin(), sorted.cend(), isPlain)) {
-        qsizetype length = 2;
-        for (const QString& id : sorted)
-            length += id.size() + 3;
-        QString text;
-        text.reserve(length);
-        text += u'[';
-        for (const QString& id : sorted) {
-            if (text.size() > 1)
-                text += u',';
-            text += u'"';
-            if (id.contains(u'/'))
-                text += QString(id).replace(QLatin1Char('/'), QLatin1String("\\/"));
-            else
-                text += id;
-            text += u'"';
+    IDs views;
+    views.reserve(ids.size());
+    for (const QString& id : ids)
+        views.append(id);
+    return encodeUnsorted(std::move(views));
+}
+
+QString encodeUnsorted(IDs ids)
+{
+    if (ids.isEmpty())
+        return QStringLiteral("[]");
+    // In UTF-16 code unit order, as QString sorts.
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    // Stable IDs are plain: their text is written here, as the writer would, straight into
+    // one string of the right length.
+    qsizetype length = 1 + ids.size() * 3; // the brackets, the quotes and the commas
+    for (QStringView id : ids) {
+        for (const QChar c : id) {
+            if (!isPlain(c.unicode()))
+                return writtenByJson(ids);
+            length += c == u'/' ? 2 : 1;
         }
-        text += u']';
-        return text;
     }
-    const QByteArray json =
-        QJsonDocument(QJsonArray::fromStringList(sorted)).toJson(QJsonDocument::Compact);
-    // The writer never escapes "/" itself, so every "/" in its output stands inside a string.
-    return QString::fromUtf8(json).replace(QLatin1Char('/'), QLatin1String("\\/"));
+    QString text(length, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    *out++ = u'[';
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (i > 0)
+            *out++ = u',';
+        *out++ = u'"';
+        for (const QChar c : ids[i]) {
+            if (c == u'/')
+                *out++ = u'\\';
+            *out++ = c.unicode();
+        }
+        *out++ = u'"';
+    }
+    *out = u']';
+    return text;
 }
 
 QSet<QString> decode(const QString& text)

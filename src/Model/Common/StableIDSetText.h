@@ -5,10 +5,16 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
 
 namespace StableIDSetText {
 
+using IDs = QVarLengthArray<QStringView, 8>;
+
 QString encode(const QSet<QString>& ids);
+// The same for IDs in any order; one given more than once is written once.
+QString encodeUnsorted(IDs ids);
 // The set a stored text holds; any text that is not a JSON array of strings (the empty text
 // included) reads as the empty set.
 QSet<QString> decode(const QString& text);

@@ -100,11 +100,15 @@ EntityTable::EntityTable(SqlDatabase& db, const EntityDescription& entity)
     m_related.resize(entity.relationships.size());
 }
 
-SqlStatement& EntityTable::cached(std::unique_ptr<SqlStatement>& slot, const QString& sql)
+SqlStatement& EntityTable::cached(std::unique_ptr<SqlStatement>& slot, const QString& sql,
+                                  bool bindsEveryParameter)
 {
     if (!slot)
         slot = std::make_unique<SqlStatement>(m_db.handle(), sql);
-    slot->reset();
+    if (bindsEveryParameter)
+        slot->resetForRebinding();
+    else
+        slot->reset();
     return *slot;
 }
 
@@ -177,7 +181,7 @@ SqlStatement& EntityTable::updateOf(quint64 columns)
             m_db.handle(), QStringLiteral("UPDATE %1 SET %2 WHERE \"_pk\" = ?")
                                .arg(m_quotedName, assignments.join(QLatin1String(", "))));
     }
-    slot->reset();
+    slot->resetForRebinding();
     return *slot;
 }
 
@@ -186,7 +190,8 @@ bool EntityTable::insert(const std::vector<PersistentModel*>& objects, QString& 
     size_t next = 0;
     while (next < objects.size()) {
         const bool many = m_rowsPerInsert > 1 && objects.size() - next >= size_t(m_rowsPerInsert);
-        auto& s = many ? cached(m_insertRows, m_insertRowsSql) : cached(m_insert, m_insertSql);
+        auto& s = many ? cached(m_insertRows, m_insertRowsSql, true)
+                       : cached(m_insert, m_insertSql, true);
         const int rows = many ? m_rowsPerInsert : 1;
         for (int row = 0; row < rows; ++row) {
             const PersistentModel& object = *objects[next++];

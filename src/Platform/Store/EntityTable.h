@@ -43,7 +43,10 @@ private:
     // Binds column `column` (counted after the row id) of `object` at parameter `index`.
     void bindColumn(const PersistentModel& object, int column, SqlStatement& statement,
                     int index) const;
-    SqlStatement& cached(std::unique_ptr<SqlStatement>& slot, const QString& sql);
+    // Prepared on first use and reset; a statement that the caller binds whole each time
+    // keeps its old values bound until then.
+    SqlStatement& cached(std::unique_ptr<SqlStatement>& slot, const QString& sql,
+                         bool bindsEveryParameter = false);
     // The update of the columns in `columns` (one bit each), made once per set of columns.
     SqlStatement& updateOf(quint64 columns);
 

@@ -1,5 +1,6 @@
 #include "Platform/Store/SqlStatement.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <sqlite3.h>
@@ -65,10 +66,16 @@ SqlStatement::~SqlStatement()
 
 void SqlStatement::reset()
 {
+    resetForRebinding();
+    if (m_handle)
+        sqlite3_clear_bindings(m_handle);
+}
+
+void SqlStatement::resetForRebinding()
+{
     if (!m_handle)
         return; // keep the reason it could not be prepared
     sqlite3_reset(m_handle);
-    sqlite3_clear_bindings(m_handle);
     m_error.clear();
     m_sharedTexts.clear();
 }
@@ -88,32 +95,35 @@ void SqlStatement::bindDouble(int index, double value)
     sqlite3_bind_double(m_handle, index, value);
 }
 
-QByteArray& SqlStatement::heldValue(int index)
+char* SqlStatement::heldBuffer(int index, qsizetype size)
 {
     if (index > int(m_held.size()))
         m_held.resize(size_t(index));
-    return m_held[size_t(index - 1)];
+    HeldBytes& held = m_held[size_t(index - 1)];
+    // Never null, even for no bytes: SQLite binds a null pointer as NULL, not as empty.
+    if (size > held.capacity || !held.data) {
+        held.capacity = std::max<qsizetype>({size, 2 * held.capacity, 16});
+        held.data = std::make_unique_for_overwrite<char[]>(size_t(held.capacity));
+    }
+    return held.data.get();
 }
 
 void SqlStatement::bindText(int index, const QString& value)
 {
     if (index < 1)
         return;
-    QByteArray& utf8 = heldValue(index);
-    utf8.resize(m_utf8.requiredSpace(value.size()));
-    char* end = m_utf8.appendToBuffer(utf8.data(), value);
-    utf8.truncate(end - utf8.constData());
-    sqlite3_bind_text(m_handle, index, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+    char* utf8 = heldBuffer(index, m_utf8.requiredSpace(value.size()));
+    const char* end = m_utf8.appendToBuffer(utf8, value);
+    sqlite3_bind_text(m_handle, index, utf8, int(end - utf8), SQLITE_STATIC);
 }
 
 void SqlStatement::bindBlob(int index, const QByteArray& value)
 {
     if (index < 1)
         return;
-    QByteArray& held = heldValue(index);
-    held.resize(value.size());
-    std::memcpy(held.data(), value.constData(), size_t(value.size()));
-    sqlite3_bind_blob(m_handle, index, held.constData(), int(held.size()), SQLITE_STATIC);
+    char* held = heldBuffer(index, value.size());
+    std::memcpy(held, value.constData(), size_t(value.size()));
+    sqlite3_bind_blob(m_handle, index, held, int(value.size()), SQLITE_STATIC);
 }
 
 bool SqlStatement::next()

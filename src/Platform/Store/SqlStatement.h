@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringEncoder>
+#include <memory>
 #include <vector>
 
 struct sqlite3;
@@ -27,6 +28,9 @@ public:
     const QString& errorMessage() const { return m_error; }
 
     void reset();
+    // The same for a statement whose every parameter is bound again before it runs next:
+    // the old values stay bound until then instead of being cleared one by one.
+    void resetForRebinding();
     void bindNull(int index);
     void bindInteger(int index, qint64 value);
     void bindDouble(int index, double value);
@@ -48,14 +52,19 @@ public:
     QByteArray blob(int column) const;
 
 private:
-    QByteArray& heldValue(int index);
+    // Room for `size` bytes of parameter `index`'s value, kept from one binding to the next.
+    char* heldBuffer(int index, qsizetype size);
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_handle = nullptr;
     QString m_error;
     // Bound texts (in UTF-8) and blobs, one buffer per parameter, which SQLite reads in place
     // until it is bound again; each keeps its capacity from row to row.
-    std::vector<QByteArray> m_held;
+    struct HeldBytes {
+        std::unique_ptr<char[]> data;
+        qsizetype capacity = 0;
+    };
+    std::vector<HeldBytes> m_held;
     QStringEncoder m_utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     // Per column, the short texts read since the last reset, each shared by the rows that
     // hold it.
