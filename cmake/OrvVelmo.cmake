@@ -150,7 +150,8 @@ function(orv_compile_resources name sources)
                     -P ${PROJECT_SOURCE_DIR}/cmake/ResourceSource.cmake
             DEPENDS ${qrc} ${listed} ${PROJECT_SOURCE_DIR}/cmake/ResourceSource.cmake
             COMMENT "Compiling the resources of ${qrc}")
-        set_source_files_properties(${output} PROPERTIES SKIP_AUTOGEN ON)
+        # Data arrays and a registration call: the precompiled header would only slow it down.
+        set_source_files_properties(${output} PROPERTIES SKIP_AUTOGEN ON SKIP_PRECOMPILE_HEADERS ON)
         target_sources(${name} PRIVATE ${output})
     endforeach()
 endfunction()
