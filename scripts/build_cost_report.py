@@ -26,6 +26,29 @@ def ninja_steps(tree):
     return sorted(steps.values(), reverse=True)
 
 
+def kind_of(target):
+    """Which part of the build a step's first output belongs to."""
+    if target.endswith("cmake_pch.hxx.gch"):
+        return "precompiled headers"
+    if "_autogen" in target:
+        return "moc and its objects"
+    if "_resources/" in target:
+        return "resources (rcc and their objects)"
+    if target.endswith("/.built"):
+        return "the Bible data"
+    if target.endswith(".a"):
+        return "library archives"
+    if not target.endswith(".o"):
+        return "program links and other steps"
+    if target.startswith("tests/"):
+        return "test suites" if "Tests.dir/" in target else "test support"
+    if target.startswith("packages/"):
+        return "packages"
+    if target.startswith("src/"):
+        return "src (the libraries and the program)"
+    return "build-time programs"
+
+
 def header_reach(root, tree):
     """How many objects each header of ours is a dependency of, and how many objects there are."""
     output = subprocess.run(["ninja", "-C", str(tree), "-t", "deps"], capture_output=True,
@@ -58,6 +81,14 @@ def main():
     total = sum(seconds for seconds, _ in steps)
     moc = sum(seconds for seconds, target in steps if "_autogen" in target)
     print(f"moc and its objects: {moc / total:.0%} of the build's step time")
+    kinds = {}
+    for seconds, target in steps:
+        kind = kinds.setdefault(kind_of(target), [0.0, 0])
+        kind[0] += seconds
+        kind[1] += 1
+    print(f"step time by part, of {total:.0f} s:")
+    for kind, (seconds, count) in sorted(kinds.items(), key=lambda item: -item[1][0]):
+        print(f"  {seconds:7.1f} s {seconds / total:4.0%}  {kind} ({count} steps)")
     reach, objects = header_reach(root, tree)
     print(f"the five most included headers of ours, of {objects} objects:")
     for header, count in sorted(reach.items(), key=lambda item: -item[1])[:5]:
