@@ -171,13 +171,11 @@ function(orv_refresh_autogen_when_sources_change name sources)
     endif()
 endfunction()
 
-# orv_add_library(NAME [OWN_PRECOMPILED_HEADER] [DIRS dir ...] [LINKS ...])
+# orv_add_library(NAME [DIRS dir ...] [LINKS ...])
 # One static library from the sources under the current folder, or only under the DIRS named;
-# src is the include root. OWN_PRECOMPILED_HEADER: the library's flags differ from the other
-# libraries' in a way that makes their shared header unusable, so it builds its own.
+# src is the include root.
 function(orv_add_library name)
-    cmake_parse_arguments(ARG "OWN_PRECOMPILED_HEADER" "" "DIRS;LINKS" ${ARGN})
-    set(ORV_OWN_PCH ${ARG_OWN_PRECOMPILED_HEADER})
+    cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
     set(roots ${CMAKE_CURRENT_SOURCE_DIR})
     if(ARG_DIRS)
         list(TRANSFORM ARG_DIRS PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" OUTPUT_VARIABLE roots)
@@ -210,9 +208,7 @@ function(orv_add_sources_library name sources)
     target_compile_options(${name} PRIVATE ${ORV_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    if(ORV_OWN_PCH)
-        target_precompile_headers(${name} PRIVATE ${ORV_QT_PCH})
-    elseif("Qt6::Widgets" IN_LIST ARGN)
+    if("Qt6::Widgets" IN_LIST ARGN)
         orv_share_precompiled_header(${name} ORV_WIDGETS_PCH_HOST "${ORV_WIDGETS_PCH}")
     else()
         orv_share_precompiled_header(${name} ORV_CORE_PCH_HOST "${ORV_QT_PCH}")
