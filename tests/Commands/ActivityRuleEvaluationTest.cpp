@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace IssueCommands;
 using TestSupport::AttributionWorkbench;
 
@@ -136,6 +138,25 @@ TEST_F(RuleEvaluationTest, ASecondRunRetriesOnlyWhatFailed)
     EXPECT_EQ(bench.rowsOf(side).size(), 3) << "an applied rule does not run again";
     EXPECT_EQ(bench.rowsOf(notifier).size(), 6) << "a failed one runs again, with new rows";
     EXPECT_NE(bench.rowsOf(notifier)[0]->executionID(), bench.rowsOf(notifier)[3]->executionID());
+}
+
+// The rules a run applies join those the segment already held, in the text such sets have
+// always been stored in: sorted, "/" escaped.
+TEST_F(RuleEvaluationTest, AppliedRulesJoinTheSetTheSegmentHeld)
+{
+    AttributionRule* first = reviewing(QStringLiteral("primeira"));
+    AttributionRule* second = reviewing(QStringLiteral("segunda"));
+    ActivitySegment::Fields fields = bench.segmentFields();
+    fields.appliedAttributionRuleIDsRawValue = QStringLiteral(R"(["!antiga","zz/antiga"])");
+    ActivitySegment* segment = bench.segment(fields);
+
+    EXPECT_EQ(runRules({segment}, {second, first}), 1);
+    QStringList added{first->stableID(), second->stableID()};
+    std::sort(added.begin(), added.end());
+    EXPECT_EQ(segment->appliedAttributionRuleIDsRawValue(),
+              QStringLiteral(R"(["!antiga","%1","%2","zz\/antiga"])").arg(added[0], added[1]));
+    EXPECT_EQ(runRules({segment}, {second, first}), 0) << "a held rule does not run again";
+    EXPECT_EQ(bench.rowsOf(first).size(), 3);
 }
 
 TEST_F(RuleEvaluationTest, TheCountIsOfSegmentsAndDisabledRulesNeverRun)
