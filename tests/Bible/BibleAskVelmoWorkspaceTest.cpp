@@ -13,7 +13,7 @@
 #include "Bible/Workspace/BibleWorkspaceVerseChoice.h"
 
 #include "BibleWorkspaceScreen.h"
-#include "ContrastProbe.h"
+#include "ScreenRenders.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -136,15 +136,8 @@ TEST_F(BibleAskVelmoWorkspaceTest, AQuestionAboutJohnThreeSixteenIsAnsweredFromT
     EXPECT_FALSE(turns.first()->consultedSources()->isExpanded());
     ASSERT_FALSE(turns.first()->citationChips().isEmpty());
 
-    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark})
-        for (const int width : {1024, 1920}) {
-            SCOPED_TRACE(width);
-            view->setPalette(DesignSystem::appPalette(scheme));
-            view->resize(width, 900);
-            settle();
-            saveRender(QStringLiteral("bible-askvelmo-john3"), scheme, width);
-            EXPECT_EQ(TestSupport::lowContrast(view.get()).findings.join(u'\n').toStdString(), "");
-        }
+    TestSupport::renderScreens(*view, QStringLiteral("bible-askvelmo-john3"),
+                               {.height = 900, .beforeGrab = [&](const auto&) { settle(); }});
 
     // A citation of a verse opens it here and offers the way back.
     BibleWorkspaceVerseChoice::showWorkspaceSelection(*world.page, {john(16), john(17)});

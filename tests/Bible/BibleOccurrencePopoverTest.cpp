@@ -22,7 +22,7 @@
 #include "DesignSystem/Theme/AppPalette.h"
 
 #include "BibleWorkspaceWorld.h"
-#include "ContrastProbe.h"
+#include "ScreenRenders.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -450,12 +450,11 @@ protected:
     // The workspace with the popover drawn where it stands.
     void render(const QString& name)
     {
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
         for (const auto scheme :
              {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
             for (const int width : {1024, 1920}) {
-                SCOPED_TRACE(width);
+                const QString file = TestSupport::screenRenderFile(name, scheme, width);
+                SCOPED_TRACE(file.toStdString());
                 workspace->setPalette(DesignSystem::appPalette(scheme));
                 section().openPopover()->setPalette(DesignSystem::appPalette(scheme));
                 workspace->resize(width, 900);
@@ -468,15 +467,10 @@ protected:
                     QPainter painter(&shot);
                     painter.drawPixmap(workspace->mapFromGlobal(popover->pos()), popover->grab());
                 }
-                const QString suffix = QStringLiteral("-%1-%2").arg(
-                    scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
-                                                              : QStringLiteral("light"),
-                    QString::number(width));
-                EXPECT_TRUE(shot.save(QDir(folder).filePath(name + suffix + ".png")));
+                TestSupport::saveScreenRender(shot, file);
                 const QRect screen = workspace->screen()->availableGeometry();
                 EXPECT_TRUE(screen.contains(popover->frameGeometry())) << "on screen";
-                const QStringList low = TestSupport::lowContrast(popover).findings;
-                EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
+                TestSupport::expectReadable(*popover, file);
                 for (QLabel* label : popover->findChildren<QLabel*>()) {
                     if (label->isVisible() && !label->wordWrap()) {
                         EXPECT_LE(label->sizeHint().width(), label->width() + 1)

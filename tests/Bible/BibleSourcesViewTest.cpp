@@ -25,7 +25,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 
-#include "ContrastProbe.h"
+#include "ScreenRenders.h"
 #include "TestWait.h"
 
 #include <QAccessible>
@@ -107,8 +107,6 @@ protected:
     void render(const QString& name, const std::function<int(int width)>& fullHeight,
                 QScrollArea* scroll = nullptr, QList<double> positions = {0})
     {
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
         for (const auto scheme : {ColorScheme::light, ColorScheme::dark})
             for (const int width : {1024, 1920}) {
                 window->setPalette(DesignSystem::appPalette(scheme));
@@ -117,8 +115,6 @@ protected:
                 if (!scroll)
                     window->resize(width, fullHeight(width));
                 settle();
-                const QString suffix =
-                    scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
                 for (qsizetype shot = 0; shot < positions.size(); ++shot) {
                     if (scroll) {
                         QScrollBar* bar = scroll->verticalScrollBar();
@@ -127,10 +123,9 @@ protected:
                     }
                     const QString part =
                         positions.size() > 1 ? QStringLiteral("-%1").arg(shot + 1) : QString();
-                    EXPECT_TRUE(window->grab().save(QDir(folder).filePath(
-                        QStringLiteral("%1%2-%3-%4.png").arg(name, part).arg(width).arg(suffix))));
-                    const QStringList low = TestSupport::lowContrast(window.get()).findings;
-                    EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
+                    const QString file = TestSupport::screenRenderFile(name + part, scheme, width);
+                    TestSupport::saveScreenRender(window->grab(), file);
+                    TestSupport::expectReadable(*window, file);
                 }
             }
     }
@@ -138,18 +133,14 @@ protected:
     // A popover or sheet on its own, light and dark.
     void renderWidget(const QString& name, QWidget* widget)
     {
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
         const QPalette before = widget->palette();
         for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
             widget->setPalette(DesignSystem::appPalette(scheme));
             settle();
-            const QString suffix =
-                scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
-            EXPECT_TRUE(widget->grab().save(
-                QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name, suffix))));
-            const QStringList low = TestSupport::lowContrast(widget).findings;
-            EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
+            const QString file =
+                name + u'-' + TestSupport::appearanceName(scheme) + QStringLiteral(".png");
+            TestSupport::saveScreenRender(widget->grab(), file);
+            TestSupport::expectReadable(*widget, file);
         }
         widget->setPalette(before);
     }

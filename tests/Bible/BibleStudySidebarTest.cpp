@@ -27,7 +27,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 
 #include "BibleWorkspaceWorld.h"
-#include "ContrastProbe.h"
+#include "ScreenRenders.h"
 #include "TestWait.h"
 
 #include <QAccessible>
@@ -140,30 +140,27 @@ protected:
     // as tall as it, measured for contrast.
     void render(BibleStudySidebar& sidebar, const QString& name)
     {
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
         for (const auto scheme :
              {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
             for (const int width : {1024, 1920}) {
-                const QString suffix = QStringLiteral("-%1-%2").arg(
-                    scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
-                                                              : QStringLiteral("light"),
-                    QString::number(width));
+                const QString file = TestSupport::screenRenderFile(
+                    QStringLiteral("bible-study-") + name, scheme, width);
+                SCOPED_TRACE(file.toStdString());
                 view->setPalette(DesignSystem::appPalette(scheme));
                 view->resize(width, 900);
                 settle();
-                EXPECT_TRUE(view->grab().save(QDir(folder).filePath(QStringLiteral("bible-study-") +
-                                                                    name + suffix + ".png")));
+                TestSupport::saveScreenRender(view->grab(), file);
                 QWidget* content = sidebar.scrollArea()->widget();
                 const int tall = content->layout()->totalHeightForWidth(content->width()) + 160;
                 view->resize(width, tall);
                 settle();
                 sidebar.scrollArea()->verticalScrollBar()->setValue(0);
                 settle();
-                EXPECT_TRUE(sidebar.grab().save(QDir(folder).filePath(
-                    QStringLiteral("bible-study-sidebar-") + name + suffix + ".png")));
-                const QStringList low = TestSupport::lowContrast(view.get()).findings;
-                EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
+                TestSupport::saveScreenRender(
+                    sidebar.grab(),
+                    TestSupport::screenRenderFile(QStringLiteral("bible-study-sidebar-") + name,
+                                                  scheme, width));
+                TestSupport::expectReadable(*view, file);
                 view->resize(width, 900);
             }
     }

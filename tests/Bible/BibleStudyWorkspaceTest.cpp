@@ -27,7 +27,7 @@
 #include "DesignSystem/Theme/AppPalette.h"
 
 #include "BibleWorkspaceWorld.h"
-#include "ContrastProbe.h"
+#include "ScreenRenders.h"
 #include "TestWait.h"
 
 #include <QAccessible>
@@ -135,15 +135,12 @@ protected:
     // `detail`, when given, is saved apart too, to look at closely.
     void render(const QString& name, QWidget* detail = nullptr)
     {
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
         for (const auto scheme :
              {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
             for (const int width : {1024, 1920}) {
-                const QString suffix = QStringLiteral("-%1-%2").arg(
-                    scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
-                                                              : QStringLiteral("light"),
-                    QString::number(width));
+                const QString file = TestSupport::screenRenderFile(
+                    QStringLiteral("bible-studyview-") + name, scheme, width);
+                SCOPED_TRACE(file.toStdString());
                 workspace->setPalette(DesignSystem::appPalette(scheme));
                 workspace->resize(width, 900);
                 settle();
@@ -154,14 +151,15 @@ protected:
                                  40;
                 workspace->resize(width, std::max(900, tall));
                 settle();
-                EXPECT_TRUE(workspace->grab().save(QDir(folder).filePath(
-                    QStringLiteral("bible-studyview-") + name + suffix + ".png")));
+                TestSupport::saveScreenRender(workspace->grab(), file);
                 if (detail) {
-                    EXPECT_TRUE(detail->grab().save(QDir(folder).filePath(
-                        QStringLiteral("bible-studyview-") + name + "-detail" + suffix + ".png")));
+                    TestSupport::saveScreenRender(
+                        detail->grab(),
+                        TestSupport::screenRenderFile(QStringLiteral("bible-studyview-") + name +
+                                                          QStringLiteral("-detail"),
+                                                      scheme, width));
                 }
-                const QStringList low = TestSupport::lowContrast(workspace.get()).findings;
-                EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
+                TestSupport::expectReadable(*workspace, file);
                 for (QLabel* label : column->findChildren<QLabel*>()) {
                     if (label->isVisible() && !label->wordWrap()) {
                         EXPECT_LE(label->sizeHint().width(), label->width() + 1)

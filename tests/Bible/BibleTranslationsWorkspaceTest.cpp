@@ -17,7 +17,7 @@
 #include "Bible/Workspace/BibleWorkspaceVerseChoice.h"
 
 #include "BibleWorkspaceScreen.h"
-#include "ContrastProbe.h"
+#include "ScreenRenders.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -138,7 +138,7 @@ TEST_F(BibleTranslationsWorkspaceTest, TwoTranslationsAndTheGreekRenderSideBySid
             // Across a wide window the passages keep a readable width.
             EXPECT_LE(workspace->scrollArea()->widget()->width(), BibleFittedScroll::readableWidth);
             saveRender(QStringLiteral("bible-compare-john3"), scheme, width);
-            EXPECT_EQ(TestSupport::lowContrast(view.get()).findings.join(u'\n').toStdString(), "");
+            TestSupport::expectReadable(*view, QStringLiteral("bible-compare-john3"));
 
             // The whole content in a window as tall as it.
             QWidget* content = workspace->scrollArea()->widget();
@@ -146,7 +146,7 @@ TEST_F(BibleTranslationsWorkspaceTest, TwoTranslationsAndTheGreekRenderSideBySid
             view->resize(width, tall);
             settle();
             saveRender(QStringLiteral("bible-compare-john3-full"), scheme, width);
-            EXPECT_EQ(TestSupport::lowContrast(view.get()).findings.join(u'\n').toStdString(), "");
+            TestSupport::expectReadable(*view, QStringLiteral("bible-compare-john3-full"));
             view.reset();
         }
 }

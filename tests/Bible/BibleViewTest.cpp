@@ -17,7 +17,7 @@
 #include "DesignSystem/Theme/AppPalette.h"
 
 #include "BibleWorkspaceWorld.h"
-#include "ContrastProbe.h"
+#include "ScreenRenders.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -42,16 +42,6 @@ void settle(BibleView& view)
     for (auto* animation : view.findChildren<DesignSystem::AnimatedValue*>())
         animation->finish();
     QCoreApplication::processEvents();
-}
-
-void saveRender(QWidget& widget, const QString& name, ColorScheme scheme, int width)
-{
-    const QString folder = QStringLiteral(ORV_RENDER_DIR);
-    QDir().mkpath(folder);
-    const QString suffix =
-        (scheme == ColorScheme::dark ? QStringLiteral("-dark-") : QStringLiteral("-light-")) +
-        QString::number(width);
-    EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(name + suffix + QStringLiteral(".png"))));
 }
 
 class BibleViewTest : public ::testing::Test {
@@ -118,8 +108,10 @@ TEST_F(BibleViewTest, JohnThreeAndGenesisOneRenderWithAVerseSelected)
             EXPECT_TRUE(chapter->viewport()->rect().intersects(
                 chapter->shownRowRect(15).translated(-chapter->viewport()->pos()).toRect()))
                 << "the selected verse is scrolled into view";
-            saveRender(shown, QStringLiteral("bible-john3"), scheme, width);
-            EXPECT_EQ(TestSupport::lowContrast(&shown).findings.join(u'\n').toStdString(), "");
+            TestSupport::saveScreenRender(
+                shown.grab(),
+                TestSupport::screenRenderFile(QStringLiteral("bible-john3"), scheme, width));
+            TestSupport::expectReadable(shown, QStringLiteral("the Bible page"));
 
             open(QStringLiteral("GEN"), 1, 1);
             const BibleChapterLayout& genesis = chapterView()->chapterLayout();
@@ -133,7 +125,9 @@ TEST_F(BibleViewTest, JohnThreeAndGenesisOneRenderWithAVerseSelected)
             EXPECT_LE(line.cells()[0].rect.right(), line.size().width() + 0.5);
             for (const auto& cell : line.cells())
                 EXPECT_GE(cell.rect.left(), -0.5) << "nothing cut at the left";
-            saveRender(shown, QStringLiteral("bible-genesis1"), scheme, width);
+            TestSupport::saveScreenRender(
+                shown.grab(),
+                TestSupport::screenRenderFile(QStringLiteral("bible-genesis1"), scheme, width));
             view.reset();
         }
 }
@@ -230,8 +224,10 @@ TEST_F(BibleViewTest, TheConsentScreenEntersOnlyOnceTheConditionsAreAccepted)
             EXPECT_FALSE(consent->enterButton()->isEnabled());
             EXPECT_FALSE(consent->cloudSyncBox()->isEnabled());
             EXPECT_EQ(world.model->phase().kind, BibleFeaturePhase::Kind::idle);
-            saveRender(shown, QStringLiteral("bible-consent"), scheme, width);
-            EXPECT_EQ(TestSupport::lowContrast(&shown).findings.join(u'\n').toStdString(), "");
+            TestSupport::saveScreenRender(
+                shown.grab(),
+                TestSupport::screenRenderFile(QStringLiteral("bible-consent"), scheme, width));
+            TestSupport::expectReadable(shown, QStringLiteral("the Bible page"));
             view.reset();
         }
     BibleView& shown = show(ColorScheme::light, 1024);
@@ -260,8 +256,10 @@ TEST_F(BibleViewTest, AFailedStartShowsItsTextAndRetries)
             TestSupport::patienceMs));
         settle(shown);
         EXPECT_TRUE(shown.failureView()->isVisible());
-        saveRender(shown, QStringLiteral("bible-failure"), scheme, 1024);
-        EXPECT_EQ(TestSupport::lowContrast(&shown).findings.join(u'\n').toStdString(), "");
+        TestSupport::saveScreenRender(
+            shown.grab(),
+            TestSupport::screenRenderFile(QStringLiteral("bible-failure"), scheme, 1024));
+        TestSupport::expectReadable(shown, QStringLiteral("the Bible page"));
     }
     world.failing = false;
     DesignSystem::AppActionButton* retry = nullptr;

@@ -8,8 +8,8 @@
 #include "DesignSystem/Theme/AppPalette.h"
 
 #include "BibleWorkspaceWorld.h"
+#include "ScreenRenders.h"
 
-#include <QDir>
 #include <QTest>
 
 namespace BibleTesting {
@@ -54,14 +54,8 @@ protected:
 
     void saveRender(const QString& name, DesignSystem::ColorScheme scheme, int width)
     {
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        const QString suffix = (scheme == DesignSystem::ColorScheme::dark
-                                    ? QStringLiteral("-dark-")
-                                    : QStringLiteral("-light-")) +
-                               QString::number(width);
-        EXPECT_TRUE(
-            view->grab().save(QDir(folder).filePath(name + suffix + QStringLiteral(".png"))));
+        TestSupport::saveScreenRender(view->grab(),
+                                      TestSupport::screenRenderFile(name, scheme, width));
     }
 
     BibleWorkspaceWorld world;

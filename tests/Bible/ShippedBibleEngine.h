@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace BibleTesting {
 
@@ -25,6 +24,16 @@ inline QString shippedFile(const char* name)
 inline bool hasShippedCorpus()
 {
     return QFile::exists(shippedFile("velmo-bible.sqlite"));
+}
+
+// Proofs of the shipped databases' check, beside the data folder (not in it: that folder is
+// installed), so that one suite of a run reads the 350 MB whole and the others need not.
+inline const BibleKit::BibleValidationProofs& shippedProofs()
+{
+    static const BibleKit::BibleValidationProofs proofs(
+        QDir(QStringLiteral(ORV_BIBLE_SHIPPED_DIR))
+            .absoluteFilePath(QStringLiteral("../bible-validation-proofs.json")));
+    return proofs;
 }
 
 // The shipped main corpus and academic pack, with the given cross-reference pack or none.
@@ -42,7 +51,7 @@ startShippedEngine(const std::optional<BibleKit::BibleEvidencePackDescriptor>& c
         {shippedFile("velmo-bible.sqlite"), corpus.value()}, {}, crossReferences,
         BibleKit::BibleAcademicPackDescriptor{shippedFile("velmo-bible-academic.sqlite"),
                                               academic.value()},
-        std::nullopt, {}, BibleKit::LicenseRegistry::reviewedFoundation());
+        std::nullopt, {}, BibleKit::LicenseRegistry::reviewedFoundation(), &shippedProofs());
     if (!started)
         return started.error();
     return started.value().engine;
@@ -56,14 +65,16 @@ inline BibleKit::BibleResult<BibleRuntime::Engine> shippedEngine()
     return engine;
 }
 
-// With the related passages too: the compressed cross-reference pack restored once for the
-// suite, as the program restores it, into a folder removed when the suite ends.
+// With the related passages too: the compressed cross-reference pack restored as the program
+// restores it, into one folder beside the data folder, where the suites of a run find it
+// restored and proven as the program finds its own on a second start.
 inline BibleKit::BibleResult<BibleRuntime::Engine> shippedEngineWithCrossReferences()
 {
-    static QTemporaryDir folder;
     static const BibleKit::BibleResult<BibleRuntime::Engine> engine =
         []() -> BibleKit::BibleResult<BibleRuntime::Engine> {
-        auto pack = BibleKit::BibleBundledCorpus::crossReferenceDescriptor(folder.path());
+        auto pack = BibleKit::BibleBundledCorpus::crossReferenceDescriptor(
+            QDir(QStringLiteral(ORV_BIBLE_SHIPPED_DIR))
+                .absoluteFilePath(QStringLiteral("../bible-restored")));
         if (!pack)
             return pack.error();
         return startShippedEngine(pack.value());

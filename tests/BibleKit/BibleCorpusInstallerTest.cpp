@@ -1,10 +1,16 @@
 #include "BibleKit/Storage/BibleCorpusInstaller.h"
 #include "BibleKit/Importing/SHA256Checksum.h"
 #include "BibleKit/Storage/BibleSQLiteSchema.h"
+#include "BibleKit/Storage/BibleValidationProofs.h"
 
 #include "BibleCorpusFixture.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <sys/stat.h>
 
 namespace BibleKit {
 namespace {
@@ -51,6 +57,25 @@ protected:
     BibleResult<BibleInstallResult> install()
     {
         return BibleCorpusInstaller::installIfNeeded({seedPath, manifest}, destination, registry);
+    }
+
+    // Proofs in the test's folder, on a clock that reads the given time after the seed's last
+    // change (long enough by default for a passed check to be kept).
+    BibleValidationProofs proofs(qint64 secondsAfterChange = 3600) const
+    {
+        const qint64 changed = BibleValidationProofs::stampOf(seedPath)->changedNanoseconds;
+        return BibleValidationProofs(proofsPath(), [=] {
+            return QDateTime::fromMSecsSinceEpoch(changed / 1000000 + secondsAfterChange * 1000)
+                .toUTC();
+        });
+    }
+
+    QString proofsPath() const { return folder.filePath(QStringLiteral("cache/proofs.json")); }
+
+    BibleResult<void> validateWith(const BibleValidationProofs& kept,
+                                   const BibleCorpusManifest& declared)
+    {
+        return BibleCorpusInstaller::validateDatabase(seedPath, declared, registry, false, &kept);
     }
 
     QStringList stagingFiles() const
@@ -215,6 +240,139 @@ TEST_F(BibleCorpusInstallerTest, ARefusedSeedLeavesThePreviousCopy)
     ASSERT_FALSE(refused);
     EXPECT_EQ(SHA256Checksum::digest(destination).value(), before);
     EXPECT_TRUE(stagingFiles().isEmpty());
+}
+
+TEST_F(BibleCorpusInstallerTest, APassedCheckIsKeptOwnerOnlyAndProvesTheSameFileNextTime)
+{
+    const BibleValidationProofs kept = proofs();
+    EXPECT_FALSE(kept.begin(seedPath, manifest.databaseChecksumSHA256).proven);
+    BibleResult<void> valid = validateWith(kept, manifest);
+    ASSERT_TRUE(valid) << describe(valid.error());
+
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(proofsPath()).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_TRUE(QDir(folder.filePath(QStringLiteral("cache")))
+                    .entryList(QDir::Files | QDir::Hidden)
+                    .filter(QStringLiteral(".proofs-"))
+                    .isEmpty());
+    EXPECT_TRUE(kept.begin(seedPath, manifest.databaseChecksumSHA256.toUpper()).proven);
+    EXPECT_FALSE(kept.begin(seedPath, QString(64, u'e')).proven);
+    valid = validateWith(kept, manifest);
+    EXPECT_TRUE(valid) << describe(valid.error());
+
+    // A proof names the digest it was checked against: a manifest naming another still refuses.
+    BibleCorpusManifest other = manifest;
+    other.databaseChecksumSHA256 = QString(64, u'e');
+    BibleResult<void> refused = validateWith(kept, other);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().importGuardError(),
+              ImportGuardError::checksumMismatch(QStringLiteral("velmo-bible.sqlite")));
+}
+
+TEST_F(BibleCorpusInstallerTest, AFileChangedAfterItsProofIsReadWholeAgainAndRefused)
+{
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"truncated",
+         [&] { ASSERT_TRUE(QFile::resize(seedPath, QFileInfo(seedPath).size() - 1024)); }},
+        {"a byte rewritten in place, the same size, a later modification time",
+         [&] {
+             QFile file(seedPath);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+             ASSERT_TRUE(file.seek(file.size() / 2));
+             const char byte = file.peek(1).at(0);
+             file.write(QByteArray(1, char(byte ^ 0x5a)));
+             ASSERT_TRUE(file.flush());
+             ASSERT_TRUE(file.setFileTime(modified.addSecs(1), QFileDevice::FileModificationTime));
+         }},
+        {"replaced by another database under its name",
+         [&] {
+             const QString other = folder.filePath(QStringLiteral("seed/other.sqlite"));
+             writeCorpus(other, {}, QStringLiteral("2026.2"));
+             // The old file stays linked under another name, so its inode is not reused.
+             ASSERT_TRUE(QFile::rename(seedPath, seedPath + QStringLiteral(".old")));
+             ASSERT_TRUE(QFile::rename(other, seedPath));
+         }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        QFile::remove(seedPath + QStringLiteral(".old"));
+        QFile::remove(seedPath);
+        writeCorpus(seedPath, {});
+        manifest = manifestFor(seedPath);
+        const BibleValidationProofs kept = proofs();
+        ASSERT_TRUE(validateWith(kept, manifest));
+        ASSERT_TRUE(kept.begin(seedPath, manifest.databaseChecksumSHA256).proven);
+
+        change.apply();
+        EXPECT_FALSE(kept.begin(seedPath, manifest.databaseChecksumSHA256).proven);
+        BibleResult<void> refused = validateWith(kept, manifest);
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(refused.error().importGuardError(),
+                  ImportGuardError::checksumMismatch(QStringLiteral("velmo-bible.sqlite")));
+    }
+}
+
+TEST_F(BibleCorpusInstallerTest, EveryPartOfAProofMustMatchTheFileAsItIs)
+{
+    const BibleValidationProofs kept = proofs();
+    ASSERT_TRUE(validateWith(kept, manifest));
+    QFile file(proofsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject recorded = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    const QJsonObject proof = recorded.value(QStringLiteral("proofs")).toArray().at(0).toObject();
+    ASSERT_EQ(proof.value(QStringLiteral("path")).toString(),
+              QFileInfo(seedPath).absoluteFilePath());
+    for (const char* field : {"path", "sha256", "device", "inode", "size", "modified", "changed"}) {
+        SCOPED_TRACE(field);
+        const QString key = QString::fromLatin1(field);
+        QJsonObject altered = proof;
+        const QString value = proof.value(key).toString();
+        bool number = false;
+        const qint64 parsed = value.toLongLong(&number);
+        altered.insert(key, number ? QString::number(parsed + 1) : value + u'x');
+        QFile::remove(proofsPath());
+        writeTestFile(
+            proofsPath(),
+            QJsonDocument(QJsonObject{{QStringLiteral("proofs"), QJsonArray{altered}}}).toJson());
+        QFile::setPermissions(proofsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_FALSE(kept.begin(seedPath, manifest.databaseChecksumSHA256).proven);
+    }
+}
+
+TEST_F(BibleCorpusInstallerTest, NoProofOfARefusedFileOrOfOneChangedJustBeforeItsCheck)
+{
+    BibleCorpusManifest wrong = manifest;
+    wrong.databaseChecksumSHA256 = QString(64, u'e');
+    EXPECT_FALSE(validateWith(proofs(), wrong));
+    EXPECT_FALSE(QFileInfo::exists(proofsPath()));
+
+    // Timestamps are coarse: a file changed a second before could change again unseen.
+    ASSERT_TRUE(validateWith(proofs(1), manifest));
+    EXPECT_FALSE(proofs().begin(seedPath, manifest.databaseChecksumSHA256).proven);
+    ASSERT_TRUE(validateWith(proofs(3), manifest));
+    EXPECT_TRUE(proofs().begin(seedPath, manifest.databaseChecksumSHA256).proven);
+}
+
+TEST_F(BibleCorpusInstallerTest, ProofsOpenToOthersOrUnreadableAreIgnoredAndReplaced)
+{
+    const BibleValidationProofs kept = proofs();
+    ASSERT_TRUE(validateWith(kept, manifest));
+    ASSERT_TRUE(QFile::setPermissions(
+        proofsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    EXPECT_FALSE(kept.begin(seedPath, manifest.databaseChecksumSHA256).proven);
+
+    QFile::remove(proofsPath());
+    writeTestFile(proofsPath(), "{ not json");
+    QFile::setPermissions(proofsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_FALSE(kept.begin(seedPath, manifest.databaseChecksumSHA256).proven);
+    ASSERT_TRUE(validateWith(kept, manifest));
+    EXPECT_TRUE(kept.begin(seedPath, manifest.databaseChecksumSHA256).proven);
 }
 
 TEST_F(BibleCorpusInstallerTest, TheDefaultLocationIsInTheDataHome)

@@ -40,9 +40,12 @@ BibleResult<BibleRuntime::Engine> build(bool isRunningForAutomation)
             stores.emplace(pack.id, std::shared_ptr<const BibleStore>(std::move(store.value())));
     }
     auto glosses = BibleBundledCorpus::lexicalGlossIndex();
+    // Reading the shipped 350 MB whole took seconds of every start.
+    const BibleValidationProofs proofs(
+        QDir(base.value()).filePath(QStringLiteral("shipped-data-proofs.json")));
     auto started = BibleEngine::bootstrapBundledReadOnly(
         seed.value(), std::move(stores), crossReferences.value(), academic.value(),
-        glosses ? std::optional(glosses.value()) : std::nullopt, {}, registry);
+        glosses ? std::optional(glosses.value()) : std::nullopt, {}, registry, &proofs);
     if (!started)
         return started.error();
     return started.value().engine;

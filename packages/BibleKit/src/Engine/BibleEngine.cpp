@@ -85,24 +85,26 @@ BibleResult<BibleEngine::Bootstrap> BibleEngine::bootstrapBundledReadOnly(
     const std::optional<BibleEvidencePackDescriptor>& crossReferenceSeed,
     const std::optional<BibleAcademicPackDescriptor>& academicSeed,
     std::optional<BibleLexicalGlossIndex> lexicalGlossIndex,
-    const QList<BibleLegacyCopyCandidate>& legacyCopyCandidates, LicenseRegistry registry)
+    const QList<BibleLegacyCopyCandidate>& legacyCopyCandidates, LicenseRegistry registry,
+    const BibleValidationProofs* proofs)
 {
     if (BibleResult<void> guarded = checkGlossIndex(lexicalGlossIndex, academicSeed); !guarded)
         return guarded.error();
     // Everything is checked before any legacy copy goes, so a refused database leaves them all.
     if (BibleResult<void> valid = BibleCorpusInstaller::validateDatabase(
-            seed.databasePath, seed.manifest, registry, false);
+            seed.databasePath, seed.manifest, registry, false, proofs);
         !valid)
         return valid.error();
     if (crossReferenceSeed) {
         if (BibleResult<void> valid = BibleEvidencePackInstaller::validateDatabase(
-                crossReferenceSeed->databasePath, crossReferenceSeed->manifest, registry, false);
+                crossReferenceSeed->databasePath, crossReferenceSeed->manifest, registry, false,
+                proofs);
             !valid)
             return valid.error();
     }
     if (academicSeed) {
         if (BibleResult<void> valid = BibleAcademicPackInstaller::validateDatabase(
-                academicSeed->databasePath, academicSeed->manifest, registry, false);
+                academicSeed->databasePath, academicSeed->manifest, registry, false, proofs);
             !valid)
             return valid.error();
     }

@@ -100,17 +100,9 @@ BibleResult<void> requireImportRun(SQLiteDatabase& database,
     return {};
 }
 
-} // namespace
-
-BibleResult<QString> defaultDatabasePath(const QString& packID,
-                                         const QString& applicationFolderName)
-{
-    return CorpusValidation::packPath(packID, applicationFolderName);
-}
-
-BibleResult<void> validateDatabase(const QString& databasePath,
-                                   const BibleAcademicPackManifest& manifest,
-                                   const LicenseRegistry& registry, bool performIntegrityCheck)
+BibleResult<void> validate(const QString& databasePath, const BibleAcademicPackManifest& manifest,
+                           const LicenseRegistry& registry, bool performIntegrityCheck,
+                           bool contentProven)
 {
     if (!academicManifestIsWellFormed(manifest))
         return academicError("academic manifest", "Manifesto ou schema inválido.");
@@ -125,7 +117,8 @@ BibleResult<void> validateDatabase(const QString& databasePath,
          {QStringLiteral("academic provenance"), QStringLiteral("Dataset duplicado: "),
           QStringLiteral("Datasets divergem do manifesto."),
           QStringLiteral("Metadados divergentes: "), std::nullopt,
-          QStringLiteral("Licenças divergem do manifesto.")}});
+          QStringLiteral("Licenças divergem do manifesto.")}},
+        contentProven);
     if (!opened)
         return opened.error();
     SQLiteDatabase& database = *opened.value();
@@ -149,6 +142,25 @@ BibleResult<void> validateDatabase(const QString& databasePath,
     if (checked)
         checked = requireImportRun(database, manifest);
     return checked;
+}
+
+} // namespace
+
+BibleResult<QString> defaultDatabasePath(const QString& packID,
+                                         const QString& applicationFolderName)
+{
+    return CorpusValidation::packPath(packID, applicationFolderName);
+}
+
+BibleResult<void> validateDatabase(const QString& databasePath,
+                                   const BibleAcademicPackManifest& manifest,
+                                   const LicenseRegistry& registry, bool performIntegrityCheck,
+                                   const BibleValidationProofs* proofs)
+{
+    return CorpusValidation::validateWithProofs(
+        proofs, databasePath, manifest.databaseChecksumSHA256, [&](bool proven) {
+            return validate(databasePath, manifest, registry, performIntegrityCheck, proven);
+        });
 }
 
 BibleResult<BibleInstallResult> installIfNeeded(const BibleAcademicPackDescriptor& seed,

@@ -28,7 +28,7 @@ QString bracketed(const QSet<QString>& items)
 BibleResult<void> validateVerifiedDatabase(const QString& databasePath,
                                            const BibleCorpusManifest& manifest,
                                            const LicenseRegistry& registry,
-                                           bool performIntegrityCheck)
+                                           bool performIntegrityCheck, bool foreignKeysProven)
 {
     if (BibleResult<void> alone = CorpusValidation::rejectSidecars(
             databasePath, false, QStringLiteral("boundary"),
@@ -63,11 +63,13 @@ BibleResult<void> validateVerifiedDatabase(const QString& databasePath,
         return version.error();
     if (version.value() != manifest.schemaVersion)
         return ImportGuardError::unsupportedSchema(version.value());
-    if (BibleResult<void> linked = CorpusValidation::requireNoForeignKeyViolation(
-            database, QStringLiteral("foreign_key_check"),
-            QStringLiteral("Referencia invalida no corpus."));
-        !linked)
-        return linked;
+    if (!foreignKeysProven) {
+        if (BibleResult<void> linked = CorpusValidation::requireNoForeignKeyViolation(
+                database, QStringLiteral("foreign_key_check"),
+                QStringLiteral("Referencia invalida no corpus."));
+            !linked)
+            return linked;
+    }
     BibleResult<QSet<QString>> objects = CorpusValidation::schemaObjects(database);
     if (!objects)
         return objects.error();
@@ -92,7 +94,7 @@ bool databaseIsCurrent(const QString& databasePath, const BibleCorpusManifest& m
     BibleResult<QString> digest = SHA256Checksum::digest(databasePath);
     if (!digest || digest.value() != manifest.databaseChecksumSHA256)
         return false;
-    if (!validateVerifiedDatabase(databasePath, manifest, registry, true))
+    if (!validateVerifiedDatabase(databasePath, manifest, registry, true, false))
         return false;
     BibleResult<std::unique_ptr<SQLiteDatabase>> opened = SQLiteDatabase::open(databasePath, true);
     if (!opened)
@@ -117,7 +119,7 @@ BibleResult<void> verifyAndValidate(const QString& path, const BibleCorpusManife
             SHA256Checksum::verify(path, manifest.databaseChecksumSHA256, corpusLabel);
         !verified)
         return verified;
-    return validateVerifiedDatabase(path, manifest, registry, true);
+    return validateVerifiedDatabase(path, manifest, registry, true, false);
 }
 
 } // namespace
@@ -128,13 +130,20 @@ BibleResult<QString> defaultDatabasePath(const QString& applicationFolderName)
 }
 
 BibleResult<void> validateDatabase(const QString& databasePath, const BibleCorpusManifest& manifest,
-                                   const LicenseRegistry& registry, bool performIntegrityCheck)
+                                   const LicenseRegistry& registry, bool performIntegrityCheck,
+                                   const BibleValidationProofs* proofs)
 {
-    if (BibleResult<void> verified =
-            SHA256Checksum::verify(databasePath, manifest.databaseChecksumSHA256, corpusLabel);
-        !verified)
-        return verified;
-    return validateVerifiedDatabase(databasePath, manifest, registry, performIntegrityCheck);
+    return CorpusValidation::validateWithProofs(
+        proofs, databasePath, manifest.databaseChecksumSHA256, [&](bool proven) {
+            if (!proven) {
+                if (BibleResult<void> verified = SHA256Checksum::verify(
+                        databasePath, manifest.databaseChecksumSHA256, corpusLabel);
+                    !verified)
+                    return verified;
+            }
+            return validateVerifiedDatabase(databasePath, manifest, registry, performIntegrityCheck,
+                                            proven);
+        });
 }
 
 BibleResult<BibleInstallResult> installIfNeeded(const BibleSeedDescriptor& seed,

@@ -52,17 +52,9 @@ BibleResult<void> requireCompletedImport(SQLiteDatabase& database,
     return {};
 }
 
-} // namespace
-
-BibleResult<QString> defaultDatabasePath(const QString& packID,
-                                         const QString& applicationFolderName)
-{
-    return CorpusValidation::packPath(packID, applicationFolderName);
-}
-
-BibleResult<void> validateDatabase(const QString& databasePath,
-                                   const BibleEvidencePackManifest& manifest,
-                                   const LicenseRegistry& registry, bool performIntegrityCheck)
+BibleResult<void> validate(const QString& databasePath, const BibleEvidencePackManifest& manifest,
+                           const LicenseRegistry& registry, bool performIntegrityCheck,
+                           bool contentProven)
 {
     if (!evidenceManifestIsWellFormed(manifest))
         return evidenceError("evidence manifest", "Manifesto ou schema inválido.");
@@ -77,7 +69,8 @@ BibleResult<void> validateDatabase(const QString& databasePath,
          {QStringLiteral("evidence provenance"), QStringLiteral("Dataset duplicado: "),
           QStringLiteral("Datasets do SQLite divergem do manifesto."),
           QStringLiteral("Metadados divergentes: "), QStringLiteral("Licença duplicada: "),
-          QStringLiteral("Registros de licença divergem do manifesto auditado.")}});
+          QStringLiteral("Registros de licença divergem do manifesto auditado.")}},
+        contentProven);
     if (!opened)
         return opened.error();
     SQLiteDatabase& database = *opened.value();
@@ -104,6 +97,25 @@ BibleResult<void> validateDatabase(const QString& databasePath,
             return evidenceError("evidence import", count.message);
     }
     return {};
+}
+
+} // namespace
+
+BibleResult<QString> defaultDatabasePath(const QString& packID,
+                                         const QString& applicationFolderName)
+{
+    return CorpusValidation::packPath(packID, applicationFolderName);
+}
+
+BibleResult<void> validateDatabase(const QString& databasePath,
+                                   const BibleEvidencePackManifest& manifest,
+                                   const LicenseRegistry& registry, bool performIntegrityCheck,
+                                   const BibleValidationProofs* proofs)
+{
+    return CorpusValidation::validateWithProofs(
+        proofs, databasePath, manifest.databaseChecksumSHA256, [&](bool proven) {
+            return validate(databasePath, manifest, registry, performIntegrityCheck, proven);
+        });
 }
 
 BibleResult<BibleInstallResult> installIfNeeded(const BibleEvidencePackDescriptor& seed,

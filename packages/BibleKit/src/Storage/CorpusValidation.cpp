@@ -237,12 +237,14 @@ BibleResult<std::unique_ptr<SQLiteDatabase>>
 openCheckedPack(const QString& databasePath, const QString& databaseChecksumSHA256,
                 const QList<BibleDatasetManifest>& datasets, const LicenseRegistry& registry,
                 bool performIntegrityCheck, const QSet<QString>& allowedObjects,
-                const PackChecks& checks)
+                const PackChecks& checks, bool contentProven)
 {
-    if (BibleResult<void> verified =
-            SHA256Checksum::verify(databasePath, databaseChecksumSHA256, checks.label);
-        !verified)
-        return verified.error();
+    if (!contentProven) {
+        if (BibleResult<void> verified =
+                SHA256Checksum::verify(databasePath, databaseChecksumSHA256, checks.label);
+            !verified)
+            return verified.error();
+    }
     if (BibleResult<void> alone = rejectSidecars(databasePath, true, checks.boundaryOperation,
                                                  QStringLiteral("Sidecar não permitido: "));
         !alone)
@@ -265,10 +267,12 @@ openCheckedPack(const QString& databasePath, const QString& databaseChecksumSHA2
         return version.error();
     if (version.value() != 1)
         return ImportGuardError::unsupportedSchema(version.value());
-    if (BibleResult<void> linked = requireNoForeignKeyViolation(
-            database, checks.foreignKeyOperation, checks.foreignKeyMessage);
-        !linked)
-        return linked.error();
+    if (!contentProven) {
+        if (BibleResult<void> linked = requireNoForeignKeyViolation(
+                database, checks.foreignKeyOperation, checks.foreignKeyMessage);
+            !linked)
+            return linked.error();
+    }
     BibleResult<QSet<QString>> objects = schemaObjects(database);
     if (!objects)
         return objects.error();
@@ -280,6 +284,19 @@ openCheckedPack(const QString& databasePath, const QString& databaseChecksumSHA2
         !provenance)
         return provenance.error();
     return opened;
+}
+
+BibleResult<void> validateWithProofs(const BibleValidationProofs* proofs, const QString& path,
+                                     const QString& expectedDigest,
+                                     const std::function<BibleResult<void>(bool proven)>& validate)
+{
+    if (!proofs)
+        return validate(false);
+    const BibleValidationProofs::Check check = proofs->begin(path, expectedDigest);
+    BibleResult<void> valid = validate(check.proven);
+    if (valid)
+        proofs->record(check);
+    return valid;
 }
 
 BibleResult<BibleInstallResult>

@@ -8,6 +8,7 @@
 #include "BibleKit/Importing/BibleDatasetManifest.h"
 #include "BibleKit/Licensing/LicenseRegistry.h"
 #include "BibleKit/Storage/BibleInstallResult.h"
+#include "BibleKit/Storage/BibleValidationProofs.h"
 #include "BibleKit/Storage/SQLiteDatabase.h"
 
 #include <QSet>
@@ -65,7 +66,8 @@ BibleResult<QString> bibleDataPath(const QString& applicationFolderName, const Q
 // The first checks of a pack validator after its manifest's shape: the file's digest under the
 // pack's label, no sidecar, every dataset allowed for bundling, the database opened read-only
 // (integrity checked when asked) at schema version 1, no broken foreign key, the closed schema
-// and the provenance.
+// and the provenance. The digest and the foreign keys, which read the whole file, are left out
+// when a proof holds them.
 struct PackChecks {
     QString label;
     QString boundaryOperation;
@@ -78,7 +80,12 @@ BibleResult<std::unique_ptr<SQLiteDatabase>>
 openCheckedPack(const QString& databasePath, const QString& databaseChecksumSHA256,
                 const QList<BibleDatasetManifest>& datasets, const LicenseRegistry& registry,
                 bool performIntegrityCheck, const QSet<QString>& allowedObjects,
-                const PackChecks& checks);
+                const PackChecks& checks, bool contentProven);
+// Runs validate, telling it whether the proofs (when given) already hold the file's digest and
+// foreign keys, and records a proof when it passes.
+BibleResult<void> validateWithProofs(const BibleValidationProofs* proofs, const QString& path,
+                                     const QString& expectedDigest,
+                                     const std::function<BibleResult<void>(bool proven)>& validate);
 // The manifest's datasets are neither empty nor any of them twice (by version or by id).
 bool distinctDatasets(const QList<BibleDatasetManifest>& datasets);
 

@@ -19,6 +19,7 @@
 #include "BibleKit/Storage/BibleEvidencePackInstaller.h"
 #include "BibleKit/Storage/BibleStoragePreflight.h"
 #include "BibleKit/Storage/BibleStore.h"
+#include "BibleKit/Storage/BibleValidationProofs.h"
 #include "BibleKit/Study/BibleStudyContextBuilder.h"
 
 #include <functional>
@@ -46,15 +47,17 @@ public:
                 std::optional<BibleLexicalGlossIndex> lexicalGlossIndex, LicenseRegistry registry,
                 BibleStudyContextBuilder contextBuilder);
 
-    // The shipped databases used where they are: each validated in place (no integrity check),
-    // then the verified legacy copies removed, then one store opened per database. The
-    // optional translation stores are taken as given.
+    // The shipped databases used where they are: each validated in place (no integrity check;
+    // with proofs, a database they hold unchanged is not read whole again), then the verified
+    // legacy copies removed, then one store opened per database. The optional translation
+    // stores are taken as given.
     static BibleResult<Bootstrap> bootstrapBundledReadOnly(
         const BibleSeedDescriptor& seed, TranslationStores optionalTranslationStores,
         const std::optional<BibleEvidencePackDescriptor>& crossReferenceSeed,
         const std::optional<BibleAcademicPackDescriptor>& academicSeed,
         std::optional<BibleLexicalGlossIndex> lexicalGlossIndex,
-        const QList<BibleLegacyCopyCandidate>& legacyCopyCandidates, LicenseRegistry registry);
+        const QList<BibleLegacyCopyCandidate>& legacyCopyCandidates, LicenseRegistry registry,
+        const BibleValidationProofs* proofs = nullptr);
     // The shipped databases installed into writable places (the installers' defaults under the
     // folder "Ov Velmo" when no path is given) and opened with a full integrity check; no
     // optional translations. The result is the main corpus's own install result.

@@ -11,6 +11,8 @@
 
 namespace BibleKit {
 
+class BibleValidationProofs;
+
 struct BibleAcademicPackDescriptor {
     QString databasePath;
     BibleAcademicPackManifest manifest;
@@ -24,7 +26,8 @@ BibleResult<QString> defaultDatabasePath(const QString& packID,
                                          const QString& applicationFolderName);
 BibleResult<void> validateDatabase(const QString& databasePath,
                                    const BibleAcademicPackManifest& manifest,
-                                   const LicenseRegistry& registry, bool performIntegrityCheck);
+                                   const LicenseRegistry& registry, bool performIntegrityCheck,
+                                   const BibleValidationProofs* proofs = nullptr);
 // installed, updated or alreadyCurrent; a refused seed touches nothing, a refused copy leaves
 // the destination as it was.
 BibleResult<BibleInstallResult> installIfNeeded(const BibleAcademicPackDescriptor& seed,

@@ -13,6 +13,8 @@
 
 namespace BibleKit {
 
+class BibleValidationProofs;
+
 // The database to install from.
 struct BibleSeedDescriptor {
     QString databasePath;
@@ -26,9 +28,11 @@ BibleResult<QString> defaultDatabasePath(const QString& applicationFolderName);
 // The file's digest against the manifest (label "velmo-bible.sqlite"), then every check of the
 // database: no "-wal" or "-shm" beside it, the manifest's licences, no dataset twice, the
 // integrity check when asked, the schema version, foreign keys, the closed schema, the stored
-// dataset versions and licences.
+// dataset versions and licences. With proofs, the digest and the foreign keys of a file they
+// hold unchanged are not read again, and a file that passes is added to them.
 BibleResult<void> validateDatabase(const QString& databasePath, const BibleCorpusManifest& manifest,
-                                   const LicenseRegistry& registry, bool performIntegrityCheck);
+                                   const LicenseRegistry& registry, bool performIntegrityCheck,
+                                   const BibleValidationProofs* proofs = nullptr);
 // installed, updated or alreadyCurrent. The seed is verified first and then its staged copy; a
 // refusal leaves the destination as it was, and a refused seed writes nothing.
 BibleResult<BibleInstallResult> installIfNeeded(const BibleSeedDescriptor& seed,

@@ -11,6 +11,8 @@
 
 namespace BibleKit {
 
+class BibleValidationProofs;
+
 struct BibleEvidencePackDescriptor {
     QString databasePath;
     BibleEvidencePackManifest manifest;
@@ -23,7 +25,8 @@ BibleResult<QString> defaultDatabasePath(const QString& packID,
                                          const QString& applicationFolderName);
 BibleResult<void> validateDatabase(const QString& databasePath,
                                    const BibleEvidencePackManifest& manifest,
-                                   const LicenseRegistry& registry, bool performIntegrityCheck);
+                                   const LicenseRegistry& registry, bool performIntegrityCheck,
+                                   const BibleValidationProofs* proofs = nullptr);
 BibleResult<BibleInstallResult> installIfNeeded(const BibleEvidencePackDescriptor& seed,
                                                 const QString& destinationPath,
                                                 const LicenseRegistry& registry);
