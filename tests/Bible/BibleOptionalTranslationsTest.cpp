@@ -92,7 +92,7 @@ protected:
                                    std::shared_ptr<const BibleStore>(std::move(store.value())));
                 auto started = BibleEngine::bootstrapBundledReadOnly(
                     seed.value(), std::move(stores), std::nullopt, std::nullopt, std::nullopt, {},
-                    LicenseRegistry::reviewedFoundation());
+                    LicenseRegistry::reviewedFoundation(), &shippedProofs());
                 if (!started)
                     return started.error();
                 return started.value().engine;
