@@ -68,7 +68,8 @@ protected:
         return BibleEvidencePackInstaller::validateDatabase(path, declared, testRegistry(), false);
     }
 
-    // A copy of the seed changed by the statements.
+    // A copy of the seed changed by the statements, its log folded back in and removed as a
+    // shipped file's is (not compacted: the checks read rows, not the file's layout).
     QString changedCopy(const QStringList& statements)
     {
         const QString path = folder.filePath(QStringLiteral("changed.sqlite"));
@@ -79,7 +80,8 @@ protected:
         EXPECT_TRUE(database);
         for (const QString& statement : statements)
             EXPECT_TRUE(database.value()->execute(statement)) << statement.toStdString();
-        EXPECT_TRUE(database.value()->finishForShipping(false));
+        EXPECT_TRUE(database.value()->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);")));
+        EXPECT_TRUE(database.value()->execute(QStringLiteral("PRAGMA journal_mode = DELETE;")));
         return path;
     }
 
