@@ -7,13 +7,13 @@
 // "--after-first-frame") that starts the application as its entry does (the time zone, Qt's
 // texts, the single-instance guard, the store in the application folder, the window outside
 // isolation) in a home folder of its own; once the main window has painted, the child prints
-// the monotonic clock and its resident set on a line of its own and ends, or, watching after
-// the frame, watches the interface thread for ten seconds first. The parent times from just
-// before it starts the child. The first start of a day (no backup yet that day) and a later
-// one are timed apart. The legal documents are accepted in each home first, as a user who has
-// started the app before has done. Last, the share of a core the application takes with
-// tracking on and nothing happening, over a minute after it has settled, against a bare Qt
-// window over the same minute.
+// the monotonic clock, its resident set and its CPU time on a line of its own and ends, or,
+// watching after the frame, watches the interface thread for ten seconds first. The parent
+// times from just before it starts the child. The first start of a day (no backup yet that
+// day) and a later one are timed apart. The legal documents are accepted in each home first,
+// as a user who has started the app before has done. Last, the share of a core the
+// application takes with tracking on and nothing happening, over a minute after it has
+// settled, against a bare Qt window over the same minute.
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/ProcessEntry.h"
 #include "BenchMain.h"
@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <functional>
@@ -145,12 +146,21 @@ private:
     bool m_seen = false;
 };
 
-// Prints the clock and the resident set, then ends the application.
+qint64 processCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Prints the clock, the resident set and the CPU time the process has taken (all its
+// threads), then ends the application.
 void answerFirstFrame()
 {
     const qint64 painted = monotonicNanoseconds();
-    printf("%s%lld %lld\n", answerPrefix, static_cast<long long>(painted),
-           static_cast<long long>(residentBytes()));
+    printf("%s%lld %lld %lld\n", answerPrefix, static_cast<long long>(painted),
+           static_cast<long long>(residentBytes()),
+           static_cast<long long>(processCpuNanoseconds()));
     fflush(stdout);
     QCoreApplication::exit(0);
 }
@@ -249,9 +259,7 @@ int watchAfterFirstFrame(int argc, char** argv)
 
 double processCpuSeconds()
 {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    return double(processCpuNanoseconds()) / 1e9;
 }
 
 constexpr int idleSettleMs = 15'000;
@@ -368,6 +376,16 @@ std::optional<QList<qint64>> childAnswer(const QByteArray& output, const char* p
     return std::nullopt;
 }
 
+// The middle value; none of an empty list. The CPU time of a start varies less with the
+// machine's load than its wall time.
+double medianOf(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
 void timeStarts(benchmark::State& state, bool backupDone)
 {
     const ChildHome home;
@@ -379,12 +397,13 @@ void timeStarts(benchmark::State& state, bool backupDone)
     const QStringList stamp{QStringLiteral("--backup-stamp"),
                             backupDone ? QStringLiteral("now") : QStringLiteral("none")};
     double residentMB = 0;
+    QList<double> cpuMs;
     for (auto _ : state) {
         const bool stamped = home.run(stamp).has_value();
         qint64 started = 0;
         const std::optional<QByteArray> output =
             home.run({QStringLiteral("--first-frame")}, &started);
-        const auto answer = output ? childAnswer(*output, answerPrefix, 2) : std::nullopt;
+        const auto answer = output ? childAnswer(*output, answerPrefix, 3) : std::nullopt;
         if (!stamped || !answer) {
             state.SkipWithError(output ? "the child's answer was unreadable"
                                        : "the child did not paint");
@@ -392,8 +411,10 @@ void timeStarts(benchmark::State& state, bool backupDone)
         }
         state.SetIterationTime(double(answer->at(0) - started) / 1e9);
         residentMB = double(answer->at(1)) / (1024.0 * 1024.0);
+        cpuMs.append(double(answer->at(2)) / 1e6);
     }
     state.counters["resident_MB"] = residentMB;
+    state.counters["cpu_ms"] = medianOf(cpuMs);
 }
 
 void BM_FirstStartOfTheDayToFirstPaintedWindow(benchmark::State& state)
@@ -417,18 +438,21 @@ BENCHMARK(BM_LaterStartToFirstPaintedWindow)
 void BM_BareQtWindowToFirstPaint(benchmark::State& state)
 {
     const ChildHome home;
+    QList<double> cpuMs;
     for (auto _ : state) {
         qint64 started = 0;
         const std::optional<QByteArray> output =
             home.run({QStringLiteral("--bare-window")}, &started);
-        const auto answer = output ? childAnswer(*output, answerPrefix, 2) : std::nullopt;
+        const auto answer = output ? childAnswer(*output, answerPrefix, 3) : std::nullopt;
         if (!answer) {
             state.SkipWithError("the bare window did not paint");
             return;
         }
         state.SetIterationTime(double(answer->at(0) - started) / 1e9);
         state.counters["resident_MB"] = double(answer->at(1)) / (1024.0 * 1024.0);
+        cpuMs.append(double(answer->at(2)) / 1e6);
     }
+    state.counters["cpu_ms"] = medianOf(cpuMs);
 }
 BENCHMARK(BM_BareQtWindowToFirstPaint)
     ->UseManualTime()
