@@ -95,8 +95,8 @@ FreedesktopNotificationCenter::FreedesktopNotificationCenter(const QString& sche
         m_shownIds.clear();
         saveOrReport();
     });
-    m_reading = QtConcurrent::run(
-        [path = m_schedulePath] { return NotificationScheduleFile::read(path); });
+    m_reading =
+        QtConcurrent::run([path = m_schedulePath] { return NotificationScheduleFile::read(path); });
     // The first look at the schedule waits for nothing; it fires what fell due meanwhile and
     // waits for the next fire date.
     m_nextFiring = std::make_unique<QObject>();

@@ -50,8 +50,9 @@ class FreedesktopNotificationCenter : public UserNotificationCenter {
     Q_OBJECT
 public:
     // Reads the schedule kept in `scheduleFolder` (on a worker; the first use of the schedule
-    // waits for it) and fires what is due on the next turn of the event loop. The folder is made (owner-only) with the first write. What is due is told by
-    // `clock`, and the wait for the next fire date runs on `timers`.
+    // waits for it) and fires what is due on the next turn of the event loop. The folder is
+    // made (owner-only) with the first write. What is due is told by `clock`, and the wait for
+    // the next fire date runs on `timers`.
     explicit FreedesktopNotificationCenter(
         const QString& scheduleFolder, QDBusConnection connection = QDBusConnection::sessionBus(),
         const Clock& clock = Clock::system(), Timers& timers = Timers::system(),
