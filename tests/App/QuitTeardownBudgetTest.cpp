@@ -9,6 +9,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/SystemCalendar/SystemCalendarWorker.h"
+#include "SpentShutdownWaits.h"
 #include "TestWait.h"
 
 #include <QProcess>
@@ -31,8 +32,8 @@ public:
         held->acquire();
         return Answer();
     }
-    Platform::Result<std::optional<QByteArray>, Platform::KeychainError> read(const QString&,
-                                                                    const QString&) override
+    Platform::Result<std::optional<QByteArray>, Platform::KeychainError>
+    read(const QString&, const QString&) override
     {
         return hold<std::optional<QByteArray>>();
     }
@@ -41,7 +42,7 @@ public:
         return hold<QList<QByteArray>>();
     }
     Platform::Result<void, Platform::KeychainError> write(const QString&, const QString&,
-                                                const QByteArray&) override
+                                                          const QByteArray&) override
     {
         return {};
     }
@@ -49,33 +50,16 @@ public:
     {
         return {};
     }
-    Platform::Result<void, Platform::KeychainError> removeAll(const QString&) override { return {}; }
+    Platform::Result<void, Platform::KeychainError> removeAll(const QString&) override
+    {
+        return {};
+    }
 
     bool waitUntilHeld() { return m_entered->tryAcquire(1, TestSupport::patienceMs); }
 
 private:
     const std::shared_ptr<QSemaphore> m_entered = std::make_shared<QSemaphore>();
     const std::shared_ptr<QSemaphore> m_held = std::make_shared<QSemaphore>();
-};
-
-// Time that passes only as the teardown's waits spend it: each wait runs with a deadline already
-// past (what it waits for is held, so it gives up at once) and its allowance counts as spent.
-class SpentWaits final : public Platform::ShutdownWaits {
-public:
-    std::chrono::milliseconds elapsed() const override { return m_elapsed; }
-    bool wait(std::chrono::milliseconds allowance, const Wait& wait) override
-    {
-        granted.push_back(allowance.count());
-        const bool ended = wait(QDeadlineTimer(0));
-        if (!ended)
-            m_elapsed += allowance;
-        return ended;
-    }
-
-    QList<qint64> granted;
-
-private:
-    std::chrono::milliseconds m_elapsed{0};
 };
 
 // Runs in a child that ends as a quitting process does, with both calls still held: once
@@ -93,7 +77,7 @@ int teardownWithBothHeld(const QStringList& arguments)
     auto calendar = std::make_unique<InMemoryDesktopCalendar>();
     HeldStoreCall call(calendar->worker);
 
-    SpentWaits waits;
+    TestSupport::SpentShutdownWaits waits;
     {
         const Platform::ShutdownBudget budget(std::chrono::milliseconds(arguments.value(0).toInt()),
                                               waits);
@@ -101,8 +85,8 @@ int teardownWithBothHeld(const QStringList& arguments)
         calendar.reset();
     }
     QStringList granted;
-    for (const qint64 allowance : waits.granted)
-        granted << QString::number(allowance);
+    for (const auto& wait : waits.granted)
+        granted << QString::number(wait.allowance);
     std::printf("granted %s, read %s\n", qPrintable(granted.join(u' ')),
                 read.isCanceled() ? "cancelled" : "pending");
     std::fflush(stdout);

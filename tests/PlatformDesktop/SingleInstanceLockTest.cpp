@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "TestWait.h"
+#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 
@@ -115,15 +116,20 @@ TEST(SingleInstanceLockTest, CopiesStartedTogetherLetExactlyOneThrough)
     }
     touch(start);
 
-    // Everyone but the holder reports at once; the holder waits for the release file.
-    int refused = 0;
+    // Everyone but the holder reports; the holder waits for the release file.
+    const auto refused = [&children] {
+        return std::count_if(children.cbegin(), children.cend(), [](const auto& child) {
+            return child->state() == QProcess::NotRunning;
+        });
+    };
+    ASSERT_TRUE(TestSupport::waitFor([&] { return refused() >= copies - 1; }))
+        << refused() << " copies reported";
+    EXPECT_EQ(refused(), copies - 1);
     for (auto& child : children) {
-        if (child->waitForFinished(2000)) {
+        if (child->state() == QProcess::NotRunning) {
             EXPECT_EQ(child->exitCode(), 1);
-            ++refused;
         }
     }
-    EXPECT_EQ(refused, copies - 1);
     touch(release);
     int held = 0;
     for (auto& child : children) {

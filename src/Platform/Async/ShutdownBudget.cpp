@@ -34,8 +34,16 @@ ShutdownWaits& ShutdownWaits::system()
     return waits;
 }
 
+ShutdownBudget::ShutdownBudget(std::chrono::milliseconds total)
+    : ShutdownBudget(total, openBudget ? openBudget->m_waits : ShutdownWaits::system())
+{
+}
+
 ShutdownBudget::ShutdownBudget(std::chrono::milliseconds total, ShutdownWaits& waits)
-    : m_waits(waits), m_end(waits.elapsed() + total), m_outer(openBudget)
+    : m_waits(waits), m_end(openBudget && &openBudget->m_waits == &waits
+                                ? std::min(waits.elapsed() + total, openBudget->m_end)
+                                : waits.elapsed() + total),
+      m_outer(openBudget)
 {
     openBudget = this;
 }

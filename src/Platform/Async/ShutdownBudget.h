@@ -34,9 +34,12 @@ public:
     static constexpr std::chrono::milliseconds quit{2000};
     static constexpr std::chrono::milliseconds quitWaits{1200};
 
-    // Opens a budget of `total` from now on `waits`, for as long as it lives.
-    explicit ShutdownBudget(std::chrono::milliseconds total = quitWaits,
-                            ShutdownWaits& waits = ShutdownWaits::system());
+    // Opens a budget of `total` from now, for as long as it lives. Within an open budget it
+    // goes by that one's time and ends no later than it; else by the system's.
+    explicit ShutdownBudget(std::chrono::milliseconds total = quitWaits);
+    // Opens a budget of `total` from now on `waits`; within an open budget on the same waits,
+    // it ends no later than that one.
+    ShutdownBudget(std::chrono::milliseconds total, ShutdownWaits& waits);
     ~ShutdownBudget();
     ShutdownBudget(const ShutdownBudget&) = delete;
     ShutdownBudget& operator=(const ShutdownBudget&) = delete;

@@ -1,5 +1,6 @@
 #include "DesignSystem/Theme/DesktopColorSchemePortal.h"
 #include "DesignSystem/Theme/ThemeController.h"
+#include "TestWait.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -127,7 +128,12 @@ TEST_F(DesktopColorSchemePortalTest, NoPortalOnTheBusLeavesThePlatformPalette)
     ThemeController theme(&portal, ColorScheme::dark);
     QSignalSpy changed(&portal, &SystemAppearanceSource::preferredSchemeChanged);
     portal.start();
-    EXPECT_FALSE(changed.wait(500));
+    // The bus answers the portal's read before a later call to the same missing name.
+    (void)QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.orvvelmo.NobodyHere"), QStringLiteral("/"),
+        QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
+    TestSupport::deliverPostedEvents();
+    EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(theme.effectiveScheme(), ColorScheme::dark);
 }
 
