@@ -256,14 +256,15 @@ ProbeOutcome AtSpiBrowserPageReader::probe(const QString& applicationId, qint64 
     const QDeadlineTimer deadline(m_limits.reading);
     m_worker.start([answer, reading = m_reading, bus = m_sessionBus, deadline, processId] {
         // Whatever the reading does, the next one may start and this one has an answer: an
-        // exception leaving the worker would end the process.
+        // exception leaving the worker would end the process. The next may start before the
+        // answer is given, so a probe made as soon as this one returns is not turned away.
         ProbeOutcome read = ProbeOutcome::unavailable();
         try {
             read = AtSpiReading(bus, deadline).read(processId);
         } catch (...) {
         }
-        answer->set_value(std::move(read));
         reading->store(false);
+        answer->set_value(std::move(read));
     });
     if (outcome.wait_for(m_limits.heartbeatWait) != std::future_status::ready)
         return ProbeOutcome::unavailable();
