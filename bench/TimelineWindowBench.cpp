@@ -104,7 +104,17 @@ void BM_TimelineWindowFloorNothingChanged(benchmark::State& state)
 }
 BENCHMARK(BM_TimelineWindowFloorNothingChanged)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// A calendar read that renamed one card in view, and back, in turn.
+// A calendar read that gave the day's cards as `renamed`, and back, in turn.
+void timeCalendarReads(benchmark::State& state, TimelineWindow& window,
+                       const QList<TimelineMarker>& renamed)
+{
+    int changes = 0;
+    window.time(state, [&] {
+        window.view->board().setIntegrationMarkers(++changes % 2 ? renamed : window.markers);
+    });
+}
+
+// A calendar read that renamed one card in view.
 void BM_TimelineWindowOneCardRenamed(benchmark::State& state)
 {
     TimelineWindow window("timeline-one");
@@ -114,22 +124,15 @@ void BM_TimelineWindowOneCardRenamed(benchmark::State& state)
     for (TimelineMarker& marker : renamed)
         if (marker.id == id)
             marker.label += QStringLiteral(" (revisado)");
-    int changes = 0;
-    window.time(state, [&] {
-        window.view->board().setIntegrationMarkers(++changes % 2 ? renamed : window.markers);
-    });
+    timeCalendarReads(state, window, renamed);
 }
 BENCHMARK(BM_TimelineWindowOneCardRenamed)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// A calendar read that renamed every card, and back, in turn.
+// A calendar read that renamed every card.
 void BM_TimelineWindowEveryCardRenamed(benchmark::State& state)
 {
     TimelineWindow window("timeline-every");
-    const QList<TimelineMarker> renamed = crowdedDay(QStringLiteral(" (revisado)"));
-    int changes = 0;
-    window.time(state, [&] {
-        window.view->board().setIntegrationMarkers(++changes % 2 ? renamed : window.markers);
-    });
+    timeCalendarReads(state, window, crowdedDay(QStringLiteral(" (revisado)")));
 }
 BENCHMARK(BM_TimelineWindowEveryCardRenamed)->Unit(benchmark::kMillisecond)->UseManualTime();
 

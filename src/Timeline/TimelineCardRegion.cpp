@@ -15,19 +15,25 @@ QList<int> TimelineCardRegion::paintOrder(const QList<TimelineCardRegion>& regio
 QList<double> TimelineCardRegion::textEnds(const QList<TimelineCardRegion>& regions,
                                            double textBand)
 {
-    const QList<int> order = paintOrder(regions);
     QList<double> ends(regions.size());
-    for (qsizetype below = 0; below < order.size(); ++below) {
-        const QRectF& frame = regions[order[below]].frame;
-        const QRectF band(frame.left(), frame.top(), frame.width(),
-                          std::min(frame.height(), textBand));
-        double end = frame.right();
-        for (qsizetype above = below + 1; above < order.size(); ++above) {
-            const QRectF& cover = regions[order[above]].frame;
-            if (cover.left() > frame.left() && cover.intersects(band))
-                end = std::min(end, cover.left());
-        }
-        ends[order[below]] = end;
-    }
+    for (qsizetype index = 0; index < regions.size(); ++index)
+        ends[index] = textEnd(regions, index, textBand);
     return ends;
+}
+
+double TimelineCardRegion::textEnd(const QList<TimelineCardRegion>& regions, qsizetype index,
+                                   double textBand)
+{
+    // Painted above it: a higher rank, or the same rank further on (the paint order).
+    const QRectF& frame = regions[index].frame;
+    const int rank = regions[index].rank;
+    const QRectF band(frame.left(), frame.top(), frame.width(), std::min(frame.height(), textBand));
+    double end = frame.right();
+    for (qsizetype above = 0; above < regions.size(); ++above) {
+        const TimelineCardRegion& cover = regions[above];
+        if ((cover.rank > rank || (cover.rank == rank && above > index)) &&
+            cover.frame.left() > frame.left() && cover.frame.intersects(band))
+            end = std::min(end, cover.frame.left());
+    }
+    return end;
 }

@@ -25,6 +25,15 @@ QList<TodayAgendaEntry> entries(const QList<TodayAgendaTask>& tasks,
                                 const QList<TimelineMarker>& timelineItems, const QDateTime& day,
                                 const TaskCalendar& calendar)
 {
+    QList<TodayAgendaEntry> result = unsortedEntries(tasks, timelineItems, day, calendar);
+    std::stable_sort(result.begin(), result.end(), precedes);
+    return result;
+}
+
+QList<TodayAgendaEntry> unsortedEntries(const QList<TodayAgendaTask>& tasks,
+                                        const QList<TimelineMarker>& timelineItems,
+                                        const QDateTime& day, const TaskCalendar& calendar)
+{
     QList<TodayAgendaEntry> result;
     result.reserve(tasks.size() + timelineItems.size());
     const TaskCalendar::Day today = calendar.dayContaining(day);
@@ -35,7 +44,6 @@ QList<TodayAgendaEntry> entries(const QList<TodayAgendaTask>& tasks,
     }
     for (const TimelineMarker& marker : timelineItems)
         result.append({marker});
-    std::stable_sort(result.begin(), result.end(), precedes);
     return result;
 }
 
@@ -81,6 +89,29 @@ bool rankOrder(const TodayAgendaLaneMeasurement& a, const TodayAgendaLaneMeasure
     return a.id < b.id;
 }
 
+bool overlaps(const TodayAgendaLaneMeasurement& a, const TodayAgendaLaneMeasurement& b)
+{
+    return a.desiredY < b.desiredY + b.height && b.desiredY < a.desiredY + a.height;
+}
+
+TodayAgendaLanePlacement placement(const TodayAgendaLaneMeasurement& card,
+                                   const QList<TodayAgendaLaneMeasurement>& cards)
+{
+    std::vector<const TodayAgendaLaneMeasurement*> group;
+    for (const TodayAgendaLaneMeasurement& other : cards) {
+        if (overlaps(card, other))
+            group.push_back(&other);
+    }
+    std::stable_sort(group.begin(), group.end(),
+                     [](const auto* a, const auto* b) { return rankOrder(*a, *b); });
+    const auto found = std::find_if(group.begin(), group.end(),
+                                    [&](const auto* member) { return member->id == card.id; });
+    const int lane = found == group.end() ? 0 : int(found - group.begin());
+    const int count = group.size() < 2 ? 1 : int(group.size());
+    return {card.id, card.desiredY, card.height, double(lane) / count,
+            double(count - lane) / count, lane};
+}
+
 QList<TodayAgendaLanePlacement> placements(const QList<TodayAgendaLaneMeasurement>& measurements)
 {
     QList<TodayAgendaLaneMeasurement> cards = measurements;
@@ -88,23 +119,8 @@ QList<TodayAgendaLanePlacement> placements(const QList<TodayAgendaLaneMeasuremen
         card.height = std::max(card.height, 0.0);
     QList<TodayAgendaLanePlacement> result;
     result.reserve(cards.size());
-    std::vector<const TodayAgendaLaneMeasurement*> group;
-    for (const TodayAgendaLaneMeasurement& card : cards) {
-        group.clear();
-        for (const TodayAgendaLaneMeasurement& other : cards) {
-            if (card.desiredY < other.desiredY + other.height &&
-                other.desiredY < card.desiredY + card.height)
-                group.push_back(&other);
-        }
-        std::stable_sort(group.begin(), group.end(),
-                         [](const auto* a, const auto* b) { return rankOrder(*a, *b); });
-        const auto found = std::find_if(group.begin(), group.end(),
-                                        [&](const auto* member) { return member->id == card.id; });
-        const int lane = found == group.end() ? 0 : int(found - group.begin());
-        const int count = group.size() < 2 ? 1 : int(group.size());
-        result.append({card.id, card.desiredY, card.height, double(lane) / count,
-                       double(count - lane) / count, lane});
-    }
+    for (const TodayAgendaLaneMeasurement& card : cards)
+        result.append(placement(card, cards));
     return result;
 }
 

@@ -56,6 +56,10 @@ namespace TodayAgendaLaneLogic {
 QList<TodayAgendaEntry> entries(const QList<TodayAgendaTask>& tasks,
                                 const QList<TimelineMarker>& timelineItems, const QDateTime& day,
                                 const TaskCalendar& calendar);
+// The same entries in the order given: the tasks, then the items.
+QList<TodayAgendaEntry> unsortedEntries(const QList<TodayAgendaTask>& tasks,
+                                        const QList<TimelineMarker>& timelineItems,
+                                        const QDateTime& day, const TaskCalendar& calendar);
 QStringList taskIDs(const QList<TodayAgendaEntry>& entries);
 bool precedes(const TodayAgendaEntry& a, const TodayAgendaEntry& b);
 } // namespace TodayAgendaLaneLogic
@@ -65,6 +69,11 @@ namespace TodayAgendaLaneLayoutLogic {
 // it, and its lane is its place in that group by rank order. Cards sharing an id all take the
 // lane of the first of them in the rank order.
 QList<TodayAgendaLanePlacement> placements(const QList<TodayAgendaLaneMeasurement>& measurements);
+// The placement of one card among `cards` (heights of zero or more), as `placements` gives it:
+// it changes only when a card that overlaps it, before or after, changes.
+TodayAgendaLanePlacement placement(const TodayAgendaLaneMeasurement& card,
+                                   const QList<TodayAgendaLaneMeasurement>& cards);
+bool overlaps(const TodayAgendaLaneMeasurement& a, const TodayAgendaLaneMeasurement& b);
 bool rankOrder(const TodayAgendaLaneMeasurement& a, const TodayAgendaLaneMeasurement& b);
 // The placements by id; of placements sharing an id the first wins.
 QHash<QString, TodayAgendaLanePlacement> byID(const QList<TodayAgendaLanePlacement>& placements);

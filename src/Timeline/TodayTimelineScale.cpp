@@ -23,21 +23,45 @@ TodayTimelineScale::TodayTimelineScale(const TimelineInterval& window,
                                        const QList<TimelineInterval>& cardIntervals)
     : m_window(window)
 {
-    const double total = m_window.seconds() / 3600.0;
-    std::optional<double> low;
-    std::optional<double> high;
-    for (const TimelineInterval& card : cardIntervals) {
-        const QDateTime start = std::max(card.start, window.start);
-        const QDateTime end = std::min(card.end, window.end);
-        if (!(end > start))
-            continue;
-        const double s = window.start.msecsTo(start) / 3600000.0;
-        const double e = window.start.msecsTo(end) / 3600000.0;
-        low = low ? std::min(*low, s) : s;
-        high = high ? std::max(*high, e) : e;
+    QList<std::pair<double, double>> hours;
+    for (const TimelineInterval& card : cardIntervals)
+        if (const auto span = cardHours(window, card))
+            hours.append(*span);
+    m_occupied = occupiedOf(window, hours);
+}
+
+std::optional<std::pair<double, double>> TodayTimelineScale::cardHours(
+    const TimelineInterval& window, const TimelineInterval& card)
+{
+    const QDateTime start = std::max(card.start, window.start);
+    const QDateTime end = std::min(card.end, window.end);
+    if (!(end > start))
+        return std::nullopt;
+    return std::pair{window.start.msecsTo(start) / 3600000.0, window.start.msecsTo(end) / 3600000.0};
+}
+
+TodayTimelineScale TodayTimelineScale::fromCardHours(const TimelineInterval& window,
+                                                     const QList<std::pair<double, double>>& hours)
+{
+    TodayTimelineScale scale(window, QList<TimelineInterval>{});
+    scale.m_occupied = occupiedOf(window, hours);
+    return scale;
+}
+
+std::optional<std::pair<double, double>>
+TodayTimelineScale::occupiedOf(const TimelineInterval& window,
+                               const QList<std::pair<double, double>>& hours)
+{
+    if (hours.isEmpty())
+        return std::nullopt;
+    double low = hours.front().first;
+    double high = hours.front().second;
+    for (const auto& [start, end] : hours) {
+        low = std::min(low, start);
+        high = std::max(high, end);
     }
-    if (low)
-        m_occupied = std::pair{std::max(std::floor(*low), 0.0), std::min(std::ceil(*high), total)};
+    const double total = window.seconds() / 3600.0;
+    return std::pair{std::max(std::floor(low), 0.0), std::min(std::ceil(high), total)};
 }
 
 double TodayTimelineScale::yAtSeconds(double secondsSinceEpoch) const

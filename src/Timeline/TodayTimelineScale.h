@@ -21,6 +21,13 @@ public:
 
     TodayTimelineScale(const TimelineInterval& window,
                        const QList<TimelineInterval>& cardIntervals);
+    // A card's span in hours from the window's start, cut to the window; none outside it.
+    static std::optional<std::pair<double, double>> cardHours(const TimelineInterval& window,
+                                                              const TimelineInterval& card);
+    // The scale of cards whose `cardHours` are given: what the constructor gives for them.
+    static TodayTimelineScale
+    fromCardHours(const TimelineInterval& window,
+                  const QList<std::pair<double, double>>& hours);
 
     const TimelineInterval& window() const { return m_window; }
     // Hours from the window's start; absent when no card overlaps the window.
@@ -33,6 +40,8 @@ public:
     bool operator==(const TodayTimelineScale&) const = default;
 
 private:
+    static std::optional<std::pair<double, double>>
+    occupiedOf(const TimelineInterval& window, const QList<std::pair<double, double>>& hours);
     double yAtSeconds(double secondsSinceEpoch) const;
 
     TimelineInterval m_window;

@@ -313,3 +313,158 @@ TEST_F(TodayTimelineBoardTest, AMeetingMoveWaitsForItsCalendarAndBlocksAnother)
     EXPECT_FALSE(board.pendingMove());
     EXPECT_EQ(board.dropMessage(), QStringLiteral("Não foi possível mudar o horário da reunião."));
 }
+
+// After each change the board lays out, reusing what the change left alone, exactly what a
+// board laid out afresh on the same inputs does, and names as changed exactly the cards whose
+// rows differ: a change of one task names its card and those whose lane it moved.
+TEST_F(TodayTimelineBoardTest, AChangeLaysOutWhatAFreshBoardDoesAndNamesTheCardsItChanged)
+{
+    QList<IssueTask*> tasks;
+    for (int i = 0; i < 40; ++i) {
+        IssueTask::Fields fields = records.taskFields(QStringLiteral("Tarefa %1").arg(i));
+        if (i % 4 != 3)
+            fields.scheduledAt = hostTime(8 + i % 9, i % 4 * 15);
+        fields.plannedDurationSeconds = 900 * (1 + i % 3);
+        tasks.append(records.task(fields));
+    }
+    QList<TimelineMarker> markers;
+    for (int i = 0; i < 12; ++i) {
+        TimelineMarker marker =
+            hostMarker(TimelineMarkerTone::meeting, hostTime(9 + i % 6, i % 2 * 30), 45);
+        marker.id = QStringLiteral("external:google:%1").arg(i);
+        marker.label = QStringLiteral("Reunião %1").arg(i);
+        marker.routineID.reset();
+        marker.occurrenceID.reset();
+        markers.append(marker);
+    }
+    host.routineList = {routine(QStringLiteral("workStart"), 8, 1),
+                        routine(QStringLiteral("lunch"), 12, 60)};
+    board.setTasks(tasks);
+    board.setIntegrationMarkers(markers);
+    const auto rowKeyOf = [](const IssueTask* task) {
+        return QStringLiteral("task:") + task->stableID();
+    };
+    const QString markerKey = QStringLiteral("timeline:external:google:3");
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        // Keys the change must name; it may name more only for cards whose rows changed.
+        std::function<QStringList()> named;
+        // A wider day moves every card.
+        bool movesEveryCard = false;
+    };
+    const Case cases[] = {
+        {"a title changed in place",
+         [&] {
+             tasks[0]->setTitle(QStringLiteral("Outro título"));
+             board.setTasks(tasks);
+         },
+         [&] { return QStringList{rowKeyOf(tasks[0])}; }},
+        {"a priority changed in place",
+         [&] {
+             tasks[1]->setPriority(TaskPriority::high);
+             board.setTasks(tasks);
+         },
+         [&] { return QStringList{rowKeyOf(tasks[1])}; }},
+        {"a task moved to another hour",
+         [&] {
+             tasks[2]->setScheduledAt(hostTime(15, 45));
+             board.setTasks(tasks);
+         },
+         [&] { return QStringList{rowKeyOf(tasks[2])}; }},
+        {"a task made longer",
+         [&] {
+             tasks[4]->setPlannedDurationSeconds(3600);
+             board.setTasks(tasks);
+         },
+         [&] { return QStringList{rowKeyOf(tasks[4])}; }},
+        {"a task added over others",
+         [&] {
+             IssueTask::Fields fields = records.taskFields(QStringLiteral("Nova"));
+             fields.scheduledAt = hostTime(10);
+             fields.plannedDurationSeconds = 3600;
+             tasks.append(records.task(fields));
+             board.setTasks(tasks);
+         },
+         [&] { return QStringList{rowKeyOf(tasks.last())}; }},
+        {"a task removed",
+         [&] {
+             tasks.removeAt(5);
+             board.setTasks(tasks);
+         },
+         [] { return QStringList{}; }},
+        {"a task's time taken away",
+         [&] {
+             tasks[9]->setScheduledAt(std::nullopt);
+             board.setTasks(tasks);
+         },
+         [&] { return QStringList{rowKeyOf(tasks[9])}; }},
+        {"a task planned for yesterday",
+         [&] {
+             tasks[7]->setScheduledAt(inSaoPauloMarch2026(9, 10));
+             board.setTasks(tasks);
+         },
+         [&] { return QStringList{rowKeyOf(tasks[7])}; }},
+        {"a task given a time",
+         [&] {
+             tasks[3]->setScheduledAt(hostTime(11, 15));
+             board.setTasks(tasks);
+         },
+         [&] { return QStringList{rowKeyOf(tasks[3])}; }},
+        {"a meeting renamed",
+         [&] {
+             markers[3].label = QStringLiteral("Reunião revista");
+             board.setIntegrationMarkers(markers);
+         },
+         [&] { return QStringList{markerKey}; }},
+        {"a meeting moved",
+         [&] {
+             markers[3].date = hostTime(16);
+             markers[3].endDate = hostTime(16, 30);
+             board.setIntegrationMarkers(markers);
+         },
+         [&] { return QStringList{markerKey}; }},
+        {"a task late in the evening widens the day",
+         [&] {
+             tasks[8]->setScheduledAt(hostTime(21));
+             board.setTasks(tasks);
+         },
+         [&] { return QStringList{rowKeyOf(tasks[8])}; }, true},
+        {"nothing changed", [&] { board.setTasks(tasks); }, [] { return QStringList{}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        QHash<QString, TodayTimelineBoard::Row> before;
+        for (const TodayTimelineBoard::Row& row : board.day().rows)
+            before.insert(row.key, row);
+        c.apply();
+        TodayTimelineBoard fresh(*defaults, host, boardClock);
+        fresh.setCalendar(saoPauloCalendar);
+        fresh.setTasks(tasks);
+        fresh.setIntegrationMarkers(markers);
+        const TodayTimelineBoard::Day& day = board.day();
+        EXPECT_EQ(day.rows, fresh.day().rows);
+        EXPECT_EQ(day.scale, fresh.day().scale);
+        EXPECT_EQ(day.timelineHeight, fresh.day().timelineHeight);
+        EXPECT_EQ(day.workBoundaries, fresh.day().workBoundaries);
+        EXPECT_EQ(day.timedTasks, fresh.day().timedTasks);
+        EXPECT_EQ(day.unscheduledTasks, fresh.day().unscheduledTasks);
+
+        const TodayTimelineBoard::Change& change = board.lastChange();
+        ASSERT_FALSE(change.everyCard);
+        QSet<QString> differing;
+        for (const TodayTimelineBoard::Row& row : day.rows)
+            if (!before.contains(row.key) || before.value(row.key) != row)
+                differing.insert(row.key);
+        for (const QString& key : before.keys())
+            if (!board.row(key))
+                differing.insert(key);
+        EXPECT_EQ(change.keys, differing);
+        for (const QString& key : c.named())
+            EXPECT_TRUE(change.keys.contains(key)) << key.toStdString();
+        if (!c.movesEveryCard) {
+            EXPECT_LT(change.keys.size(), 12) << "a change of one card names few";
+        }
+    }
+}

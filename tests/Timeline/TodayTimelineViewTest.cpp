@@ -16,11 +16,13 @@
 
 #include "ContrastProbe.h"
 #include "FakeTodayTimelineHost.h"
+#include "ManualTimers.h"
 #include "PointerEvents.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestTime.h"
+#include "TestWait.h"
 
 #include "ScreenRenders.h"
 #include <QAccessible>
@@ -144,7 +146,7 @@ protected:
     TestRecords records{store, viewTime(7)};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     TestSupport::FakeTodayTimelineHost host{*defaults};
-    const Platform::ManualClock viewClock{viewTime(10, 40)};
+    Platform::ManualClock viewClock{viewTime(10, 40)};
     QList<IssueTask*> tasks;
     DemoCalendarDay calendar;
 };
@@ -557,6 +559,8 @@ TEST_F(TodayTimelineViewTest, AChangedCardIsDrawnAgainWhileTheOthersKeepTheirPic
 
 // What the window repaints after a change, painted over what the ruler showed before it, is what
 // the ruler paints whole: a change that repaints only where cards changed leaves no stale pixel.
+// And the repaint stays there: within the old and new places, shadows included, of the cards
+// the change touched or moved and of the cards those reach.
 TEST_F(TodayTimelineViewTest, ARepaintAfterAChangeLeavesNothingStale)
 {
     struct RepaintedArea : QObject {
@@ -574,31 +578,47 @@ TEST_F(TodayTimelineViewTest, ARepaintAfterAChangeLeavesNothingStale)
     };
     IssueTask* proposal = taskTitled(QStringLiteral("Revisar proposta do cliente"));
     IssueTask* agenda = taskTitled(QStringLiteral("Preparar pauta da reunião"));
+    const auto keyOf = [](const IssueTask* task) {
+        return QStringLiteral("task:") + task->stableID();
+    };
     struct Case {
         const char* change;
         std::function<void(TodayTimelineView&)> apply;
+        // The cards the change touches, besides those it moves.
+        std::function<QStringList(const TodayTimelineView&)> touched;
     };
     const Case cases[] = {
         {"title",
          [&](TodayTimelineView& view) {
              proposal->setTitle(QStringLiteral("Revisar a proposta nova"));
              view.setTasks(tasks);
-         }},
+         },
+         [&](const TodayTimelineView&) { return QStringList{keyOf(proposal)}; }},
         {"status",
          [&](TodayTimelineView& view) {
              agenda->setExecutionStatus(ExecutionStatus::doing);
              view.setTasks(tasks);
-         }},
+         },
+         [&](const TodayTimelineView&) { return QStringList{keyOf(agenda)}; }},
         {"selection",
          [&](TodayTimelineView& view) {
              view.board().selectRow(rowTitled(view.board(), agenda->title()).key);
-         }},
-        {"timer", [&](TodayTimelineView& view) { view.ruler()->setTimerTask(proposal); }},
+         },
+         [&](const TodayTimelineView&) { return QStringList{keyOf(agenda)}; }},
+        {"timer", [&](TodayTimelineView& view) { view.ruler()->setTimerTask(proposal); },
+         [&](const TodayTimelineView&) { return QStringList{keyOf(proposal)}; }},
         {"appearance",
          [](TodayTimelineView& view) {
              TaskCardAppearance look;
              look.colorAccent = CardColorAccent::none;
              view.setAppearance(look);
+         },
+         [](const TodayTimelineView& view) {
+             QStringList keys;
+             for (const TodayTimelineBoard::Row& row : view.board().day().rows)
+                 if (row.task)
+                     keys.append(row.key);
+             return keys;
          }},
         {"a card added",
          [&](TodayTimelineView& view) {
@@ -607,21 +627,29 @@ TEST_F(TodayTimelineViewTest, ARepaintAfterAChangeLeavesNothingStale)
              fields.plannedDurationSeconds = 1800;
              tasks.append(records.task(fields));
              view.setTasks(tasks);
-         }},
+         },
+         [&](const TodayTimelineView&) { return QStringList{keyOf(tasks.last())}; }},
         {"a card gone",
          [&](TodayTimelineView& view) {
              tasks.removeOne(agenda);
              view.setTasks(tasks);
-         }},
+         },
+         [&](const TodayTimelineView&) { return QStringList{keyOf(agenda)}; }},
         {"time",
          [&](TodayTimelineView& view) {
              proposal->setScheduledAt(viewTime(11, 30));
              view.setTasks(tasks);
-         }},
+         },
+         [&](const TodayTimelineView&) { return QStringList{keyOf(proposal)}; }},
     };
     auto view = makeView(ColorScheme::light);
     view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    // The first scroll, to seven o'clock, paints what it brings into view.
+    ASSERT_TRUE(waitFor([&] {
+        return view->scrollArea()->verticalScrollBar()->value() ==
+               int(std::lround(view->initialScrollY()));
+    }));
     settle();
     TodayTimelineRuler& ruler = *view->ruler();
     const auto paintedWhole = [&ruler] {
@@ -630,16 +658,47 @@ TEST_F(TodayTimelineViewTest, ARepaintAfterAChangeLeavesNothingStale)
         ruler.render(&painter);
         return whole;
     };
+    const auto frames = [&ruler] {
+        QHash<QString, QRectF> byKey;
+        for (const TodayTimelineBoard::Row& row : ruler.board().day().rows)
+            byKey.insert(row.key, ruler.cardFrame(row));
+        return byKey;
+    };
+    // A card's shadow reaches 16 points past its frame.
+    const auto drawn = [](const QRectF& frame) {
+        return frame.adjusted(-16, -16, 16, 16).toAlignedRect();
+    };
     QImage shown = paintedWhole();
     RepaintedArea repainted;
     ruler.installEventFilter(&repainted);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
+        const QHash<QString, QRectF> before = frames();
         repainted.region = {};
         c.apply(*view);
         settle();
         ASSERT_EQ(shown.size(), ruler.size()) << "the ruler kept its size";
         ASSERT_FALSE(repainted.region.isEmpty());
+        const QHash<QString, QRectF> after = frames();
+        QRegion changedPlaces;
+        QStringList changedKeys = c.touched(*view);
+        for (const QString& key : before.keys() + after.keys())
+            if (before.value(key) != after.value(key))
+                changedKeys.append(key);
+        for (const QString& key : changedKeys)
+            for (const QHash<QString, QRectF>* frame : {&before, &after})
+                if (frame->contains(key))
+                    changedPlaces += drawn(frame->value(key));
+        QRegion allowed = changedPlaces;
+        for (const QHash<QString, QRectF>* frame : {&before, &after})
+            for (const QRectF& card : *frame)
+                if (changedPlaces.intersects(card.toAlignedRect()))
+                    allowed += drawn(card);
+        const QRect beyond = (repainted.region - allowed).boundingRect();
+        EXPECT_TRUE(beyond.isEmpty()) << "repainted beyond the changed cards, within " << beyond.x()
+                                      << "," << beyond.y() << " " << beyond.width() << "x"
+                                      << beyond.height() << " of " << ruler.width() << "x"
+                                      << ruler.height();
         {
             QPainter painter(&shown);
             // render() puts the region's corner at the offset given.
@@ -656,4 +715,43 @@ TEST_F(TodayTimelineViewTest, ARepaintAfterAChangeLeavesNothingStale)
                 stale += std::abs(qGray(shown.pixel(x, y)) - qGray(whole.pixel(x, y))) > 40;
         EXPECT_EQ(stale, 0);
     }
+}
+
+// The line's second and the board's minute run only while the ruler is shown; shown again, the
+// line moves on at once and the board lays out the day a minute has passed over.
+TEST_F(TodayTimelineViewTest, TheClockStopsWhileHiddenAndCatchesUpWhenShown)
+{
+    TestSupport::ManualTimers timers;
+    auto view = makeView(ColorScheme::light);
+    TodayTimelineRuler& ruler = *view->ruler();
+    ruler.useTimers(timers);
+    int layouts = 0;
+    QObject::connect(&view->board(), &TodayTimelineBoard::changed, &ruler, [&] { ++layouts; });
+    view->show();
+    ASSERT_EQ(timers.pending(), 2) << "the second and the minute";
+    const QDateTime shownAt = ruler.lineTime();
+
+    viewClock.advance(60);
+    timers.elapseAll();
+    EXPECT_EQ(ruler.lineTime(), shownAt.addSecs(60));
+    EXPECT_EQ(layouts, 1) << "the minute laid the day out";
+    EXPECT_EQ(timers.pending(), 2) << "both wait again";
+
+    view->hide();
+    timers.elapseAll();
+    EXPECT_EQ(timers.pending(), 0) << "hidden, nothing waits again";
+    EXPECT_EQ(layouts, 1);
+    EXPECT_EQ(ruler.lineTime(), shownAt.addSecs(60));
+
+    viewClock.advance(5 * 60 + 20);
+    view->show();
+    EXPECT_EQ(ruler.lineTime(), shownAt.addSecs(6 * 60)) << "the line caught up";
+    EXPECT_EQ(layouts, 2) << "the day was laid out again";
+    EXPECT_EQ(view->board().laidOutAt(), viewClock.now().toLocalTime());
+    EXPECT_EQ(timers.pending(), 2);
+
+    view->hide();
+    viewClock.advance(30);
+    view->show();
+    EXPECT_EQ(layouts, 2) << "under a minute since the last layout";
 }

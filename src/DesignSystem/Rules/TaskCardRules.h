@@ -23,6 +23,8 @@ struct TaskCardFacts {
     bool isCompleted = false;
     // One flag per checklist item: whether it is done.
     QList<bool> checklist;
+
+    bool operator==(const TaskCardFacts&) const = default;
 };
 
 struct DeadlineChip {

@@ -4,8 +4,11 @@
 // come from its host, and its writes go out through it, answering whether it stored the change.
 #pragma once
 
+#include "DesignSystem/Rules/TaskCardRules.h"
 #include "Model/Routines/Routine.h"
+#include "Model/Tasks/ExecutionStatus.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Model/Tasks/TaskPriority.h"
 #include "Tasks/TodayTimeline/TimelineMoveProposal.h"
 #include "Tasks/TodayTimeline/TodayTimelineHost.h"
 #include "Tasks/TodayTimeline/TodayTimelineItems.h"
@@ -34,6 +37,18 @@ public:
     static inline const QString resetMessage = QStringLiteral(
         "A exclusão dos dados locais está em andamento. Aguarde a conclusão antes de fazer alterações.");
 
+    // What a task card shows of its task, kept to tell a task changed in place.
+    struct TaskFace {
+        QString title;
+        ExecutionStatus status = ExecutionStatus::todo;
+        TaskPriority priority = TaskPriority::medium;
+        qint64 plannedDurationSeconds = 0;
+        DesignSystem::TaskCardFacts facts;
+
+        static TaskFace of(const IssueTask& task);
+        bool operator==(const TaskFace&) const = default;
+    };
+
     // One card of the lane: its key, entry, slot and lane.
     struct Row {
         TodayAgendaEntry entry;
@@ -42,6 +57,18 @@ public:
         TodayAgendaLanePlacement placement;
         // The drawn height: two points inside the slot, at least 16.
         double cardHeight = 0;
+        // The height that takes clicks and drags: a marker's own, else the slot's.
+        double frameHeight = 0;
+        std::optional<TaskFace> face;
+
+        bool operator==(const Row&) const = default;
+    };
+
+    // What the last `changed` changed of the cards: every card, or the cards of `keys` (those
+    // that came, went, or changed what they show or where, selection included).
+    struct Change {
+        bool everyCard = true;
+        QSet<QString> keys;
     };
 
     struct Day {
@@ -80,8 +107,13 @@ public:
     void reloadRoutineResponses();
     // Lays the day out again from the inputs and the clock.
     void refresh();
+    // The clock's instant at the last layout.
+    const QDateTime& laidOutAt() const { return m_laidOutAt; }
 
     const Day& day() const { return m_day; }
+    // The row of a key, if it is on the lane.
+    const Row* row(const QString& key) const;
+    const Change& lastChange() const { return m_change; }
     static double laneWidth(double totalTaskWidth);
 
     const std::optional<QString>& selectedTimelineItemID() const { return m_selectedItemID; }
@@ -128,6 +160,26 @@ public:
 
 private:
     void setDropMessage(const QString& message);
+    QSet<QString> selectedKeys() const;
+    // Emits `changed` for `change`.
+    void announce(Change change);
+    // Emits `changed` for the cards whose selection may have changed since `selectedBefore`.
+    void announceSelection(const QSet<QString>& selectedBefore);
+    // What the last layout worked out, kept so that the next works out only what changed: the
+    // day's entries in order with their keys, and each card's measurement and placement.
+    struct Lane {
+        QList<TodayAgendaEntry> sorted;
+        QStringList keys;
+        QHash<QString, qsizetype> index; // by key, into sorted
+        // Each entry's hours on the scale (TodayTimelineScale::cardHours), by key.
+        QHash<QString, std::optional<std::pair<double, double>>> hours;
+        QHash<QString, TodayAgendaLaneMeasurement> measured;
+        QHash<QString, TodayAgendaLanePlacement> placed;
+    };
+    // The entries in order; with `changed`, the last layout's order with the entries of those
+    // keys taken out and put back where they now belong.
+    static void sortInto(Lane& lane, const QList<TodayAgendaEntry>& entries,
+                         const QStringList& keys, const Lane* last, const QSet<QString>& changed);
 
     Platform::UserDefaults& m_defaults;
     TodayTimelineHost& m_host;
@@ -139,6 +191,11 @@ private:
     bool m_localAccountResetInProgress = false;
     IssueTask* m_selectedTask = nullptr;
     Day m_day;
+    Lane m_lane;
+    QHash<QString, qsizetype> m_rowIndex; // by key, into m_day.rows
+    QTimeZone m_laidOutZone;
+    QDateTime m_laidOutAt;
+    Change m_change;
     std::optional<QString> m_selectedItemID;
     std::optional<TimelineMarker> m_selectedMeeting;
     std::optional<TimelineDraftInterval> m_draft;

@@ -33,13 +33,6 @@ TodayAgendaTask agendaTask(const IssueTask& task)
             TaskDurations::estimateSeconds(task), task.createdAt()};
 }
 
-QList<TodayAgendaEntry> agendaEntries(const QList<TodayAgendaTask>& tasks,
-                                      const QList<TimelineMarker>& items, const QDateTime& now,
-                                      const TaskCalendar& calendar)
-{
-    return TodayAgendaLaneLogic::entries(tasks, items, now, calendar);
-}
-
 TimelineInterval window(const QDateTime& now, const TaskCalendar& calendar)
 {
     const TaskCalendar::Day day = calendar.dayContaining(now);
@@ -62,19 +55,15 @@ double agendaHeight(const TodayAgendaEntry& entry)
     return seconds / 3600.0 * pointsPerHour;
 }
 
-TodayTimelineScale scale(const TimelineInterval& window, const QList<TodayAgendaEntry>& entries)
+std::optional<TimelineInterval> scaleInterval(const TodayAgendaEntry& entry)
 {
-    QList<TimelineInterval> cards;
-    for (const TodayAgendaEntry& entry : entries) {
-        if (entry.marker() && entry.marker()->isWorkBoundary())
-            continue;
-        const std::optional<QDateTime> start = entry.start();
-        if (!start)
-            continue;
-        const double seconds = std::max(agendaHeight(entry) / pointsPerHour * 3600.0, 0.0);
-        cards.append({*start, start->addMSecs(qint64(seconds * 1000.0))});
-    }
-    return TodayTimelineScale(window, cards);
+    if (entry.marker() && entry.marker()->isWorkBoundary())
+        return std::nullopt;
+    const std::optional<QDateTime> start = entry.start();
+    if (!start)
+        return std::nullopt;
+    const double seconds = std::max(agendaHeight(entry) / pointsPerHour * 3600.0, 0.0);
+    return TimelineInterval{*start, start->addMSecs(qint64(seconds * 1000.0))};
 }
 
 } // namespace TodayTimelineItems

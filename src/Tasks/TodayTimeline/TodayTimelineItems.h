@@ -32,12 +32,10 @@ QList<TimelineMarker> timelineItems(const TodayTimelineInputs& inputs, const QDa
                                     const TaskCalendar& calendar);
 // The task's card, as long as its planned duration or else its effective estimate.
 TodayAgendaTask agendaTask(const IssueTask& task);
-QList<TodayAgendaEntry> agendaEntries(const QList<TodayAgendaTask>& tasks,
-                                      const QList<TimelineMarker>& items, const QDateTime& now,
-                                      const TaskCalendar& calendar);
 TimelineInterval window(const QDateTime& now, const TaskCalendar& calendar);
 double agendaHeight(const TodayAgendaEntry& entry);
-// The tasks count only when the engagement filter shows tasks.
-TodayTimelineScale scale(const TimelineInterval& window, const QList<TodayAgendaEntry>& entries);
+// The span an entry takes on the scale (TodayTimelineScale::cardHours): none for a work
+// boundary or an entry without a time.
+std::optional<TimelineInterval> scaleInterval(const TodayAgendaEntry& entry);
 
 } // namespace TodayTimelineItems

@@ -8,8 +8,8 @@
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "Model/Common/DateFormatting.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Async/Timers.h"
 #include "Platform/Core/ProcessFlags.h"
-#include "Tasks/List/TaskRowContent.h"
 #include "Tasks/Planning/TaskDurations.h"
 #include "Tasks/TodayTimeline/TodayAgendaTaskCardContent.h"
 #include "Tasks/Widgets/TodayTimeline/TodayAgendaTaskCardPainter.h"
@@ -49,19 +49,15 @@ QString workBoundaryTitle(const TimelineMarker& marker)
 } // namespace
 
 TodayTimelineRuler::TodayTimelineRuler(TodayTimelineBoard& board, QWidget* parent)
-    : QWidget(parent), m_board(board), m_clockTimer(new QTimer(this)),
-      m_refreshTimer(new QTimer(this))
+    : QWidget(parent), m_board(board), m_timers(&Platform::Timers::system())
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     installTodayTimelineRulerAccessibility();
-    m_clockTimer->setInterval(1000);
-    connect(m_clockTimer, &QTimer::timeout, this, &TodayTimelineRuler::advanceClock);
-    m_clockTimer->start();
-    m_refreshTimer->setInterval(60 * 1000);
-    connect(m_refreshTimer, &QTimer::timeout, &m_board, &TodayTimelineBoard::refresh);
-    m_refreshTimer->start();
-    connect(&m_board, &TodayTimelineBoard::changed, this, &TodayTimelineRuler::relayout);
+    connect(&m_board, &TodayTimelineBoard::changed, this, [this] {
+        const TodayTimelineBoard::Change& change = m_board.lastChange();
+        relayout(change.everyCard ? std::nullopt : std::optional(change.keys));
+    });
     relayout();
 }
 
@@ -89,8 +85,48 @@ void TodayTimelineRuler::setTimerTask(const IssueTask* task)
 {
     if (task == m_timerTask)
         return;
+    QSet<QString> keys;
+    for (const TodayTimelineBoard::Row& row : m_board.day().rows)
+        if (row.task && (row.task == m_timerTask || row.task == task))
+            keys.insert(row.key);
     m_timerTask = task;
-    update(keepUnchangedCards());
+    update(keepUnchangedCards(keys));
+}
+
+void TodayTimelineRuler::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_shownWaits)
+        return;
+    m_shownWaits = new QObject(this);
+    // What the hidden minutes would have moved.
+    advanceClock();
+    const QDateTime now = m_board.now();
+    if (m_board.laidOutAt().secsTo(now) >= 60)
+        m_board.refresh();
+    tickEverySecond();
+    const qint64 due = std::clamp<qint64>(now.msecsTo(m_board.laidOutAt().addSecs(60)), 0, 60'000);
+    m_timers->after(std::chrono::milliseconds(due), m_shownWaits, [this] { refreshEveryMinute(); });
+}
+
+void TodayTimelineRuler::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    delete m_shownWaits;
+}
+
+void TodayTimelineRuler::tickEverySecond()
+{
+    m_timers->after(std::chrono::seconds(1), m_shownWaits, [this] {
+        advanceClock();
+        tickEverySecond();
+    });
+}
+
+void TodayTimelineRuler::refreshEveryMinute()
+{
+    m_board.refresh();
+    m_timers->after(std::chrono::seconds(60), m_shownWaits, [this] { refreshEveryMinute(); });
 }
 
 void TodayTimelineRuler::advanceClock()
@@ -107,47 +143,96 @@ void TodayTimelineRuler::advanceClock()
     }
 }
 
-// A card keeps its picture only while everything it shows is the same.
-QRegion TodayTimelineRuler::keepUnchangedCards()
+QRect TodayTimelineRuler::drawnArea(const QRectF& frame)
 {
-    const auto drawnArea = [](const QRectF& frame) {
-        return frame.adjusted(-cardCacheMargin, -cardCacheMargin, cardCacheMargin, cardCacheMargin)
-            .toAlignedRect();
-    };
-    const TodayTimelineBoard::Day& day = m_board.day();
-    QHash<QString, KeptCard> kept;
-    kept.reserve(day.rows.size());
-    QRegion changed;
-    for (const TodayTimelineBoard::Row& row : day.rows) {
-        KeptCard card{cardInputs(row), cardFrame(row)};
-        const auto old = m_keptCards.constFind(row.key);
-        const bool known = old != m_keptCards.cend();
-        if (known && old->inputs == card.inputs) {
-            card.shown = old->shown;
-            card.picture = old->picture;
-        }
-        if (!known || old->inputs != card.inputs || old->frame != card.frame) {
-            changed += drawnArea(card.frame);
-            if (known)
-                changed += drawnArea(old->frame);
-        }
-        kept.insert(row.key, std::move(card));
-    }
-    for (auto old = m_keptCards.cbegin(); old != m_keptCards.cend(); ++old)
-        if (!kept.contains(old.key()))
+    return frame.adjusted(-cardCacheMargin, -cardCacheMargin, cardCacheMargin, cardCacheMargin)
+        .toAlignedRect();
+}
+
+// A card keeps its picture only while everything it shows is the same.
+void TodayTimelineRuler::keepCard(const QString& key, QRegion& changed)
+{
+    const TodayTimelineBoard::Row* row = m_board.row(key);
+    const auto old = m_keptCards.find(key);
+    const bool known = old != m_keptCards.end();
+    if (!row) {
+        if (known) {
             changed += drawnArea(old->frame);
-    m_keptCards = std::move(kept);
+            m_keptCards.erase(old);
+        }
+        return;
+    }
+    KeptCard card{cardInputs(*row), cardFrame(*row)};
+    if (known && old->inputs == card.inputs) {
+        card.shown = old->shown;
+        card.picture = old->picture;
+    }
+    if (!known || old->inputs != card.inputs || old->frame != card.frame) {
+        changed += drawnArea(card.frame);
+        if (known)
+            changed += drawnArea(old->frame);
+    }
+    m_keptCards.insert(key, std::move(card));
+}
+
+QRegion TodayTimelineRuler::keepUnchangedCards(const std::optional<QSet<QString>>& keys)
+{
+    QRegion changed;
+    if (keys) {
+        for (const QString& key : *keys)
+            keepCard(key, changed);
+        return changed;
+    }
+    QSet<QString> every;
+    for (const TodayTimelineBoard::Row& row : m_board.day().rows)
+        every.insert(row.key);
+    for (auto kept = m_keptCards.cbegin(); kept != m_keptCards.cend(); ++kept)
+        every.insert(kept.key());
+    for (const QString& key : every)
+        keepCard(key, changed);
     return changed;
 }
 
-void TodayTimelineRuler::relayout()
+void TodayTimelineRuler::relayout(const std::optional<QSet<QString>>& keys)
 {
     const TodayTimelineBoard::Day& day = m_board.day();
-    m_textEnds.clear();
-    const QList<double> textEnds = TimelineCardRegion::textEnds(cardRegions(), cardTextBand);
-    for (qsizetype index = 0; index < day.rows.size(); ++index)
-        m_textEnds.insert(day.rows[index].key, textEnds[index]);
-    QRegion changed = keepUnchangedCards();
+    const QList<TimelineCardRegion> regions = cardRegions();
+    QRegion changed;
+    if (!keys) {
+        m_textEnds.clear();
+        const QList<double> textEnds = TimelineCardRegion::textEnds(regions, cardTextBand);
+        for (qsizetype index = 0; index < day.rows.size(); ++index)
+            m_textEnds.insert(day.rows[index].key, textEnds[index]);
+        changed = keepUnchangedCards();
+    } else {
+        // A card's text ends where a card drawn over it begins, so the cards a changed card
+        // reaches where it was or where it is may end their text elsewhere.
+        QSet<QString> touched = *keys;
+        QList<QRect> reached;
+        for (const QString& key : *keys) {
+            if (const auto kept = m_keptCards.constFind(key); kept != m_keptCards.cend())
+                reached.append(drawnArea(kept->frame));
+            if (const TodayTimelineBoard::Row* row = m_board.row(key))
+                reached.append(drawnArea(cardFrame(*row)));
+            else
+                m_textEnds.remove(key);
+        }
+        for (qsizetype index = 0; index < day.rows.size(); ++index) {
+            const TodayTimelineBoard::Row& row = day.rows[index];
+            const QRect area = drawnArea(cardFrame(row));
+            if (!keys->contains(row.key) &&
+                std::none_of(reached.cbegin(), reached.cend(),
+                             [&](const QRect& other) { return other.intersects(area); }))
+                continue;
+            const double end = TimelineCardRegion::textEnd(regions, index, cardTextBand);
+            const auto known = m_textEnds.find(row.key);
+            if (known == m_textEnds.end() || *known != end) {
+                m_textEnds.insert(row.key, end);
+                touched.insert(row.key);
+            }
+        }
+        changed = keepUnchangedCards(touched);
+    }
     double bottom = day.timelineHeight;
     for (const TodayTimelineBoard::Row& row : day.rows)
         bottom = std::max(bottom, cardFrame(row).bottom() + 8);
@@ -187,13 +272,10 @@ QSize TodayTimelineRuler::sizeHint() const
 QRectF TodayTimelineRuler::cardFrame(const TodayTimelineBoard::Row& row) const
 {
     const TodayAgendaLanePlacement& placement = row.placement;
-    const double height = row.entry.marker()
-                              ? TimelineCardContent::interactionHeight(*row.entry.marker())
-                              : placement.height;
     return QRectF(
         laneOriginX + placement.leftFraction * m_laneWidth, placement.y,
         std::max(0.0, placement.widthFraction * m_laneWidth - TodayTimelineBoard::trailingSpace),
-        height);
+        row.frameHeight);
 }
 
 QRectF TodayTimelineRuler::cardSurface(const TodayTimelineBoard::Row& row) const
@@ -351,14 +433,13 @@ TodayTimelineRuler::cardInputs(const TodayTimelineBoard::Row& row) const
     inputs.zone = m_board.calendar().timeZone();
     if (const TimelineMarker* marker = row.entry.marker()) {
         inputs.marker = *marker;
-    } else if (row.task) {
-        inputs.title = row.task->title();
-        inputs.status = row.task->executionStatus();
+    } else if (row.face) {
+        // The schedule line follows the task's schedule, planned duration, estimate and
+        // priority, all of them in its face or its entry.
+        inputs.face = row.face;
+        inputs.estimateSeconds = row.entry.task()->estimateSeconds;
         inputs.timerActive = row.task == m_timerTask;
-        inputs.schedule = TodayAgendaTaskCardContent::scheduleLabel(
-            *row.task, row.entry.task()->estimateSeconds, inputs.zone);
-        inputs.accent =
-            TaskCardRules::accentColor(m_appearance, TaskRowContent::cardFacts(*row.task, {}));
+        inputs.accent = TaskCardRules::accentColor(m_appearance, row.face->facts);
     }
     inputs.textWidth = m_textEnds.value(row.key, frame.right()) - frame.left();
     return inputs;
@@ -531,10 +612,8 @@ void TodayTimelineRuler::mouseReleaseEvent(QMouseEvent* event)
 void TodayTimelineRuler::openCardPopover(const QString& key)
 {
     m_board.selectRow(key);
-    const auto& rows = m_board.day().rows;
-    const auto row =
-        std::find_if(rows.cbegin(), rows.cend(), [&](const auto& r) { return r.key == key; });
-    if (row == rows.cend() || !row->entry.marker())
+    const TodayTimelineBoard::Row* row = m_board.row(key);
+    if (!row || !row->entry.marker())
         return;
     const TimelineMarker marker = *row->entry.marker();
     const QTimeZone zone = m_board.calendar().timeZone();

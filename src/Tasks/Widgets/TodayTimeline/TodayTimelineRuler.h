@@ -22,7 +22,9 @@
 #include <QWidget>
 #include <optional>
 
-class QTimer;
+namespace Platform {
+class Timers;
+}
 
 class TodayTimelineRuler : public QWidget {
     Q_OBJECT
@@ -48,6 +50,10 @@ public:
     // When the current-time line was last moved: every 60 s from its first showing.
     QDateTime lineTime() const { return m_lineTime; }
     void advanceClock();
+    // Where the line's second and the board's minute are timed while the ruler is shown; Qt's
+    // timers unless a test hands its own. Hidden, neither runs; shown again, the line moves
+    // and the board lays the day out again if a minute passed since it last did.
+    void useTimers(Platform::Timers& timers) { m_timers = &timers; }
     // What assistive technology reads: each card (a button), each work boundary and the
     // current-time line, top to bottom as drawn.
     // The free space of the lane, where a drag makes a block.
@@ -78,10 +84,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void tickEverySecond();
+    void refreshEveryMinute();
     const TodayTimelineBoard::Row* rowAt(const QPointF& point) const;
-    void relayout();
+    // Lays out again the cards of `keys` and those their change reaches, or every card.
+    void relayout(const std::optional<QSet<QString>>& keys = std::nullopt);
     void askMoveConfirmation();
     void showLinkConfirmation();
     void paintCurrentTime(QPainter& painter);
@@ -96,10 +107,9 @@ private:
         int rank = 0;
         QTimeZone zone;
         std::optional<TimelineMarker> marker;
-        QString title;
-        ExecutionStatus status = ExecutionStatus::todo;
+        std::optional<TodayTimelineBoard::TaskFace> face;
+        qint64 estimateSeconds = 0;
         bool timerActive = false;
-        std::optional<QString> schedule;
         std::optional<DesignSystem::AdaptiveColor> accent;
         double textWidth = 0; // from the frame's left to where a card drawn over it begins
         bool operator==(const CardInputs&) const = default;
@@ -113,10 +123,13 @@ private:
         QPixmap picture; // from its second showing on
     };
     CardInputs cardInputs(const TodayTimelineBoard::Row& row) const;
-    // Keeps the pictures of the cards whose inputs are the same and gives the area a repaint
-    // must cover: the old and new places, with their shadows, of every card that changed,
-    // moved, came or went.
-    QRegion keepUnchangedCards();
+    // Keeps the pictures of the cards of `keys` (or of every card) whose inputs are the same
+    // and gives the area a repaint must cover: the old and new places, with their shadows, of
+    // each of those cards that changed, moved, came or went.
+    QRegion keepUnchangedCards(const std::optional<QSet<QString>>& keys = std::nullopt);
+    void keepCard(const QString& key, QRegion& changed);
+    // A card's place with its shadows.
+    static QRect drawnArea(const QRectF& frame);
     // What the ruler draws around the cards; a change of it repaints the whole ruler, while a
     // change of cards alone repaints only where they changed.
     struct Backdrop {
@@ -143,8 +156,9 @@ private:
     const IssueTask* m_timerTask = nullptr;
     QDateTime m_timelineStart;
     QDateTime m_lineTime;
-    QTimer* m_clockTimer;
-    QTimer* m_refreshTimer;
+    Platform::Timers* m_timers;
+    // The context of the waits armed while shown, gone when hidden.
+    QPointer<QObject> m_shownWaits;
     std::optional<QPointF> m_pressAt;
     QString m_pressedKey;
     bool m_draggingCard = false;

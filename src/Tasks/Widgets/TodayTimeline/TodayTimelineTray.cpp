@@ -20,14 +20,32 @@ void TodayTimelineTray::setTasks(const QList<IssueTask*>& tasks, IssueTask* sele
                                  const IssueTask* timerTask, const TaskCardAppearance& appearance,
                                  const QTimeZone& zone)
 {
+    QList<TodayTimelineBoard::TaskFace> faces;
+    faces.reserve(tasks.size());
+    for (const IssueTask* task : tasks)
+        faces.append(TodayTimelineBoard::TaskFace::of(*task));
+    const bool whole =
+        appearance != m_appearance || zone != m_zone || tasks.size() != m_tasks.size();
+    QRegion changed;
+    for (qsizetype i = 0; !whole && i < tasks.size(); ++i) {
+        if (tasks[i] != m_tasks[i] || faces[i] != m_faces[i] ||
+            (tasks[i] == selected) != (m_tasks[i] == m_selected) ||
+            (tasks[i] == timerTask) != (m_tasks[i] == m_timerTask))
+            // A card's shadow reaches past its frame.
+            changed += cardRect(int(i)).adjusted(0, -16, 0, 16).toAlignedRect();
+    }
     m_tasks = tasks;
+    m_faces = std::move(faces);
     m_selected = selected;
     m_timerTask = timerTask;
     m_appearance = appearance;
     m_zone = zone;
     const int rows = int(tasks.size());
     setMinimumHeight(rows == 0 ? 40 : rows * (cardHeight + spacing) + 4);
-    update();
+    if (whole)
+        update();
+    else
+        update(changed);
 }
 
 QRectF TodayTimelineTray::cardRect(int index) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Model/Tasks/TaskCardAppearance.h"
+#include "Tasks/TodayTimeline/TodayTimelineBoard.h"
 
 #include <QTimeZone>
 #include <QWidget>
@@ -18,6 +19,8 @@ public:
         QStringLiteral("As tarefas sem horário aparecerão aqui.");
 
     explicit TodayTimelineTray(QWidget* parent = nullptr);
+    // Repaints only the cards whose task, face, selection or timer changed, unless the look,
+    // the zone or the number of cards did.
     void setTasks(const QList<IssueTask*>& tasks, IssueTask* selected, const IssueTask* timerTask,
                   const TaskCardAppearance& appearance, const QTimeZone& zone);
     QRectF cardRect(int index) const;
@@ -33,6 +36,7 @@ protected:
 
 private:
     QList<IssueTask*> m_tasks;
+    QList<TodayTimelineBoard::TaskFace> m_faces; // as last painted
     IssueTask* m_selected = nullptr;
     const IssueTask* m_timerTask = nullptr;
     TaskCardAppearance m_appearance;
