@@ -464,7 +464,7 @@ TEST_F(TodayTimelineBoardTest, AChangeLaysOutWhatAFreshBoardDoesAndNamesTheCards
         for (const QString& key : c.named())
             EXPECT_TRUE(change.keys.contains(key)) << key.toStdString();
         if (!c.movesEveryCard) {
-            EXPECT_LT(change.keys.size(), 12) << "a change of one card names few";
+            EXPECT_LT(change.keys.size(), day.rows.size() / 2) << "a change of one card names few";
         }
     }
 }
