@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -64,7 +66,8 @@ private:
 
 // Runs in a child that ends as a quitting process does, with both calls still held: once
 // abandoned, a held call must never resume inside a process that goes on. Prints what each
-// wait was granted under a budget of the milliseconds given.
+// wait was granted under a budget of the milliseconds given; with a second number, that budget
+// is the quit's own (on no waits of its own) opened within one of that many milliseconds.
 int teardownWithBothHeld(const QStringList& arguments)
 {
     HeldKeychain keychain;
@@ -78,12 +81,17 @@ int teardownWithBothHeld(const QStringList& arguments)
     HeldStoreCall call(calendar->worker);
 
     TestSupport::SpentShutdownWaits waits;
+    const std::chrono::milliseconds total(arguments.value(0).toInt());
+    std::optional<Platform::ShutdownBudget> outer;
+    if (arguments.size() > 1)
+        outer.emplace(std::chrono::milliseconds(arguments.value(1).toInt()), waits);
     {
-        const Platform::ShutdownBudget budget(std::chrono::milliseconds(arguments.value(0).toInt()),
-                                              waits);
+        const auto budget = outer ? std::make_unique<Platform::ShutdownBudget>(total)
+                                  : std::make_unique<Platform::ShutdownBudget>(total, waits);
         credentials.reset();
         calendar.reset();
     }
+    outer.reset();
     QStringList granted;
     for (const auto& wait : waits.granted)
         granted << QString::number(wait.allowance);
@@ -95,27 +103,34 @@ int teardownWithBothHeld(const QStringList& arguments)
 ORV_CHILD_ENTRY(teardownWithBothHeld, teardownWithBothHeld);
 
 // The keyring's wait comes first and spends what it is granted; the calendar's gets what is
-// left of the budget, up to its own bound.
+// left of the budget, up to its own bound. The quit's budget, opened within another, goes by
+// that one's time and ends no later than it.
 TEST(QuitTeardownBudget, AHeldKeyringAndAHeldCalendarShareOneBudget)
 {
     static_assert(ConnectedAppCredentials::longestWaitOnClose == 1500ms);
     static_assert(SystemCalendarWorker::longestWaitOnClose == 1500ms);
     const struct {
         std::chrono::milliseconds budget;
+        std::optional<std::chrono::milliseconds> within;
         const char* granted;
     } cases[] = {
-        {Platform::ShutdownBudget::quitWaits, "granted 1200 0, read cancelled\n"},
-        {2000ms, "granted 1500 500, read cancelled\n"},
-        {4000ms, "granted 1500 1500, read cancelled\n"},
+        {Platform::ShutdownBudget::quitWaits, std::nullopt, "granted 1200 0, read cancelled\n"},
+        {2000ms, std::nullopt, "granted 1500 500, read cancelled\n"},
+        {4000ms, std::nullopt, "granted 1500 1500, read cancelled\n"},
+        {Platform::ShutdownBudget::quitWaits, 4000ms, "granted 1200 0, read cancelled\n"},
+        {Platform::ShutdownBudget::quitWaits, 1000ms, "granted 1000 0, read cancelled\n"},
     };
     for (const auto& teardown : cases) {
+        QStringList arguments{QString::number(teardown.budget.count())};
+        if (teardown.within)
+            arguments << QString::number(teardown.within->count());
         QProcess child;
-        TestSupport::startChild(child, QStringLiteral("teardownWithBothHeld"),
-                                {QString::number(teardown.budget.count())});
+        TestSupport::startChild(child, QStringLiteral("teardownWithBothHeld"), arguments);
         ASSERT_TRUE(child.waitForFinished(TestSupport::patienceMs));
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(child.readAllStandardOutput().toStdString(), teardown.granted)
-            << "a budget of " << teardown.budget.count() << " ms; "
+            << "a budget of " << teardown.budget.count() << " ms within "
+            << (teardown.within ? teardown.within->count() : 0) << "; "
             << child.readAllStandardError().toStdString();
     }
 }
