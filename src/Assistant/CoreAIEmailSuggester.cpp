@@ -1,6 +1,7 @@
 #include "Assistant/CoreAIEmailSuggester.h"
 
 #include "Assistant/CharacterCount.h"
+#include "Assistant/VelmoSkillInstructions.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 

@@ -1,6 +1,7 @@
 #include "Assistant/CoreAITaskAssistant.h"
 
 #include "Assistant/CharacterCount.h"
+#include "Assistant/VelmoSkillInstructions.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 
 namespace Assistant::CoreAITaskAssistant {

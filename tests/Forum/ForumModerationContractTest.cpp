@@ -29,6 +29,7 @@
 using ContractBackend::Seat;
 using ModerationKind = ForumModerationPhase::Kind;
 using ContextKind = ForumDetailPhase::Kind;
+using ForumTesting::buttonTitled;
 
 namespace {
 

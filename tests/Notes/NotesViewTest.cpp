@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "Notes/Editor/NotesEditorSession.h"
+#include "Notes/Screen/NotesFolderSelectionModel.h"
 #include "Notes/Screen/NotesPageModel.h"
 #include "Notes/Widgets/NoteEditorPane.h"
 #include "Notes/Widgets/NoteListModel.h"

@@ -12,6 +12,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
+#include "Timeline/IntegrationMarkersLoad.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"
 #include "TestScreenHost.h"

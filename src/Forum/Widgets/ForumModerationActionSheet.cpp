@@ -89,6 +89,11 @@ ForumModerationActionSheet::ForumModerationActionSheet(ForumPresentationModel& m
     refresh();
 }
 
+QMessageBox* ForumModerationActionSheet::confirmation() const
+{
+    return m_confirmation;
+}
+
 void ForumModerationActionSheet::showEvent(QShowEvent* event)
 {
     ForumSheet::showEvent(event);

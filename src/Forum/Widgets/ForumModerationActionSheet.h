@@ -33,7 +33,7 @@ public:
     QPlainTextEdit* justification() const { return m_reason; }
     DesignSystem::AppActionButton* applyButton() const { return m_apply; }
     ForumProblemLine* problemLine() const { return m_problem; }
-    QMessageBox* confirmation() const { return m_confirmation; }
+    QMessageBox* confirmation() const;
 
 protected:
     // The case's context loads once, when the sheet first shows.

@@ -16,7 +16,7 @@
 #include <QToolButton>
 
 using namespace DesignSystem;
-using Kind = ForumModerationPhase::Kind;
+using ModerationKind = ForumModerationPhase::Kind;
 
 namespace {
 
@@ -143,15 +143,15 @@ void ForumModerationView::refresh()
 void ForumModerationView::refreshQueue()
 {
     const ForumModerationPhase& phase = m_console.model().moderationPhase();
-    if (phase.is(Kind::idle) || phase.is(Kind::loading))
+    if (phase.is(ModerationKind::idle) || phase.is(ModerationKind::loading))
         showPlaceholder(QStringLiteral("loading"), {});
-    else if (phase.is(Kind::empty))
+    else if (phase.is(ModerationKind::empty))
         showPlaceholder(QStringLiteral("empty"), {});
-    else if (phase.is(Kind::failure))
+    else if (phase.is(ModerationKind::failure))
         showPlaceholder(QStringLiteral("failure"), phase.message);
     else
         showPlaceholder({}, {});
-    const bool loaded = phase.is(Kind::loaded);
+    const bool loaded = phase.is(ModerationKind::loaded);
     const std::vector<ForumModerationCase>& cases =
         loaded ? m_console.model().moderationCases() : std::vector<ForumModerationCase>{};
     m_list->setVisible(loaded);

@@ -1,5 +1,6 @@
 #include "Forum/Widgets/ForumPostDetailContent.h"
 
+#include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Controls/StyledButton.h"
