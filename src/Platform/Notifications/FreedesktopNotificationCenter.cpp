@@ -128,14 +128,14 @@ void FreedesktopNotificationCenter::takeReadSchedule() const
     QFile::rename(m_schedulePath, aside);
 }
 
-// Their buttons would answer the last run's bus name: each is taken off and shown anew, as
-// it was, with its first delivery time.
 QString FreedesktopNotificationCenter::scheduleProblem() const
 {
     takeReadSchedule();
     return m_scheduleProblem;
 }
 
+// Their buttons would answer the last run's bus name: each is taken off and shown anew, as
+// it was, with its first delivery time.
 void FreedesktopNotificationCenter::showAgainWhatTheLastRunLeft()
 {
     takeReadSchedule();
