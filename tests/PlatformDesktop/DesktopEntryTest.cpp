@@ -8,12 +8,16 @@
 namespace {
 
 const QString id = QLatin1String(Platform::ApplicationIdentity::id);
-// The XDG data folder the build lays out for ./scripts/run.
-const QDir dataFolder(QDir::current().absoluteFilePath(QStringLiteral(ORV_XDG_DATA_DIR)));
+// The XDG data folder the build lays out for ./scripts/run, counted from the suite's folder:
+// looked up once main has moved there, not as the program loads.
+QDir dataFolder()
+{
+    return QDir(QDir::current().absoluteFilePath(QStringLiteral(ORV_XDG_DATA_DIR)));
+}
 
 QString entryPath()
 {
-    return dataFolder.filePath(QStringLiteral("applications/%1.desktop").arg(id));
+    return dataFolder().filePath(QStringLiteral("applications/%1.desktop").arg(id));
 }
 
 // The keys of each group of the key file at `path`, as written, by group name.
@@ -83,7 +87,7 @@ TEST(DesktopEntry, IsActivatedOverTheBusAndListsItsActions)
                   QStringLiteral("\"%1\" --action=%2").arg(builtProgram(), action));
     }
     const auto service =
-        groupsOf(dataFolder.filePath(QStringLiteral("dbus-1/services/%1.service").arg(id)))
+        groupsOf(dataFolder().filePath(QStringLiteral("dbus-1/services/%1.service").arg(id)))
             .value(QStringLiteral("D-BUS Service"));
     EXPECT_EQ(service.value("Name"), id);
     EXPECT_EQ(service.value("Exec"), QStringLiteral("\"%1\"").arg(builtProgram()));
@@ -91,7 +95,7 @@ TEST(DesktopEntry, IsActivatedOverTheBusAndListsItsActions)
 
 TEST(DesktopEntry, TheIconIsOfTheSameName)
 {
-    QFile icon(dataFolder.filePath(QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(id)));
+    QFile icon(dataFolder().filePath(QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(id)));
     ASSERT_TRUE(icon.open(QIODevice::ReadOnly));
     EXPECT_TRUE(icon.readAll().contains("<svg"));
 }
