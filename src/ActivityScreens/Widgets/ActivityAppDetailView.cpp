@@ -12,6 +12,7 @@
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "Model/Activity/ActivitySegment.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Tasks/IssueTask.h"
 

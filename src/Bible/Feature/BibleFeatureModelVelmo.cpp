@@ -2,6 +2,7 @@
 #include "Bible/Feature/BibleFeatureModel.h"
 
 #include "Assistant/VelmoSkillControl.h"
+#include "Platform/LanguageModel/LanguageModel.h"
 
 #include <QPointer>
 
