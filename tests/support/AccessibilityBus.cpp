@@ -22,6 +22,10 @@ AccessibilityBus::AccessibilityBus() : m_session(m_sessionBus.connect(QStringLit
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus.address());
     // Its accessibility switch is a desktop setting: kept in memory, not in the user's.
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    // With a display the launcher also publishes its bus on the root window of the X server
+    // every suite shares, where Qt looks first: two suites at once would swap buses. Without
+    // one, programs find it through their session bus alone.
+    environment.remove(QStringLiteral("DISPLAY"));
     m_launcher.setProcessEnvironment(environment);
     m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {});
     m_launcher.waitForStarted();
