@@ -44,8 +44,9 @@ set(ORV_UNITY_BATCH 16 CACHE STRING "Sources per unity batch; a very large value
 # Headers that most areas read. A batch depends on every header any of its sources reaches, so
 # mixed in anywhere such a header reaches most batches; sorted by which of these they reach
 # (cmake/unity_groups.py), a target's sources that read one share batches and the rest never
-# depend on it. The sort is a configure's: a source that starts or stops reading one still
-# builds, in the batch it had, until the next configure.
+# depend on it. Without Python the sources keep their order. The sort is a configure's: a
+# source that starts or stops reading one still builds, in the batch it had, until the next
+# configure.
 set(ORV_UNITY_APART_HEADERS
     src/Platform/Core/Result.h
     src/Platform/Core/Clock.h
@@ -53,6 +54,7 @@ set(ORV_UNITY_APART_HEADERS
     src/Model/Common/RawValueEnum.h
     src/Model/Tasks/TaskScheduleDay.h
     src/DesignSystem/Tokens/ColorScheme.h)
+set(ORV_UNITY_GROUP_NONE 0)
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
     set(ORV_UNITY_GROUPS ${CMAKE_BINARY_DIR}/orv-unity-groups.cmake)
@@ -79,8 +81,8 @@ function(orv_batch_sources name sources)
     foreach(source ${sources})
         file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
         set(group "${ORV_UNITY_GROUP_${relative}}")
-        if(NOT group)
-            set(group 0)
+        if(group STREQUAL "")
+            set(group "${ORV_UNITY_GROUP_NONE}")
         endif()
         list(APPEND grouped "${group}|${relative}")
     endforeach()

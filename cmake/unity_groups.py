@@ -5,8 +5,10 @@ batches sort their sources by it, so that the sources reading a header set apart
 and the other batches never depend on it: an edit of that header rebuilds only its own batches.
 
 The number is the position of the source's set of headers in a reflected Gray code, the first
-header the highest bit, so that neighbouring groups differ in one header and each header's
-sources lie in as few runs as the order allows.
+header the highest bit, counted from the last code down: neighbouring groups differ in one
+header, each header's sources lie in as few runs as the order allows, and the sources reading
+the first header come first in each target, so that they fill whole batches. A source that
+reaches none of them is in group ORV_UNITY_GROUP_NONE, the last.
 
 usage: unity_groups.py OUTPUT ROOT HEADER... -- FOLDER...
 HEADER is a path from ROOT; an include is found beside its includer, else as the one file of
@@ -78,13 +80,15 @@ def main(arguments):
     if missing:
         sys.exit(f"unity_groups.py: no such header to set apart: {', '.join(missing)}")
     reached = reached_headers(files, resolver(files))
-    lines = []
+    last = (1 << len(headers)) - 1
+    lines = [f"set(ORV_UNITY_GROUP_NONE {last})\n"]
     for source in sorted(f for f in files if f.endswith(".cpp")):
         bits = 0
         for header in headers:
             bits = bits << 1 | (header in reached[source])
         if bits:
-            lines.append(f'set("ORV_UNITY_GROUP_{os.path.relpath(source, root)}" {gray_rank(bits)})\n')
+            group = last - gray_rank(bits)
+            lines.append(f'set("ORV_UNITY_GROUP_{os.path.relpath(source, root)}" {group})\n')
     text = "".join(lines)
     previous = None
     if os.path.exists(output):

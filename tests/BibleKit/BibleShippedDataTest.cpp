@@ -24,7 +24,7 @@
 namespace BibleKit {
 namespace {
 
-const LicenseRegistry& registry()
+const LicenseRegistry& reviewedRegistry()
 {
     return LicenseRegistry::reviewedFoundation();
 }
@@ -61,7 +61,7 @@ TEST_F(BibleShippedDataTest, TheMainCorpusPassesItsValidatorAndHoldsTheDatasets)
     BibleResult<BibleSeedDescriptor> main = BibleBundledCorpus::descriptor();
     ASSERT_TRUE(main) << describe(main.error());
     BibleResult<void> valid = BibleCorpusInstaller::validateDatabase(
-        main.value().databasePath, main.value().manifest, registry(), true);
+        main.value().databasePath, main.value().manifest, reviewedRegistry(), true);
     ASSERT_TRUE(valid) << describe(valid.error());
     // Counted per dataset: the Bíblia Livre 2025.1.0 and the WEB's 66 books as eBible numbers
     // them, and UGNT 0.27's verses, words and footnotes.
@@ -123,7 +123,7 @@ TEST_F(BibleShippedDataTest, TheCrossReferencePackRestoresValidatesAndAnswersJoh
         BibleBundledCorpus::crossReferenceDescriptor(restored.path());
     ASSERT_TRUE(pack) << describe(pack.error());
     BibleResult<void> valid = BibleEvidencePackInstaller::validateDatabase(
-        pack.value().databasePath, pack.value().manifest, registry(), true);
+        pack.value().databasePath, pack.value().manifest, reviewedRegistry(), true);
     ASSERT_TRUE(valid) << describe(valid.error());
     // The whole OpenBible snapshot of 2026-02-23.
     EXPECT_EQ(pack.value().manifest.expectedRelationshipCount, 344799);
@@ -159,9 +159,9 @@ TEST_F(BibleShippedDataTest, TheProgramsEngineStartsOverEveryShippedDatabase)
     ASSERT_TRUE(academic) << describe(academic.error());
     BibleResult<BibleLexicalGlossIndex> glosses = BibleBundledCorpus::lexicalGlossIndex();
     ASSERT_TRUE(glosses) << describe(glosses.error());
-    BibleResult<BibleEngine::Bootstrap> started =
-        BibleEngine::bootstrapBundledReadOnly(main.value(), {}, crossReferences.value(),
-                                              academic.value(), glosses.value(), {}, registry());
+    BibleResult<BibleEngine::Bootstrap> started = BibleEngine::bootstrapBundledReadOnly(
+        main.value(), {}, crossReferences.value(), academic.value(), glosses.value(), {},
+        reviewedRegistry());
     ASSERT_TRUE(started) << describe(started.error());
     EXPECT_TRUE(started.value().engine->crossReferenceStore());
     EXPECT_TRUE(started.value().engine->academicStore());
@@ -211,12 +211,13 @@ TEST_F(BibleShippedDataTest, EachDownloadableTranslationInstallsThroughTheProgra
         };
         const QString folder = restored.filePath(QStringLiteral("Translations"));
         BibleResult<void> installed = BibleOptionalTranslationInstaller::install(
-            pack, folder, server.baseUrl(), download, registry(),
+            pack, folder, server.baseUrl(), download, reviewedRegistry(),
             [](const QString&) -> BibleResult<std::optional<qint64>> {
                 return std::optional<qint64>(qint64(1) << 40);
             });
         ASSERT_TRUE(installed) << describe(installed.error());
-        auto store = BibleOptionalTranslationInstaller::installedStore(pack, folder, registry());
+        auto store =
+            BibleOptionalTranslationInstaller::installedStore(pack, folder, reviewedRegistry());
         ASSERT_TRUE(store && store.value()) << (store ? "" : describe(store.error()));
         BibleResult<QList<BibleTranslation>> translations = store.value()->translations();
         ASSERT_TRUE(translations);
