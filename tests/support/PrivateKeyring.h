@@ -35,6 +35,9 @@ public:
     // screen lock. False when the keyring refused.
     static bool lockLogin();
 
+    // A new connection to the keyring's bus, for a fake service beside it.
+    QDBusConnection connect(const QString& name) { return m_bus.connect(name); }
+
 private:
     PrivateSessionBus m_bus;
     TempFolder m_home;

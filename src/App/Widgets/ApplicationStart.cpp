@@ -1,8 +1,8 @@
 #include "App/Widgets/ApplicationStart.h"
 
 #include "App/Widgets/Orv_VelmoApp.h"
+#include "App/Widgets/QuitBudget.h"
 #include "Assistant/VelmoSkillControl.h"
-#include "Platform/Async/ShutdownBudget.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Core/TerminationSignals.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -34,6 +34,9 @@ int reportStoreFailure(const QString& description, std::function<void()>& onTerm
 
 int run(QApplication& app, const ProcessFlags& flags)
 {
+    // The services free themselves within one budget from the quit's start, however many of
+    // them are held.
+    QuitBudget quitBudget(app);
     // A session ending quits as the user would, so nothing is left for crash recovery; a
     // signal that comes before the event loop runs is taken when it starts (or when the store
     // failure's dialog does).
@@ -51,8 +54,7 @@ int run(QApplication& app, const ProcessFlags& flags)
         return reportStoreFailure(application.error(), onTermination);
     application.value()->showScenes();
     const int status = app.exec();
-    // The services free themselves within one budget, however many of them are held.
-    const Platform::ShutdownBudget budget;
+    quitBudget.open();
     application.value().reset();
     return status;
 }
