@@ -74,7 +74,8 @@ inline BibleKit::BibleResult<BibleRuntime::Engine> shippedEngineWithCrossReferen
         []() -> BibleKit::BibleResult<BibleRuntime::Engine> {
         auto pack = BibleKit::BibleBundledCorpus::crossReferenceDescriptor(
             QDir(QStringLiteral(ORV_BIBLE_SHIPPED_DIR))
-                .absoluteFilePath(QStringLiteral("../bible-restored")));
+                .absoluteFilePath(QStringLiteral("../bible-restored")),
+            &shippedProofs());
         if (!pack)
             return pack.error();
         return startShippedEngine(pack.value());

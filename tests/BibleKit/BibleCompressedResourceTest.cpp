@@ -61,10 +61,41 @@ protected:
     QString bundled() const { return folder.filePath(QStringLiteral("Bible/Bundled")); }
 
     BibleResult<QString>
-    run(const BibleCompressedResourceInstaller::CapacityReader& capacity = plenty)
+    run(const BibleCompressedResourceInstaller::CapacityReader& capacity = plenty,
+        const BibleValidationProofs* proofs = nullptr)
     {
         return BibleCompressedResourceInstaller::restore(archivePath, resource, bundled(),
-                                                         capacity);
+                                                         capacity, proofs);
+    }
+
+    QString proofsPath() const { return folder.filePath(QStringLiteral("cache/proofs.json")); }
+
+    // A start with proofs, as the program's: the archive's check is the restore's to keep, the
+    // copy's is the pack validator's, recorded here as that validator records it once it passed.
+    BibleResult<QString> startWithProofs()
+    {
+        const BibleValidationProofs proofs = proofsAfterChangeOf(archivePath, proofsPath());
+        BibleResult<QString> restored = run(plenty, &proofs);
+        if (restored)
+            recordCopy();
+        return restored;
+    }
+
+    void recordCopy() const
+    {
+        const BibleValidationProofs proofs = proofsAfterChangeOf(target(), proofsPath());
+        proofs.record(proofs.begin(target(), resource.databaseChecksumSHA256));
+    }
+
+    bool proven(const QString& path, const QString& digest) const
+    {
+        return proofsAfterChangeOf(path, proofsPath()).begin(path, digest).proven;
+    }
+
+    QByteArray contents(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QStringList leftovers() const
@@ -114,6 +145,87 @@ TEST_F(BibleCompressedResourceTest, AnAlteredCopyIsDecodedAgain)
     QFile file(target());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), database);
+}
+
+TEST_F(BibleCompressedResourceTest, ASecondStartReadsNeitherTheArchiveNorTheCopyItsProofsHold)
+{
+    const BibleValidationProofs first = proofsAfterChangeOf(archivePath, proofsPath());
+    BibleResult<QString> restored = run(plenty, &first);
+    ASSERT_TRUE(restored) << describe(restored.error());
+    EXPECT_TRUE(proven(archivePath, resource.archiveChecksumSHA256));
+    // The digest alone does not prove the copy: its validator checks the foreign keys too.
+    EXPECT_FALSE(proven(target(), resource.databaseChecksumSHA256));
+    recordCopy();
+    ASSERT_TRUE(proven(target(), resource.databaseChecksumSHA256));
+
+    // What is not read cannot be found spoiled: both files spoiled and proven as they are now
+    // are neither hashed nor decoded again, which without the proofs is refused.
+    ::chmod(QFile::encodeName(target()).constData(), 0600);
+    const QByteArray spoiledCopy = QByteArray(database.size(), 's');
+    writeTestFile(target(), spoiledCopy);
+    writeTestFile(archivePath, QByteArray(resource.archiveBytes, 's'));
+    const BibleValidationProofs proofs = proofsAfterChangeOf(archivePath, proofsPath());
+    proofs.record(proofs.begin(archivePath, resource.archiveChecksumSHA256));
+    recordCopy();
+    BibleResult<QString> again = run(plenty, &proofs);
+    ASSERT_TRUE(again) << describe(again.error());
+    EXPECT_EQ(contents(target()), spoiledCopy);
+
+    BibleResult<QString> checked = run();
+    ASSERT_FALSE(checked);
+    EXPECT_EQ(checked.error().importGuardError(),
+              ImportGuardError::checksumMismatch(QStringLiteral("pack.sqlite.zst")));
+}
+
+TEST_F(BibleCompressedResourceTest, AFileChangedAfterItsProofIsReadWholeAgain)
+{
+    const auto replaced = [&](const QString& path) {
+        const QString other = path + QStringLiteral(".new");
+        writeTestFile(other, QByteArray(QFileInfo(path).size(), 'r'));
+        replaceUnderItsName(path, other);
+    };
+    const struct {
+        const char* change;
+        std::function<void(const QString&)> apply;
+        bool resized;
+    } changes[] = {
+        {"truncated", truncateFile, true},
+        {"a byte rewritten in place, the same size, a later modification time",
+         rewriteAByteInPlace, false},
+        {"replaced by another file of its size under its name", replaced, false},
+    };
+    const BibleCompressedResource declared = resource;
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        for (const bool archive : {true, false}) {
+            SCOPED_TRACE(archive ? "the archive" : "the restored copy");
+            ASSERT_TRUE(QDir(folder.path()).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(folder.path()));
+            useArchive(compressed(database), database);
+            ASSERT_EQ(resource, declared);
+            ASSERT_TRUE(startWithProofs());
+
+            const QString path = archive ? archivePath : target();
+            if (!archive)
+                ::chmod(QFile::encodeName(target()).constData(), 0600);
+            change.apply(path);
+            const BibleValidationProofs proofs = proofsAfterChangeOf(path, proofsPath());
+            BibleResult<QString> restored = run(plenty, &proofs);
+            if (archive && change.resized) {
+                expectFailure(restored, QStringLiteral("Tamanho do recurso compactado divergente."));
+            } else if (archive) {
+                ASSERT_FALSE(restored);
+                EXPECT_EQ(restored.error().importGuardError(),
+                          ImportGuardError::checksumMismatch(QStringLiteral("pack.sqlite.zst")));
+                EXPECT_EQ(contents(target()), database);
+            } else {
+                // The copy read whole no longer matches: it is decoded again from the archive.
+                ASSERT_TRUE(restored) << describe(restored.error());
+                EXPECT_EQ(contents(target()), database);
+                EXPECT_EQ(modeOf(target()), 0400);
+            }
+        }
+    }
 }
 
 TEST_F(BibleCompressedResourceTest, LinksAndFoldersAtTheTargetAreRefusedAndKept)

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "BibleKit/Storage/BibleSQLiteSchema.h"
+#include "BibleKit/Storage/BibleValidationProofs.h"
 #include "BibleKit/Storage/SQLiteDatabase.h"
 #include "BibleKit/Storage/SQLiteStatement.h"
 
 #include "BibleTestValues.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,6 +44,45 @@ inline void writeDatabase(const QString& path, const QList<BibleSQLiteMigration>
                             migrations.first().statements == BibleSQLiteSchema::createStatements();
     BibleResult<void> finished = database.value()->finishForShipping(searchable);
     ASSERT_TRUE(finished) << finished.error().description().toStdString();
+}
+
+// Proofs kept at the path, on a clock that reads the given time after the file's last change
+// (long enough by default for a passed check to be kept).
+inline BibleValidationProofs proofsAfterChangeOf(const QString& file, const QString& proofsPath,
+                                                 qint64 secondsAfterChange = 3600)
+{
+    const qint64 changed = BibleValidationProofs::stampOf(file)->changedNanoseconds;
+    return BibleValidationProofs(proofsPath, [=] {
+        return QDateTime::fromMSecsSinceEpoch(changed / 1000000 + secondsAfterChange * 1000)
+            .toUTC();
+    });
+}
+
+// The changes a proof must see, each under the file's name: it is cut short (a new size), a
+// byte in its middle is rewritten with a later modification time (a new status-change time),
+// or another file takes its place (a new inode; the old one stays linked as path.old, so that
+// its inode is not reused).
+inline void truncateFile(const QString& path)
+{
+    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() / 2));
+}
+
+inline void rewriteAByteInPlace(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    ASSERT_TRUE(file.seek(file.size() / 2));
+    const char byte = file.peek(1).at(0);
+    file.write(QByteArray(1, char(byte ^ 0x5a)));
+    ASSERT_TRUE(file.flush());
+    ASSERT_TRUE(file.setFileTime(modified.addSecs(1), QFileDevice::FileModificationTime));
+}
+
+inline void replaceUnderItsName(const QString& path, const QString& other)
+{
+    ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".old")));
+    ASSERT_TRUE(QFile::rename(other, path));
 }
 
 // A bundle-allowed record approving the dataset's digest, and the manifest declaring it.

@@ -60,14 +60,10 @@ protected:
     }
 
     // Proofs in the test's folder, on a clock that reads the given time after the seed's last
-    // change (long enough by default for a passed check to be kept).
+    // change.
     BibleValidationProofs proofs(qint64 secondsAfterChange = 3600) const
     {
-        const qint64 changed = BibleValidationProofs::stampOf(seedPath)->changedNanoseconds;
-        return BibleValidationProofs(proofsPath(), [=] {
-            return QDateTime::fromMSecsSinceEpoch(changed / 1000000 + secondsAfterChange * 1000)
-                .toUTC();
-        });
+        return proofsAfterChangeOf(seedPath, proofsPath(), secondsAfterChange);
     }
 
     QString proofsPath() const { return folder.filePath(QStringLiteral("cache/proofs.json")); }
@@ -276,26 +272,14 @@ TEST_F(BibleCorpusInstallerTest, AFileChangedAfterItsProofIsReadWholeAgainAndRef
         const char* change;
         std::function<void()> apply;
     } changes[] = {
-        {"truncated",
-         [&] { ASSERT_TRUE(QFile::resize(seedPath, QFileInfo(seedPath).size() - 1024)); }},
+        {"truncated", [&] { truncateFile(seedPath); }},
         {"a byte rewritten in place, the same size, a later modification time",
-         [&] {
-             QFile file(seedPath);
-             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-             const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
-             ASSERT_TRUE(file.seek(file.size() / 2));
-             const char byte = file.peek(1).at(0);
-             file.write(QByteArray(1, char(byte ^ 0x5a)));
-             ASSERT_TRUE(file.flush());
-             ASSERT_TRUE(file.setFileTime(modified.addSecs(1), QFileDevice::FileModificationTime));
-         }},
+         [&] { rewriteAByteInPlace(seedPath); }},
         {"replaced by another database under its name",
          [&] {
              const QString other = folder.filePath(QStringLiteral("seed/other.sqlite"));
              writeCorpus(other, {}, QStringLiteral("2026.2"));
-             // The old file stays linked under another name, so its inode is not reused.
-             ASSERT_TRUE(QFile::rename(seedPath, seedPath + QStringLiteral(".old")));
-             ASSERT_TRUE(QFile::rename(other, seedPath));
+             replaceUnderItsName(seedPath, other);
          }},
     };
     for (const auto& change : changes) {

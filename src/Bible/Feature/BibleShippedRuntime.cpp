@@ -19,8 +19,12 @@ BibleResult<BibleRuntime::Engine> build(bool isRunningForAutomation)
     auto base = BibleRuntime::baseDirectory(isRunningForAutomation);
     if (!base)
         return base.error();
+    // Reading the shipped 450 MB whole (the cross-reference archive and its restored pack too)
+    // took seconds of every start.
+    const BibleValidationProofs proofs(
+        QDir(base.value()).filePath(QStringLiteral("shipped-data-proofs.json")));
     auto crossReferences = BibleBundledCorpus::crossReferenceDescriptor(
-        QDir(base.value()).filePath(QStringLiteral("Bundled")));
+        QDir(base.value()).filePath(QStringLiteral("Bundled")), &proofs);
     if (!crossReferences)
         return crossReferences.error();
     auto academic = BibleBundledCorpus::academicDescriptor();
@@ -40,9 +44,6 @@ BibleResult<BibleRuntime::Engine> build(bool isRunningForAutomation)
             stores.emplace(pack.id, std::shared_ptr<const BibleStore>(std::move(store.value())));
     }
     auto glosses = BibleBundledCorpus::lexicalGlossIndex();
-    // Reading the shipped 350 MB whole took seconds of every start.
-    const BibleValidationProofs proofs(
-        QDir(base.value()).filePath(QStringLiteral("shipped-data-proofs.json")));
     auto started = BibleEngine::bootstrapBundledReadOnly(
         seed.value(), std::move(stores), crossReferences.value(), academic.value(),
         glosses ? std::optional(glosses.value()) : std::nullopt, {}, registry, &proofs);

@@ -86,9 +86,10 @@ BibleResult<QString> crossReferenceCompressedArchivePath()
     return shipped().crossReferenceCompressedArchivePath();
 }
 
-BibleResult<BibleEvidencePackDescriptor> crossReferenceDescriptor(const QString& directory)
+BibleResult<BibleEvidencePackDescriptor> crossReferenceDescriptor(const QString& directory,
+                                                                  const BibleValidationProofs* proofs)
 {
-    return shipped().crossReferenceDescriptor(directory);
+    return shipped().crossReferenceDescriptor(directory, proofs);
 }
 
 BibleResult<QList<BibleOptionalTranslationPack>> optionalTranslationPacks()

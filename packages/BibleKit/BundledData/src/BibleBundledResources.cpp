@@ -119,7 +119,8 @@ BibleResult<QString> BibleBundledResources::crossReferenceCompressedArchivePath(
 }
 
 BibleResult<BibleEvidencePackDescriptor>
-BibleBundledResources::crossReferenceDescriptor(const QString& directory) const
+BibleBundledResources::crossReferenceDescriptor(const QString& directory,
+                                                const BibleValidationProofs* proofs) const
 {
     BibleResult<QString> archive = crossReferenceCompressedArchivePath();
     if (!archive)
@@ -140,7 +141,7 @@ BibleBundledResources::crossReferenceDescriptor(const QString& directory) const
         return BibleBundledDataError::distributionBlocked(
             QStringLiteral("Checksum das referências cruzadas divergente."));
     BibleResult<QString> restored = BibleCompressedResourceInstaller::restore(
-        archive.value(), m_pins.crossReferenceCompressedResource, directory);
+        archive.value(), m_pins.crossReferenceCompressedResource, directory, {}, proofs);
     if (!restored)
         return restored.error();
     return BibleEvidencePackDescriptor{restored.value(), manifest.value()};

@@ -3,6 +3,7 @@
 #include "BibleKit/Importing/SHA256Checksum.h"
 #include "BibleKit/Storage/BibleStoragePreflight.h"
 #include "CorpusFiles.h"
+#include "CorpusValidation.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,10 +146,28 @@ BibleResult<std::optional<qint64>> volumeCapacity(const QString& path)
     return BibleStoragePreflight::availableBytes(path);
 }
 
+// The copy holds the declared bytes: a proof of the pack's full check, or its size and digest.
+BibleResult<bool> isIntact(const QString& target, const BibleCompressedResource& resource,
+                           const BibleValidationProofs* proofs)
+{
+    if (proofs && proofs->begin(target, resource.databaseChecksumSHA256).proven)
+        return true;
+    BibleResult<qint64> size = fileSize(target);
+    if (!size)
+        return size.error();
+    if (size.value() != resource.databaseBytes)
+        return false;
+    BibleResult<QString> digest = SHA256Checksum::digest(target);
+    if (!digest)
+        return digest.error();
+    return digest.value() == resource.databaseChecksumSHA256.toLower();
+}
+
 } // namespace
 
 BibleResult<QString> restore(const QString& archivePath, const BibleCompressedResource& resource,
-                             const QString& folder, const CapacityReader& capacity)
+                             const QString& folder, const CapacityReader& capacity,
+                             const BibleValidationProofs* proofs)
 {
     if (!validEntry(resource))
         return failure("Catálogo do recurso compactado inválido.");
@@ -157,9 +176,14 @@ BibleResult<QString> restore(const QString& archivePath, const BibleCompressedRe
     BibleResult<qint64> archiveSize = fileSize(archivePath);
     if (!archiveSize || archiveSize.value() != resource.archiveBytes)
         return failure("Tamanho do recurso compactado divergente.");
-    if (BibleResult<void> verified =
-            SHA256Checksum::verify(archivePath, resource.archiveChecksumSHA256,
-                                   resource.filename + QStringLiteral(".zst"));
+    if (BibleResult<void> verified = CorpusValidation::validateWithProofs(
+            proofs, archivePath, resource.archiveChecksumSHA256,
+            [&](bool proven) -> BibleResult<void> {
+                if (proven)
+                    return {};
+                return SHA256Checksum::verify(archivePath, resource.archiveChecksumSHA256,
+                                              resource.filename + QStringLiteral(".zst"));
+            });
         !verified)
         return verified.error();
 
@@ -174,16 +198,11 @@ BibleResult<QString> restore(const QString& archivePath, const BibleCompressedRe
     if (CorpusFiles::isPresent(target)) {
         if (BibleResult<void> regular = requireRegularFile(target); !regular)
             return regular.error();
-        BibleResult<qint64> size = fileSize(target);
-        if (!size)
-            return size.error();
-        if (size.value() == resource.databaseBytes) {
-            BibleResult<QString> digest = SHA256Checksum::digest(target);
-            if (!digest)
-                return digest.error();
-            if (digest.value() == expectedDigest)
-                return target;
-        }
+        BibleResult<bool> intact = isIntact(target, resource, proofs);
+        if (!intact)
+            return intact.error();
+        if (intact.value())
+            return target;
     }
 
     BibleResult<std::optional<qint64>> available =

@@ -2,10 +2,11 @@
 // the application's data: the catalogue entry is checked, the archive measured and hashed before
 // it is read, the decoding bounded by the declared size, the result hashed, made read-only and
 // moved into place with one atomic rename. Links and non-regular files are refused wherever a
-// file is read or replaced.
+// file is read or replaced. With proofs, a file whose check they hold is not hashed again.
 #pragma once
 
 #include "BibleKit/BibleResult.h"
+#include "BibleKit/Storage/BibleValidationProofs.h"
 
 #include <QString>
 
@@ -33,8 +34,12 @@ using CapacityReader = std::function<BibleResult<std::optional<qint64>>(const QS
 // 0400). An intact copy already there is returned without decoding. Failures of its own checks
 // are store errors of the operation "bundled compressed resource"; a failure changes nothing it
 // found and leaves no staging file. The capacity reader is the volume's, unless a test gives one.
+// The proofs, when given, spare hashing the archive, whose passed check is recorded, and the
+// copy, when the pack's validator recorded its full check (digest and foreign keys): a proof of
+// the digest alone would let that validator skip its foreign keys too.
 BibleResult<QString> restore(const QString& archivePath, const BibleCompressedResource& resource,
-                             const QString& folder, const CapacityReader& capacity = {});
+                             const QString& folder, const CapacityReader& capacity = {},
+                             const BibleValidationProofs* proofs = nullptr);
 
 } // namespace BibleCompressedResourceInstaller
 

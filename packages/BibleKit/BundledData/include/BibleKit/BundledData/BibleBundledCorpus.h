@@ -19,7 +19,8 @@ const QString& lexicalGlossIndexChecksumSHA256();
 BibleResult<BibleSeedDescriptor> descriptor();
 BibleResult<BibleAcademicPackDescriptor> academicDescriptor();
 BibleResult<QString> crossReferenceCompressedArchivePath();
-BibleResult<BibleEvidencePackDescriptor> crossReferenceDescriptor(const QString& directory);
+BibleResult<BibleEvidencePackDescriptor>
+crossReferenceDescriptor(const QString& directory, const BibleValidationProofs* proofs = nullptr);
 BibleResult<QList<BibleOptionalTranslationPack>> optionalTranslationPacks();
 // Computed on the first call; every later call in the process answers the same, an error too.
 BibleResult<BibleLexicalGlossIndex> lexicalGlossIndex();

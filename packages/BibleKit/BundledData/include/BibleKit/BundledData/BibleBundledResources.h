@@ -49,9 +49,10 @@ public:
     // "velmo-bible-cross-references.sqlite.zst"; an uncompressed copy beside it is refused.
     BibleResult<QString> crossReferenceCompressedArchivePath() const;
     // The pack restored into the directory, with its manifest, whose database digest must be
-    // exactly the pinned one.
+    // exactly the pinned one; the proofs, when given, spare reading files they hold unchanged.
     BibleResult<BibleEvidencePackDescriptor>
-    crossReferenceDescriptor(const QString& directory) const;
+    crossReferenceDescriptor(const QString& directory,
+                             const BibleValidationProofs* proofs = nullptr) const;
     // "porbr2018" then "engwebp", or the first failure.
     BibleResult<QList<BibleOptionalTranslationPack>> optionalTranslationPacks() const;
     // "lexical-glosses.json" checked against its pinned digest, the academic pack and the
