@@ -6,6 +6,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "TestRecords.h"
 #include "TestStore.h"
+#include "TestTime.h"
 
 #include <gtest/gtest.h>
 

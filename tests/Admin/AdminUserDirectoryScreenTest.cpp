@@ -6,6 +6,7 @@
 #include "ManualTimers.h"
 #include "Platform/Core/Clock.h"
 #include "TestTime.h"
+#include "TestWait.h"
 
 using namespace AdminTesting;
 using namespace AdminCalls;
