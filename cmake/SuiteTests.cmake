@@ -27,9 +27,14 @@ endfunction()
 function(orv_write_suite_tests)
     cmake_parse_arguments(ARG "" "EXECUTABLE;OUTPUT;WORKING_DIRECTORY;PLATFORM;LOCK_ALL"
         "LABELS;DISPLAY_PATTERNS;KEYRING_PATTERNS" ${ARGN})
+    # Listed offscreen: a suite on the X server must still list its cases where there is none.
+    # (CTest runs this with no cmake at hand, so the variable is set around the call.)
+    set(platform "$ENV{QT_QPA_PLATFORM}")
+    set(ENV{QT_QPA_PLATFORM} offscreen)
     execute_process(COMMAND "${ARG_EXECUTABLE}" --gtest_list_tests
         WORKING_DIRECTORY "${ARG_WORKING_DIRECTORY}" TIMEOUT 60
         OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+    set(ENV{QT_QPA_PLATFORM} "${platform}")
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "Listing the cases of ${ARG_EXECUTABLE} failed (${result}):\n${listing}")
     endif()

@@ -318,7 +318,8 @@ bool applyToSegment(ActivitySegment& segment, const QList<PreparedRule>& rules,
         return false;
     for (const QString& id : stored)
         applied.append(id);
-    segment.setAppliedAttributionRuleIDsRawValue(StableIDSetText::encodeUnsorted(std::move(applied)));
+    segment.setAppliedAttributionRuleIDsRawValue(
+        StableIDSetText::encodeUnsorted(std::move(applied)));
     segment.setUpdatedAt(run.now());
     run.logTrackedTime(segment);
     return true;

@@ -261,3 +261,8 @@ void AdminUserDirectoryView::followSelection()
         closing->reject();
     }
 }
+
+AdminUserDirectoryDetailView* AdminUserDirectoryView::detail() const
+{
+    return m_detail;
+}

@@ -29,7 +29,7 @@ public:
 
     AdminUserDirectoryTableView* table() const { return m_tableView; }
     // Null while no profile is open.
-    AdminUserDirectoryDetailView* detail() const { return m_detail; }
+    AdminUserDirectoryDetailView* detail() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

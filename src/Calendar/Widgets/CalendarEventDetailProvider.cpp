@@ -56,3 +56,8 @@ void CalendarEventDetailProvider::requestTaskReview()
     m_review->setAttribute(Qt::WA_DeleteOnClose);
     m_review->open();
 }
+
+CalendarEventDetailView* CalendarEventDetailProvider::pane() const
+{
+    return m_pane;
+}

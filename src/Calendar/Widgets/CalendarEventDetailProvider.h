@@ -42,7 +42,7 @@ public:
     QWidget* detail(const DetailKind& kind) override;
     void dropDetail() override;
 
-    CalendarEventDetailView* pane() const { return m_pane; }
+    CalendarEventDetailView* pane() const;
     CalendarTaskReviewSheet* reviewSheet() const { return m_review; }
 
 private:

@@ -71,3 +71,13 @@ void DashboardMethodologyButton::apply()
     options.isSelected = showsMethodology();
     m_button->setOptions(options);
 }
+
+bool DashboardMethodologyButton::showsMethodology() const
+{
+    return m_popover;
+}
+
+DashboardPopover* DashboardMethodologyButton::popover() const
+{
+    return m_popover;
+}

@@ -20,10 +20,10 @@ public:
     void setScreenWidth(int width) { m_screenWidth = width; }
     static int popoverWidth(int screenWidth);
 
-    bool showsMethodology() const { return m_popover; }
+    bool showsMethodology() const;
     void setShowsMethodology(bool shows);
     DesignSystem::AppIconButton* button() const { return m_button; }
-    DashboardPopover* popover() const { return m_popover; }
+    DashboardPopover* popover() const;
 
 private:
     void apply();

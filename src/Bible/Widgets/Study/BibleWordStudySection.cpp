@@ -201,4 +201,9 @@ QString BibleWordStudySection::rowValue(const QString& label) const
     return m_rowValues.value(label);
 }
 
+BibleSidebarPopover* BibleWordStudySection::openPopover() const
+{
+    return m_popover;
+}
+
 #include "moc_BibleWordStudySection.cpp"

@@ -34,7 +34,7 @@ public:
     // "Entender a gramática desta palavra" and "Aparece N vezes", while a study is shown.
     QAbstractButton* grammarButton() const { return m_grammarButton; }
     QAbstractButton* occurrenceButton() const { return m_occurrenceButton; }
-    BibleSidebarPopover* openPopover() const { return m_popover; }
+    BibleSidebarPopover* openPopover() const;
     BibleOccurrenceBrowser& occurrences() const { return *m_occurrences; }
 
 private:

@@ -225,4 +225,9 @@ void TagDetailView::refreshSave()
     m_save->setAvailability(m_model->canSave(), std::nullopt, TagDetailModel::saveDisabledReason);
 }
 
+QMessageBox* TagDetailView::deletionConfirmation() const
+{
+    return m_confirmation;
+}
+
 #include "moc_TagDetailView.cpp"

@@ -38,7 +38,7 @@ public:
     QLabel* summaryValue(const QString& title) const;
     // The titles of the listed tasks, in order; empty with the empty text shown.
     QStringList listedTitles() const;
-    QMessageBox* deletionConfirmation() const { return m_confirmation; }
+    QMessageBox* deletionConfirmation() const;
 
 signals:
     void saveRequested(const TagEditorDraft& draft);

@@ -48,8 +48,6 @@ public:
 
     explicit BibleValidationProofs(QString filePath, Now now = &QDateTime::currentDateTimeUtc);
 
-    const QString& filePath() const { return m_filePath; }
-
     Check begin(const QString& databasePath, const QString& expectedDigest) const;
     // After every check of the database passed: keeps the proof when the file is still as it
     // was when the check began and had been left alone for a while before. Failing to write
