@@ -3,6 +3,7 @@
 // that extends the open segment, one that closes it and opens the next (each with its save),
 // and ten simulated minutes at the 10 s heartbeat, with the share of one core they take.
 #include "Activity/ActivityTracker.h"
+#include "BenchCpu.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Settings/AppSettings.h"
@@ -13,18 +14,10 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <ctime>
 
 namespace {
 
 const QDateTime benchMorning = QDateTime(QDate(2026, 3, 10), QTime(9, 0), Qt::UTC);
-
-double processCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 // A store of 100,000 closed segments (a quarter of them attributed) and a running tracker on a
 // scripted desktop whose clock the benchmark moves.

@@ -9,6 +9,7 @@
 #include "Activity/ActivityTracker.h"
 #include "App/Services/ContinuousClockTimer.h"
 #include "App/Widgets/MenuBarLabel.h"
+#include "BenchCpu.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Settings/AppSettings.h"
@@ -22,19 +23,11 @@
 #include <QTemporaryDir>
 #include <array>
 #include <benchmark/benchmark.h>
-#include <ctime>
 
 namespace {
 
 const QDateTime idleMorning = QDateTime(QDate(2026, 3, 10), QTime(9, 0), Qt::UTC);
 constexpr int storedSegments = 100'000;
-
-double processCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 // A store whose minute-long segments run up to the first heartbeat, a tracker on a scripted
 // desktop and the two labels, all on the clock the benchmark moves.

@@ -16,6 +16,7 @@
 // settled, against a bare Qt window over the same minute.
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/ProcessEntry.h"
+#include "BenchCpu.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Activity/ActivitySegment.h"
@@ -146,13 +147,6 @@ private:
     bool m_seen = false;
 };
 
-qint64 processCpuNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
 // Prints the clock, the resident set and the CPU time the process has taken (all its
 // threads), then ends the application.
 void answerFirstFrame()
@@ -255,11 +249,6 @@ int watchAfterFirstFrame(int argc, char** argv)
     InterfaceWatch watch(10'000);
     return ProcessEntry::run(argc, argv,
                              [&watch](QApplication& app) { app.installEventFilter(&watch); });
-}
-
-double processCpuSeconds()
-{
-    return double(processCpuNanoseconds()) / 1e9;
 }
 
 constexpr int idleSettleMs = 15'000;

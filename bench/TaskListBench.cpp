@@ -8,6 +8,7 @@
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "BenchMain.h"
+#include "BenchPaints.h"
 #include "BenchStore.h"
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "Integrations/Services/ConnectedServices.h"
@@ -93,21 +94,13 @@ struct ListBench {
     // if the change asked for one, else at once.
     void finishFrame()
     {
-        const int before = paints.count;
+        const int before = paints.paints;
         QCoreApplication::processEvents();
-        if (paints.count == before)
+        if (paints.paints == before)
             view->listView()->viewport()->repaint();
     }
 
-    // Counts the paints of the list's viewport.
-    struct PaintCount : QObject {
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-        int count = 0;
-    } paints;
+    PaintCounter paints; // of the list's viewport
 };
 ;
 

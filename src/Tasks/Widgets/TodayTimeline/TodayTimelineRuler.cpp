@@ -395,9 +395,7 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
     for (int index : TimelineCardRegion::paintOrder(regions)) {
         const TodayTimelineBoard::Row& row = day.rows[index];
         const QRectF frame = cardFrame(row);
-        if (!exposed.intersects(
-                frame.adjusted(-cardCacheMargin, -cardCacheMargin, cardCacheMargin, cardCacheMargin)
-                    .toAlignedRect()))
+        if (!exposed.intersects(drawnArea(frame)))
             continue;
         const QPointF origin = frame.topLeft() - QPointF(cardCacheMargin, cardCacheMargin);
         // A card is drawn straight onto the ruler the first time it shows after it changed and
