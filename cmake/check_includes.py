@@ -62,6 +62,10 @@ def includes(source):
                 yield number, match.group(2), match.group(1) == '"'
 
 
+def where(source, number, header):
+    return f"{os.path.relpath(source)}:{number} includes {header}"
+
+
 def offences(targets, widgets_folder):
     owners = {}
     for name, target in targets.items():
@@ -69,9 +73,22 @@ def offences(targets, widgets_folder):
             owners.setdefault(source, set()).add(name)
     widgets = widget_headers(widgets_folder)
     # A header is read with its includer's include path, which its own target's may lack.
-    every_root = sorted({root for target in targets.values() for root in target["roots"]})
+    every_root = tuple(sorted({root for target in targets.values() for root in target["roots"]}))
+    # Most includes are Qt's or the library's: a name no file of ours ends in is looked up nowhere,
+    # and each lookup is made once per list of folders.
+    own_names = {os.path.basename(path) for path in owners}
+    found_under = {}
+
+    def owner_under(folders, header):
+        """The targets owning the first file named `header` in `folders`, or None."""
+        if (folders, header) not in found_under:
+            paths = (os.path.normpath(os.path.join(f, header)) for f in folders)
+            found_under[folders, header] = next((owners[p] for p in paths if p in owners), None)
+        return found_under[folders, header]
+
     for name, target in sorted(targets.items()):
         allowed = {}  # per area of an included header: what may be included from it
+        roots = tuple(target["roots"])
 
         def may_include(owner):
             area = targets[owner]["area"]
@@ -81,19 +98,21 @@ def offences(targets, widgets_folder):
 
         for source in (s for s in target["sources"] if s.endswith((".h", ".cpp"))):
             for number, header, quoted in includes(source):
-                where = f"{os.path.relpath(source)}:{number} includes {header}"
                 if target["logic"] and (header.startswith("QtWidgets/") or header in widgets):
-                    yield f"{where}, a QtWidgets header, but {name} is a logic library"
+                    yield (f"{where(source, number, header)}, a QtWidgets header, but {name} is a "
+                           "logic library")
+                    continue
+                if os.path.basename(header) not in own_names:
                     continue
                 # Who owns the file the header names: beside the includer, then on the include path.
-                local = [os.path.dirname(source)] if quoted else []
-                paths = (os.path.normpath(os.path.join(f, header))
-                         for f in local + target["roots"] + every_root)
-                owner = next((owners[p] for p in paths if p in owners), set())
+                local = (os.path.dirname(source),) if quoted else ()
+                found = (owner_under(f, header) for f in (local, roots, every_root))
+                owner = next((o for o in found if o is not None), set())
                 if not owner or name in owner:
                     continue
                 if not any(may_include(o) for o in owner):
-                    yield f"{where}, but target {name} does not link area {min(owner)}"
+                    yield (f"{where(source, number, header)}, but target {name} does not link "
+                           f"area {min(owner)}")
 
 
 def selftest():

@@ -121,7 +121,10 @@ def offences(roots):
             yield (f"{where}: {call}<{written}> matches every object of {c['name']}'s base class: "
                    f"{c['name']} ({c['path']}:{c['line']}) does not declare Q_OBJECT")
 
-    for path, text in sorted(files.items()):
+    # A plain search finds the few files that name a lookup, much faster than the pattern would.
+    looking = ((p, t) for p, t in sorted(files.items())
+               if "findChild" in t or "qobject_cast" in t)
+    for path, text in looking:
         for match in LOOKUP.finditer(text):
             call, written = match.group(1), match.group(3)
             where = f"{path}:{line_of(text, match.start())}"
@@ -135,7 +138,7 @@ def offences(roots):
                 yield from explain(f"{where} (the default of {function})", call, default,
                                    lacking(default, path))
             callers = files.items() if path.endswith((".h", ".hpp")) else [(path, text)]
-            for caller, caller_text in callers:
+            for caller, caller_text in ((c, t) for c, t in callers if function in t):
                 for use in re.finditer(rf"\b{function}\s*<\s*(?:::)?(\w+(?:::\w+)*)",
                                        caller_text):
                     argument = use.group(1)
