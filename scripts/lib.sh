@@ -23,7 +23,7 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
-    libxcb-xtest0-dev at-spi2-core desktop-file-utils appstream appstream-util
+    libxcb-xtest0-dev at-spi2-core desktop-file-utils appstream appstream-util libpng-dev
     evolution-data-server
 )
 

@@ -261,7 +261,6 @@ TEST_F(CalendarScreenWindowTest, RendersDayWeekAndMonthInBothAppearancesAndTwoWi
     CalendarView* view = openCalendar();
     ASSERT_NE(view, nullptr);
     CalendarPageModel& page = *window->calendarScreens()->model();
-    const QDir folder = TestSupport::screenRendersFolder();
     const qsizetype read = server.requests().size();
     const std::pair<CalendarDisplayMode, const char*> modes[] = {
         {CalendarDisplayMode::day, "day"},
@@ -299,7 +298,7 @@ TEST_F(CalendarScreenWindowTest, RendersDayWeekAndMonthInBothAppearancesAndTwoWi
                     },
                     TestSupport::patienceMs))
                     << found.join(u'\n').toStdString();
-                EXPECT_TRUE(window->grab().save(folder.filePath(file)));
+                TestSupport::saveScreenRender(window->grab(), file);
             }
         }
     }

@@ -195,7 +195,6 @@ TEST_F(CommandPaletteViewTest, RendersInBothAppearances)
 {
     Project* home = records.project(QStringLiteral("Casa"));
     projects = {home, records.project(QStringLiteral("Cozinha e lavanderia"), home)};
-    const QDir folder = TestSupport::screenRendersFolder();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         const bool dark = scheme == DesignSystem::ColorScheme::dark;
         SCOPED_TRACE(dark ? "dark" : "light");
@@ -205,8 +204,8 @@ TEST_F(CommandPaletteViewTest, RendersInBothAppearances)
         view->dateSwitch()->setChecked(true);
         QTest::keyClicks(view->searchField(), QStringLiteral("a"));
         QCoreApplication::processEvents();
-        EXPECT_TRUE(
-            view->grab().save(folder.filePath(dark ? "palette-dark.png" : "palette-light.png")));
+        TestSupport::saveScreenRender(view->grab(),
+                                      dark ? "palette-dark.png" : "palette-light.png");
     }
 }
 

@@ -248,20 +248,21 @@ TEST_F(DashboardWindowTest, OpensTheChartDataAndTheMethodologyFromTheirButtons)
     QCoreApplication::processEvents();
     EXPECT_FALSE(view->page().showsChartData());
 
-    const QDir folder = TestSupport::screenRendersFolder();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         const char* appearance = scheme == DesignSystem::ColorScheme::dark ? "dark" : "light";
         window->setPalette(DesignSystem::appPalette(scheme));
         view->page().setShowsChartData(true);
         QCoreApplication::processEvents();
         ASSERT_NE(view->trend()->chartData(), nullptr);
-        EXPECT_TRUE(view->trend()->chartData()->window()->grab().save(folder.filePath(
-            QStringLiteral("dashboard-chart-data-%1.png").arg(QLatin1String(appearance)))));
+        TestSupport::saveScreenRender(
+            view->trend()->chartData()->window()->grab(),
+            QStringLiteral("dashboard-chart-data-%1.png").arg(QLatin1String(appearance)));
         view->page().setShowsChartData(false);
         view->methodology()->setShowsMethodology(true);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(view->methodology()->popover()->grab().save(folder.filePath(
-            QStringLiteral("dashboard-methodology-%1.png").arg(QLatin1String(appearance)))));
+        TestSupport::saveScreenRender(
+            view->methodology()->popover()->grab(),
+            QStringLiteral("dashboard-methodology-%1.png").arg(QLatin1String(appearance)));
         view->methodology()->setShowsMethodology(false);
         QCoreApplication::processEvents();
     }
@@ -280,7 +281,6 @@ TEST_F(DashboardWindowTest, OpensTheChartDataAndTheMethodologyFromTheirButtons)
 TEST_F(DashboardWindowTest, RendersTheSamplesPeriodsInBothAppearancesAndThreeWidths)
 {
     seedSample();
-    const QDir folder = TestSupport::screenRendersFolder();
     DashboardView* view = openDashboard();
     ASSERT_NE(view, nullptr);
     const std::pair<AppDateRangePreset, const char*> periods[] = {
@@ -305,7 +305,7 @@ TEST_F(DashboardWindowTest, RendersTheSamplesPeriodsInBothAppearancesAndThreeWid
                         .arg(width);
                 SCOPED_TRACE(file.toStdString());
                 expectCardsInside(*view);
-                EXPECT_TRUE(window->grab().save(folder.filePath(file)));
+                TestSupport::saveScreenRender(window->grab(), file);
                 const QStringList found = TestSupport::lowContrast(view).findings;
                 EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
             }
@@ -316,7 +316,6 @@ TEST_F(DashboardWindowTest, RendersTheSamplesPeriodsInBothAppearancesAndThreeWid
 TEST_F(DashboardWindowTest, ThePeriodFieldOpensItsCardOverThePageAndStoresTheChoice)
 {
     seedSample();
-    const QDir folder = TestSupport::screenRendersFolder();
     DashboardView* view = openDashboard();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(waitForMetrics(*view));
@@ -334,8 +333,9 @@ TEST_F(DashboardWindowTest, ThePeriodFieldOpensItsCardOverThePageAndStoresTheCho
         const QRect card(picker->popover()->card()->mapTo(window.get(), QPoint()),
                          picker->popover()->card()->size());
         EXPECT_TRUE(window->rect().contains(card));
-        EXPECT_TRUE(window->grab().save(folder.filePath(
-            QStringLiteral("dashboard-period-picker-%1.png").arg(QLatin1String(appearance)))));
+        TestSupport::saveScreenRender(
+            window->grab(),
+            QStringLiteral("dashboard-period-picker-%1.png").arg(QLatin1String(appearance)));
         const QStringList found = TestSupport::lowContrast(picker->popover()->card()).findings;
         EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
         if (scheme == DesignSystem::ColorScheme::dark) {

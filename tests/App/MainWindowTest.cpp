@@ -477,7 +477,6 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
         AppNotification::Fields{.title = QStringLiteral("Dia organizado")});
     ASSERT_TRUE(store.context().save());
 
-    const QDir folder = TestSupport::screenRendersFolder();
     auto window = showKeyWindow();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         window->setPalette(DesignSystem::appPalette(scheme));
@@ -493,7 +492,7 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
                 window->resize(width, 880);
                 QCoreApplication::processEvents();
                 EXPECT_EQ(window->width(), width) << "the toolbar lets the window narrow";
-                EXPECT_TRUE(window->grab().save(folder.filePath(name)));
+                TestSupport::saveScreenRender(window->grab(), name);
             }
         }
         window->state().setTagsPresented(true);
@@ -502,7 +501,7 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
         const QString popover =
             QStringLiteral("main-window-tags-%1.png")
                 .arg(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
-        EXPECT_TRUE(window->tagsPopover()->window()->grab().save(folder.filePath(popover)));
+        TestSupport::saveScreenRender(window->tagsPopover()->window()->grab(), popover);
         window->state().setTagsPresented(false);
         window->quickCaptureAction()->trigger();
         ASSERT_NE(window->newItemPopover(), nullptr);
@@ -510,7 +509,7 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
         const QString capture =
             QStringLiteral("main-window-new-item-%1.png")
                 .arg(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
-        EXPECT_TRUE(window->newItemPopover()->window()->grab().save(folder.filePath(capture)));
+        TestSupport::saveScreenRender(window->newItemPopover()->window()->grab(), capture);
         window->state().setNewTaskPresented(false);
     }
 }
@@ -618,7 +617,6 @@ TEST_F(MainWindowTest, RendersTheDemonstrationWorkspaceOnEachBuiltDestination)
     IssueTask* planning = seeded.selectedTask.value_or(nullptr);
     ASSERT_NE(planning, nullptr);
 
-    const QDir folder = TestSupport::screenRendersFolder();
     auto window = showKeyWindow();
     window->resize(1280, 880);
     const struct Destination {
@@ -642,7 +640,7 @@ TEST_F(MainWindowTest, RendersTheDemonstrationWorkspaceOnEachBuiltDestination)
             window->state().navigateFromSidebar(destination.filter);
             window->state().setSelectedTask(destination.selected);
             QCoreApplication::processEvents();
-            EXPECT_TRUE(window->grab().save(folder.filePath(name)));
+            TestSupport::saveScreenRender(window->grab(), name);
         }
     }
 }
@@ -662,7 +660,6 @@ TEST_F(MainWindowTest, RendersTheBoardOfTheDemonstrationWorkspaceWithADragAndARe
     Platform::UserDefaults::standard().setString(TaskListScreenModel::viewModeKey,
                                                  QStringLiteral("board"));
 
-    const QDir folder = TestSupport::screenRendersFolder();
     auto window = showKeyWindow();
     window->resize(1440, 900);
     window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
@@ -674,7 +671,7 @@ TEST_F(MainWindowTest, RendersTheBoardOfTheDemonstrationWorkspaceWithADragAndARe
         const QString file = QStringLiteral("demo-board-%1-%2.png")
                                  .arg(QLatin1String(name),
                                       scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
-        EXPECT_TRUE(window->grab().save(folder.filePath(file)));
+        TestSupport::saveScreenRender(window->grab(), file);
     };
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         SCOPED_TRACE(int(scheme));
@@ -837,7 +834,6 @@ TEST_F(MainWindowTest, RendersTheGlobalSearchAndThePalette)
     fields.scheduledDayKey = todayKey(clock);
     records.task(fields);
     ASSERT_TRUE(store.context().save());
-    const QDir folder = TestSupport::screenRendersFolder();
     auto window = showKeyWindow();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         const QString appearance = scheme == DesignSystem::ColorScheme::dark ? "dark" : "light";
@@ -854,15 +850,16 @@ TEST_F(MainWindowTest, RendersTheGlobalSearchAndThePalette)
             ASSERT_TRUE(window->globalSearch()->isResultsPresented());
             const QRect card = window->globalSearch()->resultsCard()->geometry();
             EXPECT_TRUE(window->rect().contains(card)) << "the card fits the window";
-            EXPECT_TRUE(window->grab().save(folder.filePath(
-                QStringLiteral("global-search-%1-%2.png").arg(appearance).arg(width))));
+            TestSupport::saveScreenRender(
+                window->grab(),
+                QStringLiteral("global-search-%1-%2.png").arg(appearance).arg(width));
             edit->clear();
         }
         window->commandPaletteAction()->trigger();
         ASSERT_NE(window->commandPaletteSheet(), nullptr);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(window->commandPaletteSheet()->grab().save(
-            folder.filePath(QStringLiteral("command-palette-%1.png").arg(appearance))));
+        TestSupport::saveScreenRender(window->commandPaletteSheet()->grab(),
+                                      QStringLiteral("command-palette-%1.png").arg(appearance));
         window->commandPaletteSheet()->close();
         QCoreApplication::processEvents();
     }

@@ -333,7 +333,6 @@ TEST_F(ManualTrackerControlWidgetTest, RendersTheToolbarWithTheTimerInEachState)
     todayTask(QStringLiteral("Revisar contrato"), 0);
     ASSERT_TRUE(store.context().save().ok());
     TrackerPreferences::setAutomaticTrackingEnabled(false, defaults());
-    const QDir folder = TestSupport::screenRendersFolder();
 
     MainWindowToolbar toolbar(state, store.context());
     toolbar.resize(1300, 44);
@@ -363,7 +362,7 @@ TEST_F(ManualTrackerControlWidgetTest, RendersTheToolbarWithTheTimerInEachState)
                 QStringLiteral("toolbar-manual-timer-%1-%2.png")
                     .arg(QString::fromLatin1(step.name),
                          scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
-            EXPECT_TRUE(toolbar.grab().save(folder.filePath(name))) << name.toStdString();
+            TestSupport::saveScreenRender(toolbar.grab(), name);
         }
     }
 }

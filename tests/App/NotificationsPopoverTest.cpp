@@ -266,15 +266,14 @@ TEST(NotificationsPopover, RendersInBothAppearances)
                 AppNotificationSource::calendar);
     notices.add(QStringLiteral("Nova versão disponível"), true, QStringLiteral("1.2"),
                 AppNotificationSource::system);
-    const QDir folder = TestSupport::screenRendersFolder();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         const bool dark = scheme == DesignSystem::ColorScheme::dark;
         SCOPED_TRACE(dark ? "dark" : "light");
         const auto popover = shown(notices.list(), scheme);
         const QString name = dark ? "notices-dark.png" : "notices-light.png";
-        EXPECT_TRUE(popover->grab().save(folder.filePath(name)));
+        TestSupport::saveScreenRender(popover->grab(), name);
         const auto empty = shown({}, scheme);
         const QString emptyName = dark ? "notices-empty-dark.png" : "notices-empty-light.png";
-        EXPECT_TRUE(empty->grab().save(folder.filePath(emptyName)));
+        TestSupport::saveScreenRender(empty->grab(), emptyName);
     }
 }

@@ -281,7 +281,6 @@ TEST_F(PlannerScreensWindowTest, RendersEveryModeOfBothScreensOnTheSampleWorkspa
 {
     const DemoSeedingOutcome seeded = DemoDataSeeding(store.context()).seedDemoData();
     ASSERT_EQ(seeded.saveErrorMessage, std::nullopt);
-    const QDir folder = TestSupport::screenRendersFolder();
     auto window = showWindow();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         window->setPalette(DesignSystem::appPalette(scheme));
@@ -303,8 +302,7 @@ TEST_F(PlannerScreensWindowTest, RendersEveryModeOfBothScreensOnTheSampleWorkspa
                                  .replace(QStringLiteral("ê"), QStringLiteral("e")))
                         .arg(size.width())
                         .arg(schemeName);
-                EXPECT_TRUE(window->grab().save(folder.filePath(name))) << name.toStdString();
-                const QStringList low = TestSupport::lowContrast(window.get()).findings;
+                const QStringList low = TestSupport::savedScreenWalk(*window, name).findings;
                 EXPECT_TRUE(low.isEmpty()) << name.toStdString() << low.join('\n').toStdString();
             }
             // The overview of the coming week, read without an on-device model.
@@ -321,8 +319,8 @@ TEST_F(PlannerScreensWindowTest, RendersEveryModeOfBothScreensOnTheSampleWorkspa
             overview->setPalette(DesignSystem::appPalette(scheme));
             const QString overviewName =
                 QStringLiteral("planner-overview-%1-%2.png").arg(size.width()).arg(schemeName);
-            EXPECT_TRUE(overview->grab().save(folder.filePath(overviewName)));
-            const QStringList overviewLow = TestSupport::lowContrast(overview).findings;
+            const QStringList overviewLow =
+                TestSupport::savedScreenWalk(*overview, overviewName).findings;
             EXPECT_TRUE(overviewLow.isEmpty()) << overviewLow.join('\n').toStdString();
             overview->close();
             QCoreApplication::processEvents();
@@ -338,8 +336,7 @@ TEST_F(PlannerScreensWindowTest, RendersEveryModeOfBothScreensOnTheSampleWorkspa
                                          .arg(int(mode))
                                          .arg(size.width())
                                          .arg(schemeName);
-                EXPECT_TRUE(window->grab().save(folder.filePath(name))) << name.toStdString();
-                const QStringList low = TestSupport::lowContrast(window.get()).findings;
+                const QStringList low = TestSupport::savedScreenWalk(*window, name).findings;
                 EXPECT_TRUE(low.isEmpty()) << name.toStdString() << low.join('\n').toStdString();
             }
         }

@@ -297,7 +297,6 @@ TEST_F(SampleWorkspaceWindowTest, RendersTodayAtTheNarrowestAndAWideWindow)
 {
     const DemoSeedingOutcome seeded = DemoDataSeeding(store.context()).seedDemoData();
     ASSERT_EQ(seeded.saveErrorMessage, std::nullopt);
-    const QDir folder = TestSupport::screenRendersFolder();
     auto window = showWindow();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         window->setPalette(DesignSystem::appPalette(scheme));
@@ -317,7 +316,7 @@ TEST_F(SampleWorkspaceWindowTest, RendersTodayAtTheNarrowestAndAWideWindow)
                     window->state().setSelectedTask(detail ? seeded.selectedTask.value_or(nullptr)
                                                            : nullptr);
                     QCoreApplication::processEvents();
-                    EXPECT_TRUE(window->grab().save(folder.filePath(name)));
+                    TestSupport::saveScreenRender(window->grab(), name);
                 }
             }
         }
@@ -423,7 +422,6 @@ TEST_F(SampleWorkspaceWindowTest, TheAccountMenuOpensTheSettingsAndTheSignInShee
 {
     ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
     auto window = showWindow(QSize(1024, 700));
-    const QDir folder = TestSupport::screenRendersFolder();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         window->setPalette(DesignSystem::appPalette(scheme));
         window->state().toggleAccountMenu();
@@ -436,10 +434,11 @@ TEST_F(SampleWorkspaceWindowTest, TheAccountMenuOpensTheSettingsAndTheSignInShee
         QCoreApplication::processEvents();
         const QStringList found = lowContrast(menu->window()).findings;
         EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(menu->window()->grab().save(folder.filePath(
-            QStringLiteral("account-menu-%1.png")
-                .arg(scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
-                                                               : QStringLiteral("light")))));
+        TestSupport::saveScreenRender(menu->window()->grab(),
+                                      QStringLiteral("account-menu-%1.png")
+                                          .arg(scheme == DesignSystem::ColorScheme::dark
+                                                   ? QStringLiteral("dark")
+                                                   : QStringLiteral("light")));
         window->state().setAccountMenuPresented(false);
         QCoreApplication::processEvents();
     }

@@ -130,13 +130,14 @@ protected:
     qsizetype taskCount() { return window->state().queries().tasks().size(); }
     AppSettings* settings() { return window->state().queries().appSettings().value(0); }
 
-    void save(const QString& name, int width, DesignSystem::ColorScheme scheme)
+    // The window's picture's file once it has settled at `width`.
+    QString settled(const QString& name, int width, DesignSystem::ColorScheme scheme)
     {
         window->resize(width, 860);
         for (int turn = 0; turn < 8; ++turn)
             QCoreApplication::processEvents();
-        saveRender(*window, QStringLiteral("settings-%1-%2-%3.png")
-                                .arg(name, QString::number(width), schemeName(scheme)));
+        return QStringLiteral("settings-%1-%2-%3.png")
+            .arg(name, QString::number(width), schemeName(scheme));
     }
 
     ChosenFiles files;
@@ -190,8 +191,7 @@ TEST_F(SettingsWindowTest, TheDataEntryExportsImportsRestoresAndDeletesThroughTh
     ASSERT_NE(sheet, nullptr);
     QTest::keyClicks(sheet->confirmationField(), QStringLiteral("deletar"));
     EXPECT_FALSE(sheet->deleteButton()->isEnabled());
-    EXPECT_TRUE(sheet->grab().save(
-        TestSupport::screenRendersFolder().filePath(QStringLiteral("settings-delete-sheet.png"))));
+    TestSupport::saveScreenRender(sheet->grab(), QStringLiteral("settings-delete-sheet.png"));
     QTest::keyClick(sheet->confirmationField(), Qt::Key_Return);
     EXPECT_EQ(taskCount(), sampleTasks) << "Return deletes nothing";
     sheet->confirmationField()->setText(QString());
@@ -295,11 +295,12 @@ TEST_F(SettingsWindowTest, TheLegalButtonsOpenTheTermsThePrivacyPolicyAndTheNoti
             QCoreApplication::processEvents();
             const QStringList low = TestSupport::lowContrast(sheet).findings;
             EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
-            EXPECT_TRUE(sheet->grab().save(TestSupport::screenRendersFolder().filePath(
-                QStringLiteral("settings-legal-%1-%2.png")
-                    .arg(int(c.document))
-                    .arg(scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
-                                                                   : QStringLiteral("light")))));
+            TestSupport::saveScreenRender(sheet->grab(),
+                                          QStringLiteral("settings-legal-%1-%2.png")
+                                              .arg(int(c.document))
+                                              .arg(scheme == DesignSystem::ColorScheme::dark
+                                                       ? QStringLiteral("dark")
+                                                       : QStringLiteral("light")));
         }
         QTest::keyClick(sheet, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -323,14 +324,16 @@ TEST_F(SettingsWindowTest, EverySectionIsDrawnInBothAppearancesAtBothWidths)
                 view = open(section);
                 ASSERT_NE(view, nullptr);
                 EXPECT_TRUE(view->sidebarRow(section)->isSelected());
-                save(SettingsSections::rawValue(section), width, scheme);
-                const QStringList lowContrast = TestSupport::lowContrast(window.get()).findings;
+                const QString file = settled(SettingsSections::rawValue(section), width, scheme);
+                const QStringList lowContrast =
+                    TestSupport::savedScreenWalk(*window, file).findings;
                 EXPECT_TRUE(lowContrast.isEmpty()) << lowContrast.join('\n').toStdString();
                 QScrollBar* bar = view->formScrollArea()->verticalScrollBar();
                 if (bar->maximum() > 0) {
                     bar->setValue(bar->maximum());
-                    save(SettingsSections::rawValue(section) + QStringLiteral("-end"), width,
-                         scheme);
+                    saveRender(*window,
+                               settled(SettingsSections::rawValue(section) + QStringLiteral("-end"),
+                                       width, scheme));
                 }
                 EXPECT_LE(view->form()->width(), SettingsView::formMaximumWidth);
             }

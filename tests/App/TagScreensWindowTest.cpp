@@ -180,9 +180,8 @@ TEST_F(TagScreensWindowTest, TheToolbarPopoverSaysWhyItRefusedAName)
     EXPECT_FALSE(popover->creationError()->isHidden());
     EXPECT_EQ(popover->nameField()->text(), QStringLiteral("Obra")) << "the name stays to edit";
     QCoreApplication::processEvents();
-    const QDir folder = TestSupport::screenRendersFolder();
-    EXPECT_TRUE(popover->window()->grab().save(
-        folder.filePath(QStringLiteral("tag-screens-popover-refusal.png"))));
+    TestSupport::saveScreenRender(popover->window()->grab(),
+                                  QStringLiteral("tag-screens-popover-refusal.png"));
 
     popover->nameField()->clear();
     popover->tagNameField()->clear();
@@ -215,7 +214,6 @@ TEST_F(TagScreensWindowTest, RendersTheTagScreensOfTheSampleWorkspace)
                 .total)
             shownTag = tag;
 
-    const QDir folder = TestSupport::screenRendersFolder();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         window->setPalette(DesignSystem::appPalette(scheme));
         for (const int width : {1024, 1920}) {
@@ -228,7 +226,7 @@ TEST_F(TagScreensWindowTest, RendersTheTagScreensOfTheSampleWorkspace)
                              scheme == DesignSystem::ColorScheme::dark ? "dark" : "light")
                         .arg(width);
                 SCOPED_TRACE(file.toStdString());
-                EXPECT_TRUE(window->grab().save(folder.filePath(file)));
+                TestSupport::saveScreenRender(window->grab(), file);
             };
             state().clearDetailSelection();
             state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::tagsOverview));

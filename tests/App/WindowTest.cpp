@@ -53,8 +53,7 @@ std::unique_ptr<MainWindow> WindowTest::shownWindow(const MainWindowServices& se
 
 void WindowTest::saveRender(QWidget& shown, const QString& file)
 {
-    const QDir folder = TestSupport::screenRendersFolder();
-    EXPECT_TRUE(shown.grab().save(folder.filePath(file))) << file.toStdString();
+    TestSupport::saveScreenRender(shown.grab(), file);
 }
 
 QString WindowTest::schemeName(DesignSystem::ColorScheme scheme)

@@ -45,8 +45,8 @@ protected:
     {
         settle();
         settleButtons(*view);
-        saveRender(*view, name, scheme, width);
-        EXPECT_EQ(TestSupport::lowContrast(view.get()).findings.join(u'\n').toStdString(), "")
+        const QString file = TestSupport::screenRenderFile(name, scheme, width);
+        EXPECT_EQ(TestSupport::savedScreenWalk(*view, file).findings.join(u'\n').toStdString(), "")
             << name.toStdString();
     }
 };
@@ -140,8 +140,9 @@ TEST_F(ForumFeedStatesViewTest, TheMenuAndEverySheetRenderInBothAppearances)
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
             settle();
             settleButtons(dialog);
-            saveRender(dialog, name, scheme, dialog.width());
-            EXPECT_EQ(TestSupport::lowContrast(&dialog).findings.join(u'\n').toStdString(), "")
+            const QString file = TestSupport::screenRenderFile(name, scheme, dialog.width());
+            EXPECT_EQ(TestSupport::savedScreenWalk(dialog, file).findings.join(u'\n').toStdString(),
+                      "")
                 << name.toStdString();
             dialog.reject();
             settle();

@@ -137,8 +137,8 @@ protected:
     {
         settle();
         settleButtons(widget);
-        saveRender(widget, name, scheme, width);
-        EXPECT_EQ(TestSupport::lowContrast(&widget).findings.join(u'\n').toStdString(), "")
+        const QString file = TestSupport::screenRenderFile(name, scheme, width);
+        EXPECT_EQ(TestSupport::savedScreenWalk(widget, file).findings.join(u'\n').toStdString(), "")
             << name.toStdString();
     }
 

@@ -113,8 +113,9 @@ TEST_F(ForumPostDetailStatesViewTest, TheMenusSheetsAndConfirmationsRenderInBoth
             EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
             settle();
             settleButtons(*dialog);
-            saveRender(*dialog, name, scheme, dialog->width());
-            EXPECT_EQ(TestSupport::lowContrast(dialog).findings.join(u'\n').toStdString(), "")
+            const QString file = TestSupport::screenRenderFile(name, scheme, dialog->width());
+            EXPECT_EQ(
+                TestSupport::savedScreenWalk(*dialog, file).findings.join(u'\n').toStdString(), "")
                 << name.toStdString();
             dialog->reject();
             settle();

@@ -52,8 +52,7 @@ protected:
     static void saveRender(QWidget& widget, const QString& name)
     {
         QCoreApplication::processEvents();
-        const QDir folder = TestSupport::screenRendersFolder();
-        EXPECT_TRUE(widget.grab().save(folder.filePath(name + QStringLiteral(".png"))));
+        TestSupport::saveScreenRender(widget.grab(), name + QStringLiteral(".png"));
     }
 
     TestSupport::TestStore store;

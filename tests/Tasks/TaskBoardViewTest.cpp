@@ -153,16 +153,14 @@ TEST_F(TaskBoardViewTest, TheStatusTriggerOpensTheMenuAndHandsTheChoiceOn)
     EXPECT_TRUE(popover->rows()[0]->isChecked());
     EXPECT_FALSE(popover->rows()[2]->isChecked());
 
-    const QDir folder = TestSupport::screenRendersFolder();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         popover->setPalette(DesignSystem::appPalette(scheme));
         board.setPalette(DesignSystem::appPalette(scheme));
         const char* name = scheme == DesignSystem::ColorScheme::dark ? "dark" : "light";
-        EXPECT_TRUE(popover->grab().save(
-            folder.filePath(QStringLiteral("board-status-menu-%1.png").arg(name))));
-        EXPECT_TRUE(
-            board.grab(QRect(0, 0, 340, 140))
-                .save(folder.filePath(QStringLiteral("board-card-menu-open-%1.png").arg(name))));
+        TestSupport::saveScreenRender(popover->grab(),
+                                      QStringLiteral("board-status-menu-%1.png").arg(name));
+        TestSupport::saveScreenRender(board.grab(QRect(0, 0, 340, 140)),
+                                      QStringLiteral("board-card-menu-open-%1.png").arg(name));
     }
 
     popover->rows()[2]->click();

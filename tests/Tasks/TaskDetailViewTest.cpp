@@ -82,10 +82,9 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QCoreApplication::processEvents();
         }
-        const QDir folder = TestSupport::screenRendersFolder();
         const QString suffix =
             scheme == ColorScheme::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
-        EXPECT_TRUE(widget.grab().save(folder.filePath(name + suffix + QStringLiteral(".png"))));
+        TestSupport::saveScreenRender(widget.grab(), name + suffix + QStringLiteral(".png"));
     }
 
     TestSupport::TestStore store;

@@ -66,10 +66,9 @@ void saveEditingRender(QWidget& widget, const QString& name, ColorScheme scheme)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
     }
-    const QDir folder = TestSupport::screenRendersFolder();
     const QString suffix =
         scheme == ColorScheme::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
-    EXPECT_TRUE(widget.grab().save(folder.filePath(name + suffix + QStringLiteral(".png"))));
+    TestSupport::saveScreenRender(widget.grab(), name + suffix + QStringLiteral(".png"));
 }
 
 // The demonstration workspace in a store, with two tag definitions of its tags.

@@ -45,8 +45,7 @@ const Platform::ManualClock listViewClock{listViewNow};
 void saveListRender(QWidget& widget, const QString& name)
 {
     QCoreApplication::processEvents();
-    const QDir folder = TestSupport::screenRendersFolder();
-    EXPECT_TRUE(widget.grab().save(folder.filePath(name + QStringLiteral(".png"))));
+    TestSupport::saveScreenRender(widget.grab(), name + QStringLiteral(".png"));
 }
 
 void paintIn(QWidget& widget, ColorScheme scheme)

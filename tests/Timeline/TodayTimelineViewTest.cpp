@@ -136,10 +136,9 @@ protected:
 
     static void save(QWidget& widget, const QString& name, ColorScheme scheme)
     {
-        const QDir folder = TestSupport::screenRendersFolder();
         const QString suffix =
             scheme == ColorScheme::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
-        EXPECT_TRUE(widget.grab().save(folder.filePath(name + suffix + QStringLiteral(".png"))));
+        TestSupport::saveScreenRender(widget.grab(), name + suffix + QStringLiteral(".png"));
     }
 
     TestStore store;

@@ -1,21 +1,77 @@
 #include "ContrastProbe.h"
 
+#include <climits>
+#include <vector>
+
 namespace TestSupport {
+
+namespace {
+
+double linear(double c)
+{
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// The linear value of each 16-bit channel level, as QColor's float channel gives it: the walk
+// reads millions of pixels, and the power was most of its time.
+const std::vector<double>& linearLevels()
+{
+    static const std::vector<double> levels = [] {
+        std::vector<double> made(USHRT_MAX + 1);
+        for (int level = 0; level <= USHRT_MAX; ++level)
+            made[level] = linear(float(level) / float(USHRT_MAX));
+        return made;
+    }();
+    return levels;
+}
+
+// An 8-bit level as QColor holds it.
+constexpr int wide(int level)
+{
+    return level * 0x101;
+}
+
+double luminanceOfLevels(int red, int green, int blue)
+{
+    const std::vector<double>& levels = linearLevels();
+    return 0.2126 * levels[red] + 0.7152 * levels[green] + 0.0722 * levels[blue];
+}
+
+double luminanceOf(QRgb pixel)
+{
+    return luminanceOfLevels(wide(qRed(pixel)), wide(qGreen(pixel)), wide(qBlue(pixel)));
+}
+
+double ratioOf(double la, double lb)
+{
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Rows of 32-bit pixels read as they are; other formats through QImage::pixel.
+bool readsDirectly(const QImage& image)
+{
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+}
+
+QRgb pixelAt(const QImage& image, bool direct, int x, int y)
+{
+    return direct ? reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] : image.pixel(x, y);
+}
+
+} // namespace
 
 double relativeLuminance(const QColor& color)
 {
-    const auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
-           0.0722 * channel(color.blueF());
+    if (color.spec() != QColor::Rgb)
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+               0.0722 * linear(color.blueF());
+    const QRgba64 levels = color.rgba64();
+    return luminanceOfLevels(levels.red(), levels.green(), levels.blue());
 }
 
 double contrastRatio(const QColor& a, const QColor& b)
 {
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ratioOf(relativeLuminance(a), relativeLuminance(b));
 }
 
 QColor flattened(const QColor& top, const QColor& bottom)
@@ -30,9 +86,18 @@ QColor dominantColor(const QImage& image, const QRect& area, double* share)
 {
     QHash<QRgb, int> counts;
     const QRect inside = area & image.rect();
+    const bool direct = readsDirectly(image);
+    // A row holds long runs of one colour: each run is counted at once.
     for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xFF000000u];
+        for (int x = inside.left(); x <= inside.right();) {
+            const QRgb colour = pixelAt(image, direct, x, y) | 0xFF000000u;
+            int run = 1;
+            while (x + run <= inside.right() &&
+                   (pixelAt(image, direct, x + run, y) | 0xFF000000u) == colour)
+                ++run;
+            counts[colour] += run;
+            x += run;
+        }
     QRgb best = 0;
     int most = -1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
@@ -93,12 +158,18 @@ QColor strongestInk(const QImage& shot, const QRect& area, const QColor& surface
     QColor ink = surface;
     double best = 1;
     const QRect inside = area & shot.rect();
+    const double surfaceLuminance = relativeLuminance(surface);
+    const bool direct = readsDirectly(shot);
     for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (const QColor pixel = shot.pixelColor(x, y); contrastRatio(pixel, surface) > best) {
-                best = contrastRatio(pixel, surface);
-                ink = pixel;
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            // QColor unpremultiplies at 16 bits, QImage::pixel at 8: other formats go by QColor.
+            const double luminance = direct ? luminanceOf(pixelAt(shot, direct, x, y))
+                                            : relativeLuminance(shot.pixelColor(x, y));
+            if (const double ratio = ratioOf(luminance, surfaceLuminance); ratio > best) {
+                best = ratio;
+                ink = shot.pixelColor(x, y);
             }
+        }
     return ink;
 }
 
@@ -178,8 +249,12 @@ std::optional<GradientLabel> gradientLabel(const QImage& shot, const QRect& area
 
 ContrastWalk lowContrast(QWidget* window)
 {
+    return lowContrast(window, window->grab().toImage());
+}
+
+ContrastWalk lowContrast(QWidget* window, const QImage& shot)
+{
     using namespace ContrastDetail;
-    const QImage shot = window->grab().toImage();
     ContrastWalk walk;
     const auto check = [&](const QWidget* widget, const QString& text, QColor ink) {
         const QRect area = rectIn(widget, window);

@@ -90,5 +90,7 @@ std::optional<GradientLabel> gradientLabel(const QImage& shot, const QRect& area
 // button's text against its own flat surface, the columns of its gradient or the rows of its
 // shade.
 ContrastWalk lowContrast(QWidget* window);
+// The same over `shot`, the window's picture as it is now.
+ContrastWalk lowContrast(QWidget* window, const QImage& shot);
 
 } // namespace TestSupport

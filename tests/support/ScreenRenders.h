@@ -7,6 +7,7 @@
 
 #include "ContrastProbe.h"
 #include "DesignSystem/Theme/AppPalette.h"
+#include "PngFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,12 +42,11 @@ inline QString screenRenderFile(const QString& name, DesignSystem::ColorScheme s
     return QStringLiteral("%1-%2-%3.png").arg(name, appearanceName(scheme), QString::number(width));
 }
 
-// Saves `picture` as `file` in the folder. PNG stays lossless at any quality; 80 compresses less
-// than the default, which made the squeeze some 40 % of a render's time.
+// Saves `picture` as `file` in the folder.
 inline void saveScreenRender(const QImage& picture, const QString& file)
 {
     const QString path = screenRendersFolder().filePath(file);
-    EXPECT_TRUE(picture.save(path, "PNG", 80)) << path.toStdString();
+    EXPECT_TRUE(writePng(picture, path)) << path.toStdString();
 }
 inline void saveScreenRender(const QPixmap& picture, const QString& file)
 {
@@ -59,9 +59,22 @@ inline void saveScreenRender(QWidget& widget, const QString& name, DesignSystem:
     saveScreenRender(widget.grab(), screenRenderFile(name, scheme, widget.width()));
 }
 
+// Saves the widget as it is now as `file`, and walks that same picture's texts for contrast.
+inline ContrastWalk savedScreenWalk(QWidget& widget, const QString& file)
+{
+    const QImage shot = widget.grab().toImage();
+    saveScreenRender(shot, file);
+    return lowContrast(&widget, shot);
+}
+
+inline void expectReadable(QWidget& widget, const QString& what, const QImage& shot)
+{
+    EXPECT_EQ(lowContrast(&widget, shot).findings.join(u'\n').toStdString(), "")
+        << what.toStdString();
+}
 inline void expectReadable(QWidget& widget, const QString& what)
 {
-    EXPECT_EQ(lowContrast(&widget).findings.join(u'\n').toStdString(), "") << what.toStdString();
+    expectReadable(widget, what, widget.grab().toImage());
 }
 
 struct ScreenRenderPass {
@@ -95,9 +108,17 @@ inline void renderScreens(QWidget& widget, const QString& name, const ScreenRend
             widget.resize(width, steps.height > 0 ? steps.height : widget.height());
             if (steps.beforeGrab)
                 steps.beforeGrab(pass);
+            if (steps.picture) {
+                if (steps.checksContrast)
+                    expectReadable(widget, file);
+                saveScreenRender(steps.picture(pass), file);
+                continue;
+            }
+            // The walk reads the very picture that is saved.
+            const QImage shot = widget.grab().toImage();
             if (steps.checksContrast)
-                expectReadable(widget, file);
-            saveScreenRender(steps.picture ? steps.picture(pass) : widget.grab(), file);
+                expectReadable(widget, file, shot);
+            saveScreenRender(shot, file);
         }
 }
 

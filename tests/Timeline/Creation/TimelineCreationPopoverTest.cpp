@@ -80,10 +80,9 @@ const QList<TimelineRoutineDescriptor> popoverRoutines{
 
 void savePopoverRender(QWidget& widget, const QString& name, ColorScheme scheme)
 {
-    const QDir folder = TestSupport::screenRendersFolder();
     const QString suffix =
         scheme == ColorScheme::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
-    EXPECT_TRUE(widget.grab().save(folder.filePath(name + suffix + QStringLiteral(".png"))));
+    TestSupport::saveScreenRender(widget.grab(), name + suffix + QStringLiteral(".png"));
 }
 
 } // namespace
