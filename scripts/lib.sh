@@ -9,6 +9,8 @@ BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache lld
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
     libsqlite3-dev libicu-dev libzstd-dev
+    # libcrypto for the moc cache's digests (tools/MocCache).
+    libssl-dev
     libxcb1-dev libxcb-keysyms1-dev libxcb-xkb-dev libxcb-screensaver0-dev
     libsecret-1-dev libgmime-3.0-dev
     libecal2.0-dev libical-dev
@@ -65,6 +67,8 @@ configure_and_build() {
     # same datasets and builder copies them instead of spending minutes building them again.
     local bible_cache="${ORV_BIBLE_DATA_CACHE:-$(dirname "$CCACHE_DIR")/orv-bible-data}"
     set -- "$@" -DORV_BIBLE_DATA_CACHE="$bible_cache"
+    # moc's outputs too, which the compiler cache never sees (cmake/MocCache.cmake).
+    set -- "$@" -DORV_MOC_CACHE="${ORV_MOC_CACHE:-$(dirname "$CCACHE_DIR")/orv-moc}"
     # Qt's code generators run as many at once as the compiler does, not one per core.
     set -- "$@" -DCMAKE_AUTOGEN_PARALLEL="${ORV_JOBS:-$(nproc)}"
     if [ ! -f "$BUILD_DIR/build.ninja" ] || ! configured_with "$@"; then
