@@ -55,7 +55,6 @@ set(ORV_UNITY_APART_HEADERS
     src/Model/Tasks/TaskScheduleDay.h
     src/DesignSystem/Tokens/ColorScheme.h)
 set(ORV_UNITY_GROUP_NONE 0)
-find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
     set(ORV_UNITY_GROUPS ${CMAKE_BINARY_DIR}/orv-unity-groups.cmake)
     execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/unity_groups.py

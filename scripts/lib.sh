@@ -6,7 +6,7 @@ BUILD_DIR="${ORV_BUILD_DIR:-$ROOT/build}"
 
 # Debian packages the build and the app need.
 BUILD_PACKAGES=(
-    cmake ninja-build g++ pkg-config ccache lld
+    cmake ninja-build g++ pkg-config ccache lld python3
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
     libsqlite3-dev libicu-dev libzstd-dev
     # libcrypto for the moc cache's digests (tools/MocCache).
@@ -34,12 +34,16 @@ as_root() {
 }
 
 ensure_packages() {
+    # One query for all of them: a query per package took a second of every run.
+    local -A installed=()
     local missing=()
-    local pkg
+    local name pkg
+    while read -r name; do
+        installed[$name]=1
+    done < <(dpkg-query -W -f='${Status} ${Package}\n' "$@" 2>/dev/null |
+        sed -n 's/^install ok installed //p')
     for pkg in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$pkg")
-        fi
+        [ -n "${installed[$pkg]:-}" ] || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing missing packages: ${missing[*]}"
