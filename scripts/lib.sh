@@ -67,6 +67,10 @@ configure_and_build() {
     export CCACHE_NOHASHDIR=1
     export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
     export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+    # A hit hashes every file the compile read, the precompiled headers' 150 MB among them; the
+    # inode cache keeps each file's digest by its inode, size and times, so a clone's headers are
+    # hashed once and not once per object (a hit: 170 ms, then 30 ms).
+    export CCACHE_INODECACHE=true
     # The Bible data step keeps its outputs beside the compiler cache, so a fresh clone over the
     # same datasets and builder copies them instead of spending minutes building them again.
     local bible_cache="${ORV_BIBLE_DATA_CACHE:-$(dirname "$CCACHE_DIR")/orv-bible-data}"
