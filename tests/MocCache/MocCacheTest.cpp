@@ -4,11 +4,16 @@
 #include "FileContents.h"
 #include "TempFolder.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
+#include <ctime>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -93,8 +98,36 @@ protected:
                 process.readAllStandardError()};
     }
 
+    // File times come from a clock that moves in ticks, and a run keeps nothing that a file it
+    // read was stamped at or after the tick it began in (it cannot tell whether moc read that
+    // file before or after the write). A test's own writes come just before its runs, so each
+    // run waits for the tick they were stamped in to pass.
+    static void letTheWritesTickPast(const Tree& tree)
+    {
+        timespec newest{};
+        QDirIterator files(tree.root, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            struct stat status {};
+            if (::stat(QFile::encodeName(files.next()).constData(), &status) == 0) {
+                newest = std::max({newest, status.st_mtim, status.st_ctim}, earlier);
+            }
+        }
+        const QDeadlineTimer limit(5000);
+        timespec now{};
+        do {
+            std::this_thread::yield();
+            ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        } while (!earlier(newest, now) && !limit.hasExpired());
+    }
+
+    static bool earlier(const timespec& a, const timespec& b)
+    {
+        return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+    }
+
     static Finished runCache(const Tree& tree, const QStringList& extra = {})
     {
+        letTheWritesTickPast(tree);
         return run(tree.build + "/tools/orv-moc-cache", commandLine(tree, extra));
     }
 
