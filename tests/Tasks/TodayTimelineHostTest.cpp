@@ -425,6 +425,45 @@ TEST_F(TodayTimelineBoardTest, AChangeLaysOutWhatAFreshBoardDoesAndNamesTheCards
              board.setIntegrationMarkers(markers);
          },
          [&] { return QStringList{markerKey}; }},
+        {"a task completed, which leaves the open tasks",
+         [&] {
+             tasks[6]->setExecutionStatus(ExecutionStatus::done);
+             tasks.removeAt(6);
+             board.setTasks(tasks);
+         },
+         [] { return QStringList{}; }},
+        {"a meeting made longer",
+         [&] {
+             markers[5].endDate = markers[5].endDate.addSecs(45 * 60);
+             board.setIntegrationMarkers(markers);
+         },
+         [&] { return QStringList{QStringLiteral("timeline:external:google:5")}; }},
+        {"a meeting made all-day, which takes it off the ruler",
+         [&] {
+             markers.removeAt(7);
+             board.setIntegrationMarkers(markers);
+         },
+         [] { return QStringList{}; }},
+        {"a routine moved",
+         [&] {
+             host.routineList = {routine(QStringLiteral("workStart"), 8, 1),
+                                 routine(QStringLiteral("lunch"), 13, 60)};
+             board.refresh();
+         },
+         [] { return QStringList{}; }},
+        {"a task given twice",
+         [&] {
+             tasks.append(tasks[10]);
+             board.setTasks(tasks);
+         },
+         [] { return QStringList{}; }},
+        {"and once again",
+         [&] {
+             tasks.removeLast();
+             tasks[11]->setTitle(QStringLiteral("Outra tarefa"));
+             board.setTasks(tasks);
+         },
+         [&] { return QStringList{rowKeyOf(tasks[11])}; }},
         {"a task late in the evening widens the day",
          [&] {
              tasks[8]->setScheduledAt(hostTime(21));
@@ -447,6 +486,7 @@ TEST_F(TodayTimelineBoardTest, AChangeLaysOutWhatAFreshBoardDoesAndNamesTheCards
         EXPECT_EQ(day.rows, fresh.day().rows);
         EXPECT_EQ(day.scale, fresh.day().scale);
         EXPECT_EQ(day.timelineHeight, fresh.day().timelineHeight);
+        EXPECT_EQ(day.items, fresh.day().items);
         EXPECT_EQ(day.workBoundaries, fresh.day().workBoundaries);
         EXPECT_EQ(day.timedTasks, fresh.day().timedTasks);
         EXPECT_EQ(day.unscheduledTasks, fresh.day().unscheduledTasks);

@@ -13,6 +13,7 @@
 #include "Timeline/Widgets/MeetingDetailsPopover.h"
 #include "Timeline/Widgets/MeetingLinkConfirmation.h"
 #include "Timeline/Widgets/RoutineTimelineActionsPopover.h"
+#include "Timeline/Widgets/TimelineRulerPainter.h"
 
 #include "ContrastProbe.h"
 #include "FakeTodayTimelineHost.h"
@@ -27,6 +28,7 @@
 #include "ScreenRenders.h"
 #include <QAccessible>
 #include <QDir>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -46,7 +48,8 @@ QDateTime viewTime(int hour, int minute = 0)
     return inSaoPauloMarch2026(10, hour, minute);
 }
 
-// A connected calendar with the morning's meeting and a holiday.
+// A connected calendar with the morning's meeting and a holiday; a test may rename the meeting
+// or make it last all day.
 class DemoCalendarDay : public CalendarDaySource {
 public:
     bool configuredCalendarReadIsComplete() const override { return true; }
@@ -56,9 +59,10 @@ public:
     {
         CalendarEventSummary daily;
         daily.id = QStringLiteral("daily");
-        daily.title = QStringLiteral("Daily da equipe");
-        daily.start = viewTime(11);
-        daily.end = viewTime(11, 30);
+        daily.title = dailyTitle;
+        daily.start = dailyIsAllDay ? viewTime(0) : viewTime(11);
+        daily.end = dailyIsAllDay ? std::optional<QDateTime>() : viewTime(11, 30);
+        daily.isAllDay = dailyIsAllDay;
         daily.meetLink = QStringLiteral("https://meet.example.com/daily");
         daily.participationStatus = CalendarParticipationStatus::accepted;
         CalendarEventSummary holiday;
@@ -70,6 +74,20 @@ public:
         snapshot.events = {{daily, ExternalCalendarProvider::google},
                            {holiday, ExternalCalendarProvider::google}};
         return snapshot;
+    }
+
+    QString dailyTitle = QStringLiteral("Daily da equipe");
+    bool dailyIsAllDay = false;
+};
+
+// The area a widget was asked to paint.
+struct RepaintedArea : QObject {
+    QRegion region;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return QObject::eventFilter(watched, event);
     }
 };
 
@@ -562,15 +580,6 @@ TEST_F(TodayTimelineViewTest, AChangedCardIsDrawnAgainWhileTheOthersKeepTheirPic
 // the change touched or moved and of the cards those reach.
 TEST_F(TodayTimelineViewTest, ARepaintAfterAChangeLeavesNothingStale)
 {
-    struct RepaintedArea : QObject {
-        QRegion region;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                region += static_cast<QPaintEvent*>(event)->region();
-            return QObject::eventFilter(watched, event);
-        }
-    };
     const auto taskTitled = [this](const QString& title) {
         return *std::find_if(tasks.cbegin(), tasks.cend(),
                              [&](const IssueTask* task) { return task->title() == title; });
@@ -640,6 +649,20 @@ TEST_F(TodayTimelineViewTest, ARepaintAfterAChangeLeavesNothingStale)
              view.setTasks(tasks);
          },
          [&](const TodayTimelineView&) { return QStringList{keyOf(proposal)}; }},
+        {"a meeting renamed by its calendar",
+         [&](TodayTimelineView& view) {
+             calendar.dailyTitle = QStringLiteral("Daily da equipe, adiada");
+             view.board().loadIntegrationMarkers();
+         },
+         [&](const TodayTimelineView& view) {
+             return QStringList{rowTitled(view.board(), calendar.dailyTitle).key};
+         }},
+        {"a meeting made all-day",
+         [&](TodayTimelineView& view) {
+             calendar.dailyIsAllDay = true;
+             view.board().loadIntegrationMarkers();
+         },
+         [](const TodayTimelineView&) { return QStringList{}; }},
     };
     auto view = makeView(ColorScheme::light);
     view->show();
@@ -694,10 +717,10 @@ TEST_F(TodayTimelineViewTest, ARepaintAfterAChangeLeavesNothingStale)
                 if (changedPlaces.intersects(card.toAlignedRect()))
                     allowed += drawn(card);
         const QRect beyond = (repainted.region - allowed).boundingRect();
-        EXPECT_TRUE(beyond.isEmpty()) << "repainted beyond the changed cards, within " << beyond.x()
-                                      << "," << beyond.y() << " " << beyond.width() << "x"
-                                      << beyond.height() << " of " << ruler.width() << "x"
-                                      << ruler.height();
+        EXPECT_TRUE(beyond.isEmpty())
+            << "repainted beyond the changed cards, within " << beyond.x() << "," << beyond.y()
+            << " " << beyond.width() << "x" << beyond.height() << " of " << ruler.width() << "x"
+            << ruler.height();
         {
             QPainter painter(&shown);
             // render() puts the region's corner at the offset given.
@@ -753,4 +776,91 @@ TEST_F(TodayTimelineViewTest, TheClockStopsWhileHiddenAndCatchesUpWhenShown)
     viewClock.advance(30);
     view->show();
     EXPECT_EQ(layouts, 2) << "under a minute since the last layout";
+}
+
+// The line moves once a minute: the ruler repaints the strips it leaves and comes to, and the
+// day laid out again with nothing changed repaints nothing else.
+TEST_F(TodayTimelineViewTest, TheMinuteRepaintsOnlyTheStripsOfTheLine)
+{
+    TestSupport::ManualTimers timers;
+    auto view = makeView(ColorScheme::light);
+    TodayTimelineRuler& ruler = *view->ruler();
+    ruler.useTimers(timers);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    const TodayTimelineScale& scale = view->board().day().scale;
+    view->scrollArea()->verticalScrollBar()->setValue(int(scale.y(viewTime(10))));
+    settle();
+    const auto strip = [&](const QDateTime& time) {
+        const double y = std::floor(scale.y(time) - TimelineRulerPainter::indicatorHeight);
+        return QRect(0, int(y), ruler.width(), int(2 * TimelineRulerPainter::indicatorHeight));
+    };
+    RepaintedArea repainted;
+    ruler.installEventFilter(&repainted);
+    for (int minute = 1; minute <= 3; ++minute) {
+        SCOPED_TRACE(minute);
+        const QDateTime before = ruler.lineTime();
+        repainted.region = {};
+        viewClock.advance(60);
+        timers.elapseAll();
+        settle();
+        ASSERT_EQ(ruler.lineTime(), before.addSecs(60));
+        const QRegion strips = QRegion(strip(before)) + strip(ruler.lineTime());
+        EXPECT_FALSE(repainted.region.isEmpty());
+        const QRect beyond = (repainted.region - strips).boundingRect();
+        EXPECT_TRUE(beyond.isEmpty()) << "repainted " << beyond.x() << "," << beyond.y() << " "
+                                      << beyond.width() << "x" << beyond.height();
+    }
+}
+
+// Around the ruler, a change redoes only what it touched: a calendar read leaves the tray
+// unpainted and the all-day row as it was; a meeting made all-day joins that row and leaves the
+// ruler; a task done counts in the header at once.
+TEST_F(TodayTimelineViewTest, AChangeRedoesOnlyTheChromeItTouches)
+{
+    auto view = makeView(ColorScheme::light);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    settle();
+    const auto labelTexted = [&](const QString& text) -> QLabel* {
+        for (QLabel* label : view->findChildren<QLabel*>())
+            if (label->text() == text && label->isVisibleTo(view.get()))
+                return label;
+        return nullptr;
+    };
+    const QPointer<QLabel> holiday = labelTexted(QStringLiteral("Aniversário da cidade"));
+    ASSERT_TRUE(holiday);
+    RepaintedArea trayPainted;
+    view->tray()->installEventFilter(&trayPainted);
+
+    calendar.dailyTitle = QStringLiteral("Daily da equipe, adiada");
+    view->board().loadIntegrationMarkers();
+    settle();
+    EXPECT_TRUE(trayPainted.region.isEmpty()) << "a calendar read repainted the tray";
+    EXPECT_TRUE(holiday) << "the all-day row was made again";
+    EXPECT_NO_THROW(rowTitled(view->board(), calendar.dailyTitle));
+
+    calendar.dailyIsAllDay = true;
+    view->board().loadIntegrationMarkers();
+    settle();
+    EXPECT_TRUE(labelTexted(calendar.dailyTitle)) << "the meeting joins the all-day row";
+    EXPECT_TRUE(labelTexted(QStringLiteral("Aniversário da cidade")));
+    EXPECT_THROW(rowTitled(view->board(), calendar.dailyTitle), std::runtime_error);
+
+    const auto doneCount = [&] {
+        return std::count_if(tasks.cbegin(), tasks.cend(), [](const IssueTask* task) {
+            return task->executionStatus() == ExecutionStatus::done;
+        });
+    };
+    const QString countBefore = QStringLiteral("%1/%2").arg(doneCount()).arg(tasks.size());
+    ASSERT_TRUE(labelTexted(countBefore));
+    IssueTask* open = *std::find_if(tasks.cbegin(), tasks.cend(), [](const IssueTask* task) {
+        return task->executionStatus() != ExecutionStatus::done && task->scheduledAt();
+    });
+    const QString openKey = QStringLiteral("task:") + open->stableID();
+    open->setExecutionStatus(ExecutionStatus::done);
+    view->setTasks(tasks);
+    settle();
+    EXPECT_TRUE(labelTexted(QStringLiteral("%1/%2").arg(doneCount()).arg(tasks.size())));
+    EXPECT_FALSE(view->board().row(openKey)) << "a done task leaves the ruler";
 }

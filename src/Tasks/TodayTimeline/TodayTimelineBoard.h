@@ -165,21 +165,63 @@ private:
     void announce(Change change);
     // Emits `changed` for the cards whose selection may have changed since `selectedBefore`.
     void announceSelection(const QSet<QString>& selectedBefore);
-    // What the last layout worked out, kept so that the next works out only what changed: the
-    // day's entries in order with their keys, and each card's measurement and placement.
-    struct Lane {
-        QList<TodayAgendaEntry> sorted;
+    // The day's entries of one source (the open tasks, or the markers) in the order read, with
+    // their keys and, for tasks, the task of each.
+    struct EntryPart {
+        QList<TodayAgendaEntry> entries;
         QStringList keys;
-        QHash<QString, qsizetype> index; // by key, into sorted
-        // Each entry's hours on the scale (TodayTimelineScale::cardHours), by key.
-        QHash<QString, std::optional<std::pair<double, double>>> hours;
-        QHash<QString, TodayAgendaLaneMeasurement> measured;
-        QHash<QString, TodayAgendaLanePlacement> placed;
+        QList<IssueTask*> tasks;
+        bool keysOnce = true; // no key twice
     };
-    // The entries in order; with `changed`, the last layout's order with the entries of those
-    // keys taken out and put back where they now belong.
-    static void sortInto(Lane& lane, const QList<TodayAgendaEntry>& entries,
-                         const QStringList& keys, const Lane* last, const QSet<QString>& changed);
+    // One entry of the lane in order, with what the last layout worked out for it.
+    struct LaneEntry {
+        TodayAgendaEntry entry;
+        QString key;
+        IssueTask* task = nullptr;
+        // Came or changed since the last layout: nothing of it is kept.
+        bool isNew = true;
+        std::optional<std::pair<double, double>> hours; // TodayTimelineScale::cardHours
+        // On the lane only: its measurement and place, and what its card shows.
+        std::optional<TodayAgendaLaneMeasurement> measured;
+        TodayAgendaLanePlacement placed;
+        double cardHeight = 0;
+        double frameHeight = 0;
+        std::optional<TaskFace> face;
+        // This layout moved it, or put it on the lane, or took it off.
+        bool moved = false;
+    };
+    using Lane = QList<LaneEntry>;
+    // What one layout works on: the lane, and whether it may keep what the last worked out.
+    struct Layout {
+        Lane lane;
+        bool reuse = false;
+        bool facesRead = false; // the tasks were given again, so their faces may have changed
+        // The entries that came, went or changed, by key; where those that came or changed are
+        // in the task and marker entries; and those that went or changed as the last layout had
+        // them.
+        QSet<QString> changed;
+        QList<qsizetype> changedTasks;
+        QList<qsizetype> changedMarkers;
+        Lane left;
+    };
+    // The steps of `refresh`, in order.
+    // The markers and their entries, read again only when what they come from changed.
+    void readMarkers(Day& day, const QDateTime& now, bool sameDay, Layout& layout);
+    // The open tasks' entries, read again only when the tasks were given again.
+    void readTasks(Day& day, const QDateTime& now, bool sameDay, Layout& layout);
+    // The entries in order: the last lane with the changed ones taken out and put back where
+    // they now belong, or, afresh, sorted.
+    void sortLane(Layout& layout);
+    void scaleDay(Day& day, Layout& layout) const;
+    // Each card's measurement and place, worked out again only for the cards a change reached.
+    void placeCards(Day& day, Layout& layout) const;
+    // The rows of the lane and what changed of them since the last layout.
+    Change layOutRows(Day& day, Layout& layout, QHash<QString, qsizetype>& rowIndex) const;
+    // Adds to `changed` the keys that came, went or changed between `last` and `fresh`, and
+    // to `came` the indices in `fresh` of those that came or changed.
+    static void addChanges(const EntryPart& last, const EntryPart& fresh, QSet<QString>& changed,
+                           QList<qsizetype>& came);
+    static EntryPart entryPart(QList<TodayAgendaEntry> entries, QList<IssueTask*> tasks = {});
 
     Platform::UserDefaults& m_defaults;
     TodayTimelineHost& m_host;
@@ -192,6 +234,11 @@ private:
     IssueTask* m_selectedTask = nullptr;
     Day m_day;
     Lane m_lane;
+    EntryPart m_markerEntries;
+    EntryPart m_taskEntries;
+    // What the markers were last read from, and whether the tasks were given since.
+    std::optional<TodayTimelineInputs> m_markersReadFrom;
+    bool m_tasksGiven = true;
     QHash<QString, qsizetype> m_rowIndex; // by key, into m_day.rows
     QTimeZone m_laidOutZone;
     QDateTime m_laidOutAt;

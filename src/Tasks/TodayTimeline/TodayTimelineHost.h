@@ -20,7 +20,7 @@ class TodayTimelineHost {
 public:
     virtual ~TodayTimelineHost() = default;
 
-    // Every routine the day may show, read anew on each call.
+    // Every routine the day may show, as stored at the call.
     virtual QList<Routine> routines() const = 0;
 
     // A task's card moved onto `interval`.

@@ -21,6 +21,8 @@ struct TodayTimelineInputs {
     // Imported tasks planned for today.
     QList<TimelineMarker> externalTaskMarkers;
     QSet<TimelineEngagementKind> visibleEngagementKinds;
+
+    bool operator==(const TodayTimelineInputs&) const = default;
 };
 
 namespace TodayTimelineItems {

@@ -3,6 +3,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskSurfaceStore.h"
 
 #include "Model/Routines/RoutineStore.h"
+#include "Platform/Defaults/UserDefaults.h"
 #include "Tasks/TodayTimeline/TimelineMeetingActions.h"
 #include "Tasks/TodayTimeline/TimelinePlacementActions.h"
 #include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
@@ -23,6 +24,10 @@ TodayTimelineWindowHost::TodayTimelineWindowHost(
     : m_placements(placements), m_meetings(meetings), m_meetingSubmission(meetingSubmission),
       m_meetingPresenterID(meetingPresenterID), m_defaults(defaults), m_externalTasks(externalTasks)
 {
+    connect(&defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
+        if (key == QLatin1String(RoutineStore::storageKey))
+            m_routines.reset();
+    });
 }
 
 QList<TimelineMarker> TodayTimelineWindowHost::externalTaskMarkers(const QDate& day,
@@ -39,7 +44,10 @@ bool TodayTimelineWindowHost::planExternalTask(const QString& id, const Timeline
 
 QList<Routine> TodayTimelineWindowHost::routines() const
 {
-    return RoutineStore::all(m_defaults);
+    // Reading may store the missing system routines, which signals the key before it returns.
+    if (!m_routines)
+        m_routines = RoutineStore::all(m_defaults);
+    return *m_routines;
 }
 
 bool TodayTimelineWindowHost::assignTask(const QString& taskID, const TimelineInterval& interval)
@@ -73,7 +81,8 @@ TimelineCreationInputs TodayTimelineWindowHost::creationInputs() const
         return placements.createTimelineTask(title, busyInterval(at));
     };
     ExternalTaskSurfaceStore* externalTasks = m_externalTasks;
-    inputs.assignTask = [&placements, externalTasks](const QString& id, const TimelineInterval& at) {
+    inputs.assignTask = [&placements, externalTasks](const QString& id,
+                                                     const TimelineInterval& at) {
         if (externalTasks && externalTasks->containsTimelineTask(id))
             return externalTasks->assignTimelineTask(id, at.start, at.end);
         return placements.assignTimelineTask(id, busyInterval(at));

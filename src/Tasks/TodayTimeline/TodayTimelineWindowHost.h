@@ -3,13 +3,15 @@
 // save, destinations and coordinator of a block's creation popover, and the move of a meeting's
 // card in its calendar, and the imported Jira and Asana tasks: their cards, their local plans
 // and their place in a block's popover. A QObject only to be owned by the screen it serves, so
-// it stays as long as the board that reads routines through it.
+// it stays as long as the board that reads routines through it. The routines are decoded once
+// and kept until their stored value changes.
 #pragma once
 
 #include "Tasks/TodayTimeline/TodayTimelineHost.h"
 
 #include <QObject>
 #include <QUuid>
+#include <optional>
 
 class ExternalTaskSurfaceStore;
 class TimelineMeetingActions;
@@ -47,4 +49,5 @@ private:
     QUuid m_meetingPresenterID;
     Platform::UserDefaults& m_defaults;
     ExternalTaskSurfaceStore* m_externalTasks;
+    mutable std::optional<QList<Routine>> m_routines;
 };

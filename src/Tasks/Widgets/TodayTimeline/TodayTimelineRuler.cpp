@@ -138,9 +138,21 @@ void TodayTimelineRuler::advanceClock()
     const qint64 periods = std::max<qint64>(m_timelineStart.secsTo(now) / 60, 0);
     const QDateTime tick = m_timelineStart.addSecs(periods * 60);
     if (tick != m_lineTime) {
+        // Only the strips the line leaves and comes to.
+        const QRect left = lineBand(m_lineTime).toAlignedRect();
         m_lineTime = tick;
-        update();
+        update(QRegion(left) + lineBand(tick).toAlignedRect());
     }
+}
+
+QRectF TodayTimelineRuler::lineBand(const QDateTime& time) const
+{
+    const TodayTimelineBoard::Day& day = m_board.day();
+    if (!time.isValid() || time < day.window.start || time > day.window.end)
+        return {};
+    const double lineY = day.scale.y(time);
+    return {0, std::floor(lineY - TimelineRulerPainter::indicatorHeight), double(width()),
+            2 * TimelineRulerPainter::indicatorHeight};
 }
 
 QRect TodayTimelineRuler::drawnArea(const QRectF& frame)
@@ -237,11 +249,13 @@ void TodayTimelineRuler::relayout(const std::optional<QSet<QString>>& keys)
     for (const TodayTimelineBoard::Row& row : day.rows)
         bottom = std::max(bottom, cardFrame(row).bottom() + 8);
     setFixedSize(int(std::ceil(m_laneWidth + laneOriginX)), int(std::ceil(bottom)));
-    setAccessibleName(
-        TimelineRulerPainter::rulerAccessibilityLabel(day.window, m_board.calendar().timeZone()));
-    updateTodayTimelineRulerAccessibility(this);
     Backdrop backdrop{day.window, day.scale, day.workBoundaries, m_board.calendar().timeZone(),
                       size()};
+    if (backdrop.window != m_backdrop.window || backdrop.zone != m_backdrop.zone ||
+        accessibleName().isEmpty())
+        setAccessibleName(
+            TimelineRulerPainter::rulerAccessibilityLabel(backdrop.window, backdrop.zone));
+    updateTodayTimelineRulerAccessibility(this);
     const QRectF draft = draftFrame();
     if (backdrop != m_backdrop) {
         m_backdrop = std::move(backdrop);
@@ -414,7 +428,7 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
         }
     }
     paintDraft(painter);
-    paintCurrentTime(painter);
+    paintCurrentTime(painter, exposed);
 }
 
 // What paintCard reads, in the form it reads it.
@@ -523,15 +537,13 @@ void TodayTimelineRuler::paintDraft(QPainter& painter)
                                     m_board.calendar().timeZone(), colorSchemeOf(this));
 }
 
-void TodayTimelineRuler::paintCurrentTime(QPainter& painter)
+void TodayTimelineRuler::paintCurrentTime(QPainter& painter, const QRegion& exposed)
 {
-    const TimelineInterval& window = m_board.day().window;
-    if (m_lineTime < window.start || m_lineTime > window.end)
-        return;
     // Only the band the line covers is drawn and masked, in device pixels.
+    const QRectF band = lineBand(m_lineTime);
+    if (band.isEmpty() || !exposed.intersects(band.toAlignedRect()))
+        return;
     const double lineY = m_board.day().scale.y(m_lineTime);
-    const QRectF band(0, std::floor(lineY - TimelineRulerPainter::indicatorHeight), width(),
-                      2 * TimelineRulerPainter::indicatorHeight);
     const qreal ratio = devicePixelRatioF();
     QImage line((band.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     line.fill(Qt::transparent);

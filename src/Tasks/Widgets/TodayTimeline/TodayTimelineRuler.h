@@ -95,7 +95,9 @@ private:
     void relayout(const std::optional<QSet<QString>>& keys = std::nullopt);
     void askMoveConfirmation();
     void showLinkConfirmation();
-    void paintCurrentTime(QPainter& painter);
+    // The line's band at `time`, where it is drawn and masked; empty off the day.
+    QRectF lineBand(const QDateTime& time) const;
+    void paintCurrentTime(QPainter& painter, const QRegion& exposed);
     // Everything a card's drawing reads but the scheme, whose change drops every kept card. A
     // task card reads the look only through its accent; a marker card reads neither the look
     // nor the timer.

@@ -208,6 +208,9 @@ TodayTimelineView::TodayTimelineView(Platform::UserDefaults& defaults, TodayTime
 void TodayTimelineView::refreshAllDay()
 {
     const IntegrationMarkers& integration = m_board->integration();
+    AllDayInputs inputs{integration.allDayTitles, integration.coverageWarning, colorSchemeOf(this)};
+    if (inputs == m_allDayShown)
+        return;
     m_coverage->setText(integration.coverageWarning.value_or(QString()));
     m_coverage->setVisible(integration.coverageWarning.has_value());
     QPalette warning = m_coverage->palette();
@@ -234,11 +237,14 @@ void TodayTimelineView::refreshAllDay()
     }
     m_allDayEmpty->setVisible(integration.allDayTitles.isEmpty());
     m_allDayChips->setVisible(!integration.allDayTitles.isEmpty());
+    m_allDayShown = std::move(inputs);
 }
 
 void TodayTimelineView::setTasks(const QList<IssueTask*>& tasks)
 {
     m_allTasks = tasks;
+    ++m_tasksGiven;
+    refreshProgress();
     QList<IssueTask*> open;
     for (IssueTask* task : tasks) {
         if (task->executionStatus() != ExecutionStatus::done)
@@ -276,6 +282,14 @@ double TodayTimelineView::initialScrollY() const
 
 void TodayTimelineView::refreshChrome()
 {
+    refreshTints();
+    refreshTray();
+    refreshAllDay();
+    refreshOverdue();
+}
+
+void TodayTimelineView::refreshProgress()
+{
     qsizetype done = 0;
     for (const IssueTask* task : m_allTasks)
         done += task->executionStatus() == ExecutionStatus::done ? 1 : 0;
@@ -283,6 +297,14 @@ void TodayTimelineView::refreshChrome()
     const qint64 percent =
         m_allTasks.isEmpty() ? 0 : std::llround(100.0 * done / m_allTasks.size());
     m_dayCompletion->setText(QString::number(percent) + QLatin1Char('%'));
+}
+
+void TodayTimelineView::refreshTints()
+{
+    const ColorScheme scheme = colorSchemeOf(this);
+    if (m_tintedScheme == scheme)
+        return;
+    m_tintedScheme = scheme;
     QPalette accent = m_dayCompletion->palette();
     accent.setColor(QPalette::WindowText, BrandAccent::text().resolve(this));
     m_dayCompletion->setPalette(accent);
@@ -291,12 +313,19 @@ void TodayTimelineView::refreshChrome()
         tint.setColor(QPalette::WindowText, SystemColor::secondaryLabel().resolve(this));
         count->setPalette(tint);
     }
+}
+
+void TodayTimelineView::refreshTray()
+{
     const TodayTimelineBoard::Day& day = m_board->day();
-    m_trayCount->setText(QString::number(day.unscheduledTasks.size()));
-    m_tray->setTasks(day.unscheduledTasks, m_board->selectedTask(), m_timerTask, m_appearance,
-                     m_board->calendar().timeZone());
-    refreshAllDay();
-    refreshOverdue();
+    TrayInputs inputs{day.unscheduledTasks, m_board->selectedTask(),        m_timerTask,
+                      m_appearance,         m_board->calendar().timeZone(), m_tasksGiven};
+    if (inputs == m_trayShown)
+        return;
+    m_trayCount->setText(QString::number(inputs.tasks.size()));
+    m_tray->setTasks(inputs.tasks, inputs.selected, inputs.timerTask, inputs.appearance,
+                     inputs.zone);
+    m_trayShown = std::move(inputs);
 }
 
 void TodayTimelineView::refreshOverdue()

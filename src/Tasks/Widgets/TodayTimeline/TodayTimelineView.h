@@ -3,6 +3,7 @@
 // and the tray of tasks without a time. The board's logic lives in TodayTimelineBoard.
 #pragma once
 
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "Model/Tasks/TaskCardAppearance.h"
 #include "Tasks/TodayTimeline/TodayTimelineBoard.h"
 
@@ -65,9 +66,35 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // What a change of the board may have changed around the ruler; each part is redone only
+    // when what it shows changed.
     void refreshChrome();
+    // The header's count of done tasks among all of the board's.
+    void refreshProgress();
+    // The labels' colours, which follow the scheme.
+    void refreshTints();
+    void refreshTray();
     void refreshAllDay();
     void refreshOverdue();
+
+    // What the tray shows; `tasksGiven` counts the task lists given, whose tasks may have
+    // changed in place.
+    struct TrayInputs {
+        QList<IssueTask*> tasks;
+        IssueTask* selected = nullptr;
+        const IssueTask* timerTask = nullptr;
+        TaskCardAppearance appearance;
+        QTimeZone zone;
+        quint64 tasksGiven = 0;
+        bool operator==(const TrayInputs&) const = default;
+    };
+    // What the all-day row and the coverage warning show, in the scheme they were made for.
+    struct AllDayInputs {
+        QStringList titles;
+        std::optional<QString> coverageWarning;
+        DesignSystem::ColorScheme scheme = DesignSystem::ColorScheme::light;
+        bool operator==(const AllDayInputs&) const = default;
+    };
 
     const Platform::Clock& m_clock;
     TodayTimelineBoard* m_board;
@@ -88,5 +115,9 @@ private:
     QLabel* m_allDayEmpty;
     QWidget* m_allDayChips;
     bool m_didScrollToSeven = false;
+    quint64 m_tasksGiven = 0;
+    std::optional<TrayInputs> m_trayShown;
+    std::optional<AllDayInputs> m_allDayShown;
+    std::optional<DesignSystem::ColorScheme> m_tintedScheme;
     TimelineCreationSession* m_creation = nullptr;
 };
