@@ -90,9 +90,10 @@ protected:
                 if (store && store.value())
                     stores.emplace(english->id,
                                    std::shared_ptr<const BibleStore>(std::move(store.value())));
+                const TestSupport::ShippedBibleCheckTurn turn;
                 auto started = BibleEngine::bootstrapBundledReadOnly(
                     seed.value(), std::move(stores), std::nullopt, std::nullopt, std::nullopt, {},
-                    LicenseRegistry::reviewedFoundation(), &shippedProofs());
+                    LicenseRegistry::reviewedFoundation(), &TestSupport::shippedBibleProofs());
                 if (!started)
                     return started.error();
                 return started.value().engine;

@@ -11,6 +11,8 @@
 #include "BibleKit/Licensing/LicenseRegistry.h"
 #include "BibleKit/Storage/BibleAcademicPackInstaller.h"
 
+#include "ShippedBibleChecks.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -26,20 +28,11 @@ inline bool hasShippedCorpus()
     return QFile::exists(shippedFile("velmo-bible.sqlite"));
 }
 
-// Proofs of the shipped databases' check, beside the data folder (not in it: that folder is
-// installed), so that one suite of a run reads the 350 MB whole and the others need not.
-inline const BibleKit::BibleValidationProofs& shippedProofs()
-{
-    static const BibleKit::BibleValidationProofs proofs(
-        QDir(QStringLiteral(ORV_BIBLE_SHIPPED_DIR))
-            .absoluteFilePath(QStringLiteral("../bible-validation-proofs.json")));
-    return proofs;
-}
-
 // The shipped main corpus and academic pack, with the given cross-reference pack or none.
 inline BibleKit::BibleResult<BibleRuntime::Engine>
 startShippedEngine(const std::optional<BibleKit::BibleEvidencePackDescriptor>& crossReferences)
 {
+    const TestSupport::ShippedBibleCheckTurn turn;
     auto corpus = BibleKit::BibleCorpusManifest::decode(shippedFile("corpus-manifest.json"));
     if (!corpus)
         return corpus.error();
@@ -51,7 +44,8 @@ startShippedEngine(const std::optional<BibleKit::BibleEvidencePackDescriptor>& c
         {shippedFile("velmo-bible.sqlite"), corpus.value()}, {}, crossReferences,
         BibleKit::BibleAcademicPackDescriptor{shippedFile("velmo-bible-academic.sqlite"),
                                               academic.value()},
-        std::nullopt, {}, BibleKit::LicenseRegistry::reviewedFoundation(), &shippedProofs());
+        std::nullopt, {}, BibleKit::LicenseRegistry::reviewedFoundation(),
+        &TestSupport::shippedBibleProofs());
     if (!started)
         return started.error();
     return started.value().engine;
@@ -66,16 +60,15 @@ inline BibleKit::BibleResult<BibleRuntime::Engine> shippedEngine()
 }
 
 // With the related passages too: the compressed cross-reference pack restored as the program
-// restores it, into one folder beside the data folder, where the suites of a run find it
-// restored and proven as the program finds its own on a second start.
+// restores it, where the suites of a run find it restored and proven as the program finds its
+// own on a second start.
 inline BibleKit::BibleResult<BibleRuntime::Engine> shippedEngineWithCrossReferences()
 {
     static const BibleKit::BibleResult<BibleRuntime::Engine> engine =
         []() -> BibleKit::BibleResult<BibleRuntime::Engine> {
+        const TestSupport::ShippedBibleCheckTurn turn;
         auto pack = BibleKit::BibleBundledCorpus::crossReferenceDescriptor(
-            QDir(QStringLiteral(ORV_BIBLE_SHIPPED_DIR))
-                .absoluteFilePath(QStringLiteral("../bible-restored")),
-            &shippedProofs());
+            TestSupport::restoredShippedBiblePacks(), &TestSupport::shippedBibleProofs());
         if (!pack)
             return pack.error();
         return startShippedEngine(pack.value());

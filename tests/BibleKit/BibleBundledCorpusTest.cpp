@@ -178,5 +178,47 @@ TEST(BibleBundledCorpusTest, ThePinsAreThoseOfTheFilesThisBuildShipped)
     }
 }
 
+// The gloss index checks the academic database's digest before it trusts the glosses. A proof
+// that the database's whole check passed, for the file as it is and the manifest's digest,
+// spares reading it: here the file is not the one the digest names, so only the proof lets the
+// index through, and a proof of another digest does not.
+TEST(BibleBundledCorpusTest, AProofOfTheAcademicDatabaseSparesTheGlossIndexReadingIt)
+{
+    const QString data = BibleBundledCorpus::dataFolder();
+    if (!QFileInfo::exists(QDir(data).filePath(QStringLiteral("lexical-glosses.json"))))
+        GTEST_SKIP() << "the corpus was not built (no Bible datasets beside the checkout)";
+    QTemporaryDir folder;
+    for (const char* name : {"academic-manifest.json", "lexical-glosses.json"})
+        ASSERT_TRUE(QFile::copy(QDir(data).filePath(QLatin1String(name)),
+                                folder.filePath(QLatin1String(name))));
+    const QString academic = folder.filePath(QStringLiteral("velmo-bible-academic.sqlite"));
+    writeTestFile(academic, QByteArray(4096, 'a'));
+    const BibleBundledResources resources(folder.path(), BibleBundledCorpus::shipped().pins());
+    const QString digest =
+        resources.academicDescriptor().value().manifest.databaseChecksumSHA256;
+    const QString proofsPath = folder.filePath(QStringLiteral("proofs.json"));
+
+    const BibleValidationProofs none = proofsAfterChangeOf(academic, proofsPath);
+    const ImportGuardError mismatch =
+        ImportGuardError::checksumMismatch(QStringLiteral("lexical-glosses academic database"));
+    for (const BibleValidationProofs* proofs : {static_cast<const BibleValidationProofs*>(nullptr),
+                                                &none}) {
+        BibleResult<BibleLexicalGlossIndex> refused = resources.makeLexicalGlossIndex(proofs);
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(refused.error().importGuardError(), mismatch);
+    }
+
+    none.record(none.begin(academic, QString(64, u'e')));
+    BibleResult<BibleLexicalGlossIndex> refused = resources.makeLexicalGlossIndex(&none);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().importGuardError(), mismatch);
+
+    const BibleValidationProofs proven = proofsAfterChangeOf(academic, proofsPath);
+    proven.record(proven.begin(academic, digest));
+    BibleResult<BibleLexicalGlossIndex> index = resources.makeLexicalGlossIndex(&proven);
+    ASSERT_TRUE(index) << describe(index.error());
+    EXPECT_EQ(index.value(), BibleBundledCorpus::lexicalGlossIndex().value());
+}
+
 } // namespace
 } // namespace BibleKit

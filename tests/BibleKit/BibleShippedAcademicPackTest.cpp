@@ -1,11 +1,13 @@
 // The academic pack the build ships, read back as the program reads it: its validator accepts it
-// with its manifest, John 3:16 has its notes, and the gloss index is accepted with the pack.
+// with its manifest (read whole, which proves it for the suites after), John 3:16 has its notes,
+// and the gloss index is accepted with the pack.
 #include "BibleKit/Domain/BibleLexicalGlossIndex.h"
 #include "BibleKit/Importing/SHA256Checksum.h"
 #include "BibleKit/Storage/BibleAcademicPackInstaller.h"
 #include "BibleKit/Storage/BibleAcademicStore.h"
 
 #include "BibleCorpusFixture.h"
+#include "ShippedBibleChecks.h"
 
 #include <QDir>
 
@@ -35,8 +37,11 @@ protected:
 
 TEST_F(BibleShippedAcademicPackTest, ThePackPassesTheProgramsValidatorWithEveryDatasetsEntries)
 {
-    BibleResult<void> accepted = BibleAcademicPackInstaller::validateDatabase(
-        databasePath(), manifest, LicenseRegistry::reviewedFoundation(), true);
+    BibleResult<void> accepted = TestSupport::checkInFullAndProve(
+        databasePath(), manifest.databaseChecksumSHA256, [&] {
+            return BibleAcademicPackInstaller::validateDatabase(
+                databasePath(), manifest, LicenseRegistry::reviewedFoundation(), true);
+        });
     ASSERT_TRUE(accepted) << describe(accepted.error());
     EXPECT_EQ(manifest.expectedEntryCount, 125871);
     EXPECT_EQ(manifest.expectedReferenceLinkCount, 114208);

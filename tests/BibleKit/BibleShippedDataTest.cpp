@@ -1,6 +1,7 @@
 // The databases this build ships, read from the program's data folder as the program reads
-// them: each passes its validator, holds what the datasets hold, and answers John 3:16. They
-// are there when the datasets were beside the checkout at build time; otherwise the suite skips.
+// them: each passes its validator (read whole; the main corpus's pass proves it for the suites
+// after), holds what the datasets hold, and answers John 3:16. They are there when the datasets
+// were beside the checkout at build time; otherwise the suite skips.
 #include "BibleKit/BundledData/BibleBundledCorpus.h"
 #include "BibleKit/Engine/BibleEngine.h"
 #include "BibleKit/Importing/SHA256Checksum.h"
@@ -11,6 +12,7 @@
 #include "Platform/Core/Result.h"
 
 #include "BibleCorpusFixture.h"
+#include "ShippedBibleChecks.h"
 #include "LocalHttpServer.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "TestWait.h"
@@ -60,8 +62,11 @@ TEST_F(BibleShippedDataTest, TheMainCorpusPassesItsValidatorAndHoldsTheDatasets)
 {
     BibleResult<BibleSeedDescriptor> main = BibleBundledCorpus::descriptor();
     ASSERT_TRUE(main) << describe(main.error());
-    BibleResult<void> valid = BibleCorpusInstaller::validateDatabase(
-        main.value().databasePath, main.value().manifest, reviewedRegistry(), true);
+    BibleResult<void> valid = TestSupport::checkInFullAndProve(
+        main.value().databasePath, main.value().manifest.databaseChecksumSHA256, [&] {
+            return BibleCorpusInstaller::validateDatabase(
+                main.value().databasePath, main.value().manifest, reviewedRegistry(), true);
+        });
     ASSERT_TRUE(valid) << describe(valid.error());
     // Counted per dataset: the Bíblia Livre 2025.1.0 and the WEB's 66 books as eBible numbers
     // them, and UGNT 0.27's verses, words and footnotes.
@@ -147,21 +152,25 @@ TEST_F(BibleShippedDataTest, TheCrossReferencePackRestoresValidatesAndAnswersJoh
 }
 
 // The program's road: every shipped database and the gloss index, as the data folder gives them,
-// start the engine, which validates each before it opens it.
+// start the engine, which validates each before it opens it (reading whole only what no earlier
+// check of the run proved, as on the program's later starts).
 TEST_F(BibleShippedDataTest, TheProgramsEngineStartsOverEveryShippedDatabase)
 {
+    const TestSupport::ShippedBibleCheckTurn turn;
+    const BibleValidationProofs& proofs = TestSupport::shippedBibleProofs();
     BibleResult<BibleSeedDescriptor> main = BibleBundledCorpus::descriptor();
     ASSERT_TRUE(main) << describe(main.error());
     BibleResult<BibleEvidencePackDescriptor> crossReferences =
-        BibleBundledCorpus::crossReferenceDescriptor(restored.path());
+        BibleBundledCorpus::crossReferenceDescriptor(TestSupport::restoredShippedBiblePacks(),
+                                                     &proofs);
     ASSERT_TRUE(crossReferences) << describe(crossReferences.error());
     BibleResult<BibleAcademicPackDescriptor> academic = BibleBundledCorpus::academicDescriptor();
     ASSERT_TRUE(academic) << describe(academic.error());
-    BibleResult<BibleLexicalGlossIndex> glosses = BibleBundledCorpus::lexicalGlossIndex();
+    BibleResult<BibleLexicalGlossIndex> glosses = BibleBundledCorpus::lexicalGlossIndex(&proofs);
     ASSERT_TRUE(glosses) << describe(glosses.error());
     BibleResult<BibleEngine::Bootstrap> started = BibleEngine::bootstrapBundledReadOnly(
         main.value(), {}, crossReferences.value(), academic.value(), glosses.value(), {},
-        reviewedRegistry());
+        reviewedRegistry(), &proofs);
     ASSERT_TRUE(started) << describe(started.error());
     EXPECT_TRUE(started.value().engine->crossReferenceStore());
     EXPECT_TRUE(started.value().engine->academicStore());

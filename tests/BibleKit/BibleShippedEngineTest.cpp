@@ -1,11 +1,13 @@
 // The engine started as the program starts it, on the corpus the build ships (the data folder's
 // accessors restore the cross-reference pack from its pinned archive; the start validates every
-// database against its manifest and the reviewed registry), then the queries the Bible screens
+// database against its manifest and the reviewed registry, reading whole only what no earlier
+// check of the run proved, as on the program's later starts), then the queries the Bible screens
 // and the assistant ask of it.
 #include "BibleKit/BundledData/BibleBundledCorpus.h"
 #include "BibleKit/Engine/BibleEngine.h"
 
 #include "BibleCorpusFixture.h"
+#include "ShippedBibleChecks.h"
 
 #include <QDir>
 
@@ -20,18 +22,21 @@ protected:
         const BibleResult<BibleSeedDescriptor> main = BibleBundledCorpus::descriptor();
         if (!main)
             return;
-        restored = new QTemporaryDir;
+        const TestSupport::ShippedBibleCheckTurn turn;
+        const BibleValidationProofs& proofs = TestSupport::shippedBibleProofs();
         const BibleResult<BibleEvidencePackDescriptor> crossReferences =
-            BibleBundledCorpus::crossReferenceDescriptor(restored->path());
+            BibleBundledCorpus::crossReferenceDescriptor(TestSupport::restoredShippedBiblePacks(),
+                                                         &proofs);
         ASSERT_TRUE(crossReferences) << describe(crossReferences.error());
         const BibleResult<BibleAcademicPackDescriptor> academic =
             BibleBundledCorpus::academicDescriptor();
         ASSERT_TRUE(academic) << describe(academic.error());
-        const BibleResult<BibleLexicalGlossIndex> index = BibleBundledCorpus::lexicalGlossIndex();
+        const BibleResult<BibleLexicalGlossIndex> index =
+            BibleBundledCorpus::lexicalGlossIndex(&proofs);
         ASSERT_TRUE(index) << describe(index.error());
         BibleResult<BibleEngine::Bootstrap> started = BibleEngine::bootstrapBundledReadOnly(
             main.value(), {}, crossReferences.value(), academic.value(), index.value(), {},
-            LicenseRegistry::reviewedFoundation());
+            LicenseRegistry::reviewedFoundation(), &proofs);
         ASSERT_TRUE(started) << describe(started.error());
         EXPECT_EQ(started.value().installResult, BibleInstallResult::bundledReadOnly);
         engine = new std::shared_ptr<const BibleEngine>(started.value().engine);
@@ -41,8 +46,6 @@ protected:
     {
         delete engine;
         engine = nullptr;
-        delete restored;
-        restored = nullptr;
     }
 
     void SetUp() override
@@ -53,7 +56,6 @@ protected:
 
     static const BibleEngine& shipped() { return **engine; }
 
-    static inline QTemporaryDir* restored = nullptr;
     static inline std::shared_ptr<const BibleEngine>* engine = nullptr;
 };
 

@@ -1,10 +1,12 @@
 // The main corpus the build wrote from the real datasets: its Hebrew Bible and Greek lexicon,
-// read back from the shipped file, which the program's validator accepts with its manifest.
+// read back from the shipped file, which the program's validator accepts with its manifest (as
+// on the program's later starts: what an earlier check of the run proved is not read again).
 #include "BibleKit/Importing/BibleCorpusManifest.h"
 #include "BibleKit/Storage/BibleCorpusInstaller.h"
 #include "BibleKit/Storage/SQLiteStatement.h"
 
 #include "BibleCorpusFixture.h"
+#include "ShippedBibleChecks.h"
 
 #include <QDir>
 
@@ -24,8 +26,12 @@ TEST(BibleShippedOriginalLanguagesTest, TheHebrewBibleAndTheGreekLexiconOfTheShi
     BibleResult<BibleCorpusManifest> manifest =
         BibleCorpusManifest::decode(shippedFile(QStringLiteral("corpus-manifest.json")));
     ASSERT_TRUE(manifest) << describe(manifest.error());
-    EXPECT_TRUE(BibleCorpusInstaller::validateDatabase(
-        corpus, manifest.value(), LicenseRegistry::reviewedFoundation(), true));
+    {
+        const TestSupport::ShippedBibleCheckTurn turn;
+        EXPECT_TRUE(BibleCorpusInstaller::validateDatabase(corpus, manifest.value(),
+                                                           LicenseRegistry::reviewedFoundation(),
+                                                           true, &TestSupport::shippedBibleProofs()));
+    }
     BibleResult<std::unique_ptr<SQLiteDatabase>> database = SQLiteDatabase::open(corpus, true);
     ASSERT_TRUE(database) << describe(database.error());
     const QStringList counts = queryRows(

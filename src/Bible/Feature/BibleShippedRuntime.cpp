@@ -43,7 +43,7 @@ BibleResult<BibleRuntime::Engine> build(bool isRunningForAutomation)
         if (store && store.value())
             stores.emplace(pack.id, std::shared_ptr<const BibleStore>(std::move(store.value())));
     }
-    auto glosses = BibleBundledCorpus::lexicalGlossIndex();
+    auto glosses = BibleBundledCorpus::lexicalGlossIndex(&proofs);
     auto started = BibleEngine::bootstrapBundledReadOnly(
         seed.value(), std::move(stores), crossReferences.value(), academic.value(),
         glosses ? std::optional(glosses.value()) : std::nullopt, {}, registry, &proofs);

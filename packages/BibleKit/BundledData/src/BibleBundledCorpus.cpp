@@ -97,9 +97,10 @@ BibleResult<QList<BibleOptionalTranslationPack>> optionalTranslationPacks()
     return shipped().optionalTranslationPacks();
 }
 
-BibleResult<BibleLexicalGlossIndex> lexicalGlossIndex()
+BibleResult<BibleLexicalGlossIndex> lexicalGlossIndex(const BibleValidationProofs* proofs)
 {
-    static const BibleResult<BibleLexicalGlossIndex> index = shipped().makeLexicalGlossIndex();
+    static const BibleResult<BibleLexicalGlossIndex> index =
+        shipped().makeLexicalGlossIndex(proofs);
     return index;
 }
 

@@ -180,7 +180,8 @@ BibleBundledResources::optionalTranslationPacks() const
     return packs;
 }
 
-BibleResult<BibleLexicalGlossIndex> BibleBundledResources::makeLexicalGlossIndex() const
+BibleResult<BibleLexicalGlossIndex>
+BibleBundledResources::makeLexicalGlossIndex(const BibleValidationProofs* proofs) const
 {
     BibleResult<QString> glosses = requireResource(QStringLiteral("lexical-glosses.json"));
     if (!glosses)
@@ -188,11 +189,14 @@ BibleResult<BibleLexicalGlossIndex> BibleBundledResources::makeLexicalGlossIndex
     BibleResult<BibleAcademicPackDescriptor> academic = academicDescriptor();
     if (!academic)
         return academic.error();
-    if (BibleResult<void> verified = SHA256Checksum::verify(
-            academic.value().databasePath, academic.value().manifest.databaseChecksumSHA256,
-            QStringLiteral("lexical-glosses academic database"));
-        !verified)
-        return verified.error();
+    const QString& databasePath = academic.value().databasePath;
+    const QString& databaseDigest = academic.value().manifest.databaseChecksumSHA256;
+    if (!proofs || !proofs->begin(databasePath, databaseDigest).proven) {
+        if (BibleResult<void> verified = SHA256Checksum::verify(
+                databasePath, databaseDigest, QStringLiteral("lexical-glosses academic database"));
+            !verified)
+            return verified.error();
+    }
     BibleResult<QByteArray> data = readWhole(glosses.value());
     if (!data)
         return data.error();

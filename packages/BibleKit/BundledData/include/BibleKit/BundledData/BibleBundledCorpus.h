@@ -22,8 +22,10 @@ BibleResult<QString> crossReferenceCompressedArchivePath();
 BibleResult<BibleEvidencePackDescriptor>
 crossReferenceDescriptor(const QString& directory, const BibleValidationProofs* proofs = nullptr);
 BibleResult<QList<BibleOptionalTranslationPack>> optionalTranslationPacks();
-// Computed on the first call; every later call in the process answers the same, an error too.
-BibleResult<BibleLexicalGlossIndex> lexicalGlossIndex();
+// Computed on the first call, with that call's proofs; every later call in the process answers
+// the same, an error too.
+BibleResult<BibleLexicalGlossIndex>
+lexicalGlossIndex(const BibleValidationProofs* proofs = nullptr);
 BibleResult<QString> thirdPartyNotices();
 BibleResult<qint64> bundledDatabaseSizeBytes();
 

@@ -56,8 +56,11 @@ public:
     // "porbr2018" then "engwebp", or the first failure.
     BibleResult<QList<BibleOptionalTranslationPack>> optionalTranslationPacks() const;
     // "lexical-glosses.json" checked against its pinned digest, the academic pack and the
-    // registry, after the academic database's own digest.
-    BibleResult<BibleLexicalGlossIndex> makeLexicalGlossIndex() const;
+    // registry, after the academic database's own digest. A proof of the academic database's
+    // check, when the proofs hold one for the file unchanged, spares reading it; this check
+    // records none, since a proof stands for the pack's whole check.
+    BibleResult<BibleLexicalGlossIndex>
+    makeLexicalGlossIndex(const BibleValidationProofs* proofs = nullptr) const;
     // "THIRD_PARTY_NOTICES.md" as UTF-8.
     BibleResult<QString> thirdPartyNotices() const;
     // The main and academic databases as they take up the disk, plus the compressed pack and
