@@ -194,15 +194,14 @@ TEST(BibleBundledCorpusTest, AProofOfTheAcademicDatabaseSparesTheGlossIndexReadi
     const QString academic = folder.filePath(QStringLiteral("velmo-bible-academic.sqlite"));
     writeTestFile(academic, QByteArray(4096, 'a'));
     const BibleBundledResources resources(folder.path(), BibleBundledCorpus::shipped().pins());
-    const QString digest =
-        resources.academicDescriptor().value().manifest.databaseChecksumSHA256;
+    const QString digest = resources.academicDescriptor().value().manifest.databaseChecksumSHA256;
     const QString proofsPath = folder.filePath(QStringLiteral("proofs.json"));
 
     const BibleValidationProofs none = proofsAfterChangeOf(academic, proofsPath);
     const ImportGuardError mismatch =
         ImportGuardError::checksumMismatch(QStringLiteral("lexical-glosses academic database"));
-    for (const BibleValidationProofs* proofs : {static_cast<const BibleValidationProofs*>(nullptr),
-                                                &none}) {
+    for (const BibleValidationProofs* proofs :
+         {static_cast<const BibleValidationProofs*>(nullptr), &none}) {
         BibleResult<BibleLexicalGlossIndex> refused = resources.makeLexicalGlossIndex(proofs);
         ASSERT_FALSE(refused);
         EXPECT_EQ(refused.error().importGuardError(), mismatch);

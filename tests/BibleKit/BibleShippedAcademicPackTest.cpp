@@ -37,8 +37,8 @@ protected:
 
 TEST_F(BibleShippedAcademicPackTest, ThePackPassesTheProgramsValidatorWithEveryDatasetsEntries)
 {
-    BibleResult<void> accepted = TestSupport::checkInFullAndProve(
-        databasePath(), manifest.databaseChecksumSHA256, [&] {
+    BibleResult<void> accepted =
+        TestSupport::checkInFullAndProve(databasePath(), manifest.databaseChecksumSHA256, [&] {
             return BibleAcademicPackInstaller::validateDatabase(
                 databasePath(), manifest, LicenseRegistry::reviewedFoundation(), true);
         });

@@ -12,9 +12,9 @@
 #include "Platform/Core/Result.h"
 
 #include "BibleCorpusFixture.h"
-#include "ShippedBibleChecks.h"
 #include "LocalHttpServer.h"
 #include "Platform/Http/NetworkHttpTransport.h"
+#include "ShippedBibleChecks.h"
 #include "TestWait.h"
 
 #include <QDir>

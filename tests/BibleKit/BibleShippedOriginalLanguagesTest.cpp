@@ -28,9 +28,9 @@ TEST(BibleShippedOriginalLanguagesTest, TheHebrewBibleAndTheGreekLexiconOfTheShi
     ASSERT_TRUE(manifest) << describe(manifest.error());
     {
         const TestSupport::ShippedBibleCheckTurn turn;
-        EXPECT_TRUE(BibleCorpusInstaller::validateDatabase(corpus, manifest.value(),
-                                                           LicenseRegistry::reviewedFoundation(),
-                                                           true, &TestSupport::shippedBibleProofs()));
+        EXPECT_TRUE(BibleCorpusInstaller::validateDatabase(
+            corpus, manifest.value(), LicenseRegistry::reviewedFoundation(), true,
+            &TestSupport::shippedBibleProofs()));
     }
     BibleResult<std::unique_ptr<SQLiteDatabase>> database = SQLiteDatabase::open(corpus, true);
     ASSERT_TRUE(database) << describe(database.error());

@@ -57,7 +57,9 @@ TEST_F(ForumPostDetailStatesViewTest, EveryDetailStateRendersInBothAppearancesAt
             content.scrollArea()->verticalScrollBar()->setValue(
                 content.scrollArea()->verticalScrollBar()->maximum());
             check(*split, QStringLiteral("forum-detail-thread"), scheme, width);
-            reopen([&] { repository.fail<ForumPostDetail>(QStringLiteral("fetchPost"), Error::offline); });
+            reopen([&] {
+                repository.fail<ForumPostDetail>(QStringLiteral("fetchPost"), Error::offline);
+            });
             check(*split, QStringLiteral("forum-detail-offline"), scheme, width);
             ForumPostDetail locked = detail();
             locked.post.status = ForumPostStatus::locked;
@@ -74,13 +76,17 @@ TEST_F(ForumPostDetailStatesViewTest, EveryDetailStateRendersInBothAppearancesAt
             answerReload(signedIn(profile(ForumUserType::user, ForumAccountStatus::suspended)), {});
             reopen([&] { answerDetail(detail()); });
             check(*split, QStringLiteral("forum-detail-suspended"), scheme, width);
-            reopen([&] { repository.fail<ForumPostDetail>(QStringLiteral("fetchPost"), Error::forbidden); });
+            reopen([&] {
+                repository.fail<ForumPostDetail>(QStringLiteral("fetchPost"), Error::forbidden);
+            });
             check(*split, QStringLiteral("forum-detail-permission"), scheme, width);
             reopen([&] {
                 repository.fail<ForumPostDetail>(QStringLiteral("fetchPost"), Error::serverFailure);
             });
             check(*split, QStringLiteral("forum-detail-failure"), scheme, width);
-            reopen([&] { repository.fail<ForumPostDetail>(QStringLiteral("fetchPost"), Error::offline); });
+            reopen([&] {
+                repository.fail<ForumPostDetail>(QStringLiteral("fetchPost"), Error::offline);
+            });
             check(*split, QStringLiteral("forum-detail-offline-unavailable"), scheme, width);
             split.reset();
             model.reload();

@@ -135,7 +135,7 @@ QRect rectIn(const QWidget* widget, const QWidget* window)
 }
 
 std::optional<double> checkBoxOutlineRatio(const QCheckBox* box, const QWidget* window,
-                                                  const QImage& shot)
+                                           const QImage& shot)
 {
     QStyleOptionButton option;
     option.initFrom(box);
@@ -173,8 +173,8 @@ QColor strongestInk(const QImage& shot, const QRect& area, const QColor& surface
     return ink;
 }
 
-QHash<int, QColor> columnSurfaces(const QImage& shot, const QRect& area,
-                                         double* meanShare, const QMargins& rim)
+QHash<int, QColor> columnSurfaces(const QImage& shot, const QRect& area, double* meanShare,
+                                  const QMargins& rim)
 {
     const QRect inside = area.marginsRemoved(rim) & shot.rect();
     QHash<int, QColor> columns;
@@ -203,7 +203,7 @@ QImage transposed(const QImage& shot, const QRect& area)
 }
 
 std::optional<GradientLabel> gradientLabel(const QImage& shot, const QRect& area,
-                                                  const QMargins& rim)
+                                           const QMargins& rim)
 {
     const QRect inside = area.marginsRemoved(rim) & shot.rect();
     const QHash<int, QColor> columns = columnSurfaces(shot, area, nullptr, rim);

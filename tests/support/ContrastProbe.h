@@ -63,8 +63,7 @@ QColor strongestInk(const QImage& shot, const QRect& area, const QColor& surface
 constexpr QMargins rimOfAButton(8, 4, 8, 4);
 
 QHash<int, QColor> columnSurfaces(const QImage& shot, const QRect& area,
-                                  double* meanShare = nullptr,
-                                  const QMargins& rim = rimOfAButton);
+                                  double* meanShare = nullptr, const QMargins& rim = rimOfAButton);
 
 // The area turned on its diagonal, so that its rows become columns.
 QImage transposed(const QImage& shot, const QRect& area);

@@ -45,10 +45,10 @@ public:
     {
         if (depth()++ > 0)
             return;
-        descriptor() = ::open(QFile::encodeName(besideShippedBibleData(
-                                                    QStringLiteral("bible-validation.lock")))
-                                  .constData(),
-                              O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        descriptor() = ::open(
+            QFile::encodeName(besideShippedBibleData(QStringLiteral("bible-validation.lock")))
+                .constData(),
+            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (descriptor() >= 0) {
             while (::flock(descriptor(), LOCK_EX) != 0 && errno == EINTR) {
             }

@@ -1,7 +1,7 @@
-#include "Platform/Core/Result.h"
 #include "Timeline/Widgets/Creation/TimelineCreationPopover.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"

@@ -86,8 +86,8 @@ BibleResult<QString> crossReferenceCompressedArchivePath()
     return shipped().crossReferenceCompressedArchivePath();
 }
 
-BibleResult<BibleEvidencePackDescriptor> crossReferenceDescriptor(const QString& directory,
-                                                                  const BibleValidationProofs* proofs)
+BibleResult<BibleEvidencePackDescriptor>
+crossReferenceDescriptor(const QString& directory, const BibleValidationProofs* proofs)
 {
     return shipped().crossReferenceDescriptor(directory, proofs);
 }
