@@ -308,3 +308,190 @@ TEST_F(RuleEvaluationTest, ANotificationThatMayNotBePostedIsAuditedAsFailed)
     EXPECT_EQ(rule->matchCount(), 0);
     EXPECT_TRUE(segment->appliedAttributionRuleIDs().isEmpty()) << "it is tried again next run";
 }
+
+// A run over many varied segments and rules (every field and operator, time windows over
+// midnight, rules without triggers, disabled rules, rules that can match nothing, overlapping
+// rules tried in order, one assigning to a removed task, segments already holding a rule or
+// already assigned) gives each segment what checking every rule's triggers on that segment
+// one by one gives: the same task, applied set and executions with their audit steps.
+TEST_F(RuleEvaluationTest, ARunMatchesEveryRuleAsCheckingItsTriggersOneByOneDoes)
+{
+    using F = AttributionRuleField;
+    using O = MatchOperator;
+    const auto text = [](F field, const char* value, O op = O::contains) {
+        return AttributionWorkbench::textTrigger(field, QString::fromUtf8(value), op);
+    };
+    const auto window = [](int start, int end) {
+        return RuleTrigger::Fields{rawValue(F::timeWindow), rawValue(O::contains), {}, start, end, 0};
+    };
+    IssueTask* removed = bench.records.task(QStringLiteral("Removida"));
+    const auto review = AttributionWorkbench::actionOf(RuleActionKind::setReviewStatus);
+    struct RuleCase {
+        const char* name;
+        QList<RuleTrigger::Fields> triggers;
+        RuleLogic logic;
+        bool assigns; // to a task of its own name, or to the removed one when `toRemoved`
+        bool enabled = true;
+        bool toRemoved = false;
+    };
+    const QList<RuleCase> ruleCases{
+        {"docs", {text(F::domain, "docs.google.com", O::equals)}, RuleLogic::all, true},
+        {"chrome de dia", {text(F::appName, "chrome"), window(9, 18)}, RuleLogic::all, true},
+        {"relatório ou editor",
+         {text(F::windowTitle, "relatório"), text(F::bundleID, "EDITOR")},
+         RuleLogic::any,
+         true},
+        {"longas, desligada", {text(F::duration, "30", O::atLeast)}, RuleLogic::all, true, false},
+        {"caminho curto, removida",
+         {text(F::path, " /DOCUMENT/D ", O::equals), text(F::duration, "10", O::atMost)},
+         RuleLogic::all,
+         true,
+         true,
+         true},
+        {"perfil pessoal", {text(F::browserProfile, "pessoal")}, RuleLogic::all, true},
+        {"madrugada", {window(22, 6)}, RuleLogic::any, false},
+        {"kelvin", {text(F::appName, "kelvin", O::equals)}, RuleLogic::all, false},
+        {"todas sem gatilhos", {}, RuleLogic::all, false},
+        {"nenhuma sem gatilhos", {}, RuleLogic::any, false},
+        {"título inexistente", {text(F::windowTitle, "inexistente")}, RuleLogic::all, true},
+        {"planilha de exemplo",
+         {text(F::domain, "example"), text(F::windowTitle, "PLANILHA", O::equals)},
+         RuleLogic::all,
+         true},
+        {"minutos ilegíveis", {text(F::duration, "abc", O::atLeast)}, RuleLogic::any, true},
+        {"valor em branco", {text(F::appName, "  ")}, RuleLogic::any, false},
+        {"acento maiúsculo", {text(F::windowTitle, "RELATÓRIO")}, RuleLogic::all, false},
+        {"curtas ou almoço",
+         {text(F::duration, "5", O::atMost), window(12, 13), text(F::appName, "safari")},
+         RuleLogic::any,
+         true},
+        {"chrome outra vez", {text(F::appName, "Chrome"), text(F::domain, "docs")}, RuleLogic::any,
+         true},
+        {"fim de tarde", {window(17, 17), text(F::duration, "20", O::atLeast)}, RuleLogic::all,
+         false},
+    };
+    QList<AttributionRule*> rules;
+    QHash<QString, QString> nameOfRule; // by stable ID
+    for (const RuleCase& c : ruleCases) {
+        const QString name = QString::fromUtf8(c.name);
+        QList<RuleAction::Fields> actions{review};
+        if (c.assigns)
+            actions = {AttributionWorkbench::assignTo(c.toRemoved ? removed
+                                                                  : bench.records.task(name))};
+        AttributionRule* rule = bench.rule(name, c.triggers, actions, c.logic);
+        rule->setIsEnabled(c.enabled);
+        rules << rule;
+        nameOfRule.insert(rule->stableID(), name);
+    }
+    bench.store.context().remove(removed);
+
+    const QStringList apps{QStringLiteral("Google Chrome"), QStringLiteral("Safari"),
+                           QStringLiteral("Editor"), QChar(0x212A) + QStringLiteral("ELVIN"),
+                           QStringLiteral("Terminal")};
+    const QStringList titles{QStringLiteral("Relatório de VENDAS"), QStringLiteral("planilha"),
+                             QStringLiteral("Documento 3 - rascunho"), QString()};
+    const QList<std::optional<QString>> domains{QStringLiteral("docs.google.com"),
+                                                QStringLiteral("site1.example.com"), std::nullopt};
+    const QList<std::optional<QString>> paths{QStringLiteral("/document/d"), std::nullopt};
+    const QList<std::optional<QString>> profiles{std::nullopt, QStringLiteral("Pessoal")};
+    QList<ActivitySegment*> segments;
+    for (int i = 0; i < 120; ++i) {
+        ActivitySegment::Fields fields = bench.segmentFields(
+            TestSupport::inSaoPauloMarch2026(9, (i * 5) % 24, (i * 7) % 60));
+        fields.durationMilliseconds = qint64((i * 13) % 45) * 60'000 + (i % 2) * 59'999;
+        fields.appName = apps[i % apps.size()];
+        fields.appBundleId = QStringLiteral("org.exemplo.%1.%2").arg(i).arg(apps[i % 3].toLower());
+        fields.windowTitleSanitized = titles[(i / 2) % titles.size()];
+        fields.domain = domains[(i / 3) % domains.size()];
+        fields.pathSanitized = paths[(i / 5) % paths.size()];
+        fields.browserProfileName = profiles[(i / 7) % profiles.size()];
+        if (i % 9 == 4)
+            fields.appliedAttributionRuleIDsRawValue =
+                StableIDSetText::encode({rules[0]->stableID(), rules[6]->stableID()});
+        if (i % 11 == 5)
+            fields.task = bench.records.task(QStringLiteral("Já atribuída"));
+        segments << bench.segment(fields);
+    }
+
+    // The plain reading: every trigger of every rule checked on its own, before any rule runs.
+    struct Outcome {
+        QString task;
+        QSet<QString> applied;
+        QStringList executions; // "rule | outcome of each step | trigger detail"
+    };
+    QList<Outcome> expected;
+    for (ActivitySegment* segment : segments) {
+        Outcome outcome{segment->task() ? segment->task()->title() : QString(),
+                        segment->appliedAttributionRuleIDs(),
+                        {}};
+        expected << outcome;
+        if (segment->task())
+            continue;
+        QList<std::pair<int, int>> assigning, side; // rule and how many triggers held
+        for (int r = 0; r < rules.size(); ++r) {
+            if (!ruleCases[r].enabled || outcome.applied.contains(rules[r]->stableID()))
+                continue;
+            int held = 0;
+            for (const RuleTrigger::Fields& trigger : ruleCases[r].triggers)
+                held += evaluateTrigger(RuleTrigger(trigger), *segment, TestSupport::saoPaulo);
+            const bool matches = ruleCases[r].logic == RuleLogic::all
+                                     ? held == ruleCases[r].triggers.size()
+                                     : held > 0;
+            if (matches)
+                (ruleCases[r].assigns ? assigning : side).append({r, held});
+        }
+        const auto execution = [&](int r, int held, bool succeeded) {
+            const QString steps = succeeded ? QStringLiteral("success success success")
+                                            : QStringLiteral("success failure failure");
+            const QString detail = held == 1 ? QStringLiteral("1 gatilho correspondeu.")
+                                             : QStringLiteral("%1 gatilhos corresponderam.").arg(held);
+            expected.last().executions << QString::fromUtf8(ruleCases[r].name) + " | " + steps +
+                                              " | " + detail;
+            if (succeeded)
+                expected.last().applied.insert(rules[r]->stableID());
+        };
+        for (const auto& [r, held] : assigning) {
+            const bool succeeded = !ruleCases[r].toRemoved;
+            execution(r, held, succeeded);
+            if (succeeded) {
+                expected.last().task = QString::fromUtf8(ruleCases[r].name);
+                break;
+            }
+        }
+        for (const auto& [r, held] : side)
+            execution(r, held, true);
+    }
+
+    const auto attributed = std::count_if(expected.cbegin(), expected.cend(), [](const Outcome& o) {
+        return std::any_of(o.executions.cbegin(), o.executions.cend(),
+                           [](const QString& e) { return e.contains("success success success"); });
+    });
+    EXPECT_EQ(runRules(segments, rules), attributed);
+
+    QHash<QString, QList<RuleExecutionEvent*>> rowsByExecution;
+    for (RuleExecutionEvent* row : bench.store.context().fetch<RuleExecutionEvent>())
+        rowsByExecution[row->executionID()] << row;
+    QHash<QString, QStringList> executionsByBundle;
+    for (QList<RuleExecutionEvent*>& rows : rowsByExecution) {
+        std::sort(rows.begin(), rows.end(),
+                  [](const auto* a, const auto* b) { return a->sortOrder() < b->sortOrder(); });
+        QStringList outcomes;
+        for (const RuleExecutionEvent* row : rows)
+            outcomes << row->outcomeRawValue();
+        executionsByBundle[rows.first()->appBundleID()]
+            << nameOfRule.value(rows.first()->ruleStableID()) + " | " + outcomes.join(u' ') +
+                   " | " + rows.first()->detail();
+    }
+    for (int i = 0; i < segments.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ActivitySegment* segment = segments[i];
+        EXPECT_EQ((segment->task() ? segment->task()->title() : QString()).toStdString(),
+                  expected[i].task.toStdString());
+        EXPECT_EQ(segment->appliedAttributionRuleIDs(), expected[i].applied);
+        QStringList executions = executionsByBundle.value(segment->appBundleId());
+        QStringList wanted = expected[i].executions;
+        executions.sort();
+        wanted.sort();
+        EXPECT_EQ(executions.join(u'\n').toStdString(), wanted.join(u'\n').toStdString());
+    }
+}

@@ -87,13 +87,13 @@ EntityTable::EntityTable(SqlDatabase& db, const EntityDescription& entity)
     m_insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
                       .arg(m_quotedName, m_selectColumns, rowMarks);
     // SQLite sets up a statement (its cursors, its constraint checks) once per run, so a large
-    // save inserts many rows a run, within the file's limit on parameters.
-    constexpr int mostRowsPerInsert = 64;
-    m_rowsPerInsert =
+    // save inserts and updates many rows a run, within the file's limit on parameters.
+    constexpr int mostRowsPerStatement = 64;
+    m_rowsPerStatement =
         std::clamp(sqlite3_limit(db.handle(), SQLITE_LIMIT_VARIABLE_NUMBER, -1) / m_columnCount, 1,
-                   mostRowsPerInsert);
+                   mostRowsPerStatement);
     QStringList rows;
-    for (int i = 0; i < m_rowsPerInsert; ++i)
+    for (int i = 0; i < m_rowsPerStatement; ++i)
         rows << rowMarks;
     m_insertRowsSql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
                           .arg(m_quotedName, m_selectColumns, rows.join(QLatin1Char(',')));
@@ -189,10 +189,10 @@ bool EntityTable::insert(const std::vector<PersistentModel*>& objects, QString& 
 {
     size_t next = 0;
     while (next < objects.size()) {
-        const bool many = m_rowsPerInsert > 1 && objects.size() - next >= size_t(m_rowsPerInsert);
+        const bool many = m_rowsPerStatement > 1 && objects.size() - next >= size_t(m_rowsPerStatement);
         auto& s = many ? cached(m_insertRows, m_insertRowsSql, true)
                        : cached(m_insert, m_insertSql, true);
-        const int rows = many ? m_rowsPerInsert : 1;
+        const int rows = many ? m_rowsPerStatement : 1;
         for (int row = 0; row < rows; ++row) {
             const PersistentModel& object = *objects[next++];
             const int first = row * m_columnCount + 1;
@@ -207,24 +207,126 @@ bool EntityTable::insert(const std::vector<PersistentModel*>& objects, QString& 
     return true;
 }
 
-bool EntityTable::update(const PersistentModel& object, QString& error)
+quint64 EntityTable::columnsToWrite(const PersistentModel& object) const
 {
     // Columns left as they are keep their index entries and reference checks untouched.
     const int columnCount = int(m_dataColumns.size());
     const quint64 every = columnCount >= columnBits ? ~quint64(0) : (quint64(1) << columnCount) - 1;
     const quint64 changed = object.m_changedColumns & every;
-    const quint64 columns = changed ? changed : every;
-    auto& s = updateOf(columns);
-    int index = 1;
-    for (int column = 0; column < columnCount; ++column) {
+    return changed ? changed : every;
+}
+
+int EntityTable::bindColumns(const PersistentModel& object, quint64 columns,
+                             SqlStatement& statement, int first) const
+{
+    int index = first;
+    for (int column = 0; column < int(m_dataColumns.size()); ++column) {
         if (includes(columns, column))
-            bindColumn(object, column, s, index++);
+            bindColumn(object, column, statement, index++);
     }
-    s.bindInteger(index, object.rowId());
+    return index;
+}
+
+bool EntityTable::updateOne(const PersistentModel& object, quint64 columns, QString& error)
+{
+    auto& s = updateOf(columns);
+    s.bindInteger(bindColumns(object, columns, s, 1), object.rowId());
     if (s.run())
         return true;
     error = s.errorMessage();
     return false;
+}
+
+// SQLite has no update of several rows with a value each short of a join, which it first
+// copies whole into a table of its own; an insert of rows that are all there already, each
+// turned into an update of its changed columns by the conflict on its key, writes them as one
+// statement (its cursors and constraint checks set up once) and exactly as single updates do.
+SqlStatement& EntityTable::updateRowsOf(quint64 columns)
+{
+    auto& slot = m_rowUpdates[columns];
+    if (!slot) {
+        QStringList names{QStringLiteral("\"_pk\"")};
+        QStringList assignments;
+        for (int column = 0; column < m_dataColumns.size(); ++column) {
+            if (!includes(columns, column))
+                continue;
+            names << m_dataColumns[column];
+            assignments << m_dataColumns[column] + QStringLiteral(" = excluded.") +
+                               m_dataColumns[column];
+        }
+        QStringList marks(names.size(), QStringLiteral("?"));
+        const QString row = QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+        const QStringList rows(m_rowsPerStatement, row);
+        // "WHERE true" tells the conflict clause from a join's ON.
+        slot = std::make_unique<SqlStatement>(
+            m_db.handle(),
+            QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM (VALUES %3) WHERE true "
+                           "ON CONFLICT (\"_pk\") DO UPDATE SET %4")
+                .arg(m_quotedName, names.join(QLatin1String(", ")),
+                     rows.join(QLatin1Char(',')), assignments.join(QLatin1String(", "))));
+    }
+    slot->resetForRebinding();
+    return *slot;
+}
+
+bool EntityTable::holdsRows(const PersistentModel* const* objects, QString& error)
+{
+    if (!m_rowsHeld) {
+        const QStringList marks(m_rowsPerStatement, QStringLiteral("?"));
+        m_rowsHeld = std::make_unique<SqlStatement>(
+            m_db.handle(), QStringLiteral("SELECT count(*) FROM %1 WHERE \"_pk\" IN (%2)")
+                               .arg(m_quotedName, marks.join(QLatin1Char(','))));
+    }
+    SqlStatement& s = *m_rowsHeld;
+    for (int row = 0; row < m_rowsPerStatement; ++row)
+        s.bindInteger(row + 1, objects[row]->rowId());
+    const bool all = s.next() && s.integer(0) == m_rowsPerStatement;
+    error = s.errorMessage();
+    s.resetForRebinding();
+    return all;
+}
+
+bool EntityTable::updateMany(const PersistentModel* const* objects, quint64 columns,
+                             QString& error)
+{
+    auto& s = updateRowsOf(columns);
+    int index = 1;
+    for (int row = 0; row < m_rowsPerStatement; ++row) {
+        s.bindInteger(index, objects[row]->rowId());
+        index = bindColumns(*objects[row], columns, s, index + 1);
+    }
+    if (s.run())
+        return true;
+    error = s.errorMessage();
+    return false;
+}
+
+bool EntityTable::update(const std::vector<PersistentModel*>& objects, QString& error)
+{
+    const size_t many = size_t(m_rowsPerStatement);
+    size_t next = 0;
+    while (next < objects.size()) {
+        const quint64 columns = columnsToWrite(*objects[next]);
+        size_t end = next + 1;
+        while (end < objects.size() && columnsToWrite(*objects[end]) == columns)
+            ++end;
+        // A row missing from the file would be inserted rather than left out as a single
+        // update leaves it, so a statement of several rows is used only for rows all there.
+        for (; many > 1 && end - next >= many; next += many) {
+            if (!holdsRows(objects.data() + next, error)) {
+                if (!error.isEmpty())
+                    return false;
+                break;
+            }
+            if (!updateMany(objects.data() + next, columns, error))
+                return false;
+        }
+        for (; next < end; ++next) {
+            if (!updateOne(*objects[next], columns, error))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool EntityTable::remove(qint64 rowId, QString& error)

@@ -25,7 +25,9 @@ public:
 
     // In the order given; many rows go out in statements of several rows each.
     bool insert(const std::vector<PersistentModel*>& objects, QString& error);
-    bool update(const PersistentModel& object, QString& error);
+    // Writes the changed columns of each row, in the order given; a run of rows that changed
+    // the same columns goes out in statements of several rows each.
+    bool update(const std::vector<PersistentModel*>& objects, QString& error);
     bool remove(qint64 rowId, QString& error);
     // Fills `object` from its row again; false when the row is gone.
     bool reload(PersistentModel& object);
@@ -47,8 +49,20 @@ private:
     // keeps its old values bound until then.
     SqlStatement& cached(std::unique_ptr<SqlStatement>& slot, const QString& sql,
                          bool bindsEveryParameter = false);
+    // The columns a save writes for `object`, one bit each.
+    quint64 columnsToWrite(const PersistentModel& object) const;
+    int bindColumns(const PersistentModel& object, quint64 columns, SqlStatement& statement,
+                    int first) const;
+    bool updateOne(const PersistentModel& object, quint64 columns, QString& error);
+    // Writes m_rowsPerStatement rows from `objects`, all with the columns `columns` changed and
+    // all in the file, in one statement.
+    bool updateMany(const PersistentModel* const* objects, quint64 columns, QString& error);
+    // True when the file holds a row for each of m_rowsPerStatement rows from `objects`.
+    bool holdsRows(const PersistentModel* const* objects, QString& error);
     // The update of the columns in `columns` (one bit each), made once per set of columns.
     SqlStatement& updateOf(quint64 columns);
+    // The same for m_rowsPerStatement rows at once.
+    SqlStatement& updateRowsOf(quint64 columns);
 
     SqlDatabase& m_db;
     const EntityDescription& m_entity;
@@ -57,11 +71,11 @@ private:
     int m_columnCount = 0;
     QString m_insertSql;
     QString m_insertRowsSql;
-    int m_rowsPerInsert = 1;
+    int m_rowsPerStatement = 1; // of the inserts and updates of several rows
     QStringList m_dataColumns;                           // quoted, without the row id
     std::vector<const RelationshipDescription*> m_toOne; // in column order
-    std::unordered_map<quint64, std::unique_ptr<SqlStatement>> m_updates;
-    std::unique_ptr<SqlStatement> m_insert, m_insertRows, m_delete, m_selectById;
+    std::unordered_map<quint64, std::unique_ptr<SqlStatement>> m_updates, m_rowUpdates;
+    std::unique_ptr<SqlStatement> m_insert, m_insertRows, m_delete, m_selectById, m_rowsHeld;
     std::vector<std::unique_ptr<SqlStatement>> m_related;
 };
 

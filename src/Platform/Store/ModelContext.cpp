@@ -431,29 +431,25 @@ Result<void, StoreError> ModelContext::save()
         return failure(db.error(QStringLiteral("As alterações não puderam ser salvas")));
     QString error;
     // Every insert comes before any update, and every update before any delete.
-    auto insertAll = [&] {
+    auto writeAll = [&](std::vector<PersistentModel*> PendingBatch::*list, auto operation) {
         for (const auto& batch : batches) {
-            if (!m_container.table(*batch.entity).insert(batch.inserted, error))
+            if (!operation(m_container.table(*batch.entity), batch.*list))
                 return false;
         }
         return true;
     };
-    auto write = [&](std::vector<PersistentModel*> PendingBatch::*list, auto operation) {
-        for (const auto& batch : batches) {
-            EntityTable& table = m_container.table(*batch.entity);
-            for (auto* object : batch.*list) {
-                if (!operation(table, *object))
+    const bool written =
+        writeAll(&PendingBatch::inserted,
+                 [&](EntityTable& t, const auto& objects) { return t.insert(objects, error); }) &&
+        writeAll(&PendingBatch::updated,
+                 [&](EntityTable& t, const auto& objects) { return t.update(objects, error); }) &&
+        writeAll(&PendingBatch::deleted, [&](EntityTable& t, const auto& objects) {
+            for (const PersistentModel* object : objects) {
+                if (!t.remove(object->m_rowId, error))
                     return false;
             }
-        }
-        return true;
-    };
-    const bool written =
-        insertAll() &&
-        write(&PendingBatch::updated,
-              [&](EntityTable& t, PersistentModel& o) { return t.update(o, error); }) &&
-        write(&PendingBatch::deleted,
-              [&](EntityTable& t, PersistentModel& o) { return t.remove(o.m_rowId, error); });
+            return true;
+        });
     if (!written)
         return failure(
             StoreError{QStringLiteral("As alterações não puderam ser salvas: ") + error});

@@ -1,0 +1,80 @@
+// Which triggers of a rule run hold for a segment. Each trigger is read once per run (its value
+// trimmed, its minutes parsed, its hours clamped). A text trigger looks at one field's text
+// alone, and the segments of a run share few distinct texts (a handful of apps, sites and
+// titles), so the text triggers that hold are worked out once per distinct text of a field and
+// kept for the run; a segment's held triggers are those sets joined with the time windows its
+// start hour falls in and the durations it meets.
+#pragma once
+
+#include "Model/Rules/AttributionRuleField.h"
+#include "Model/Rules/MatchOperator.h"
+
+#include <QHash>
+#include <QString>
+#include <QTimeZone>
+#include <QtGlobal>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ActivitySegment;
+class RuleTrigger;
+
+namespace IssueCommands {
+
+// Each trigger holds as `evaluateTrigger` (Commands/ActivityRuleEvaluation.h) says.
+class RunTriggers {
+public:
+    // One bit per trigger, in the order they were added.
+    class Held {
+    public:
+        bool holds(int trigger) const
+        {
+            return (m_words[size_t(trigger) / 64] >> (trigger % 64) & 1) != 0;
+        }
+
+    private:
+        friend class RunTriggers;
+        std::vector<quint64> m_words;
+    };
+
+    // The trigger's number in the run, counted from 0. Every trigger is added before the first
+    // segment is read.
+    int add(const RuleTrigger& trigger);
+    // Which of the run's triggers hold for `segment`, written into `held`.
+    void heldBy(const ActivitySegment& segment, const QTimeZone& timeZone, Held& held);
+
+    // One trigger read for the run.
+    struct Prepared {
+        AttributionRuleField field;
+        MatchOperator matchOperator;
+        QString text;
+        std::optional<qint64> minutes;
+        int startHour;
+        int endHour;
+        std::optional<std::string> loweredText; // when the text is ASCII
+        // A character whose case fold lies outside ASCII matches no character of an ASCII text.
+        bool foldsOutsideAscii;
+    };
+
+private:
+    static constexpr size_t textFieldCount = size_t(AttributionRuleField::browserProfile) + 1;
+    // A distinct text memoised per field at most, so a run over texts that never repeat keeps
+    // no more than this.
+    static constexpr qsizetype mostTextsPerField = 4096;
+
+    size_t wordCount() const { return (m_triggers.size() + 63) / 64; }
+    // ORs into `words` the triggers of text field `field` that hold for `text`.
+    void addTextHeld(size_t field, const QString& text, quint64* words);
+
+    std::vector<Prepared> m_triggers;
+    std::array<std::vector<int>, textFieldCount> m_byTextField;
+    // Per text field, each text seen and where its held triggers start in m_textHeld.
+    std::array<QHash<QString, size_t>, textFieldCount> m_seenTexts;
+    std::vector<quint64> m_textHeld;
+    std::vector<int> m_windows;
+    std::vector<int> m_durations;
+};
+
+} // namespace IssueCommands
