@@ -22,9 +22,11 @@ bool writePng(const QImage& image, const QString& path)
 {
     if (image.isNull())
         return false;
+    // Rows of 32-bit pixels go to libpng as they are, blue first in memory, the padding byte of
+    // an opaque one dropped: a conversion pass cost as much as the squeeze.
     const bool alpha = image.hasAlphaChannel();
-    const QImage rows =
-        image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const QImage::Format rowFormat = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    const QImage rows = image.format() == rowFormat ? image : image.convertToFormat(rowFormat);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
@@ -47,6 +49,10 @@ bool writePng(const QImage& image, const QString& path)
                  alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "32-bit pixels are read as B, G, R, A bytes");
+    png_set_bgr(png);
+    if (!alpha)
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
     for (int y = 0; y < rows.height(); ++y)
         png_write_row(png, rows.constScanLine(y));
     png_write_end(png, info);
