@@ -88,8 +88,9 @@ struct ScreenRenderSteps {
     // After the palette and the size are set, before the picture: events, answers, a sheet's
     // own palette.
     std::function<void(const ScreenRenderPass&)> beforeGrab = {};
-    // The picture, when it is not the widget's own (a sheet drawn over its window).
-    std::function<QPixmap(const ScreenRenderPass&)> picture = {};
+    // The picture, when it is not the widget's own (a sheet drawn over its window), made from
+    // the widget's own.
+    std::function<QImage(const ScreenRenderPass&, const QImage& own)> picture = {};
     // The contrast walk over the widget, when the test measures it.
     bool checksContrast = true;
     std::vector<int> widths = {1024, 1920};
@@ -108,17 +109,11 @@ inline void renderScreens(QWidget& widget, const QString& name, const ScreenRend
             widget.resize(width, steps.height > 0 ? steps.height : widget.height());
             if (steps.beforeGrab)
                 steps.beforeGrab(pass);
-            if (steps.picture) {
-                if (steps.checksContrast)
-                    expectReadable(widget, file);
-                saveScreenRender(steps.picture(pass), file);
-                continue;
-            }
-            // The walk reads the very picture that is saved.
+            // The walk reads the very picture that is saved, or that the saved one is made of.
             const QImage shot = widget.grab().toImage();
             if (steps.checksContrast)
                 expectReadable(widget, file, shot);
-            saveScreenRender(shot, file);
+            saveScreenRender(steps.picture ? steps.picture(pass, shot) : shot, file);
         }
 }
 

@@ -107,14 +107,14 @@ protected:
                      settle();
                  },
              .picture =
-                 [this](const auto&) {
-                     QPixmap shot = frame->grab();
+                 [this](const auto&, const QImage& own) {
+                     QImage shot = own;
                      if (QDialog* sheet = view->presentedSheet()) {
-                         TestSupport::expectReadable(*sheet, QStringLiteral("sheet"));
+                         const QImage card = sheet->grab().toImage();
+                         TestSupport::expectReadable(*sheet, QStringLiteral("sheet"), card);
                          QPainter painter(&shot);
                          painter.fillRect(shot.rect(), QColor(0, 0, 0, 90));
-                         const QPixmap card = sheet->grab();
-                         painter.drawPixmap((shot.width() - card.width()) / 2, 120, card);
+                         painter.drawImage((shot.width() - card.width()) / 2, 120, card);
                      }
                      return shot;
                  }});
