@@ -77,7 +77,9 @@ configure_and_build() {
     set -- "$@" -DORV_BIBLE_DATA_CACHE="$bible_cache"
     # moc's outputs too, which the compiler cache never sees (cmake/MocCache.cmake).
     set -- "$@" -DORV_MOC_CACHE="${ORV_MOC_CACHE:-$(dirname "$CCACHE_DIR")/orv-moc}"
-    # Qt's code generators run as many at once as the compiler does, not one per core.
+    # Meant to run Qt's code generators as many at once as the compiler does. CMake 3.25 takes
+    # any number here as one at a time per target (only AUTO, one per core, differs); with
+    # moc's outputs from their cache a warm build was no faster at AUTO.
     set -- "$@" -DCMAKE_AUTOGEN_PARALLEL="${ORV_JOBS:-$(nproc)}"
     if [ ! -f "$BUILD_DIR/build.ninja" ] || ! configured_with "$@"; then
         cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "$@"
