@@ -13,6 +13,13 @@ if(ORV_QUICK_TEST_BUILD)
     list(APPEND ORV_TEST_OPTIONS -O0)
 endif()
 
+# clang records its inputs' modification times in a precompiled header and refuses the header
+# when they differ, which they do in every fresh clone: without them the compiler cache can hand
+# a clone a header another one built.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
 # Headers heavy enough to be worth precompiling once per library.
 set(ORV_QT_PCH
     <QtCore/QByteArray>
@@ -40,6 +47,10 @@ set(ORV_WIDGETS_PCH
 # Sources compile in unity batches: fewer compiler runs, each reading the precompiled header
 # once. A name at file scope must therefore be unique within its library.
 set(ORV_UNITY_BATCH 16 CACHE STRING "Sources per unity batch; a very large value checks that every file of a target compiles with every other")
+# A test file repeats far more of what its batch neighbours compile (GoogleTest's printers and
+# matchers for every compared type) than a library's, so larger batches save more there; and only
+# the suite's own program reads them, so an edit in a header rebuilds no more after them.
+set(ORV_TEST_UNITY_BATCH 32 CACHE STRING "Sources per unity batch of a test suite (at least ORV_UNITY_BATCH)")
 
 # Headers that most areas read. A batch depends on every header any of its sources reaches, so
 # mixed in anywhere such a header reaches most batches; sorted by which of these they reach
@@ -64,15 +75,19 @@ if(Python3_Interpreter_FOUND)
     include(${ORV_UNITY_GROUPS})
 endif()
 
-# orv_batch_sources(TARGET SOURCES): the target's .cpp files compile in generated batches of
-# ORV_UNITY_BATCH, in the order of their groups above, each including its sources by their path
-# from the checkout's root. CMake's own unity files name them by absolute path, which no compiler
-# cache setting takes out of a batch's key, so a clone in another folder missed every batch in
-# the direct mode. The sources stay in the target, unbuilt, for the include check and for moc,
-# which still reads them: a source that ends with `#include "moc_Name.cpp"` (its header's moc
-# output) or "Name.moc" (its own) compiles that output inside its batch, and not again in the
-# target's mocs_compilation.
+# orv_batch_sources(TARGET SOURCES [SIZE]): the target's .cpp files compile in generated batches
+# of SIZE (ORV_UNITY_BATCH unless larger), in the order of their groups above, each including its
+# sources by their path from the checkout's root. CMake's own unity files name them by absolute
+# path, which no compiler cache setting takes out of a batch's key, so a clone in another folder
+# missed every batch in the direct mode. The sources stay in the target, unbuilt, for the include
+# check and for moc, which still reads them: a source that ends with `#include "moc_Name.cpp"`
+# (its header's moc output) or "Name.moc" (its own) compiles that output inside its batch, and
+# not again in the target's mocs_compilation.
 function(orv_batch_sources name sources)
+    set(size ${ORV_UNITY_BATCH})
+    if(ARGC GREATER 2 AND ARGV2 GREATER size)
+        set(size ${ARGV2})
+    endif()
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -91,7 +106,7 @@ function(orv_batch_sources name sources)
     set(batches "")
     set(start 0)
     while(start LESS total)
-        list(SUBLIST grouped ${start} ${ORV_UNITY_BATCH} members)
+        list(SUBLIST grouped ${start} ${size} members)
         set(content "")
         foreach(relative ${members})
             string(APPEND content "#include \"${relative}\"\n")
@@ -101,7 +116,7 @@ function(orv_batch_sources name sources)
         # Written only when it changes, so that a new configure leaves built batches alone.
         file(CONFIGURE OUTPUT ${batch} CONTENT "${content}" @ONLY)
         list(APPEND batches ${batch})
-        math(EXPR start "${start} + ${ORV_UNITY_BATCH}")
+        math(EXPR start "${start} + ${size}")
     endwhile()
     target_sources(${name} PRIVATE ${batches})
 endfunction()
@@ -309,9 +324,9 @@ function(orv_add_test_suite name)
     target_precompile_headers(${name} REUSE_FROM TestSupport)
     # Batched like the libraries; a batch includes test files into one another, so GCC would
     # take each file's fixtures in the anonymous namespace for a header's.
-    orv_batch_sources(${name} "${sources}")
+    orv_batch_sources(${name} "${sources}" ${ORV_TEST_UNITY_BATCH})
     orv_mocs_without_precompiled_header(${name} "${sources}")
-    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     # Pictures of the screens, for a person to look at. Relative to the suite's folder, where
     # CTest runs it, so that no absolute path reaches the compiler cache's key.
     file(RELATIVE_PATH renders ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_BINARY_DIR}/screen-renders)

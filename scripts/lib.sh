@@ -21,9 +21,9 @@ BUILD_PACKAGES=(
     # accents.
     fonts-sil-ezra fonts-dejavu-core
 )
-# Extra packages for the test suite and the benchmarks.
+# Extra packages for the test suite and the benchmarks; clang compiles the quick test build.
 TEST_PACKAGES=(
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    clang googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
     libxcb-xtest0-dev at-spi2-core desktop-file-utils appstream appstream-util libpng-dev
     evolution-data-server
@@ -56,7 +56,9 @@ configured_with() {
     local setting
     for setting in "$@"; do
         setting="${setting#-D}"
-        grep -q -x -E "${setting%%=*}:[A-Z]+=${setting#*=}" "$BUILD_DIR/CMakeCache.txt" || return 1
+        # The value compared as it is: a compiler's name holds `+`.
+        grep -E "^${setting%%=*}:[A-Z]+=" "$BUILD_DIR/CMakeCache.txt" | cut -d= -f2- |
+            grep -q -x -F -e "${setting#*=}" || return 1
     done
 }
 
@@ -81,6 +83,17 @@ configure_and_build() {
     # any number here as one at a time per target (only AUTO, one per core, differs); with
     # moc's outputs from their cache a warm build was no faster at AUTO.
     set -- "$@" -DCMAKE_AUTOGEN_PARALLEL="${ORV_JOBS:-$(nproc)}"
+    # CMake drops the whole cache, with the settings given beside it, when the compiler
+    # changes: a folder configured with another one starts afresh.
+    local setting
+    for setting in "$@"; do
+        case "$setting" in
+        -DCMAKE_CXX_COMPILER=*)
+            [ -f "$BUILD_DIR/CMakeCache.txt" ] && ! configured_with "$setting" &&
+                rm -rf "$BUILD_DIR/CMakeCache.txt" "$BUILD_DIR/CMakeFiles"
+            ;;
+        esac
+    done
     if [ ! -f "$BUILD_DIR/build.ninja" ] || ! configured_with "$@"; then
         cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "$@"
     fi

@@ -272,7 +272,7 @@ void InboxPageModel::fetchNext(std::shared_ptr<LoadRun> run)
         return finishLoad(run);
     const auto [provider, account] = run->accounts.takeFirst();
     InboxAccountFetch::messages(provider, account, m_services.access)
-        .then(this, [this, run, provider, account](
+        .then(this, [this, run, provider = provider, account = account](
                         const Platform::Result<QList<InboxMessage>, InboxMailError>& fetched) {
             if (fetched) {
                 run->collected += fetched.value();

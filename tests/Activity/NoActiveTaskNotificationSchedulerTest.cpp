@@ -25,7 +25,7 @@ const QDateTime schedulerStart(QDate(2026, 3, 7), QTime(9, 0), saoPaulo);
 const QString attemptedKey =
     QStringLiteral("notifications.no-active-task.authorization-attempted.v1");
 
-class NoActiveTaskNotificationScheduler : public ::testing::Test {
+class NoActiveTaskNotificationSchedulerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -51,7 +51,7 @@ protected:
 
 } // namespace
 
-TEST_F(NoActiveTaskNotificationScheduler, AnAllowedReminderGoesOutAtOnce)
+TEST_F(NoActiveTaskNotificationSchedulerTest, AnAllowedReminderGoesOutAtOnce)
 {
     center.setAuthorizationStatus(NotificationAuthorizationStatus::Authorized);
     remind(Trigger::launch, schedulerStart);
@@ -71,7 +71,7 @@ TEST_F(NoActiveTaskNotificationScheduler, AnAllowedReminderGoesOutAtOnce)
     EXPECT_EQ(center.authorizationRequestCount(), 0);
 }
 
-TEST_F(NoActiveTaskNotificationScheduler, OnlyAllowedStatusesSend)
+TEST_F(NoActiveTaskNotificationSchedulerTest, OnlyAllowedStatusesSend)
 {
     const struct {
         NotificationAuthorizationStatus status;
@@ -96,7 +96,7 @@ TEST_F(NoActiveTaskNotificationScheduler, OnlyAllowedStatusesSend)
     EXPECT_FALSE(defaults->contains(attemptedKey));
 }
 
-TEST_F(NoActiveTaskNotificationScheduler, PermissionIsAskedAtMostOnce)
+TEST_F(NoActiveTaskNotificationSchedulerTest, PermissionIsAskedAtMostOnce)
 {
     center.setGrantsAuthorization(false);
     remind(Trigger::launch, schedulerStart);
@@ -111,7 +111,7 @@ TEST_F(NoActiveTaskNotificationScheduler, PermissionIsAskedAtMostOnce)
     EXPECT_EQ(sent(), 0);
 }
 
-TEST_F(NoActiveTaskNotificationScheduler, AGrantedPermissionSendsTheReminder)
+TEST_F(NoActiveTaskNotificationSchedulerTest, AGrantedPermissionSendsTheReminder)
 {
     remind(Trigger::recorderResume, schedulerStart);
     EXPECT_EQ(center.authorizationRequestCount(), 1);
@@ -121,7 +121,7 @@ TEST_F(NoActiveTaskNotificationScheduler, AGrantedPermissionSendsTheReminder)
                   .arg(schedulerStart.toSecsSinceEpoch()));
 }
 
-TEST_F(NoActiveTaskNotificationScheduler, RepeatsWithinTheWindowAreRefused)
+TEST_F(NoActiveTaskNotificationSchedulerTest, RepeatsWithinTheWindowAreRefused)
 {
     center.setAuthorizationStatus(NotificationAuthorizationStatus::Authorized);
     center.setAddFailure(QStringLiteral("sem serviço"));
@@ -137,7 +137,7 @@ TEST_F(NoActiveTaskNotificationScheduler, RepeatsWithinTheWindowAreRefused)
 
 // A first start asks nothing: the launch reminder waits an hour from the first launch, while
 // switching tracking back on is the user's own doing and may remind at once.
-TEST_F(NoActiveTaskNotificationScheduler, TheFirstStartWaitsAnHour)
+TEST_F(NoActiveTaskNotificationSchedulerTest, TheFirstStartWaitsAnHour)
 {
     center.setAuthorizationStatus(NotificationAuthorizationStatus::Authorized);
     defaults->remove(NoActiveTaskNotificationPolicy::firstLaunchKey);
@@ -159,7 +159,7 @@ TEST_F(NoActiveTaskNotificationScheduler, TheFirstStartWaitsAnHour)
     EXPECT_EQ(center.authorizationRequestCount(), 0);
 }
 
-TEST_F(NoActiveTaskNotificationScheduler, NothingHappensWhenATaskOfTodayIsInProgress)
+TEST_F(NoActiveTaskNotificationSchedulerTest, NothingHappensWhenATaskOfTodayIsInProgress)
 {
     TestSupport::TestStore store;
     IssueTask* doing = store.insert<IssueTask>();

@@ -27,8 +27,8 @@ protected:
             ++madeModels;
             runtime = std::make_unique<BibleRuntime>(
                 [](bool) -> BibleKit::BibleResult<BibleRuntime::Engine> {
-                    return BibleKit::BibleStoreError(QStringLiteral("bootstrap"),
-                                                     QStringLiteral("sem corpus neste teste"));
+                    return BibleKit::BibleStoreError{QStringLiteral("bootstrap"),
+                                                     QStringLiteral("sem corpus neste teste")};
                 },
                 BibleReadScheduler::makeWorker());
             return std::make_unique<BibleFeatureModel>(

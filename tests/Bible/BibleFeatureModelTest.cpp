@@ -229,8 +229,8 @@ TEST_F(BibleFeatureModelTest, AFailedStartShowsItsTextCachesNothingAndIsRetried)
     auto model = makeModel([&](bool) -> BibleResult<Engine> {
         ++builds;
         if (failing)
-            return BibleKit::BibleStoreError(QStringLiteral("SHA256"),
-                                             QStringLiteral("checksum do corpus divergente"));
+            return BibleKit::BibleStoreError{QStringLiteral("SHA256"),
+                                             QStringLiteral("checksum do corpus divergente")};
         return shippedEngine();
     });
     finish(model->load());

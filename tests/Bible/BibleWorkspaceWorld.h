@@ -35,8 +35,8 @@ public:
         runtime = std::make_unique<BibleRuntime>(
             [this](bool) -> BibleKit::BibleResult<BibleRuntime::Engine> {
                 if (failing)
-                    return BibleKit::BibleStoreError(
-                        QStringLiteral("SHA256"), QStringLiteral("checksum do corpus divergente"));
+                    return BibleKit::BibleStoreError{
+                        QStringLiteral("SHA256"), QStringLiteral("checksum do corpus divergente")};
                 return withRelatedPassages ? shippedEngineWithCrossReferences() : shippedEngine();
             },
             std::move(executor));

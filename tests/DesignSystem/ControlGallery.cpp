@@ -109,7 +109,7 @@ QList<GalleryEntry> galleryEntries()
           {"Action button, quiet", AppActionButtonVariant::quiet},
           {"Action button, destructive", AppActionButtonVariant::destructive}}) {
         entries << GalleryEntry{
-            name, [variant](QWidget* p) {
+            name, [variant = variant](QWidget* p) {
                 const bool destructive = variant == AppActionButtonVariant::destructive;
                 return new AppActionButton(destructive ? "Excluir" : "Salvar alterações",
                                            destructive ? QString("trash") : QString("checkmark"),
@@ -122,7 +122,7 @@ QList<GalleryEntry> galleryEntries()
           std::tuple{"Icon button, plain selected", AppIconButtonAppearance::plain, true},
           std::tuple{"Icon button, bordered", AppIconButtonAppearance::bordered, false},
           std::tuple{"Icon button, prominent", AppIconButtonAppearance::prominent, false}}) {
-        entries << GalleryEntry{name, [appearance, selected](QWidget* p) {
+        entries << GalleryEntry{name, [appearance = appearance, selected = selected](QWidget* p) {
                                     return new AppIconButton("Adicionar", "plus",
                                                              {.appearance = appearance,
                                                               .isSelected = selected,
@@ -182,7 +182,7 @@ QList<GalleryEntry> galleryEntries()
                                         std::tuple{"Card, accent", AppCardRole::accent, false},
                                         std::tuple{"Card, warning", AppCardRole::warning, false}}) {
         entries << GalleryEntry{name,
-                                [role, selected](QWidget* p) {
+                                [role = role, selected = selected](QWidget* p) {
                                     auto* label = new QLabel("Revisar proposta\nHoje, 14:00");
                                     label->setMargin(12);
                                     auto* card = new AppCardSurface(role, {.isSelected = selected},
@@ -191,7 +191,7 @@ QList<GalleryEntry> galleryEntries()
                                     return static_cast<QWidget*>(card);
                                 },
                                 nullptr,
-                                [selected](QWidget* c) {
+                                [selected = selected](QWidget* c) {
                                     static_cast<AppCardSurface*>(c)->setCardState(
                                         {.isSelected = selected, .isEnabled = false});
                                 }};
@@ -268,7 +268,7 @@ QList<GalleryEntry> galleryEntries()
           std::pair{"Search field, capsule", AppSearchFieldAppearance::capsule}}) {
         entries << GalleryEntry{
             name,
-            [appearance](QWidget* p) {
+            [appearance = appearance](QWidget* p) {
                 auto* field = new AppSearchField(
                     "Buscar tarefas", {.appearance = appearance, .fixedWidth = 200}, {}, p);
                 if (appearance == AppSearchFieldAppearance::toolbar)
@@ -299,7 +299,7 @@ QList<GalleryEntry> galleryEntries()
     for (auto [name, tone, text] :
          {std::tuple{"Toast, success", AppToastTone::success, "Tarefa salva"},
           std::tuple{"Toast, error", AppToastTone::error, "Falha ao salvar"}}) {
-        entries << GalleryEntry{name, [tone, text](QWidget* p) {
+        entries << GalleryEntry{name, [tone = tone, text = text](QWidget* p) {
                                     auto* screen = new QWidget(p);
                                     screen->setFixedSize(260, 64);
                                     auto* message = new ToastMessage(screen);

@@ -43,7 +43,7 @@ Platform::JsonValue answer(const QString& summary, const QStringList& suggestion
                                        {QStringLiteral("suggestions"), std::move(list)}};
 }
 
-const QDateTime now = inSaoPauloMarch2026(10, 10);
+const QDateTime overviewNow = inSaoPauloMarch2026(10, 10);
 
 TEST(UpcomingOverviewLogicTest, IntervalMetricsMergeTouchingBlocksAndCountWholeGapMinutes)
 {
@@ -82,7 +82,7 @@ TEST(UpcomingOverviewLogicTest, TheSnapshotKeepsTheHorizonAndSpreadsLoadsOverDay
         item(Kind::meeting, std::nullopt, std::nullopt),
     };
     const UpcomingOverviewSnapshot s =
-        UpcomingOverviewLogic::snapshot(items, 5, now, saoPauloCalendar, true);
+        UpcomingOverviewLogic::snapshot(items, 5, overviewNow, saoPauloCalendar, true);
     EXPECT_EQ(s.horizonDays, 7);
     ASSERT_EQ(s.days.size(), 7);
     EXPECT_EQ(s.startsAt, inSaoPauloMarch2026(11, 0));
@@ -97,7 +97,9 @@ TEST(UpcomingOverviewLogicTest, TheSnapshotKeepsTheHorizonAndSpreadsLoadsOverDay
     EXPECT_EQ(s.days[0].titles,
               (QStringList{QStringLiteral("task: Item"), QStringLiteral("routine: Item")}));
     EXPECT_EQ(s.days[1].timedBlocks.first().startsAt, inSaoPauloMarch2026(12, 0));
-    EXPECT_EQ(UpcomingOverviewLogic::snapshot({}, 30, now, saoPauloCalendar, true).days.size(), 30);
+    EXPECT_EQ(
+        UpcomingOverviewLogic::snapshot({}, 30, overviewNow, saoPauloCalendar, true).days.size(),
+        30);
     EXPECT_EQ(s.daysWithoutTasksOrMeetings().size(), 5);
 }
 

@@ -211,7 +211,7 @@ void ManualTrackerControl::fillStartMenu()
     m_startMenuEntries = std::move(entries);
     m_startMenu->clear();
     for (const auto& [task, title] : std::as_const(m_startMenuEntries))
-        m_startMenu->addAction(verbatimMenuText(title), this, [this, task] { start(task); });
+        m_startMenu->addAction(verbatimMenuText(title), this, [this, task = task] { start(task); });
 }
 
 // Once a second, on the whole seconds counted from the timer's start.

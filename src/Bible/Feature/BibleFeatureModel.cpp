@@ -168,9 +168,9 @@ QFuture<void> BibleFeatureModel::load()
                                 if (chosen.isEmpty() && !loaded.translations.isEmpty())
                                     chosen = loaded.translations.first().id;
                                 if (chosen.isEmpty()) {
-                                    fail(BibleStoreError(
+                                    fail(BibleStoreError{
                                         QStringLiteral("bootstrap"),
-                                        QStringLiteral("Nenhuma traducao auditada instalada.")));
+                                        QStringLiteral("Nenhuma traducao auditada instalada.")});
                                     return finished();
                                 }
                                 m_translations = loaded.translations;

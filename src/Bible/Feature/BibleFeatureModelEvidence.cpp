@@ -364,8 +364,8 @@ QFuture<void> BibleFeatureModel::loadOriginalWordGlosses(const Tokens& tokens)
         loading = read<Glosses>(
             [words](const BibleEngine& engine) { return engine.lexicalGlosses(words); });
     else
-        loading = QtFuture::makeReadyFuture(Glosses(BibleError(BibleStoreError(
-            QStringLiteral("glosses"), BibleFeatureContextError::runtimeUnavailable))));
+        loading = QtFuture::makeReadyFuture(Glosses(BibleError(BibleStoreError{
+            QStringLiteral("glosses"), BibleFeatureContextError::runtimeUnavailable})));
     return loading.then(this, [this, request, snapshot, words](const Glosses& read) {
         const bool current =
             m_originalWordGlossRequestID == request && m_isGlossLifecycleCurrent(snapshot);

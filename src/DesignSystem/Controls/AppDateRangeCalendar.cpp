@@ -89,7 +89,8 @@ AppDateRangeCalendar::AppDateRangeCalendar(const AppDateRange& selection, const 
         row->setContentPadding(QMargins(8, 0, 8, 0));
         row->setMinimumHeight(28);
         row->setCheckable(true);
-        connect(row, &QAbstractButton::clicked, this, [this, preset] { choosePreset(preset); });
+        connect(row, &QAbstractButton::clicked, this,
+                [this, preset = preset] { choosePreset(preset); });
         presets->addWidget(row);
         m_presets.append(row);
     }

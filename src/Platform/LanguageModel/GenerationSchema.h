@@ -47,7 +47,7 @@ public:
     bool accepts(const JsonValue& value) const;
 
 private:
-    explicit GenerationSchema(Kind kind) : m_kind(kind) {}
+    explicit GenerationSchema(Kind kind);
     bool acceptsInteger(const JsonValue& value) const;
     bool acceptsList(const JsonValue& value) const;
     bool acceptsObject(const JsonValue& value) const;
@@ -66,5 +66,8 @@ struct GenerationSchema::Property {
     QString description; // what the model is told the property holds
     GenerationSchema schema;
 };
+
+// Defined once Property is complete: it builds and, on an exception, destroys the properties.
+inline GenerationSchema::GenerationSchema(Kind kind) : m_kind(kind) {}
 
 } // namespace Platform

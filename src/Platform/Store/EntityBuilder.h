@@ -11,6 +11,11 @@
 
 namespace Store {
 
+// Whether F is the `Fields` struct of the record type T. A concept, so that a record without one
+// is only asked for it when a field is declared.
+template <class F, class T>
+concept RecordFieldsOf = std::same_as<F, typename T::Fields>;
+
 template <class T> class EntityBuilder {
 public:
     explicit EntityBuilder(const char* name)
@@ -21,8 +26,8 @@ public:
 
     // A stored value kept in the record's `Fields` member `m_f`; T befriends the builder.
     template <class V, class F>
-    requires std::same_as<F, typename T::Fields> EntityBuilder&
-    field(const char* name, V F::*member, bool perRecordDefault = false)
+    requires RecordFieldsOf<F, T> EntityBuilder& field(const char* name, V F::*member,
+                                                       bool perRecordDefault = false)
     {
         return attributeAt(
             name, [member](T& m) -> V& { return m.m_f.*member; }, perRecordDefault);

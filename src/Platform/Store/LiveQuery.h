@@ -129,7 +129,7 @@ private:
         }
         QSet<qint64> leaving = writtenRows();
         leaving.unite(deletedRows());
-        acceptRead(context()->tryObjects<T>(toRead), [&](QList<T*> saved) {
+        acceptRead(context()->template tryObjects<T>(toRead), [&](QList<T*> saved) {
             const auto before = [this](const T* a, const T* b) {
                 return m_criteria->precedes(*a, *b);
             };

@@ -26,10 +26,10 @@ QByteArray makeSalt()
 }
 
 Verdict evaluate(const QString& recordName, const std::optional<PersonalCloudAccountMarker>& marker,
-                 const QDateTime& now, const std::function<QByteArray()>& makeSalt)
+                 const QDateTime& now, const std::function<QByteArray()>& newSalt)
 {
     if (!marker) {
-        const QByteArray salt = makeSalt();
+        const QByteArray salt = newSalt();
         return FirstAccount{{1, urlSafeText(salt), digest(recordName, salt), now}};
     }
     if (marker->formatVersion != 1 || marker->userRecordDigest.isEmpty())

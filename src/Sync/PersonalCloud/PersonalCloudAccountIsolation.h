@@ -31,7 +31,7 @@ using Verdict = std::variant<FirstAccount, SameAccount, DifferentAccount, Unread
 // 32 bytes from the system's secure random source.
 QByteArray makeSalt();
 Verdict evaluate(const QString& recordName, const std::optional<PersonalCloudAccountMarker>& marker,
-                 const QDateTime& now, const std::function<QByteArray()>& makeSalt = makeSalt);
+                 const QDateTime& now, const std::function<QByteArray()>& newSalt = makeSalt);
 // HMAC-SHA-256 of the name's UTF-8 bytes keyed with the salt, URL-safe Base64 unpadded.
 QString digest(const QString& recordName, const QByteArray& salt);
 

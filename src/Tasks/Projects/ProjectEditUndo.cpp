@@ -5,8 +5,6 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/ModelContext.h"
 
-#include <ranges>
-
 void ProjectEditUndo::keepProject(Project& project)
 {
     m_steps.append([&project, name = project.name(), color = project.colorName(),
@@ -62,6 +60,6 @@ void ProjectEditUndo::removeInserted(ProjectRepository* repository)
 
 void ProjectEditUndo::operator()(Store::ModelContext& store) const
 {
-    for (const auto& step : m_steps | std::views::reverse)
-        step(store);
+    for (auto step = m_steps.crbegin(); step != m_steps.crend(); ++step)
+        (*step)(store);
 }

@@ -119,7 +119,7 @@ TEST(AppleWebSignInBegin, OpensOnlyApplesAddressWithTheParametersAsked)
             {"nonce", QString(40, 'n')},
         };
         for (const auto& [name, value] : changes) {
-            items.removeIf([&name](const auto& item) { return item.first == name; });
+            items.removeIf([&name = name](const auto& item) { return item.first == name; });
             if (value != QLatin1String("<none>"))
                 items.append({name, value});
         }
