@@ -322,7 +322,8 @@ TEST_F(RuleEvaluationTest, ARunMatchesEveryRuleAsCheckingItsTriggersOneByOneDoes
         return AttributionWorkbench::textTrigger(field, QString::fromUtf8(value), op);
     };
     const auto window = [](int start, int end) {
-        return RuleTrigger::Fields{rawValue(F::timeWindow), rawValue(O::contains), {}, start, end, 0};
+        return RuleTrigger::Fields{
+            rawValue(F::timeWindow), rawValue(O::contains), {}, start, end, 0};
     };
     IssueTask* removed = bench.records.task(QStringLiteral("Removida"));
     const auto review = AttributionWorkbench::actionOf(RuleActionKind::setReviewStatus);
@@ -365,9 +366,13 @@ TEST_F(RuleEvaluationTest, ARunMatchesEveryRuleAsCheckingItsTriggersOneByOneDoes
          {text(F::duration, "5", O::atMost), window(12, 13), text(F::appName, "safari")},
          RuleLogic::any,
          true},
-        {"chrome outra vez", {text(F::appName, "Chrome"), text(F::domain, "docs")}, RuleLogic::any,
+        {"chrome outra vez",
+         {text(F::appName, "Chrome"), text(F::domain, "docs")},
+         RuleLogic::any,
          true},
-        {"fim de tarde", {window(17, 17), text(F::duration, "20", O::atLeast)}, RuleLogic::all,
+        {"fim de tarde",
+         {window(17, 17), text(F::duration, "20", O::atLeast)},
+         RuleLogic::all,
          false},
     };
     QList<AttributionRule*> rules;
@@ -376,8 +381,8 @@ TEST_F(RuleEvaluationTest, ARunMatchesEveryRuleAsCheckingItsTriggersOneByOneDoes
         const QString name = QString::fromUtf8(c.name);
         QList<RuleAction::Fields> actions{review};
         if (c.assigns)
-            actions = {AttributionWorkbench::assignTo(c.toRemoved ? removed
-                                                                  : bench.records.task(name))};
+            actions = {
+                AttributionWorkbench::assignTo(c.toRemoved ? removed : bench.records.task(name))};
         AttributionRule* rule = bench.rule(name, c.triggers, actions, c.logic);
         rule->setIsEnabled(c.enabled);
         rules << rule;
@@ -396,8 +401,8 @@ TEST_F(RuleEvaluationTest, ARunMatchesEveryRuleAsCheckingItsTriggersOneByOneDoes
     const QList<std::optional<QString>> profiles{std::nullopt, QStringLiteral("Pessoal")};
     QList<ActivitySegment*> segments;
     for (int i = 0; i < 120; ++i) {
-        ActivitySegment::Fields fields = bench.segmentFields(
-            TestSupport::inSaoPauloMarch2026(9, (i * 5) % 24, (i * 7) % 60));
+        ActivitySegment::Fields fields =
+            bench.segmentFields(TestSupport::inSaoPauloMarch2026(9, (i * 5) % 24, (i * 7) % 60));
         fields.durationMilliseconds = qint64((i * 13) % 45) * 60'000 + (i % 2) * 59'999;
         fields.appName = apps[i % apps.size()];
         fields.appBundleId = QStringLiteral("org.exemplo.%1.%2").arg(i).arg(apps[i % 3].toLower());
@@ -443,10 +448,11 @@ TEST_F(RuleEvaluationTest, ARunMatchesEveryRuleAsCheckingItsTriggersOneByOneDoes
         const auto execution = [&](int r, int held, bool succeeded) {
             const QString steps = succeeded ? QStringLiteral("success success success")
                                             : QStringLiteral("success failure failure");
-            const QString detail = held == 1 ? QStringLiteral("1 gatilho correspondeu.")
-                                             : QStringLiteral("%1 gatilhos corresponderam.").arg(held);
-            expected.last().executions << QString::fromUtf8(ruleCases[r].name) + " | " + steps +
-                                              " | " + detail;
+            const QString detail = held == 1
+                                       ? QStringLiteral("1 gatilho correspondeu.")
+                                       : QStringLiteral("%1 gatilhos corresponderam.").arg(held);
+            expected.last().executions
+                << QString::fromUtf8(ruleCases[r].name) + " | " + steps + " | " + detail;
             if (succeeded)
                 expected.last().applied.insert(rules[r]->stableID());
         };

@@ -733,9 +733,10 @@ TEST_F(ModelContextTest, AnUpdateWritesOnlyTheValuesThatChanged)
 }
 
 // Enough changed rows that a save writes them in statements of several rows: runs that changed
-// different columns, a run cut short, and rows another program deleted behind the context's
-// back. The file ends as single updates of the changed columns leave it: a deleted row stays
-// deleted, and the values only the other program wrote stay as it wrote them.
+// different columns, a run cut short, rows whose ids follow one another and rows with gaps
+// between them, and rows another program deleted behind the context's back. The file ends as
+// single updates of the changed columns leave it: a deleted row stays deleted, and the values
+// only the other program wrote stay as it wrote them.
 TEST_F(ModelContextTest, ManyChangedRowsAreWrittenAsSingleUpdatesWriteThem)
 {
     constexpr int count = 300;
@@ -752,23 +753,27 @@ TEST_F(ModelContextTest, ManyChangedRowsAreWrittenAsSingleUpdatesWriteThem)
     }
     saveOrFail();
 
-    const QSet<int> deletedOutside{10, 140, 299};
+    const QSet<int> deletedOutside{10, 230, 299};
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(storePath()).constData(), &db,
                               SQLITE_OPEN_READWRITE, nullptr),
               SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "UPDATE \"Item\" SET \"count\" = 42, \"note\" = 'por fora'",
-                           nullptr, nullptr, nullptr),
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE \"Item\" SET \"count\" = 42, \"note\" = 'por fora'", nullptr,
+                           nullptr, nullptr),
               SQLITE_OK);
     for (const int i : deletedOutside) {
-        const QByteArray sql = "DELETE FROM \"Item\" WHERE \"_pk\" = " + QByteArray::number(rows[i]);
+        const QByteArray sql =
+            "DELETE FROM \"Item\" WHERE \"_pk\" = " + QByteArray::number(rows[i]);
         EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
     }
     sqlite3_close_v2(db);
 
-    // By position: the title alone; a reference and an instant cleared; the title and a number.
-    const auto kindOf = [](int i) { return i < 150 ? 0 : i < 220 ? 1 : 2; };
+    // By position: the title alone, with some rows left as they were; a reference and an
+    // instant cleared; the title and a number.
+    const auto kindOf = [](int i) { return i < 150 ? (i % 10 == 3 ? -1 : 0) : i < 220 ? 1 : 2; };
     for (int i = 0; i < count; ++i) {
+        if (kindOf(i) < 0)
+            continue;
         if (kindOf(i) == 1) {
             items[i]->setFolder(second);
             items[i]->setDueAt(std::nullopt);
@@ -791,13 +796,13 @@ TEST_F(ModelContextTest, ManyChangedRowsAreWrittenAsSingleUpdatesWriteThem)
         }
         ASSERT_NE(item, nullptr);
         ASSERT_NE(item->folder(), nullptr);
-        EXPECT_EQ((StoredItem{item->title(), item->count(), item->note(), item->dueAt().has_value(),
-                              item->folder()->name()}),
-                  (StoredItem{kindOf(i) == 1 ? QStringLiteral("salvo %1").arg(i)
-                                             : QStringLiteral("Relatório %1 🚀").arg(i),
-                              42, QStringLiteral("por fora"), kindOf(i) != 1,
-                              kindOf(i) == 1 ? QStringLiteral("segunda")
-                                             : QStringLiteral("primeira")}));
+        EXPECT_EQ(
+            (StoredItem{item->title(), item->count(), item->note(), item->dueAt().has_value(),
+                        item->folder()->name()}),
+            (StoredItem{kindOf(i) == 1 || kindOf(i) < 0 ? QStringLiteral("salvo %1").arg(i)
+                                                        : QStringLiteral("Relatório %1 🚀").arg(i),
+                        42, QStringLiteral("por fora"), kindOf(i) != 1,
+                        kindOf(i) == 1 ? QStringLiteral("segunda") : QStringLiteral("primeira")}));
         EXPECT_DOUBLE_EQ(item->ratio(), kindOf(i) == 2 ? i / 4.0 : Item().ratio());
     }
 }

@@ -189,7 +189,8 @@ bool EntityTable::insert(const std::vector<PersistentModel*>& objects, QString& 
 {
     size_t next = 0;
     while (next < objects.size()) {
-        const bool many = m_rowsPerStatement > 1 && objects.size() - next >= size_t(m_rowsPerStatement);
+        const bool many =
+            m_rowsPerStatement > 1 && objects.size() - next >= size_t(m_rowsPerStatement);
         auto& s = many ? cached(m_insertRows, m_insertRowsSql, true)
                        : cached(m_insert, m_insertSql, true);
         const int rows = many ? m_rowsPerStatement : 1;
@@ -262,8 +263,8 @@ SqlStatement& EntityTable::updateRowsOf(quint64 columns)
             m_db.handle(),
             QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM (VALUES %3) WHERE true "
                            "ON CONFLICT (\"_pk\") DO UPDATE SET %4")
-                .arg(m_quotedName, names.join(QLatin1String(", ")),
-                     rows.join(QLatin1Char(',')), assignments.join(QLatin1String(", "))));
+                .arg(m_quotedName, names.join(QLatin1String(", ")), rows.join(QLatin1Char(',')),
+                     assignments.join(QLatin1String(", "))));
     }
     slot->resetForRebinding();
     return *slot;
@@ -271,23 +272,35 @@ SqlStatement& EntityTable::updateRowsOf(quint64 columns)
 
 bool EntityTable::holdsRows(const PersistentModel* const* objects, QString& error)
 {
-    if (!m_rowsHeld) {
+    // The rows come in row-id order, each once: when their ids follow one another, counting the
+    // rows of that span (a walk along the table) tells as much as looking up each.
+    const qint64 first = objects[0]->rowId();
+    const qint64 last = objects[m_rowsPerStatement - 1]->rowId();
+    const bool span = last - first + 1 == m_rowsPerStatement;
+    auto& slot = span ? m_rowsInRange : m_rowsHeld;
+    if (!slot) {
         const QStringList marks(m_rowsPerStatement, QStringLiteral("?"));
-        m_rowsHeld = std::make_unique<SqlStatement>(
-            m_db.handle(), QStringLiteral("SELECT count(*) FROM %1 WHERE \"_pk\" IN (%2)")
-                               .arg(m_quotedName, marks.join(QLatin1Char(','))));
+        slot = std::make_unique<SqlStatement>(
+            m_db.handle(),
+            QStringLiteral("SELECT count(*) FROM %1 WHERE \"_pk\" %2")
+                .arg(m_quotedName, span ? QStringLiteral("BETWEEN ? AND ?")
+                                        : QStringLiteral("IN (%1)").arg(marks.join(u','))));
     }
-    SqlStatement& s = *m_rowsHeld;
-    for (int row = 0; row < m_rowsPerStatement; ++row)
-        s.bindInteger(row + 1, objects[row]->rowId());
+    SqlStatement& s = *slot;
+    if (span) {
+        s.bindInteger(1, first);
+        s.bindInteger(2, last);
+    } else {
+        for (int row = 0; row < m_rowsPerStatement; ++row)
+            s.bindInteger(row + 1, objects[row]->rowId());
+    }
     const bool all = s.next() && s.integer(0) == m_rowsPerStatement;
     error = s.errorMessage();
     s.resetForRebinding();
     return all;
 }
 
-bool EntityTable::updateMany(const PersistentModel* const* objects, quint64 columns,
-                             QString& error)
+bool EntityTable::updateMany(const PersistentModel* const* objects, quint64 columns, QString& error)
 {
     auto& s = updateRowsOf(columns);
     int index = 1;

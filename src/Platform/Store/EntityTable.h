@@ -72,10 +72,11 @@ private:
     QString m_insertSql;
     QString m_insertRowsSql;
     int m_rowsPerStatement = 1; // of the inserts and updates of several rows
-    QStringList m_dataColumns;                           // quoted, without the row id
+    QStringList m_dataColumns;  // quoted, without the row id
     std::vector<const RelationshipDescription*> m_toOne; // in column order
     std::unordered_map<quint64, std::unique_ptr<SqlStatement>> m_updates, m_rowUpdates;
-    std::unique_ptr<SqlStatement> m_insert, m_insertRows, m_delete, m_selectById, m_rowsHeld;
+    std::unique_ptr<SqlStatement> m_insert, m_insertRows, m_delete, m_selectById, m_rowsHeld,
+        m_rowsInRange;
     std::vector<std::unique_ptr<SqlStatement>> m_related;
 };
 
