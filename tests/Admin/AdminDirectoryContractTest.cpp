@@ -20,6 +20,7 @@
 #include "TestScreenHost.h"
 #include "TestStore.h"
 #include "TestTime.h"
+#include "TestWait.h"
 
 #include <QTest>
 
@@ -239,7 +240,7 @@ TEST_F(AdminDirectoryContractTest, AnActivityCardOpensItsPostInTheForumsDetail)
     ASSERT_NE(detail, nullptr);
     ForumPostDetailScreen& shown = forum.detailView()->screen();
     const auto loaded = [&] {
-        return QTest::qWaitFor(
+        return TestSupport::waitFor(
             [&] { return shown.display() != ForumPostDetailScreen::Display::loading; },
             TestSupport::patienceMs);
     };

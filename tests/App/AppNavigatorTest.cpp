@@ -1,6 +1,7 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Navigation/AppNavigationRequestStore.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "TestWait.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -91,7 +92,7 @@ TEST_F(AppNavigatorTest, AnOpeningThatShowsNoWindowStopsBeingAwaited)
     navigator->presentMainWindowIfNeeded();
     ASSERT_EQ(openings, 1);
     ASSERT_TRUE(navigator->isOpeningMainWindow());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !navigator->isOpeningMainWindow(); }, 5000));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return !navigator->isOpeningMainWindow(); }, 5000));
 
     navigator->presentMainWindowIfNeeded();
     EXPECT_EQ(openings, 2) << "the next presentation tries again";

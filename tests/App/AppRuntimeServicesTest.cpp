@@ -112,12 +112,12 @@ protected:
     void start() { services->ensureRunning(store.context(), navigator, nullptr); }
     bool waitForCalls(qsizetype count)
     {
-        return QTest::qWaitFor([&] { return sharing.calls.size() >= count; }, patienceMs);
+        return TestSupport::waitFor([&] { return sharing.calls.size() >= count; }, patienceMs);
     }
     // Lets each wait between passes run out as it starts, until `count` calls were made.
     bool passUntilCalls(qsizetype count)
     {
-        return QTest::qWaitFor(
+        return TestSupport::waitFor(
             [&] {
                 timers.elapseAll();
                 return sharing.calls.size() >= count;

@@ -118,7 +118,7 @@ protected:
         window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::agenda));
         QCoreApplication::processEvents();
         CalendarView* view = window->calendarScreens()->view();
-        if (!view || !QTest::qWaitFor(
+        if (!view || !TestSupport::waitFor(
                          [&] {
                              const CalendarPageModel& page = *window->calendarScreens()->model();
                              return !page.isLoading() && !page.loading().events().isEmpty();
@@ -270,8 +270,8 @@ TEST_F(CalendarScreenWindowTest, RendersDayWeekAndMonthInBothAppearancesAndTwoWi
     for (const auto& [mode, name] : modes) {
         page.setDisplayMode(mode);
         // The stored mode is a changed setting: the accounts are checked again.
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !page.refreshDisabledReason(); }, TestSupport::patienceMs))
+        ASSERT_TRUE(TestSupport::waitFor([&] { return !page.refreshDisabledReason(); },
+                                         TestSupport::patienceMs))
             << page.refreshDisabledReason().value_or(QString()).toStdString();
         EXPECT_EQ(view->refreshButton()->isEnabled(), true);
         for (const auto scheme :
@@ -291,7 +291,7 @@ TEST_F(CalendarScreenWindowTest, RendersDayWeekAndMonthInBothAppearancesAndTwoWi
                           view->grid()->heightForWidth(view->grid()->width()));
                 // A control that was just enabled again fades its label in.
                 QStringList found;
-                EXPECT_TRUE(QTest::qWaitFor(
+                EXPECT_TRUE(TestSupport::waitFor(
                     [&] {
                         found = TestSupport::lowContrast(view).findings;
                         return found.isEmpty();

@@ -74,7 +74,7 @@ protected:
     // Until the result is shown and the page has laid it out.
     static bool waitForMetrics(DashboardView& view)
     {
-        return QTest::qWaitFor(
+        return TestSupport::waitFor(
                    [&] { return view.page().phase() == DashboardPageModel::Phase::showing; },
                    TestSupport::patienceMs) &&
                settled(view);
@@ -82,7 +82,7 @@ protected:
     // The page has given the cards the height they ask for.
     static bool settled(DashboardView& view)
     {
-        return QTest::qWaitFor(
+        return TestSupport::waitFor(
             [&] {
                 const DashboardCards& cards = *view.cards();
                 return cards.height() >= cards.heightForWidth(cards.width());
@@ -176,8 +176,8 @@ TEST_F(DashboardWindowTest, ASavedSegmentIsCountedWithoutLeavingThePage)
     ASSERT_TRUE(store.context().save());
     EXPECT_EQ(view->page().phase(), DashboardPageModel::Phase::showing)
         << "the same period keeps its result while it recalculates";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->page().metrics()->seconds > before; },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return view->page().metrics()->seconds > before; },
+                                     TestSupport::patienceMs));
     EXPECT_NEAR(view->page().metrics()->seconds - before, 600, 1e-6);
 }
 

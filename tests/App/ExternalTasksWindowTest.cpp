@@ -291,8 +291,8 @@ TEST_F(ExternalTasksWindowTest, TheSectionShowsEachAccountAndRemovesOne)
                 return true;
         return false;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shows("ana@exemplo.com · conta confirmada"); },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return shows("ana@exemplo.com · conta confirmada"); },
+                                     TestSupport::patienceMs));
     EXPECT_TRUE(cardTitled("Jira") && cardTitled("Asana"));
     EXPECT_TRUE(shows(ExternalTaskCardBuilder::idleText)) << "Asana waits to be connected";
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
@@ -313,23 +313,23 @@ TEST_F(ExternalTasksWindowTest, TheSectionShowsEachAccountAndRemovesOne)
 
     // Removing the account asks first, then deletes only its session on this computer.
     cardTitled("Jira")->button(ConnectedAppCardButton::Role::disconnect)->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->presentedSheet() != nullptr; },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return view->presentedSheet() != nullptr; },
+                                     TestSupport::patienceMs));
     EXPECT_EQ(view->presentedSheet()->windowTitle(), QStringLiteral("Desconectar Jira"));
     save(QStringLiteral("disconnect"), 1024, DesignSystem::ColorScheme::light);
     for (auto* button : view->presentedSheet()->findChildren<DesignSystem::AppActionButton*>())
         if (button->text() == QStringLiteral("Desconectar"))
             button->click();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return view->outcomeAlert() != nullptr; }, TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return view->outcomeAlert() != nullptr; },
+                                     TestSupport::patienceMs));
     view->outcomeAlert()->button(QMessageBox::Ok)->click();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(TestSupport::waitFor(
         [&] {
             return shows(ExternalTaskCardBuilder::idleText) &&
                    !shows("ana@exemplo.com · conta confirmada");
         },
         TestSupport::patienceMs));
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(TestSupport::waitFor(
         [&] {
             for (const ConnectedAppNotice* notice : view->findChildren<ConnectedAppNotice*>())
                 if (notice->text() ==

@@ -64,8 +64,8 @@ protected:
         page->resize(900, 700);
         page->show();
         InboxView* view = provider.view();
-        if (!QTest::qWaitFor([&] { return view->rows()->rowCount() == 2; },
-                             TestSupport::patienceMs))
+        if (!TestSupport::waitFor([&] { return view->rows()->rowCount() == 2; },
+                                  TestSupport::patienceMs))
             return nullptr;
         return view;
     }
@@ -182,8 +182,8 @@ TEST_F(InboxScreenWindowTest, CriarTarefaOpensTheReviewAndTheWindowMakesTheTask)
     ASSERT_EQ(creator.drafts.size(), 1);
     EXPECT_EQ(creator.drafts.front().title, QStringLiteral("Assunto m1"));
     EXPECT_EQ(creator.drafts.front().origin, TaskOrigin::email(message.webURL));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return provider.reviewSheet() == nullptr; },
-                                TestSupport::patienceMs));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return provider.reviewSheet() == nullptr; },
+                                     TestSupport::patienceMs));
 }
 
 TEST_F(InboxScreenWindowTest, BoletimShowsEveryLoadedMessageWhateverTheFilters)
@@ -206,8 +206,8 @@ TEST_F(InboxScreenWindowTest, BoletimShowsEveryLoadedMessageWhateverTheFilters)
     for (auto* button : sheet->findChildren<DesignSystem::AppActionButton*>())
         if (button->text() == QStringLiteral("Fechar"))
             button->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return provider.briefingSheet() == nullptr; },
-                                TestSupport::patienceMs));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return provider.briefingSheet() == nullptr; },
+                                     TestSupport::patienceMs));
 }
 
 TEST_F(InboxScreenWindowTest, ANewDigestLeavesItsNoticeInTheWindowsStore)
@@ -221,8 +221,8 @@ TEST_F(InboxScreenWindowTest, ANewDigestLeavesItsNoticeInTheWindowsStore)
         InboxMailEndpoints{server.baseUrl(), {server.baseUrl(), server.baseUrl()}});
     std::unique_ptr<QWidget> page(assisted.makePage(TaskFilter::Kind::inbox));
     page->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return assisted.model()->digest().has_value(); },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return assisted.model()->digest().has_value(); },
+                                     TestSupport::patienceMs));
     const QList<AppNotification*> notices = store.context().fetch<AppNotification>();
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices.front()->title(), QStringLiteral("O Velmo preparou seus resumos do dia"));

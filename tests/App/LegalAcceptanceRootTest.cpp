@@ -154,7 +154,7 @@ TEST(LegalAcceptanceRoot, AfterTheConsentAForumNameIsAskedOnlyWhereAForumIsConfi
         EXPECT_TRUE(root.raise());
         QTest::keyClicks(root.setupView()->nameField(), QStringLiteral("Ana"));
         QTest::keyClick(root.setupView()->nameField(), Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return opened == 1; }, TestSupport::patienceMs));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return opened == 1; }, TestSupport::patienceMs));
         EXPECT_EQ(session->phase().kind(), AccountSessionPhase::Kind::signedIn);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(root.setupView(), nullptr);

@@ -153,7 +153,7 @@ protected:
     }
     bool finished()
     {
-        return QTest::qWaitFor(
+        return TestSupport::waitFor(
             [&] { return lifecycle.contains(LocalAccountLifecycle::didResetNotification); },
             TestSupport::patienceMs);
     }
@@ -250,7 +250,7 @@ TEST_F(LocalAccountDeletionTest, ASecondPressWhileOneRunsIsRefused)
     EXPECT_FALSE(start());
     EXPECT_EQ(window.messages, (QStringList{LocalAccountDeletion::signingOutMessage,
                                             LocalAccountLifecycle::resetInProgressMessage}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !calls.isEmpty(); }, TestSupport::patienceMs));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return !calls.isEmpty(); }, TestSupport::patienceMs));
     EXPECT_EQ(calls, QStringList{"uso"});
 
     usage->answer.addResult(true);
@@ -313,7 +313,7 @@ TEST_F(LocalAccountDeletionTest, AWindowClosedMeanwhileStillEndsTheReset)
     auto closing = std::make_unique<TestSupport::TestStore>();
     ASSERT_TRUE(
         LocalAccountDeletion::deleteLocalAccount(window.window(closing->context()), environment()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !calls.isEmpty(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !calls.isEmpty(); }, TestSupport::patienceMs));
     closing.reset();
 
     usage->answer.addResult(false);
@@ -331,7 +331,7 @@ TEST_F(LocalAccountDeletionTest, TheHooksOutliveTheWindowThatHandedThemIn)
     auto closing = std::make_unique<TestSupport::TestStore>();
     ASSERT_TRUE(
         LocalAccountDeletion::deleteLocalAccount(window.window(closing->context()), environment()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !calls.isEmpty(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !calls.isEmpty(); }, TestSupport::patienceMs));
     closing.reset();
     RemoteHook& held = *usage;
     const std::weak_ptr<RemoteHook> watched = usage;

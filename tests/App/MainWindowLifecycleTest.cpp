@@ -18,6 +18,7 @@
 #include "Tasks/Actions/TaskCreation.h"
 #include "TestRecords.h"
 #include "TestStore.h"
+#include "TestWait.h"
 
 #include <QCoreApplication>
 #include <QPromise>
@@ -274,7 +275,7 @@ TEST_F(MainWindowLifecycleTest, TrackingSwitchesWakeTheTrackerAndAResumeChecksFo
             return request.identifier.contains(QStringLiteral("recorder-resume"));
         });
     };
-    EXPECT_TRUE(QTest::qWaitFor(resumeChecked, 2000));
+    EXPECT_TRUE(TestSupport::waitFor(resumeChecked, 2000));
 }
 
 TEST_F(MainWindowLifecycleTest, ANewTagNameOnATaskSynchronisesTheDefinitionsOnce)

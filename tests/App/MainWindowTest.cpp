@@ -190,7 +190,7 @@ TEST_F(MainWindowTest, TheCapturePopoverTakesTheKeysTypedAtOnce)
     auto window = showKeyWindow();
     QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_NE(window->newItemPopover(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] {
+    ASSERT_TRUE(TestSupport::waitFor([] {
         return qobject_cast<CaptureSentenceField*>(QApplication::focusWidget()) != nullptr;
     }));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ligar para ana"));
@@ -205,13 +205,13 @@ TEST_F(MainWindowTest, AfterACaptureTheWindowHasTheKeyboardAgain)
     QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     QPointer<NewItemPopover> popover = window->newItemPopover();
     ASSERT_TRUE(popover && popover->captureModel());
-    ASSERT_TRUE(QTest::qWaitFor([] {
+    ASSERT_TRUE(TestSupport::waitFor([] {
         return qobject_cast<CaptureSentenceField*>(QApplication::focusWidget()) != nullptr;
     }));
     popover->captureModel()->setText(QStringLiteral("Ligar para o banco"));
     popover->captureModel()->add();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->state().isNewTaskPresented(); }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }))
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !window->state().isNewTaskPresented(); }));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return QApplication::activeWindow() == window.get(); }))
         << "no window has the keyboard once the popover has gone";
     QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
     QTest::keyClick(keys, Qt::Key_N, Qt::ControlModifier);
@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, AShownWindowStartsTheRuntimeServicesOutsideIsolationOnly)
 
     auto window = showKeyWindow(ProcessFlags{});
     EXPECT_EQ(hotkeyStarts, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notifications.addedRequests().size() == 1; }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return notifications.addedRequests().size() == 1; }));
     EXPECT_TRUE(notifications.addedRequests().first().identifier.startsWith(
         QStringLiteral("ovvelmo.no-active-task.launch.")));
 
@@ -447,7 +447,7 @@ TEST_F(MainWindowTest, TheSidebarSlidesOutWhenEffectsAreOn)
     QCoreApplication::processEvents();
     window->toolbar()->sidebarToggle()->click();
     EXPECT_TRUE(window->sidebar()->isVisible()) << "still sliding";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->sidebar()->isVisible(); }, 2000));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return !window->sidebar()->isVisible(); }, 2000));
     EXPECT_EQ(window->contentArea()->x(), 0);
     QApplication::setEffectEnabled(Qt::UI_General, effects);
 }
@@ -720,7 +720,7 @@ TEST_F(MainWindowTest, TheTimelinesOrganizeButtonRunsTheDaysOrganisation)
     DesignSystem::StyledButton* organize = window->taskList()->organizeDayButton();
     ASSERT_TRUE(organize->isVisible());
     organize->click();
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(TestSupport::waitFor(
         [&] { return window->state().infoMessage() == DayOrganizer::nothingToOrganizeMessage; },
         TestSupport::patienceMs));
 }
@@ -908,7 +908,7 @@ TEST_F(MainWindowTest, ThePalettesAssistantButtonOpensTheCaptureOnceThePaletteHa
     askVelmo->click();
     EXPECT_FALSE(window->state().isCommandPalettePresented());
     EXPECT_FALSE(window->state().isNewTaskPresented()) << "not while the palette is still there";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->state().isNewTaskPresented(); }, 2000));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return window->state().isNewTaskPresented(); }, 2000));
     EXPECT_EQ(window->commandPaletteSheet(), nullptr);
     EXPECT_EQ(window->state().quickCreateInitialMode(), QuickCreateInitialMode::askVelmo);
 }

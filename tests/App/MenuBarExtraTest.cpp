@@ -9,6 +9,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "TestWait.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -67,5 +68,5 @@ TEST_F(MenuBarExtraTest, TheItemFollowsTheLabelAndTogglesThePanel)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(extra.panel()->window(), window) << "the same panel opens again";
     window->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !extra.isPanelOpen(); }));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return !extra.isPanelOpen(); }));
 }

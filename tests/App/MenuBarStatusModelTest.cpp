@@ -203,7 +203,7 @@ TEST_F(MenuBarStatusModelTest, TheReminderFollowsOnlyAResumeOfTracking)
 
     model().toggleTracking();
     EXPECT_TRUE(record->trackingEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return center.addedRequests().size() == 1; }, 2000));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return center.addedRequests().size() == 1; }, 2000));
 
     // A second resume within the reminder's window is not posted again.
     model().toggleTracking();

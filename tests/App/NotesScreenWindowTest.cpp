@@ -115,12 +115,13 @@ TEST_F(NotesScreenWindowTest, TheNotesDestinationShowsTheNotesOfTheChosenFolder)
     EXPECT_FALSE(window->contentPage()->isVisible());
 
     // The page asked for access when it appeared: the chooser picked the folder.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !notes.service().folders().isEmpty(); },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !notes.service().folders().isEmpty(); },
+                                     TestSupport::patienceMs));
     TestSupport::waitUntilFinished(
         notes.service().selectFolders({notes.service().folders().front().id}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->list()->listView()->model()->rowCount() == 1; },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return view->list()->listView()->model()->rowCount() == 1; },
+                             TestSupport::patienceMs));
     EXPECT_EQ(view->list()->listModel().row(0).title, QStringLiteral("Compras"));
 
     // Deleting the local account forgets the folders and the draft.

@@ -109,8 +109,8 @@ TEST(Orv_VelmoApp, TheDesktopActionsOpenTheNewItemAndQuickCapture)
 
     // Quick capture is a navigation request, taken once the window has the keyboard again.
     app.performDesktopAction(QStringLiteral("quick-capture"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->state().isNewTaskPresented(); },
-                                TestSupport::patienceMs));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return window->state().isNewTaskPresented(); },
+                                     TestSupport::patienceMs));
     EXPECT_EQ(window->state().quickCreateInitialMode(), QuickCreateInitialMode::askVelmo);
     window->state().setNewTaskPresented(false);
 

@@ -126,7 +126,7 @@ protected:
             return reader->name(node) == TaskFilter(TaskFilter::Kind::today).title() &&
                    reader->roleName(node) == QStringLiteral("push button");
         };
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(TestSupport::waitFor(
             [&] {
                 for (const AtSpiNode& registered : reader->applications())
                     if (reader->find(registered, isToday)) {
@@ -199,8 +199,8 @@ TEST_F(SampleWorkspaceScreenReader, SidebarDestinationsArePushButtonsThatNavigat
     const AtSpiNode today = rows[TaskFilter(TaskFilter::Kind::today).title()];
     const AtSpiNode upcoming = rows[TaskFilter(TaskFilter::Kind::upcoming).title()];
     ASSERT_TRUE(reader->doAction(upcoming, QStringLiteral("Press")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return reader->hasState(upcoming, AtSpiState::selected); },
-                                TestSupport::patienceMs))
+    EXPECT_TRUE(TestSupport::waitFor(
+        [&] { return reader->hasState(upcoming, AtSpiState::selected); }, TestSupport::patienceMs))
         << "pressing the row did not open its page";
     EXPECT_FALSE(reader->hasState(today, AtSpiState::selected));
 }
@@ -228,14 +228,14 @@ TEST_F(SampleWorkspaceScreenReader, PopoversJoinTheTreeWithTheFocusInTheirField)
 
     shown->press(QStringLiteral("Ctrl+Shift+N"));
     std::optional<AtSpiNode> capture;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return (capture = popover()).has_value(); }, TestSupport::patienceMs))
+    ASSERT_TRUE(TestSupport::waitFor([&] { return (capture = popover()).has_value(); },
+                                     TestSupport::patienceMs))
         << "the capture popover is not in the tree";
     const AtSpiNode field = *reader->find(*capture, isField);
     EXPECT_FALSE(reader->name(field).isEmpty()) << "the capture field has no name";
     EXPECT_FALSE(all(*capture, isButton).isEmpty()) << "the capture popover has no button";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reader->hasState(field, AtSpiState::focused); },
-                                TestSupport::patienceMs))
+    ASSERT_TRUE(TestSupport::waitFor([&] { return reader->hasState(field, AtSpiState::focused); },
+                                     TestSupport::patienceMs))
         << "the capture field is not focused";
     // Qt reports a text edit's viewport focused with it; nothing else may be.
     const QList<AtSpiNode> insideTheField = all(field, [](const AtSpiNode&) { return true; });
@@ -248,13 +248,13 @@ TEST_F(SampleWorkspaceScreenReader, PopoversJoinTheTreeWithTheFocusInTheirField)
                 << reader->name(node).toStdString() << "\" focused as well";
 
     shown->press(QStringLiteral("Esc"));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !windows().contains(*capture); }, TestSupport::patienceMs))
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !windows().contains(*capture); },
+                                     TestSupport::patienceMs))
         << "Escape left the capture popover in the tree";
     shown->press(QStringLiteral("Ctrl+N"));
     std::optional<AtSpiNode> newItem;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return (newItem = popover()).has_value(); }, TestSupport::patienceMs))
+    ASSERT_TRUE(TestSupport::waitFor([&] { return (newItem = popover()).has_value(); },
+                                     TestSupport::patienceMs))
         << "Novo item is not in the tree";
     QStringList buttonNames;
     for (const AtSpiNode& button : all(*newItem, isButton))

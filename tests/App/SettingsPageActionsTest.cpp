@@ -29,13 +29,14 @@ TEST_F(SettingsPageActionsTest, TheResetAndTheImportReplanNotificationsAsTheSwit
 {
     settings->setRitualNotificationsEnabled(true);
     QFuture<void> restored = planning.startupWork().restoreRitualNotifications();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return restored.isFinished(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return restored.isFinished(); }, TestSupport::patienceMs));
     ASSERT_GE(ritualAndRoutineRequests().size(), 4);
 
     actions.resetSettings();
     EXPECT_FALSE(settings->ritualNotificationsEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ritualAndRoutineRequests().isEmpty(); },
-                                TestSupport::patienceMs))
+    EXPECT_TRUE(TestSupport::waitFor([&] { return ritualAndRoutineRequests().isEmpty(); },
+                                     TestSupport::patienceMs))
         << ritualAndRoutineRequests().join(u' ').toStdString();
 
     EXPECT_TRUE(actions.importJSON(documentWithARoutine).contains(QStringLiteral("1 criadas")));
@@ -46,6 +47,6 @@ TEST_F(SettingsPageActionsTest, TheResetAndTheImportReplanNotificationsAsTheSwit
     settings->setRitualNotificationsEnabled(true);
     RoutineStore::remove(QStringLiteral("importada"));
     EXPECT_TRUE(actions.importJSON(documentWithARoutine).contains(QStringLiteral("1 criadas")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !ritualAndRoutineRequests().isEmpty(); },
-                                TestSupport::patienceMs));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return !ritualAndRoutineRequests().isEmpty(); },
+                                     TestSupport::patienceMs));
 }

@@ -100,7 +100,8 @@ TEST_F(SettingsResetTest, ReplansTheNotificationsInOrderOnALaterTurn)
 {
     ASSERT_TRUE(reset());
     EXPECT_TRUE(replanned.isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return replanned.size() == 3; }, TestSupport::patienceMs));
+    EXPECT_TRUE(
+        TestSupport::waitFor([&] { return replanned.size() == 3; }, TestSupport::patienceMs));
     EXPECT_EQ(replanned, (QStringList{"rituais", "rotinas", "tarefas"}));
 }
 

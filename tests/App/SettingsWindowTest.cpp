@@ -83,8 +83,8 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_TRUE(QTest::qWaitFor([] { return !LocalAccountLifecycle::isResetting(); },
-                                    TestSupport::patienceMs));
+        EXPECT_TRUE(TestSupport::waitFor([] { return !LocalAccountLifecycle::isResetting(); },
+                                         TestSupport::patienceMs));
         WindowTest::TearDown();
     }
 
@@ -107,7 +107,8 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
         auto* menu = view->findChild<QMenu*>(menuTitle);
         ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, TestSupport::patienceMs));
+        ASSERT_TRUE(
+            TestSupport::waitFor([&] { return menu->isVisible(); }, TestSupport::patienceMs));
         for (QAction* action : menu->actions())
             if (action->text() == item)
                 action->trigger();
@@ -198,9 +199,9 @@ TEST_F(SettingsWindowTest, TheDataEntryExportsImportsRestoresAndDeletesThroughTh
     QTest::keyClicks(sheet->confirmationField(), QStringLiteral("DELETAR"));
     ASSERT_TRUE(sheet->deleteButton()->isEnabled());
     QTest::mouseClick(sheet->deleteButton(), Qt::LeftButton);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !LocalAccountLifecycle::isResetting() && taskCount() == 0; },
-                        TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor(
+        [&] { return !LocalAccountLifecycle::isResetting() && taskCount() == 0; },
+        TestSupport::patienceMs));
     EXPECT_EQ(view->deleteSheet(), nullptr);
     ASSERT_NE(settings(), nullptr) << "a fresh settings record stays";
 
@@ -367,7 +368,7 @@ TEST_F(SettingsWindowTest, TheRemindersAreThoseOfTheWindowsTasksAndTheRoutinesPa
                 return true;
         return false;
     };
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(TestSupport::waitFor(
         [&] { return shows("Lembretes de tarefas sincronizados: " + count + '.') && shows(count); },
         TestSupport::patienceMs));
     qsizetype pending = 0;
@@ -376,7 +377,7 @@ TEST_F(SettingsWindowTest, TheRemindersAreThoseOfTheWindowsTasksAndTheRoutinesPa
     EXPECT_EQ(pending, planned);
 
     QTest::mouseClick(buttonTitled(view, QStringLiteral("Abrir página Rotinas")), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(TestSupport::waitFor(
         [&] { return window->state().selectedFilter() == TaskFilter(TaskFilter::Kind::routines); },
         TestSupport::patienceMs));
 }

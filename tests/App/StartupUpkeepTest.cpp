@@ -14,6 +14,7 @@
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestTime.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -193,7 +194,7 @@ TEST_F(StartupUpkeepTest, theBackgroundBackupWritesTheSnapshotAndThenTheStamp)
     StartupUpkeep::automaticBackupOffTheMainThread({store.context(), *defaults, flags, gate},
                                                    owner)();
     records.task(QStringLiteral("Depois"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return defaults->contains(upkeepBackupKey); }, 10'000));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return defaults->contains(upkeepBackupKey); }, 10'000));
     EXPECT_EQ(defaults->dateValue(upkeepBackupKey), upkeepMorning);
     const QDir folder(home.file(QStringLiteral("Ov Velmo Beta/Backups")));
     const QStringList files = folder.entryList(QDir::Files);
@@ -221,7 +222,7 @@ TEST_F(StartupUpkeepTest, theBackgroundBackupWritesTheSnapshotAndThenTheStamp)
     ASSERT_TRUE(TestSupport::writeFile(home.file(QStringLiteral("Ov Velmo Beta/Backups")), "x"));
     StartupUpkeep::automaticBackupOffTheMainThread({store.context(), *defaults, flags, gate},
                                                    owner)();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !saveErrors.isEmpty(); }, 10'000));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !saveErrors.isEmpty(); }, 10'000));
     EXPECT_TRUE(
         saveErrors.first().startsWith(QStringLiteral("Não foi possível criar backup local: ")));
     EXPECT_FALSE(defaults->contains(upkeepBackupKey));

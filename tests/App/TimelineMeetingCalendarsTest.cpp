@@ -371,7 +371,7 @@ TEST_F(TimelineMeetingCalendarsTest, TheTodayTimelineShowsTheConnectedCalendarsO
     board.loadIntegrationMarkers();
     EXPECT_TRUE(board.integration().markers.isEmpty());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !board.integration().markers.isEmpty(); }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !board.integration().markers.isEmpty(); }));
     const TimelineMarker& marker = board.integration().markers.constFirst();
     EXPECT_EQ(marker.label, QStringLiteral("Planejamento"));
     EXPECT_EQ(marker.date, at(12));
@@ -416,8 +416,9 @@ TEST_F(TimelineMeetingCalendarsTest, TheUpcomingRangeMergesTheDesktopCalendarWit
 
     EXPECT_TRUE(days.snapshot(at(0), at(0).addDays(7)).isPending)
         << "the range is pending until both calendars answered";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !days.snapshot(at(0), at(0).addDays(7)).isPending; },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return !days.snapshot(at(0), at(0).addDays(7)).isPending; },
+                             TestSupport::patienceMs));
     EXPECT_EQ(titles(), QStringList({"Planejamento", "Dentista"}));
     const ExternalCalendarEvent desktopEvent = days.snapshot(at(0), at(0).addDays(7)).events[1];
     EXPECT_EQ(desktopEvent.summary.provider, CalendarEventProvider::apple);
@@ -431,9 +432,10 @@ TEST_F(TimelineMeetingCalendarsTest, TheUpcomingRangeMergesTheDesktopCalendarWit
     lunch.end = at(11);
     toldChange = false;
     ASSERT_EQ(desktop.save(lunch), std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toldChange; }, TestSupport::patienceMs))
+    ASSERT_TRUE(TestSupport::waitFor([&] { return toldChange; }, TestSupport::patienceMs))
         << "the readers are told to ask again";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return titles().size() == 3; }, TestSupport::patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return titles().size() == 3; }, TestSupport::patienceMs));
     EXPECT_EQ(titles(), QStringList({"Almoço", "Planejamento", "Dentista"}));
 }
 
@@ -470,7 +472,7 @@ TEST_F(TimelineMeetingCalendarsTest, ADesktopReadBegunBeforeAConnectionChangeIsN
         ConnectedAppLifecycle::didChangeNotification);
     busy.letGo();
     ASSERT_TRUE(resultOf(removed));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !read().isPending; }, TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !read().isPending; }, TestSupport::patienceMs));
     EXPECT_TRUE(read().events.isEmpty());
     EXPECT_FALSE(showedTheOldEvent);
     EXPECT_TRUE(busy.call.isFinished());
@@ -489,8 +491,8 @@ TEST_F(TimelineMeetingCalendarsTest, TheDayIsKeptForTheLocalDateNotTheUniversalO
     servePlanning("2026-03-10T23:00:00Z", "2026-03-10T23:30:00Z");
     FeedCalendarDaySource days(calendars.feed(), nullptr, clock);
     EXPECT_TRUE(days.todaySnapshot(before).events.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return days.todaySnapshot(before).events.size() == 1; },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return days.todaySnapshot(before).events.size() == 1; },
+                                     TestSupport::patienceMs));
 
     clock.set(after);
     EXPECT_EQ(days.todaySnapshot(after).events.size(), oneLocalDay ? 1 : 0)
@@ -525,14 +527,14 @@ TEST_F(TimelineMeetingCalendarsTest, ThePlannerShowsItsMeetingsLoadAndItsOvervie
     planner.requestOverview(2);
     EXPECT_TRUE(planner.isGeneratingOverview());
     EXPECT_FALSE(planner.overviewReport());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return planner.overviewReport().has_value(); },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return planner.overviewReport().has_value(); },
+                                     TestSupport::patienceMs));
     EXPECT_EQ(planner.overviewReport()->snapshot.meetingCount, 1);
     EXPECT_TRUE(planner.overviewReport()->snapshot.calendarDataComplete);
     EXPECT_FALSE(planner.isGeneratingOverview());
 
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !planner.isLoadingMeetings(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !planner.isLoadingMeetings(); },
+                                     TestSupport::patienceMs));
     EXPECT_EQ(meetings(), 1);
     EXPECT_FALSE(view.loadingLabel()->isVisibleTo(&view));
     EXPECT_FALSE(view.partialAgendaRow()->isVisibleTo(&view));

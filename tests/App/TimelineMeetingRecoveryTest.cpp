@@ -3,6 +3,7 @@
 
 #include "TestStore.h"
 #include "TestTime.h"
+#include "TestWait.h"
 
 #include <QTest>
 
@@ -121,7 +122,7 @@ TEST_F(TimelineMeetingRecoveryTest, SheetActionsSettleTheAttemptAndSayHow)
     EXPECT_FALSE(inputs.isConfirmed);
 
     window->retry();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return coordinator->phase() == Phase::confirmed; }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return coordinator->phase() == Phase::confirmed; }));
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(window->sheetInputs().isConfirmed);
     window->acknowledge();

@@ -20,7 +20,8 @@ TEST_F(WindowNotificationPlanningTest, StartUpRestoresWhatTheSwitchAllowsAndTheR
     const MainWindowStartupWork work = planning.startupWork();
     ASSERT_TRUE(work.restoreRitualNotifications);
     QFuture<void> restored = work.restoreRitualNotifications();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return restored.isFinished(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return restored.isFinished(); }, TestSupport::patienceMs));
     EXPECT_GE(ritualAndRoutineRequests().size(), 4);
     EXPECT_TRUE(settings->lastRitualNotificationSyncAt().has_value());
 

@@ -130,8 +130,8 @@ TEST(AILocalDiagnosticsRuntime, OnlyTheDigitTwoPasses)
         AILocalDiagnosticsModel diagnostics(model);
         diagnostics.startTest();
         EXPECT_EQ(diagnostics.state(), State::running());
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !diagnostics.isRunning(); }, TestSupport::patienceMs));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return !diagnostics.isRunning(); },
+                                         TestSupport::patienceMs));
         EXPECT_EQ(diagnostics.state(), c.expected);
         ASSERT_EQ(model.requests().size(), 1);
         const GenerationRequest& request = model.requests().front();

@@ -490,7 +490,7 @@ TEST_F(CoreAITaskParserTest, ASlowModelIsStoppedAtTheTimeLimit)
     ASSERT_TRUE(waitUntilFinished(result));
     EXPECT_EQ(result.result(), heuristic().parseSync(text));
     EXPECT_EQ(captureState(), VelmoSkillState::timedOut());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.cancelledCount() == 1; }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return model.cancelledCount() == 1; }, patienceMs));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "Platform/Json/JsonParser.h"
 #include "Platform/Json/JsonWriter.h"
 #include "SkillOutcomeTable.h"
+#include "TestWait.h"
 
 #include <QTimeZone>
 
@@ -81,8 +82,8 @@ TEST(InboxVelmo, BothSummariesAreAskedSideBySide)
 {
     SkillHarness harness;
     const auto result = InboxVelmo::generate({}, briefing, harness.context(), {}, testClock);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return harness.model.waitingCount() == 2; }, TestSupport::patienceMs))
+    ASSERT_TRUE(TestSupport::waitFor([&] { return harness.model.waitingCount() == 2; },
+                                     TestSupport::patienceMs))
         << "neither waits for the other's answer";
     ASSERT_TRUE(harness.model.replyToWaiting(JsonValue("Nenhuma newsletter hoje.")));
     ASSERT_TRUE(harness.model.replyToWaiting(JsonValue("Nada urgente.")));

@@ -60,7 +60,7 @@ void expectOutcomes(Assistant::VelmoSkill skill, const std::vector<SkillOutcomeC
         const QFuture<std::optional<T>> result = start(harness.context(c.limit), caller.token());
         if (c.callerStopsWaiting) {
             ASSERT_TRUE(
-                QTest::qWaitFor([&] { return harness.model.waitingCount() > 0; }, patienceMs));
+                TestSupport::waitFor([&] { return harness.model.waitingCount() > 0; }, patienceMs));
             caller.cancel();
         }
         ASSERT_TRUE(waitUntilFinished(result));
@@ -71,7 +71,7 @@ void expectOutcomes(Assistant::VelmoSkill skill, const std::vector<SkillOutcomeC
         }
         if (c.limit != noLimit || c.callerStopsWaiting) {
             EXPECT_TRUE(
-                QTest::qWaitFor([&] { return harness.model.waitingCount() == 0; }, patienceMs))
+                TestSupport::waitFor([&] { return harness.model.waitingCount() == 0; }, patienceMs))
                 << "the generation is stopped";
         }
     }

@@ -257,7 +257,7 @@ TEST_F(VelmoSkillControlTest, TheOperationsOutcomeBecomesTheState)
         QSignalSpy changes(control.get(), &VelmoSkillControl::skillChanged);
         const QFuture<Reply> result = runCapture();
         EXPECT_EQ(control->state(VelmoSkill::capture), VelmoSkillState::running());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model.waitingCount() == 1; }, patienceMs));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return model.waitingCount() == 1; }, patienceMs));
         model.replyToWaiting(c.reply);
         ASSERT_TRUE(waitUntilFinished(result));
         EXPECT_EQ(result.result(), c.result);
@@ -292,7 +292,7 @@ TEST_F(VelmoSkillControlTest, TheTimeLimitEndsTheRunAndCancelsTheOperation)
     EXPECT_EQ(control->state(VelmoSkill::capture), VelmoSkillState::timedOut());
     EXPECT_EQ(control->state(VelmoSkill::capture).message(),
               QStringLiteral("Falha: tempo limite excedido"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.cancelledCount() == 1; }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return model.cancelledCount() == 1; }, patienceMs));
     EXPECT_EQ(model.waitingCount(), 0);
 }
 
@@ -336,7 +336,7 @@ TEST_F(VelmoSkillControlTest, MakingTheSkillStaleDuringARunKeepsTheControlsState
             stateWhenReturned = control->state(VelmoSkill::capture);
             return reply;
         });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model.waitingCount() == 1; }, patienceMs));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return model.waitingCount() == 1; }, patienceMs));
         c.act(*control);
         ASSERT_TRUE(waitUntilFinished(result));
         EXPECT_FALSE(result.result().has_value());
@@ -352,7 +352,7 @@ TEST_F(VelmoSkillControlTest, ALateValueOfAStaleRunIsDropped)
     model.setIgnoresCancellation(true);
     makeControl();
     const QFuture<Reply> result = runCapture();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.waitingCount() == 1; }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return model.waitingCount() == 1; }, patienceMs));
     control->cancel(VelmoSkill::capture);
     ASSERT_TRUE(waitUntilFinished(result));
     model.replyToWaiting(JsonValue("tarde"));
@@ -366,7 +366,7 @@ TEST_F(VelmoSkillControlTest, ACallerThatStopsWaitingLeavesTheSkillCancelled)
     makeControl();
     CancellationSource caller;
     const QFuture<Reply> result = runCapture(std::nullopt, noLimit, caller.token());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.waitingCount() == 1; }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return model.waitingCount() == 1; }, patienceMs));
     caller.cancel();
     ASSERT_TRUE(waitUntilFinished(result));
     EXPECT_FALSE(result.result().has_value());
@@ -379,7 +379,7 @@ TEST_F(VelmoSkillControlTest, ACallerCancelledAfterTheValueArrivedDoesNotLeaveTh
     makeControl();
     CancellationSource caller;
     const QFuture<Reply> result = runCapture(std::nullopt, noLimit, caller.token());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.waitingCount() == 1; }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return model.waitingCount() == 1; }, patienceMs));
     model.replyToWaiting(JsonValue("Resposta")); // the value is there, not yet taken
     caller.cancel();
     ASSERT_TRUE(waitUntilFinished(result));
@@ -395,7 +395,7 @@ TEST_F(VelmoSkillControlTest, OverlappingRunsShareTheEpochAndTheLaterOutcomeWins
     const QFuture<Reply> second = runCapture();
     const QFuture<std::optional<QString>> other = control->run<QString>(
         VelmoSkill::taskComments, std::nullopt, noLimit, replyOperation(model));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.waitingCount() == 3; }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return model.waitingCount() == 3; }, patienceMs));
     model.replyToWaiting(JsonValue("primeira"));
     ASSERT_TRUE(waitUntilFinished(first));
     EXPECT_EQ(first.result(), Reply(QStringLiteral("primeira")));
@@ -420,7 +420,7 @@ TEST_F(VelmoSkillControlTest, CancelStopsEveryRunOfTheSkill)
     makeControl();
     const QFuture<Reply> first = runCapture();
     const QFuture<Reply> second = runCapture();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.waitingCount() == 2; }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return model.waitingCount() == 2; }, patienceMs));
     control->cancel(VelmoSkill::capture);
     ASSERT_TRUE(waitUntilFinished(first));
     ASSERT_TRUE(waitUntilFinished(second));

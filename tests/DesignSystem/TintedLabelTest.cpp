@@ -4,6 +4,7 @@
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "TestWait.h"
 
 #include <QApplication>
 #include <QTest>
@@ -33,7 +34,7 @@ protected:
     static testing::AssertionResult paintsIn(const TintedLabel& label, const QColor& expected)
     {
         const auto painted = [&label] { return label.palette().color(QPalette::WindowText); };
-        if (QTest::qWaitFor([&] { return painted() == expected; }, 2000))
+        if (TestSupport::waitFor([&] { return painted() == expected; }, 2000))
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << "painted in " << painted().name().toStdString()
                                            << ", not " << expected.name().toStdString();

@@ -1,5 +1,6 @@
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
+#include "TestWait.h"
 
 #include <QTest>
 #include <QTimer>
@@ -104,5 +105,5 @@ TEST(ToastHostTest, AZeroDurationClearsRightAfterShowing)
     toast(&screen, &message, AppToastTone::warning, 0);
     message.setMessage(QStringLiteral("Atenção"));
     EXPECT_EQ(message.message(), QStringLiteral("Atenção")) << "shown first";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !message.message().has_value(); }));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return !message.message().has_value(); }));
 }

@@ -4,6 +4,7 @@
 #include "Forum/ForumFeedScreen.h"
 #include "Forum/ForumReportForm.h"
 #include "ForumContractFixture.h"
+#include "TestWait.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,8 +38,8 @@ protected:
     }
     void waitForPhase()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !model.phase().is(Kind::loading); },
-                                    TestSupport::patienceMs));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return !model.phase().is(Kind::loading); },
+                                         TestSupport::patienceMs));
     }
     QStringList titles() const
     {
@@ -95,8 +96,8 @@ TEST_F(ForumContractTest, OfflineKeepsThePostsOfTheSameFilterOnly)
 
     model.setSelectedCategory(ForumCategory::praise);
     timers.advance(ForumFeedScreen::filterDelay);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return model.phase().is(Kind::offline); }, TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return model.phase().is(Kind::offline); },
+                                     TestSupport::patienceMs));
     EXPECT_EQ(model.phase(), ForumLoadPhase::offline(false));
     EXPECT_TRUE(model.posts().empty());
 }

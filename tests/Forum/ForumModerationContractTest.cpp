@@ -18,6 +18,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "TestTime.h"
+#include "TestWait.h"
 
 #include <QComboBox>
 #include <QJsonDocument>
@@ -181,7 +182,7 @@ protected:
         console->resize(1024, 900);
         console->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(console.get()));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !isLoading(); }, TestSupport::patienceMs));
+        EXPECT_TRUE(TestSupport::waitFor([&] { return !isLoading(); }, TestSupport::patienceMs));
         return *console;
     }
     bool isLoading() const
@@ -195,15 +196,15 @@ protected:
             if (card->moderationCase().targetTitle == title)
                 card->reviewButton()->click();
         EXPECT_NE(console->actionSheet(), nullptr);
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(TestSupport::waitFor(
             [&] { return model.moderationContextPhase().kind != ContextKind::loading; },
             TestSupport::patienceMs));
         return *console->actionSheet();
     }
     void waitForSheetToSettle(ForumModerationActionSheet& sheet)
     {
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !sheet.form().isApplying(); }, TestSupport::patienceMs));
+        EXPECT_TRUE(TestSupport::waitFor([&] { return !sheet.form().isApplying(); },
+                                         TestSupport::patienceMs));
     }
 
     std::unique_ptr<ForumModerationView> console;
@@ -282,8 +283,8 @@ TEST_F(ForumModerationConsoleContractTest, AJustifiedDestructiveActionIsConfirme
     ASSERT_NE(sheet.confirmation(), nullptr);
     EXPECT_TRUE(requestsTo("POST", "/v1/admin/reports/").isEmpty()) << "asked first";
     buttonTitled(*sheet.confirmation(), QStringLiteral("Ocultar conteúdo"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return console->actionSheet() == nullptr; },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return console->actionSheet() == nullptr; },
+                                     TestSupport::patienceMs));
     EXPECT_EQ(model.transientMessage(),
               QStringLiteral("Ação de moderação registrada no histórico."));
     const auto sent = requestsTo("POST", "/v1/admin/reports/");
@@ -292,7 +293,7 @@ TEST_F(ForumModerationConsoleContractTest, AJustifiedDestructiveActionIsConfirme
     EXPECT_EQ(body.value(u"command").toString(), QStringLiteral("hideContent"));
     EXPECT_EQ(body.value(u"reason").toString(), QStringLiteral("Golpe com link externo"));
     EXPECT_EQ(body.value(u"expectedTargetVersion").toInteger(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !isLoading(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !isLoading(); }, TestSupport::patienceMs));
     EXPECT_EQ(model.moderationPhase(), ForumModerationPhase::of(ModerationKind::empty));
     ASSERT_EQ(model.moderationHistory().size(), 1u);
     EXPECT_EQ(model.moderationHistory().front().command, ForumModerationActionKind::hideContent);

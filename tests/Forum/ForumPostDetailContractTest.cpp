@@ -6,6 +6,7 @@
 #include "Forum/ForumPostDetailScreen.h"
 #include "ForumContractFixture.h"
 #include "Platform/Json/JsonWriter.h"
+#include "TestWait.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,8 +37,8 @@ protected:
     }
     void waitForDetail()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return screen.display() != DetailDisplay::loading; },
-                                    TestSupport::patienceMs));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return screen.display() != DetailDisplay::loading; },
+                                         TestSupport::patienceMs));
     }
     // The thread as shown: each body, and "↳" before a row drawn as a reply.
     QStringList thread() const
@@ -60,8 +61,8 @@ protected:
     {
         screen.setCommentText(body);
         screen.sendComment(proposal.id);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.isSendingComment(); },
-                                    TestSupport::patienceMs));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return !screen.isSendingComment(); },
+                                         TestSupport::patienceMs));
         EXPECT_TRUE(screen.commentText().isEmpty()) << body.toStdString();
     }
     qint64 versionSent(const QByteArray& method, const QByteArray& path)
@@ -108,8 +109,8 @@ TEST_F(ForumPostDetailContractTest, ThreadsShowOneLevelAndALostParentsReplyAtThe
     model.setTransientMessage(std::nullopt);
     screen.requestBlock(root.author);
     screen.confirmBlock();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.transientMessage().has_value(); },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return model.transientMessage().has_value(); },
+                                     TestSupport::patienceMs));
     waitForDetail();
     EXPECT_EQ(thread(), (QStringList{QStringLiteral("↳ Eu usaria todo dia."),
                                      QStringLiteral("↳ Resposta à resposta."),
@@ -136,10 +137,10 @@ TEST_F(ForumPostDetailContractTest, EditsAndDeletionsQuoteTheirVersionsAndLeaveT
 
     screen.requestDeletion(edited);
     screen.confirmCommentDeletion();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return forum().comment(written.id)->status != u"active"; },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor(
+        [&] { return forum().comment(written.id)->status != u"active"; }, TestSupport::patienceMs));
     EXPECT_EQ(versionSent("DELETE", commentPath), 2);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(TestSupport::waitFor(
         [&] { return model.transientMessage() == QStringLiteral("Comentário excluído."); },
         TestSupport::patienceMs));
     const ForumComment tombstone = shownComment(QStringLiteral("Comentário editado."));
@@ -162,8 +163,8 @@ TEST_F(ForumPostDetailContractTest, EditsAndDeletionsQuoteTheirVersionsAndLeaveT
     waitForDetail();
     screen.requestDeletion(screen.matchingDetail()->post);
     screen.confirmPostDeletion();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return proposal.status == u"deletedByAuthor"; },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return proposal.status == u"deletedByAuthor"; },
+                                     TestSupport::patienceMs));
     EXPECT_EQ(versionSent("DELETE", postPath), 2);
     openAs(Seat::member);
     ASSERT_EQ(screen.display(), DetailDisplay::content);
@@ -189,8 +190,8 @@ TEST_F(ForumPostDetailContractTest, ALockedPostShowsTheLockAndTakesNoNewComment)
     // Even sent, a new comment is refused by the backend and keeps its text.
     screen.setCommentText(QStringLiteral("Depois do bloqueio."));
     screen.sendComment(proposal.id);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.isSendingComment(); },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return !screen.isSendingComment(); }, TestSupport::patienceMs));
     EXPECT_EQ(screen.commentText(), QStringLiteral("Depois do bloqueio."));
     EXPECT_EQ(thread(), QStringList{QStringLiteral("Antes do bloqueio.")});
 }

@@ -56,7 +56,7 @@ protected:
 
     static bool waitFor(const std::function<bool()>& condition)
     {
-        return QTest::qWaitFor(condition, TestSupport::patienceMs);
+        return TestSupport::waitFor(condition);
     }
     // Waits until every request sent has its answer and what the answers set going has run,
     // with nothing more sent: the model has done all it was going to.

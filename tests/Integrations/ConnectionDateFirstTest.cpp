@@ -1,9 +1,10 @@
 // A token's first connection date is written before the token, so a process killed while the
 // token is being written never leaves a token without its date; a save that fails forgets the
 // dates it added and keeps those already there.
-#include "Integrations/Connections/ConnectedAppMetadata.h"
 #include "GatedKeychain.h"
+#include "Integrations/Connections/ConnectedAppMetadata.h"
 #include "SignInFixture.h"
+#include "TestWait.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ TEST(ConnectionDateFirstTest, TheDateIsStoredBeforeTheTokenAndForgottenWhenTheSa
 
     const auto saved =
         credentials.save(token("ana@example.com"), ConnectedAppFeature::calendar, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keychain.waiting.load(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return keychain.waiting.load(); }, TestSupport::patienceMs));
     // A kill now leaves the date, never a token without one.
     EXPECT_EQ(connectedAt("ana@example.com"), first);
     keychain.gate.release(16);

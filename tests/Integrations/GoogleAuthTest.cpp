@@ -1,6 +1,7 @@
 #include "Integrations/Google/GoogleAuth.h"
 #include "Platform/WebAuth/Pkce.h"
 #include "SignInFixture.h"
+#include "TestWait.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(GoogleAuthTest, SignsInThroughTheBrowserAndStoresTheToken)
     EXPECT_EQ(page.queryItemValue("code_challenge_method"), QStringLiteral("S256"));
     EXPECT_EQ(page.queryItemValue("access_type"), QStringLiteral("offline"));
     EXPECT_EQ(page.queryItemValue("prompt"), QStringLiteral("consent"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.redirectStatus != 0; }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return browser.redirectStatus != 0; }));
     EXPECT_EQ(browser.redirectStatus, 200);
     EXPECT_TRUE(browser.redirectPage.contains("Você já pode fechar esta janela"));
 
@@ -122,7 +123,7 @@ TEST_F(GoogleAuthTest, AStateThatDiffersIsRefusedAndTheSignInGoesOn)
         browser.rewriteState = change;
         browser.redirectStatus = 0;
         const auto signedIn = auth.connect(ConnectedAppFeature::email);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return browser.redirectStatus != 0; }));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return browser.redirectStatus != 0; }));
         EXPECT_EQ(browser.redirectStatus, 400);
         EXPECT_TRUE(browser.redirectPage.contains("Não foi possível concluir a conexão"));
         // The forged redirect ends nothing: the real one may still come.
@@ -155,7 +156,7 @@ TEST_F(GoogleAuthTest, ARefusedConsentSaysSoInTheBrowserAndInTheApp)
         const auto refused = resultOf(auth.connect(ConnectedAppFeature::email));
         ASSERT_FALSE(refused.ok());
         EXPECT_EQ(refused.error().description(), text);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return browser.redirectStatus != 0; }));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return browser.redirectStatus != 0; }));
         EXPECT_EQ(browser.redirectStatus, 200);
         EXPECT_TRUE(browser.redirectPage.contains("Acesso recusado no navegador"));
         EXPECT_FALSE(browser.redirectPage.contains("Conexão recebida"));

@@ -6,6 +6,7 @@
 #include "ConnectedApps/ConnectedAppsFixture.h"
 #include "Platform/Keychain/SecretServiceKeychain.h"
 #include "PrivateKeyring.h"
+#include "TestWait.h"
 
 #include <iostream>
 
@@ -63,11 +64,11 @@ TEST(KeyringPromptPerVisitTest, EachVisitOfTheConnectedAppsAsksARealKeyringOnce)
     child.setProcessEnvironment(keyring.environment());
     TestSupport::startChild(child, QStringLiteral("visitALockedKeyring"), {});
     const auto visited = [&child] {
-        return QTest::qWaitFor(
-            [&child] {
-                return child.canReadLine() || child.state() == QProcess::NotRunning;
-            },
-            TestSupport::patienceMs) &&
+        return TestSupport::waitFor(
+                   [&child] {
+                       return child.canReadLine() || child.state() == QProcess::NotRunning;
+                   },
+                   TestSupport::patienceMs) &&
                child.readLine().trimmed() == "visited";
     };
     for (int visit = 1; visit <= 2; ++visit) {
@@ -76,8 +77,8 @@ TEST(KeyringPromptPerVisitTest, EachVisitOfTheConnectedAppsAsksARealKeyringOnce)
         EXPECT_EQ(keyring.prompter().prompts(), visit) << "prompts after visit " << visit;
         child.write("go on\n");
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return child.state() == QProcess::NotRunning; },
+                                     TestSupport::patienceMs));
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
 }

@@ -1,6 +1,7 @@
 #include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Platform/WebAuth/Pkce.h"
 #include "SignInFixture.h"
+#include "TestWait.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(MicrosoftAuthTest, AStateThatDiffersSendsNoTokenRequest)
 {
     browser.rewriteState = [](const QString&) { return QStringLiteral("STATE"); };
     const auto signedIn = auth.connect(ConnectedAppFeature::calendar);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.redirectStatus != 0; }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return browser.redirectStatus != 0; }));
     EXPECT_EQ(browser.redirectStatus, 400);
     EXPECT_TRUE(auth.isSigningIn()) << "a forged redirect ends nothing";
     auth.cancelSignIn();

@@ -49,12 +49,12 @@ TEST(QuitWhileTheKeyringPromptsTest,
     QProcess child;
     child.setProcessEnvironment(keyring.environment());
     TestSupport::startChild(child, QStringLiteral("readWhileLockedThenQuit"), {});
-    const bool prompted = QTest::qWaitFor(
+    const bool prompted = TestSupport::waitFor(
         [&] { return keyring.prompter().prompts() == 1 || child.state() == QProcess::NotRunning; },
         TestSupport::patienceMs);
     child.write("prompted\n");
-    const bool ended = QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; },
-                                       TestSupport::patienceMs);
+    const bool ended = TestSupport::waitFor([&] { return child.state() == QProcess::NotRunning; },
+                                            TestSupport::patienceMs);
     if (!ended)
         child.kill();
     child.waitForFinished();

@@ -1,9 +1,10 @@
 // A sign-in whose token is being written when a local-account reset begins: the reset's
 // deletion of the Keychain items may already have run, so the token written after it is
 // removed again and the sign-in ends as cancelled.
-#include "Integrations/Google/GoogleAuth.h"
 #include "GatedKeychain.h"
+#include "Integrations/Google/GoogleAuth.h"
 #include "SignInFixture.h"
+#include "TestWait.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ TEST(ResetDuringSaveTest, ATokenWrittenWhileAResetBeganIsRemovedAgain)
                      GoogleEndpoints{base, base, base, base, base}});
 
     const auto signedIn = auth.connect(ConnectedAppFeature::calendar);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keychain.waiting.load(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return keychain.waiting.load(); }, TestSupport::patienceMs));
     const auto lease = LocalAccountLifecycle::beginReset();
     ASSERT_TRUE(lease);
     // The reset's own deletion has run before the held write lands.

@@ -1,4 +1,5 @@
 #include "NotesFixture.h"
+#include "TestWait.h"
 
 using namespace NotesTesting;
 
@@ -93,9 +94,9 @@ TEST_F(AppleNotesServiceTest, PollsFifteenSecondsAfterEachRefreshAndSeesOutsideE
     writeNote(world.root, QStringLiteral("b.md"), "# B\ny\n", 1'700'000'100);
     world.timers.elapseAll();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return service.notes().size() == 2; }, TestSupport::patienceMs));
+        TestSupport::waitFor([&] { return service.notes().size() == 2; }, TestSupport::patienceMs));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return world.timers.pending() == 1; }, TestSupport::patienceMs));
+        TestSupport::waitFor([&] { return world.timers.pending() == 1; }, TestSupport::patienceMs));
 
     service.suspendForAccountReset();
     EXPECT_FALSE(service.isPolling());

@@ -1,5 +1,6 @@
 #include "Notes/Editor/NotesEditorSession.h"
 #include "NotesFixture.h"
+#include "TestWait.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -70,7 +71,8 @@ protected:
 
     void settle()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->isSaving(); }, TestSupport::patienceMs));
+        ASSERT_TRUE(
+            TestSupport::waitFor([&] { return !editor->isSaving(); }, TestSupport::patienceMs));
     }
 
     NotesWorld world;

@@ -3,6 +3,7 @@
 #include "Notes/Screen/NoteEditorPresentation.h"
 #include "Notes/Screen/NotesFolderSelectionModel.h"
 #include "NotesFixture.h"
+#include "TestWait.h"
 
 using namespace NotesTesting;
 
@@ -23,8 +24,8 @@ protected:
         world.makeService();
         page = std::make_unique<NotesPageModel>(*world.service, editor);
         page->appeared();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !world.service->isRequestingAccess(); },
-                                    TestSupport::patienceMs));
+        EXPECT_TRUE(TestSupport::waitFor([&] { return !world.service->isRequestingAccess(); },
+                                         TestSupport::patienceMs));
         return *page;
     }
 
@@ -47,9 +48,10 @@ TEST_F(NotesPageModelTest, AccessLeadsToTheFolderSheetThenToTheNotes)
 
     world.chooser.answer = world.root;
     model.requestAccess();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.showingFolders(); }, TestSupport::patienceMs));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !world.service->isLoading(); }, TestSupport::patienceMs));
+        TestSupport::waitFor([&] { return model.showingFolders(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return !world.service->isLoading(); }, TestSupport::patienceMs));
     EXPECT_EQ(model.permissionContent().heading, QStringLiteral("Escolha suas pastas"));
     EXPECT_TRUE(model.permissionContent().primaryChoosesFolders);
     EXPECT_TRUE(model.showsFoldersAction());
@@ -66,7 +68,7 @@ TEST_F(NotesPageModelTest, AccessLeadsToTheFolderSheetThenToTheNotes)
     QObject::connect(&sheet, &NotesFolderSelectionModel::dismissRequested,
                      [&] { dismissed = true; });
     sheet.apply();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dismissed; }, TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return dismissed; }, TestSupport::patienceMs));
     EXPECT_TRUE(model.connected());
     EXPECT_EQ(model.statusText(),
               QStringLiteral("Atualizado neste computador às ") +

@@ -13,6 +13,7 @@
 #include "NotesFixture.h"
 
 #include "ScreenRenders.h"
+#include "TestWait.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -65,8 +66,8 @@ protected:
         view->resize(width, 760);
         view->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !world.service->isRequestingAccess(); },
-                                    TestSupport::patienceMs));
+        EXPECT_TRUE(TestSupport::waitFor([&] { return !world.service->isRequestingAccess(); },
+                                         TestSupport::patienceMs));
         settleView();
         return *view;
     }
@@ -161,10 +162,10 @@ TEST_F(NotesViewTest, RendersTheAccessStatesAndTheFolderSheet)
 
         world.chooser.answer = world.root;
         page->requestAccess();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shown.folderSheet() != nullptr; },
-                                    TestSupport::patienceMs));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return shown.folderSheet() != nullptr; },
+                                         TestSupport::patienceMs));
         // The sheet opens as access is granted; the folders arrive after.
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(TestSupport::waitFor(
             [&] { return !world.service->isLoading() && world.service->folders().size() == 2; },
             TestSupport::patienceMs));
         settleView();
@@ -179,8 +180,8 @@ TEST_F(NotesViewTest, RendersTheAccessStatesAndTheFolderSheet)
         saveRender(*sheet, QStringLiteral("notes-folder-sheet"), scheme, 540);
         EXPECT_EQ(TestSupport::lowContrast(sheet).findings, QStringList{});
         sheet->model().apply();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shown.folderSheet() == nullptr; },
-                                    TestSupport::patienceMs));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return shown.folderSheet() == nullptr; },
+                                         TestSupport::patienceMs));
         EXPECT_TRUE(page->connected());
         world.defaults->remove(AppleNotesService::selectedFoldersKey);
         world.defaults->remove(MarkdownNotesProvider::foldersKey);
@@ -214,8 +215,8 @@ TEST_F(NotesViewTest, TheNotesAreReachableByKeyboardAndNamedForScreenReaders)
     EXPECT_EQ(shown.editorPane()->statusText(), QStringLiteral("Rascunho neste computador"));
     list->setCurrentIndex(list->model()->index(1, 0));
     QTest::keyClick(list, Qt::Key_Return);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return shown.confirmation() != nullptr; }, TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return shown.confirmation() != nullptr; },
+                                     TestSupport::patienceMs));
     EXPECT_EQ(shown.confirmation()->text(), QStringLiteral("Descartar este rascunho?"));
     shown.confirmation()->reject();
     settleView();
@@ -224,8 +225,8 @@ TEST_F(NotesViewTest, TheNotesAreReachableByKeyboardAndNamedForScreenReaders)
 
     // The save button saves through the service: the file holds the text.
     shown.editorPane()->saveButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.isSaving() && !editor.hasChanges(); },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !editor.isSaving() && !editor.hasChanges(); },
+                                     TestSupport::patienceMs));
     EXPECT_EQ(TestSupport::contentsOf(world.folder(QStringLiteral("compras.md"))),
               "# Compras da semana\nleite\npão\nmanteiga\n");
 }

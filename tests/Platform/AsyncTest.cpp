@@ -54,7 +54,7 @@ struct Outcomes {
     }
     bool waitForOne()
     {
-        return QTest::qWaitFor([this] { return !received.isEmpty(); }, patienceMs);
+        return TestSupport::waitFor([this] { return !received.isEmpty(); }, patienceMs);
     }
 };
 
@@ -85,7 +85,7 @@ TEST(CancellationToken, EveryCopySeesTheSourceCancelOnce)
     }).waitForFinished();
     EXPECT_TRUE(copy.isCancelled());
     EXPECT_TRUE(CancellationSource(source).isCancelled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return calls > 0; }, patienceMs));
     deliverPostedEvents();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(callThread, QCoreApplication::instance()->thread());
@@ -100,7 +100,7 @@ TEST(CancellationToken, AHandlerAddedAfterCancellingRunsOnceAndNotAfterItsContex
     int calls = 0;
     source.token().onCancelled(&context, [&] { ++calls; });
     EXPECT_EQ(calls, 0) << "queued, not called inside onCancelled";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return calls > 0; }, patienceMs));
     deliverPostedEvents();
     EXPECT_EQ(calls, 1);
 
@@ -154,7 +154,7 @@ TEST(Deadline, TheFirstOfResultLimitAndCancellationDecides)
         }
         EXPECT_EQ(source.isCancelled(), c.sourceCancelled);
         // The losing work stops because its token was cancelled; nothing more is delivered.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return work.isFinished(); }, patienceMs));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return work.isFinished(); }, patienceMs));
         timers.elapseAll();
         deliverPostedEvents();
         EXPECT_EQ(outcomes.received.size(), 1);
@@ -198,7 +198,7 @@ TEST(Deadline, WorkThatEndsWithoutAResultCountsAsCancelled)
     failing.future().cancel();
     failing.finish();
     plain.finish();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(TestSupport::waitFor(
         [&] { return outcomes.received.size() == 2 && !plainResults.isEmpty(); }, patienceMs));
     for (const DeadlineOutcome<int>& outcome : outcomes.received) {
         EXPECT_EQ(outcome.result, DeadlineResult::Cancelled);
@@ -218,7 +218,7 @@ TEST(Deadline, AnOwnerThatGoesAwayCancelsTheWorkAndHearsNothing)
     race.then(&receiver, [&](DeadlineOutcome<int>) { ++delivered; });
     delete owner;
     EXPECT_TRUE(source.isCancelled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return work.isFinished(); }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return work.isFinished(); }, patienceMs));
     deliverPostedEvents();
     EXPECT_TRUE(race.isCanceled());
     EXPECT_EQ(delivered, 0);
@@ -233,7 +233,7 @@ TEST(Async, ContinuationsRunOnTheMainThread)
         workThread = thread;
         continuationThread = QThread::currentThread();
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return continuationThread != nullptr; }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return continuationThread != nullptr; }, patienceMs));
     EXPECT_NE(workThread, QCoreApplication::instance()->thread());
     EXPECT_EQ(continuationThread, QCoreApplication::instance()->thread());
 
@@ -282,6 +282,6 @@ TEST(RequestGeneration, OnlyTheLatestTicketIsCurrent)
         answer->addResult(value);
         answer->finish();
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return arrived == 2; }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return arrived == 2; }, patienceMs));
     EXPECT_EQ(used, QList<int>{2});
 }

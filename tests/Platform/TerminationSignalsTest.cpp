@@ -15,7 +15,7 @@ TEST(TerminationSignals, EachSignalOfASessionEndingBecomesOneCallOnTheEventLoop)
         ASSERT_TRUE(termination.isInstalled());
         ASSERT_EQ(::raise(signal), 0) << "the process is still here: the signal was handled";
         EXPECT_EQ(calls, 0) << "nothing runs inside the handler";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, TestSupport::patienceMs));
+        EXPECT_TRUE(TestSupport::waitFor([&] { return calls == 1; }, TestSupport::patienceMs));
     }
 }
 

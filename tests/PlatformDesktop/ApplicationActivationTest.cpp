@@ -38,7 +38,8 @@ int secondLaunch(const TestSupport::PrivateSessionBus& bus, const QString& token
     environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), token);
     child.setProcessEnvironment(environment);
     TestSupport::startChild(child, QStringLiteral("launchAgain"), {bus.address(), argument});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, patienceMs));
+    EXPECT_TRUE(
+        TestSupport::waitFor([&] { return child.state() == QProcess::NotRunning; }, patienceMs));
     return child.exitCode();
 }
 

@@ -205,5 +205,5 @@ TEST(AtSpiBrowserPageReader, AllowingPageReadingSwitchesTheDesktopsAccessibility
     AtSpiBrowserPageReader reader(accessibility.session(), generous);
     EXPECT_TRUE(reader.allowPageReading());
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return accessibility.isEnabled(); }, TestSupport::patienceMs));
+        TestSupport::waitFor([&] { return accessibility.isEnabled(); }, TestSupport::patienceMs));
 }

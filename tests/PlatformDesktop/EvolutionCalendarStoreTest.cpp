@@ -6,6 +6,7 @@
 #include "PrivateSessionBus.h"
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
+#include "TestWait.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -303,7 +304,7 @@ TEST_F(EvolutionCalendarStoreTest, AnEventAnotherProgramWritesIsToldToTheWatcher
                              QStringLiteral("2026-12-18T16:00:00Z")});
     ASSERT_TRUE(writer.waitForFinished(TestSupport::patienceMs));
     ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&told] { return told > 0; }, TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&told] { return told > 0; }, TestSupport::patienceMs));
     const QList<SystemCalendarEvent> day = events(from, to);
     ASSERT_EQ(day.size(), 1);
     EXPECT_EQ(day[0].title, QStringLiteral("Consulta"));

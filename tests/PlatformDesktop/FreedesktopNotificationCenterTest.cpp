@@ -68,11 +68,11 @@ protected:
     // Waits until the server has been asked to show `count` notifications in all.
     bool waitForShown(qsizetype count)
     {
-        return QTest::qWaitFor([&] { return server.shown().size() >= count; }, patienceMs);
+        return TestSupport::waitFor([&] { return server.shown().size() >= count; }, patienceMs);
     }
     bool waitForResponses(qsizetype count)
     {
-        return QTest::qWaitFor([&] { return delegate.responses.size() >= count; }, patienceMs);
+        return TestSupport::waitFor([&] { return delegate.responses.size() >= count; }, patienceMs);
     }
     // A round trip from the newest center's connection to each of `senders` (connection names)
     // and back: every signal they sent before has then reached the center and been handled.
@@ -83,7 +83,7 @@ protected:
             const QDBusPendingCall ping = own.asyncCall(QDBusMessage::createMethodCall(
                 bus.connect(sender).baseService(), QStringLiteral("/"),
                 QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return ping.isFinished(); }, patienceMs));
+            EXPECT_TRUE(TestSupport::waitFor([&] { return ping.isFinished(); }, patienceMs));
         }
         deliverPostedEvents();
     }
@@ -164,7 +164,7 @@ TEST_F(FreedesktopNotificationCenterTest, BodyAndButtonsFollowWhatTheServiceCanS
         NotificationRequest request = taskRequest(QStringLiteral("markup"));
         request.content.body = QStringLiteral("<b>Leite & pão</b>");
         ASSERT_TRUE(center->add(request).ok());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.owner->shown().isEmpty(); }, patienceMs));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return !c.owner->shown().isEmpty(); }, patienceMs));
         EXPECT_EQ(c.owner->shown().back().body, QString::fromUtf8(c.body));
         EXPECT_EQ(c.owner->shown().back().actions.isEmpty(), !c.showsButtons);
         EXPECT_EQ(c.owner->shown().back().icon, QStringLiteral("com.ovvelmo.OrvVelmo"));
@@ -262,7 +262,7 @@ TEST_F(FreedesktopNotificationCenterTest, NotificationsOfAServiceThatLeftCannotB
     EXPECT_TRUE(delegate.responses.isEmpty());
 
     ASSERT_TRUE(center->add(taskRequest(QStringLiteral("after"))).ok());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !successor.shown().isEmpty(); }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !successor.shown().isEmpty(); }, patienceMs));
     successor.sendActionInvoked(successor.shown().back().id, openAction);
     ASSERT_TRUE(waitForResponses(1));
     EXPECT_EQ(delegate.responses.front().request.identifier, QStringLiteral("after"));
@@ -289,7 +289,8 @@ TEST_F(FreedesktopNotificationCenterTest, RepeatedIdentifierReplacesPendingAndSh
     EXPECT_EQ(server.shown().back().replacesId, first);
 
     center->removeDeliveredNotifications({QStringLiteral("r"), QStringLiteral("unknown")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.closeRequests().isEmpty(); }, patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return !server.closeRequests().isEmpty(); }, patienceMs));
     EXPECT_EQ(server.closeRequests(), QList<uint>{first});
 }
 
@@ -511,7 +512,8 @@ TEST_F(FreedesktopNotificationCenterTest, RemovingEverythingClearsTheScheduleAnd
     center->removeAllDeliveredNotifications();
     EXPECT_TRUE(center->pendingRequests().isEmpty());
     EXPECT_TRUE(makeCenter()->pendingRequests().isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.closeRequests().size() == 2; }, patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return server.closeRequests().size() == 2; }, patienceMs));
     QList<uint> closed = server.closeRequests();
     std::sort(closed.begin(), closed.end());
     QList<uint> shown{server.shown().at(0).id, server.shown().at(1).id};
@@ -542,7 +544,7 @@ TEST_F(FreedesktopNotificationCenterTest, PermissionIsGrantedAndTheDesktopSuppor
         auto status = center->authorizationStatus();
         auto granted = center->requestAuthorization();
         auto support = center->desktopSupport();
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(TestSupport::waitFor(
             [&] { return status.isFinished() && granted.isFinished() && support.isFinished(); },
             patienceMs));
         EXPECT_EQ(status.result(), NotificationAuthorizationStatus::Authorized);
@@ -558,7 +560,7 @@ TEST_F(FreedesktopNotificationCenterTest, PermissionIsGrantedAndTheDesktopSuppor
     FreedesktopNotificationCenter startable(folder.path(),
                                             activating.connect(QStringLiteral("startable")));
     auto support = startable.desktopSupport();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return support.isFinished(); }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return support.isFinished(); }, patienceMs));
     EXPECT_EQ(support.result(), NotificationDesktopSupport::full);
 }
 
@@ -571,7 +573,7 @@ TEST_F(FreedesktopNotificationCenterTest, WithoutAServiceWhatFallsDueIsReportedU
     QSignalSpy failed(center.get(), &FreedesktopNotificationCenter::deliveryFailed);
     NotificationRequest request = taskRequest(QStringLiteral("nobody"));
     ASSERT_TRUE(center->add(request).ok());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.size() == 1; }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return failed.size() == 1; }, patienceMs));
     EXPECT_EQ(failed.front().at(0).value<NotificationRequest>(), request);
     EXPECT_FALSE(failed.front().at(1).toString().isEmpty());
 }
@@ -584,16 +586,17 @@ TEST_F(FreedesktopNotificationCenterTest, CapabilitiesAreAskedOnceOfEachService)
         ASSERT_TRUE(center->add(taskRequest(QString::fromLatin1(identifier))).ok());
     ASSERT_TRUE(waitForShown(3));
     auto support = center->desktopSupport();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return support.isFinished(); }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return support.isFinished(); }, patienceMs));
     EXPECT_EQ(server.capabilityRequests(), 1);
 
     FakeNotificationServer restarted(bus.connect(QStringLiteral("restarted")), {});
     server.disown();
     ASSERT_TRUE(restarted.own());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return restarted.capabilityRequests() == 1; }, patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return restarted.capabilityRequests() == 1; }, patienceMs));
     for (const char* identifier : {"four", "five"})
         ASSERT_TRUE(center->add(taskRequest(QString::fromLatin1(identifier))).ok());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return restarted.shown().size() == 2; }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return restarted.shown().size() == 2; }, patienceMs));
     EXPECT_EQ(restarted.capabilityRequests(), 1);
     EXPECT_TRUE(restarted.shown().back().actions.isEmpty()) << "its new capabilities hold";
 }
@@ -653,7 +656,7 @@ TEST_F(FreedesktopNotificationCenterTest, WhatAnotherServiceShowedIsNotClosedBut
         auto center = makeCenter();
         ASSERT_TRUE(center->add(taskRequest(QStringLiteral("left"))).ok());
         // Until the service's id comes back there is nothing to write down.
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(TestSupport::waitFor(
             [&] { return contentsOf(center->scheduleFilePath()).contains("notificationID"); },
             patienceMs));
     }
@@ -662,7 +665,7 @@ TEST_F(FreedesktopNotificationCenterTest, WhatAnotherServiceShowedIsNotClosedBut
     server.disown();
     ASSERT_TRUE(successor.own());
     auto restarted = makeCenter();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !successor.shown().isEmpty(); }, patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !successor.shown().isEmpty(); }, patienceMs));
     settle(QStringLiteral("successor"));
     EXPECT_TRUE(successor.closeRequests().isEmpty());
     EXPECT_EQ(successor.shown().size(), 1);

@@ -2,6 +2,7 @@
 #include "DisplayTurn.h"
 #include "Platform/Desktop/X11WindowActivation.h"
 #include "ScopedEnvironment.h"
+#include "TestWait.h"
 
 #include <QDeadlineTimer>
 #include <QList>
@@ -203,7 +204,7 @@ protected:
     {
         QSignalSpy spy(&hotKey, &GlobalHotKey::pressed);
         typing();
-        (void)QTest::qWaitFor([&] { return spy.count() >= expected; }, 5000);
+        (void)TestSupport::waitFor([&] { return spy.count() >= expected; }, 5000);
         QTest::qWait(100);
         return int(spy.count());
     }

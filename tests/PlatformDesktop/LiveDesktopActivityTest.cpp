@@ -173,7 +173,7 @@ TEST(LiveDesktopActivity, RelaysSleepAndTheSessionLockFromLogind)
     logind.emitSignal(logindSessionPath, session, QStringLiteral("Unlock"));
     logind.emitSignal(logindManagerPath, manager, QStringLiteral("PrepareForSleep"), {false});
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sleep.size() == 2; }, TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return sleep.size() == 2; }, TestSupport::patienceMs));
     EXPECT_EQ(sleep[0][0].toBool(), true);
     EXPECT_EQ(sleep[1][0].toBool(), false);
     ASSERT_EQ(lock.size(), 2) << "another session's unlock is not ours";

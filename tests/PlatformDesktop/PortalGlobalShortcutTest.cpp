@@ -109,7 +109,7 @@ void roundTripToThePortal(TestSupport::PrivateSessionBus& bus)
             .asyncCall(QDBusMessage::createMethodCall(
                 QString::fromLatin1(PortalGlobalShortcut::service), portalPath,
                 QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ping.isFinished(); }, patienceMs));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return ping.isFinished(); }, patienceMs));
     TestSupport::deliverPostedEvents();
 }
 
@@ -148,7 +148,7 @@ TEST(PortalGlobalShortcutTest, BindsThroughThePortalAndHearsOnlyItsOwnActivation
 
     shortcut.unbind();
     EXPECT_FALSE(shortcut.isBound());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return portal.closes() == 1; }, patienceMs));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return portal.closes() == 1; }, patienceMs));
     portal.activate(sessionPath, QStringLiteral("quick-capture"));
     roundTripToThePortal(bus);
     EXPECT_EQ(pressed.count(), 1) << "a closed session still presses";
@@ -175,6 +175,6 @@ TEST(PortalGlobalShortcutTest, ARefusalOrAMissingPortalFailsAndALaterBindTriesAg
     EXPECT_EQ(failed.back().value(0).toString(),
               "o atalho global foi recusado na área de trabalho");
     EXPECT_FALSE(shortcut.isBound());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return refusing.closes() == 1; }, patienceMs))
+    EXPECT_TRUE(TestSupport::waitFor([&] { return refusing.closes() == 1; }, patienceMs))
         << "the refused session stays open";
 }

@@ -3,6 +3,7 @@
 
 #include "FutureResult.h"
 #include "InMemoryDesktopCalendar.h"
+#include "TestWait.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -43,7 +44,7 @@ TEST_F(SystemCalendarWorkerTest, AHeldStoreCallLeavesTheInterfaceRunningAndPiece
     // An event queued for the interface runs while the store's call is held.
     bool interfaceRan = false;
     QTimer::singleShot(0, [&interfaceRan] { interfaceRan = true; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return interfaceRan; }, TestSupport::patienceMs));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return interfaceRan; }, TestSupport::patienceMs));
     EXPECT_FALSE(held.isFinished());
     {
         const QMutexLocker lock(&ranMutex);
@@ -79,7 +80,7 @@ TEST_F(SystemCalendarWorkerTest, ChangeNoticesReachTheWatchersOnTheMainThreadWhi
     const QFuture<std::optional<QString>> saved = worker->run(
         [event](SystemCalendarStore& calendar) mutable { return calendar.save(event); });
     EXPECT_EQ(resultOf(saved), std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !toldOn.isEmpty(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !toldOn.isEmpty(); }, TestSupport::patienceMs));
     EXPECT_EQ(toldOn, QList<QThread*>{QThread::currentThread()});
     EXPECT_EQ(toldGone, 0);
 }

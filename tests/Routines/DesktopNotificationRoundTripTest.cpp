@@ -75,7 +75,7 @@ protected:
     // The notification the server was last asked to show with that title.
     const FakeNotificationServer::Shown* shownWithTitle(const QString& title)
     {
-        const bool found = QTest::qWaitFor(
+        const bool found = TestSupport::waitFor(
             [&] {
                 return std::any_of(server.shown().cbegin(), server.shown().cend(),
                                    [&](const auto& shown) { return shown.summary == title; });
@@ -93,7 +93,7 @@ protected:
     {
         const int before = delegate.answers;
         server.sendActionInvoked(shown.id, action);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return delegate.answers > before; }, patienceMs));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return delegate.answers > before; }, patienceMs));
     }
     QStringList pendingWithPrefix(const QString& prefix) const
     {
@@ -101,7 +101,7 @@ protected:
     }
     template <class T> static T await(QFuture<T> future)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, patienceMs));
+        EXPECT_TRUE(TestSupport::waitFor([&] { return future.isFinished(); }, patienceMs));
         return future.result();
     }
 

@@ -30,7 +30,7 @@ protected:
 
     template <class T> static T await(QFuture<T> future)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, patienceMs));
+        EXPECT_TRUE(TestSupport::waitFor([&] { return future.isFinished(); }, patienceMs));
         return future.result();
     }
 

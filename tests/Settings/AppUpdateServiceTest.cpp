@@ -233,7 +233,8 @@ TEST_F(AppUpdateServiceTest, AnAdvertisedVersionStartsOneCheckOnlyWhenItIsNew)
     service->noteServerAdvertisedVersion(QStringLiteral("1.4.0"));
     ASSERT_TRUE(server.waitForRequests(1));
     server.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service->hasUpdate(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return service->hasUpdate(); }, TestSupport::patienceMs));
     QCoreApplication::processEvents();
     EXPECT_EQ(server.requests().size(), 1) << "one header-started check at a time";
     // The known release is not asked for again.
@@ -261,7 +262,8 @@ TEST_F(AppUpdateServiceTest, AVersionAdvertisedOnAFailedForumAnswerStillReachesT
     ASSERT_TRUE(TestSupport::waitUntilFinished(page));
     EXPECT_EQ(page.result().error(),
               ForumRepositoryError::of(ForumRepositoryError::Kind::serverFailure));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service->hasUpdate(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return service->hasUpdate(); }, TestSupport::patienceMs));
     EXPECT_EQ(service->availableRelease()->version, QStringLiteral("1.3.0"));
     EXPECT_EQ(server.requestsTo("/v1/app/latest").size(), 1);
 }
@@ -405,7 +407,7 @@ TEST_F(AppUpdateServiceTest, ARequestTheTransportDropsEndsTheCheckOrTheDownloadA
     service->noteServerAdvertisedVersion(QStringLiteral("1.3.0"));
     ASSERT_TRUE(server.waitForRequests(1));
     going.reset(); // as at quit: its requests stop and no answer comes
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(TestSupport::waitFor(
         [&] {
             return service->checkState() != Check{Check::Kind::checking, {}};
         },
@@ -417,7 +419,8 @@ TEST_F(AppUpdateServiceTest, ARequestTheTransportDropsEndsTheCheckOrTheDownloadA
     server.forget("GET", "/v1/app/latest");
     server.replyTo("/v1/app/latest", 200, manifest(QStringLiteral("1.3.0")));
     service->noteServerAdvertisedVersion(QStringLiteral("1.3.0"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service->hasUpdate(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return service->hasUpdate(); }, TestSupport::patienceMs));
 
     going = std::make_unique<Platform::NetworkHttpTransport>();
     relay.to = going.get();

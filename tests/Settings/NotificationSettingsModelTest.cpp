@@ -60,7 +60,7 @@ protected:
     }
     static bool settle(const std::function<bool()>& done)
     {
-        return QTest::qWaitFor(done, TestSupport::patienceMs);
+        return TestSupport::waitFor(done, TestSupport::patienceMs);
     }
     void beginReset() { m_lease = LocalAccountLifecycle::beginReset(); }
 

@@ -223,7 +223,7 @@ TEST_F(SettingsViewTest, TheNotificationsEntryShowsRitualsAndRemindersAsThePermi
     SettingsFormSection* rituals = sectionHeaded(view, QStringLiteral("Rituais"));
     SettingsFormSection* reminders = sectionHeaded(view, QStringLiteral("Lembretes de tarefas"));
     ASSERT_TRUE(rituals && reminders);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(TestSupport::waitFor(
         [&] {
             return shownTexts(rituals).contains(QStringLiteral("Não solicitada")) &&
                    shownTexts(reminders).contains(QStringLiteral("Não solicitada"));
@@ -255,7 +255,7 @@ TEST_F(SettingsViewTest, TheNotificationsEntryShowsRitualsAndRemindersAsThePermi
         "Notificações bloqueadas para o Orv-Velmo. Ative em Configurações do sistema > Notificações.");
     ritualTest->click();
     reminderTest->click();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(TestSupport::waitFor(
         [&] {
             return shownTexts(rituals).contains(denied) && shownTexts(reminders).contains(denied) &&
                    !ritualTest->isEnabled() && !reminderTest->isEnabled();
@@ -268,8 +268,8 @@ TEST_F(SettingsViewTest, TheNotificationsEntryShowsRitualsAndRemindersAsThePermi
     EXPECT_TRUE(shownTexts(rituals).contains(QStringLiteral("Bloqueada no sistema")));
     titled<QCheckBox>(reminders, QStringLiteral("Receber lembretes de tarefas"))->click();
     EXPECT_TRUE(synchronize->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTexts(reminders).contains(denied); },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return shownTexts(reminders).contains(denied); },
+                                     TestSupport::patienceMs));
 
     render(QStringLiteral("notifications"), {.beforeGrab = [&](const auto&) {
                view->formScrollArea()->ensureWidgetVisible(reminders);

@@ -6,6 +6,7 @@
 #include "ChildProcess.h"
 #include "Sharing/VelmoInsightDisclosure.h"
 #include "SharingContractFixture.h"
+#include "TestWait.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -162,7 +163,8 @@ TEST_F(VelmoInsightSharingContractTest, SwitchingOffEndsTheUploadInFlightAtOnce)
                           "/v1/me/insights/" + transfer.toString(QUuid::WithoutBraces).toUtf8(),
                           {204, {}, {}, true});
     const QFuture<void> sending = sharing->send(id, session);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !uploads().isEmpty(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([this] { return !uploads().isEmpty(); }, TestSupport::patienceMs));
 
     finish(sharing->disable(profile, session));
     EXPECT_FALSE(sharing->isEnabled(profile));
@@ -298,7 +300,7 @@ TEST_F(VelmoInsightSharingContractTest, ARevocationCutShortByACrashIsSentAtTheNe
                 return true;
         return false;
     };
-    EXPECT_TRUE(QTest::qWaitFor(revocationArrived, TestSupport::patienceMs));
+    EXPECT_TRUE(TestSupport::waitFor(revocationArrived, TestSupport::patienceMs));
     child.kill();
     ASSERT_TRUE(child.waitForFinished());
     EXPECT_TRUE(member().insightConsent) << "the backend never confirmed";

@@ -18,6 +18,7 @@
 #include "TestTime.h"
 
 #include "ScreenRenders.h"
+#include "TestWait.h"
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -186,7 +187,7 @@ TEST_F(TaskDetailViewTest, TabLeavesTheDescriptionAndTheComment)
     for (QPlainTextEdit* box : boxes) {
         SCOPED_TRACE(box->placeholderText().toStdString());
         box->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return box->hasFocus(); }));
         QTest::keyClick(box, Qt::Key_Tab);
         EXPECT_FALSE(box->toPlainText().contains(u'\t'));
         EXPECT_FALSE(box->hasFocus());

@@ -23,6 +23,7 @@
 #include "TestTime.h"
 
 #include "ScreenRenders.h"
+#include "TestWait.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -155,7 +156,7 @@ TEST_F(TaskListViewTest, RowsFollowTheListWhenItNarrows)
     view->resize(700, 620);
     QListView* list = view->listView();
     // The list lays its rows out again shortly after a resize, once the resizing has settled.
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(TestSupport::waitFor([&] {
         return list->visualRect(list->model()->index(0, 0)).width() <= list->viewport()->width();
     }));
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());

@@ -53,7 +53,8 @@ protected:
 
     void waitForSync(TaskRepositorySync& sync)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !sync.isSyncing(); }, TestSupport::patienceMs));
+        ASSERT_TRUE(
+            TestSupport::waitFor([&] { return !sync.isSyncing(); }, TestSupport::patienceMs));
     }
 
     TestSupport::TestStore store;

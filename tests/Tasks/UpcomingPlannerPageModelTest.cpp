@@ -12,11 +12,12 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
-#include "Timeline/IntegrationMarkersLoad.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"
 #include "TestScreenHost.h"
 #include "TestStore.h"
+#include "TestWait.h"
+#include "Timeline/IntegrationMarkersLoad.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -220,7 +221,7 @@ TEST_F(UpcomingPlannerPageModelTest, AnOverviewGatheredBeforeAResetIsDroppedAfte
         task(QStringLiteral("tarefa %1").arg(hour), inSaoPauloMarch2026(11, hour));
     model.requestOverview(2);
     ASSERT_TRUE(model.isGeneratingOverview());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return languageModel.waitingCount() == 1; }));
+    ASSERT_TRUE(TestSupport::waitFor([this] { return languageModel.waitingCount() == 1; }));
     model.requestOverview(7);
     EXPECT_EQ(languageModel.requests().size(), 1) << "one at a time";
 
@@ -232,17 +233,17 @@ TEST_F(UpcomingPlannerPageModelTest, AnOverviewGatheredBeforeAResetIsDroppedAfte
     languageModel.replyToWaiting(Platform::JsonValue(
         Platform::JsonValue::Object{{QStringLiteral("summary"), QStringLiteral("Leitura antiga.")},
                                     {QStringLiteral("suggestions"), std::move(suggestions)}}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !model.isGeneratingOverview(); }));
+    ASSERT_TRUE(TestSupport::waitFor([this] { return !model.isGeneratingOverview(); }));
     EXPECT_FALSE(model.overviewReport()) << "gathered before the reset";
 
     model.requestOverview(2);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return languageModel.waitingCount() == 1; }));
+    ASSERT_TRUE(TestSupport::waitFor([this] { return languageModel.waitingCount() == 1; }));
     Platform::JsonValue::Array again;
     again.emplace_back("Revise.");
     languageModel.replyToWaiting(Platform::JsonValue(
         Platform::JsonValue::Object{{QStringLiteral("summary"), QStringLiteral("Leitura nova.")},
                                     {QStringLiteral("suggestions"), std::move(again)}}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return model.overviewReport().has_value(); }));
+    ASSERT_TRUE(TestSupport::waitFor([this] { return model.overviewReport().has_value(); }));
     EXPECT_EQ(model.overviewReport()->summary, QStringLiteral("Leitura nova."));
     EXPECT_EQ(model.overviewReport()->snapshot.scheduledItemCount, 3);
 }

@@ -30,7 +30,7 @@ AccessibilityBus::AccessibilityBus() : m_session(m_sessionBus.connect(QStringLit
     m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {});
     m_launcher.waitForStarted();
     // The tests check the address themselves.
-    (void)QTest::qWaitFor([this] { return !address().isEmpty(); }, patienceMs);
+    (void)TestSupport::waitFor([this] { return !address().isEmpty(); }, patienceMs);
 }
 
 AccessibilityBus::~AccessibilityBus()
@@ -70,7 +70,7 @@ void AccessibilityBus::setEnabled(bool enabled)
         << QVariant::fromValue(QDBusVariant(enabled));
     m_session.call(set);
     // The tests check the switch themselves.
-    (void)QTest::qWaitFor([&] { return isEnabled() == enabled; }, patienceMs);
+    (void)TestSupport::waitFor([&] { return isEnabled() == enabled; }, patienceMs);
 }
 
 } // namespace TestSupport

@@ -51,7 +51,7 @@ PrivateKeyring::PrivateKeyring(FakeKeyringPrompter::Answer answer)
     }
     m_daemon.write("\n");
     m_daemon.closeWriteChannel();
-    if (!QTest::qWaitFor(
+    if (!TestSupport::waitFor(
             [&] { return connection.interface()->isServiceRegistered(secretsName).value(); },
             patienceMs))
         m_problem = QStringLiteral("the keyring never served its bus: ") +

@@ -114,7 +114,7 @@ TEST(DashboardScreenReader, ReadsEachBucketsMarksOverTheAccessibilityBus)
     AtSpiNode application;
     std::optional<AtSpiNode> chart;
     const auto isChart = [&](const AtSpiNode& node) { return reader.roleName(node) == "chart"; };
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(TestSupport::waitFor(
         [&] {
             for (const AtSpiNode& registered : reader.applications())
                 if ((chart = reader.find(registered, isChart))) {

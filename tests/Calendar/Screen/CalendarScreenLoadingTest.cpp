@@ -249,7 +249,7 @@ TEST_F(CalendarScreenLoadingTest, WithoutAnAccountNothingIsReadAndNothingIsSaid)
     Platform::NotificationCenter::defaultCenter().post(
         ConnectedAppLifecycle::didChangeNotification);
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return !loading->events().isEmpty(); }, TestSupport::patienceMs))
+        TestSupport::waitFor([&] { return !loading->events().isEmpty(); }, TestSupport::patienceMs))
         << "new accounts start a load";
     EXPECT_EQ(titles(*loading), QStringList({"m1"}));
     EXPECT_EQ(scopeChanges, 2);
@@ -266,7 +266,7 @@ TEST_F(CalendarScreenLoadingTest, ChoosingAnotherGoogleAccountReadsItsCalendars)
     const qsizetype before = server.requests().size();
     defaults->setString(CalendarCredentialAccess::googleAccountKey,
                         QStringLiteral("bia@example.com"));
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(TestSupport::waitFor(
         [&] {
             return loading->displayedScope()->contains("google:bia@example.com") &&
                    !loading->isLoading();
@@ -341,8 +341,8 @@ TEST_F(CalendarScreenLoadingTest, TheDesktopCalendarAloneConnectsTheScreenAndIsR
     // Connecting it on its card loads the shown screen.
     desktopConnection.available = true;
     ASSERT_TRUE(desktop.requestEventsAccess());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return titles(*loading) == QStringList{"Dentista"}; },
-                                TestSupport::patienceMs));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return titles(*loading) == QStringList{"Dentista"}; },
+                                     TestSupport::patienceMs));
     EXPECT_TRUE(loading->isConnected());
     const CalendarEventSummary& shown = loading->events().constFirst();
     EXPECT_EQ(shown.provider, CalendarEventProvider::apple);
@@ -358,8 +358,8 @@ TEST_F(CalendarScreenLoadingTest, TheDesktopCalendarAloneConnectsTheScreenAndIsR
     EXPECT_EQ(titles(*loading), QStringList({"Dentista", "m1", "g1"}));
     const qsizetype read = server.requests().size();
     writeDesktopEvent(QStringLiteral("Almoço"), "2026-12-15T12:10:00Z", "2026-12-15T12:50:00Z");
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return titles(*loading).size() == 4; }, TestSupport::patienceMs));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return titles(*loading).size() == 4; },
+                                     TestSupport::patienceMs));
     EXPECT_EQ(titles(*loading), QStringList({"Dentista", "m1", "Almoço", "g1"}));
     loading->hide();
     auto again = screen(&desktop);
@@ -368,7 +368,7 @@ TEST_F(CalendarScreenLoadingTest, TheDesktopCalendarAloneConnectsTheScreenAndIsR
     EXPECT_EQ(server.requests().size(), read) << "the accounts came from the cache";
 
     ASSERT_TRUE(desktop.disconnect());
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(TestSupport::waitFor(
         [&] {
             return titles(*again) == QStringList({"m1", "g1"});
         },

@@ -58,7 +58,7 @@ protected:
     void settle(MeetingNotesModel& model)
     {
         model.load();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !model.isLoading(); }));
+        EXPECT_TRUE(TestSupport::waitFor([&] { return !model.isLoading(); }));
     }
 
     TestSupport::LocalHttpServer server;

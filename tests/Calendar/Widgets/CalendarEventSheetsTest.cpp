@@ -117,7 +117,7 @@ TEST_F(CalendarEventSheetsTest, DetailJoinsThroughTheConfirmationAndAsksForTheRe
     EXPECT_TRUE(opened.isEmpty()) << "joining never opens the link itself";
     EXPECT_TRUE(detail.joinConfirmation()->isModal());
     QTest::keyClick(detail.joinConfirmation(), Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !detail.joinConfirmation(); }));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return !detail.joinConfirmation(); }));
     detail.openEventButton()->click();
     EXPECT_EQ(opened, QList<QUrl>{QUrl(sheetMeeting().eventLink)});
     detail.createTaskButton()->click();
@@ -183,7 +183,7 @@ TEST_F(CalendarEventSheetsTest, SuggestionFillsTheDraftUnlessTheUserTypedMeanwhi
         sheet.suggestButton()->click();
         EXPECT_EQ(sheet.suggestButton()->text(), QStringLiteral("O Velmo pensando..."));
         EXPECT_FALSE(sheet.suggestButton()->isEnabled());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model.waitingCount() == 1; }));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return model.waitingCount() == 1; }));
         // The model is asked about the event itself, with the sheet's schedule line.
         EXPECT_TRUE(model.requests().back().prompt.contains(sheetMeeting().title));
         if (typesMeanwhile) {
@@ -191,7 +191,7 @@ TEST_F(CalendarEventSheetsTest, SuggestionFillsTheDraftUnlessTheUserTypedMeanwhi
             emit sheet.titleField()->textEdited(sheet.titleField()->text());
         }
         ASSERT_TRUE(model.replyToWaiting(answer));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.model().isSuggesting(); }));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return !sheet.model().isSuggesting(); }));
         EXPECT_EQ(sheet.titleField()->text(),
                   typesMeanwhile ? QStringLiteral("Meu título") : QStringLiteral("Enviar a ata"));
         EXPECT_EQ(sheet.model().priority,
@@ -224,12 +224,12 @@ TEST_F(CalendarEventSheetsTest, EventCardOpensItsDetailsThenTheJoinConfirmation)
     EXPECT_TRUE(popovers.isCardSelected(other, other.id));
 
     popovers.popover()->joinButton()->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return popovers.confirmation() != nullptr; }));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return popovers.confirmation() != nullptr; }));
     EXPECT_FALSE(popovers.popover());
     EXPECT_TRUE(popovers.isCardSelected(sheetMeeting(), std::nullopt));
     EXPECT_FALSE(popovers.confirmation()->confirmButton()->isEnabled()) << "isolated";
     popovers.confirmation()->reject();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !popovers.confirmation(); }));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return !popovers.confirmation(); }));
     EXPECT_FALSE(popovers.isCardSelected(sheetMeeting(), std::nullopt));
 
     // "Mais detalhes" closes the popover and hands the event to the grid.
@@ -238,7 +238,7 @@ TEST_F(CalendarEventSheetsTest, EventCardOpensItsDetailsThenTheJoinConfirmation)
         if (button->text() == QStringLiteral("Mais detalhes"))
             button->click();
     EXPECT_EQ(createTasks, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !popovers.popover(); }));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return !popovers.popover(); }));
 }
 
 TEST_F(CalendarEventSheetsTest, Renders)
@@ -270,7 +270,7 @@ TEST_F(CalendarEventSheetsTest, Renders)
         MeetingNotesSheet sheet(sheetMeeting(), notes());
         sheet.setPalette(palette);
         sheet.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.model().isLoading(); }));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return !sheet.model().isLoading(); }));
         EXPECT_TRUE(sheet.shownText().startsWith(QStringLiteral("Pauta")));
         renderSheet(sheet, QStringLiteral("calendar-meeting-notes"), scheme);
         EXPECT_EQ(sheet.accessibleName(), QStringLiteral("Notas: Revisão de sprint"));

@@ -65,7 +65,8 @@ protected:
     {
         const QPoint global = widget->mapToGlobal(at);
         QCursor::setPos(global);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return seen.at == global; }, TestSupport::patienceMs))
+        EXPECT_TRUE(
+            TestSupport::waitFor([&] { return seen.at == global; }, TestSupport::patienceMs))
             << "the pointer's move never arrived";
     }
     QPoint onButton(int dx = 0) const { return button->rect().center() + QPoint(dx, 0); }
@@ -73,7 +74,7 @@ protected:
     // The delay is over at once, as often as the pointer's events restart it.
     bool tooltipComesUp()
     {
-        return QTest::qWaitFor(
+        return TestSupport::waitFor(
             [this] {
                 timers.elapseAll();
                 return tooltip->isShowing();
@@ -92,7 +93,7 @@ protected:
         pointTo(button, onButton());
         ASSERT_TRUE(tooltipComesUp());
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, onButton());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return menu->isVisible(); }, 3000));
+        ASSERT_TRUE(TestSupport::waitFor([this] { return menu->isVisible(); }, 3000));
         ASSERT_TRUE(TooltipCoordinator::shared().isPresentationOpen());
         EXPECT_FALSE(tooltip->isShowing());
     }
@@ -113,9 +114,10 @@ TEST_F(DelayedTooltipMenuTest, AClosedMenuLeavesTheButtonSilentUntilThePointerRe
 {
     openTheMenuWithAClick();
     QTest::keyClick(menu, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !menu->isVisible(); }, 3000));
+    ASSERT_TRUE(TestSupport::waitFor([this] { return !menu->isVisible(); }, 3000));
     // The grab's end gives the pointer back to the button without a move.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return button->underMouse(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([this] { return button->underMouse(); }, TestSupport::patienceMs));
 
     EXPECT_TRUE(tooltipStaysAway()) << "the pointer rested on the button after the menu closed";
     pointTo(button, onButton(2));
@@ -123,9 +125,9 @@ TEST_F(DelayedTooltipMenuTest, AClosedMenuLeavesTheButtonSilentUntilThePointerRe
 
     // A loaded machine may deliver the crossings late: the button hears each before the next.
     pointTo(&window, QPoint(260, 180));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !button->underMouse(); }, 3000));
+    ASSERT_TRUE(TestSupport::waitFor([this] { return !button->underMouse(); }, 3000));
     pointTo(button, onButton());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return button->underMouse(); }, 3000));
+    ASSERT_TRUE(TestSupport::waitFor([this] { return button->underMouse(); }, 3000));
     EXPECT_TRUE(tooltipComesUp()) << "the pointer left the button and came back";
 }
 
@@ -144,7 +146,7 @@ TEST_F(DelayedTooltipMenuTest, APointerThatLeftWhileTheMenuWasOpenIsWelcomeBack)
             pointTo(&window, QPoint(260, 20));
             QTest::keyClick(menu, Qt::Key_Escape);
         }
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !menu->isVisible(); }, 3000));
+        ASSERT_TRUE(TestSupport::waitFor([this] { return !menu->isVisible(); }, 3000));
         ASSERT_FALSE(TooltipCoordinator::shared().isPresentationOpen());
 
         pointTo(button, onButton());

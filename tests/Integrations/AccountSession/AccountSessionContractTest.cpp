@@ -11,6 +11,7 @@
 #include "Integrations/AppleIdentity/KeychainAppleIdentityStore.h"
 #include "Integrations/AppleIdentity/StoredAppleAuthorizationState.h"
 #include "Integrations/Backend/ForumRepositoryError.h"
+#include "TestWait.h"
 
 #include <QUrlQuery>
 
@@ -73,8 +74,8 @@ TEST_F(AccountSessionContractTest, AProvisionalSignOutRevokesBeforeItRemovesTheI
              ->sessionToken;
     server.http().replyTo("POST", "/v1/auth/logout", {204, {}, {}, true});
     const QFuture<void> signedOut = session->signOutOrForgetIdentity();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !requestsTo("/v1/auth/logout").isEmpty(); },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !requestsTo("/v1/auth/logout").isEmpty(); },
+                                     TestSupport::patienceMs));
     EXPECT_EQ(bearerOf(requestsTo("/v1/auth/logout").front()), "Bearer " + token.toUtf8());
     EXPECT_TRUE(
         item(provisionalService(), KeychainProvisionalForumIdentityStore::account).has_value());
@@ -161,8 +162,8 @@ TEST_F(AccountSessionContractTest, ACallbackWithAnotherStateOrASecondTimeIsRefus
     server.accounts().offerWebSignIn(true);
     ASSERT_TRUE(TestSupport::waitUntilFinished(session->refreshCredentialState(clock.now())));
     const QFuture<void> signedIn = session->signIn();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return browser.callback.has_value(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return browser.callback.has_value(); },
+                                     TestSupport::patienceMs));
     QUrl forged = *browser.callback;
     QUrlQuery query(forged);
     query.removeAllQueryItems(QStringLiteral("state"));
@@ -185,8 +186,8 @@ TEST_F(AccountSessionContractTest, ASignInWhoseTimeRanOutRefusesItsCallback)
     server.accounts().offerWebSignIn(true);
     ASSERT_TRUE(TestSupport::waitUntilFinished(session->refreshCredentialState(clock.now())));
     const QFuture<void> signedIn = session->signIn();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return browser.callback.has_value(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return browser.callback.has_value(); },
+                                     TestSupport::patienceMs));
     ASSERT_EQ(timers.pending(), 1);
     EXPECT_EQ(timers.firstInterval(), std::chrono::milliseconds(600'000));
     clock.advance(601);
@@ -208,7 +209,8 @@ TEST_F(AccountSessionContractTest, ASignInNobodyFinishesEndsWhenItsTimeRunsOut)
     server.accounts().offerWebSignIn(true);
     ASSERT_TRUE(TestSupport::waitUntilFinished(session->refreshCredentialState(clock.now())));
     const QFuture<void> signedIn = session->signIn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timers.pending() == 1; }, TestSupport::patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return timers.pending() == 1; }, TestSupport::patienceMs));
     clock.advance(600);
     timers.elapseAll();
     ASSERT_TRUE(TestSupport::waitUntilFinished(signedIn));
@@ -225,8 +227,8 @@ TEST_F(AccountSessionContractTest, AWebSignInTheKeyringCannotKeepFailsAndRevokes
     EXPECT_EQ(session->phase(), AccountSessionPhase::failed(keyringText));
     EXPECT_EQ(session->actionMessage(), keyringText);
     EXPECT_FALSE(session->isPerformingAction());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("/v1/auth/logout").size() == 1; },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return requestsTo("/v1/auth/logout").size() == 1; },
+                                     TestSupport::patienceMs));
     const QByteArray revoked = bearerOf(requestsTo("/v1/auth/logout").front());
     ASSERT_TRUE(revoked.startsWith("Bearer "));
     EXPECT_EQ(server.accounts().bearerMember(QString::fromUtf8(revoked.mid(7))), nullptr);
@@ -259,8 +261,8 @@ TEST_F(AccountSessionContractTest, ALocalResetSignsOutFirstWhateverRuns)
     ASSERT_TRUE(session->isPerformingAction());
     AccountSessionLocalDataHook hook(*session);
     const QFuture<bool> settled = hook.settleRemote();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("/v1/auth/logout").size() == 2; },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return requestsTo("/v1/auth/logout").size() == 2; },
+                                     TestSupport::patienceMs));
     EXPECT_TRUE(item(provisionalService(), KeychainProvisionalForumIdentityStore::account));
     server.http().release();
     ASSERT_TRUE(TestSupport::waitUntilFinished(settled));

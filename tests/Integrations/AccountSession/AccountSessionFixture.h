@@ -15,6 +15,7 @@
 #include "ScriptedKeychain.h"
 #include "TempFolder.h"
 #include "TestTime.h"
+#include "TestWait.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,8 @@ protected:
         const QFuture<void> refreshed = session->refreshCredentialState(clock.now());
         EXPECT_TRUE(TestSupport::waitUntilFinished(refreshed));
         const QFuture<void> signedIn = session->signIn();
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return browser.callback.has_value(); }, TestSupport::patienceMs));
+        EXPECT_TRUE(TestSupport::waitFor([&] { return browser.callback.has_value(); },
+                                         TestSupport::patienceMs));
         const std::optional<QString> refusal = session->receiveCallback(*browser.callback);
         EXPECT_TRUE(TestSupport::waitUntilFinished(signedIn));
         return refusal;

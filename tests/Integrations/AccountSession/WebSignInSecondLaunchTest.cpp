@@ -67,14 +67,14 @@ TEST(WebSignInSecondLaunch, TheRunningCopysWaitingSignInTakesTheCallbackOnce)
     AccountSession& session = services.accountSession();
     ASSERT_TRUE(TestSupport::waitUntilFinished(session.refreshCredentialState(clock.now())));
     const QFuture<void> signedIn = session.signIn();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return browser.callback.has_value(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return browser.callback.has_value(); },
+                                     TestSupport::patienceMs));
     const auto launch = [&] {
         QProcess child;
         TestSupport::startChild(child, QStringLiteral("handOverCallback"),
                                 {bus.address(), browser.callback->toString(QUrl::FullyEncoded)});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; },
-                                    TestSupport::patienceMs));
+        EXPECT_TRUE(TestSupport::waitFor([&] { return child.state() == QProcess::NotRunning; },
+                                         TestSupport::patienceMs));
         return child.exitCode();
     };
     EXPECT_EQ(launch(), 0);

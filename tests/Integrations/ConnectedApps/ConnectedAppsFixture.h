@@ -9,6 +9,7 @@
 #include "Integrations/GitHub/GitHubOAuthConfig.h"
 #include "Integrations/Google/GoogleConfig.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
+#include "TestWait.h"
 
 class ConnectedAppsFixture : public SignInFixture {
 protected:
@@ -39,7 +40,7 @@ protected:
     }
     static bool eventually(const std::function<bool()>& condition)
     {
-        return QTest::qWaitFor(condition, TestSupport::patienceMs);
+        return TestSupport::waitFor(condition, TestSupport::patienceMs);
     }
     static quint64 revision(const ConnectedAppConnectionKey& key)
     {

@@ -9,6 +9,7 @@
 #include "Settings/Widgets/Account/AccountSettingsSection.h"
 #include "Settings/Widgets/SettingsSectionRegistry.h"
 #include "TestRecords.h"
+#include "TestWait.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -73,7 +74,7 @@ TEST_F(AccountSettingsSectionTest, ASignedInAccountIsDeletedAfterItsConfirmation
             remove = qobject_cast<QPushButton*>(choice);
     ASSERT_NE(remove, nullptr);
     remove->click();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(TestSupport::waitFor(
         [&] { return session->phase().kind() == AccountSessionPhase::Kind::signedOut; },
         TestSupport::patienceMs));
     settle();

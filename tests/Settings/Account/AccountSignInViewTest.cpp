@@ -9,6 +9,7 @@
 #include "DesignSystem/Fields/AppTaskTextField.h"
 #include "Settings/Widgets/Account/AccountSignInView.h"
 #include "Settings/Widgets/Account/SignInWithAppleButton.h"
+#include "TestWait.h"
 
 #include <QLabel>
 
@@ -42,7 +43,7 @@ TEST_F(AccountSignInViewTest, TheKeyboardStartsTheWebSignInWhichTheSheetWaitsFor
     ASSERT_TRUE(button->hasFocus()) << "Tab never reached the sign-in button";
     QTest::keyClick(button, Qt::Key_Space);
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return browser.opened.size() == 1; }, TestSupport::patienceMs));
+        TestSupport::waitFor([&] { return browser.opened.size() == 1; }, TestSupport::patienceMs));
     EXPECT_EQ(browser.opened.front().host(), QStringLiteral("appleid.apple.com"));
     EXPECT_EQ(session->phase().kind(), PhaseKind::authorizing);
     settle();
@@ -54,8 +55,8 @@ TEST_F(AccountSignInViewTest, TheKeyboardStartsTheWebSignInWhichTheSheetWaitsFor
     // Nobody finishes: the time runs out and the sheet may close again.
     clock.advance(600);
     timers.elapseAll();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session->phase().kind() == PhaseKind::signedOut; },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor(
+        [&] { return session->phase().kind() == PhaseKind::signedOut; }, TestSupport::patienceMs));
     settle();
     EXPECT_TRUE(sheet->closeButton()->isEnabled());
     QTest::keyClick(sheet.get(), Qt::Key_Escape);
@@ -70,7 +71,7 @@ TEST_F(AccountSignInViewTest, TheProvisionalFormSignsInAndTheCardSignsOut)
     EXPECT_EQ(sheet->visibleSignInButton(), nullptr);
     EXPECT_FALSE(sheet->provisionalSubmit()->isEnabled());
     QTest::keyClick(sheet->provisionalField(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(TestSupport::waitFor(
         [&] {
             return showsText(sheet.get(),
                              QStringLiteral("Digite um nome entre 1 e 60 caracteres."));
@@ -79,16 +80,16 @@ TEST_F(AccountSignInViewTest, TheProvisionalFormSignsInAndTheCardSignsOut)
     QTest::keyClicks(sheet->provisionalField(), QStringLiteral("Ana"));
     EXPECT_TRUE(sheet->provisionalSubmit()->isEnabled());
     QTest::mouseClick(sheet->provisionalSubmit(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session->phase().kind() == PhaseKind::signedIn; },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return session->phase().kind() == PhaseKind::signedIn; },
+                                     TestSupport::patienceMs));
     settle();
     EXPECT_TRUE(showsText(sheet.get(), QStringLiteral("Sua sessão")));
     EXPECT_TRUE(showsText(sheet.get(), QStringLiteral("Ana")));
     EXPECT_TRUE(showsText(sheet.get(), QStringLiteral("Membro do Fórum dos Pelmar")));
     EXPECT_EQ(sheet->accessibleName(), QStringLiteral("Sua sessão no Orv-Velmo"));
     QTest::mouseClick(sheet->signOutButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session->phase().kind() == PhaseKind::signedOut; },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor(
+        [&] { return session->phase().kind() == PhaseKind::signedOut; }, TestSupport::patienceMs));
     EXPECT_EQ(server.http().requestsTo("/v1/auth/logout").size(), 1);
 }
 

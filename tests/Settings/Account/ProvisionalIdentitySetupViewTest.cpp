@@ -8,6 +8,7 @@
 #include "DesignSystem/Fields/AppTaskTextField.h"
 #include "Integrations/AccountSession/ProvisionalIdentitySetupModel.h"
 #include "Settings/Widgets/Account/ProvisionalIdentitySetupView.h"
+#include "TestWait.h"
 
 #include <QSignalSpy>
 
@@ -41,7 +42,8 @@ TEST_F(ProvisionalIdentitySetupViewTest, ANameTheForumTakesEndsTheStepWithOneExc
     QTest::keyClick(view->nameField(), Qt::Key_Return);
     EXPECT_EQ(view->submitButton()->text(), QStringLiteral("Conectando…"));
     EXPECT_FALSE(view->submitButton()->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return completed.size() == 1; }, TestSupport::patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return completed.size() == 1; }, TestSupport::patienceMs));
     EXPECT_EQ(server.http().requestsTo("/v1/auth/provisional/complete").size(), 1);
     EXPECT_EQ(session->phase().kind(), AccountSessionPhase::Kind::signedIn);
     EXPECT_FALSE(view->messageLabel()->isVisibleTo(view.get()));
@@ -55,7 +57,7 @@ TEST_F(ProvisionalIdentitySetupViewTest, AForumOutOfReachKeepsTheNameAndTheKeybo
     QTest::keyClicks(view->nameField(), QStringLiteral("Ana"));
     QTest::keyClick(view->nameField(), Qt::Key_Return);
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return model->canContinueLocally(); }, TestSupport::patienceMs));
+        TestSupport::waitFor([&] { return model->canContinueLocally(); }, TestSupport::patienceMs));
     settle();
     EXPECT_EQ(view->messageLabel()->text(), ProvisionalIdentitySetupModel::keptLocallyWarning);
     EXPECT_FALSE(model->isFieldInvalid());
@@ -75,8 +77,8 @@ TEST_F(ProvisionalIdentitySetupViewTest, ABlankNameGetsTheSessionsWordsAndMarksT
     QTest::keyClicks(view->nameField(), QStringLiteral("   "));
     EXPECT_FALSE(view->submitButton()->isEnabled());
     QTest::keyClick(view->nameField(), Qt::Key_Return);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return model->message().has_value(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return model->message().has_value(); },
+                                     TestSupport::patienceMs));
     EXPECT_EQ(*model->message(), QStringLiteral("Digite um nome entre 1 e 60 caracteres."));
     EXPECT_TRUE(model->isFieldInvalid());
     EXPECT_FALSE(view->continueLocallyButton()->isVisibleTo(view.get()));
@@ -96,7 +98,7 @@ TEST_F(ProvisionalIdentitySetupViewTest, RendersInBothAppearancesAtBothWidthsFor
     }
     QTest::keyClick(view->nameField(), Qt::Key_Return);
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return model->canContinueLocally(); }, TestSupport::patienceMs));
+        TestSupport::waitFor([&] { return model->canContinueLocally(); }, TestSupport::patienceMs));
     view->resize(1024, 720);
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
         render(view.get(), QStringLiteral("provisional-identity-kept-here"), scheme);

@@ -14,6 +14,7 @@
 #include "SharingContractFixture.h"
 
 #include "ScreenRenders.h"
+#include "TestWait.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -131,7 +132,8 @@ TEST_F(ProfileUsageSharingSectionTest, ConsentIsGivenOnlyThroughTheSheetAndTheSe
     sheet->activateButton()->click();
     QCoreApplication::processEvents();
     EXPECT_FALSE(section->sheet());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !sharing.isWorking(); }, TestSupport::patienceMs));
+    EXPECT_TRUE(
+        TestSupport::waitFor([this] { return !sharing.isWorking(); }, TestSupport::patienceMs));
     EXPECT_TRUE(visible(section->disableButton()));
     EXPECT_TRUE(section->disableButton()->isEnabled());
     EXPECT_FALSE(visible(section->enableButton()));
@@ -143,7 +145,8 @@ TEST_F(ProfileUsageSharingSectionTest, ConsentIsGivenOnlyThroughTheSheetAndTheSe
 
     // Switching off needs no confirmation.
     section->disableButton()->click();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !sharing.isWorking(); }, TestSupport::patienceMs));
+    EXPECT_TRUE(
+        TestSupport::waitFor([this] { return !sharing.isWorking(); }, TestSupport::patienceMs));
     EXPECT_TRUE(visible(section->enableButton()));
     EXPECT_EQ(section->messageLabel()->text(), ProfileUsageSharing::disabledText);
     EXPECT_EQ(server.accounts().memberOf(ContractBackend::Seat::member).usageConsent, "revoked");

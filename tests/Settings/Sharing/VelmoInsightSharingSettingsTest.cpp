@@ -15,6 +15,7 @@
 #include "SharingContractFixture.h"
 
 #include "ScreenRenders.h"
+#include "TestWait.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -77,7 +78,8 @@ protected:
     }
     bool waitIdle()
     {
-        return QTest::qWaitFor([this] { return !sharing.isWorking(); }, TestSupport::patienceMs);
+        return TestSupport::waitFor([this] { return !sharing.isWorking(); },
+                                    TestSupport::patienceMs);
     }
     static QString descriptionOf(QWidget* widget)
     {

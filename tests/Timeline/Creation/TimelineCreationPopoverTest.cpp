@@ -13,6 +13,7 @@
 #include "TestTime.h"
 
 #include "ScreenRenders.h"
+#include "TestWait.h"
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
@@ -118,7 +119,7 @@ TEST(TimelineCreationPopoverTest, DragOnTheTimelineOpensThePopoverThatCreatesATa
     // Free space between two of the day's water cards.
     drag(*view.ruler(), QPointF(x, scale.y(popoverTime(14, 22))),
          QPointF(x, scale.y(popoverTime(14, 50))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.creationPopover() != nullptr; }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return view.creationPopover() != nullptr; }));
     TimelineCreationPopover* popover = view.creationPopover();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popover));
     const QUuid draftID = board.draft()->id;
@@ -138,7 +139,7 @@ TEST(TimelineCreationPopoverTest, DragOnTheTimelineOpensThePopoverThatCreatesATa
     ASSERT_TRUE(created);
     EXPECT_EQ(created->first, QStringLiteral("Revisar contrato"));
     EXPECT_EQ(created->second, (TimelineInterval{popoverTime(14, 15), popoverTime(15)}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.creationPopover(); }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !view.creationPopover(); }));
     EXPECT_FALSE(board.draft());
     EXPECT_FALSE(coordinator->openCreationDraftIDsByPresenter().contains(windowID));
 
@@ -147,26 +148,26 @@ TEST(TimelineCreationPopoverTest, DragOnTheTimelineOpensThePopoverThatCreatesATa
     created.reset();
     drag(*view.ruler(), QPointF(x, scale.y(popoverTime(16, 22))),
          QPointF(x, scale.y(popoverTime(16, 40))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.creationPopover() != nullptr; }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return view.creationPopover() != nullptr; }));
     const QUuid escapedID = board.draft()->id;
     QTest::keyClick(
         popoverFieldWithPlaceholder(*view.creationPopover(), QStringLiteral("Título da tarefa")),
         Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.discardConfirmation() != nullptr; }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return view.discardConfirmation() != nullptr; }));
     EXPECT_EQ(view.discardConfirmation()->text(),
               QStringLiteral("Tem certeza que deseja descartar esse compromisso?"));
     EXPECT_EQ(view.discardConfirmation()->informativeText(),
               QStringLiteral("As informações ainda não foram salvas."));
     ASSERT_TRUE(board.draft());
     popoverButtonTitled(*view.discardConfirmation(), QStringLiteral("Continuar editando"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.creationPopover() != nullptr; }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return view.creationPopover() != nullptr; }));
     EXPECT_EQ(board.draft()->id, escapedID);
 
     QTest::keyClick(view.creationPopover(), Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.discardConfirmation() != nullptr; }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return view.discardConfirmation() != nullptr; }));
     popoverButtonTitled(*view.discardConfirmation(), QStringLiteral("Descartar compromisso"))
         ->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.creationPopover() && !board.draft(); }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !view.creationPopover() && !board.draft(); }));
     EXPECT_FALSE(created);
 }
 
@@ -198,7 +199,7 @@ TEST(TimelineCreationPopoverTest, APopoverThatGrowsStaysInsideItsWindow)
     const double x = TodayTimelineBoard::rulerColumnWidth + 40;
     drag(*view.ruler(), QPointF(x, scale.y(popoverTime(14, 22))),
          QPointF(x, scale.y(popoverTime(14, 50))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.creationPopover() != nullptr; }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return view.creationPopover() != nullptr; }));
     TimelineCreationPopover* popover = view.creationPopover();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popover));
     EXPECT_TRUE(view.geometry().contains(popover->geometry()));
@@ -234,7 +235,7 @@ TEST(TimelineCreationPopoverTest, ClosingWhileItsMeetingSavesReopensThePopover)
     const double x = TodayTimelineBoard::rulerColumnWidth + 40;
     drag(*view.ruler(), QPointF(x, scale.y(popoverTime(16, 22))),
          QPointF(x, scale.y(popoverTime(16, 40))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.creationPopover() != nullptr; }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return view.creationPopover() != nullptr; }));
     const QUuid draftID = board.draft()->id;
     QPromise<TimelineMeetingSaveResult> answer;
     answer.start();
@@ -251,17 +252,17 @@ TEST(TimelineCreationPopoverTest, ClosingWhileItsMeetingSavesReopensThePopover)
 
     const QPointer<TimelineCreationPopover> first = view.creationPopover();
     first->hide();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !first; }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.creationPopover() != nullptr; }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !first; }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return view.creationPopover() != nullptr; }));
     ASSERT_TRUE(board.draft());
     EXPECT_EQ(board.draft()->id, draftID);
     EXPECT_FALSE(view.discardConfirmation());
 
     answer.addResult(TimelineMeetingSaveResult::saved());
     answer.finish();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return coordinator->phase() == Phase::confirmed; }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return coordinator->phase() == Phase::confirmed; }));
     ASSERT_TRUE(coordinator->acknowledgeConfirmedAttempt());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.creationPopover() && !board.draft(); }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !view.creationPopover() && !board.draft(); }));
 }
 
 TEST(TimelineCreationPopoverTest, GateFollowsTheMeetingPhase)

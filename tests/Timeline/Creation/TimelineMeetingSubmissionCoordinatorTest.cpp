@@ -110,8 +110,8 @@ protected:
 
     static bool settles(const TimelineMeetingSubmissionCoordinator& coordinator)
     {
-        return QTest::qWaitFor([&] { return coordinator.phase() != Phase::saving; },
-                               TestSupport::patienceMs);
+        return TestSupport::waitFor([&] { return coordinator.phase() != Phase::saving; },
+                                    TestSupport::patienceMs);
     }
 
     TestSupport::TempFolder m_folder;
@@ -362,7 +362,8 @@ TEST_F(TimelineMeetingSubmissionCoordinatorTest, AccountResetDropsTheRunningSave
     m_calendar.script = {Answer::noAnswer};
     ASSERT_TRUE(
         coordinator->submit(coordinatorDraft(), QUuid::createUuid(), m_calendar.saveAction()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_calendar.calls == 1; }, TestSupport::patienceMs));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return m_calendar.calls == 1; }, TestSupport::patienceMs));
     coordinator->cancelForAccountReset();
     EXPECT_EQ(coordinator->phase(), Phase::editing);
     EXPECT_FALSE(coordinator->pendingDraft());
