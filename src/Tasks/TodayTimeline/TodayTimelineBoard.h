@@ -4,7 +4,6 @@
 // come from its host, and its writes go out through it, answering whether it stored the change.
 #pragma once
 
-#include "DesignSystem/Rules/TaskCardRules.h"
 #include "Model/Routines/Routine.h"
 #include "Model/Tasks/ExecutionStatus.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -12,6 +11,7 @@
 #include "Tasks/TodayTimeline/TimelineMoveProposal.h"
 #include "Tasks/TodayTimeline/TodayTimelineHost.h"
 #include "Tasks/TodayTimeline/TodayTimelineItems.h"
+#include "Tasks/TodayTimeline/TodayTimelineLane.h"
 #include "Timeline/Creation/TimelineCreationInputs.h"
 #include "Timeline/IntegrationMarkersLoad.h"
 #include "Timeline/RoutineTimelineAction.h"
@@ -37,39 +37,9 @@ public:
     static inline const QString resetMessage = QStringLiteral(
         "A exclusão dos dados locais está em andamento. Aguarde a conclusão antes de fazer alterações.");
 
-    // What a task card shows of its task, kept to tell a task changed in place.
-    struct TaskFace {
-        QString title;
-        ExecutionStatus status = ExecutionStatus::todo;
-        TaskPriority priority = TaskPriority::medium;
-        qint64 plannedDurationSeconds = 0;
-        DesignSystem::TaskCardFacts facts;
-
-        static TaskFace of(const IssueTask& task);
-        bool operator==(const TaskFace&) const = default;
-    };
-
-    // One card of the lane: its key, entry, slot and lane.
-    struct Row {
-        TodayAgendaEntry entry;
-        QString key;
-        IssueTask* task = nullptr;
-        TodayAgendaLanePlacement placement;
-        // The drawn height: two points inside the slot, at least 16.
-        double cardHeight = 0;
-        // The height that takes clicks and drags: a marker's own, else the slot's.
-        double frameHeight = 0;
-        std::optional<TaskFace> face;
-
-        bool operator==(const Row&) const = default;
-    };
-
-    // What the last `changed` changed of the cards: every card, or the cards of `keys` (those
-    // that came, went, or changed what they show or where, selection included).
-    struct Change {
-        bool everyCard = true;
-        QSet<QString> keys;
-    };
+    using TaskFace = TodayTimelineLane::TaskFace;
+    using Row = TodayTimelineLane::Row;
+    using Change = TodayTimelineLane::Change;
 
     struct Day {
         TimelineInterval window;
@@ -165,63 +135,10 @@ private:
     void announce(Change change);
     // Emits `changed` for the cards whose selection may have changed since `selectedBefore`.
     void announceSelection(const QSet<QString>& selectedBefore);
-    // The day's entries of one source (the open tasks, or the markers) in the order read, with
-    // their keys and, for tasks, the task of each.
-    struct EntryPart {
-        QList<TodayAgendaEntry> entries;
-        QStringList keys;
-        QList<IssueTask*> tasks;
-        bool keysOnce = true; // no key twice
-    };
-    // One entry of the lane in order, with what the last layout worked out for it.
-    struct LaneEntry {
-        TodayAgendaEntry entry;
-        QString key;
-        IssueTask* task = nullptr;
-        // Came or changed since the last layout: nothing of it is kept.
-        bool isNew = true;
-        std::optional<std::pair<double, double>> hours; // TodayTimelineScale::cardHours
-        // On the lane only: its measurement and place, and what its card shows.
-        std::optional<TodayAgendaLaneMeasurement> measured;
-        TodayAgendaLanePlacement placed;
-        double cardHeight = 0;
-        double frameHeight = 0;
-        std::optional<TaskFace> face;
-        // This layout moved it, or put it on the lane, or took it off.
-        bool moved = false;
-    };
-    using Lane = QList<LaneEntry>;
-    // What one layout works on: the lane, and whether it may keep what the last worked out.
-    struct Layout {
-        Lane lane;
-        bool reuse = false;
-        bool facesRead = false; // the tasks were given again, so their faces may have changed
-        // The entries that came, went or changed, by key; where those that came or changed are
-        // in the task and marker entries; and those that went or changed as the last layout had
-        // them.
-        QSet<QString> changed;
-        QList<qsizetype> changedTasks;
-        QList<qsizetype> changedMarkers;
-        Lane left;
-    };
-    // The steps of `refresh`, in order.
-    // The markers and their entries, read again only when what they come from changed.
-    void readMarkers(Day& day, const QDateTime& now, bool sameDay, Layout& layout);
-    // The open tasks' entries, read again only when the tasks were given again.
-    void readTasks(Day& day, const QDateTime& now, bool sameDay, Layout& layout);
-    // The entries in order: the last lane with the changed ones taken out and put back where
-    // they now belong, or, afresh, sorted.
-    void sortLane(Layout& layout);
-    void scaleDay(Day& day, Layout& layout) const;
-    // Each card's measurement and place, worked out again only for the cards a change reached.
-    void placeCards(Day& day, Layout& layout) const;
-    // The rows of the lane and what changed of them since the last layout.
-    Change layOutRows(Day& day, Layout& layout, QHash<QString, qsizetype>& rowIndex) const;
-    // Adds to `changed` the keys that came, went or changed between `last` and `fresh`, and
-    // to `came` the indices in `fresh` of those that came or changed.
-    static void addChanges(const EntryPart& last, const EntryPart& fresh, QSet<QString>& changed,
-                           QList<qsizetype>& came);
-    static EntryPart entryPart(QList<TodayAgendaEntry> entries, QList<IssueTask*> tasks = {});
+    // The steps of `refresh` before the lane's layout: the markers, read again only when what
+    // they come from changed, and the open tasks, read again only when given again.
+    void readMarkers(Day& day, const QDateTime& now, bool sameDay);
+    void readTasks(Day& day, const QDateTime& now, bool sameDay);
 
     Platform::UserDefaults& m_defaults;
     TodayTimelineHost& m_host;
@@ -233,13 +150,11 @@ private:
     bool m_localAccountResetInProgress = false;
     IssueTask* m_selectedTask = nullptr;
     Day m_day;
-    Lane m_lane;
-    EntryPart m_markerEntries;
-    EntryPart m_taskEntries;
+    TodayTimelineLane m_lane;
+    TodayTimelineLane::Laid m_laid; // the last layout's rows, index and scale
     // What the markers were last read from, and whether the tasks were given since.
     std::optional<TodayTimelineInputs> m_markersReadFrom;
     bool m_tasksGiven = true;
-    QHash<QString, qsizetype> m_rowIndex; // by key, into m_day.rows
     QTimeZone m_laidOutZone;
     QDateTime m_laidOutAt;
     Change m_change;
