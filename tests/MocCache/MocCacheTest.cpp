@@ -308,4 +308,31 @@ TEST_F(MocCacheTest, ADamagedCacheIsReadAsNoneAndMended)
     }
 }
 
+TEST_F(MocCacheTest, ACacheNothingCanBeWrittenInRunsMocAndKeepsNothing)
+{
+    const Tree tree = makeTree("main");
+    const QString cache = temp.file("cache");
+    // Its folders lead into /proc, where no one, root included, can make a file.
+    const QStringList cases[] = {{"tmp"}, {"results", "manifests"}};
+    qsizetype runs = 0;
+    for (const QStringList& folders : cases) {
+        SCOPED_TRACE(folders.join(' ').toStdString());
+        ASSERT_TRUE(QDir().mkpath(cache));
+        for (const QString& folder : folders) {
+            ASSERT_TRUE(QFile::link("/proc", cache + "/" + folder));
+        }
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            removeOutputs(tree);
+            const Finished finished = runCache(tree);
+            EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
+            EXPECT_EQ(mocRuns(), ++runs);
+            expectWhatMocWrites(tree);
+        }
+        for (const QString& folder : folders) {
+            ASSERT_TRUE(QFile::remove(cache + "/" + folder));
+        }
+        ASSERT_TRUE(QDir(cache).removeRecursively());
+    }
+}
+
 } // namespace

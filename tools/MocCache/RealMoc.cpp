@@ -68,8 +68,8 @@ MocRun runMoc(const std::filesystem::path& moc, const std::vector<std::string>& 
     const int out = scratchFile(scratch);
     const int err = scratchFile(scratch);
     if (out < 0 || err < 0) {
-        std::fprintf(stderr, "orv-moc-cache: no scratch file in %s\n", scratch.c_str());
-        return run;
+        // A cache no file can be made in keeps nothing: moc runs as it would without it.
+        becomeMoc(moc, arguments);
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

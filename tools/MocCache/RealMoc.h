@@ -16,7 +16,8 @@ struct MocRun {
 // moc in this process's place, with its streams as they are: for the runs the cache stays out of.
 [[noreturn]] void becomeMoc(const std::filesystem::path& moc,
                             const std::vector<std::string>& arguments);
-// moc as a child, its streams kept (through files in `scratch`) so that they can be stored too.
+// moc as a child, its streams kept (through files in `scratch`) so that they can be stored too;
+// moc in this process's place when no file can be made there.
 MocRun runMoc(const std::filesystem::path& moc, const std::vector<std::string>& arguments,
               const std::filesystem::path& scratch);
 

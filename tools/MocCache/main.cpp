@@ -98,14 +98,17 @@ keepable(const MocInvocation& invocation, const MocRun& run, const PathPlacehold
     }
     std::vector<ReadFile> read;
     for (const fs::path& file : *listed) {
+        // The digest before the times: a change after the times were read would otherwise
+        // put the new content's digest beside what moc made of the old.
+        const std::optional<std::string> digest =
+            file.is_absolute() ? digests.of(file) : std::nullopt;
         struct stat status {};
-        if (!file.is_absolute() || ::stat(file.c_str(), &status) != 0 ||
-            !before(status.st_mtim, started) || !before(status.st_ctim, started)) {
+        if (!digest || ::stat(file.c_str(), &status) != 0 || !before(status.st_mtim, started) ||
+            !before(status.st_ctim, started)) {
             return std::nullopt;
         }
-        const std::optional<std::string> digest = digests.of(file);
         const std::optional<std::string> hidden = paths.hide(file.string());
-        if (!digest || !hidden || hidden->find('\n') != std::string::npos) {
+        if (!hidden || hidden->find('\n') != std::string::npos) {
             return std::nullopt;
         }
         read.emplace_back(*hidden, *digest);
