@@ -6,18 +6,27 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
 
+#include <algorithm>
+
 ManualTrackerControlState
 ManualTrackerControlState::make(const QList<ActiveTaskSession*>& sessions,
                                 const QList<IssueTask*>& tasks,
                                 const std::optional<QString>& pausedTaskStableID,
                                 const TaskCalendar& calendar, const QDateTime& now)
 {
-    return make(sessions, tasks, pausedTaskStableID, tasksForToday(tasks, calendar, now));
+    IssueTask* paused = nullptr;
+    if (pausedTaskStableID) {
+        const auto found = std::find_if(tasks.cbegin(), tasks.cend(), [&](const IssueTask* task) {
+            return task->stableID() == *pausedTaskStableID;
+        });
+        paused = found == tasks.cend() ? nullptr : *found;
+    }
+    return make(sessions, paused, tasksForToday(tasks, calendar, now));
 }
 
-ManualTrackerControlState ManualTrackerControlState::make(
-    const QList<ActiveTaskSession*>& sessions, const QList<IssueTask*>& tasks,
-    const std::optional<QString>& pausedTaskStableID, QList<IssueTask*> todayTasks)
+ManualTrackerControlState ManualTrackerControlState::make(const QList<ActiveTaskSession*>& sessions,
+                                                          IssueTask* pausedTask,
+                                                          QList<IssueTask*> todayTasks)
 {
     ManualTrackerControlState state;
     state.todayTasks = std::move(todayTasks);
@@ -26,14 +35,9 @@ ManualTrackerControlState ManualTrackerControlState::make(
         state.session = sessions.constFirst();
         return state;
     }
-    if (pausedTaskStableID) {
-        for (IssueTask* task : tasks) {
-            if (task->stableID() == *pausedTaskStableID) {
-                state.kind = Kind::paused;
-                state.pausedTask = task;
-                break;
-            }
-        }
+    if (pausedTask) {
+        state.kind = Kind::paused;
+        state.pausedTask = pausedTask;
     }
     return state;
 }

@@ -27,11 +27,10 @@ struct ManualTrackerControlState {
                                           const QList<IssueTask*>& tasks,
                                           const std::optional<QString>& pausedTaskStableID,
                                           const TaskCalendar& calendar, const QDateTime& now);
-    // The same with today's tasks already picked from `tasks` by `tasksForToday`.
+    // The same with today's tasks already picked by `tasksForToday` and the paused task already
+    // found (none when it is gone or none is paused).
     static ManualTrackerControlState make(const QList<ActiveTaskSession*>& sessions,
-                                          const QList<IssueTask*>& tasks,
-                                          const std::optional<QString>& pausedTaskStableID,
-                                          QList<IssueTask*> todayTasks);
+                                          IssueTask* pausedTask, QList<IssueTask*> todayTasks);
     // The tasks of `tasks` the start menu offers on the day of `now`, in their order.
     static QList<IssueTask*> tasksForToday(const QList<IssueTask*>& tasks,
                                            const TaskCalendar& calendar, const QDateTime& now);

@@ -170,6 +170,23 @@ FetchDescriptor<Item> itemsIn(const Folder* folder)
     return descriptor;
 }
 
+// Items in the folder, or counted 5 to 7, or titled "t" and counted above 3; and not counted
+// 6, a condition beside the alternatives.
+FetchDescriptor<Item> itemsOfAnyGroup(const Folder* folder)
+{
+    using Store::Condition;
+    FetchDescriptor<Item> descriptor = byTitle();
+    const QString count = QStringLiteral("count");
+    descriptor.conditions = {
+        Condition::anyOf({{Condition::relatedTo(QStringLiteral("folder"), folder)},
+                          {Condition::compare(count, Condition::Op::greaterOrEqual, 5),
+                           Condition::compare(count, Condition::Op::lessOrEqual, 7)},
+                          {Condition::is(QStringLiteral("title"), QStringLiteral("t")),
+                           Condition::compare(count, Condition::Op::greater, 3)}}),
+        Condition::compare(count, Condition::Op::notEqual, 6)};
+    return descriptor;
+}
+
 } // namespace
 
 TEST_F(LiveQueryTest, SavedRowsAreAppliedAsAFreshFetchWouldReadThem)
@@ -202,6 +219,8 @@ TEST_F(LiveQueryTest, SavedRowsAreAppliedAsAFreshFetchWouldReadThem)
         {"without parent", std::make_unique<LiveQuery<Item>>(context(), itemsWithoutParent()),
          true},
         {"in the folder", std::make_unique<LiveQuery<Item>>(context(), itemsIn(folder)), true},
+        {"of any group", std::make_unique<LiveQuery<Item>>(context(), itemsOfAnyGroup(folder)),
+         true},
         {"the first three counted", std::make_unique<LiveQuery<Item>>(context(), firstThree),
          false},
     };
@@ -209,6 +228,7 @@ TEST_F(LiveQueryTest, SavedRowsAreAppliedAsAFreshFetchWouldReadThem)
     tracked.takeDifference();
     for (auto& q : queries)
         q.live->results();
+    EXPECT_EQ(titles(queries[3].live->results()), (QStringList{"a", "b", "c"}));
 
     Item* inserted = nullptr;
     struct Case {

@@ -110,21 +110,31 @@ void MainWindowLifecycle::windowShown(bool isKey)
     runIfPresent(m_work.migrateLegacyProjectStructure);
     runIfPresent(m_work.synchronizeTagDefinitions);
     runIfPresent(m_work.migrateLegacyLocalizedContent);
-    m_taskTagNames = TaskLogic::allTags(m_state.queries().tasks());
+    afterFirstFrame([this] { m_taskTagNames = TaskLogic::allTags(m_state.queries().tasks()); });
     if (!m_services.flags.isIsolated()) {
         startRuntimeServices();
         runIfPresent(m_work.maybeAutoOrganizeDay);
         if (!m_services.runtimeServices.lifecycle().didEvaluateLaunchNotification) {
             m_services.runtimeServices.setDidEvaluateLaunchNotification(true);
-            NoActiveTaskNotificationScheduler::schedule(
-                NoActiveTaskNotificationTrigger::launch, m_state.queries().tasks(),
-                m_services.notificationCenter, Platform::UserDefaults::standard(), false,
-                TaskCalendar::current(), m_state.screenContext().clock().now().toLocalTime());
+            afterFirstFrame([this] {
+                NoActiveTaskNotificationScheduler::schedule(
+                    NoActiveTaskNotificationTrigger::launch, m_state.queries().tasks(),
+                    m_services.notificationCenter, Platform::UserDefaults::standard(), false,
+                    TaskCalendar::current(), m_state.screenContext().clock().now().toLocalTime());
+            });
         }
         startStartupTask();
         runIfPresent(m_work.checkForAppUpdate);
     }
     consumeNavigatorRequests();
+}
+
+void MainWindowLifecycle::afterFirstFrame(std::function<void()> step)
+{
+    if (m_work.afterFirstFrame)
+        m_work.afterFirstFrame(std::move(step));
+    else
+        step();
 }
 
 void MainWindowLifecycle::windowKeyChanged(bool isKey)

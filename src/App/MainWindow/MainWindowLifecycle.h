@@ -64,6 +64,7 @@ private:
     void openQuickCapture() override;
 
     void ensureSettings();
+    void afterFirstFrame(std::function<void()> step);
     void startRuntimeServices();
     void startStartupTask();
     void restartPeriodicOrganizer();

@@ -20,4 +20,7 @@ struct MainWindowStartupWork {
     std::function<void()> organizeDay;
     // Announces a newer release known from an earlier check, then checks when one is due.
     std::function<void()> checkForAppUpdate;
+    // Runs a step that reads every task once the window's first frame is painted; without
+    // it, such a step runs at once.
+    std::function<void(std::function<void()>)> afterFirstFrame;
 };

@@ -213,7 +213,9 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 
 // The start-up upkeep, each step of which reads every task, left until the first frame is
 // painted, in its order: the backup (its file written on a worker), the legacy migrations,
-// the tag definitions, the day's automatic organisation and the plan of the task reminders.
+// the tag definitions, the day's automatic organisation and the plan of the task reminders;
+// the window's own steps that read every task wait with them. The first frame reads only
+// today's tasks.
 MainWindowStartupWork MainWindow::startupWork()
 {
     const StartupUpkeep::Inputs upkeep{m_services.modelContext, Platform::UserDefaults::standard(),
@@ -227,6 +229,9 @@ MainWindowStartupWork MainWindow::startupWork()
           &work.migrateLegacyLocalizedContent, &work.maybeAutoOrganizeDay,
           &work.synchronizeTaskNotifications})
         *step = m_firstFrame.wrap(std::move(*step));
+    work.afterFirstFrame = [this](std::function<void()> step) {
+        m_firstFrame.wrap(std::move(step))();
+    };
     work.checkForAppUpdate = [this] {
         AppUpdateService& updates = AppUpdateService::shared();
         AppUpdateServiceNotices notices(updates);

@@ -152,18 +152,20 @@ const QList<IssueTask*>& ManualTrackerControl::todayTasks()
     if (m_todayTasksDay && m_todayTasksDay->contains(now) &&
         m_todayTasksZone == calendar.timeZone())
         return m_todayTasks;
+    const TaskCalendar::Day day = calendar.dayContaining(now);
     m_todayTasks =
-        ManualTrackerControlState::tasksForToday(m_state.queries().tasks(), calendar, now);
-    m_todayTasksDay = calendar.dayContaining(now);
+        ManualTrackerControlState::tasksForToday(m_state.queries().dayTasks(day), calendar, now);
+    m_todayTasksDay = day;
     m_todayTasksZone = calendar.timeZone();
     return m_todayTasks;
 }
 
 void ManualTrackerControl::refresh()
 {
-    m_shown = ManualTrackerControlState::make(m_sessions->results(), m_state.queries().tasks(),
-                                              TrackerPreferences::pausedTaskStableID(m_defaults),
-                                              todayTasks());
+    const std::optional<QString> pausedID = TrackerPreferences::pausedTaskStableID(m_defaults);
+    m_shown = ManualTrackerControlState::make(
+        m_sessions->results(), pausedID ? m_state.queries().task(*pausedID) : nullptr,
+        todayTasks());
     using Kind = ManualTrackerControlState::Kind;
     const bool running = m_shown.kind == Kind::running;
     const bool paused = m_shown.kind == Kind::paused;

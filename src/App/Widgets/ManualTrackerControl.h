@@ -1,10 +1,11 @@
 // The toolbar's manual timer: the running task with its elapsed time, "Pausar" and "Parar"; the
 // paused task with "Retomar", the "Trocar" menu and the clear button; or the "Iniciar" menu of
 // today's tasks, a plain message when there are none. Drawn afresh from the running timers, the
-// window's tasks and settings and the paused preference whenever one of them changes. Today's
-// tasks are picked from all of them again only when the window's tasks changed, a timer command
-// ran or the day is another than the one they were picked for; a search or any other change
-// of the window leaves them. Nothing here saves: the context's autosave writes what the timer
+// window's tasks of the day, its settings and the paused preference whenever one of them
+// changes; the paused task is looked up alone, so the first frame reads no other day's tasks.
+// Today's tasks are picked again only when the window's tasks changed, a timer command ran or
+// the day is another than the one they were picked for; a search or any other change of the
+// window leaves them. Nothing here saves: the context's autosave writes what the timer
 // commands leave pending.
 #pragma once
 

@@ -42,6 +42,8 @@ public:
             const qint64 ms = instant.toMSecsSinceEpoch();
             return instant.isValid() && ms >= startMs && ms < endMs;
         }
+        // The same day with the same bounds, so in the same time zone.
+        bool operator==(const Day&) const = default;
     };
     Day dayContaining(const QDateTime& instant) const;
     // From the first instant of the week that holds `instant` to the first instant of the

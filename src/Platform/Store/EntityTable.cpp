@@ -402,29 +402,57 @@ Result<qint64, StoreError> EntityTable::largestRowIdEverUsed()
             .arg(m_entity.name, s.errorMessage())});
 }
 
+// `c` in SQL, its values appended to `values`; false, with `error`, for a key the model lacks.
+bool EntityTable::appendClause(const Condition& c, QString& sql, QList<QVariant>& values,
+                               QString& error) const
+{
+    if (c.isAnyOf) {
+        QStringList groups;
+        for (const auto& group : c.groups) {
+            QStringList clauses;
+            for (const Condition& one : group) {
+                QString clause;
+                if (!appendClause(one, clause, values, error))
+                    return false;
+                clauses << clause;
+            }
+            groups << (clauses.isEmpty() ? QStringLiteral("1")
+                                         : QLatin1Char('(') + clauses.join(QLatin1String(" AND ")) +
+                                               QLatin1Char(')'));
+        }
+        sql += groups.isEmpty()
+                   ? QStringLiteral("0")
+                   : QLatin1Char('(') + groups.join(QLatin1String(" OR ")) + QLatin1Char(')');
+        return true;
+    }
+    const bool known = c.comparesRelationship ? m_entity.relationshipIndex(c.key) >= 0
+                                              : m_entity.attributeIndex(c.key) >= 0;
+    if (!known) {
+        error = QStringLiteral("%1 has no stored property %2").arg(m_entity.name, c.key);
+        return false;
+    }
+    const QVariant value =
+        c.comparesRelationship ? (c.object ? QVariant(c.object->rowId()) : QVariant()) : c.value;
+    if (value.isNull() && (c.op == Condition::Op::equal || c.op == Condition::Op::notEqual)) {
+        sql += quoted(c.key) + (c.op == Condition::Op::equal ? QStringLiteral(" IS NULL")
+                                                             : QStringLiteral(" IS NOT NULL"));
+        return true;
+    }
+    sql += QStringLiteral("%1 %2 ?").arg(quoted(c.key), QLatin1String(sqlOperator(c.op)));
+    values << value;
+    return true;
+}
+
 std::unique_ptr<SqlStatement> EntityTable::selectWhere(const QList<Condition>& conditions,
                                                        QString& error)
 {
     QStringList clauses;
     QList<QVariant> values;
     for (const auto& c : conditions) {
-        const bool known = c.comparesRelationship ? m_entity.relationshipIndex(c.key) >= 0
-                                                  : m_entity.attributeIndex(c.key) >= 0;
-        if (!known) {
-            error = QStringLiteral("%1 has no stored property %2").arg(m_entity.name, c.key);
+        QString clause;
+        if (!appendClause(c, clause, values, error))
             return nullptr;
-        }
-        const QVariant value = c.comparesRelationship
-                                   ? (c.object ? QVariant(c.object->rowId()) : QVariant())
-                                   : c.value;
-        if (value.isNull() && (c.op == Condition::Op::equal || c.op == Condition::Op::notEqual)) {
-            clauses << quoted(c.key) + (c.op == Condition::Op::equal
-                                            ? QStringLiteral(" IS NULL")
-                                            : QStringLiteral(" IS NOT NULL"));
-            continue;
-        }
-        clauses << QStringLiteral("%1 %2 ?").arg(quoted(c.key), QLatin1String(sqlOperator(c.op)));
-        values << value;
+        clauses << clause;
     }
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(m_selectColumns, m_quotedName);
     if (!clauses.isEmpty())

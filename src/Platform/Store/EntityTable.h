@@ -41,6 +41,8 @@ public:
     std::unique_ptr<SqlStatement> selectWhere(const QList<Condition>& conditions, QString& error);
 
 private:
+    bool appendClause(const Condition& condition, QString& sql, QList<QVariant>& values,
+                      QString& error) const;
     void bindRow(const PersistentModel& object, SqlStatement& statement, int first) const;
     // Binds column `column` (counted after the row id) of `object` at parameter `index`.
     void bindColumn(const PersistentModel& object, int column, SqlStatement& statement,

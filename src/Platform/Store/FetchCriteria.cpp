@@ -99,23 +99,34 @@ FetchCriteria::FetchCriteria(const EntityDescription& entity, FetchRequest reque
 
 bool FetchCriteria::meetsConditions(const PersistentModel& object) const
 {
-    auto& mutableObject = const_cast<PersistentModel&>(object);
-    for (const auto& c : m_request.conditions) {
-        if (c.comparesRelationship) {
-            const int index = m_entity->relationshipIndex(c.key);
-            if (index < 0)
-                return false;
-            const ToOneSlot* slot = m_entity->relationships[size_t(index)].toOneSlot(mutableObject);
-            if (object.resolveToOne(*slot) != c.object)
-                return false;
-            continue;
-        }
-        const int index = m_entity->attributeIndex(c.key);
-        if (index < 0 ||
-            !satisfies(m_entity->attributes[size_t(index)].value(object), c.op, c.value))
+    return meetsAll(m_request.conditions, object);
+}
+
+bool FetchCriteria::meetsAll(const QList<Condition>& conditions,
+                             const PersistentModel& object) const
+{
+    return std::all_of(conditions.cbegin(), conditions.cend(),
+                       [&](const Condition& c) { return meets(c, object); });
+}
+
+bool FetchCriteria::meets(const Condition& c, const PersistentModel& object) const
+{
+    if (c.isAnyOf)
+        return std::any_of(c.groups.cbegin(), c.groups.cend(), [&](const auto& group) {
+            return std::all_of(group.cbegin(), group.cend(),
+                               [&](const Condition& one) { return meets(one, object); });
+        });
+    if (c.comparesRelationship) {
+        const int index = m_entity->relationshipIndex(c.key);
+        if (index < 0)
             return false;
+        auto& mutableObject = const_cast<PersistentModel&>(object);
+        const ToOneSlot* slot = m_entity->relationships[size_t(index)].toOneSlot(mutableObject);
+        return object.resolveToOne(*slot) == c.object;
     }
-    return true;
+    const int index = m_entity->attributeIndex(c.key);
+    return index >= 0 &&
+           satisfies(m_entity->attributes[size_t(index)].value(object), c.op, c.value);
 }
 
 bool FetchCriteria::admits(const PersistentModel& object) const

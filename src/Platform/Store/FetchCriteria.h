@@ -31,6 +31,9 @@ public:
     void sort(QList<PersistentModel*>& objects) const;
 
 private:
+    bool meetsAll(const QList<Condition>& conditions, const PersistentModel& object) const;
+    bool meets(const Condition& condition, const PersistentModel& object) const;
+
     FetchCriteria(const EntityDescription& entity, FetchRequest request,
                   QList<std::pair<int, bool>> keys);
 

@@ -1,11 +1,13 @@
-// What a fetch asks for: conditions the store can answer from the file, an optional
-// predicate over loaded records, sort keys and a limit.
+// What a fetch asks for: conditions the store can answer from the file (all of them hold; an
+// `anyOf` condition holds when one of its groups does), an optional predicate over loaded
+// records, sort keys and a limit.
 #pragma once
 
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <vector>
 
 namespace Store {
 
@@ -19,6 +21,9 @@ struct Condition {
     QVariant value; // a null value with equal / notEqual means "is none" / "is set"
     const PersistentModel* object = nullptr;
     bool comparesRelationship = false;
+    // Made by `anyOf`, which uses none of the members above.
+    bool isAnyOf = false;
+    std::vector<std::vector<Condition>> groups;
 
     static Condition is(const QString& key, const QVariant& value)
     {
@@ -32,6 +37,14 @@ struct Condition {
     static Condition relatedTo(const QString& relationship, const PersistentModel* object)
     {
         return {relationship, Op::equal, {}, object, true};
+    }
+    // Every condition of at least one of `groups` holds; with no group, none does.
+    static Condition anyOf(std::vector<std::vector<Condition>> groups)
+    {
+        Condition c;
+        c.isAnyOf = true;
+        c.groups = std::move(groups);
+        return c;
     }
 };
 

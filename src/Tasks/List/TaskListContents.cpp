@@ -24,6 +24,12 @@ QList<IssueTask*> visibleTasks(const QList<IssueTask*>& tasks,
         chips, TaskLogic::filteredTasks(tasks, filter, searchText, calendar, now), calendar, now);
 }
 
+bool listsOnlyDayTasks(const std::optional<TaskFilter>& selectedFilter)
+{
+    return selectedFilter.value_or(TaskFilter(TaskFilter::Kind::today)).kind() ==
+           TaskFilter::Kind::today;
+}
+
 QList<IssueTask*> todayPageTasks(const QList<IssueTask*>& tasks, const QString& searchText,
                                  const QList<TaskFilterChip>& chips, const TaskCalendar& calendar,
                                  const QDateTime& now)

@@ -27,6 +27,10 @@ QList<IssueTask*> visibleTasks(const QList<IssueTask*>& tasks,
                                const QString& searchText, const QList<TaskFilterChip>& chips,
                                const TaskCalendar& calendar, const QDateTime& now);
 
+// Whether the destination lists only tasks of today (DayTaskQuery), so its lists can be made
+// from those alone: Today does; no destination reads as Today.
+bool listsOnlyDayTasks(const std::optional<TaskFilter>& selectedFilter);
+
 // Today's open tasks, then those finished today (calendar mirrors and tasks without a
 // completion time left out), searched, joined and then narrowed by the chips.
 QList<IssueTask*> todayPageTasks(const QList<IssueTask*>& tasks, const QString& searchText,

@@ -54,10 +54,16 @@ void TaskListPageModel::show(const TaskFilter& destination)
 
 const QList<IssueTask*>& TaskListPageModel::tasks() const
 {
-    if (std::exchange(m_tasksStale, false))
+    if (std::exchange(m_tasksStale, false)) {
+        const TaskCalendar calendar = TaskCalendar::current();
+        const QDateTime now = m_host.screenContext().clock().now().toLocalTime();
+        const WorkspaceQueries& queries = m_host.queries();
         m_tasks = TaskListContents::visibleTasks(
-            m_host.queries().tasks(), m_host.selectedFilter(), searchText(), activeChips(),
-            TaskCalendar::current(), m_host.screenContext().clock().now().toLocalTime());
+            TaskListContents::listsOnlyDayTasks(m_host.selectedFilter())
+                ? queries.dayTasks(calendar.dayContaining(now))
+                : queries.tasks(),
+            m_host.selectedFilter(), searchText(), activeChips(), calendar, now);
+    }
     return m_tasks;
 }
 
@@ -92,9 +98,10 @@ QList<IssueTask*> TaskListPageModel::dayTasks() const
 {
     if (!m_allowsBoardView)
         return {};
-    return TaskListContents::todayPageTasks(m_host.queries().tasks(), searchText(), activeChips(),
-                                            TaskCalendar::current(),
-                                            m_host.screenContext().clock().now().toLocalTime());
+    const TaskCalendar calendar = TaskCalendar::current();
+    const QDateTime now = m_host.screenContext().clock().now().toLocalTime();
+    return TaskListContents::todayPageTasks(m_host.queries().dayTasks(calendar.dayContaining(now)),
+                                            searchText(), activeChips(), calendar, now);
 }
 
 #include "moc_TaskListPageModel.cpp"
