@@ -19,13 +19,14 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
 #include "Bible/Widgets/Sources/BibleLegalNoticesView.h"
 #include "BibleKit/Engine/BibleEngine.h"
-#include "DesignSystem/Theme/AppPalette.h"
 #include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Theme/AppPalette.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 
 #include "ScreenRenders.h"
+#include "ShippedBibleChecks.h"
 #include "TestWait.h"
 
 #include <QAccessible>
@@ -57,8 +58,19 @@ protected:
         defaults = Platform::UserDefaults::makeInMemory().release();
         language = new Platform::ScriptedLanguageModel;
         control = new Assistant::VelmoSkillControl(*defaults, [] { return false; });
+        // The program's start, over the run's shared proofs and restored pack.
+        runtime = new BibleRuntime(
+            [](bool) {
+                const TestSupport::ShippedBibleCheckTurn turn;
+                return BibleShippedRuntime::build(
+                    TestSupport::restoredShippedBiblePacks(),
+                    QDir(BibleRuntime::automationTranslationDirectory())
+                        .filePath(QStringLiteral("Translations")),
+                    TestSupport::shippedBibleProofs());
+            },
+            BibleReadScheduler::makeWorker());
         model = new BibleFeatureModel(
-            BibleFeatureModel::Services{BibleShippedRuntime::shared(),
+            BibleFeatureModel::Services{*runtime,
                                         BibleReadScheduler::shared(),
                                         BibleShippedRuntime::catalogue(),
                                         {{*language, *control}, *defaults},
@@ -73,6 +85,7 @@ protected:
     static void TearDownTestSuite()
     {
         delete model;
+        delete runtime;
         delete control;
         delete language;
         delete defaults;
@@ -148,6 +161,7 @@ protected:
     static inline Platform::UserDefaults* defaults = nullptr;
     static inline Platform::ScriptedLanguageModel* language = nullptr;
     static inline Assistant::VelmoSkillControl* control = nullptr;
+    static inline BibleRuntime* runtime = nullptr;
     static inline BibleFeatureModel* model = nullptr;
     static inline bool loaded = false;
     std::unique_ptr<QWidget> window;
@@ -181,10 +195,10 @@ TEST_F(BibleSourcesViewTest, ThePageListsExactlyTheShippedDatasetsWithTheNotices
     EXPECT_EQ(noticed, shipped);
 
     // The sections follow the fixed order, each once.
-    const QStringList order{QStringLiteral("Traduções"), QStringLiteral("Textos originais e gramática"),
-                            QStringLiteral("Dicionários"),
-                            QStringLiteral("Notas de estudo e de tradução"),
-                            QStringLiteral("Passagens relacionadas")};
+    const QStringList order{
+        QStringLiteral("Traduções"), QStringLiteral("Textos originais e gramática"),
+        QStringLiteral("Dicionários"), QStringLiteral("Notas de estudo e de tradução"),
+        QStringLiteral("Passagens relacionadas")};
     const QStringList titles = view->sectionTitles();
     EXPECT_EQ(titles, order) << titles.join(", ").toStdString();
     EXPECT_TRUE(view->sizeValue()->text().endsWith(QStringLiteral(" MB")))
@@ -348,23 +362,21 @@ TEST_F(BibleSourcesViewTest, TheNoticesRendererStylesOnlyBulletsAndParagraphs)
         if (label->text().contains(u"example.org"))
             linked = label;
     }
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("Fontes dos **dados**"),
-                                  QStringLiteral("Bíblia Livre"),
-                                  QStringLiteral("Licença: CC BY 4.0"),
-                                  QStringLiteral("Veja o site"),
-                                  QStringLiteral("Um parágrafo com código que continua. "
-                                                 "### não é título")}));
+    EXPECT_EQ(shown,
+              (QStringList{QStringLiteral("Fontes dos **dados**"), QStringLiteral("Bíblia Livre"),
+                           QStringLiteral("Licença: CC BY 4.0"), QStringLiteral("Veja o site"),
+                           QStringLiteral("Um parágrafo com código que continua. "
+                                          "### não é título")}));
     EXPECT_EQ(formats, (QList<Qt::TextFormat>{Qt::PlainText, Qt::PlainText, Qt::RichText,
-                                               Qt::RichText, Qt::RichText}));
+                                              Qt::RichText, Qt::RichText}));
     // The emphasis is drawn as emphasis; the link's address is kept only behind its text.
     EXPECT_TRUE(notices->findChildren<QLabel*>().at(3)->text().contains(u"italic"));
     ASSERT_TRUE(linked);
     EXPECT_TRUE(linked->text().contains(QStringLiteral("href=\"https://example.org/fonte\"")));
     emit linked->linkActivated(QStringLiteral("https://example.org/fonte"));
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/fonte"))});
-    render(QStringLiteral("bible-legal-notices"), [notices](int width) {
-        return notices->layout()->totalHeightForWidth(width) + 4;
-    });
+    render(QStringLiteral("bible-legal-notices"),
+           [notices](int width) { return notices->layout()->totalHeightForWidth(width) + 4; });
 }
 
 TEST_F(BibleSourcesViewTest, EvidenceCardsAndContentBadgesOnTheShippedStudyOfJohnThreeSixteen)
@@ -408,17 +420,21 @@ TEST_F(BibleSourcesViewTest, EvidenceCardsAndContentBadgesOnTheShippedStudyOfJoh
     show(gallery, 1024);
 
     EXPECT_EQ(made[1]->text(), QStringLiteral("ANÁLISE"));
-    EXPECT_EQ(accessibleText(made[1], QAccessible::Name),
-              QStringLiteral("Tipo de conteúdo: Análise. Gramática e dicionário. Mostram as possibilidades de cada palavra, mas não decidem o sentido do versículo."));
-    EXPECT_EQ(made[2]->toolTip(), QStringLiteral("Notas em que um estudioso escolheu um sentido. Ajudam muito, mas devem ser conferidas com o texto."));
+    EXPECT_EQ(
+        accessibleText(made[1], QAccessible::Name),
+        QStringLiteral(
+            "Tipo de conteúdo: Análise. Gramática e dicionário. Mostram as possibilidades de cada palavra, mas não decidem o sentido do versículo."));
+    EXPECT_EQ(
+        made[2]->toolTip(),
+        QStringLiteral(
+            "Notas em que um estudioso escolheu um sentido. Ajudam muito, mas devem ser conferidas com o texto."));
     EXPECT_EQ(withoutReference->findChild<DesignSystem::BrandSectionLabel*>()->text(),
               QStringLiteral("[E12] Estrutura sintática MACULA"));
     EXPECT_FALSE(withoutReference->findChild<QLabel*>(QStringLiteral("evidenceReference")));
     EXPECT_EQ(withoutReference->width(), gallery->width() - 40)
         << "the card spans the column without its reference";
-    render(QStringLiteral("bible-evidence-cards"), [gallery](int width) {
-        return gallery->layout()->totalHeightForWidth(width) + 4;
-    });
+    render(QStringLiteral("bible-evidence-cards"),
+           [gallery](int width) { return gallery->layout()->totalHeightForWidth(width) + 4; });
 }
 
 TEST_F(BibleSourcesViewTest, AFooterNamesTheDatasetAndLicenceAndReadsTheRawFieldsAloud)
@@ -460,8 +476,8 @@ TEST_F(BibleSourcesViewTest, AFooterNamesTheDatasetAndLicenceAndReadsTheRawField
 
 TEST_F(BibleSourcesViewTest, TheMorphologyPopoverExplainsEachPartAndWhatMorphologyIs)
 {
-    const auto tokens = model->engine()->originalTokens(
-        BibleKit::BibleReference(QStringLiteral("JHN"), 3, 16));
+    const auto tokens =
+        model->engine()->originalTokens(BibleKit::BibleReference(QStringLiteral("JHN"), 3, 16));
     ASSERT_TRUE(tokens);
     // The verse's first verb, ἠγάπησεν ("loved").
     std::optional<BibleKit::OriginalToken> loved;
@@ -520,8 +536,11 @@ TEST_F(BibleSourcesViewTest, TheMorphologyPopoverExplainsEachPartAndWhatMorpholo
     QStringList missingTexts;
     for (QLabel* label : missing.findChildren<QLabel*>())
         missingTexts << label->text();
-    EXPECT_EQ(missingTexts, (QStringList{QStringLiteral("Morfologia não informada"),
-                                         QStringLiteral("A fonte não associou um código morfológico auditado a esta palavra.")}));
+    EXPECT_EQ(
+        missingTexts,
+        (QStringList{QStringLiteral("Morfologia não informada"),
+                     QStringLiteral(
+                         "A fonte não associou um código morfológico auditado a esta palavra.")}));
 
     // A code the decoder cannot expand still shows, with the sentence for a kept code.
     BibleKit::Morphology unknown = *loved->morphology;

@@ -13,9 +13,6 @@ namespace BibleShippedRuntime {
 
 BibleResult<BibleRuntime::Engine> build(bool isRunningForAutomation)
 {
-    auto seed = BibleBundledCorpus::descriptor();
-    if (!seed)
-        return seed.error();
     auto base = BibleRuntime::baseDirectory(isRunningForAutomation);
     if (!base)
         return base.error();
@@ -23,8 +20,18 @@ BibleResult<BibleRuntime::Engine> build(bool isRunningForAutomation)
     // took seconds of every start.
     const BibleValidationProofs proofs(
         QDir(base.value()).filePath(QStringLiteral("shipped-data-proofs.json")));
-    auto crossReferences = BibleBundledCorpus::crossReferenceDescriptor(
-        QDir(base.value()).filePath(QStringLiteral("Bundled")), &proofs);
+    return build(QDir(base.value()).filePath(QStringLiteral("Bundled")),
+                 QDir(base.value()).filePath(QStringLiteral("Translations")), proofs);
+}
+
+BibleResult<BibleRuntime::Engine> build(const QString& bundledFolder,
+                                        const QString& translationsFolder,
+                                        const BibleValidationProofs& proofs)
+{
+    auto seed = BibleBundledCorpus::descriptor();
+    if (!seed)
+        return seed.error();
+    auto crossReferences = BibleBundledCorpus::crossReferenceDescriptor(bundledFolder, &proofs);
     if (!crossReferences)
         return crossReferences.error();
     auto academic = BibleBundledCorpus::academicDescriptor();
@@ -33,13 +40,12 @@ BibleResult<BibleRuntime::Engine> build(bool isRunningForAutomation)
     auto packs = BibleBundledCorpus::optionalTranslationPacks();
     if (!packs)
         return packs.error();
-    const QString translations = QDir(base.value()).filePath(QStringLiteral("Translations"));
     const LicenseRegistry& registry = LicenseRegistry::reviewedFoundation();
     BibleEngine::TranslationStores stores;
     for (const BibleOptionalTranslationPack& pack : packs.value()) {
         // A pack that is missing or does not verify is simply not offered.
         auto store =
-            BibleOptionalTranslationInstaller::installedStore(pack, translations, registry);
+            BibleOptionalTranslationInstaller::installedStore(pack, translationsFolder, registry);
         if (store && store.value())
             stores.emplace(pack.id, std::shared_ptr<const BibleStore>(std::move(store.value())));
     }
@@ -54,7 +60,9 @@ BibleResult<BibleRuntime::Engine> build(bool isRunningForAutomation)
 
 BibleRuntime& shared()
 {
-    static BibleRuntime* runtime = new BibleRuntime(build, BibleReadScheduler::makeWorker());
+    static BibleRuntime* runtime =
+        new BibleRuntime([](bool isRunningForAutomation) { return build(isRunningForAutomation); },
+                         BibleReadScheduler::makeWorker());
     return *runtime;
 }
 

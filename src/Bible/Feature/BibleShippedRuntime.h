@@ -9,9 +9,18 @@
 #include "Bible/Feature/BibleRuntime.h"
 #include "Bible/Feature/BibleShippedCatalogue.h"
 
+namespace BibleKit {
+class BibleValidationProofs;
+}
+
 namespace BibleShippedRuntime {
 
 BibleKit::BibleResult<BibleRuntime::Engine> build(bool isRunningForAutomation);
+// The same start over the given folders, with the given proofs of earlier checks: the program
+// keeps them in its base folder, the tests beside the build's data folder.
+BibleKit::BibleResult<BibleRuntime::Engine> build(const QString& bundledFolder,
+                                                  const QString& translationsFolder,
+                                                  const BibleKit::BibleValidationProofs& proofs);
 // The process's runtime, made on first use and kept to the end of the process.
 BibleRuntime& shared();
 BibleShippedCatalogue catalogue();
