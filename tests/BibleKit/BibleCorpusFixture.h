@@ -28,11 +28,15 @@ inline void writeTestFile(const QString& path, const QByteArray& data)
 }
 
 // A writable database at a fresh path, with the given schema migrated and the statements run.
+// A fixture need not outlive a crash, and its 300,001-row packs outgrow SQLite's default cache:
+// written unsynced and in memory until the end, it takes a fraction of the time.
 inline void writeDatabase(const QString& path, const QList<BibleSQLiteMigration>& migrations,
                           qint64 currentVersion, const QStringList& statements)
 {
     BibleResult<std::unique_ptr<SQLiteDatabase>> database = SQLiteDatabase::open(path, false);
     ASSERT_TRUE(database) << database.error().description().toStdString();
+    for (const char* pragma : {"PRAGMA synchronous = OFF;", "PRAGMA cache_size = -262144;"})
+        ASSERT_TRUE(database.value()->execute(QString::fromLatin1(pragma)));
     BibleResult<void> migrated = database.value()->migrate(migrations, currentVersion);
     ASSERT_TRUE(migrated) << migrated.error().description().toStdString();
     for (const QString& statement : statements) {

@@ -35,6 +35,7 @@ protected:
                                "'2026.1', 1700000000, 1700000000, 'completed', 300001);");
         writeDatabase(seedPath, BibleCrossReferenceSQLiteSchema::migrations(),
                       BibleCrossReferenceSQLiteSchema::currentVersion, rows);
+        seedDigest = SHA256Checksum::digest(seedPath).value();
     }
 
     static void TearDownTestSuite()
@@ -59,8 +60,9 @@ protected:
     {
         return BibleEvidencePackManifest(QStringLiteral("velmo-bible-cross-references"),
                                          QStringLiteral("2026.1"), 1, utcSeconds(1700000000),
-                                         SHA256Checksum::digest(path).value(), testDatasets(),
-                                         relationshipCount, ranges, negative);
+                                         path == seedPath ? seedDigest
+                                                          : SHA256Checksum::digest(path).value(),
+                                         testDatasets(), relationshipCount, ranges, negative);
     }
 
     BibleResult<void> validate(const QString& path, const BibleEvidencePackManifest& declared)
@@ -87,6 +89,8 @@ protected:
 
     static inline QTemporaryDir* shared = nullptr;
     static inline QString seedPath;
+    // The seed is not changed, so its digest is taken once.
+    static inline QString seedDigest;
     QTemporaryDir folder;
 };
 
