@@ -137,8 +137,11 @@ protected:
                     const QString part =
                         positions.size() > 1 ? QStringLiteral("-%1").arg(shot + 1) : QString();
                     const QString file = TestSupport::screenRenderFile(name + part, scheme, width);
-                    TestSupport::saveScreenRender(window->grab(), file);
-                    TestSupport::expectReadable(*window, file);
+                    EXPECT_EQ(TestSupport::savedScreenWalk(*window, file)
+                                  .findings.join(u'\n')
+                                  .toStdString(),
+                              "")
+                        << file.toStdString();
                 }
             }
     }
@@ -152,8 +155,9 @@ protected:
             settle();
             const QString file =
                 name + u'-' + TestSupport::appearanceName(scheme) + QStringLiteral(".png");
-            TestSupport::saveScreenRender(widget->grab(), file);
-            TestSupport::expectReadable(*widget, file);
+            EXPECT_EQ(
+                TestSupport::savedScreenWalk(*widget, file).findings.join(u'\n').toStdString(), "")
+                << file.toStdString();
         }
         widget->setPalette(before);
     }

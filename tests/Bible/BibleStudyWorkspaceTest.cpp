@@ -33,8 +33,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -151,7 +151,11 @@ protected:
                                  40;
                 workspace->resize(width, std::max(900, tall));
                 settle();
-                TestSupport::saveScreenRender(workspace->grab(), file);
+                EXPECT_EQ(TestSupport::savedScreenWalk(*workspace, file)
+                              .findings.join(u'\n')
+                              .toStdString(),
+                          "")
+                    << file.toStdString();
                 if (detail) {
                     TestSupport::saveScreenRender(
                         detail->grab(),
@@ -159,7 +163,6 @@ protected:
                                                           QStringLiteral("-detail"),
                                                       scheme, width));
                 }
-                TestSupport::expectReadable(*workspace, file);
                 for (QLabel* label : column->findChildren<QLabel*>()) {
                     if (label->isVisible() && !label->wordWrap()) {
                         EXPECT_LE(label->sizeHint().width(), label->width() + 1)
@@ -481,9 +484,9 @@ TEST_F(BibleStudyWorkspaceTest, GenesisThirteenThreeShowsTheHebrewVariantsReadin
     for (QLabel* label : witnesses->findChildren<QLabel*>())
         shown << label->text();
     // Read "his tent", written "her tent": both shown as words, without their morpheme marks.
-    for (const QString& line : {QString(*variant.reading).remove(u'/'),
-                                QString(*variant.note).remove(u'/'),
-                                QStringLiteral("Hebraico — gramática de cada palavra")})
+    for (const QString& line :
+         {QString(*variant.reading).remove(u'/'), QString(*variant.note).remove(u'/'),
+          QStringLiteral("Hebraico — gramática de cada palavra")})
         EXPECT_TRUE(shown.contains(line)) << line.toStdString();
     render(QStringLiteral("genesis-13-3-witness"), witnesses);
 }

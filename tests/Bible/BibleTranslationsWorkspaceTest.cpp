@@ -2,12 +2,12 @@
 // World English Bible beside the Greek, rendered in both appearances at 1024 and 1920 px with
 // the chooser above; verses ticked by keyboard in the chapter's list and read by a screen
 // reader; a load overtaken by another tick or by leaving the workspace changes nothing.
+#include "Bible/Widgets/Comparison/BibleTranslationsWorkspace.h"
 #include "Bible/Feature/BibleShippedRuntime.h"
 #include "Bible/Widgets/BibleChapterVerseSidebar.h"
-#include "Bible/Widgets/Components/BibleFittedScroll.h"
 #include "Bible/Widgets/Comparison/BiblePassagePanel.h"
 #include "Bible/Widgets/Comparison/BibleTranslationChooserPanel.h"
-#include "Bible/Widgets/Comparison/BibleTranslationsWorkspace.h"
+#include "Bible/Widgets/Components/BibleFittedScroll.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Workspace/BibleTranslationComparison.h"
 #include "DesignSystem/Controls/AppActionButton.h"
@@ -45,7 +45,8 @@ protected:
     {
         // The shipped catalogue of optional translations, as the window has it.
         world.model = std::make_unique<BibleFeatureModel>(
-            BibleFeatureModel::Services{*world.runtime, world.reads,
+            BibleFeatureModel::Services{*world.runtime,
+                                        world.reads,
                                         BibleShippedRuntime::catalogue(),
                                         {{world.languageModel, world.control}, *world.defaults},
                                         true},
@@ -64,9 +65,9 @@ protected:
     }
     void waitForPassage(BibleTranslationsWorkspace& workspace)
     {
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return !workspace.comparison().isLoadingTranslationPassage(); },
-            TestSupport::shippedCorpusPatienceMs));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !workspace.comparison().isLoadingTranslationPassage(); },
+                            TestSupport::shippedCorpusPatienceMs));
         settle();
     }
     // Exactly these verses ticked, through the page as a row press does.
@@ -113,15 +114,16 @@ TEST_F(BibleTranslationsWorkspaceTest, TwoTranslationsAndTheGreekRenderSideBySid
             EXPECT_EQ(workspace->chooser()->countLabel()->text(),
                       QStringLiteral("2 traduções instaladas"));
             // Both catalogue translations came with the app: nothing to download or remove.
-            EXPECT_TRUE(workspace->chooser()->findChildren<DesignSystem::AppActionButton*>().isEmpty());
+            EXPECT_TRUE(
+                workspace->chooser()->findChildren<DesignSystem::AppActionButton*>().isEmpty());
             QStringList lines;
             for (int index = 0; index < workspace->chooser()->list()->count(); ++index)
                 if (auto* line = qobject_cast<QLabel*>(
                         workspace->chooser()->list()->itemAt(index)->widget()))
                     lines << line->text();
-            EXPECT_EQ(lines, (QStringList{
-                                 QStringLiteral("Bíblia Livre · Português (Brasil) · Instalada"),
-                                 QStringLiteral("World English Bible · Inglês · Instalada")}));
+            EXPECT_EQ(lines,
+                      (QStringList{QStringLiteral("Bíblia Livre · Português (Brasil) · Instalada"),
+                                   QStringLiteral("World English Bible · Inglês · Instalada")}));
             // A verse longer than three lines ends its third in an ellipsis, a short one does not.
             const auto shownVerse = [&](int verse) {
                 QString shown;
@@ -137,16 +139,18 @@ TEST_F(BibleTranslationsWorkspaceTest, TwoTranslationsAndTheGreekRenderSideBySid
                       QStringLiteral("Paraquetodoaquelequenelecrênãopereça,mastenhaavidaeterna."));
             // Across a wide window the passages keep a readable width.
             EXPECT_LE(workspace->scrollArea()->widget()->width(), BibleFittedScroll::readableWidth);
-            saveRender(QStringLiteral("bible-compare-john3"), scheme, width);
-            TestSupport::expectReadable(*view, QStringLiteral("bible-compare-john3"));
+            TestSupport::expectReadable(
+                *view, QStringLiteral("bible-compare-john3"),
+                saveRender(QStringLiteral("bible-compare-john3"), scheme, width));
 
             // The whole content in a window as tall as it.
             QWidget* content = workspace->scrollArea()->widget();
             const int tall = content->layout()->totalHeightForWidth(content->width()) + 260;
             view->resize(width, tall);
             settle();
-            saveRender(QStringLiteral("bible-compare-john3-full"), scheme, width);
-            TestSupport::expectReadable(*view, QStringLiteral("bible-compare-john3-full"));
+            TestSupport::expectReadable(
+                *view, QStringLiteral("bible-compare-john3-full"),
+                saveRender(QStringLiteral("bible-compare-john3-full"), scheme, width));
             view.reset();
         }
 }
@@ -183,8 +187,8 @@ TEST_F(BibleTranslationsWorkspaceTest, OneVerseShowsNoNumbersAndALoadOvertakenIs
         EXPECT_EQ(verse.reference, john(20));
     EXPECT_EQ(workspace->comparison().translationPassage().size(), 2);
     EXPECT_EQ(workspace->passageTitle()->text(), QStringLiteral("Jo 3:20"));
-    EXPECT_FALSE(workspace->panels().first()->passageLabel()->accessibleDescription().startsWith(
-        u"20 "));
+    EXPECT_FALSE(
+        workspace->panels().first()->passageLabel()->accessibleDescription().startsWith(u"20 "));
 
     // Leaving the workspace while a load runs drops it; the verses loaded before stay.
     tick({john(21)});
@@ -221,7 +225,8 @@ TEST_F(BibleTranslationsWorkspaceTest, VersesAreTickedByKeyboardAndReadAsChecked
     EXPECT_EQ(row->role(), QAccessible::Button);
     EXPECT_TRUE(row->text(QAccessible::Name).startsWith(QStringLiteral("Versículo 16: ")));
     EXPECT_EQ(row->text(QAccessible::Value), QStringLiteral("Marcado"));
-    EXPECT_EQ(row->text(QAccessible::Description), QStringLiteral("Marca ou desmarca este versículo"));
+    EXPECT_EQ(row->text(QAccessible::Description),
+              QStringLiteral("Marca ou desmarca este versículo"));
     EXPECT_TRUE(row->state().selected);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(rows[0])->text(QAccessible::Value),
               QStringLiteral("Desmarcado"));
@@ -271,7 +276,8 @@ TEST_F(BibleTranslationsWorkspaceTest, VersesOfAnotherChapterAreShownOnceItHasLo
 
     // The reader keeps its own selection.
     world.page->setWorkspace(BibleWorkspace::reader);
-    BibleWorkspaceVerseChoice::showWorkspaceSelection(*world.page, {BibleReference(QStringLiteral("ROM"), 5, 1)});
+    BibleWorkspaceVerseChoice::showWorkspaceSelection(
+        *world.page, {BibleReference(QStringLiteral("ROM"), 5, 1)});
     EXPECT_EQ(state.selection(BibleWorkspace::translations), (QList<BibleReference>{six, eight}));
     EXPECT_FALSE(state.focus(BibleWorkspace::reader).has_value());
 }

@@ -108,10 +108,13 @@ TEST_F(BibleViewTest, JohnThreeAndGenesisOneRenderWithAVerseSelected)
             EXPECT_TRUE(chapter->viewport()->rect().intersects(
                 chapter->shownRowRect(15).translated(-chapter->viewport()->pos()).toRect()))
                 << "the selected verse is scrolled into view";
-            TestSupport::saveScreenRender(
-                shown.grab(),
-                TestSupport::screenRenderFile(QStringLiteral("bible-john3"), scheme, width));
-            TestSupport::expectReadable(shown, QStringLiteral("the Bible page"));
+            EXPECT_EQ(TestSupport::savedScreenWalk(
+                          shown, TestSupport::screenRenderFile(QStringLiteral("bible-john3"),
+                                                               scheme, width))
+                          .findings.join(u'\n')
+                          .toStdString(),
+                      "")
+                << "the Bible page";
 
             open(QStringLiteral("GEN"), 1, 1);
             const BibleChapterLayout& genesis = chapterView()->chapterLayout();
@@ -224,10 +227,13 @@ TEST_F(BibleViewTest, TheConsentScreenEntersOnlyOnceTheConditionsAreAccepted)
             EXPECT_FALSE(consent->enterButton()->isEnabled());
             EXPECT_FALSE(consent->cloudSyncBox()->isEnabled());
             EXPECT_EQ(world.model->phase().kind, BibleFeaturePhase::Kind::idle);
-            TestSupport::saveScreenRender(
-                shown.grab(),
-                TestSupport::screenRenderFile(QStringLiteral("bible-consent"), scheme, width));
-            TestSupport::expectReadable(shown, QStringLiteral("the Bible page"));
+            EXPECT_EQ(TestSupport::savedScreenWalk(
+                          shown, TestSupport::screenRenderFile(QStringLiteral("bible-consent"),
+                                                               scheme, width))
+                          .findings.join(u'\n')
+                          .toStdString(),
+                      "")
+                << "the Bible page";
             view.reset();
         }
     BibleView& shown = show(ColorScheme::light, 1024);
@@ -256,10 +262,13 @@ TEST_F(BibleViewTest, AFailedStartShowsItsTextAndRetries)
             TestSupport::patienceMs));
         settle(shown);
         EXPECT_TRUE(shown.failureView()->isVisible());
-        TestSupport::saveScreenRender(
-            shown.grab(),
-            TestSupport::screenRenderFile(QStringLiteral("bible-failure"), scheme, 1024));
-        TestSupport::expectReadable(shown, QStringLiteral("the Bible page"));
+        EXPECT_EQ(
+            TestSupport::savedScreenWalk(
+                shown, TestSupport::screenRenderFile(QStringLiteral("bible-failure"), scheme, 1024))
+                .findings.join(u'\n')
+                .toStdString(),
+            "")
+            << "the Bible page";
     }
     world.failing = false;
     DesignSystem::AppActionButton* retry = nullptr;

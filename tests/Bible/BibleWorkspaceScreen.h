@@ -52,10 +52,12 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    void saveRender(const QString& name, DesignSystem::ColorScheme scheme, int width)
+    // The picture saved, for the contrast walk to read rather than draw the page again.
+    QImage saveRender(const QString& name, DesignSystem::ColorScheme scheme, int width)
     {
-        TestSupport::saveScreenRender(view->grab(),
-                                      TestSupport::screenRenderFile(name, scheme, width));
+        const QImage shot = view->grab().toImage();
+        TestSupport::saveScreenRender(shot, TestSupport::screenRenderFile(name, scheme, width));
+        return shot;
     }
 
     BibleWorkspaceWorld world;
