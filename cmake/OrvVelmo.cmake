@@ -4,12 +4,18 @@ set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
 # A quick test build compiles to check, not to step through: line-level debug info (backtraces
 # keep their files and lines) for everything, the libraries and programs under test at -Og
-# (most of a batch's compile time was -O2's inlining and template code), and the test code
-# unoptimised. NDEBUG stays as configured, so the tests check the same code paths;
-# `scripts/test --release` runs them over the -O2 build that ships.
+# under g++ (most of a batch's compile time was -O2's inlining and template code) and
+# unoptimised under clang (whose -Og, its -O1, took half as long again as g++'s, and -O0 a
+# third less), and the test code unoptimised. NDEBUG stays as configured, so the tests check
+# the same code paths; `scripts/test --release` runs them over the -O2 build that ships.
 set(ORV_TEST_OPTIONS ${ORV_WARNINGS})
 if(ORV_QUICK_TEST_BUILD)
-    add_compile_options($<$<CONFIG:RelWithDebInfo,Debug>:-g1> $<$<CONFIG:RelWithDebInfo,Release>:-Og>)
+    set(library_optimisation -Og)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        set(library_optimisation -O0)
+    endif()
+    add_compile_options($<$<CONFIG:RelWithDebInfo,Debug>:-g1>
+                        $<$<CONFIG:RelWithDebInfo,Release>:${library_optimisation}>)
     list(APPEND ORV_TEST_OPTIONS -O0)
 endif()
 

@@ -57,7 +57,7 @@ configured_with() {
     for setting in "$@"; do
         setting="${setting#-D}"
         # The value compared as it is: a compiler's name holds `+`.
-        grep -E "^${setting%%=*}:[A-Z]+=" "$BUILD_DIR/CMakeCache.txt" | cut -d= -f2- |
+        grep -s -E "^${setting%%=*}:[A-Z]+=" "$BUILD_DIR/CMakeCache.txt" | cut -d= -f2- |
             grep -q -x -F -e "${setting#*=}" || return 1
     done
 }
