@@ -18,6 +18,7 @@
 #include "TestTime.h"
 
 #include "ScreenRenders.h"
+#include "WindowWait.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -87,7 +88,7 @@ protected:
         view->setPalette(DesignSystem::appPalette(scheme));
         view->resize(width, 900);
         view->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        EXPECT_TRUE(TestSupport::waitForExposed(view.get()));
         settle();
         return *view;
     }
@@ -172,7 +173,7 @@ TEST_F(AdminUserDirectoryViewTest, TheSheetRendersEachBlockInBothAppearances)
             ASSERT_NE(view->detail(), nullptr);
             AdminUserDirectoryDetailView& sheet = *view->detail();
             sheet.setPalette(DesignSystem::appPalette(scheme));
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+            EXPECT_TRUE(TestSupport::waitForExposed(&sheet));
             check(sheet, QStringLiteral("admin-sheet-checking") + QString::number(width), scheme);
             answerDetail(rows[0], samplePosts());
             check(sheet, QStringLiteral("admin-sheet-posts") + QString::number(width), scheme);

@@ -10,6 +10,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "TestWait.h"
+#include "WindowWait.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -54,7 +55,7 @@ TEST_F(MenuBarExtraTest, TheItemFollowsTheLabelAndTogglesThePanel)
     extra.togglePanel();
     ASSERT_NE(extra.panel(), nullptr);
     QWidget* window = extra.panel()->window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(TestSupport::waitForExposed(window));
     EXPECT_EQ(extra.panel()->width(), 300);
     EXPECT_TRUE(QApplication::primaryScreen()->availableGeometry().contains(window->geometry()));
 

@@ -1,4 +1,5 @@
 #include "ContrastProbe.h"
+#include "WindowWait.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -77,7 +78,7 @@ TEST(ContrastWalkTest, AChildWindowIsNotReadFromItsParentsPicture)
     layout->addWidget(button);
     window.show();
     sheet->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    ASSERT_TRUE(TestSupport::waitForExposed(sheet));
     EXPECT_EQ(TestSupport::lowContrast(&window).buttons, 0);
     EXPECT_EQ(TestSupport::lowContrast(sheet).buttons, 1);
 }

@@ -5,6 +5,7 @@
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "TestWait.h"
+#include "WindowWait.h"
 
 #include <QApplication>
 #include <QTest>
@@ -27,7 +28,7 @@ protected:
                                                    textFont(TextStyle::body), color);
         label->resize(240, 40);
         label->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(label.get()));
+        EXPECT_TRUE(TestSupport::waitForExposed(label.get()));
         return label;
     }
     // The colour the label last painted its text in.

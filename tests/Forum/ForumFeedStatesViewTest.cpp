@@ -9,6 +9,7 @@
 #include "Forum/Widgets/ForumPostCard.h"
 #include "Forum/Widgets/ForumReactionButton.h"
 #include "ForumViewFixture.h"
+#include "WindowWait.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -64,7 +65,7 @@ TEST_F(ForumFeedStatesViewTest, EveryFeedStateRendersInBothAppearancesAtBothWidt
             view->setPalette(DesignSystem::appPalette(scheme));
             view->resize(width, 1100);
             view->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+            ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
             const auto reload = [&](const ForumSession& session, std::vector<ForumPost> posts,
                                     std::optional<QString> cursor = std::nullopt) {
                 feed.reload();
@@ -137,7 +138,7 @@ TEST_F(ForumFeedStatesViewTest, TheMenuAndEverySheetRenderInBothAppearances)
         const auto sheet = [&](QDialog& dialog, const QString& name) {
             dialog.setPalette(palette);
             dialog.show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            EXPECT_TRUE(TestSupport::waitForExposed(&dialog));
             settle();
             settleButtons(dialog);
             const QString file = TestSupport::screenRenderFile(name, scheme, dialog.width());

@@ -19,6 +19,7 @@
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "TestTime.h"
 #include "TestWait.h"
+#include "WindowWait.h"
 
 #include <QComboBox>
 #include <QJsonDocument>
@@ -181,7 +182,7 @@ protected:
         console = std::make_unique<ForumModerationView>(model, clock);
         console->resize(1024, 900);
         console->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(console.get()));
+        EXPECT_TRUE(TestSupport::waitForExposed(console.get()));
         EXPECT_TRUE(TestSupport::waitFor([&] { return !isLoading(); }, TestSupport::patienceMs));
         return *console;
     }

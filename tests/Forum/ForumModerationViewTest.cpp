@@ -10,6 +10,7 @@
 #include "Forum/Widgets/ForumModerationFilterBar.h"
 #include "Forum/Widgets/ForumProblemLine.h"
 #include "ForumViewFixture.h"
+#include "WindowWait.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -111,7 +112,7 @@ protected:
         console->setPalette(DesignSystem::appPalette(scheme));
         console->resize(width, 1000);
         console->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(console.get()));
+        EXPECT_TRUE(TestSupport::waitForExposed(console.get()));
         settle();
         return *console;
     }
@@ -472,7 +473,7 @@ TEST_F(ForumModerationViewTest, TheFeedOffersTheConsoleOnlyToThoseWhoMayModerate
     ForumView view(screen);
     view.resize(1024, 800);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(TestSupport::waitForExposed(&view));
     feedRepository.answer(QStringLiteral("currentSession"), signedIn(profile()));
     feedRepository.answer(QStringLiteral("fetchPosts"), page({}));
     settle();

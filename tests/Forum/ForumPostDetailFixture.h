@@ -7,6 +7,7 @@
 #include "Forum/ForumPostDetailScreen.h"
 #include "Forum/Widgets/ForumPostDetailView.h"
 #include "ForumViewFixture.h"
+#include "WindowWait.h"
 
 namespace ForumTesting {
 
@@ -58,7 +59,7 @@ protected:
         split->setPalette(DesignSystem::appPalette(scheme));
         split->resize(width, 900);
         split->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(split.get()));
+        EXPECT_TRUE(TestSupport::waitForExposed(split.get()));
         // Shown again, the feed reloads once its filter delay has passed.
         timers.advance(ForumFeedScreen::filterDelay);
         answerReload(signedIn(member), {sample, post(QStringLiteral("Exportar o dia em CSV"))});

@@ -10,6 +10,7 @@
 #include "Forum/Widgets/ForumPostDetailContent.h"
 #include "Forum/Widgets/ForumReportSheet.h"
 #include "ForumPostDetailFixture.h"
+#include "WindowWait.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -116,7 +117,7 @@ TEST_F(ForumPostDetailStatesViewTest, TheMenusSheetsAndConfirmationsRenderInBoth
         const auto sheet = [&](QDialog* dialog, const QString& name) {
             ASSERT_NE(dialog, nullptr) << name.toStdString();
             dialog->setPalette(palette);
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            EXPECT_TRUE(TestSupport::waitForExposed(dialog));
             settle();
             settleButtons(*dialog);
             const QString file = TestSupport::screenRenderFile(name, scheme, dialog->width());

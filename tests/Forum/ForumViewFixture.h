@@ -13,6 +13,7 @@
 #include "SteppedTimers.h"
 
 #include "ScreenRenders.h"
+#include "WindowWait.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -60,7 +61,7 @@ protected:
         view->setPalette(DesignSystem::appPalette(scheme));
         view->resize(width, 900);
         view->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        EXPECT_TRUE(TestSupport::waitForExposed(view.get()));
         settle();
         return *view;
     }

@@ -14,6 +14,7 @@
 
 #include "ScreenRenders.h"
 #include "TestWait.h"
+#include "WindowWait.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -65,7 +66,7 @@ protected:
         view->setPalette(DesignSystem::appPalette(scheme));
         view->resize(width, 760);
         view->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        EXPECT_TRUE(TestSupport::waitForExposed(view.get()));
         EXPECT_TRUE(TestSupport::waitFor([&] { return !world.service->isRequestingAccess(); },
                                          TestSupport::patienceMs));
         settleView();

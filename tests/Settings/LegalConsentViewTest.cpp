@@ -11,6 +11,7 @@
 #include "TempFolder.h"
 
 #include "ScreenRenders.h"
+#include "WindowWait.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +34,7 @@ protected:
         view->resize(1024, 720);
         view->show();
         view->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
         view->setFocus();
         QCoreApplication::processEvents();
     }
@@ -154,7 +155,7 @@ TEST_F(LegalConsentViewTest, EachDocumentOpensInTheSheetAndClosingLeavesTheBox)
         QTest::mouseClick(link, Qt::LeftButton);
         LegalDocumentSheet* sheet = view->presentedSheet();
         ASSERT_NE(sheet, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        ASSERT_TRUE(TestSupport::waitForExposed(sheet));
         EXPECT_EQ(sheet->windowTitle(), QString::fromUtf8(document.title));
         EXPECT_FALSE(sheet->textView()->toPlainText().isEmpty());
         if (document.byEscape) {

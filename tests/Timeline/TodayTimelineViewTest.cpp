@@ -26,6 +26,7 @@
 #include "TestWait.h"
 
 #include "ScreenRenders.h"
+#include "WindowWait.h"
 #include <QAccessible>
 #include <QDir>
 #include <QLabel>
@@ -175,7 +176,7 @@ TEST_F(TodayTimelineViewTest, RendersTheBusyMorning)
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         auto view = makeView(scheme);
         view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
         settle();
         TodayTimelineBoard& board = view->board();
         board.selectRow(rowTitled(board, QStringLiteral("Preparar pauta da reunião")).key);
@@ -233,7 +234,7 @@ TEST_F(TodayTimelineViewTest, CardsDrawnAfreshMatchTheirKeptPictures)
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         auto view = makeView(scheme);
         view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
         settle();
         TodayTimelineBoard& board = view->board();
         board.selectRow(rowTitled(board, QStringLiteral("Preparar pauta da reunião")).key);
@@ -257,7 +258,7 @@ TEST_F(TodayTimelineViewTest, DragsOutABlockAndMovesACardWithConfirmation)
 {
     auto view = makeView(ColorScheme::light);
     view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
     settle();
     TodayTimelineRuler& ruler = *view->ruler();
     TodayTimelineBoard& board = view->board();
@@ -302,7 +303,7 @@ TEST_F(TodayTimelineViewTest, TheBlockBeingCreatedKeepsItsLabelReadable)
         SCOPED_TRACE(scheme == ColorScheme::dark ? "dark" : "light");
         auto view = makeView(scheme);
         view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
         settle();
         TodayTimelineRuler& ruler = *view->ruler();
         const TodayTimelineScale& scale = view->board().day().scale;
@@ -407,7 +408,7 @@ TEST_F(TodayTimelineViewTest, TheOverdueButtonLeadsDownToYesterdaysTasks)
     tasks.append(records.task(fields));
     auto view = makeView(ColorScheme::light);
     view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
     settle();
     view->scrollArea()->verticalScrollBar()->setValue(0);
     EXPECT_TRUE(view->overdueButton()->isVisible());
@@ -422,7 +423,7 @@ TEST_F(TodayTimelineViewTest, TheLaneKeepsItsMinimumBesideTheTrayAndThePageScrol
 {
     auto view = makeView(ColorScheme::light);
     view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
     const int rulerBar = view->scrollArea()->verticalScrollBar()->sizeHint().width();
     const struct Case {
         int width;
@@ -466,7 +467,7 @@ TEST_F(TodayTimelineViewTest, AWorkBoundaryLiesBeneathTheCardThatStartsOnIt)
 {
     auto view = makeView(ColorScheme::light);
     view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
     settle();
     TodayTimelineBoard& board = view->board();
     TodayTimelineRuler& ruler = *view->ruler();
@@ -552,7 +553,7 @@ TEST_F(TodayTimelineViewTest, AChangedCardIsDrawnAgainWhileTheOthersKeepTheirPic
         for (const auto& look : looks)
             look(*view);
         view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
         const QImage before = painted(*view);
         if (c.edit) {
             c.edit(card);
@@ -569,7 +570,7 @@ TEST_F(TodayTimelineViewTest, AChangedCardIsDrawnAgainWhileTheOthersKeepTheirPic
         for (const auto& look : looks)
             look(*fresh);
         fresh->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fresh.get()));
+        ASSERT_TRUE(TestSupport::waitForExposed(fresh.get()));
         EXPECT_EQ(after, painted(*fresh));
     }
 }
@@ -666,7 +667,7 @@ TEST_F(TodayTimelineViewTest, ARepaintAfterAChangeLeavesNothingStale)
     };
     auto view = makeView(ColorScheme::light);
     view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
     // The first scroll, to seven o'clock, paints what it brings into view.
     ASSERT_TRUE(waitFor([&] {
         return view->scrollArea()->verticalScrollBar()->value() ==
@@ -787,7 +788,7 @@ TEST_F(TodayTimelineViewTest, TheMinuteRepaintsOnlyTheStripsOfTheLine)
     TodayTimelineRuler& ruler = *view->ruler();
     ruler.useTimers(timers);
     view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
     const TodayTimelineScale& scale = view->board().day().scale;
     view->scrollArea()->verticalScrollBar()->setValue(int(scale.y(viewTime(10))));
     settle();
@@ -820,7 +821,7 @@ TEST_F(TodayTimelineViewTest, AChangeRedoesOnlyTheChromeItTouches)
 {
     auto view = makeView(ColorScheme::light);
     view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
     settle();
     const auto labelTexted = [&](const QString& text) -> QLabel* {
         for (QLabel* label : view->findChildren<QLabel*>())

@@ -10,6 +10,7 @@
 #include "Settings/Widgets/SettingsSectionRegistry.h"
 #include "TestRecords.h"
 #include "TestWait.h"
+#include "WindowWait.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -35,7 +36,7 @@ protected:
         section.reset(registry.sectionsFor(SettingsSection::account).front()->makeSection(page));
         section->resize(720, 420);
         section->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(section.get()));
+        ASSERT_TRUE(TestSupport::waitForExposed(section.get()));
         settle();
     }
 

@@ -10,6 +10,7 @@
 #include "Settings/Widgets/Account/AccountSignInView.h"
 #include "Settings/Widgets/Account/SignInWithAppleButton.h"
 #include "TestWait.h"
+#include "WindowWait.h"
 
 #include <QLabel>
 
@@ -21,7 +22,7 @@ protected:
     {
         sheet = std::make_unique<AccountSignInView>(*session);
         sheet->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
+        ASSERT_TRUE(TestSupport::waitForExposed(sheet.get()));
         sheet->activateWindow();
         settle();
     }

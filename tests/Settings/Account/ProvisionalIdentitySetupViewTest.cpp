@@ -9,6 +9,7 @@
 #include "Integrations/AccountSession/ProvisionalIdentitySetupModel.h"
 #include "Settings/Widgets/Account/ProvisionalIdentitySetupView.h"
 #include "TestWait.h"
+#include "WindowWait.h"
 
 #include <QSignalSpy>
 
@@ -20,7 +21,7 @@ protected:
         view = std::make_unique<ProvisionalIdentitySetupView>(*model);
         view->resize(1024, 720);
         view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
         view->activateWindow();
         view->setFocus();
         settle();

@@ -11,6 +11,7 @@
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestTime.h"
+#include "WindowWait.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -44,7 +45,7 @@ protected:
         board.setTasks(store.context().fetch<IssueTask>());
         board.resize(1300, 700);
         board.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&board));
+        EXPECT_TRUE(TestSupport::waitForExposed(&board));
     }
 
     // The board's writer: the window's task actions, then the board redrawn from the store.

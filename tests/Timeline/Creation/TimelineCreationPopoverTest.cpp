@@ -14,6 +14,7 @@
 
 #include "ScreenRenders.h"
 #include "TestWait.h"
+#include "WindowWait.h"
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
@@ -108,7 +109,7 @@ TEST(TimelineCreationPopoverTest, DragOnTheTimelineOpensThePopoverThatCreatesATa
     view.setTasks({});
     view.resize(1180, 900);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(TestSupport::waitForExposed(&view));
     for (int pass = 0; pass < 4; ++pass) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
@@ -121,7 +122,7 @@ TEST(TimelineCreationPopoverTest, DragOnTheTimelineOpensThePopoverThatCreatesATa
          QPointF(x, scale.y(popoverTime(14, 50))));
     ASSERT_TRUE(TestSupport::waitFor([&] { return view.creationPopover() != nullptr; }));
     TimelineCreationPopover* popover = view.creationPopover();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(popover));
+    ASSERT_TRUE(TestSupport::waitForExposed(popover));
     const QUuid draftID = board.draft()->id;
     EXPECT_EQ(coordinator->openCreationDraftIDsByPresenter().value(windowID), draftID);
     EXPECT_EQ(popover->model().intervalLabel(), QStringLiteral("14:15–15:00"));
@@ -187,7 +188,7 @@ TEST(TimelineCreationPopoverTest, APopoverThatGrowsStaysInsideItsWindow)
     view.setTasks({});
     view.resize(1024, 700);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(TestSupport::waitForExposed(&view));
     QCoreApplication::processEvents();
 
     // A block just above the window's bottom edge.
@@ -201,7 +202,7 @@ TEST(TimelineCreationPopoverTest, APopoverThatGrowsStaysInsideItsWindow)
          QPointF(x, scale.y(popoverTime(14, 50))));
     ASSERT_TRUE(TestSupport::waitFor([&] { return view.creationPopover() != nullptr; }));
     TimelineCreationPopover* popover = view.creationPopover();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(popover));
+    ASSERT_TRUE(TestSupport::waitForExposed(popover));
     EXPECT_TRUE(view.geometry().contains(popover->geometry()));
 
     popoverButtonTitled(*popover, QStringLiteral("Tarefa"))->click();
@@ -228,7 +229,7 @@ TEST(TimelineCreationPopoverTest, ClosingWhileItsMeetingSavesReopensThePopover)
     view.setTasks({});
     view.resize(1180, 900);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(TestSupport::waitForExposed(&view));
     QCoreApplication::processEvents();
 
     const TodayTimelineScale& scale = board.day().scale;
