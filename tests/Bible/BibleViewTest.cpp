@@ -44,6 +44,14 @@ void settle(BibleView& view)
     QCoreApplication::processEvents();
 }
 
+// The page saved as `name`'s picture, and that same picture's texts walked for contrast.
+void saveReadablePicture(BibleView& shown, const QString& name, ColorScheme scheme, int width)
+{
+    const QString file = TestSupport::screenRenderFile(name, scheme, width);
+    EXPECT_EQ(TestSupport::savedScreenWalk(shown, file).findings.join(u'\n').toStdString(), "")
+        << "the Bible page";
+}
+
 class BibleViewTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -108,13 +116,7 @@ TEST_F(BibleViewTest, JohnThreeAndGenesisOneRenderWithAVerseSelected)
             EXPECT_TRUE(chapter->viewport()->rect().intersects(
                 chapter->shownRowRect(15).translated(-chapter->viewport()->pos()).toRect()))
                 << "the selected verse is scrolled into view";
-            EXPECT_EQ(TestSupport::savedScreenWalk(
-                          shown, TestSupport::screenRenderFile(QStringLiteral("bible-john3"),
-                                                               scheme, width))
-                          .findings.join(u'\n')
-                          .toStdString(),
-                      "")
-                << "the Bible page";
+            saveReadablePicture(shown, QStringLiteral("bible-john3"), scheme, width);
 
             open(QStringLiteral("GEN"), 1, 1);
             const BibleChapterLayout& genesis = chapterView()->chapterLayout();
@@ -227,13 +229,7 @@ TEST_F(BibleViewTest, TheConsentScreenEntersOnlyOnceTheConditionsAreAccepted)
             EXPECT_FALSE(consent->enterButton()->isEnabled());
             EXPECT_FALSE(consent->cloudSyncBox()->isEnabled());
             EXPECT_EQ(world.model->phase().kind, BibleFeaturePhase::Kind::idle);
-            EXPECT_EQ(TestSupport::savedScreenWalk(
-                          shown, TestSupport::screenRenderFile(QStringLiteral("bible-consent"),
-                                                               scheme, width))
-                          .findings.join(u'\n')
-                          .toStdString(),
-                      "")
-                << "the Bible page";
+            saveReadablePicture(shown, QStringLiteral("bible-consent"), scheme, width);
             view.reset();
         }
     BibleView& shown = show(ColorScheme::light, 1024);
@@ -262,13 +258,7 @@ TEST_F(BibleViewTest, AFailedStartShowsItsTextAndRetries)
             TestSupport::patienceMs));
         settle(shown);
         EXPECT_TRUE(shown.failureView()->isVisible());
-        EXPECT_EQ(
-            TestSupport::savedScreenWalk(
-                shown, TestSupport::screenRenderFile(QStringLiteral("bible-failure"), scheme, 1024))
-                .findings.join(u'\n')
-                .toStdString(),
-            "")
-            << "the Bible page";
+        saveReadablePicture(shown, QStringLiteral("bible-failure"), scheme, 1024);
     }
     world.failing = false;
     DesignSystem::AppActionButton* retry = nullptr;
