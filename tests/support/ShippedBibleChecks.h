@@ -43,7 +43,8 @@ class ShippedBibleCheckTurn {
 public:
     ShippedBibleCheckTurn() : m_lock(mutex())
     {
-        if (depth()++ > 0)
+        // Without a data folder nothing is checked, and nothing beside it is written.
+        if (depth()++ > 0 || BibleKit::BibleBundledCorpus::dataFolder().isEmpty())
             return;
         descriptor() = ::open(
             QFile::encodeName(besideShippedBibleData(QStringLiteral("bible-validation.lock")))
