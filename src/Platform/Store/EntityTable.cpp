@@ -79,12 +79,16 @@ EntityTable::EntityTable(SqlDatabase& db, const EntityDescription& entity)
     m_selectColumns = columns.join(QLatin1String(", "));
     m_columnCount = int(columns.size());
 
-    // The insert statements are the same for every row: their text is made once.
+    // The insert statements are the same for every row: their text is made once. A save gives
+    // up whole when a row cannot be written, so a failing insert may take the transaction with
+    // it ("OR ROLLBACK"): SQLite then keeps no journal of the statement on its own, which would
+    // copy every page it touches (a row id given is a key that could clash, and a clash would
+    // otherwise undo just the statement).
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
     const QString rowMarks = QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
-    m_insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+    m_insertSql = QStringLiteral("INSERT OR ROLLBACK INTO %1 (%2) VALUES %3")
                       .arg(m_quotedName, m_selectColumns, rowMarks);
     // SQLite sets up a statement (its cursors, its constraint checks) once per run, so a large
     // save inserts and updates many rows a run, within the file's limit on parameters.
@@ -95,7 +99,7 @@ EntityTable::EntityTable(SqlDatabase& db, const EntityDescription& entity)
     QStringList rows;
     for (int i = 0; i < m_rowsPerStatement; ++i)
         rows << rowMarks;
-    m_insertRowsSql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+    m_insertRowsSql = QStringLiteral("INSERT OR ROLLBACK INTO %1 (%2) VALUES %3")
                           .arg(m_quotedName, m_selectColumns, rows.join(QLatin1Char(',')));
     m_related.resize(entity.relationships.size());
 }
