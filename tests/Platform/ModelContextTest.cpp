@@ -806,3 +806,40 @@ TEST_F(ModelContextTest, ManyChangedRowsAreWrittenAsSingleUpdatesWriteThem)
         EXPECT_DOUBLE_EQ(item->ratio(), kindOf(i) == 2 ? i / 4.0 : Item().ratio());
     }
 }
+
+// Another program takes a row id the context hands out next; the save that reaches it fails and
+// leaves the file as it was, rows written before the clash and other changes of the save
+// included, and the connection takes the next save as usual.
+TEST_F(ModelContextTest, ASaveThatClashesOnARowIdWritesNothingOfItself)
+{
+    Item* kept = addItem(context(), QStringLiteral("salvo"));
+    saveOrFail();
+    const qint64 taken = kept->rowId() + 30; // amid the first statement of several rows
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(storePath()).constData(), &db,
+                              SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    const QByteArray sql = "INSERT INTO \"Item\" (\"_pk\", \"title\") VALUES (" +
+                           QByteArray::number(taken) + ", 'por fora')";
+    EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close_v2(db);
+
+    kept->setTitle(QStringLiteral("renomeado"));
+    for (int i = 0; i < 100; ++i)
+        addItem(context(), QStringLiteral("novo %1").arg(i));
+    const auto saved = context().save();
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(
+        saved.error().message.startsWith(QStringLiteral("As alterações não puderam ser salvas")));
+    EXPECT_TRUE(context().hasChanges());
+
+    context().rollback();
+    addItem(context(), QStringLiteral("depois"));
+    saveOrFail();
+    QStringList titles;
+    for (const Item* item : reopen().fetch(FetchDescriptor<Item>{}))
+        titles << item->title();
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("depois"), QStringLiteral("por fora"),
+                                   QStringLiteral("salvo")}));
+}
