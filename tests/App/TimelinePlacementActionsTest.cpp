@@ -1,4 +1,6 @@
 #include "Tasks/TodayTimeline/TimelinePlacementActions.h"
+#include "Tasks/TodayTimeline/TimelineMeetingActions.h"
+#include "Tasks/TodayTimeline/TodayTimelineWindowHost.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Model/Account/LocalAccountLifecycle.h"
@@ -11,6 +13,7 @@
 #include "TestStore.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,4 +164,33 @@ TEST_F(TimelinePlacementActionsTest, MovingAWorkRoutineForTodayLeavesItsTimingAn
     EXPECT_FALSE(actions.placeTimelineRoutine(QStringLiteral("gone"),
                                               {placementClock(8), placementClock(9)},
                                               TimelineRoutinePlacementScope::futurePattern));
+}
+
+// The window's host keeps the routines it decoded, and reads them again once anything stores
+// them: a routine added, renamed or removed, the whole file replaced.
+TEST_F(TimelinePlacementActionsTest, TheWindowHostShowsTheRoutinesAsLastStored)
+{
+    const TimelineMeetingActions meetings;
+    const TodayTimelineWindowHost host{actions, meetings, nullptr, QUuid::createUuid(), *defaults};
+    EXPECT_EQ(host.routines(), RoutineStore::all(*defaults)) << "the built-in routines, stored";
+    const Routine walk = Routine::newUserRoutine(QStringLiteral("Caminhada"));
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a routine added", [&] { RoutineStore::upsert(walk, *defaults); }},
+        {"a routine renamed",
+         [&] {
+             Routine renamed = walk;
+             renamed.name = QStringLiteral("Caminhada longa");
+             RoutineStore::upsert(renamed, *defaults);
+         }},
+        {"a routine removed", [&] { RoutineStore::remove(walk.id, *defaults); }},
+        {"the file replaced", [&] { defaults->replaceAll({}); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        change.apply();
+        EXPECT_EQ(host.routines(), RoutineStore::all(*defaults));
+    }
 }

@@ -206,7 +206,7 @@ protected:
     TestRecords records;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     FakeTodayTimelineHost host{*defaults};
-    const Platform::ManualClock boardClock{hostTime(9, 30)};
+    Platform::ManualClock boardClock{hostTime(9, 30)};
     TodayTimelineBoard board;
 };
 
@@ -345,13 +345,14 @@ TEST_F(TodayTimelineBoardTest, AChangeLaysOutWhatAFreshBoardDoesAndNamesTheCards
         return QStringLiteral("task:") + task->stableID();
     };
     const QString markerKey = QStringLiteral("timeline:external:google:3");
+    QSet<TimelineEngagementKind> kinds;
 
     struct Case {
         const char* change;
         std::function<void()> apply;
         // Keys the change must name; it may name more only for cards whose rows changed.
         std::function<QStringList()> named;
-        // A wider day moves every card.
+        // A wider day, another day or another filter may move most cards.
         bool movesEveryCard = false;
     };
     const Case cases[] = {
@@ -470,7 +471,31 @@ TEST_F(TodayTimelineBoardTest, AChangeLaysOutWhatAFreshBoardDoesAndNamesTheCards
              board.setTasks(tasks);
          },
          [&] { return QStringList{rowKeyOf(tasks[8])}; }, true},
+        {"the meetings hidden",
+         [&] {
+             kinds = {TimelineEngagementKind::task, TimelineEngagementKind::routine};
+             board.setEngagementKinds(kinds);
+         },
+         [] { return QStringList{}; }, true},
+        {"the tasks hidden",
+         [&] {
+             kinds = {TimelineEngagementKind::meeting, TimelineEngagementKind::routine};
+             board.setEngagementKinds(kinds);
+         },
+         [] { return QStringList{}; }, true},
+        {"every kind shown again",
+         [&] {
+             kinds = {};
+             board.setEngagementKinds(kinds);
+         },
+         [] { return QStringList{}; }, true},
         {"nothing changed", [&] { board.setTasks(tasks); }, [] { return QStringList{}; }},
+        {"the next day, laid out by the minute past midnight",
+         [&] {
+             boardClock.set(hostTime(0, 1).addDays(1));
+             board.refresh();
+         },
+         [] { return QStringList{}; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -480,6 +505,7 @@ TEST_F(TodayTimelineBoardTest, AChangeLaysOutWhatAFreshBoardDoesAndNamesTheCards
         c.apply();
         TodayTimelineBoard fresh(*defaults, host, boardClock);
         fresh.setCalendar(saoPauloCalendar);
+        fresh.setEngagementKinds(kinds);
         fresh.setTasks(tasks);
         fresh.setIntegrationMarkers(markers);
         const TodayTimelineBoard::Day& day = board.day();

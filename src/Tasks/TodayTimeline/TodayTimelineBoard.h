@@ -5,9 +5,7 @@
 #pragma once
 
 #include "Model/Routines/Routine.h"
-#include "Model/Tasks/ExecutionStatus.h"
 #include "Model/Tasks/TaskCalendar.h"
-#include "Model/Tasks/TaskPriority.h"
 #include "Tasks/TodayTimeline/TimelineMoveProposal.h"
 #include "Tasks/TodayTimeline/TodayTimelineHost.h"
 #include "Tasks/TodayTimeline/TodayTimelineItems.h"

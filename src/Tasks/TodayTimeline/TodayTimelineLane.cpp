@@ -1,6 +1,5 @@
 #include "Tasks/TodayTimeline/TodayTimelineLane.h"
 
-#include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/List/TaskRowContent.h"
 #include "Tasks/TodayTimeline/TodayTimelineItems.h"
