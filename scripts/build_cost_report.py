@@ -28,7 +28,7 @@ def ninja_steps(tree):
 
 def kind_of(target):
     """Which part of the build a step's first output belongs to."""
-    if target.endswith("cmake_pch.hxx.gch"):
+    if target.endswith(("cmake_pch.hxx.gch", "cmake_pch.hxx.pch")):
         return "precompiled headers"
     if "_autogen" in target:
         return "moc and its objects"
