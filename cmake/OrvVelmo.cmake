@@ -20,10 +20,15 @@ if(ORV_QUICK_TEST_BUILD)
 endif()
 
 # clang records its inputs' modification times in a precompiled header and refuses the header
-# when they differ, which they do in every fresh clone: without them the compiler cache can hand
-# a clone a header another one built.
+# when they differ, which they do in every fresh clone; and it takes the header through -Xclang
+# arguments, whose absolute paths the compiler cache hashes as they are, so they go to it
+# relative to the build folder. With both, the cache hands a clone a header another one built.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    if(CMAKE_CXX_COMPILER_LAUNCHER)
+        set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/relative-build-paths.sh
+                                        ${CMAKE_BINARY_DIR} ${CMAKE_CXX_COMPILER_LAUNCHER})
+    endif()
 endif()
 
 # Headers heavy enough to be worth precompiling once per library.
