@@ -1,5 +1,6 @@
 #include "App/MainWindow/AfterFirstFrame.h"
 
+#include <QList>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -44,9 +45,61 @@ TEST(AfterFirstFrameTest, StepsKeptDuringADeletionAreDropped)
     AfterFirstFrame frame;
     const std::function<void()> backup = frame.wrap([&runs] { ++runs; });
     backup();
-    frame.framePainted(false);
+    frame.framePainted([] { return false; });
     EXPECT_EQ(runs, 0);
     EXPECT_TRUE(frame.isPainted());
+    EXPECT_TRUE(frame.isDone());
     backup();
     EXPECT_EQ(runs, 1) << "afterwards a step runs at once";
+}
+
+// After the frame the kept steps take a turn each, in their order: one wrapped meanwhile waits
+// behind them, and a deletion that begins between two turns drops the rest.
+TEST(AfterFirstFrameTest, KeptStepsRunOnePerTurn)
+{
+    QList<std::function<void()>> turns;
+    const auto nextTurn = [&turns] {
+        ASSERT_FALSE(turns.isEmpty());
+        turns.takeFirst()();
+    };
+    QStringList ran;
+    AfterFirstFrame frame([&turns](std::function<void()> call) { turns.append(std::move(call)); });
+    const auto step = [&](const char* name) {
+        return frame.wrap([&ran, name] { ran << QString::fromLatin1(name); });
+    };
+    step("read")();
+    step("backup")();
+    frame.wrap([&] {
+        ran << QStringLiteral("tags");
+        step("inner")();
+    })();
+
+    frame.framePainted();
+    EXPECT_EQ(ran, QStringList{"read"}) << "the first step has its turn alone";
+    EXPECT_FALSE(frame.isDone());
+    step("meanwhile")();
+    nextTurn();
+    EXPECT_EQ(ran, (QStringList{"read", "backup"}));
+    nextTurn();
+    EXPECT_EQ(ran, (QStringList{"read", "backup", "tags"}));
+    nextTurn();
+    nextTurn();
+    EXPECT_EQ(ran, (QStringList{"read", "backup", "tags", "meanwhile", "inner"}));
+    EXPECT_TRUE(frame.isDone());
+    EXPECT_TRUE(turns.isEmpty());
+    step("late")();
+    EXPECT_EQ(ran.last(), QStringLiteral("late")) << "once all ran, a step runs at once";
+
+    bool deleting = false;
+    ran.clear();
+    AfterFirstFrame dropped(
+        [&turns](std::function<void()> call) { turns.append(std::move(call)); });
+    for (const char* name : {"read", "backup", "tags"})
+        dropped.wrap([&ran, name] { ran << QString::fromLatin1(name); })();
+    dropped.framePainted([&deleting] { return !deleting; });
+    deleting = true;
+    nextTurn();
+    EXPECT_EQ(ran, QStringList{"read"});
+    EXPECT_TRUE(dropped.isDone());
+    EXPECT_TRUE(turns.isEmpty()) << "what was left is dropped";
 }

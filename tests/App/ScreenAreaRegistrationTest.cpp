@@ -80,6 +80,7 @@ protected:
         auto window = std::make_unique<MainWindow>(withMore);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
+        waitForStartupWork(*window);
         return window;
     }
 

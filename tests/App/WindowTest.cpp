@@ -1,6 +1,8 @@
 #include "WindowTest.h"
 
 #include "ScreenRenders.h"
+#include "TestWait.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -48,7 +50,13 @@ std::unique_ptr<MainWindow> WindowTest::shownWindow(const MainWindowServices& se
     shown->show();
     QApplication::setActiveWindow(shown.get());
     EXPECT_TRUE(QTest::qWaitForWindowActive(shown.get()));
+    waitForStartupWork(*shown);
     return shown;
+}
+
+void WindowTest::waitForStartupWork(const MainWindow& shown)
+{
+    EXPECT_TRUE(waitFor([&shown] { return shown.isStartupWorkDone(); }));
 }
 
 void WindowTest::saveRender(QWidget& shown, const QString& file)

@@ -43,13 +43,16 @@ protected:
     // What a window is given: this test's parts, with `connected` as its connected services.
     MainWindowServices services() { return services(connectedServices()); }
     MainWindowServices services(ConnectedServices& connected);
-    // A window of `services`, shown at `size` and made the active window, as a click would.
+    // A window of `services`, shown at `size` and made the active window, as a click would,
+    // once its start-up steps have run.
     std::unique_ptr<MainWindow> shownWindow(const MainWindowServices& services,
                                             QSize size = defaultSize);
     std::unique_ptr<MainWindow> shownWindow(QSize size = defaultSize)
     {
         return shownWindow(services(), size);
     }
+    // Until the start-up steps that wait for `shown`'s first frame have all run.
+    static void waitForStartupWork(const MainWindow& shown);
     // Saves a picture of `shown` as `file` in the render folder.
     static void saveRender(QWidget& shown, const QString& file);
     // "light" or "dark", for the pictures' names.

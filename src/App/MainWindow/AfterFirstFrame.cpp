@@ -2,34 +2,58 @@
 
 #include <utility>
 
-AfterFirstFrame::AfterFirstFrame() : m_steps(std::make_shared<Steps>()) {}
+AfterFirstFrame::AfterFirstFrame(NextTurn nextTurn) : m_steps(std::make_shared<Steps>())
+{
+    m_steps->nextTurn = std::move(nextTurn);
+}
 
 std::function<void()> AfterFirstFrame::wrap(std::function<void()> step) const
 {
     if (!step)
         return {};
     return [steps = m_steps, step = std::move(step)] {
-        if (steps->painted)
+        if (steps->phase == Phase::done)
             step();
         else
             steps->waiting.append(step);
     };
 }
 
-void AfterFirstFrame::framePainted(bool runKeptSteps)
+void AfterFirstFrame::framePainted(std::function<bool()> mayRun)
 {
-    if (m_steps->painted)
+    if (m_steps->phase != Phase::waiting)
         return;
-    m_steps->painted = true;
-    // A step may wrap another; it runs at once now.
-    const QList<std::function<void()>> waiting = std::exchange(m_steps->waiting, {});
-    if (!runKeptSteps)
+    m_steps->phase = Phase::running;
+    m_steps->mayRun = std::move(mayRun);
+    runNext(m_steps);
+}
+
+void AfterFirstFrame::runNext(const std::shared_ptr<Steps>& steps)
+{
+    if (steps->waiting.isEmpty() || !steps->mayRun()) {
+        steps->waiting.clear();
+        steps->phase = Phase::done;
         return;
-    for (const std::function<void()>& step : waiting)
-        step();
+    }
+    // Taken out first: the step may wrap another, which then waits behind the rest.
+    const std::function<void()> step = steps->waiting.takeFirst();
+    step();
+    if (steps->waiting.isEmpty()) {
+        steps->phase = Phase::done;
+        return;
+    }
+    if (steps->nextTurn)
+        steps->nextTurn([steps] { runNext(steps); });
+    else
+        runNext(steps);
 }
 
 bool AfterFirstFrame::isPainted() const
 {
-    return m_steps->painted;
+    return m_steps->phase != Phase::waiting;
+}
+
+bool AfterFirstFrame::isDone() const
+{
+    return m_steps->phase == Phase::done;
 }

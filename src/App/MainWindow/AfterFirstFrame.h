@@ -1,8 +1,9 @@
 // Start-up steps that wait for the window's first painted frame. A step wrapped here that runs
-// before the frame is kept, in order, and runs once the window says it has painted; after
-// that, it runs at once. The backup, the migrations and the tag definitions read every task, so
-// the window shows first. The wrapped steps share what they keep, so a step wrapped here may
-// outlive this object (kept then, it never runs: the window is going).
+// before the frame is kept, in order; once the window says it has painted, the kept steps run
+// one per turn of the event loop, so no turn holds two of them (the first, reading every task,
+// takes a turn alone). A step wrapped while they run waits its turn after them; once they have
+// all run, a step runs at once. The wrapped steps share what they keep, so a step wrapped here
+// may outlive this object (kept then, it never runs: the window is going).
 #pragma once
 
 #include <QList>
@@ -11,19 +12,31 @@
 
 class AfterFirstFrame {
 public:
-    AfterFirstFrame();
+    // Runs a call on a later turn of the event loop.
+    using NextTurn = std::function<void(std::function<void()>)>;
+
+    // Without `nextTurn`, the kept steps run one after another at once.
+    explicit AfterFirstFrame(NextTurn nextTurn = {});
 
     // `step` as it runs from now on; an empty step stays empty.
     std::function<void()> wrap(std::function<void()> step) const;
-    // The frame is painted: the kept steps run, in the order they came, or are dropped when
-    // `runKeptSteps` is false (the window's data are being deleted meanwhile).
-    void framePainted(bool runKeptSteps = true);
+    // The frame is painted: the first kept step runs now and each of the others on a turn of
+    // its own, in the order they came. Before each, `mayRun` is asked; when it says no (the
+    // window's data are being deleted meanwhile) the steps still kept are dropped.
+    void framePainted(std::function<bool()> mayRun = [] { return true; });
     bool isPainted() const;
+    // Painted, and every kept step has run or was dropped.
+    bool isDone() const;
 
 private:
+    enum class Phase { waiting, running, done };
     struct Steps {
-        bool painted = false;
+        Phase phase = Phase::waiting;
         QList<std::function<void()>> waiting;
+        NextTurn nextTurn;
+        std::function<bool()> mayRun;
     };
+    static void runNext(const std::shared_ptr<Steps>& steps);
+
     std::shared_ptr<Steps> m_steps;
 };

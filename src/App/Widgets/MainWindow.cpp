@@ -154,7 +154,9 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
       m_toolbarActions(std::make_unique<ToolbarPopoverActions>(*m_state)),
       m_paletteHost(std::make_unique<WindowCommandPaletteHost>(*m_state, *m_taskCreation)),
       m_searchOpener(std::make_unique<GlobalSearchOpener>(*m_state, *m_taskCreation,
-                                                          Platform::UserDefaults::standard()))
+                                                          Platform::UserDefaults::standard())),
+      m_firstFrame(
+          [this](std::function<void()> call) { QTimer::singleShot(0, this, std::move(call)); })
 {
     setWindowTitle(QStringLiteral("Orv-Velmo"));
     setObjectName(QString::fromLatin1(sceneIdentifier));
@@ -204,6 +206,9 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 
     connect(m_state.get(), &MainWindowState::changed, this, &MainWindow::refresh);
     refresh();
+    // Every task is read on a turn of its own, so that no step after the frame holds that read
+    // together with its own work.
+    m_firstFrame.wrap([this] { (void)m_state->queries().tasks(); })();
     // The account's credentials are confirmed once the window shows, once per process.
     m_firstFrame.wrap([this] {
         (void)m_services.connectedServices.accountSession().refreshAtLaunchIfNeeded(
@@ -212,10 +217,10 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 }
 
 // The start-up upkeep, each step of which reads every task, left until the first frame is
-// painted, in its order: the backup (its file written on a worker), the legacy migrations,
-// the tag definitions, the day's automatic organisation and the plan of the task reminders;
-// the window's own steps that read every task wait with them. The first frame reads only
-// today's tasks.
+// painted and then run one step per turn, after a turn that reads every task, in its order: the
+// backup (its file written on a worker), the legacy migrations, the tag definitions, the day's
+// automatic organisation and the plan of the task reminders; the window's own steps that read
+// every task wait with them. The first frame reads only today's tasks.
 MainWindowStartupWork MainWindow::startupWork()
 {
     const StartupUpkeep::Inputs upkeep{m_services.modelContext, Platform::UserDefaults::standard(),
@@ -695,11 +700,12 @@ void MainWindow::presentCommandPalette()
 bool MainWindow::event(QEvent* event)
 {
     // Once this paint has reached the screen, on the next turn; the start-up steps that waited
-    // for it are dropped if a deletion of the local data began meanwhile, as a window shown
-    // during one runs none.
+    // for it are dropped if a deletion of the local data began before their turn, as a window
+    // shown during one runs none.
     if (event->type() == QEvent::Paint && !std::exchange(m_firstFrameSeen, true))
-        QTimer::singleShot(
-            0, this, [this] { m_firstFrame.framePainted(!LocalAccountLifecycle::isResetting()); });
+        QTimer::singleShot(0, this, [this] {
+            m_firstFrame.framePainted([] { return !LocalAccountLifecycle::isResetting(); });
+        });
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         m_lifecycle->windowKeyChanged(event->type() == QEvent::WindowActivate);
     if (event->type() == QEvent::WindowActivate)

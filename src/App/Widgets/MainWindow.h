@@ -105,6 +105,8 @@ public:
     QWidget* accountMenuPopover() const;
     QDialog* commandPaletteSheet() const { return m_paletteSheet; }
     GlobalSearchField* globalSearch() const { return m_globalSearch; }
+    // The start-up steps that waited for the first frame have all run, or were dropped.
+    bool isStartupWorkDone() const { return m_firstFrame.isDone(); }
 
 protected:
     bool event(QEvent* event) override;
