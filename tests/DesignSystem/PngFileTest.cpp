@@ -4,6 +4,7 @@
 #include "TempFolder.h"
 
 #include <QColor>
+#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,22 @@ TEST(PngFileTest, AFileThatCannotBeWrittenIsReportedAsSuch)
     EXPECT_FALSE(TestSupport::writePng(sample(QImage::Format_RGB32, false),
                                        folder.file(QStringLiteral("missing/picture.png"))));
     EXPECT_FALSE(TestSupport::writePng(QImage(), folder.file(QStringLiteral("empty.png"))));
+}
+
+// A file that opens but takes no bytes: a small picture fails at the last flush, a large one
+// while its rows are written.
+TEST(PngFileTest, AFileThatTakesNoBytesIsReportedAsAFailedWrite)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    for (const QSize size : {QSize(7, 5), QSize(640, 480)}) {
+        QImage noisy(size, QImage::Format_RGB32);
+        for (int y = 0; y < noisy.height(); ++y)
+            for (int x = 0; x < noisy.width(); ++x)
+                noisy.setPixel(x, y, qRgb(x * 7919 % 256, y * 104729 % 256, (x ^ y) % 256));
+        EXPECT_FALSE(TestSupport::writePng(noisy, QStringLiteral("/dev/full")))
+            << size.width() << "x" << size.height();
+    }
 }
 
 } // namespace
