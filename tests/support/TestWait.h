@@ -35,9 +35,10 @@ inline void deliverPostedEvents()
 }
 
 // Until the predicate holds, handling events meanwhile; false if the patience runs out first.
-// Like QTest::qWaitFor, without its 10 ms sleep after each look: it waits for the next event
-// and at most a millisecond (for a condition no event announces), so a chain of a hundred
-// replies takes as long as the replies, not a second of sleeps.
+// Like QTest::qWaitFor, without its 10 ms sleep after each look: between looks it handles
+// events for a millisecond, blocked in the event loop when none come (a condition no event
+// announces is seen within that), so a chain of a hundred replies takes as long as the
+// replies, not a second of sleeps.
 template <class Predicate> bool waitFor(Predicate predicate, int patience = patienceMs)
 {
     const QDeadlineTimer deadline(patience, Qt::PreciseTimer);
