@@ -128,7 +128,9 @@ TEST_F(NetworkHttpTransportTest, AnAnswerThatNeverComesTimesOutAtTheLimit)
 {
     server.reply({200, "never sent", {}, true});
     HttpRequest request = requestTo(QStringLiteral("/held"));
-    request.timeLimit = std::chrono::milliseconds(50);
+    // Qt's own timer, on the real clock: long enough for the request to reach the server on a
+    // loaded machine before the limit runs out.
+    request.timeLimit = std::chrono::milliseconds(500);
     expectError(finished(transport.send(request)), HttpError::Kind::timedOut);
     EXPECT_EQ(server.requests().size(), 1);
 }

@@ -792,6 +792,10 @@ TEST_F(TodayTimelineViewTest, TheMinuteRepaintsOnlyTheStripsOfTheLine)
     const TodayTimelineScale& scale = view->board().day().scale;
     view->scrollArea()->verticalScrollBar()->setValue(int(scale.y(viewTime(10))));
     settle();
+    // Whatever the scroll left to paint is painted now, not in the first minute's count: the
+    // window's update requests wait on a real timer, which a loaded machine can hold past
+    // settle().
+    view->repaint();
     const auto strip = [&](const QDateTime& time) {
         const double y = std::floor(scale.y(time) - TimelineRulerPainter::indicatorHeight);
         return QRect(0, int(y), ruler.width(), int(2 * TimelineRulerPainter::indicatorHeight));
@@ -807,7 +811,7 @@ TEST_F(TodayTimelineViewTest, TheMinuteRepaintsOnlyTheStripsOfTheLine)
         settle();
         ASSERT_EQ(ruler.lineTime(), before.addSecs(60));
         const QRegion strips = QRegion(strip(before)) + strip(ruler.lineTime());
-        EXPECT_FALSE(repainted.region.isEmpty());
+        ASSERT_TRUE(TestSupport::waitFor([&] { return !repainted.region.isEmpty(); }));
         const QRect beyond = (repainted.region - strips).boundingRect();
         EXPECT_TRUE(beyond.isEmpty()) << "repainted " << beyond.x() << "," << beyond.y() << " "
                                       << beyond.width() << "x" << beyond.height();

@@ -272,25 +272,32 @@ QFuture<void> AppUpdateService::downloadAndOpenInstaller()
     // Finished once the download has ended whichever way; cancelled with the service.
     auto done = std::make_shared<QPromise<void>>();
     done->start();
+    // A partial file not placed is gone before the download counts as ended, not whenever the
+    // last continuation holding it happens to be destroyed.
+    const auto end = [temporary, done] {
+        if (temporary->autoRemove())
+            temporary->remove();
+        done->finish();
+    };
     m_environment.transport.send(std::move(request))
         .then(this,
-              [this, release, temporary, done](const Platform::HttpResult& result) {
+              [this, release, temporary, end](const Platform::HttpResult& result) {
                   if (!keepDownload(result, *temporary)) {
-                      done->finish();
+                      end();
                       return;
                   }
                   // Hashed off the main thread: an installer of some hundred megabytes takes a
                   // second or more.
                   QtConcurrent::run([path = temporary->fileName()] {
                       return InstallerFile::sha256(path);
-                  }).then(this, [this, release, temporary, done](const DigestResult& digest) {
+                  }).then(this, [this, release, temporary, end](const DigestResult& digest) {
                       placeInstaller(release, *temporary, digest);
-                      done->finish();
+                      end();
                   });
               })
-        .onCanceled(this, [this, done] {
+        .onCanceled(this, [this, end] {
             setDownloadState(DownloadState::failed(dropped()));
-            done->finish();
+            end();
         });
     return done->future();
 }
