@@ -9,7 +9,7 @@ BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache lld python3
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
     libsqlite3-dev libicu-dev libzstd-dev
-    # libcrypto for the moc cache's digests (tools/MocCache).
+    # libcrypto for the Bible package's SHA-256 and the moc cache's digests (tools/MocCache).
     libssl-dev
     libxcb1-dev libxcb-keysyms1-dev libxcb-xkb-dev libxcb-screensaver0-dev
     libsecret-1-dev libgmime-3.0-dev

@@ -43,6 +43,42 @@ TEST(SHA256ChecksumTest, DigestsDataAndFilesAcrossBlockBoundaries)
     }
 }
 
+TEST(SHA256ChecksumTest, DigestsOfKnownInputsAndFilesThatCannotBeRead)
+{
+    const TestSupport::TempFolder folder;
+    QByteArray pattern(1048576 + 3, Qt::Uninitialized);
+    for (qsizetype i = 0; i < pattern.size(); ++i)
+        pattern[i] = char(i * 31 % 251);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString digest;
+    };
+    // The digests as sha256sum prints them.
+    const Case cases[] = {
+        {"empty", {}, emptyDigest},
+        {"abc", "abc",
+         QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad")},
+        {"pattern", pattern,
+         QStringLiteral("88238ca8a71556bbf059aa55af422316f6e75d3b34d44fcc33b4b96473f9b13a")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SHA256Checksum::digest(c.bytes), c.digest);
+        const BibleResult<QString> fromFile =
+            SHA256Checksum::digest(fileWith(folder, QString::fromLatin1(c.name), c.bytes));
+        ASSERT_TRUE(fromFile);
+        EXPECT_EQ(fromFile.value(), c.digest);
+    }
+
+    for (const QString& unreadable : {folder.file(QStringLiteral("absent")), folder.path()}) {
+        SCOPED_TRACE(unreadable.toStdString());
+        const BibleResult<QString> digest = SHA256Checksum::digest(unreadable);
+        ASSERT_FALSE(digest);
+        EXPECT_EQ(digest.error().kind(), BibleError::Kind::file);
+    }
+}
+
 TEST(SHA256ChecksumTest, VerifyRefusesMalformedExpectationsBeforeOpeningTheFile)
 {
     const TestSupport::TempFolder folder;
