@@ -154,6 +154,16 @@ protected:
     QString duringRun() const { return temp.file("during-moc-run.sh"); }
     qsizetype mocRuns() const { return contentsOf(runLog()).count('\n'); }
 
+    // Runs the cache again over a tree without outputs: moc has run `runs` times in all since
+    // the test began, and the outputs are what moc itself writes.
+    void rerun(const Tree& tree, qsizetype runs) const
+    {
+        removeOutputs(tree);
+        ASSERT_EQ(runCache(tree).exitCode, 0);
+        EXPECT_EQ(mocRuns(), runs);
+        expectWhatMocWrites(tree);
+    }
+
     TestSupport::TempFolder temp;
 };
 
@@ -162,10 +172,7 @@ TEST_F(MocCacheTest, ASecondRunTakesWhatTheFirstKeptWithoutMoc)
     const Tree tree = makeTree("main");
     ASSERT_EQ(runCache(tree).exitCode, 0);
     EXPECT_EQ(mocRuns(), 1);
-    removeOutputs(tree);
-    ASSERT_EQ(runCache(tree).exitCode, 0);
-    EXPECT_EQ(mocRuns(), 1);
-    expectWhatMocWrites(tree);
+    rerun(tree, 1);
 }
 
 TEST_F(MocCacheTest, ACloneElsewhereFindsItWithItsOwnPaths)
@@ -198,16 +205,10 @@ TEST_F(MocCacheTest, AChangeToAnyFileMocReadRunsMocAgain)
         const QByteArray original = contentsOf(change.file);
         const qsizetype runs = mocRuns();
         ASSERT_TRUE(writeFile(change.file, original + change.change));
-        removeOutputs(tree);
-        ASSERT_EQ(runCache(tree).exitCode, 0);
-        EXPECT_EQ(mocRuns(), runs + 1);
-        expectWhatMocWrites(tree);
+        rerun(tree, runs + 1);
         // The same content again, at another time: the first run's result.
         ASSERT_TRUE(writeFile(change.file, original));
-        removeOutputs(tree);
-        ASSERT_EQ(runCache(tree).exitCode, 0);
-        EXPECT_EQ(mocRuns(), runs + 1);
-        expectWhatMocWrites(tree);
+        rerun(tree, runs + 1);
     }
 }
 
@@ -218,10 +219,7 @@ TEST_F(MocCacheTest, ARunWhileAFileItReadChangedIsNotKept)
                                            tree.header("Base.h").toUtf8() + "'\n"));
     ASSERT_EQ(runCache(tree).exitCode, 0);
     QFile::remove(duringRun());
-    removeOutputs(tree);
-    ASSERT_EQ(runCache(tree).exitCode, 0);
-    EXPECT_EQ(mocRuns(), 2);
-    expectWhatMocWrites(tree);
+    rerun(tree, 2);
     removeOutputs(tree);
     ASSERT_EQ(runCache(tree).exitCode, 0);
     EXPECT_EQ(mocRuns(), 2);
@@ -297,14 +295,8 @@ TEST_F(MocCacheTest, ADamagedCacheIsReadAsNoneAndMended)
             ASSERT_TRUE(writeFile(file, bytes));
         }
         const qsizetype runs = mocRuns();
-        removeOutputs(tree);
-        ASSERT_EQ(runCache(tree).exitCode, 0);
-        EXPECT_EQ(mocRuns(), runs + 1);
-        expectWhatMocWrites(tree);
-        removeOutputs(tree);
-        ASSERT_EQ(runCache(tree).exitCode, 0);
-        EXPECT_EQ(mocRuns(), runs + 1);
-        expectWhatMocWrites(tree);
+        rerun(tree, runs + 1);
+        rerun(tree, runs + 1);
     }
 }
 
