@@ -26,6 +26,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "ScreenRenders.h"
 #include "TestStore.h"
 #include "WindowTest.h"
 
@@ -73,17 +74,24 @@ protected:
         window = shownWindow();
     }
 
+    static QString file(const QString& name, DesignSystem::ColorScheme scheme)
+    {
+        return QStringLiteral("activity-screens-%1-%2.png").arg(name, schemeName(scheme));
+    }
+
     void save(QWidget* shown, const QString& name, DesignSystem::ColorScheme scheme)
     {
         QCoreApplication::processEvents();
-        saveRender(*shown,
-                   QStringLiteral("activity-screens-%1-%2.png").arg(name, schemeName(scheme)));
+        saveRender(*shown, file(name, scheme));
     }
 
-    // Every text, check box and button of the window meets its minimum.
-    TestSupport::ContrastWalk expectContrast(const QString& name)
+    // Saves the picture, and every text, check box and button in it meets its minimum.
+    TestSupport::ContrastWalk saveReadable(QWidget* shown, const QString& name,
+                                           DesignSystem::ColorScheme scheme)
     {
-        const TestSupport::ContrastWalk walk = TestSupport::lowContrast(window.get());
+        QCoreApplication::processEvents();
+        const TestSupport::ContrastWalk walk =
+            TestSupport::savedScreenWalk(*shown, file(name, scheme));
         EXPECT_TRUE(walk.findings.isEmpty()) << name.toStdString() << ":\n"
                                              << walk.findings.join(QLatin1Char('\n')).toStdString();
         return walk;
@@ -118,17 +126,13 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         ASSERT_TRUE(host.rulesPage()->isVisible());
         ASSERT_FALSE(rules.inputs().rules.isEmpty());
         EXPECT_FALSE(rules.inputs().suggestions.isEmpty()) << "the sample's corrections teach one";
-        save(window.get(), QStringLiteral("rules"), scheme);
-        expectContrast(QStringLiteral("rules"));
+        saveReadable(window.get(), QStringLiteral("rules"), scheme);
 
         rules.setCreatingRule(true);
         ASSERT_NE(host.rulesPage()->newRuleDialog(), nullptr);
         host.rulesPage()->newRuleDialog()->setPalette(DesignSystem::appPalette(scheme));
         host.rulesPage()->newRuleDialog()->resize(560, 640);
-        save(host.rulesPage()->newRuleDialog(), QStringLiteral("new-rule"), scheme);
-        const QStringList sheetLow =
-            TestSupport::lowContrast(host.rulesPage()->newRuleDialog()).findings;
-        EXPECT_TRUE(sheetLow.isEmpty()) << sheetLow.join(QLatin1Char('\n')).toStdString();
+        saveReadable(host.rulesPage()->newRuleDialog(), QStringLiteral("new-rule"), scheme);
         EXPECT_FALSE(host.rulesPage()->newRuleDialog()->createButton()->isEnabled());
         rules.setCreatingRule(false);
 
@@ -147,8 +151,7 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         ASSERT_NE(column, nullptr);
         EXPECT_LE(column->widget()->width(), column->viewport()->width())
             << "the rule's sections are cut at the right";
-        save(window.get(), QStringLiteral("rule-detail"), scheme);
-        expectContrast(QStringLiteral("rule-detail"));
+        saveReadable(window.get(), QStringLiteral("rule-detail"), scheme);
         detail->model().toggleHistory();
         detail->refresh();
         EXPECT_FALSE(detail->model().historyGroups().isEmpty()) << "the run left steps";
@@ -160,15 +163,13 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         const QList<ActivityAppGroup> groups = activity.groupedByApp();
         ASSERT_GE(groups.size(), 2);
         EXPECT_EQ(activity.windowTitle(), "Últimos 7 dias");
-        save(window.get(), QStringLiteral("week"), scheme);
-        expectContrast(QStringLiteral("week"));
+        saveReadable(window.get(), QStringLiteral("week"), scheme);
 
         activity.select(groups.first());
         QCoreApplication::processEvents();
         EXPECT_EQ(state.selectedActivityAppIdentity(), groups.first().identity);
         ASSERT_NE(host.shownDetail(), nullptr);
-        save(window.get(), QStringLiteral("app-detail"), scheme);
-        expectContrast(QStringLiteral("app-detail"));
+        saveReadable(window.get(), QStringLiteral("app-detail"), scheme);
 
         ActivitySegment* reviewed = nullptr;
         for (ActivitySegment* segment : groups.first().segments)
@@ -180,11 +181,10 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         auto* review = qobject_cast<ActivitySegmentDetailView*>(host.shownDetail());
         ASSERT_NE(review, nullptr);
         EXPECT_TRUE(review->splitButton()->isEnabled());
-        save(window.get(), QStringLiteral("segment-review"), scheme);
         // The review's stock buttons: the dark bevel is measured row by row; the light one is
         // near enough flat to be measured as one surface.
         const TestSupport::ContrastWalk reviewWalk =
-            expectContrast(QStringLiteral("segment-review"));
+            saveReadable(window.get(), QStringLiteral("segment-review"), scheme);
         if (scheme == DesignSystem::ColorScheme::dark) {
             EXPECT_GT(reviewWalk.shadedLabels, 0) << "the review's bevel buttons are not measured";
         }

@@ -432,13 +432,12 @@ TEST_F(SampleWorkspaceWindowTest, TheAccountMenuOpensTheSettingsAndTheSignInShee
         // The app's palette follows the appearance; a test window's does not reach its popups.
         menu->window()->setPalette(DesignSystem::appPalette(scheme));
         QCoreApplication::processEvents();
-        const QStringList found = lowContrast(menu->window()).findings;
+        const QStringList found =
+            TestSupport::savedScreenWalk(
+                *menu->window(),
+                QStringLiteral("account-menu-%1.png").arg(TestSupport::appearanceName(scheme)))
+                .findings;
         EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
-        TestSupport::saveScreenRender(menu->window()->grab(),
-                                      QStringLiteral("account-menu-%1.png")
-                                          .arg(scheme == DesignSystem::ColorScheme::dark
-                                                   ? QStringLiteral("dark")
-                                                   : QStringLiteral("light")));
         window->state().setAccountMenuPresented(false);
         QCoreApplication::processEvents();
     }

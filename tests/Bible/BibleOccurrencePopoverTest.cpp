@@ -447,37 +447,38 @@ protected:
         BibleSidebarPopover* popover = section().openPopover();
         return popover ? qobject_cast<BibleOccurrencePopover*>(popover->content()) : nullptr;
     }
-    // The workspace with the popover drawn where it stands.
+    // The workspace with the popover drawn where it stands; the contrast walked is the
+    // popover's, over the very picture drawn into the workspace's.
     void render(const QString& name)
     {
-        for (const auto scheme :
-             {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
-            for (const int width : {1024, 1920}) {
-                const QString file = TestSupport::screenRenderFile(name, scheme, width);
-                SCOPED_TRACE(file.toStdString());
-                workspace->setPalette(DesignSystem::appPalette(scheme));
-                section().openPopover()->setPalette(DesignSystem::appPalette(scheme));
-                workspace->resize(width, 900);
-                settle();
-                BibleSidebarPopover* popover = section().openPopover();
-                popover->showBeside(section().occurrenceButton());
-                settle();
-                QPixmap shot = workspace->grab();
-                {
-                    QPainter painter(&shot);
-                    painter.drawPixmap(workspace->mapFromGlobal(popover->pos()), popover->grab());
-                }
-                TestSupport::saveScreenRender(shot, file);
-                const QRect screen = workspace->screen()->availableGeometry();
-                EXPECT_TRUE(screen.contains(popover->frameGeometry())) << "on screen";
-                TestSupport::expectReadable(*popover, file);
-                for (QLabel* label : popover->findChildren<QLabel*>()) {
-                    if (label->isVisible() && !label->wordWrap()) {
-                        EXPECT_LE(label->sizeHint().width(), label->width() + 1)
-                            << "cut: " << label->text().toStdString();
-                    }
+        const auto beforeGrab = [&](const TestSupport::ScreenRenderPass& pass) {
+            section().openPopover()->setPalette(DesignSystem::appPalette(pass.scheme));
+            settle();
+            BibleSidebarPopover* popover = section().openPopover();
+            popover->showBeside(section().occurrenceButton());
+            settle();
+            const QRect screen = workspace->screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(popover->frameGeometry())) << "on screen";
+            for (QLabel* label : popover->findChildren<QLabel*>()) {
+                if (label->isVisible() && !label->wordWrap()) {
+                    EXPECT_LE(label->sizeHint().width(), label->width() + 1)
+                        << "cut: " << label->text().toStdString();
                 }
             }
+        };
+        const auto picture = [&](const TestSupport::ScreenRenderPass& pass, const QImage& own) {
+            BibleSidebarPopover* popover = section().openPopover();
+            const QImage drawn = popover->grab().toImage();
+            TestSupport::expectReadable(
+                *popover, TestSupport::screenRenderFile(name, pass.scheme, pass.width), drawn);
+            QImage shot = own;
+            QPainter painter(&shot);
+            painter.drawImage(workspace->mapFromGlobal(popover->pos()), drawn);
+            return shot;
+        };
+        TestSupport::renderScreens(
+            *workspace, name,
+            {.height = 900, .beforeGrab = beforeGrab, .picture = picture, .checksContrast = false});
         workspace->setPalette(DesignSystem::appPalette(DesignSystem::ColorScheme::light));
         workspace->resize(1024, 900);
         settle();

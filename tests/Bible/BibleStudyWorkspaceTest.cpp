@@ -135,41 +135,28 @@ protected:
     // `detail`, when given, is saved apart too, to look at closely.
     void render(const QString& name, QWidget* detail = nullptr)
     {
-        for (const auto scheme :
-             {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
-            for (const int width : {1024, 1920}) {
-                const QString file = TestSupport::screenRenderFile(
-                    QStringLiteral("bible-studyview-") + name, scheme, width);
-                SCOPED_TRACE(file.toStdString());
-                workspace->setPalette(DesignSystem::appPalette(scheme));
-                workspace->resize(width, 900);
-                settle();
-                // As tall as the column, so every section is drawn and measured.
-                QWidget* column = study().scrollArea()->widget();
-                const int tall = column->layout()->totalHeightForWidth(
-                                     study().scrollArea()->viewport()->width()) +
-                                 40;
-                workspace->resize(width, std::max(900, tall));
-                settle();
-                EXPECT_EQ(TestSupport::savedScreenWalk(*workspace, file)
-                              .findings.join(u'\n')
-                              .toStdString(),
-                          "")
-                    << file.toStdString();
-                if (detail) {
-                    TestSupport::saveScreenRender(
-                        detail->grab(),
-                        TestSupport::screenRenderFile(QStringLiteral("bible-studyview-") + name +
-                                                          QStringLiteral("-detail"),
-                                                      scheme, width));
-                }
-                for (QLabel* label : column->findChildren<QLabel*>()) {
-                    if (label->isVisible() && !label->wordWrap()) {
-                        EXPECT_LE(label->sizeHint().width(), label->width() + 1)
-                            << "cut: " << label->text().toStdString();
-                    }
+        const QString pictureName = QStringLiteral("bible-studyview-") + name;
+        // As tall as the column, so every section is drawn and measured.
+        const auto beforeGrab = [&](const TestSupport::ScreenRenderPass& pass) {
+            settle();
+            QWidget* column = study().scrollArea()->widget();
+            const int tall =
+                column->layout()->totalHeightForWidth(study().scrollArea()->viewport()->width()) +
+                40;
+            workspace->resize(pass.width, std::max(900, tall));
+            settle();
+            if (detail)
+                TestSupport::saveScreenRender(*detail, pictureName + QStringLiteral("-detail"),
+                                              pass.scheme, pass.width);
+            for (QLabel* label : column->findChildren<QLabel*>()) {
+                if (label->isVisible() && !label->wordWrap()) {
+                    EXPECT_LE(label->sizeHint().width(), label->width() + 1)
+                        << "cut: " << label->text().toStdString();
                 }
             }
+        };
+        TestSupport::renderScreens(*workspace, pictureName,
+                                   {.height = 900, .beforeGrab = beforeGrab});
         workspace->setPalette(DesignSystem::appPalette(DesignSystem::ColorScheme::light));
         workspace->resize(1024, 900);
         settle();

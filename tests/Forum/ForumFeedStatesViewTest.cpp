@@ -132,7 +132,8 @@ TEST_F(ForumFeedStatesViewTest, TheMenuAndEverySheetRenderInBothAppearances)
         actions.click();
         settle();
         ASSERT_TRUE(actions.menu()->isVisible());
-        saveRender(*actions.menu(), QStringLiteral("forum-card-menu"), scheme, 250);
+        TestSupport::saveScreenRender(*actions.menu(), QStringLiteral("forum-card-menu"), scheme,
+                                      250);
         actions.menu()->hide();
 
         const auto sheet = [&](QDialog& dialog, const QString& name) {

@@ -31,7 +31,7 @@ protected:
     {
         settle();
         settleButtons(widget);
-        saveRender(widget, name, scheme, width);
+        TestSupport::saveScreenRender(widget, name, scheme, width);
         EXPECT_EQ(TestSupport::lowContrast(detailView).findings.join(u'\n').toStdString(), "")
             << name.toStdString();
     }
@@ -108,7 +108,7 @@ TEST_F(ForumPostDetailStatesViewTest, TheMenusSheetsAndConfirmationsRenderInBoth
             actions.click();
             settle();
             ASSERT_TRUE(actions.menu()->isVisible());
-            saveRender(*actions.menu(), name, scheme, 250);
+            TestSupport::saveScreenRender(*actions.menu(), name, scheme, 250);
             actions.menu()->hide();
         };
         menu(*content.actionsMenu(), QStringLiteral("forum-detail-post-menu"));

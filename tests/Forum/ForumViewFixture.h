@@ -45,13 +45,6 @@ template <class Button = QAbstractButton> Button* buttonTitled(QWidget& within, 
     return nullptr;
 }
 
-inline void saveRender(QWidget& widget, const QString& name, DesignSystem::ColorScheme scheme,
-                       int width)
-{
-    TestSupport::saveScreenRender(widget.grab(),
-                                  TestSupport::screenRenderFile(name, scheme, width));
-}
-
 class ForumViewFixture : public ::testing::Test {
 protected:
     ForumView& show(DesignSystem::ColorScheme scheme = DesignSystem::ColorScheme::light,

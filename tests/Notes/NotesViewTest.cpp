@@ -37,10 +37,11 @@ void settleView()
     }
 }
 
-void saveRender(QWidget& widget, const QString& name, ColorScheme scheme, int width)
+// Saves the widget and walks that same picture for contrast.
+QStringList savedLowContrast(QWidget& widget, const QString& name, ColorScheme scheme, int width)
 {
-    TestSupport::saveScreenRender(widget.grab(),
-                                  TestSupport::screenRenderFile(name, scheme, width));
+    return TestSupport::savedScreenWalk(widget, TestSupport::screenRenderFile(name, scheme, width))
+        .findings;
 }
 
 class NotesViewTest : public ::testing::Test {
@@ -95,11 +96,11 @@ TEST_F(NotesViewTest, RendersTheListAndTheEditorInBothAppearancesAtBothWidths)
                       QStringLiteral("Compras da semana"));
             EXPECT_EQ(shown.editorPane()->statusText(),
                       QStringLiteral("Salvo no Notas deste computador"));
-            saveRender(shown, QStringLiteral("notes-editing"), scheme, width);
-            EXPECT_EQ(TestSupport::lowContrast(&shown).findings, QStringList{});
+            EXPECT_EQ(savedLowContrast(shown, QStringLiteral("notes-editing"), scheme, width),
+                      QStringList{});
             editor.closeDiscardingDraft(std::nullopt);
             settleView();
-            saveRender(shown, QStringLiteral("notes-list"), scheme, width);
+            TestSupport::saveScreenRender(shown, QStringLiteral("notes-list"), scheme, width);
         }
 }
 
@@ -132,8 +133,8 @@ TEST_F(NotesViewTest, RendersAReadOnlyNoteAndAConflictInBothAppearancesAtBothWid
             settleView();
             EXPECT_FALSE(shown.editorPane()->titleField()->isVisible());
             EXPECT_FALSE(shown.editorPane()->bodyField()->isVisible());
-            saveRender(shown, QStringLiteral("notes-readonly"), scheme, width);
-            EXPECT_EQ(TestSupport::lowContrast(&shown).findings, QStringList{});
+            EXPECT_EQ(savedLowContrast(shown, QStringLiteral("notes-readonly"), scheme, width),
+                      QStringList{});
 
             page->requestOpen(titled(QStringLiteral("Compras da semana")));
             settleView();
@@ -145,8 +146,8 @@ TEST_F(NotesViewTest, RendersAReadOnlyNoteAndAConflictInBothAppearancesAtBothWid
             ASSERT_TRUE(editor.conflict());
             EXPECT_NE(buttonTitled(shown, QStringLiteral("Usar versão do Notas")), nullptr);
             EXPECT_NE(buttonTitled(shown, QStringLiteral("Manter como nova nota")), nullptr);
-            saveRender(shown, QStringLiteral("notes-conflict"), scheme, width);
-            EXPECT_EQ(TestSupport::lowContrast(&shown).findings, QStringList{});
+            EXPECT_EQ(savedLowContrast(shown, QStringLiteral("notes-conflict"), scheme, width),
+                      QStringList{});
             editor.closeDiscardingDraft(std::nullopt);
             settleView();
         }
@@ -159,7 +160,7 @@ TEST_F(NotesViewTest, RendersTheAccessStatesAndTheFolderSheet)
         world.service.reset();
         NotesView& shown = show(scheme, 1024);
         ASSERT_TRUE(shown.permissionContent()->isVisible());
-        saveRender(shown, QStringLiteral("notes-access"), scheme, 1024);
+        TestSupport::saveScreenRender(shown, QStringLiteral("notes-access"), scheme, 1024);
 
         world.chooser.answer = world.root;
         page->requestAccess();
@@ -178,8 +179,8 @@ TEST_F(NotesViewTest, RendersTheAccessStatesAndTheFolderSheet)
         EXPECT_TRUE(sheet->importButton()->isEnabled());
         EXPECT_EQ(sheet->folderMenu()->menu()->actions().size(), 2);
         sheet->importButton()->finishAnimations(); // it eases into its enabled colours
-        saveRender(*sheet, QStringLiteral("notes-folder-sheet"), scheme, 540);
-        EXPECT_EQ(TestSupport::lowContrast(sheet).findings, QStringList{});
+        EXPECT_EQ(savedLowContrast(*sheet, QStringLiteral("notes-folder-sheet"), scheme, 540),
+                  QStringList{});
         sheet->model().apply();
         ASSERT_TRUE(TestSupport::waitFor([&] { return shown.folderSheet() == nullptr; },
                                          TestSupport::patienceMs));

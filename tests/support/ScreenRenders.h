@@ -53,10 +53,17 @@ inline void saveScreenRender(const QPixmap& picture, const QString& file)
     saveScreenRender(picture.toImage(), file);
 }
 
-// Saves the widget as it is now, named by its appearance and its width.
+// Saves the widget as it is now, named by its appearance and `width` (a menu's own width may
+// differ from the one its picture is named by).
+inline void saveScreenRender(QWidget& widget, const QString& name, DesignSystem::ColorScheme scheme,
+                             int width)
+{
+    saveScreenRender(widget.grab(), screenRenderFile(name, scheme, width));
+}
+// The same, named by the widget's own width.
 inline void saveScreenRender(QWidget& widget, const QString& name, DesignSystem::ColorScheme scheme)
 {
-    saveScreenRender(widget.grab(), screenRenderFile(name, scheme, widget.width()));
+    saveScreenRender(widget, name, scheme, widget.width());
 }
 
 // Saves the widget as it is now as `file`, and walks that same picture's texts for contrast.
