@@ -255,6 +255,48 @@ TEST_F(PlannerScreensWindowTest,
     EXPECT_GT(QAccessible::queryAccessibleInterface(planner->monthGrid())->childCount(), 0);
 }
 
+// The cards' tree is made once per change of what is shown: a renamed task or a new selection
+// is what the next walk reads, never the texts of the walk before.
+TEST_F(PlannerScreensWindowTest, ACardsNewTextAndSelectionAreWhatTheTreeReadsNext)
+{
+    IssueTask::Fields fields;
+    fields.stableID = QStringLiteral("banco");
+    fields.title = QStringLiteral("Ligar para o banco");
+    fields.scheduledAt = tomorrowAt(10);
+    IssueTask* call = store.insert<IssueTask>(fields);
+    ASSERT_TRUE(store.context().save().ok());
+    auto window = showWindow();
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::upcoming));
+    QCoreApplication::processEvents();
+    UpcomingPlannerView* planner = window->upcomingScreens()->planner();
+    ASSERT_TRUE(planner && planner->dayColumns()->isVisible());
+    QAccessibleInterface* days = QAccessible::queryAccessibleInterface(planner->dayColumns());
+    const auto cardTitled = [days](const QString& title) -> QAccessibleInterface* {
+        for (int i = 0; i < days->childCount(); ++i)
+            if (QAccessibleInterface* card = days->child(i);
+                card && card->text(QAccessible::Name).contains(title))
+                return card;
+        return nullptr;
+    };
+    QAccessibleInterface* before = cardTitled(QStringLiteral("Ligar para o banco"));
+    ASSERT_NE(before, nullptr);
+    EXPECT_FALSE(before->state().selected);
+
+    call->setTitle(QStringLiteral("Pagar a escola"));
+    ASSERT_TRUE(store.context().save().ok());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cardTitled(QStringLiteral("Ligar para o banco")), nullptr);
+    QAccessibleInterface* renamed = cardTitled(QStringLiteral("Pagar a escola"));
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_TRUE(before->text(QAccessible::Name).contains(QStringLiteral("Pagar a escola")))
+        << "the card's interface asked again reads the new name";
+
+    planner->dayColumns()->setSelection(QStringLiteral("banco"), std::nullopt);
+    EXPECT_TRUE(renamed->state().selected);
+    planner->dayColumns()->setSelection(std::nullopt, std::nullopt);
+    EXPECT_FALSE(renamed->state().selected);
+}
+
 TEST_F(PlannerScreensWindowTest, AMeetingAskedForFromProximasShowsInTheDetailColumn)
 {
     auto window = showWindow();

@@ -83,6 +83,34 @@ TEST_F(DateFormatting, FollowsTheSystemTimeZoneAsItChanges)
               "7 de mar. de 2026, 14:30");
 }
 
+TEST_F(DateFormatting, TheSameInstantInZonesTakenInTurnIsWrittenInEachOne)
+{
+    struct Case {
+        QTimeZone zone;
+        TimeStyle time;
+        const char* expected;
+    };
+    const QTimeZone tokyo("Asia/Tokyo");
+    const Case cases[] = {
+        {saoPaulo, TimeStyle::shortened, "7 de mar. de 2026, 14:30"},
+        {tokyo, TimeStyle::shortened, "8 de mar. de 2026, 02:30"},
+        {QTimeZone::utc(), TimeStyle::shortened, "7 de mar. de 2026, 17:30"},
+        {saoPaulo, TimeStyle::shortened, "7 de mar. de 2026, 14:30"},
+        {QTimeZone(3600), TimeStyle::shortened, "7 de mar. de 2026, 18:30"},
+        {tokyo, TimeStyle::shortened, "8 de mar. de 2026, 02:30"},
+        {tokyo, TimeStyle::standard, "8 de mar. de 2026, 02:30:05"},
+        {saoPaulo, TimeStyle::standard, "7 de mar. de 2026, 14:30:05"},
+        {tokyo, TimeStyle::shortened, "8 de mar. de 2026, 02:30"},
+        {QTimeZone::utc(), TimeStyle::standard, "7 de mar. de 2026, 17:30:05"},
+        {saoPaulo, TimeStyle::shortened, "7 de mar. de 2026, 14:30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(formattedPTBR(instant, DateStyle::abbreviated, c.time, c.zone).toStdString(),
+                  c.expected);
+    }
+}
+
 TEST_F(DateFormatting, ZoneUnknownByNameIsWrittenWithItsOffset)
 {
     const QString text =

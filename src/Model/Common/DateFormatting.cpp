@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <unicode/datefmt.h>
 #include <unicode/simpletz.h>
 #include <unicode/timezone.h>
@@ -40,29 +42,56 @@ icu::DateFormat::EStyle icuStyle(TimeStyle style)
     return icu::DateFormat::kNone;
 }
 
-// Building a formatter loads the locale's data, so each thread keeps one per pair of styles.
-icu::DateFormat* formatterFor(DateStyle dateStyle, TimeStyle timeStyle)
+// Building a formatter loads the locale's data, so each thread keeps one per pair of styles,
+// with the zone it was last given.
+struct Formatter {
+    std::unique_ptr<icu::DateFormat> format;
+    const icu::TimeZone* zone = nullptr;
+};
+
+Formatter& formatterFor(DateStyle dateStyle, TimeStyle timeStyle)
 {
     constexpr std::size_t timeStyleCount = 4;
-    thread_local std::array<std::unique_ptr<icu::DateFormat>, 5 * timeStyleCount> formatters;
+    thread_local std::array<Formatter, 5 * timeStyleCount> formatters;
     auto& slot = formatters[static_cast<std::size_t>(dateStyle) * timeStyleCount +
                             static_cast<std::size_t>(timeStyle)];
-    if (!slot) {
-        slot.reset(icu::DateFormat::createDateTimeInstance(icuStyle(dateStyle), icuStyle(timeStyle),
-                                                           icu::Locale("pt", "BR")));
+    if (!slot.format) {
+        slot.format.reset(icu::DateFormat::createDateTimeInstance(
+            icuStyle(dateStyle), icuStyle(timeStyle), icu::Locale("pt", "BR")));
     }
-    return slot.get();
+    return slot;
 }
 
-// Qt and ICU share the IANA names; a zone ICU does not know by name (a fixed offset, a POSIX
-// rule in TZ) is written with its offset at that instant, which is all the text needs.
-std::unique_ptr<icu::TimeZone> icuTimeZone(const QTimeZone& timeZone, const QDateTime& date)
+// Qt and ICU share the IANA names. Making a zone by name reads ICU's zone data, so each thread
+// keeps the zones it was asked for, by name; none for a name ICU does not know.
+const icu::TimeZone* namedTimeZone(const QByteArray& id)
 {
-    const icu::UnicodeString id = icu::UnicodeString::fromUTF8(timeZone.id().toStdString());
-    std::unique_ptr<icu::TimeZone> named(icu::TimeZone::createTimeZone(id));
-    if (named && *named != icu::TimeZone::getUnknown())
-        return named;
-    return std::make_unique<icu::SimpleTimeZone>(timeZone.offsetFromUtc(date) * 1000, id);
+    thread_local std::unordered_map<std::string, std::unique_ptr<icu::TimeZone>> zones;
+    auto [place, isNew] = zones.try_emplace(id.toStdString());
+    if (isNew) {
+        std::unique_ptr<icu::TimeZone> named(
+            icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id.toStdString())));
+        if (named && *named != icu::TimeZone::getUnknown())
+            place->second = std::move(named);
+    }
+    return place->second.get();
+}
+
+// A zone ICU does not know by name (a fixed offset, a POSIX rule in TZ) is written with its
+// offset at that instant, which is all the text needs.
+void setTimeZone(Formatter& formatter, const QTimeZone& timeZone, const QDateTime& date)
+{
+    const QByteArray id = timeZone.id();
+    if (const icu::TimeZone* named = namedTimeZone(id)) {
+        if (formatter.zone != named) {
+            formatter.format->setTimeZone(*named);
+            formatter.zone = named;
+        }
+        return;
+    }
+    formatter.format->adoptTimeZone(new icu::SimpleTimeZone(
+        timeZone.offsetFromUtc(date) * 1000, icu::UnicodeString::fromUTF8(id.toStdString())));
+    formatter.zone = nullptr;
 }
 
 } // namespace
@@ -77,11 +106,11 @@ QString formattedPTBR(const QDateTime& date, DateStyle dateStyle, TimeStyle time
 {
     if (!date.isValid() || (dateStyle == DateStyle::omitted && timeStyle == TimeStyle::omitted))
         return {};
-    icu::DateFormat* formatter = formatterFor(dateStyle, timeStyle);
-    if (!formatter)
+    Formatter& formatter = formatterFor(dateStyle, timeStyle);
+    if (!formatter.format)
         return {};
-    formatter->adoptTimeZone(icuTimeZone(timeZone, date).release());
+    setTimeZone(formatter, timeZone, date);
     icu::UnicodeString text;
-    formatter->format(static_cast<UDate>(date.toMSecsSinceEpoch()), text);
+    formatter.format->format(static_cast<UDate>(date.toMSecsSinceEpoch()), text);
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }

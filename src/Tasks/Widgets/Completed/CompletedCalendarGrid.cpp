@@ -51,6 +51,7 @@ void CompletedCalendarGrid::setAvailableWidth(int width)
 void CompletedCalendarGrid::setSelectedTask(const IssueTask* task)
 {
     m_selected = task;
+    forgetShownCards();
     update();
 }
 

@@ -13,22 +13,17 @@
 
 namespace {
 
-std::optional<AccessibleCardSource::Element> cardOf(const QWidget* widget, const QString& key)
+const AccessibleCardSource::Element* cardOf(const QWidget* widget, const QString& key)
 {
     const auto* source = dynamic_cast<const AccessibleCardSource*>(widget);
-    if (!source)
-        return std::nullopt;
-    for (const AccessibleCardSource::Element& element : source->accessibleCards())
-        if (element.key == key)
-            return element;
-    return std::nullopt;
+    return source ? source->shownCard(key) : nullptr;
 }
 
 class CardAccessible : public DesignSystem::PressableAccessibleLeaf {
 public:
     CardAccessible(QWidget* widget, QString key) : m_widget(widget), m_key(std::move(key)) {}
 
-    bool isValid() const override { return cardOf(m_widget, m_key).has_value(); }
+    bool isValid() const override { return cardOf(m_widget, m_key) != nullptr; }
     QWindow* window() const override
     {
         return m_widget ? m_widget->window()->windowHandle() : nullptr;
@@ -92,7 +87,7 @@ public:
     int childCount() const override { return int(cards().size()); }
     QAccessibleInterface* child(int index) const override
     {
-        const auto cards = this->cards();
+        const auto& cards = this->cards();
         if (index < 0 || index >= cards.size())
             return nullptr;
         const QString& key = cards[index].key;
@@ -103,7 +98,7 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const auto cards = this->cards();
+        const auto& cards = this->cards();
         for (int i = 0; i < cards.size(); ++i)
             if (m_children.contains(cards[i].key) &&
                 QAccessible::accessibleInterface(m_children.value(cards[i].key)) == child)
@@ -112,11 +107,12 @@ public:
     }
 
 private:
-    QList<AccessibleCardSource::Element> cards() const
+    const QList<AccessibleCardSource::Element>& cards() const
     {
+        static const QList<AccessibleCardSource::Element> none;
         if (!widget()->isVisible())
-            return {};
-        return dynamic_cast<const AccessibleCardSource*>(widget())->accessibleCards();
+            return none;
+        return dynamic_cast<const AccessibleCardSource*>(widget())->shownCards();
     }
     mutable QHash<QString, QAccessible::Id> m_children;
 };
@@ -132,19 +128,42 @@ QAccessibleInterface* calendarAccessibleFactory(const QString&, QObject* object)
 
 } // namespace
 
+const QList<AccessibleCardSource::Element>& AccessibleCardSource::shownCards() const
+{
+    if (!m_shownCards) {
+        m_shownCards = accessibleCards();
+        m_shownCardIndex.clear();
+        for (qsizetype i = 0; i < m_shownCards->size(); ++i)
+            m_shownCardIndex.insert(m_shownCards->at(i).key, i);
+    }
+    return *m_shownCards;
+}
+
+const AccessibleCardSource::Element* AccessibleCardSource::shownCard(const QString& key) const
+{
+    const QList<Element>& cards = shownCards();
+    const auto found = m_shownCardIndex.constFind(key);
+    return found == m_shownCardIndex.cend() ? nullptr : &cards[*found];
+}
+
+void AccessibleCardSource::forgetShownCards()
+{
+    m_shownCards.reset();
+    m_shownCardIndex.clear();
+}
+
 std::optional<AccessibleCardSource::Element> AccessibleCardSource::focusedCard() const
 {
     if (m_focusedCardKey.isEmpty())
         return std::nullopt;
-    for (const Element& element : accessibleCards())
-        if (element.key == m_focusedCardKey)
-            return element;
+    if (const Element* card = shownCard(m_focusedCardKey))
+        return *card;
     return std::nullopt;
 }
 
 bool AccessibleCardSource::handleCardKey(QWidget* widget, int key)
 {
-    const QList<Element> cards = accessibleCards();
+    const QList<Element> cards = shownCards();
     QList<qsizetype> pressable;
     qsizetype current = -1;
     for (qsizetype i = 0; i < cards.size(); ++i)
@@ -231,6 +250,7 @@ void AccessibleCardSource::exposeCards(QWidget* widget)
 
 void AccessibleCardSource::announceCardsChanged(QWidget* widget)
 {
+    forgetShownCards();
     QAccessibleEvent changed(widget, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&changed);
 }

@@ -6,6 +6,7 @@
 // used without a pointer.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -26,9 +27,14 @@ public:
     };
 
     virtual ~AccessibleCardSource() = default;
-    // The cards in their reading order.
+    // The cards in their reading order, as the calendar makes them.
     virtual QList<Element> accessibleCards() const = 0;
     virtual void pressAccessibleCard(const QString& key) = 0;
+
+    // The same cards, made once per change: a screen reader asks each card for its name, role
+    // and state, and making every card's text again for each question costs cards squared.
+    const QList<Element>& shownCards() const;
+    const Element* shownCard(const QString& key) const;
 
     // The card the keyboard stands on, while it is still drawn.
     std::optional<Element> focusedCard() const;
@@ -38,7 +44,9 @@ protected:
     // was still being built (a plain widget then) knows no cards: it is made again.
     static void exposeCards(QWidget* widget);
     // After the cards changed, so that assistive technology reads them again.
-    static void announceCardsChanged(QWidget* widget);
+    void announceCardsChanged(QWidget* widget);
+    // After something a card's element shows changed without a new layout (its selection).
+    void forgetShownCards();
     // Arrows, Home and End move the keyboard among the pressable cards; Return, Enter and Space
     // press the card it stands on; Escape leaves the cards. Answers whether the key was taken.
     // `widget` is the calendar itself: it is repainted, scrolled to the card and told to
@@ -50,4 +58,6 @@ protected:
 
 private:
     QString m_focusedCardKey;
+    mutable std::optional<QList<Element>> m_shownCards;
+    mutable QHash<QString, qsizetype> m_shownCardIndex;
 };

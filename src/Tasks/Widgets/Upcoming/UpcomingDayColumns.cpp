@@ -63,6 +63,7 @@ void UpcomingDayColumns::setSelection(std::optional<QString> taskID, std::option
 {
     m_selectedTaskID = std::move(taskID);
     m_selectedEventID = std::move(eventID);
+    forgetShownCards();
     update();
 }
 
