@@ -72,6 +72,25 @@ protected:
         const QDate today = QDateTime::currentDateTime().toTimeZone(calendar.timeZone()).date();
         return QDateTime(today.addDays(1), QTime(hour, 0), calendar.timeZone());
     }
+
+    IssueTask* saveTaskTomorrowAt(const QString& stableID, const QString& title, int hour)
+    {
+        IssueTask::Fields fields;
+        fields.stableID = stableID;
+        fields.title = title;
+        fields.scheduledAt = tomorrowAt(hour);
+        IssueTask* task = store.insert<IssueTask>(fields);
+        EXPECT_TRUE(store.context().save().ok());
+        return task;
+    }
+
+    std::unique_ptr<MainWindow> showUpcoming()
+    {
+        auto window = showWindow();
+        window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::upcoming));
+        QCoreApplication::processEvents();
+        return window;
+    }
 };
 
 TEST_F(PlannerScreensWindowTest, ACaptureForTomorrowIsInProximasAtTenAndADoneTaskInConcluidas)
@@ -208,15 +227,8 @@ void collectButtons(QAccessibleInterface* node, QStringList& names, int depth = 
 TEST_F(PlannerScreensWindowTest,
        TheShownDaysCardsAreInTheAccessibilityTreeAndTheHiddenCalendarsAreNot)
 {
-    IssueTask::Fields fields;
-    fields.stableID = QStringLiteral("banco");
-    fields.title = QStringLiteral("Ligar para o banco");
-    fields.scheduledAt = tomorrowAt(10);
-    store.insert<IssueTask>(fields);
-    ASSERT_TRUE(store.context().save().ok());
-    auto window = showWindow();
-    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::upcoming));
-    QCoreApplication::processEvents();
+    saveTaskTomorrowAt(QStringLiteral("banco"), QStringLiteral("Ligar para o banco"), 10);
+    auto window = showUpcoming();
     UpcomingPlannerView* planner = window->upcomingScreens()->planner();
     ASSERT_TRUE(planner && planner->dayColumns()->isVisible());
     ASSERT_FALSE(planner->monthGrid()->isVisible());
@@ -237,11 +249,7 @@ TEST_F(PlannerScreensWindowTest,
     EXPECT_EQ(QAccessible::queryAccessibleInterface(planner->monthGrid())->childCount(), 0);
 
     // A new task of the week is there on the next walk.
-    fields.stableID = QStringLiteral("dentista");
-    fields.title = QStringLiteral("Marcar o dentista");
-    fields.scheduledAt = tomorrowAt(15);
-    store.insert<IssueTask>(fields);
-    ASSERT_TRUE(store.context().save().ok());
+    saveTaskTomorrowAt(QStringLiteral("dentista"), QStringLiteral("Marcar o dentista"), 15);
     QCoreApplication::processEvents();
     const QString dentist = cardNamed(QStringLiteral("Marcar o dentista"));
     ASSERT_FALSE(dentist.isEmpty());
@@ -259,15 +267,9 @@ TEST_F(PlannerScreensWindowTest,
 // is what the next walk reads, never the texts of the walk before.
 TEST_F(PlannerScreensWindowTest, ACardsNewTextAndSelectionAreWhatTheTreeReadsNext)
 {
-    IssueTask::Fields fields;
-    fields.stableID = QStringLiteral("banco");
-    fields.title = QStringLiteral("Ligar para o banco");
-    fields.scheduledAt = tomorrowAt(10);
-    IssueTask* call = store.insert<IssueTask>(fields);
-    ASSERT_TRUE(store.context().save().ok());
-    auto window = showWindow();
-    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::upcoming));
-    QCoreApplication::processEvents();
+    IssueTask* call =
+        saveTaskTomorrowAt(QStringLiteral("banco"), QStringLiteral("Ligar para o banco"), 10);
+    auto window = showUpcoming();
     UpcomingPlannerView* planner = window->upcomingScreens()->planner();
     ASSERT_TRUE(planner && planner->dayColumns()->isVisible());
     QAccessibleInterface* days = QAccessible::queryAccessibleInterface(planner->dayColumns());
