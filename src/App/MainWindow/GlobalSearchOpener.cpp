@@ -3,26 +3,18 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
+#include "Platform/Core/Overloaded.h"
 #include "Screens/Search/GlobalSearchItem.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Tasks/Actions/TaskCreation.h"
 
 #include <algorithm>
 
-namespace {
-
-template <class... Ts> struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
-
-} // namespace
-
 void GlobalSearchOpener::open(const GlobalSearchItem& item)
 {
     if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
         return;
-    std::visit(Overloaded{
+    std::visit(Platform::Overloaded{
                    [&](const TaskFilter& page) { m_state.showClaimedFilter(page); },
                    [&](const GlobalSearchSubpage& subpage) {
                        subpage.apply(m_defaults);

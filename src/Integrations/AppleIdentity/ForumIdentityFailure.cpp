@@ -1,18 +1,11 @@
 #include "Integrations/AppleIdentity/ForumIdentityFailure.h"
 
-namespace {
-
-template <class... Ts> struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
-
-} // namespace
+#include "Platform/Core/Overloaded.h"
 
 QString ForumIdentityFailure::description() const
 {
     return std::visit(
-        Overloaded{[](const ForumRepositoryError& e) { return e.description(); },
+        Platform::Overloaded{[](const ForumRepositoryError& e) { return e.description(); },
                    [](const AppleIdentityError& e) { return e.errorDescription(); },
                    [](AppleWebSignInError e) { return AppleWebSignInErrors::errorDescription(e); }},
         m_cause);
