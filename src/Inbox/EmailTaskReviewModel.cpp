@@ -109,8 +109,7 @@ void EmailTaskReviewModel::suggest()
     m_suggestionRun.emplace();
     Assistant::EmailAISuggester::suggest(m_message.subject, m_message.from, m_message.snippet,
                                          *m_assistant, m_suggestionRun->token())
-        .then(this, [this, request, control,
-                     skill](const std::optional<Assistant::EmailTaskSuggestionResult>& result) {
+        .then(this, [this, request, control](const std::optional<Assistant::EmailTaskSuggestionResult>& result) {
             finishSuggestion(
                 request,
                 result ? std::optional(Suggestion{result->title, result->detail, result->priority})

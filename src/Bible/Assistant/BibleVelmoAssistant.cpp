@@ -187,7 +187,7 @@ QFuture<BibleVelmoAnalysis> analyze(const BibleKit::BibleStudyContext& context,
     return control
         .run<BibleVelmoEvidenceSelection>(skill, std::nullopt, services.skill.timeLimit,
                                           std::move(operation))
-        .then([context, gate, skill](const std::optional<BibleVelmoEvidenceSelection>& selection) {
+        .then([context, gate](const std::optional<BibleVelmoEvidenceSelection>& selection) {
             if (!selection)
                 return deterministicAnalysis(context, gate->state(skill).message());
             return BibleVelmoAnalysis{selection->text, context.sourceIDs, true,

@@ -20,7 +20,7 @@ class EmailDetailView;
 class InboxSummaryDetailView;
 class EmailTaskReviewModel;
 class InboxBriefingSheet;
-class InboxMessage;
+struct InboxMessage;
 class InboxPageModel;
 class InboxView;
 class ScreenHost;

@@ -175,7 +175,7 @@ public:
                     return settle(promise, Failure::cancelled());
                 fetchProfile(token.value())
                     .then(this,
-                          [this, promise, local, connection, key](
+                          [promise, local, connection, key](
                               const Platform::Result<typename Provider::Profile, Error>& profile) {
                               if (!profile)
                                   return settle(promise, Failure::of(profile.error()));

@@ -73,7 +73,7 @@ TEST(CalendarCardContentTest, EventSelectionAndDeclinedStrike)
                                                            c.confirming),
                   c.expected);
     }
-    for (const auto [status, struck] :
+    for (const auto& [status, struck] :
          {std::pair{CalendarParticipationStatus::declined, true},
           std::pair{CalendarParticipationStatus::tentative, false},
           std::pair{CalendarParticipationStatus::accepted, false},

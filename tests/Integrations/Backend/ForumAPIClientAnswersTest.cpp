@@ -3,6 +3,8 @@
 #include "Integrations/AppleIdentity/AppleWebSignInCallback.h"
 #include "Integrations/Backend/WireCoding.h"
 
+#include <tuple>
+
 using ContractBackend::Seat;
 using TestSupport::ScriptedReply;
 using AnswerKind = ForumRepositoryError::Kind;
@@ -165,7 +167,7 @@ TEST_F(ForumAPIClientAnswersTest, FeedQueriesSendTheirItemsInOrderAndThePageSize
     for (const qint64 size : {0, 500}) {
         ForumPostQuery query;
         query.pageSize = size;
-        resultOf(client->fetchPosts(query, std::nullopt));
+        std::ignore = resultOf(client->fetchPosts(query, std::nullopt));
         EXPECT_EQ(server.requests().back().target,
                   "/v1/forum/feed?search=&sort=recent&pageSize=" + QByteArray::number(size));
     }

@@ -5,6 +5,8 @@
 #include "Integrations/ExternalTasks/ExternalTaskOAuthScopePolicy.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 
+#include <tuple>
+
 namespace ExternalTaskOAuthTestCases {
 
 namespace Broker = TestSupport::ExternalOAuthBroker;
@@ -184,7 +186,7 @@ TEST_F(ExternalTaskBrokerTest, TheTicketOrRefreshTokenInTheBodyBuysTokens)
     EXPECT_EQ(Broker::bodyOf(sent).value(QStringLiteral("codeVerifier")).toString(),
               QStringLiteral("verifier"));
 
-    resultOf(
+    std::ignore = resultOf(
         broker.exchange(configuration(Provider::jira), QStringLiteral("ticket"), std::nullopt));
     EXPECT_FALSE(Broker::bodyOf(server.requestsTo(Broker::exchangePath).back())
                      .contains(QStringLiteral("codeVerifier")));
