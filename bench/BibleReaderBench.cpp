@@ -1,4 +1,4 @@
-// links: BibleWidgets Bible BibleKit Qt6::Widgets Qt6::Test
+// links: BibleWidgets Bible BibleKit Assistant PlatformCore Qt6::Widgets Qt6::Test
 // The reader's chapter on the shipped main corpus (the build's bible-data target's, or the
 // folder ORV_BIBLE_SHIPPED_DIR names): opening Psalm 119, 176 verses with their Hebrew words,
 // from the choice of the chapter to its first paint (goal: under 50 ms). Each round starts from

@@ -1,4 +1,4 @@
-// links: InboxWidgets Inbox Qt6::Widgets Qt6::Test
+// links: InboxWidgets Inbox Integrations PlatformNetwork PlatformCore Qt6::Widgets Qt6::Test
 // The inbox over 5,000 messages of mixed senders and subjects: making every message from its
 // Gmail summary, the category chips' counts (every message's resolved category), one filter
 // pass (a category with a search text) and the local bulletin, each over the whole list; a

@@ -1,4 +1,4 @@
-// links: AppWidgets Sync Model PlatformCore
+// links: AppWidgets Settings Sync Model PlatformCore
 // From the start of the process to the first painted frame of the main window, on a store of
 // 10,000 tasks (some with a start time or a deadline ahead, so reminders are planned) and
 // 100,000 activity segments, and the resident memory then; the same for a bare Qt window, the
