@@ -186,16 +186,13 @@ void TaskCreation::selectCreatedTask(IssueTask* task, const TaskFilter& list)
 
 void TaskCreation::openRequestedTask(const QString& stableID)
 {
-    const QList<IssueTask*>& tasks = m_state.queries().tasks();
-    const auto found = std::find_if(tasks.cbegin(), tasks.cend(), [&](const IssueTask* task) {
-        return task->stableID() == stableID;
-    });
-    if (found == tasks.cend())
+    IssueTask* const task = m_state.queries().task(stableID);
+    if (!task)
         return;
     m_state.batch([&] {
         m_state.clearDetailSelection();
         m_state.setSelectedFilter(
-            listFor(**found, m_state.screenContext().clock().now().toLocalTime()));
-        m_state.setSelectedTask(*found);
+            listFor(*task, m_state.screenContext().clock().now().toLocalTime()));
+        m_state.setSelectedTask(task);
     });
 }
