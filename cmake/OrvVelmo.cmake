@@ -56,7 +56,8 @@ set(ORV_WIDGETS_PCH
     <QtWidgets/QWidget>)
 
 # Sources compile in unity batches: fewer compiler runs, each reading the precompiled header
-# once. A name at file scope must therefore be unique within its library.
+# once. A name at file scope must therefore be unique within its library; UnityNameCheck (a test)
+# fails when two sources of one batch declare a name in their anonymous namespaces or static.
 set(ORV_UNITY_BATCH 16 CACHE STRING "Sources per unity batch; a very large value checks that every file of a target compiles with every other")
 # A test file repeats far more of what its batch neighbours compile (GoogleTest's printers and
 # matchers for every compared type) than a library's, so larger batches save more there; and only

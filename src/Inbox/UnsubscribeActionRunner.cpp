@@ -6,9 +6,9 @@ namespace UnsubscribeActionRunner {
 
 namespace {
 
-using Answer = Platform::Result<QString, UnsubscribeError>;
+using Confirmation = Platform::Result<QString, UnsubscribeError>;
 
-Answer handedOver(bool opened, const char* confirmation)
+Confirmation handedOver(bool opened, const char* confirmation)
 {
     if (!opened)
         return Platform::failure(UnsubscribeError(
@@ -18,17 +18,17 @@ Answer handedOver(bool opened, const char* confirmation)
 
 } // namespace
 
-QFuture<Answer> perform(const UnsubscribeMethod& method, const UnsubscribeNetwork& network,
-                        const UrlOpener& open)
+QFuture<Confirmation> perform(const UnsubscribeMethod& method, const UnsubscribeNetwork& network,
+                              const UrlOpener& open)
 {
     if (network.flags.isIsolated())
         return settledFuture(
-            Answer(Platform::failure(UnsubscribeError(InboxResourceIsolationError{}))));
+            Confirmation(Platform::failure(UnsubscribeError(InboxResourceIsolationError{}))));
     switch (method.kind) {
     case UnsubscribeMethod::Kind::oneClickPost:
         return UnsubscribeExecutor::performOneClick(method, network)
             .then(QtFuture::Launch::Sync,
-                  [](const Platform::Result<void, UnsubscribeError>& sent) -> Answer {
+                  [](const Platform::Result<void, UnsubscribeError>& sent) -> Confirmation {
                       if (!sent)
                           return Platform::failure(sent.error());
                       return QStringLiteral("Cancelamento enviado ao remetente.");

@@ -62,8 +62,8 @@ Platform::NotificationRequest request(const PlannedRitual& ritual,
             Platform::NotificationTrigger::calendar(daily, true)};
 }
 
-RoutineNotificationRecord pendingRecord(const QString& occurrenceID, const QString& routineID,
-                                        const QString& routineName, const QDateTime& at)
+RoutineNotificationRecord pendingRitualRecord(const QString& occurrenceID, const QString& routineID,
+                                              const QString& routineName, const QDateTime& at)
 {
     RoutineNotificationRecord record;
     record.occurrenceID = occurrenceID;
@@ -88,7 +88,8 @@ comingOccurrences(const PlannedRitual& ritual, const QDateTime& now, const TaskC
             continue;
         const QString id = identifier(ritual.moment) + QLatin1Char('.') +
                            QString::number(at->toMSecsSinceEpoch() / 1000);
-        records.append(pendingRecord(id, identifier(ritual.moment), title(ritual.moment), *at));
+        records.append(
+            pendingRitualRecord(id, identifier(ritual.moment), title(ritual.moment), *at));
     }
     return records;
 }
@@ -165,7 +166,8 @@ SchedulingResult<void> addTestRitual(const NotificationSchedulingContext& contex
         !added.ok())
         return added;
     RoutineResponseStore::update(*context.defaults, [&](RoutineResponseArchive& archive) {
-        archive.register_({pendingRecord(occurrenceID, testIdentifier, testRoutineName, fireAt)});
+        archive.register_(
+            {pendingRitualRecord(occurrenceID, testIdentifier, testRoutineName, fireAt)});
     });
     return {};
 }

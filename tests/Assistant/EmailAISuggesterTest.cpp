@@ -10,15 +10,15 @@ using TestSupport::SkillHarness;
 
 namespace {
 
-JsonValue draft(const QString& title, const QString& detail, const QString& priority)
+JsonValue draftJson(const QString& title, const QString& detail, const QString& priority)
 {
     return JsonValue::Object{{QStringLiteral("title"), title},
                              {QStringLiteral("detail"), detail},
                              {QStringLiteral("priority"), priority}};
 }
 
-const JsonValue goodDraft = draft(QStringLiteral("Responder cliente"),
-                                  QStringLiteral("Confirmar prazo."), QStringLiteral("Alta"));
+const JsonValue goodDraft = draftJson(QStringLiteral("Responder cliente"),
+                                      QStringLiteral("Confirmar prazo."), QStringLiteral("Alta"));
 const EmailTaskSuggestionResult goodResult{QStringLiteral("Responder cliente"),
                                            QStringLiteral("Confirmar prazo."), TaskPriority::high};
 
@@ -53,7 +53,7 @@ TEST(EmailAISuggester, RunOutcomesOfBothSkills)
             {
                 {"accepted", {goodDraft}, goodResult, VelmoSkillState::succeeded()},
                 {"rejected",
-                 {draft(QStringLiteral("Ligar"), QString(), QStringLiteral("Média"))},
+                 {draftJson(QStringLiteral("Ligar"), QString(), QStringLiteral("Média"))},
                  std::nullopt,
                  VelmoSkillState::failed(AILocalTestFailure::invalidResponse)},
                 {"slow past the limit",
@@ -88,26 +88,28 @@ TEST(EmailAISuggester, ValidationTrimsButNeverCuts)
     const QString title300(300, QLatin1Char('t'));
     const std::vector<Case> cases = {
         {"trimmed title and priority",
-         draft(QStringLiteral("  Ligar\n"), QStringLiteral(" Hoje. "), QStringLiteral("  Alta ")),
+         draftJson(QStringLiteral("  Ligar\n"), QStringLiteral(" Hoje. "),
+                   QStringLiteral("  Alta ")),
          EmailTaskSuggestionResult{QStringLiteral("Ligar"), QStringLiteral("Hoje."),
                                    TaskPriority::high}},
-        {"accented priority", draft(QStringLiteral("Ligar"), QString(), QStringLiteral("Média")),
-         std::nullopt},
-        {"lower-case priority", draft(QStringLiteral("Ligar"), QString(), QStringLiteral("alta")),
-         std::nullopt},
+        {"accented priority",
+         draftJson(QStringLiteral("Ligar"), QString(), QStringLiteral("Média")), std::nullopt},
+        {"lower-case priority",
+         draftJson(QStringLiteral("Ligar"), QString(), QStringLiteral("alta")), std::nullopt},
         {"priority with a full stop",
-         draft(QStringLiteral("Ligar"), QString(), QStringLiteral("Alta.")), std::nullopt},
-        {"blank title", draft(QStringLiteral(" \n"), QString(), QStringLiteral("Baixa")),
+         draftJson(QStringLiteral("Ligar"), QString(), QStringLiteral("Alta.")), std::nullopt},
+        {"blank title", draftJson(QStringLiteral(" \n"), QString(), QStringLiteral("Baixa")),
          std::nullopt},
-        {"title of 300", draft(title300, QString(), QStringLiteral("Urgente")),
+        {"title of 300", draftJson(title300, QString(), QStringLiteral("Urgente")),
          EmailTaskSuggestionResult{title300, QString(), TaskPriority::urgent}},
         {"title of 301 ending in a space",
-         draft(title300.left(300) + QLatin1Char(' '), QString(), QStringLiteral("Baixa")),
+         draftJson(title300.left(300) + QLatin1Char(' '), QString(), QStringLiteral("Baixa")),
          std::nullopt},
         {"detail of 2,001",
-         draft(QStringLiteral("Ligar"), QString(2001, QLatin1Char('d')), QStringLiteral("Media")),
+         draftJson(QStringLiteral("Ligar"), QString(2001, QLatin1Char('d')),
+                   QStringLiteral("Media")),
          std::nullopt},
-        {"empty detail", draft(QStringLiteral("Ligar"), QString(), QStringLiteral("Media")),
+        {"empty detail", draftJson(QStringLiteral("Ligar"), QString(), QStringLiteral("Media")),
          EmailTaskSuggestionResult{QStringLiteral("Ligar"), QString(), TaskPriority::medium}},
     };
     for (const Case& c : cases) {

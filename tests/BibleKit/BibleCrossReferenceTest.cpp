@@ -8,12 +8,6 @@
 namespace BibleKit {
 namespace {
 
-BibleReference at(const char* book, qint64 chapter, qint64 verse,
-                  std::optional<QString> subverse = std::nullopt)
-{
-    return BibleReference(QString::fromLatin1(book), chapter, verse, std::move(subverse));
-}
-
 BibleCrossReference link(BibleReference start, std::optional<BibleReference> end, qint64 votes = 3)
 {
     return BibleCrossReference(QStringLiteral("x.1"), at("GEN", 1, 1), std::move(start),

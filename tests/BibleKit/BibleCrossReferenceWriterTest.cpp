@@ -61,8 +61,8 @@ protected:
     }
 };
 
-BibleCrossReference link(const QString& id, const BibleReference& target,
-                         std::optional<BibleReference> end = std::nullopt, qint64 votes = 3)
+BibleCrossReference relationship(const QString& id, const BibleReference& target,
+                                 std::optional<BibleReference> end = std::nullopt, qint64 votes = 3)
 {
     return BibleCrossReference(id, BibleReference(QStringLiteral("JHN"), 3, 16), target,
                                std::move(end), votes, sampleProvenance());
@@ -75,10 +75,11 @@ TEST_F(BibleCrossReferenceWriterTest, ABuildRecordsItsRunDatasetsAndRelationship
     const QList<BibleDatasetManifest> manifests = {manifestOf(first), manifestOf(other)};
     BibleResult<qint64> built = writer->build(
         QStringLiteral("v1"), manifests, utcSeconds(1790000000),
-        inserting({link(QStringLiteral("a"), BibleReference(QStringLiteral("ROM"), 5, 8)),
-                   link(QStringLiteral("b"), BibleReference(QStringLiteral("1JN"), 4, 9),
-                        BibleReference(QStringLiteral("1JN"), 4, 10, QStringLiteral("a")), -2)},
-                  manifests.first().id()));
+        inserting(
+            {relationship(QStringLiteral("a"), BibleReference(QStringLiteral("ROM"), 5, 8)),
+             relationship(QStringLiteral("b"), BibleReference(QStringLiteral("1JN"), 4, 9),
+                          BibleReference(QStringLiteral("1JN"), 4, 10, QStringLiteral("a")), -2)},
+            manifests.first().id()));
     ASSERT_TRUE(built) << describe(built.error());
     EXPECT_EQ(built.value(), 2);
     ASSERT_TRUE(writer->validate());
@@ -147,10 +148,11 @@ TEST_F(BibleCrossReferenceWriterTest, AFailedBuildRollsBackAndKeepsItsCount)
     const BibleDatasetManifest manifest = manifestOf(first);
     const BibleReference target(QStringLiteral("ROM"), 5, 8);
     // The second row repeats the first one's id.
-    BibleResult<qint64> built = writer->build(
-        QStringLiteral("v1"), {manifest}, utcSeconds(1790000000),
-        inserting({link(QStringLiteral("a"), target), link(QStringLiteral("a"), target)},
-                  manifest.id()));
+    BibleResult<qint64> built =
+        writer->build(QStringLiteral("v1"), {manifest}, utcSeconds(1790000000),
+                      inserting({relationship(QStringLiteral("a"), target),
+                                 relationship(QStringLiteral("a"), target)},
+                                manifest.id()));
     ASSERT_FALSE(built);
     EXPECT_EQ(built.error().storeError()->operation, QStringLiteral("step"));
     EXPECT_EQ(writer->importedRelationships(), 1);
@@ -163,7 +165,7 @@ TEST_F(BibleCrossReferenceWriterTest, AFailedBuildRollsBackAndKeepsItsCount)
     // A build without manifests writes only its run; a row then has no dataset version.
     BibleResult<qint64> empty =
         writer->build(QStringLiteral("v2"), {}, utcSeconds(1790000000),
-                      inserting({link(QStringLiteral("c"), target)}, manifest.id()));
+                      inserting({relationship(QStringLiteral("c"), target)}, manifest.id()));
     ASSERT_FALSE(empty);
     EXPECT_EQ(empty.error().storeError()->operation, QStringLiteral("step"));
 }

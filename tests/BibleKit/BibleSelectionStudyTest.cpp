@@ -9,12 +9,6 @@
 namespace BibleKit {
 namespace {
 
-BibleReference at(const QString& book, qint64 chapter, qint64 verse,
-                  std::optional<QString> subverse = std::nullopt)
-{
-    return BibleReference(book, chapter, verse, std::move(subverse));
-}
-
 QStringList rangeIDs(const QList<BibleReference>& selection)
 {
     QStringList ids;

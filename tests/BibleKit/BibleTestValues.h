@@ -2,6 +2,7 @@
 #pragma once
 
 #include "BibleKit/BibleError.h"
+#include "BibleKit/Domain/BibleReference.h"
 #include "BibleKit/Domain/SourceProvenance.h"
 #include "BibleKit/Importing/BibleDatasetManifest.h"
 #include "BibleKit/Licensing/LicenseRegistry.h"
@@ -27,6 +28,13 @@ inline void PrintTo(const ImportGuardError& error, std::ostream* out)
 inline void PrintTo(const BibleError& error, std::ostream* out)
 {
     *out << error.description().toStdString();
+}
+
+// A verse of a book, by its code ("GEN").
+inline BibleReference at(const QString& book, qint64 chapter, qint64 verse,
+                         std::optional<QString> subverse = std::nullopt)
+{
+    return BibleReference(book, chapter, verse, std::move(subverse));
 }
 
 inline QDateTime utcSeconds(qint64 seconds)

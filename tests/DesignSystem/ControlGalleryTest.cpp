@@ -51,7 +51,7 @@ QWidget* deepestFocusTarget(QWidget* control)
     return control;
 }
 
-void settle(QWidget* control)
+void settleAnimations(QWidget* control)
 {
     for (AnimatedValue* value : control->findChildren<AnimatedValue*>())
         value->finish();
@@ -97,7 +97,7 @@ QWidget* apply(QWidget* control, ControlState state, const GalleryEntry& entry)
         break;
     }
     QApplication::processEvents();
-    settle(control);
+    settleAnimations(control);
     return target;
 }
 

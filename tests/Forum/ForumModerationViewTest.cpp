@@ -48,7 +48,7 @@ ForumModerationCase commentCase(const QUuid& commentID)
     return made;
 }
 
-ForumModerationAction entry(ForumModerationActionKind kind, const QString& reason)
+ForumModerationAction moderatedEntry(ForumModerationActionKind kind, const QString& reason)
 {
     ForumModerationAction made;
     made.id = QUuid::createUuid();
@@ -163,10 +163,11 @@ TEST_F(ForumModerationViewTest, TheConsoleAndItsActionSheetRenderInBothAppearanc
             open(scheme, width);
             check(*console, QStringLiteral("moderation-loading"), scheme, width);
             EXPECT_EQ(console->placeholder(), QStringLiteral("loading"));
-            answerQueue(sampleQueue(), {entry(ForumModerationActionKind::hideContent,
-                                              QStringLiteral("Golpe com link externo.")),
-                                        entry(ForumModerationActionKind::roleChange,
-                                              QStringLiteral("Nova moderadora da comunidade."))});
+            answerQueue(sampleQueue(),
+                        {moderatedEntry(ForumModerationActionKind::hideContent,
+                                        QStringLiteral("Golpe com link externo.")),
+                         moderatedEntry(ForumModerationActionKind::roleChange,
+                                        QStringLiteral("Nova moderadora da comunidade."))});
             console->historyToggle()->click();
             check(*console, QStringLiteral("moderation-queue"), scheme, width);
             EXPECT_EQ(console->cards().size(), 3u);
@@ -387,7 +388,8 @@ TEST_F(ForumModerationViewTest, AFailedActionKeepsTheSheetWithItsInputAndTheRetr
     const auto retry = repository.argumentsOf<ForumModerationRequest>(action);
     EXPECT_EQ(retry, first);
     EXPECT_EQ(retry.idempotencyKey, first.idempotencyKey);
-    repository.answer(action, entry(ForumModerationActionKind::warnAuthor, QStringLiteral("Spam")));
+    repository.answer(
+        action, moderatedEntry(ForumModerationActionKind::warnAuthor, QStringLiteral("Spam")));
     answerQueue({});
     repository.answer(QStringLiteral("currentSession"), signedIn(moderatorProfile()));
     repository.answer(QStringLiteral("fetchPosts"), page({}));
@@ -428,7 +430,7 @@ TEST_F(ForumModerationViewTest, TheConsoleIsReachableByKeyboardAndClosesWithItsC
 {
     open();
     answerQueue({postCase},
-                {entry(ForumModerationActionKind::dismissReport, QStringLiteral("Ok"))});
+                {moderatedEntry(ForumModerationActionKind::dismissReport, QStringLiteral("Ok"))});
     console->activateWindow();
     QStringList reached;
     QWidget* start = console->filterBar()->statusMenu();

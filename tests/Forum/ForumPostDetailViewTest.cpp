@@ -24,15 +24,6 @@ using Error = ForumRepositoryError::Kind;
 
 namespace {
 
-QStringList menuRows(ForumMoreActionsMenu& menu)
-{
-    menu.rebuild();
-    QStringList rows;
-    for (QAction* action : menu.menu()->actions())
-        rows << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
-    return rows;
-}
-
 // The names of the accessible objects under `root`, depth first.
 void collectNames(QAccessibleInterface* node, QStringList& names, int depth = 0)
 {
@@ -55,10 +46,7 @@ protected:
                 return row;
         return nullptr;
     }
-    int textInset(ForumCommentRow& row) const
-    {
-        return row.text()->mapTo(&row, QPoint(0, 0)).x();
-    }
+    int textInset(ForumCommentRow& row) const { return row.text()->mapTo(&row, QPoint(0, 0)).x(); }
 };
 
 TEST_F(ForumPostDetailViewTest, TheThreadIsDrawnOneLevelDeepWithRepliesIndentedAndMarked)
@@ -71,7 +59,8 @@ TEST_F(ForumPostDetailViewTest, TheThreadIsDrawnOneLevelDeepWithRepliesIndentedA
     EXPECT_EQ(detailView->shownDisplay(), detailView->content());
     QStringList shown;
     for (ForumCommentRow* row : content().rows())
-        shown << row->comment().author.displayName + (row->isReply() ? QStringLiteral(" ↳") : QString());
+        shown << row->comment().author.displayName +
+                     (row->isReply() ? QStringLiteral(" ↳") : QString());
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Mara Moderadora"), QStringLiteral("Bruno Lima ↳"),
                                   QStringLiteral("Caio Reis"), QStringLiteral("Davi Dev ↳")}))
         << "the reply to a reply is shown nowhere";
@@ -97,8 +86,9 @@ TEST_F(ForumPostDetailViewTest, TheThreadIsDrawnOneLevelDeepWithRepliesIndentedA
 
     EXPECT_EQ(menuRows(*rootRow.actionsMenu()),
               (QStringList{QStringLiteral("Denunciar"), QStringLiteral("Bloquear perfil")}));
-    EXPECT_EQ(menuRows(*replyRow.actionsMenu()),
-              (QStringList{QStringLiteral("Editar comentário"), QStringLiteral("Excluir comentário")}));
+    EXPECT_EQ(
+        menuRows(*replyRow.actionsMenu()),
+        (QStringList{QStringLiteral("Editar comentário"), QStringLiteral("Excluir comentário")}));
     EXPECT_EQ(menuRows(*deletedRow.actionsMenu()),
               QStringList{QStringLiteral("Nenhuma ação disponível (off)")});
     // A menu row closes the menu, then opens the confirmation.

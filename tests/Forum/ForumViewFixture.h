@@ -6,6 +6,7 @@
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeForumRepository.h"
 #include "Forum/ForumFeedScreen.h"
+#include "Forum/Widgets/ForumMoreActionsMenu.h"
 #include "Forum/Widgets/ForumView.h"
 #include "ForumRecords.h"
 #include "ForumTestSession.h"
@@ -17,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QTest>
 
 namespace ForumTesting {
@@ -35,6 +37,16 @@ inline void settleButtons(QWidget& within)
 {
     for (DesignSystem::StyledButton* button : within.findChildren<DesignSystem::StyledButton*>())
         button->finishAnimations();
+}
+
+// The rows of an actions menu built afresh, a disabled one marked " (off)".
+inline QStringList menuRows(ForumMoreActionsMenu& menu)
+{
+    menu.rebuild();
+    QStringList rows;
+    for (QAction* action : menu.menu()->actions())
+        rows << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    return rows;
 }
 
 template <class Button = QAbstractButton> Button* buttonTitled(QWidget& within, const QString& text)

@@ -23,15 +23,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QStringList menuRows(ForumPostActionsMenu& menu)
-{
-    menu.rebuild();
-    QStringList rows;
-    for (QAction* action : menu.menu()->actions())
-        rows << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
-    return rows;
-}
-
 class ForumViewTest : public ForumViewFixture {};
 
 TEST_F(ForumViewTest, TheCardsAreReachableByKeyboardAndNamedWithTheirLabels)

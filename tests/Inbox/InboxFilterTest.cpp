@@ -7,8 +7,8 @@
 
 namespace {
 
-InboxMessage message(const char* id, const char* from, const char* subject, const char* snippet,
-                     bool unread, const char* account = "me@x.com")
+InboxMessage inboxMessage(const char* id, const char* from, const char* subject,
+                          const char* snippet, bool unread, const char* account = "me@x.com")
 {
     GmailMessageSummary summary;
     summary.id = id;
@@ -22,11 +22,11 @@ InboxMessage message(const char* id, const char* from, const char* subject, cons
 TEST(InboxFilter, CategoryUnreadAndQueryTogether)
 {
     const QList<InboxMessage> messages{
-        message("1", "Ana <ana@x.com>", "Reunião de equipe", "amanhã às 10", true),
-        message("2", "Banco <banco@x.com>", "Sua fatura", "boleto vence hoje", false),
-        message("3", "Loja <loja@x.com>", "Ofertas", "pague com PIX", true, "work@y.com"),
-        message("4", "Sem endereço", "fatura", "", true),
-        message("5", "Dois <a@b@c>", "oi", "", true),
+        inboxMessage("1", "Ana <ana@x.com>", "Reunião de equipe", "amanhã às 10", true),
+        inboxMessage("2", "Banco <banco@x.com>", "Sua fatura", "boleto vence hoje", false),
+        inboxMessage("3", "Loja <loja@x.com>", "Ofertas", "pague com PIX", true, "work@y.com"),
+        inboxMessage("4", "Sem endereço", "fatura", "", true),
+        inboxMessage("5", "Dois <a@b@c>", "oi", "", true),
     };
     const QSet<QString> senders{"loja@x.com", "a@b@c"};
     const struct {
@@ -60,8 +60,8 @@ TEST(InboxFilter, CategoryUnreadAndQueryTogether)
 
 TEST(InboxFilter, SnapshotWinsOverTheSenderSet)
 {
-    const InboxMessage frozen =
-        message("1", "Banco <banco@x.com>", "fatura", "", false).snapshottingResolvedCategory({});
+    const InboxMessage frozen = inboxMessage("1", "Banco <banco@x.com>", "fatura", "", false)
+                                    .snapshottingResolvedCategory({});
     const QSet<QString> senders{"banco@x.com"};
     EXPECT_EQ(InboxFilter::apply({frozen}, EmailCategory::finance, false, "", senders).size(), 1);
     EXPECT_TRUE(

@@ -16,7 +16,7 @@ namespace {
 
 const QString archiveKey = QStringLiteral("routine.notification.response-history.v1");
 
-RoutineNotificationRecord pending(const QString& id, const QDateTime& when)
+RoutineNotificationRecord pendingResponse(const QString& id, const QDateTime& when)
 {
     return {.occurrenceID = id,
             .routineID = "water",
@@ -49,8 +49,8 @@ TEST_F(RoutineResponseStoreTest, ARecordThatDoesNotReadLeavesTheOthersAndIsKeptB
     const TestSupport::TempFolder folder;
     defaults = Platform::UserDefaults::makeAtPath(folder.file(QStringLiteral("standard.json")));
     RoutineResponseArchive archive;
-    archive.records = {pending("a", inSaoPauloMarch2026(5, 9)),
-                       pending("b", inSaoPauloMarch2026(5, 10))};
+    archive.records = {pendingResponse("a", inSaoPauloMarch2026(5, 9)),
+                       pendingResponse("b", inSaoPauloMarch2026(5, 10))};
     RoutineResponseStore::save(archive, *defaults);
     QByteArray damaged = *defaults->dataValue(archiveKey);
     damaged.replace(R"({"occurrenceID":"b")", R"({"occurrenceID":"x"},{"occurrenceID":"b")");
@@ -76,15 +76,15 @@ TEST_F(RoutineResponseStoreTest, SaveWritesTheDocumentAndReadsItBackAsStored)
 {
     RoutineResponseArchive archive;
     // Out of order on purpose: reading neither sorts nor trims.
-    archive.records = {pending("b", inSaoPauloMarch2026(5, 10)),
-                       pending("a", inSaoPauloMarch2026(5, 9))};
+    archive.records = {pendingResponse("b", inSaoPauloMarch2026(5, 10)),
+                       pendingResponse("a", inSaoPauloMarch2026(5, 9))};
     RoutineResponseStore::save(archive, *defaults);
     EXPECT_TRUE(defaults->dataValue(archiveKey)->startsWith(R"({"records":[{"occurrenceID":"b",)"));
     EXPECT_EQ(RoutineResponseStore::archive(*defaults), archive);
 
     // An archive that cannot be encoded leaves the stored one in place.
     RoutineResponseArchive broken;
-    broken.records = {pending("c", QDateTime())};
+    broken.records = {pendingResponse("c", QDateTime())};
     RoutineResponseStore::save(broken, *defaults);
     EXPECT_EQ(RoutineResponseStore::archive(*defaults), archive);
 }
@@ -92,8 +92,8 @@ TEST_F(RoutineResponseStoreTest, SaveWritesTheDocumentAndReadsItBackAsStored)
 TEST_F(RoutineResponseStoreTest, UpdateWritesTheChangeAndReturnsItsResult)
 {
     const qsizetype count = RoutineResponseStore::update(*defaults, [](RoutineResponseArchive& a) {
-        a.register_(
-            {pending("a", inSaoPauloMarch2026(5, 9)), pending("b", inSaoPauloMarch2026(5, 10))});
+        a.register_({pendingResponse("a", inSaoPauloMarch2026(5, 9)),
+                     pendingResponse("b", inSaoPauloMarch2026(5, 10))});
         return a.records.size();
     });
     EXPECT_EQ(count, 2);
@@ -105,8 +105,8 @@ TEST_F(RoutineResponseStoreTest, UpdateWritesTheChangeAndReturnsItsResult)
 TEST_F(RoutineResponseStoreTest, ACorrectionIsWrittenOnlyWhenItApplies)
 {
     RoutineResponseStore::update(*defaults, [](RoutineResponseArchive& a) {
-        a.register_(
-            {pending("a", inSaoPauloMarch2026(5, 9)), pending("b", inSaoPauloMarch2026(5, 10))});
+        a.register_({pendingResponse("a", inSaoPauloMarch2026(5, 9)),
+                     pendingResponse("b", inSaoPauloMarch2026(5, 10))});
     });
     EXPECT_EQ(RoutineResponseStore::correct("a", RoutineCorrectionTarget::ignored(),
                                             inSaoPauloMarch2026(6, 9), saoPauloCalendar, *defaults),
@@ -129,7 +129,8 @@ TEST_F(RoutineResponseStoreTest, UpdatesFromManyThreadsAreNeverLost)
         indexes.append(i);
     QtConcurrent::blockingMap(indexes, [this](int i) {
         RoutineResponseStore::update(*defaults, [i](RoutineResponseArchive& archive) {
-            archive.register_({pending(QString::number(i), inSaoPauloMarch2026(5, 0).addSecs(i))});
+            archive.register_(
+                {pendingResponse(QString::number(i), inSaoPauloMarch2026(5, 0).addSecs(i))});
         });
     });
     EXPECT_EQ(RoutineResponseStore::archive(*defaults).records.size(), updates);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-QStringList names(const QList<const Store::EntityDescription*>& models)
+QStringList modelNames(const QList<const Store::EntityDescription*>& models)
 {
     QStringList result;
     for (const auto* model : models)
@@ -15,9 +15,9 @@ QStringList names(const QList<const Store::EntityDescription*>& models)
 
 TEST(StoreSchema, VersionsExtendEachOtherAndTheOpenedSchemaEndsWithRepositories)
 {
-    const QStringList v1 = names(OrvVelmoSchemaV1::models());
-    const QStringList v4 = names(OrvVelmoSchemaV4::models());
-    const QStringList v7 = names(OrvVelmoSchemaV7::models());
+    const QStringList v1 = modelNames(OrvVelmoSchemaV1::models());
+    const QStringList v4 = modelNames(OrvVelmoSchemaV4::models());
+    const QStringList v7 = modelNames(OrvVelmoSchemaV7::models());
     EXPECT_EQ(v1, (QStringList{"Project", "IssueTask", "ActivitySegment", "AppSettings",
                                "SavedTaskFilter", "TaskChecklistItem", "ActiveTaskSession",
                                "AttributionRule", "RuleTrigger", "RuleAction",

@@ -29,7 +29,7 @@ QString taskObject(const QString& members = QString())
         .arg(members);
 }
 
-TaskSnapshot task(const QString& title)
+TaskSnapshot taskTitled(const QString& title)
 {
     TaskSnapshot t;
     t.stableID = QStringLiteral("T-1");
@@ -157,7 +157,7 @@ TEST(LocalDataJsonTest, theWriterSortsKeysEscapesTheSolidusAndLeavesOutAbsentFie
 {
     LocalDataDocument document;
     document.exportedAt = encodedInstant.addMSecs(750);
-    document.tasks.append(task(QStringLiteral("a/b çé")));
+    document.tasks.append(taskTitled(QStringLiteral("a/b çé")));
     document.tags.emplace();
     const QString text = encoded(document);
 

@@ -11,7 +11,7 @@ namespace DashboardStoreSegments {
 
 namespace {
 
-constexpr int checkpointStride = 512;
+constexpr int rowsBetweenCancelChecks = 512;
 
 // The end's index finds the period's rows. Their tasks and projects are looked up once each
 // (a few thousand) rather than joined to every row.
@@ -99,7 +99,7 @@ private:
     std::optional<T> m_value;
 };
 
-QDateTime instant(qint64 milliseconds)
+QDateTime storedInstant(qint64 milliseconds)
 {
     return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
 }
@@ -122,14 +122,14 @@ std::optional<QList<DashboardInput::Segment>> read(Store::ReadOnlyConnection& co
     LastText<QString> appNames(same);
     QList<DashboardInput::Segment> segments;
     for (qint64 rows = 0; row.next(); ++rows) {
-        if (rows % checkpointStride == 0 && cancel.isCancelled())
+        if (rows % rowsBetweenCancelChecks == 0 && cancel.isCancelled())
             return std::nullopt;
         if (sources.of(row.utf8(source)) != ActivitySegmentSource::auto_)
             continue;
         DashboardInput::Segment segment;
-        segment.start = instant(row.integer(startedAt));
+        segment.start = storedInstant(row.integer(startedAt));
         if (!row.isNull(endedAt))
-            segment.end = instant(row.integer(endedAt));
+            segment.end = storedInstant(row.integer(endedAt));
         segment.milliseconds = row.integer(duration);
         segment.appID = appIDs.of(row.utf8(appID));
         segment.appName = appNames.of(row.utf8(appName));

@@ -14,7 +14,7 @@
 
 namespace DesignSystem {
 
-static ButtonStyle styleOf(AppIconButtonAppearance appearance)
+static ButtonStyle appearanceStyle(AppIconButtonAppearance appearance)
 {
     return appearance == AppIconButtonAppearance::plain ? ButtonStyle::brandPill
                                                         : ButtonStyle::content;
@@ -23,9 +23,9 @@ static ButtonStyle styleOf(AppIconButtonAppearance appearance)
 AppIconButton::AppIconButton(const QString& title, const QString& systemImage,
                              AppIconButtonOptions options, std::function<void()> action,
                              QWidget* parent)
-    : StyledButton(styleOf(options.appearance), parent), m_title(title), m_systemImage(systemImage),
-      m_options(std::move(options)), m_cursor(pointerCursor(this, m_options.isEnabled, true)),
-      m_titleTooltip(this)
+    : StyledButton(appearanceStyle(options.appearance), parent), m_title(title),
+      m_systemImage(systemImage), m_options(std::move(options)),
+      m_cursor(pointerCursor(this, m_options.isEnabled, true)), m_titleTooltip(this)
 {
     setAccessibleName(title);
     setFocusPolicy(Qt::StrongFocus);

@@ -14,7 +14,7 @@ namespace DesignSystem::BrandImage {
 
 namespace {
 
-QSvgRenderer& rendererFor(const QString& name)
+QSvgRenderer& brandRendererFor(const QString& name)
 {
     static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
     auto found = cache.find(name);
@@ -31,7 +31,7 @@ QSvgRenderer& rendererFor(const QString& name)
 
 void paint(QPainter& painter, const QRectF& rect, const QString& name, qreal opacity)
 {
-    QSvgRenderer& renderer = rendererFor(name);
+    QSvgRenderer& renderer = brandRendererFor(name);
     const QSizeF natural = renderer.defaultSize();
     if (rect.isEmpty() || natural.isEmpty())
         return;

@@ -7,7 +7,7 @@ using namespace DesignSystem;
 
 namespace {
 
-std::optional<QString> reasonOf(const QString& reason)
+std::optional<QString> shownReason(const QString& reason)
 {
     return reason.isEmpty() ? std::nullopt : std::optional(reason);
 }
@@ -51,7 +51,7 @@ void EmailTaskReviewSheet::suggest()
 
 std::optional<QString> EmailTaskReviewSheet::suggestionDisabledReason() const
 {
-    return reasonOf(m_model.suggestionDisabledReason());
+    return shownReason(m_model.suggestionDisabledReason());
 }
 
 void EmailTaskReviewSheet::refreshActions()
@@ -59,5 +59,5 @@ void EmailTaskReviewSheet::refreshActions()
     m_body->setTitle(m_model.isLoadingBody() ? QStringLiteral("Carregando...")
                                              : QStringLiteral("Buscar corpo"));
     const QString reason = m_model.bodyDisabledReason();
-    m_body->setAvailability(reason.isEmpty(), std::nullopt, reasonOf(reason));
+    m_body->setAvailability(reason.isEmpty(), std::nullopt, shownReason(reason));
 }

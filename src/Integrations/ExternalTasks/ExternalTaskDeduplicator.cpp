@@ -2,6 +2,7 @@
 
 #include "Integrations/ExternalTasks/ExternalTaskLengthPrefixedKey.h"
 #include "Integrations/ExternalTasks/ExternalTaskText.h"
+#include "Platform/Json/JsonForms.h"
 
 #include <QCollator>
 #include <QHash>
@@ -10,8 +11,9 @@
 
 namespace {
 
-// Seconds from the Unix epoch to 2001-01-01T00:00:00Z, where stored instants count from.
-constexpr double referenceDateOffset = 978307200.0;
+// Seconds from the Unix epoch to the reference date, where stored instants count from.
+constexpr double referenceDateSeconds =
+    double(Platform::JsonForms::referenceDateMSecsSinceEpoch) / 1000.0;
 
 bool replacesChosen(const ExternalTask& candidate, const ExternalTask& chosen)
 {
@@ -50,7 +52,7 @@ QString scheduleFingerprint(const TaskSchedule& schedule)
         return QStringLiteral("date:") + schedule.day()->rawValue();
     case TaskSchedule::Kind::timed: {
         const double seconds =
-            double(schedule.start()->toMSecsSinceEpoch()) / 1000.0 - referenceDateOffset;
+            double(schedule.start()->toMSecsSinceEpoch()) / 1000.0 - referenceDateSeconds;
         return QStringLiteral("time:") + QString::number(std::bit_cast<quint64>(seconds), 16);
     }
     case TaskSchedule::Kind::none:

@@ -42,8 +42,8 @@ std::optional<JiraAccessibleResource> readableSite(const JiraWireRecords::Resour
     return JiraAccessibleResource{cloudID, listed.name, url, scopes};
 }
 
-std::optional<ExternalTaskRemoteRecord> record(const JiraWireRecords::Issue& issue,
-                                               const JiraAccessibleResource& site)
+std::optional<ExternalTaskRemoteRecord> issueRecord(const JiraWireRecords::Issue& issue,
+                                                    const JiraAccessibleResource& site)
 {
     const auto identity =
         ExternalTaskRemoteIdentity::make(ExternalTaskProvider::jira, site.cloudID, issue.id);
@@ -229,7 +229,8 @@ JiraReadOnlyApi::page(const QString& accessToken, const JiraAccessibleResourceSn
                       next = JiraWireRecords::Cursor{*nextSite, std::nullopt};
                   return ExternalTaskRemotePageAssembly::page(
                       next ? std::optional(JiraWireRecords::cursorJson(*next)) : std::nullopt,
-                      search->issues, [&](const auto& issue) { return record(issue, current); },
-                      sent.value(), carried);
+                      search->issues,
+                      [&](const auto& issue) { return issueRecord(issue, current); }, sent.value(),
+                      carried);
               });
 }

@@ -13,7 +13,7 @@ using Platform::Result;
 
 namespace {
 
-using Failure = OutlookMailClient::Failure;
+using Failure = MicrosoftGraphRequests::Failure;
 
 Failure invalidAddress()
 {

@@ -24,7 +24,7 @@ using Tone = PersonalCloudStatePresentation::Tone;
 
 namespace {
 
-AdaptiveColor toneColor(Tone tone)
+AdaptiveColor statusToneColor(Tone tone)
 {
     switch (tone) {
     case Tone::neutral:
@@ -105,10 +105,10 @@ PersonalCloudStatusSection::PersonalCloudStatusSection(SettingsPageModel& page,
     groupLayout->addWidget(m_blockerList);
     addRow(group);
 
-    m_adopt = new AppActionButton(QStringLiteral("Usar estes dados com a conta da nuvem pessoal atual…"),
-                                  QStringLiteral("person.crop.circle"),
-                                  AppActionButtonVariant::destructive, true, ControlSize::small,
-                                  std::nullopt, std::nullopt, [this] { confirmAdoption(); });
+    m_adopt = new AppActionButton(
+        QStringLiteral("Usar estes dados com a conta da nuvem pessoal atual…"),
+        QStringLiteral("person.crop.circle"), AppActionButtonVariant::destructive, true,
+        ControlSize::small, std::nullopt, std::nullopt, [this] { confirmAdoption(); });
     auto* adoptRow = new QHBoxLayout;
     adoptRow->addWidget(m_adopt);
     adoptRow->addStretch(1);
@@ -136,7 +136,7 @@ void PersonalCloudStatusSection::refresh()
 
     // The tone colours the symbol only: warning and success text fall below AA on the card.
     delete m_symbol;
-    m_symbol = new SymbolLabel(shown.systemImage, toneColor(shown.tone), 14);
+    m_symbol = new SymbolLabel(shown.systemImage, statusToneColor(shown.tone), 14);
     m_symbol->setAccessibleName(shown.title);
     static_cast<QHBoxLayout*>(m_stateRow->layout())->insertWidget(2, m_symbol);
     m_title->setText(shown.title);
@@ -153,15 +153,16 @@ void PersonalCloudStatusSection::refresh()
         auto* lineLayout = new QHBoxLayout(line);
         lineLayout->setContentsMargins(0, 0, 0, 0);
         lineLayout->setSpacing(6);
-        lineLayout->addWidget(new SymbolLabel(QStringLiteral("circle"),
-                                              SystemColor::secondaryLabel(), 10),
-                              0, Qt::AlignTop);
+        lineLayout->addWidget(
+            new SymbolLabel(QStringLiteral("circle"), SystemColor::secondaryLabel(), 10), 0,
+            Qt::AlignTop);
         lineLayout->addWidget(captionText(blocker.summary), 1);
         m_blockerList->layout()->addWidget(line);
     }
     m_blockersToggle->setText(QStringLiteral("Gates abertos (%1)").arg(listed.size()));
     setRowVisible(m_blockersToggle->parentWidget(), !listed.isEmpty());
-    setRowVisible(m_adoptRow, PersonalCloudStatePresentation::requiresAccountAdoptionDecision(state));
+    setRowVisible(m_adoptRow,
+                  PersonalCloudStatePresentation::requiresAccountAdoptionDecision(state));
 }
 
 void PersonalCloudStatusSection::confirmAdoption()
@@ -175,7 +176,8 @@ void PersonalCloudStatusSection::confirmAdoption()
         "Os dados deste computador passam a pertencer à conta da nuvem pessoal que está usando o sistema agora. Nada é enviado nem apagado por esta escolha; muda apenas o dono registrado, e o registro da conta anterior é substituído."));
     QPushButton* adopt =
         dialog->addButton(QStringLiteral("Usar a conta atual"), QMessageBox::DestructiveRole);
-    dialog->setDefaultButton(dialog->addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole));
+    dialog->setDefaultButton(
+        dialog->addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     connect(dialog, &QMessageBox::buttonClicked, this, [this, adopt](QAbstractButton* button) {

@@ -11,7 +11,7 @@ const QString goodTitle = QStringLiteral("Tornar respostas mais claras");
 const QString goodImprovement =
     QStringLiteral("Revisar as instrucoes para priorizar respostas diretas e organizadas.");
 
-VelmoFeedbackDraft draft(const QString& title, const QString& improvement)
+VelmoFeedbackDraft feedbackDraft(const QString& title, const QString& improvement)
 {
     return {title, improvement, VelmoFeedbackCategory::tone,
             VelmoFeedbackDetectionMethod::explicitFeedbackFallback};
@@ -65,7 +65,7 @@ TEST(VelmoFeedbackPrivacyFilterTest, RefusesEachKindOfIdentifiableTextWithItsOwn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto result = Filter::validated(draft(c.title, c.improvement), std::nullopt);
+        auto result = Filter::validated(feedbackDraft(c.title, c.improvement), std::nullopt);
         if (c.message.isEmpty()) {
             ASSERT_TRUE(result) << result.error().errorDescription().toStdString();
         } else {
@@ -78,11 +78,12 @@ TEST(VelmoFeedbackPrivacyFilterTest, RefusesEachKindOfIdentifiableTextWithItsOwn
 
 TEST(VelmoFeedbackPrivacyFilterTest, NormalisesWhitespaceAndKeepsCategoryAndMethod)
 {
-    auto result = Filter::validated(
-        draft(QStringLiteral("  Tornar\n respostas   mais claras "), "\t" + goodImprovement + "\n"),
-        std::nullopt);
+    auto result =
+        Filter::validated(feedbackDraft(QStringLiteral("  Tornar\n respostas   mais claras "),
+                                        "\t" + goodImprovement + "\n"),
+                          std::nullopt);
     ASSERT_TRUE(result);
-    EXPECT_EQ(result.value(), draft(goodTitle, goodImprovement));
+    EXPECT_EQ(result.value(), feedbackDraft(goodTitle, goodImprovement));
     auto again = Filter::validated(result.value(), std::nullopt);
     ASSERT_TRUE(again);
     EXPECT_EQ(again.value(), result.value());
@@ -90,7 +91,7 @@ TEST(VelmoFeedbackPrivacyFilterTest, NormalisesWhitespaceAndKeepsCategoryAndMeth
 
 TEST(VelmoFeedbackPrivacyFilterTest, RefusesFiveWordsCopiedFromTheConversationOnlyWhenGiven)
 {
-    const VelmoFeedbackDraft copied = draft(
+    const VelmoFeedbackDraft copied = feedbackDraft(
         goodTitle, QStringLiteral("Explicar a parabola do semeador com calma para iniciantes"));
     const QString source =
         QStringLiteral("Você pode explicar a PARÁBOLA do Semeador com calma?\nClaro.");

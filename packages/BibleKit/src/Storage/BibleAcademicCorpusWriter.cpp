@@ -13,22 +13,9 @@ namespace {
 using WriterStatements::run;
 using WriterStatements::seconds;
 
-BibleStoreError academicError(const char* operation, const QString& message)
+BibleStoreError writerError(const char* operation, const QString& message)
 {
     return {QString::fromUtf8(operation), message};
-}
-
-// One count must equal what the build wrote.
-BibleResult<void> requireCount(SQLiteDatabase& database, const char* sql, qint64 expected,
-                               const char* message)
-{
-    BibleResult<std::optional<qint64>> counted =
-        CorpusValidation::singleInteger(database, QString::fromUtf8(sql));
-    if (!counted)
-        return counted.error();
-    if (counted.value() != expected)
-        return academicError("academic count", QString::fromUtf8(message));
-    return {};
 }
 
 } // namespace
@@ -58,7 +45,7 @@ BibleAcademicCorpusWriter::build(const QString& packVersion,
 {
     BibleResult<QHash<QString, BibleDatasetManifest>> admitted = WriterStatements::admitPack(
         m_registry, manifests,
-        academicError("academic manifest", QStringLiteral("Dataset duplicado.")));
+        writerError("academic manifest", QStringLiteral("Dataset duplicado.")));
     if (!admitted)
         return admitted.error();
     m_manifestsByID = admitted.value();
@@ -99,8 +86,8 @@ BibleResult<void> BibleAcademicCorpusWriter::insert(const BibleAcademicEntry& en
 {
     if (!m_manifestsByID.contains(datasetVersionID) ||
         entry.provenance.datasetID + u'@' + entry.provenance.sourceVersion != datasetVersionID)
-        return academicError("academic insert",
-                             QStringLiteral("Proveniência divergente: ") + entry.id + u'.');
+        return writerError("academic insert",
+                           QStringLiteral("Proveniência divergente: ") + entry.id + u'.');
     if (BibleResult<void> written =
             run(*m_database,
                 "INSERT INTO academic_entries\n(academic_entry_id, kind, title, content, "
@@ -142,13 +129,17 @@ BibleResult<void> BibleAcademicCorpusWriter::validate()
             QStringLiteral("Referência inválida."));
         !linked)
         return linked;
-    if (BibleResult<void> entries =
-            requireCount(*m_database, "SELECT COUNT(*) FROM academic_entries;", m_importedEntries,
-                         "Contagem de entradas divergente.");
+    // Each count must equal what the build wrote.
+    if (BibleResult<void> entries = CorpusValidation::requireCount(
+            *m_database, QStringLiteral("SELECT COUNT(*) FROM academic_entries;"),
+            m_importedEntries, QStringLiteral("academic count"),
+            QStringLiteral("Contagem de entradas divergente."));
         !entries)
         return entries;
-    return requireCount(*m_database, "SELECT COUNT(*) FROM academic_entry_references;",
-                        m_importedReferenceLinks, "Contagem de referências divergente.");
+    return CorpusValidation::requireCount(
+        *m_database, QStringLiteral("SELECT COUNT(*) FROM academic_entry_references;"),
+        m_importedReferenceLinks, QStringLiteral("academic count"),
+        QStringLiteral("Contagem de referências divergente."));
 }
 
 BibleResult<void> BibleAcademicCorpusWriter::optimize()

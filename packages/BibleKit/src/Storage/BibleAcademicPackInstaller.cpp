@@ -33,18 +33,6 @@ bool academicManifestIsWellFormed(const BibleAcademicPackManifest& manifest)
     return total == manifest.expectedEntryCount;
 }
 
-// One count query must give the expected value.
-BibleResult<void> requireCount(SQLiteDatabase& database, const QString& sql, qint64 expected,
-                               const char* operation, const char* message)
-{
-    BibleResult<std::optional<qint64>> counted = CorpusValidation::singleInteger(database, sql);
-    if (!counted)
-        return counted.error();
-    if (counted.value() != expected)
-        return academicError(operation, message);
-    return {};
-}
-
 BibleResult<void> requireEntriesByDataset(SQLiteDatabase& database,
                                           const BibleAcademicPackManifest& manifest)
 {
@@ -100,9 +88,10 @@ BibleResult<void> requireImportRun(SQLiteDatabase& database,
     return {};
 }
 
-BibleResult<void> validate(const QString& databasePath, const BibleAcademicPackManifest& manifest,
-                           const LicenseRegistry& registry, bool performIntegrityCheck,
-                           bool contentProven)
+BibleResult<void> validateAcademicPack(const QString& databasePath,
+                                       const BibleAcademicPackManifest& manifest,
+                                       const LicenseRegistry& registry, bool performIntegrityCheck,
+                                       bool contentProven)
 {
     if (!academicManifestIsWellFormed(manifest))
         return academicError("academic manifest", "Manifesto ou schema inválido.");
@@ -122,21 +111,22 @@ BibleResult<void> validate(const QString& databasePath, const BibleAcademicPackM
     if (!opened)
         return opened.error();
     SQLiteDatabase& database = *opened.value();
-    BibleResult<void> checked = requireCount(
+    BibleResult<void> checked = CorpusValidation::requireCount(
         database, QStringLiteral("SELECT COUNT(*) FROM academic_entries;"),
-        manifest.expectedEntryCount, "academic count", "Contagem de entradas divergente.");
+        manifest.expectedEntryCount, QStringLiteral("academic count"),
+        QStringLiteral("Contagem de entradas divergente."));
     if (checked)
-        checked = requireCount(database,
-                               QStringLiteral("SELECT COUNT(*) FROM academic_entry_references;"),
-                               manifest.expectedReferenceLinkCount, "academic count",
-                               "Contagem de referências divergente.");
+        checked = CorpusValidation::requireCount(
+            database, QStringLiteral("SELECT COUNT(*) FROM academic_entry_references;"),
+            manifest.expectedReferenceLinkCount, QStringLiteral("academic count"),
+            QStringLiteral("Contagem de referências divergente."));
     if (checked)
-        checked = requireCount(
+        checked = CorpusValidation::requireCount(
             database,
             QStringLiteral(
                 "SELECT COUNT(*) FROM academic_entry_references WHERE start_book_id <> end_book_id;"),
-            0, "academic reference spans",
-            "Intervalos entre livros devem ser divididos antes do empacotamento.");
+            0, QStringLiteral("academic reference spans"),
+            QStringLiteral("Intervalos entre livros devem ser divididos antes do empacotamento."));
     if (checked)
         checked = requireEntriesByDataset(database, manifest);
     if (checked)
@@ -159,7 +149,8 @@ BibleResult<void> validateDatabase(const QString& databasePath,
 {
     return CorpusValidation::validateWithProofs(
         proofs, databasePath, manifest.databaseChecksumSHA256, [&](bool proven) {
-            return validate(databasePath, manifest, registry, performIntegrityCheck, proven);
+            return validateAcademicPack(databasePath, manifest, registry, performIntegrityCheck,
+                                        proven);
         });
 }
 

@@ -110,14 +110,10 @@ BibleResult<void> BibleCrossReferenceCorpusWriter::validate()
         return version.error();
     if (version.value() != BibleCrossReferenceSQLiteSchema::currentVersion)
         return ImportGuardError::unsupportedSchema(version.value());
-    BibleResult<std::optional<qint64>> count = CorpusValidation::singleInteger(
-        *m_database, QStringLiteral("SELECT COUNT(*) FROM cross_references;"));
-    if (!count)
-        return count.error();
-    if (count.value() != m_importedRelationships)
-        return BibleStoreError{QStringLiteral("cross-reference count"),
-                               QStringLiteral("Contagem importada divergente.")};
-    return {};
+    return CorpusValidation::requireCount(
+        *m_database, QStringLiteral("SELECT COUNT(*) FROM cross_references;"),
+        m_importedRelationships, QStringLiteral("cross-reference count"),
+        QStringLiteral("Contagem importada divergente."));
 }
 
 BibleResult<void> BibleCrossReferenceCorpusWriter::optimize()

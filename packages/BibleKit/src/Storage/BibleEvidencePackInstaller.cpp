@@ -52,9 +52,10 @@ BibleResult<void> requireCompletedImport(SQLiteDatabase& database,
     return {};
 }
 
-BibleResult<void> validate(const QString& databasePath, const BibleEvidencePackManifest& manifest,
-                           const LicenseRegistry& registry, bool performIntegrityCheck,
-                           bool contentProven)
+BibleResult<void> validateEvidencePack(const QString& databasePath,
+                                       const BibleEvidencePackManifest& manifest,
+                                       const LicenseRegistry& registry, bool performIntegrityCheck,
+                                       bool contentProven)
 {
     if (!evidenceManifestIsWellFormed(manifest))
         return evidenceError("evidence manifest", "Manifesto ou schema inválido.");
@@ -89,12 +90,11 @@ BibleResult<void> validate(const QString& databasePath, const BibleEvidencePackM
          manifest.expectedNegativeVoteCount, "Contagem de votos negativos divergente."},
     };
     for (const auto& count : counts) {
-        BibleResult<std::optional<qint64>> counted =
-            CorpusValidation::singleInteger(database, QString::fromUtf8(count.sql));
-        if (!counted)
-            return counted.error();
-        if (counted.value() != count.expected)
-            return evidenceError("evidence import", count.message);
+        if (BibleResult<void> counted = CorpusValidation::requireCount(
+                database, QString::fromUtf8(count.sql), count.expected,
+                QStringLiteral("evidence import"), QString::fromUtf8(count.message));
+            !counted)
+            return counted;
     }
     return {};
 }
@@ -114,7 +114,8 @@ BibleResult<void> validateDatabase(const QString& databasePath,
 {
     return CorpusValidation::validateWithProofs(
         proofs, databasePath, manifest.databaseChecksumSHA256, [&](bool proven) {
-            return validate(databasePath, manifest, registry, performIntegrityCheck, proven);
+            return validateEvidencePack(databasePath, manifest, registry, performIntegrityCheck,
+                                        proven);
         });
 }
 

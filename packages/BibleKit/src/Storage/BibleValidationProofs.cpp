@@ -29,8 +29,8 @@ qint64 nanoseconds(const timespec& time)
 }
 
 // Whole numbers as text: nanosecond times and inodes exceed what a JSON number holds exactly.
-QJsonObject encoded(const QString& path, const QString& digest,
-                    const BibleValidationProofs::FileStamp& stamp)
+QJsonObject proofEntry(const QString& path, const QString& digest,
+                       const BibleValidationProofs::FileStamp& stamp)
 {
     return {{QStringLiteral("path"), path},
             {QStringLiteral("sha256"), digest},
@@ -143,7 +143,7 @@ void BibleValidationProofs::record(const Check& check) const
     }
     while (proofs.size() >= keptProofs)
         proofs.removeFirst();
-    proofs.append(encoded(check.path, check.expectedDigest, *check.stamp));
+    proofs.append(proofEntry(check.path, check.expectedDigest, *check.stamp));
     writeProofs(m_filePath, proofs);
 }
 

@@ -181,7 +181,8 @@ BibleResult<void> requireProvenance(SQLiteDatabase& database,
     return {};
 }
 
-BibleResult<std::optional<qint64>> singleInteger(SQLiteDatabase& database, const QString& sql)
+BibleResult<void> requireCount(SQLiteDatabase& database, const QString& sql, qint64 expected,
+                               const QString& operation, const QString& message)
 {
     BibleResult<SQLiteStatement> statement = SQLiteStatement::prepare(database, sql);
     if (!statement)
@@ -189,9 +190,9 @@ BibleResult<std::optional<qint64>> singleInteger(SQLiteDatabase& database, const
     BibleResult<bool> row = statement.value().step();
     if (!row)
         return row.error();
-    if (!row.value())
-        return std::optional<qint64>();
-    return std::optional<qint64>(statement.value().columnInt(0));
+    if (!row.value() || statement.value().columnInt(0) != expected)
+        return BibleStoreError{operation, message};
+    return {};
 }
 
 BibleResult<void> rejectSidecars(const QString& databasePath, bool withJournal,

@@ -48,8 +48,9 @@ QString licenseRecordID(const LicenseRecord& record);
 BibleResult<void> requireProvenance(SQLiteDatabase& database,
                                     const QList<BibleDatasetManifest>& datasets,
                                     const LicenseRegistry& registry, const ProvenanceTexts& texts);
-// The one integer of a query; absent without a row.
-BibleResult<std::optional<qint64>> singleInteger(SQLiteDatabase& database, const QString& sql);
+// Fails with the operation and message unless the query's first row holds the expected count.
+BibleResult<void> requireCount(SQLiteDatabase& database, const QString& sql, qint64 expected,
+                               const QString& operation, const QString& message);
 // Differ by less than a millisecond.
 bool sameSeconds(double stored, const QDateTime& expected);
 
