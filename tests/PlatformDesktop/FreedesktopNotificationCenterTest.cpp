@@ -1,4 +1,5 @@
 #include "Platform/Notifications/FreedesktopNotificationCenter.h"
+#include "BusRoundTrip.h"
 #include "FakeNotificationServer.h"
 #include "NotificationTestSupport.h"
 #include "PrivateSessionBus.h"
@@ -8,7 +9,6 @@
 #include "Platform/Notifications/NotificationScheduleFile.h"
 
 #include <QDBusMessage>
-#include <QDBusPendingCall>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -79,13 +79,8 @@ protected:
     void roundTripTo(const QStringList& senders)
     {
         const QDBusConnection own = bus.connect(QStringLiteral("center-%1").arg(m_centers));
-        for (const QString& sender : senders) {
-            const QDBusPendingCall ping = own.asyncCall(QDBusMessage::createMethodCall(
-                bus.connect(sender).baseService(), QStringLiteral("/"),
-                QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
-            EXPECT_TRUE(TestSupport::waitFor([&] { return ping.isFinished(); }, patienceMs));
-        }
-        deliverPostedEvents();
+        for (const QString& sender : senders)
+            EXPECT_TRUE(TestSupport::roundTrip(own, bus.connect(sender).baseService()));
     }
     // What the newest center had to do by now is done, and the server (a connection name) has
     // received all it was sent: a test can then check that nothing more was shown.

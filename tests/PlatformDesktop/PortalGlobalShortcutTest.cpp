@@ -1,12 +1,12 @@
 #include "Platform/HotKey/PortalGlobalShortcut.h"
 
+#include "BusRoundTrip.h"
 #include "FakeBusObjects.h"
 #include "PrivateSessionBus.h"
 #include "TestWait.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
-#include <QDBusPendingCall>
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTest>
@@ -100,17 +100,12 @@ private:
     int m_closes = 0;
 };
 
-// A round trip from the app's connection to the portal and back: every signal the portal sent
-// before has then reached the app, in order, and been handled.
+// Every signal the portal sent before has then reached the app, in order, and been handled.
 void roundTripToThePortal(TestSupport::PrivateSessionBus& bus)
 {
-    const QDBusPendingCall ping =
-        bus.connect(QStringLiteral("app"))
-            .asyncCall(QDBusMessage::createMethodCall(
-                QString::fromLatin1(PortalGlobalShortcut::service), portalPath,
-                QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
-    EXPECT_TRUE(TestSupport::waitFor([&] { return ping.isFinished(); }, patienceMs));
-    TestSupport::deliverPostedEvents();
+    EXPECT_TRUE(TestSupport::roundTrip(bus.connect(QStringLiteral("app")),
+                                       QString::fromLatin1(PortalGlobalShortcut::service),
+                                       portalPath));
 }
 
 const PortalGlobalShortcut::Shortcut quickCapture{QStringLiteral("quick-capture"),
