@@ -15,6 +15,7 @@
 #include "ActivityScreens/Widgets/Dashboard/DashboardCards.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardView.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "BenchHeap.h"
 #include "BenchPaints.h"
 #include "BenchWindow.h"
 #include "Model/Activity/ActivitySegment.h"
@@ -27,7 +28,6 @@
 #include <QThread>
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 namespace {
 
@@ -82,12 +82,6 @@ constexpr int segmentCount = 100'000;
 double milliseconds(qint64 nanoseconds)
 {
     return double(nanoseconds) / 1e6;
-}
-
-qint64 heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks + info.hblkhd);
 }
 
 // The interface thread's turns until `done`, the longest of them kept: each runs the pending
@@ -188,13 +182,13 @@ void timeFirstOpen(benchmark::State& state, int segments)
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<DashboardWindow>("dashboard-first", segments);
-        const qint64 heapBefore = heapInUse();
+        const qint64 heapBefore = heapBytesInUse();
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
         window->open(longest);
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        heap = std::max(heap, double(heapInUse() - heapBefore) / (1024.0 * 1024.0));
+        heap = std::max(heap, double(heapBytesInUse() - heapBefore) / (1024.0 * 1024.0));
         state.PauseTiming();
         window.reset();
         state.ResumeTiming();

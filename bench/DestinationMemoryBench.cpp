@@ -8,6 +8,7 @@
 // is the same window shown on Today alone, measured first; run each benchmark in a process of
 // its own (--benchmark_filter) for figures that owe nothing to the other.
 #include "App/MainWindow/MainWindowState.h"
+#include "BenchHeap.h"
 #include "BenchWindow.h"
 #include "Platform/Defaults/UserDefaults.h"
 
@@ -46,8 +47,7 @@ Footprint footprint()
                 now.proportionalMB = kilobytes / 1024.0;
         }
     }
-    const struct mallinfo2 info = mallinfo2();
-    now.heapMB = megabytes(qint64(info.uordblks + info.hblkhd));
+    now.heapMB = megabytes(heapBytesInUse());
     return now;
 }
 
