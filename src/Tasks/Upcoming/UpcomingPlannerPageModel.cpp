@@ -297,7 +297,7 @@ IssueTask* UpcomingPlannerPageModel::task(const UpcomingCalendarItem& item) cons
 }
 
 std::optional<CalendarEventSummary>
-UpcomingPlannerPageModel::event(const UpcomingCalendarItem& item) const
+UpcomingPlannerPageModel::meetingEvent(const UpcomingCalendarItem& item) const
 {
     if (item.kind != UpcomingCalendarItemKind::meeting)
         return std::nullopt;

@@ -104,7 +104,7 @@ public:
     // The task of a task entry, among the open ones; null for the other kinds.
     IssueTask* task(const UpcomingCalendarItem& item) const;
     // The event of a meeting entry, among the meetings read; none for the other kinds.
-    std::optional<CalendarEventSummary> event(const UpcomingCalendarItem& item) const;
+    std::optional<CalendarEventSummary> meetingEvent(const UpcomingCalendarItem& item) const;
 
     QList<IssueTask*> listTasks(UpcomingListSection section) const;
     bool isCollapsed(UpcomingListSection section) const;

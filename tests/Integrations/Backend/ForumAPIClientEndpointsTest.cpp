@@ -222,13 +222,13 @@ TEST_F(ForumAPIClientEndpointsTest, EveryEndpointSendsItsExactForm)
         {"post update", Seat::member,
          [&] {
              return succeeded(
-                 client->updatePost(ownPost, {ForumCategory::praise,
-                                              QStringLiteral("Ótimo trabalho!"),
-                                              QStringLiteral("O novo quadro ficou rápido."),
-                                              false,
-                                              {},
-                                              {},
-                                              {},
+                 client->updatePost(ownPost, {{ForumCategory::praise,
+                                               QStringLiteral("Ótimo trabalho!"),
+                                               QStringLiteral("O novo quadro ficou rápido."),
+                                               false,
+                                               {},
+                                               {},
+                                               {}},
                                               1}));
          },
          "PATCH", "/v1/forum/posts/",

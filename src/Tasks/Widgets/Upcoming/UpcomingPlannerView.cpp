@@ -239,7 +239,7 @@ void UpcomingPlannerView::activate(const UpcomingCalendarItem& item)
 {
     if (IssueTask* task = m_model.task(item))
         emit selectionRequested(task);
-    else if (const std::optional<CalendarEventSummary> event = m_model.event(item))
+    else if (const std::optional<CalendarEventSummary> event = m_model.meetingEvent(item))
         emit eventRequested(*event);
 }
 
