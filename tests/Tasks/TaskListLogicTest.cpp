@@ -190,8 +190,6 @@ TEST_F(TaskListLogicTest, KeyboardMovesStopAtBothEnds)
     EXPECT_FALSE(TaskListScreenModel::moveTarget(tasks, tasks[2], 1));
     IssueTask* outsider = records.task(QStringLiteral("fora"));
     EXPECT_FALSE(TaskListScreenModel::moveTarget(tasks, outsider, 1));
-    EXPECT_EQ(TaskListScreenModel::taskWithStableID(tasks, tasks[1]->stableID()), tasks[1]);
-    EXPECT_EQ(TaskListScreenModel::taskWithStableID(tasks, QStringLiteral("nenhum")), nullptr);
 }
 
 TEST(TaskListScreenModelTest, TheDatedSubtitleStartsWithACapital)

@@ -7,10 +7,9 @@ IssueTask* liveTaskWithStableID(const ScreenContext* context, const QString& sta
 {
     if (!context)
         return nullptr;
+    // Asked of the file (pending edits judged in memory), so no other task is read for it.
     Store::FetchDescriptor<IssueTask> descriptor;
-    descriptor.predicate = [&stableID](const IssueTask& task) {
-        return task.stableID() == stableID;
-    };
+    descriptor.conditions = {Store::Condition::is(QStringLiteral("stableID"), stableID)};
     for (IssueTask* task : context->fetch(descriptor))
         if (!task->isDeleted())
             return task;

@@ -231,26 +231,28 @@ void TaskDetailModel::setSchedule(const TaskSchedule& schedule)
     emit changed();
 }
 
+bool TaskDetailModel::isDependencyCandidate(IssueTask* other) const
+{
+    return other == m_task->blockedBy() ||
+           (other->isOpen() && IssueCommands::canAssignDependency(*m_task, other));
+}
+
 QList<IssueTask*> TaskDetailModel::dependencyCandidates() const
 {
     QList<IssueTask*> candidates;
-    for (IssueTask* other : m_allTasks->results()) {
-        const bool current = other == m_task->blockedBy();
-        const bool open = other->isOpen() && IssueCommands::canAssignDependency(*m_task, other);
-        if (current || open)
+    for (IssueTask* other : m_allTasks->results())
+        if (isDependencyCandidate(other))
             candidates.push_back(other);
-    }
     return candidates;
 }
 
 void TaskDetailModel::selectDependency(const QString& stableID)
 {
-    IssueTask* chosen = nullptr;
-    for (IssueTask* candidate : dependencyCandidates())
-        if (candidate->stableID() == stableID) {
-            chosen = candidate;
-            break;
-        }
+    const QList<IssueTask*>& all = m_allTasks->results();
+    const auto found = std::find_if(all.cbegin(), all.cend(), [&](const IssueTask* other) {
+        return other->stableID() == stableID;
+    });
+    IssueTask* chosen = found != all.cend() && isDependencyCandidate(*found) ? *found : nullptr;
     m_host.setDependency(m_task, chosen);
     noticeTaskChanged();
     emit changed();

@@ -115,6 +115,7 @@ public:
     void chooseRepository(const QString& id);
     void setSchedule(const TaskSchedule& schedule);
     QList<IssueTask*> dependencyCandidates() const;
+    // The candidate with `stableID`, or no dependency when none is.
     void selectDependency(const QString& stableID);
     void setDueAt(const std::optional<QDateTime>& dueAt);
     void updateDraftValidity(bool invalid, DateDraftField field);
@@ -166,6 +167,8 @@ signals:
     void saveFailed(const QString& message);
 
 private:
+    // The current blocker, or an open task that may block this one without a cycle.
+    bool isDependencyCandidate(IssueTask* other) const;
     void stamp();
     void persistEdits();
     void resetAssistantReply();

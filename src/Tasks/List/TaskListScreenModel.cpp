@@ -109,13 +109,4 @@ std::optional<qsizetype> TaskListScreenModel::moveTarget(const QList<IssueTask*>
     return target;
 }
 
-IssueTask* TaskListScreenModel::taskWithStableID(const QList<IssueTask*>& tasks,
-                                                 const QString& stableID)
-{
-    const auto found = std::find_if(tasks.begin(), tasks.end(), [&](const IssueTask* task) {
-        return task->stableID() == stableID;
-    });
-    return found == tasks.end() ? nullptr : *found;
-}
-
 #include "moc_TaskListScreenModel.cpp"

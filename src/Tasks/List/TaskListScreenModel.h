@@ -59,8 +59,6 @@ public:
     // task not in the list.
     static std::optional<qsizetype> moveTarget(const QList<IssueTask*>& tasks,
                                                const IssueTask* from, int offset);
-    // The first task with the stable ID, or null.
-    static IssueTask* taskWithStableID(const QList<IssueTask*>& tasks, const QString& stableID);
 
 signals:
     void changed();
