@@ -17,10 +17,12 @@
 #include "Tasks/Widgets/List/TaskRowDelegate.h"
 #include "Tasks/Widgets/List/TodayViewModeButton.h"
 #include "Tasks/Widgets/List/TodayViewModePicker.h"
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestTime.h"
+#include "Timeline/TimelineEngagementFilter.h"
 
 #include "ScreenRenders.h"
 #include "TestWait.h"
@@ -252,6 +254,27 @@ TEST_F(TaskListViewTest, AMeetingBeingSavedHoldsThePickerAndTheDayOrganisation)
     EXPECT_FALSE(view->organizeDayButton()->isEnabled());
     EXPECT_FALSE(view->screenModel().setViewMode(TaskViewMode::list));
     EXPECT_EQ(defaults->stringValue(TaskListScreenModel::viewModeKey), QStringLiteral("timeline"));
+}
+
+TEST_F(TaskListViewTest, TheTimelineReadsTheTasksAgainOnlyWhenTheShownKindsChange)
+{
+    defaults->setString(TaskListScreenModel::viewModeKey, QStringLiteral("timeline"));
+    const auto view = makeView(QStringLiteral("Hoje"), true);
+    view->setBoardTasks(todayQueue());
+    auto* timeline = view->findChild<TodayTimelineView*>();
+    ASSERT_TRUE(timeline);
+    ASSERT_EQ(view->currentContent(), timeline);
+    QSignalSpy laidOut(&timeline->board(), &TodayTimelineBoard::changed);
+
+    view->configure(QStringLiteral("Hoje"), true, true);
+    EXPECT_EQ(laidOut.count(), 0) << "the same kinds again";
+
+    const QSet<TimelineEngagementKind> meetings{TimelineEngagementKind::meeting};
+    defaults->setString(QString::fromLatin1(TimelineEngagementFilter::todayStorageKey),
+                        TimelineEngagementFilter::encode(meetings));
+    view->configure(QStringLiteral("Hoje"), true, true);
+    EXPECT_EQ(laidOut.count(), 1);
+    EXPECT_EQ(timeline->board().engagementKinds(), meetings);
 }
 
 TEST_F(TaskListViewTest, RemovingAChipReportsAManualEdit)

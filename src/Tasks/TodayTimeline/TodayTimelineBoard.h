@@ -63,7 +63,12 @@ public:
     void setCalendar(const TaskCalendar& calendar);
     const TaskCalendar& calendar() const { return m_calendar; }
     void setTasks(const QList<IssueTask*>& tasks);
+    // Reads every task again, as their change does.
     void setEngagementKinds(const QSet<TimelineEngagementKind>& kinds);
+    const QSet<TimelineEngagementKind>& engagementKinds() const
+    {
+        return m_inputs.visibleEngagementKinds;
+    }
     void setIntegrationMarkers(const QList<TimelineMarker>& markers);
     // Reads the day's calendars again: their markers, all-day titles and coverage warning.
     void loadIntegrationMarkers();

@@ -269,7 +269,10 @@ void TaskListView::refresh()
         m_content->setCurrentWidget(m_boardPage);
         return;
     case TaskListContent::timeline:
-        m_timeline->board().setEngagementKinds(engagementKinds());
+        // Only a change: the board reads every task again for it.
+        if (const QSet<TimelineEngagementKind> kinds = engagementKinds();
+            kinds != m_timeline->board().engagementKinds())
+            m_timeline->board().setEngagementKinds(kinds);
         if (std::exchange(m_timelineWaits, false))
             m_timeline->setTasks(m_boardTasks);
         m_content->setCurrentWidget(m_timelinePage);
