@@ -8,6 +8,7 @@
 #include <QFuture>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 
 namespace TestSupport {
@@ -35,19 +36,33 @@ inline void deliverPostedEvents()
 }
 
 // Until the predicate holds, handling events meanwhile; false if the patience runs out first.
-// Like QTest::qWaitFor, without its 10 ms sleep after each look: between looks it handles
-// events for a millisecond, blocked in the event loop when none come (a condition no event
-// announces is seen within that), so a chain of a hundred replies takes as long as the
-// replies, not a second of sleeps.
+// Like QTest::qWaitFor, without its 10 ms sleep after each look. Between looks it blocks in the
+// event loop: once an event has come, it handles what else comes for a millisecond and looks
+// again, so a chain of a hundred replies takes as long as the replies. A condition no event
+// announces (another thread's result) is looked for after a pause that doubles from 1 ms up to
+// 16 ms while nothing happens, so a costly look (a D-Bus call) is made some sixty times a second
+// while the test waits on nothing, not a thousand.
 template <class Predicate> bool waitFor(Predicate predicate, int patience = patienceMs)
 {
+    using std::chrono::milliseconds;
     const QDeadlineTimer deadline(patience, Qt::PreciseTimer);
+    milliseconds pause{1};
     while (!predicate()) {
         if (deadline.hasExpired())
             return predicate();
-        QEventLoop nextEvent;
-        QTimer::singleShot(1, Qt::PreciseTimer, &nextEvent, &QEventLoop::quit);
-        nextEvent.exec();
+        QEventLoop events;
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.setTimerType(Qt::PreciseTimer);
+        wake.start(std::min(pause, milliseconds(std::max<qint64>(1, deadline.remainingTime()))));
+        events.processEvents(QEventLoop::WaitForMoreEvents);
+        if (wake.isActive()) {
+            wake.start(milliseconds(1));
+            while (wake.isActive())
+                events.processEvents(QEventLoop::WaitForMoreEvents);
+        } else {
+            pause = std::min(pause * 2, milliseconds(16));
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
