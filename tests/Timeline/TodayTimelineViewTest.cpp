@@ -121,6 +121,7 @@ protected:
     std::unique_ptr<TodayTimelineView> makeView(ColorScheme scheme)
     {
         auto view = std::make_unique<TodayTimelineView>(*defaults, host, viewClock);
+        view->useTimers(firstScroll);
         TodayTimelineBoard& board = view->board();
         board.setCalendar(saoPauloCalendar);
         board.calendarSource = &calendar;
@@ -165,6 +166,8 @@ protected:
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     TestSupport::FakeTodayTimelineHost host{*defaults};
     Platform::ManualClock viewClock{viewTime(10, 40)};
+    // The first scroll to seven o'clock waits here, never racing a test's own scrolling.
+    TestSupport::ManualTimers firstScroll;
     QList<IssueTask*> tasks;
     DemoCalendarDay calendar;
 };
@@ -451,6 +454,8 @@ TEST_F(TodayTimelineViewTest, TheLaneKeepsItsMinimumBesideTheTrayAndThePageScrol
     }
 }
 
+// A tenth of a second after the view first shows, the ruler scrolls to seven o'clock with its
+// label whole; later showings keep where the user scrolled to.
 TEST_F(TodayTimelineViewTest, TheFirstScrollShowsTheSevenOClockLabelWhole)
 {
     auto view = makeView(ColorScheme::light);
@@ -461,6 +466,21 @@ TEST_F(TodayTimelineViewTest, TheFirstScrollShowsTheSevenOClockLabelWhole)
     // The hour label is 14 high, centred on its line.
     EXPECT_LE(view->initialScrollY(), seven - 7);
     EXPECT_GT(view->initialScrollY(), seven - 24);
+
+    QScrollBar* scrollBar = view->scrollArea()->verticalScrollBar();
+    ASSERT_EQ(firstScroll.pending(), 1);
+    EXPECT_EQ(firstScroll.firstInterval(), std::chrono::milliseconds(100));
+    EXPECT_EQ(scrollBar->value(), 0) << "not before its time";
+    firstScroll.elapseAll();
+    EXPECT_EQ(scrollBar->value(), int(std::lround(view->initialScrollY())));
+
+    scrollBar->setValue(scrollBar->value() + 300);
+    const int userScroll = scrollBar->value();
+    view->hide();
+    view->show();
+    settle();
+    EXPECT_EQ(firstScroll.pending(), 0);
+    EXPECT_EQ(scrollBar->value(), userScroll);
 }
 
 TEST_F(TodayTimelineViewTest, AWorkBoundaryLiesBeneathTheCardThatStartsOnIt)
@@ -669,10 +689,9 @@ TEST_F(TodayTimelineViewTest, ARepaintAfterAChangeLeavesNothingStale)
     view->show();
     ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
     // The first scroll, to seven o'clock, paints what it brings into view.
-    ASSERT_TRUE(waitFor([&] {
-        return view->scrollArea()->verticalScrollBar()->value() ==
-               int(std::lround(view->initialScrollY()));
-    }));
+    firstScroll.elapseAll();
+    ASSERT_EQ(view->scrollArea()->verticalScrollBar()->value(),
+              int(std::lround(view->initialScrollY())));
     settle();
     TodayTimelineRuler& ruler = *view->ruler();
     const auto paintedWhole = [&ruler] {
@@ -789,10 +808,13 @@ TEST_F(TodayTimelineViewTest, TheMinuteRepaintsOnlyTheStripsOfTheLine)
     ruler.useTimers(timers);
     view->show();
     ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
+    // The first scroll is done before the minutes, which would otherwise count what it brings
+    // into view if its tenth of a second passed among them.
+    firstScroll.elapseAll();
     const TodayTimelineScale& scale = view->board().day().scale;
     view->scrollArea()->verticalScrollBar()->setValue(int(scale.y(viewTime(10))));
     settle();
-    // Whatever the scroll left to paint is painted now, not in the first minute's count: the
+    // Whatever the scrolls left to paint is painted now, not in the first minute's count: the
     // window's update requests wait on a real timer, which a loaded machine can hold past
     // settle().
     view->repaint();

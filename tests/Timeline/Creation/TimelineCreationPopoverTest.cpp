@@ -8,6 +8,7 @@
 #include "Timeline/Creation/TimelineCreationPopoverModel.h"
 
 #include "FakeTodayTimelineHost.h"
+#include "ManualTimers.h"
 #include "PointerEvents.h"
 #include "TestCalendar.h"
 #include "TestTime.h"
@@ -95,6 +96,9 @@ TEST(TimelineCreationPopoverTest, DragOnTheTimelineOpensThePopoverThatCreatesATa
     FakeTodayTimelineHost host(*defaults);
     const Platform::ManualClock clock{popoverTime(10, 40)};
     TodayTimelineView view(*defaults, host, clock);
+    // The first scroll to seven o'clock stays away, never moving the block while it is dragged.
+    TestSupport::ManualTimers firstScroll;
+    view.useTimers(firstScroll);
     TodayTimelineBoard& board = view.board();
     board.setCalendar(saoPauloCalendar);
     std::optional<std::pair<QString, TimelineInterval>> created;
@@ -180,6 +184,9 @@ TEST(TimelineCreationPopoverTest, APopoverThatGrowsStaysInsideItsWindow)
     FakeTodayTimelineHost host(*defaults);
     const Platform::ManualClock clock{popoverTime(10, 40)};
     TodayTimelineView view(*defaults, host, clock);
+    // The first scroll to seven o'clock stays away, never moving the block while it is dragged.
+    TestSupport::ManualTimers firstScroll;
+    view.useTimers(firstScroll);
     TodayTimelineBoard& board = view.board();
     board.setCalendar(saoPauloCalendar);
     auto coordinator = coordinatorIn(std::nullopt);
@@ -220,6 +227,9 @@ TEST(TimelineCreationPopoverTest, ClosingWhileItsMeetingSavesReopensThePopover)
     FakeTodayTimelineHost host(*defaults);
     const Platform::ManualClock clock{popoverTime(10, 40)};
     TodayTimelineView view(*defaults, host, clock);
+    // The first scroll to seven o'clock stays away, never moving the block while it is dragged.
+    TestSupport::ManualTimers firstScroll;
+    view.useTimers(firstScroll);
     TodayTimelineBoard& board = view.board();
     board.setCalendar(saoPauloCalendar);
     auto coordinator = coordinatorIn(std::nullopt);

@@ -11,6 +11,7 @@
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Async/Timers.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Tasks/Widgets/TodayTimeline/TimelineCreationSession.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
@@ -63,7 +64,8 @@ QWidget* timelineHeader(const QString& title, const QString& symbol, QLabel*& co
 
 TodayTimelineView::TodayTimelineView(Platform::UserDefaults& defaults, TodayTimelineHost& host,
                                      const Platform::Clock& clock, QWidget* parent)
-    : QWidget(parent), m_clock(clock), m_board(new TodayTimelineBoard(defaults, host, clock, this))
+    : QWidget(parent), m_clock(clock), m_timers(&Platform::Timers::system()),
+      m_board(new TodayTimelineBoard(defaults, host, clock, this))
 {
     m_board->isIsolated = ProcessFlags::current().isIsolated();
     // Narrower than the lane's minimum beside the tray, the whole page scrolls sideways.
@@ -386,7 +388,7 @@ void TodayTimelineView::showEvent(QShowEvent* event)
     if (m_didScrollToSeven)
         return;
     m_didScrollToSeven = true;
-    QTimer::singleShot(100, this, [this] {
+    m_timers->after(std::chrono::milliseconds(100), this, [this] {
         m_scroll->verticalScrollBar()->setValue(int(std::lround(initialScrollY())));
     });
 }

@@ -21,6 +21,9 @@ class TimelineCreationSession;
 class TimelineMeetingSubmissionCoordinator;
 class TodayTimelineRuler;
 class TodayTimelineTray;
+namespace Platform {
+class Timers;
+}
 namespace DesignSystem {
 class AppToast;
 }
@@ -50,6 +53,9 @@ public:
     void setTimerTask(const IssueTask* task);
     // Where the ruler first scrolls: 07:00 of the window's day less the inset above it.
     double initialScrollY() const;
+    // Where the first scroll waits its moment after the view is first shown; Qt's timers unless
+    // a test hands its own.
+    void useTimers(Platform::Timers& timers) { m_timers = &timers; }
     // Leads down to the cards of tasks planned for an earlier day while none is in view.
     DesignSystem::AppIconButton* overdueButton() const { return m_overdue; }
     // The popover open on the dragged block, if any.
@@ -97,6 +103,7 @@ private:
     };
 
     const Platform::Clock& m_clock;
+    Platform::Timers* m_timers;
     TodayTimelineBoard* m_board;
     QList<IssueTask*> m_allTasks;
     const IssueTask* m_timerTask = nullptr;
