@@ -67,10 +67,18 @@ protected:
                      .filePath(QStringLiteral("Translations"));
         QDir(folder).removeRecursively();
         model = makeModel();
-        ASSERT_TRUE(TestSupport::waitUntilFinished(model->load()));
+        ASSERT_TRUE(builtEngine(model->load()));
         ASSERT_EQ(model->phase(), BibleFeaturePhase::ready());
     }
     void TearDown() override { QDir(folder).removeRecursively(); }
+
+    // Until an operation that builds the engine again has finished. The engine starts over the
+    // shipped corpus in its turn (ShippedBibleCheckTurn), which on a loaded machine may come only
+    // after the suites started beside this one have checked the shipped data in full.
+    static bool builtEngine(const QFuture<void>& operation)
+    {
+        return TestSupport::waitUntilFinished(operation, TestSupport::shippedCorpusPatienceMs);
+    }
 
     // The shipped main corpus with whatever the translations folder holds that verifies.
     std::unique_ptr<BibleFeatureModel> makeModel()
@@ -146,7 +154,7 @@ TEST_F(BibleOptionalTranslationsTest, AnInstallFromTheConfiguredServerBecomesThe
     // A second request while one runs is ignored.
     model->installOptionalTranslation(QStringLiteral("engwebp"));
     model->removeOptionalTranslation(QStringLiteral("engwebp"));
-    ASSERT_TRUE(TestSupport::waitUntilFinished(installing));
+    ASSERT_TRUE(builtEngine(installing));
     EXPECT_EQ(model->operationError(), std::nullopt);
     EXPECT_FALSE(model->optionalTranslationOperationID());
     EXPECT_TRUE(QFile::exists(installedFile()));
@@ -158,8 +166,7 @@ TEST_F(BibleOptionalTranslationsTest, AnInstallFromTheConfiguredServerBecomesThe
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests().first().path, english->archiveURL.path().toUtf8());
 
-    ASSERT_TRUE(TestSupport::waitUntilFinished(
-        model->removeOptionalTranslation(QStringLiteral("engwebp"))));
+    ASSERT_TRUE(builtEngine(model->removeOptionalTranslation(QStringLiteral("engwebp"))));
     EXPECT_EQ(model->operationError(), std::nullopt);
     EXPECT_FALSE(QFile::exists(installedFile()));
     EXPECT_EQ(model->phase(), BibleFeaturePhase::ready());
@@ -181,8 +188,7 @@ TEST_F(BibleOptionalTranslationsTest, AnInstalledPackIsListedOnceThoughTheMainCo
     const qsizetype listed = model->translations().size();
 
     serve(archiveBytes);
-    ASSERT_TRUE(TestSupport::waitUntilFinished(
-        model->installOptionalTranslation(QStringLiteral("engwebp"))));
+    ASSERT_TRUE(builtEngine(model->installOptionalTranslation(QStringLiteral("engwebp"))));
     ASSERT_EQ(model->operationError(), std::nullopt);
     const auto& stores = model->engine()->optionalTranslationStores();
     ASSERT_TRUE(stores.contains(QStringLiteral("engwebp")));
