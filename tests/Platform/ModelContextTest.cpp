@@ -85,6 +85,29 @@ TEST_F(ModelContextTest, EveryStoredTypeRoundTripsThroughTheFile)
     EXPECT_EQ(reread.object<Item>(bareRow), defaults) << "one object per row";
 }
 
+TEST_F(ModelContextTest, ARecordReadFromItsRowDrawsNoDefaultsOfANewOne)
+{
+    QStringList stored;
+    for (const char* name : {"Trabalho", "Casa", "Estudo"})
+        stored << addFolder(context(), QString::fromLatin1(name))->stableID();
+    saveOrFail();
+    const int madeAsNew = Folder::madeAsNew;
+
+    auto& reread = reopen();
+    QStringList read;
+    for (const Folder* folder : reread.fetch(FetchDescriptor<Folder>{}))
+        read << folder->stableID();
+    read.sort();
+    stored.sort();
+    EXPECT_EQ(read, stored);
+    EXPECT_EQ(Folder::madeAsNew, madeAsNew) << "a record read from the file is not a new one";
+
+    const auto fresh = std::make_unique<Folder>();
+    EXPECT_EQ(Folder::madeAsNew, madeAsNew + 1);
+    EXPECT_FALSE(fresh->stableID().isEmpty());
+    EXPECT_FALSE(stored.contains(fresh->stableID()));
+}
+
 TEST_F(ModelContextTest, InversesFollowEveryChangeInMemoryAndFromTheFile)
 {
     auto* work = addFolder(context(), QStringLiteral("Trabalho"));

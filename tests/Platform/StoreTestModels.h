@@ -16,6 +16,11 @@ public:
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
+    Folder() { ++madeAsNew; }
+    explicit Folder(Store::RowDecoding) : m_stableID() {}
+    // How many folders were made as new records, each drawing a stable ID.
+    static inline int madeAsNew = 0;
+
     QString stableID() const { return m_stableID; }
     QString name() const { return m_name; }
     void setName(const QString& v) { assign(m_name, v); }

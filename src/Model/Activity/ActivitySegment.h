@@ -54,6 +54,7 @@ public:
     }
 
     ActivitySegment() : ActivitySegment(Fields{}) {}
+    explicit ActivitySegment(Store::RowDecoding) {}
     explicit ActivitySegment(const Fields& fields);
 
     // Stored fields. Setting one writes that field only; nothing else is stamped.

@@ -36,6 +36,7 @@ public:
     }
 
     BibleStudyNote() : BibleStudyNote(Fields{}) {}
+    explicit BibleStudyNote(Store::RowDecoding) : m_f{.id = QString()} {}
     explicit BibleStudyNote(const Fields& fields) : m_f(fields) {}
 
     // The note's identity, also its identifier in lists; stored as upper-case text, and the

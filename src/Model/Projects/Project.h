@@ -38,6 +38,7 @@ public:
     }
 
     Project() : Project(Fields{}) {}
+    explicit Project(Store::RowDecoding) : m_f{.stableID = QString()} {}
     // Stores every value unchanged, without trimming or checking.
     explicit Project(const Fields& fields);
 

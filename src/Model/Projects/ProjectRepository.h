@@ -29,6 +29,7 @@ public:
     }
 
     ProjectRepository() : ProjectRepository(Fields{}) {}
+    explicit ProjectRepository(Store::RowDecoding) : m_f{.stableID = QString()} {}
     explicit ProjectRepository(const Fields& fields);
 
     ORV_STORED_FIELD(QString, stableID, setStableID)

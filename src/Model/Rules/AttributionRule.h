@@ -37,6 +37,7 @@ public:
     }
 
     AttributionRule() : AttributionRule(Fields{}) {}
+    explicit AttributionRule(Store::RowDecoding) : m_f{.stableID = QString()} {}
     explicit AttributionRule(const Fields& fields) : m_f(fields) {}
 
     // The rule's identity outside the store: execution steps and segments name it by this.

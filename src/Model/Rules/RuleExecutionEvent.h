@@ -33,6 +33,7 @@ public:
     void stampInsertion(const QDateTime& now) override { stampUnset(now, {&m_f.occurredAt}); }
 
     RuleExecutionEvent() : RuleExecutionEvent(Fields{}) {}
+    explicit RuleExecutionEvent(Store::RowDecoding) : m_f{.stableID = QString()} {}
     explicit RuleExecutionEvent(const Fields& fields) : m_f(fields) {}
     explicit RuleExecutionEvent(Fields&& fields) : m_f(std::move(fields)) {}
 

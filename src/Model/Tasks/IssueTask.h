@@ -64,6 +64,7 @@ public:
     }
 
     IssueTask() : IssueTask(Fields{}) {}
+    explicit IssueTask(Store::RowDecoding) : m_f{.stableID = QString()} {}
     // Stores the given values as they are, statuses and completion time included, except the
     // schedule, which is normalised to one of its three stored shapes.
     explicit IssueTask(const Fields& fields);

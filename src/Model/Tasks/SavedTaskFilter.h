@@ -27,6 +27,7 @@ public:
     }
 
     SavedTaskFilter() : SavedTaskFilter(Fields{}) {}
+    explicit SavedTaskFilter(Store::RowDecoding) : m_f{.stableID = QString()} {}
     explicit SavedTaskFilter(const Fields& fields) : m_f(fields) {}
 
     ORV_STORED_FIELD(QString, stableID, setStableID)

@@ -25,6 +25,7 @@ public:
     }
 
     TagDefinition() : TagDefinition(Fields{}) {}
+    explicit TagDefinition(Store::RowDecoding) : m_f{.stableID = QString()} {}
     explicit TagDefinition(const Fields& fields) : m_f(fields) {}
     // Stores the values unchanged: no name normalisation, no palette check.
     TagDefinition(const QString& stableID, const QString& name, const QString& colorName,

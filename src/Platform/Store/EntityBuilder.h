@@ -4,6 +4,7 @@
 
 #include "Platform/Store/ColumnTraits.h"
 #include "Platform/Store/EntityDescription.h"
+#include "Platform/Store/PersistentModel.h"
 
 #include <concepts>
 #include <type_traits>
@@ -22,6 +23,10 @@ public:
     {
         m_entity.name = QString::fromLatin1(name);
         m_entity.make = [] { return std::make_unique<T>(); };
+        if constexpr (std::is_constructible_v<T, RowDecoding>)
+            m_entity.makeForRow = [] { return std::make_unique<T>(RowDecoding{}); };
+        else
+            m_entity.makeForRow = m_entity.make;
     }
 
     // A stored value kept in the record's `Fields` member `m_f`; T befriends the builder.

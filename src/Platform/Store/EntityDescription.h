@@ -64,6 +64,9 @@ class EntityDescription {
 public:
     QString name;
     std::function<std::unique_ptr<PersistentModel>()> make;
+    // A record about to take every value from its row: without the per-record defaults a new
+    // one draws, where the model offers that.
+    std::function<std::unique_ptr<PersistentModel>()> makeForRow;
     std::vector<AttributeDescription> attributes;
     std::vector<RelationshipDescription> relationships;
     // Attributes the store keeps an index on, for the queries that select by them; a file

@@ -72,7 +72,7 @@ void ModelContext::joinInverseLists(PersistentModel& object)
 
 PersistentModel* ModelContext::materialize(const EntityDescription& entity, const SqlStatement& row)
 {
-    auto object = entity.make();
+    auto object = entity.makeForRow();
     object->m_context = this;
     object->m_rowId = row.integer(0);
     m_container.table(entity).readRow(*object, row);

@@ -6,7 +6,10 @@
 //    objects a new record starts with may sit there too (`Project* project = nullptr;`); only
 //    the constructor reads them.
 // 2. Keep one private `Fields m_f;`, befriend `Store::EntityBuilder<T>`, and make `T()`
-//    delegate to `explicit T(const Fields&)`, so both start from the same defaults.
+//    delegate to `explicit T(const Fields&)`, so both start from the same defaults. A model
+//    whose defaults cost something per record (a new UUID) also offers
+//    `explicit T(Store::RowDecoding)`, which leaves them out: the store reads every value
+//    from the row over them.
 // 3. Write the accessors with ORV_STORED_FIELD(type, name, setter); typed readers (an
 //    enumeration over its raw string, a derived value) are written by hand next to them.
 // 4. Describe the entity in the .cpp with Platform/Store/EntityBuilder.h:
@@ -32,6 +35,11 @@ namespace Store {
 
 class ModelContext;
 template <class T> class EntityBuilder;
+
+// Marks the constructor of a record the store is about to fill from its row.
+struct RowDecoding {
+    explicit RowDecoding() = default;
+};
 
 // The store's own identity of a record: its model and row id. Stable from insertion on.
 struct PersistentIdentifier {
