@@ -219,36 +219,6 @@ TEST_F(ActivityRecordStore, UsageTotalsWrittenByEarlierVersionsReadBack)
     EXPECT_TRUE(rows.last()->taskStableIDs().isEmpty()) << "a bare ID is not an array";
 }
 
-namespace {
-
-// The answers of one statement on a store file opened outside the store, joined by "; ".
-QString sqlAnswers(const QString& file, const QString& sql)
-{
-    sqlite3* db = nullptr;
-    if (sqlite3_open(file.toUtf8().constData(), &db) != SQLITE_OK) {
-        sqlite3_close(db);
-        return QStringLiteral("(not opened)");
-    }
-    QStringList answers;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            QStringList columns;
-            for (int c = 0; c < sqlite3_column_count(statement); ++c)
-                columns << QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(statement, c)));
-            answers << columns.join(QLatin1Char(' '));
-        }
-    } else {
-        answers << QString::fromUtf8(sqlite3_errmsg(db));
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return answers.join(QStringLiteral("; "));
-}
-
-} // namespace
-
 TEST_F(ActivityRecordStore, AFileWithoutTheIndexOnSegmentEndsGetsItAndKeepsItsSegments)
 {
     const QString indexQuery = QStringLiteral(

@@ -20,6 +20,9 @@
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
 
+#include <QStringList>
+#include <sqlite3.h>
+
 const Store::Schema& RecordStore::schema()
 {
     static const Store::Schema s(
@@ -75,4 +78,29 @@ void RecordStore::expectAttributeValues(const Store::PersistentModel& record,
     ASSERT_EQ(attributes.size(), expected.size());
     for (std::size_t i = 0; i < attributes.size(); ++i)
         EXPECT_EQ(attributes[i].value(record), expected[i]) << attributes[i].name.toStdString();
+}
+
+QString sqlAnswers(const QString& file, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.toUtf8().constData(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return QStringLiteral("(not opened)");
+    }
+    QStringList answers;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            QStringList columns;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c)
+                columns << QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, c)));
+            answers << columns.join(QLatin1Char(' '));
+        }
+    } else {
+        answers << QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return answers.join(QStringLiteral("; "));
 }

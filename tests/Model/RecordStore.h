@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// The answers of one statement on a store file opened outside the store, each row's columns
+// joined by a space and the rows by "; ".
+QString sqlAnswers(const QString& file, const QString& sql);
+
 class RecordStore : public ::testing::Test {
 public:
     static const Store::Schema& schema();

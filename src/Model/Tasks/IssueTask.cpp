@@ -49,6 +49,10 @@ const Store::EntityDescription& IssueTask::entity()
             .field("createdAt", &Fields::createdAt, true)
             .field("updatedAt", &Fields::updatedAt, true)
             .field("completedAt", &Fields::completedAt)
+            // The columns a day's tasks are selected by.
+            .index("scheduledDayKey")
+            .index("scheduledAt")
+            .index("completedAt")
             .build();
     return e;
 }
