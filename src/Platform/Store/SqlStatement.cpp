@@ -171,7 +171,8 @@ QString SqlStatement::text(int column) const
     // string per distinct short value of a column.
     constexpr int longestShared = 64;
     constexpr qsizetype mostSharedPerColumn = 256;
-    if (bytes > longestShared || column < 0)
+    // An empty text allocates nothing to share.
+    if (bytes == 0 || bytes > longestShared || column < 0)
         return QString::fromUtf8(data, bytes);
     if (size_t(column) >= m_sharedTexts.size())
         m_sharedTexts.resize(size_t(column) + 1);
