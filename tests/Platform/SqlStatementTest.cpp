@@ -41,7 +41,7 @@ protected:
 
 // Every kind of text reads back as it was written, whether it is shared between rows or not:
 // none, the empty text, repeated short texts, texts beyond the shared length, non-ASCII and
-// more distinct values than a column shares.
+// more distinct values than a column shares, and values after it stopped looking.
 TEST_F(SqlStatementTest, TextsReadBackAsWrittenWhetherSharedOrNot)
 {
     const QString longText = QString(80, u'x') + QStringLiteral("fim");
@@ -58,6 +58,12 @@ TEST_F(SqlStatementTest, TextsReadBackAsWrittenWhetherSharedOrNot)
     for (int i = 0; i < 300; ++i)
         written << QStringLiteral("valor %1").arg(i);
     written << QStringLiteral("valor 5") << QStringLiteral("valor 299");
+    // A column that keeps missing once it shares no more is read without looking, and still
+    // reads each value as it was written.
+    for (int i = 0; i < 100; ++i)
+        written << QStringLiteral("outro %1").arg(i);
+    written << QStringLiteral("Editor") << QStringLiteral("valor 7") << QString()
+            << QStringLiteral("Editor");
     for (const auto& value : written)
         insert(value);
 

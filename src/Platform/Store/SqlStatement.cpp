@@ -171,18 +171,31 @@ QString SqlStatement::text(int column) const
     // string per distinct short value of a column.
     constexpr int longestShared = 64;
     constexpr qsizetype mostSharedPerColumn = 256;
+    constexpr int mostMissesWhileFull = 64;
     // An empty text allocates nothing to share.
     if (bytes == 0 || bytes > longestShared || column < 0)
         return QString::fromUtf8(data, bytes);
     if (size_t(column) >= m_sharedTexts.size())
         m_sharedTexts.resize(size_t(column) + 1);
-    QHash<QByteArray, QString>& shared = m_sharedTexts[size_t(column)];
-    const auto found = shared.constFind(QByteArray::fromRawData(data, bytes));
-    if (found != shared.cend())
-        return found.value();
+    SharedTexts& shared = m_sharedTexts[size_t(column)];
+    if (QByteArrayView(data, bytes) == QByteArrayView(shared.lastUtf8))
+        return shared.last;
+    if (shared.missesWhileFull >= mostMissesWhileFull)
+        return QString::fromUtf8(data, bytes);
+    const auto found = shared.byUtf8.constFind(QByteArray::fromRawData(data, bytes));
+    if (found != shared.byUtf8.cend()) {
+        shared.missesWhileFull = 0;
+        shared.lastUtf8 = found.key();
+        shared.last = found.value();
+        return shared.last;
+    }
     QString text = QString::fromUtf8(data, bytes);
-    if (shared.size() < mostSharedPerColumn)
-        shared.insert(QByteArray(data, bytes), text);
+    if (shared.byUtf8.size() < mostSharedPerColumn) {
+        shared.lastUtf8 = shared.byUtf8.insert(QByteArray(data, bytes), text).key();
+        shared.last = text;
+    } else {
+        ++shared.missesWhileFull;
+    }
     return text;
 }
 

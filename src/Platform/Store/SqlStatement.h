@@ -67,8 +67,16 @@ private:
     std::vector<HeldBytes> m_held;
     QStringEncoder m_utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     // Per column, the short texts read since the last reset, each shared by the rows that
-    // hold it.
-    mutable std::vector<QHash<QByteArray, QString>> m_sharedTexts;
+    // hold it, and the last one handed out, which the next row often repeats.
+    struct SharedTexts {
+        QHash<QByteArray, QString> byUtf8;
+        QByteArray lastUtf8;
+        QString last;
+        // Values missed in a row once no more are taken: a column whose values do not repeat
+        // is then read without looking.
+        int missesWhileFull = 0;
+    };
+    mutable std::vector<SharedTexts> m_sharedTexts;
 };
 
 class SqlDatabase {
