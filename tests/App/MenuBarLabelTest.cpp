@@ -45,6 +45,7 @@ TEST(MenuBarLabelTest, ReadsTheOldestSettingsRecordAndTodaysSegmentsAndFollowsSa
               label.content().title + QStringLiteral(" · Rastreamento pausado, modo rastrear"));
     EXPECT_EQ(label.accessibleValue(), label.content().accessibilityValue);
 
+    const QRgb pausedGlyph = label.icon().pixmap(22, 22).toImage().pixelColor(3, 11).rgb();
     QSignalSpy changed(&label, &MenuBarLabel::changed);
     oldest->setPrivateModeEnabled(true);
     ASSERT_TRUE(store.context().save().ok());
@@ -55,6 +56,7 @@ TEST(MenuBarLabelTest, ReadsTheOldestSettingsRecordAndTodaysSegmentsAndFollowsSa
     const QImage image = label.icon().pixmap(22, 22).toImage();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.pixelColor(3, 11).rgb(), SemanticColor::danger().light().rgb());
+    EXPECT_NE(pausedGlyph, image.pixelColor(3, 11).rgb()) << "the glyph drawn before is not kept";
 }
 
 // Local noon, so that the day holds every case below whatever the machine's time zone.

@@ -120,17 +120,22 @@ void MenuBarLabel::recompute()
         DailyTrackedTime::seconds(m_segmentsByStart, m_today, m_modelContext.clock().now());
     MenuBarLabelContent next =
         MenuBarLabelContent::make(seconds, MenuBarRecords::trackingSettings(m_settings));
-    if (next == m_content && !m_icon.isNull())
+    if (next == m_content && m_hasContent)
         return;
-    const bool glyphChanged = next.dotColor != m_content.dotColor ||
-                              next.modeSymbol != m_content.modeSymbol || m_icon.isNull();
-    m_content = std::move(next);
-    if (glyphChanged) {
+    if (next.dotColor != m_content.dotColor || next.modeSymbol != m_content.modeSymbol)
         m_icon = QIcon();
+    m_content = std::move(next);
+    m_hasContent = true;
+    emit changed();
+}
+
+QIcon MenuBarLabel::icon() const
+{
+    if (m_icon.isNull()) {
         for (const int size : {16, 22, 24, 32, 44, 64})
             m_icon.addPixmap(iconPixmap(m_content, size));
     }
-    emit changed();
+    return m_icon;
 }
 
 // A disc in the state's colour with the mode symbol cut out of it in white: readable at tray

@@ -33,7 +33,9 @@ public:
     explicit MenuBarLabel(Store::ModelContext& modelContext, QObject* parent = nullptr);
 
     const MenuBarLabelContent& content() const { return m_content; }
-    QIcon icon() const { return m_icon; }
+    // Drawn when first asked for after its glyph changed: the window's copy of the label shows
+    // only the time.
+    QIcon icon() const;
     // "01:02:05 · Rastreamento ativado, modo rastrear".
     QString toolTip() const;
     QString accessibleValue() const { return m_content.accessibilityValue; }
@@ -64,5 +66,6 @@ private:
     QList<ActivitySegment*> m_segmentsByStart;
     AppSettings* m_settings = nullptr;
     MenuBarLabelContent m_content;
-    QIcon m_icon;
+    bool m_hasContent = false;
+    mutable QIcon m_icon;
 };
