@@ -24,7 +24,7 @@ endif()
 # arguments, whose absolute paths the compiler cache hashes as they are, so they go to it
 # relative to the build folder. With both, the cache hands a clone a header another one built.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-Xclang -fno-pch-timestamp>")
     if(CMAKE_CXX_COMPILER_LAUNCHER)
         set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/relative-build-paths.sh
                                         ${CMAKE_BINARY_DIR} ${CMAKE_CXX_COMPILER_LAUNCHER})

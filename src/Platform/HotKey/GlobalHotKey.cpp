@@ -2,16 +2,13 @@
 
 #include "Platform/Desktop/WaylandSession.h"
 #include "Platform/Desktop/X11WindowActivation.h"
+#include "Platform/Xkb/XkbAutoRepeat.h"
 
 #include <QList>
 #include <QSocketNotifier>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
-// The XKB header names a field `explicit`, which C++ reserves.
-#define explicit xkb_explicit
-#include <xcb/xkb.h>
-#undef explicit
 
 #include <algorithm>
 #include <cstdlib>
@@ -60,19 +57,6 @@ QList<xcb_keycode_t> keycodesOf(xcb_key_symbols_t* symbols, xcb_keysym_t keysym)
         found.append(*keycode);
     std::free(keycodes);
     return found;
-}
-
-// Repeats of a held key then arrive as presses without releases between them.
-void askForDetectableAutoRepeat(xcb_connection_t* xcb)
-{
-    const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(xcb, &xcb_xkb_id);
-    if (!xkb || !xkb->present)
-        return;
-    std::free(xcb_xkb_use_extension_reply(
-        xcb, xcb_xkb_use_extension(xcb, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr));
-    const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-    std::free(xcb_xkb_per_client_flags_reply(
-        xcb, xcb_xkb_per_client_flags(xcb, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr));
 }
 
 } // namespace
