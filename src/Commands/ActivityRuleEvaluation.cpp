@@ -14,6 +14,7 @@
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Store/ModelContext.h"
 
+#include <QHash>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -26,9 +27,10 @@ namespace {
 
 struct PreparedRule {
     AttributionRule* rule;
+    int number; // its place among the run's rules
     QString stableID;
     RuleLogic logic;
-    std::vector<int> triggers; // their numbers in the run
+    RunTriggers::Set triggers;
     bool isAssigning;
 };
 
@@ -47,11 +49,11 @@ QList<PreparedRule> prepareEnabled(const QList<AttributionRule*>& rules, RunTrig
     for (AttributionRule* rule : rules) {
         if (!rule->isEnabled())
             continue;
-        std::vector<int> numbers;
+        RunTriggers::Set numbers;
         for (const RuleTrigger* trigger : rule->triggers())
-            numbers.push_back(triggers.add(*trigger));
-        prepared.append(
-            {rule, rule->stableID(), rule->logic(), std::move(numbers), isAssigning(*rule)});
+            numbers.add(triggers.add(*trigger));
+        prepared.append({rule, int(prepared.size()), rule->stableID(), rule->logic(),
+                         std::move(numbers), isAssigning(*rule)});
     }
     return prepared;
 }
@@ -59,13 +61,14 @@ QList<PreparedRule> prepareEnabled(const QList<AttributionRule*>& rules, RunTrig
 // How many triggers held when the rule passes; none when it does not.
 std::optional<int> matchedTriggers(const PreparedRule& rule, const RunTriggers::Held& held)
 {
-    const auto count = std::count_if(rule.triggers.cbegin(), rule.triggers.cend(),
-                                     [&](int trigger) { return held.holds(trigger); });
+    const int count = held.count(rule.triggers);
     if (rule.logic == RuleLogic::all)
-        return count == qsizetype(rule.triggers.size()) ? std::optional<int>(int(count))
-                                                        : std::nullopt;
-    return count > 0 ? std::optional<int>(int(count)) : std::nullopt;
+        return count == rule.triggers.size() ? std::optional<int>(count) : std::nullopt;
+    return count > 0 ? std::optional<int>(count) : std::nullopt;
 }
+
+// The rules that applied to a segment now, in the order they applied.
+using AppliedRules = QVarLengthArray<const PreparedRule*, 8>;
 
 struct MatchingRule {
     const PreparedRule* rule;
@@ -85,19 +88,19 @@ public:
     {
         const AttributionRule& rule = *matching.rule->rule;
         const RuleExecution execution{newStableID(), rule, segment, m_now};
-        m_modelContext.insert(triggerStepRow(execution, matching.matchedTriggers));
+        m_modelContext.insert(triggerStepRow(execution, matching.matchedTriggers), m_now);
         int step = 1;
-        const bool actionsSucceeded =
-            applyActions(rule, segment, m_modelContext, m_now, m_notifications,
-                         [&](const RuleAction& action, bool succeeded, const QString& detail) {
-                             m_modelContext.insert(
-                                 actionStepRow(execution, step, action.kind(), succeeded, detail));
-                             ++step;
-                         });
+        const bool actionsSucceeded = applyActions(
+            rule, segment, m_modelContext, m_now, m_notifications,
+            [&](const RuleAction& action, bool succeeded, const QString& detail) {
+                m_modelContext.insert(
+                    actionStepRow(execution, step, action.kind(), succeeded, detail), m_now);
+                ++step;
+            });
         const bool isAssigning = matching.rule->isAssigning;
         const bool succeeded =
             actionsSucceeded && (!isAssigning || segment.task() || segment.project());
-        m_modelContext.insert(resultStepRow(execution, step, succeeded, isAssigning));
+        m_modelContext.insert(resultStepRow(execution, step, succeeded, isAssigning), m_now);
         return succeeded;
     }
 
@@ -112,19 +115,63 @@ public:
         IssueTask* task = segment.task();
         if (!task)
             return;
-        const QString detail = segment.appName() + QStringLiteral(": ") +
-                               TaskLogic::formatDuration(segment.durationMilliseconds() / 1000) +
-                               QStringLiteral(" (regra automática)");
-        m_modelContext.insert(std::make_unique<IssueEventLog>(
-            IssueLogKind::trackedTime, LogActor::aiAttribution, detail, m_now, task));
+        const QString& app = segment.appName();
+        constexpr QStringView by = u" (regra automática)";
+        QString detail;
+        constexpr qsizetype durationRoom = 16; // "1h 2m" and far longer
+        detail.reserve(app.size() + 2 + durationRoom + by.size());
+        detail += app;
+        detail += u": ";
+        TaskLogic::appendDuration(detail, segment.durationMilliseconds() / 1000);
+        detail += by;
+        m_modelContext.insert(std::make_unique<IssueEventLog>(IssueLogKind::trackedTime,
+                                                              LogActor::aiAttribution, detail,
+                                                              m_now, task),
+                              m_now);
+    }
+
+    // The stored text of the segment's applied rules: those applied now and `stored`, those
+    // it held. Segments that held none share one text for each list of rules applied to them.
+    QString appliedIDsText(const AppliedRules& applied, const QSet<QString>& stored)
+    {
+        StableIDSetText::IDs ids;
+        for (const PreparedRule* rule : applied)
+            ids.append(rule->stableID);
+        const std::optional<quint64> key = stored.isEmpty() ? keyOf(applied) : std::nullopt;
+        if (!key) {
+            for (const QString& id : stored)
+                ids.append(id);
+            return StableIDSetText::encodeUnsorted(std::move(ids));
+        }
+        auto found = m_appliedTexts.constFind(*key);
+        if (found == m_appliedTexts.cend())
+            found = m_appliedTexts.insert(*key, StableIDSetText::encodeUnsorted(std::move(ids)));
+        return found.value();
     }
 
     const QDateTime& now() const { return m_now; }
 
 private:
+    // The rules' places in the run as one number, when it holds them all.
+    static std::optional<quint64> keyOf(const AppliedRules& rules)
+    {
+        constexpr int bitsPerRule = 16;
+        if (rules.size() > 64 / bitsPerRule)
+            return std::nullopt;
+        quint64 key = 0;
+        for (const PreparedRule* rule : rules) {
+            if (rule->number + 1 >= 1 << bitsPerRule)
+                return std::nullopt;
+            key = key << bitsPerRule | quint64(rule->number + 1);
+        }
+        return key;
+    }
+
     Store::ModelContext& m_modelContext;
     const QDateTime m_now;
     RuleNotificationScheduler& m_notifications;
+    // Per list of rules applied to a segment that held none, its stored text.
+    QHash<quint64, QString> m_appliedTexts;
 };
 
 bool isEligible(const ActivitySegment& segment)
@@ -153,11 +200,11 @@ bool applyToSegment(ActivitySegment& segment, const QList<PreparedRule>& rules,
     if (assigning.isEmpty() && side.isEmpty())
         return false;
 
-    // The rules that applied now, none of which the stored set holds.
-    StableIDSetText::IDs applied;
+    // None of them is in the stored set.
+    AppliedRules applied;
     const auto apply = [&](const MatchingRule& matching) {
         run.countApplied(*matching.rule->rule);
-        applied.append(matching.rule->stableID);
+        applied.append(matching.rule);
     };
     for (const MatchingRule& matching : assigning) {
         if (run.execute(matching, segment)) {
@@ -171,10 +218,7 @@ bool applyToSegment(ActivitySegment& segment, const QList<PreparedRule>& rules,
     }
     if (applied.isEmpty())
         return false;
-    for (const QString& id : stored)
-        applied.append(id);
-    segment.setAppliedAttributionRuleIDsRawValue(
-        StableIDSetText::encodeUnsorted(std::move(applied)));
+    segment.setAppliedAttributionRuleIDsRawValue(run.appliedIDsText(applied, stored));
     segment.setUpdatedAt(run.now());
     run.logTrackedTime(segment);
     return true;

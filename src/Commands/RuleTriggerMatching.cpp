@@ -192,7 +192,7 @@ void RunTriggers::heldBy(const ActivitySegment& segment, const QTimeZone& timeZo
             addTextHeld(field, fieldText(segment, AttributionRuleField(field)), words);
     }
     if (!m_windows.empty()) {
-        const int hour = startHour(segment, timeZone);
+        const int hour = m_hours.hourOf(segment.startedAt(), timeZone);
         for (const int number : m_windows) {
             if (windowHolds(m_triggers[size_t(number)], hour))
                 set(number);

@@ -6,14 +6,17 @@
 // start hour falls in and the durations it meets.
 #pragma once
 
+#include "Commands/LocalHours.h"
 #include "Model/Rules/AttributionRuleField.h"
 #include "Model/Rules/MatchOperator.h"
 
 #include <QHash>
 #include <QString>
 #include <QTimeZone>
+#include <QVarLengthArray>
 #include <QtGlobal>
 #include <array>
+#include <bit>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,12 +29,40 @@ namespace IssueCommands {
 // Each trigger holds as `evaluateTrigger` (Commands/ActivityRuleEvaluation.h) says.
 class RunTriggers {
 public:
+    // Some of the run's triggers (a rule's), one bit each, so that how many of them hold is
+    // counted a word at a time.
+    class Set {
+    public:
+        void add(int trigger)
+        {
+            const size_t word = size_t(trigger) / 64;
+            if (m_words.isEmpty() || m_words.back().index != word)
+                m_words.append({word, 0});
+            m_words.back().bits |= quint64(1) << (trigger % 64);
+            ++m_size;
+        }
+        int size() const { return m_size; }
+
+    private:
+        friend class RunTriggers;
+        struct Word {
+            size_t index;
+            quint64 bits;
+        };
+        QVarLengthArray<Word, 2> m_words;
+        int m_size = 0;
+    };
+
     // One bit per trigger, in the order they were added.
     class Held {
     public:
-        bool holds(int trigger) const
+        // How many of `triggers` hold.
+        int count(const Set& triggers) const
         {
-            return (m_words[size_t(trigger) / 64] >> (trigger % 64) & 1) != 0;
+            int held = 0;
+            for (const Set::Word& word : triggers.m_words)
+                held += std::popcount(m_words[word.index] & word.bits);
+            return held;
         }
 
     private:
@@ -75,6 +106,7 @@ private:
     std::vector<quint64> m_textHeld;
     std::vector<int> m_windows;
     std::vector<int> m_durations;
+    LocalHours m_hours;
 };
 
 } // namespace IssueCommands

@@ -598,13 +598,24 @@ TEST_F(ModelContextTest, InsertionStampsTheInstantsARecordWasMadeWithoutByTheCon
     auto* kept = context().insert(std::move(dated));
     clock.advance(60);
     auto* later = addItem(context(), QStringLiteral("depois"));
+    // An operation's own instant stands in for the clock, for what the record lacks alone.
+    const QDateTime operation = start.addSecs(-3600);
+    auto* byOperation = context().insert(std::make_unique<Item>(), operation);
+    auto datedToo = std::make_unique<Item>();
+    datedToo->setCreatedAt(start.addDays(-3));
+    auto* keptToo = context().insert(std::move(datedToo), operation);
 
     EXPECT_EQ(bare->createdAt(), start);
     EXPECT_EQ(kept->createdAt(), start.addDays(-2)) << "an instant the record carries is kept";
     EXPECT_EQ(later->createdAt(), start.addSecs(60));
+    EXPECT_EQ(byOperation->createdAt(), operation);
+    EXPECT_EQ(keptToo->createdAt(), start.addDays(-3));
     const qint64 bareRow = bare->rowId();
+    const qint64 operationRow = byOperation->rowId();
     saveOrFail();
-    EXPECT_EQ(reopen().object<Item>(bareRow)->createdAt(), start);
+    Store::ModelContext& reopened = reopen();
+    EXPECT_EQ(reopened.object<Item>(bareRow)->createdAt(), start);
+    EXPECT_EQ(reopened.object<Item>(operationRow)->createdAt(), operation);
 }
 
 // Enough rows of one type that a save sends them in statements of several rows, with some

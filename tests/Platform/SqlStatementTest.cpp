@@ -1,8 +1,11 @@
 #include "Platform/Store/SqlStatement.h"
 #include "StoreFixture.h"
 
+#include <QStringList>
+#include <QVariant>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
 #include <sqlite3.h>
 
 using Store::FetchDescriptor;
@@ -88,6 +91,99 @@ TEST_F(SqlStatementTest, TextsReadBackAsWrittenWhetherSharedOrNot)
         EXPECT_NE(read[6].constData(), read[7].constData());
         select.reset();
     }
+}
+
+// One statement of several rows run many times, as a save's inserts are, with a mix drawn at
+// random for each parameter: literals, strings shared by many rows (more than the statement
+// keeps), strings of one row alone, strings changed after they were bound, empty and
+// non-ASCII texts, long ones, integers and none, and now and then a reset that clears every
+// binding. Every row reads back as it was bound in its own run.
+TEST_F(SqlStatementTest, ARepeatedStatementWritesWhatEachRunBound)
+{
+    run("CREATE TABLE u (run INTEGER, place INTEGER, v)");
+    constexpr int rowsPerRun = 8;
+    QStringList marks;
+    for (int row = 0; row < rowsPerRun; ++row)
+        marks << QStringLiteral("(?, ?, ?)");
+    SqlStatement s(m_db,
+                   QStringLiteral("INSERT INTO u (run, place, v) VALUES ") + marks.join(u','));
+    ASSERT_TRUE(s.isValid()) << s.errorMessage().toStdString();
+
+    const QList<QString> literals{QStringLiteral("trigger"), QStringLiteral("action"),
+                                  QStringLiteral("Execução concluída"), QStringLiteral("Editor")};
+    QList<QString> shared;
+    for (int i = 0; i < 150; ++i)
+        shared << QStringLiteral("compartilhado %1 ✓").arg(i);
+    const QString longText = QString(300, u'y');
+    std::mt19937 random(7);
+    QList<QVariant> expected;
+    for (int runNumber = 0; runNumber < 600; ++runNumber) {
+        for (int row = 0; row < rowsPerRun; ++row) {
+            const int first = row * 3 + 1;
+            s.bindInteger(first, runNumber);
+            s.bindInteger(first + 1, row);
+            QVariant value;
+            switch (random() % 9) {
+            case 0:
+                value = literals[random() % literals.size()];
+                break;
+            case 1:
+            case 2:
+                value = shared[random() % (row % 2 ? 4 : shared.size())];
+                break;
+            case 3:
+                value = QStringLiteral("só desta linha %1").arg(runNumber * rowsPerRun + row);
+                break;
+            case 4: {
+                // A shared string changed where it is kept after a run bound it.
+                QString& changed = shared[random() % 4];
+                changed[0] = QChar(u'a' + int(random() % 26));
+                value = changed;
+                break;
+            }
+            case 5:
+                value = random() % 2 ? QString() : QStringLiteral("");
+                break;
+            case 6:
+                value = longText;
+                break;
+            case 7:
+                value = qint64(random() % 1000);
+                break;
+            default:
+                value = QVariant();
+            }
+            if (value.typeId() == QMetaType::QString)
+                s.bindText(first + 2, value.toString());
+            else if (value.isNull())
+                s.bindNull(first + 2);
+            else
+                s.bindInteger(first + 2, value.toLongLong());
+            expected << value;
+        }
+        ASSERT_TRUE(s.run()) << s.errorMessage().toStdString();
+        if (runNumber % 17 == 16)
+            s.reset();
+        else
+            s.resetForRebinding();
+    }
+
+    SqlStatement select(m_db, QStringLiteral("SELECT v FROM u ORDER BY run, place"));
+    qsizetype at = 0;
+    while (select.next()) {
+        ASSERT_LT(at, expected.size());
+        SCOPED_TRACE(at);
+        const QVariant& value = expected[at++];
+        if (value.typeId() == QMetaType::QString) {
+            EXPECT_FALSE(select.isNull(0));
+            EXPECT_EQ(select.text(0), value.toString());
+        } else if (value.isNull()) {
+            EXPECT_TRUE(select.isNull(0));
+        } else {
+            EXPECT_EQ(select.integer(0), value.toLongLong());
+        }
+    }
+    EXPECT_EQ(at, expected.size());
 }
 
 class SharedRecordTextsTest : public StoreFixture {};

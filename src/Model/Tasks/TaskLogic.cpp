@@ -294,9 +294,15 @@ void appendCount(QString& text, qint64 n, QLatin1StringView unit)
 
 QString formatDuration(qint64 seconds)
 {
-    const qint64 s = std::max<qint64>(seconds, 0);
     QString text;
     text.reserve(16);
+    appendDuration(text, seconds);
+    return text;
+}
+
+void appendDuration(QString& text, qint64 seconds)
+{
+    const qint64 s = std::max<qint64>(seconds, 0);
     if (s >= 3600) {
         appendCount(text, s / 3600, QLatin1StringView("h "));
         appendCount(text, s % 3600 / 60, QLatin1StringView("m"));
@@ -306,7 +312,6 @@ QString formatDuration(qint64 seconds)
     } else {
         appendCount(text, s, QLatin1StringView("s"));
     }
-    return text;
 }
 
 } // namespace TaskLogic

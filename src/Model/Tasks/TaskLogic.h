@@ -77,5 +77,7 @@ QStringList allTags(const QList<IssueTask*>& tasks);
 
 // "1h 2m", "2m 5s" or "7s"; a negative count reads as 0.
 QString formatDuration(qint64 seconds);
+// The same, appended to `text`.
+void appendDuration(QString& text, qint64 seconds);
 
 } // namespace TaskLogic

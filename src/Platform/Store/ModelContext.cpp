@@ -36,8 +36,13 @@ ModelContext::Registry& ModelContext::registry(const EntityDescription& entity)
 
 void ModelContext::insertObject(std::unique_ptr<PersistentModel> object)
 {
+    insertObject(std::move(object), clock().now());
+}
+
+void ModelContext::insertObject(std::unique_ptr<PersistentModel> object, const QDateTime& instant)
+{
     Q_ASSERT(object && !object->m_context);
-    object->stampInsertion(clock().now());
+    object->stampInsertion(instant);
     const auto& entity = object->entityDescription();
     Registry& r = registry(entity);
     PersistentModel* raw = object.get();

@@ -40,6 +40,14 @@ public:
         insertObject(std::move(object));
         return raw;
     }
+    // The same with `instant` for those: the records an operation makes at one instant of its
+    // own share it, and the clock is not read for each.
+    template <class T> T* insert(std::unique_ptr<T> object, const QDateTime& instant)
+    {
+        T* raw = object.get();
+        insertObject(std::move(object), instant);
+        return raw;
+    }
     // Deletes the record and applies its delete rules (cascade, nullify) at once.
     void remove(PersistentModel* object);
 
@@ -126,6 +134,7 @@ private:
     ModelContext(ModelContainer& container, const Platform::Clock& clock);
 
     void insertObject(std::unique_ptr<PersistentModel> object);
+    void insertObject(std::unique_ptr<PersistentModel> object, const QDateTime& instant);
     void joinInverseLists(PersistentModel& object);
     QList<PersistentModel*> fetchObjects(const EntityDescription& entity,
                                          const FetchRequest& request);

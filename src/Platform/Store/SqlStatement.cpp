@@ -56,7 +56,9 @@ SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : m_db(db)
                            &m_handle, nullptr) != SQLITE_OK) {
         m_error = QString::fromUtf8(sqlite3_errmsg(db));
         m_handle = nullptr;
+        return;
     }
+    m_parameters.resize(size_t(sqlite3_bind_parameter_count(m_handle)));
 }
 
 SqlStatement::~SqlStatement()
@@ -67,8 +69,11 @@ SqlStatement::~SqlStatement()
 void SqlStatement::reset()
 {
     resetForRebinding();
-    if (m_handle)
-        sqlite3_clear_bindings(m_handle);
+    if (!m_handle)
+        return;
+    sqlite3_clear_bindings(m_handle);
+    for (Parameter& parameter : m_parameters)
+        parameter.boundTo = nullptr;
 }
 
 void SqlStatement::resetForRebinding()
@@ -78,52 +83,104 @@ void SqlStatement::resetForRebinding()
     sqlite3_reset(m_handle);
     m_error.clear();
     m_sharedTexts.clear();
+    ++m_run;
 }
 
 void SqlStatement::bindNull(int index)
 {
     sqlite3_bind_null(m_handle, index);
+    if (Parameter* p = parameter(index))
+        p->boundTo = nullptr;
 }
 
 void SqlStatement::bindInteger(int index, qint64 value)
 {
     sqlite3_bind_int64(m_handle, index, value);
+    if (Parameter* p = parameter(index))
+        p->boundTo = nullptr;
 }
 
 void SqlStatement::bindDouble(int index, double value)
 {
     sqlite3_bind_double(m_handle, index, value);
+    if (Parameter* p = parameter(index))
+        p->boundTo = nullptr;
 }
 
-char* SqlStatement::heldBuffer(int index, qsizetype size)
+char* SqlStatement::heldBuffer(Parameter& parameter, qsizetype size)
 {
-    if (index > int(m_held.size()))
-        m_held.resize(size_t(index));
-    HeldBytes& held = m_held[size_t(index - 1)];
     // Never null, even for no bytes: SQLite binds a null pointer as NULL, not as empty.
-    if (size > held.capacity || !held.data) {
-        held.capacity = std::max<qsizetype>({size, 2 * held.capacity, 16});
-        held.data = std::make_unique_for_overwrite<char[]>(size_t(held.capacity));
+    if (size > parameter.capacity || !parameter.held) {
+        parameter.capacity = std::max<qsizetype>({size, 2 * parameter.capacity, 16});
+        parameter.held = std::make_unique_for_overwrite<char[]>(size_t(parameter.capacity));
     }
-    return held.data.get();
+    return parameter.held.get();
+}
+
+SqlStatement::KeptText* SqlStatement::keptText(const QString& value)
+{
+    constexpr qsizetype longestKept = 128;
+    const qsizetype size = value.size();
+    if (size > longestKept)
+        return nullptr;
+    if (!m_keptTexts)
+        m_keptTexts = std::make_unique<KeptText[]>(size_t(1) << keptTextBits);
+    // A slot holds its string, whose characters therefore stay where and as they are: the
+    // same address and length are the same text.
+    const QChar* characters = value.constData();
+    KeptText& slot = m_keptTexts[size_t((quint64(quintptr(characters)) * 0x9E3779B97F4A7C15ull) >>
+                                        (64 - keptTextBits))];
+    if (slot.text.constData() == characters && slot.text.size() == size)
+        return &slot;
+    if (slot.boundInRun == m_run)
+        return nullptr; // a parameter of this run reads its bytes
+    const qsizetype needed = m_utf8.requiredSpace(size);
+    if (needed > slot.capacity) {
+        slot.capacity = std::max(needed, 2 * slot.capacity);
+        slot.utf8 = std::make_unique_for_overwrite<char[]>(size_t(slot.capacity));
+    }
+    slot.text = value;
+    slot.utf8Size = int(m_utf8.appendToBuffer(slot.utf8.get(), value) - slot.utf8.get());
+    ++slot.generation;
+    return &slot;
 }
 
 void SqlStatement::bindText(int index, const QString& value)
 {
-    if (index < 1)
+    Parameter* p = parameter(index);
+    if (!p)
         return;
-    char* utf8 = heldBuffer(index, m_utf8.requiredSpace(value.size()));
+    static constexpr char empty[] = "";
+    if (value.isEmpty()) {
+        if (p->boundTo != empty)
+            sqlite3_bind_text(m_handle, index, empty, 0, SQLITE_STATIC);
+        p->boundTo = empty;
+        return;
+    }
+    // A string held in one place only is seldom bound twice; one shared is likely to be.
+    if (KeptText* kept = value.isDetached() ? nullptr : keptText(value)) {
+        kept->boundInRun = m_run;
+        if (p->boundTo != kept || p->generation != kept->generation)
+            sqlite3_bind_text(m_handle, index, kept->utf8.get(), kept->utf8Size, SQLITE_STATIC);
+        p->boundTo = kept;
+        p->generation = kept->generation;
+        return;
+    }
+    char* utf8 = heldBuffer(*p, m_utf8.requiredSpace(value.size()));
     const char* end = m_utf8.appendToBuffer(utf8, value);
     sqlite3_bind_text(m_handle, index, utf8, int(end - utf8), SQLITE_STATIC);
+    p->boundTo = nullptr;
 }
 
 void SqlStatement::bindBlob(int index, const QByteArray& value)
 {
-    if (index < 1)
+    Parameter* p = parameter(index);
+    if (!p)
         return;
-    char* held = heldBuffer(index, value.size());
+    char* held = heldBuffer(*p, value.size());
     std::memcpy(held, value.constData(), size_t(value.size()));
     sqlite3_bind_blob(m_handle, index, held, int(value.size()), SQLITE_STATIC);
+    p->boundTo = nullptr;
 }
 
 bool SqlStatement::next()

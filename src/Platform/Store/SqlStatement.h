@@ -52,19 +52,44 @@ public:
     QByteArray blob(int column) const;
 
 private:
-    // Room for `size` bytes of parameter `index`'s value, kept from one binding to the next.
-    char* heldBuffer(int index, qsizetype size);
+    // A text bound often (a status, a title, an app's name, a rule's ID shared by many rows)
+    // kept with its UTF-8, so binding it again costs a look-up rather than an encoding, and a
+    // parameter that already holds its very bytes is not bound again.
+    struct KeptText {
+        QString text; // held, so its characters stay where they are and as they are
+        std::unique_ptr<char[]> utf8;
+        qsizetype capacity = 0;
+        int utf8Size = 0;
+        quint32 generation = 0; // counts the texts the slot has held
+        quint32 boundInRun = 0; // the last run it was bound in
+    };
+    struct Parameter {
+        // Room for a text or blob that is not kept, reused from one binding to the next.
+        std::unique_ptr<char[]> held;
+        qsizetype capacity = 0;
+        // What the parameter holds now when that is a kept text (or the empty text).
+        const void* boundTo = nullptr;
+        quint32 generation = 0;
+    };
+    static constexpr int keptTextBits = 7;
+
+    Parameter* parameter(int index)
+    {
+        return size_t(index - 1) < m_parameters.size() ? &m_parameters[size_t(index - 1)] : nullptr;
+    }
+    // Room for `size` bytes of the parameter's value, kept from one binding to the next.
+    static char* heldBuffer(Parameter& parameter, qsizetype size);
+    // The slot that holds `value`'s UTF-8, or null when no slot may take it in this run.
+    KeptText* keptText(const QString& value);
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_handle = nullptr;
     QString m_error;
-    // Bound texts (in UTF-8) and blobs, one buffer per parameter, which SQLite reads in place
-    // until it is bound again; each keeps its capacity from row to row.
-    struct HeldBytes {
-        std::unique_ptr<char[]> data;
-        qsizetype capacity = 0;
-    };
-    std::vector<HeldBytes> m_held;
+    // SQLite reads bound texts and blobs in place until they are bound again.
+    std::vector<Parameter> m_parameters;
+    std::unique_ptr<KeptText[]> m_keptTexts; // made when the first shared text is bound
+    // Counts the runs, so a slot whose bytes a parameter of this run reads is not reused.
+    quint32 m_run = 1;
     QStringEncoder m_utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     // Per column, the short texts read since the last reset, each shared by the rows that
     // hold it, and the last one handed out, which the next row often repeats.
