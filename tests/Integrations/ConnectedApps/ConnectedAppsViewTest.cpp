@@ -261,12 +261,16 @@ TEST_F(ConnectedAppsViewTest, AWaitingSignInsCardCancelsIt)
     show();
     model->emailMenu().at(0).action();
     ASSERT_TRUE(eventually([&] { return card(QStringLiteral("Google Gmail")) != nullptr; }));
+    render(QStringLiteral("waiting-sign-in"));
+    // The page makes its cards again whenever its model changes (as when the keyring's first
+    // read comes in late, during the render), so the card checked and pressed is the one shown
+    // now.
     ConnectedAppCardView* waiting = card(QStringLiteral("Google Gmail"));
+    ASSERT_NE(waiting, nullptr);
     EXPECT_EQ(waiting->look().state, ConnectedAppCardLook::State::notConnected);
     DesignSystem::AppActionButton* cancel = waiting->button(ButtonRole::connect);
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(cancel->text(), QStringLiteral("Cancelar"));
-    render(QStringLiteral("waiting-sign-in"));
     cancel->click();
     ASSERT_TRUE(eventually([&] { return cards().isEmpty() && !google.isSigningIn(); }));
 }
