@@ -33,6 +33,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QUrlQuery>
+#include <cmath>
 
 namespace ExternalTasksWindowTestCases {
 
@@ -253,9 +254,14 @@ TEST_F(ExternalTasksWindowTest, TasksArePlacedMovedAndRemovedAndSurviveARestart)
         EXPECT_TRUE(request.method == "GET" || request.path == Broker::exchangePath)
             << request.target.toStdString();
 
-    // The afternoon's cards in view.
-    for (auto* area :
-         window->findChild<TaskListView*>()->timelineView()->findChildren<QScrollArea*>())
+    // The afternoon's cards in view, four hours below where the first scroll put seven o'clock
+    // a tenth of a second after the timeline showed.
+    TodayTimelineView* timeline = window->findChild<TaskListView*>()->timelineView();
+    ASSERT_TRUE(TestSupport::waitFor([&] {
+        return timeline->scrollArea()->verticalScrollBar()->value() ==
+               int(std::lround(timeline->initialScrollY()));
+    }));
+    for (auto* area : timeline->findChildren<QScrollArea*>())
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + 4 * 84);
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         window->setPalette(DesignSystem::appPalette(scheme));
