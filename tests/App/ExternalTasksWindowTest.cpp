@@ -33,7 +33,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QUrlQuery>
-#include <cmath>
 
 namespace ExternalTasksWindowTestCases {
 
@@ -254,14 +253,10 @@ TEST_F(ExternalTasksWindowTest, TasksArePlacedMovedAndRemovedAndSurviveARestart)
         EXPECT_TRUE(request.method == "GET" || request.path == Broker::exchangePath)
             << request.target.toStdString();
 
-    // The afternoon's cards in view, four hours below where the first scroll put seven o'clock
-    // a tenth of a second after the timeline showed.
-    TodayTimelineView* timeline = window->findChild<TaskListView*>()->timelineView();
-    ASSERT_TRUE(TestSupport::waitFor([&] {
-        return timeline->scrollArea()->verticalScrollBar()->value() ==
-               int(std::lround(timeline->initialScrollY()));
-    }));
-    for (auto* area : timeline->findChildren<QScrollArea*>())
+    // The afternoon's cards in view, four hours below where the first scroll put seven o'clock.
+    ASSERT_TRUE(waitForTheTimelinesFirstScroll(*window));
+    for (auto* area :
+         window->findChild<TaskListView*>()->timelineView()->findChildren<QScrollArea*>())
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + 4 * 84);
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         window->setPalette(DesignSystem::appPalette(scheme));

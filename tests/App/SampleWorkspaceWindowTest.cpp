@@ -298,6 +298,7 @@ TEST_F(SampleWorkspaceWindowTest, RendersTodayAtTheNarrowestAndAWideWindow)
     const DemoSeedingOutcome seeded = DemoDataSeeding(store.context()).seedDemoData();
     ASSERT_EQ(seeded.saveErrorMessage, std::nullopt);
     auto window = showWindow();
+    bool scrolledToSeven = false;
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         window->setPalette(DesignSystem::appPalette(scheme));
         for (const QSize size : {QSize(1024, 700), QSize(1920, 1080)}) {
@@ -316,6 +317,12 @@ TEST_F(SampleWorkspaceWindowTest, RendersTodayAtTheNarrowestAndAWideWindow)
                     window->state().setSelectedTask(detail ? seeded.selectedTask.value_or(nullptr)
                                                            : nullptr);
                     QCoreApplication::processEvents();
+                    // Every picture of the timeline shows the day as it stands once its first
+                    // scroll has put seven o'clock at the top.
+                    if (!scrolledToSeven && qstrcmp(mode, "timeline") == 0) {
+                        ASSERT_TRUE(waitForTheTimelinesFirstScroll(*window));
+                        scrolledToSeven = true;
+                    }
                     TestSupport::saveScreenRender(window->grab(), name);
                 }
             }

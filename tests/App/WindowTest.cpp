@@ -1,11 +1,16 @@
 #include "WindowTest.h"
+#include "Tasks/Widgets/List/TaskListView.h"
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
 
 #include "ScreenRenders.h"
 #include "TestWait.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <cmath>
 
 namespace TestSupport {
 
@@ -57,6 +62,18 @@ std::unique_ptr<MainWindow> WindowTest::shownWindow(const MainWindowServices& se
 void WindowTest::waitForStartupWork(const MainWindow& shown)
 {
     EXPECT_TRUE(waitFor([&shown] { return shown.isStartupWorkDone(); }));
+}
+
+bool WindowTest::waitForTheTimelinesFirstScroll(const MainWindow& shown)
+{
+    const TaskListView* list = shown.findChild<TaskListView*>();
+    if (!list || !list->timelineView())
+        return false;
+    const TodayTimelineView* timeline = list->timelineView();
+    return waitFor([timeline] {
+        return timeline->scrollArea()->verticalScrollBar()->value() ==
+               int(std::lround(timeline->initialScrollY()));
+    });
 }
 
 void WindowTest::saveRender(QWidget& shown, const QString& file)

@@ -53,6 +53,9 @@ protected:
     }
     // Until the start-up steps that wait for `shown`'s first frame have all run.
     static void waitForStartupWork(const MainWindow& shown);
+    // Until `shown`'s Today timeline has made its first scroll, to seven o'clock, which waits a
+    // tenth of a second after the timeline first shows; false if it never comes.
+    static bool waitForTheTimelinesFirstScroll(const MainWindow& shown);
     // Saves a picture of `shown` as `file` in the render folder.
     static void saveRender(QWidget& shown, const QString& file);
     // "light" or "dark", for the pictures' names.
