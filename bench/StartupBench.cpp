@@ -1,4 +1,4 @@
-// links: AppWidgets Settings Sync Model PlatformCore
+// links: AppWidgets Settings Sync Model PlatformDesktop PlatformCore
 // From the start of the process to the first painted frame of the main window, on a store of
 // 10,000 tasks (some with a start time or a deadline ahead, so reminders are planned) and
 // 100,000 activity segments, and the resident memory then; the same for a bare Qt window, the
@@ -9,9 +9,10 @@
 // isolation) in a home folder of its own; once the main window has painted, the child prints
 // the monotonic clock, its resident set and its CPU time on a line of its own and ends, or,
 // watching after the frame, watches the interface thread for ten seconds first. The parent
-// times from just before it starts the child. The first start of a day (no backup yet that
-// day) and a later one are timed apart. The legal documents are accepted in each home first,
-// as a user who has started the app before has done. Last, the share of a core the
+// times from just before it starts the child; an untimed start before the timed ones runs on
+// past its frame, so that they read the reminders it planned. The first start of a day (no backup
+// yet that day) and a later one are timed apart. The legal documents are accepted in each home
+// first, as a user who has started the app before has done. Last, the share of a core the
 // application takes with tracking on and nothing happening, over a minute after it has
 // settled, against a bare Qt window over the same minute.
 #include "App/Widgets/MainWindow.h"
@@ -26,12 +27,14 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Files/AppPaths.h"
+#include "Platform/Notifications/NotificationScheduleFile.h"
 #include "Settings/LegalAcceptanceStore.h"
 #include "Sync/LocalDataActions.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -330,6 +333,17 @@ struct ChildHome {
             qFatal("could not accept the legal documents");
     }
 
+    bool hasNotificationSchedule() const
+    {
+        return QFileInfo(
+                   QDir(folder.path())
+                       .filePath(
+                           QStringLiteral("data/%1/Notifications/%2")
+                               .arg(QLatin1String(Platform::AppPaths::applicationFolderName),
+                                    QLatin1String(Platform::NotificationScheduleFile::fileName))))
+                   .size() > 0;
+    }
+
     // Runs this program with `arguments` in the home; its standard output, or none on failure.
     std::optional<QByteArray> run(const QStringList& arguments, qint64* started = nullptr,
                                   int patienceMs = 60'000) const
@@ -378,8 +392,10 @@ double medianOf(QList<double> values)
 void timeStarts(benchmark::State& state, bool backupDone)
 {
     const ChildHome home;
-    // One start first, untimed: the store's first-start upkeep (the settings record) is done.
-    if (!home.run({QStringLiteral("--first-frame")})) {
+    // One start first, untimed, watched for ten seconds after its frame: the store's
+    // first-start upkeep (the settings record) is done and the reminders are planned, so each
+    // timed start reads the schedule of some 870 reminders, as a user's would.
+    if (!home.run({QStringLiteral("--after-first-frame")}) || !home.hasNotificationSchedule()) {
         state.SkipWithError("the first start failed");
         return;
     }

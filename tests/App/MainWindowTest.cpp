@@ -82,6 +82,37 @@ private:
     int& m_starts;
 };
 
+// Counts every use of the schedule: what a centre reading its schedule file would have to
+// have read by then.
+class ScheduleUseCountingCenter final : public Platform::RecordingNotificationCenter {
+public:
+    Platform::Result<void, Platform::NotificationError>
+    add(const Platform::NotificationRequest& request) override
+    {
+        ++uses;
+        return RecordingNotificationCenter::add(request);
+    }
+    Platform::Result<void, Platform::NotificationError>
+    replacePendingRequests(const QStringList& withdrawn,
+                           const QList<Platform::NotificationRequest>& requests) override
+    {
+        ++uses;
+        return RecordingNotificationCenter::replacePendingRequests(withdrawn, requests);
+    }
+    QList<Platform::NotificationRequest> pendingRequests() const override
+    {
+        ++uses;
+        return RecordingNotificationCenter::pendingRequests();
+    }
+    void removePendingRequests(const QStringList& identifiers) override
+    {
+        ++uses;
+        RecordingNotificationCenter::removePendingRequests(identifiers);
+    }
+
+    mutable int uses = 0;
+};
+
 class MainWindowTest : public TestSupport::WindowTest {
 protected:
     MainWindowTest()
@@ -243,6 +274,50 @@ TEST_F(MainWindowTest, AShownWindowStartsTheRuntimeServicesOutsideIsolationOnly)
     TestSupport::deliverPostedEvents();
     EXPECT_EQ(hotkeyStarts, 1) << "a second window changes nothing";
     EXPECT_EQ(notifications.addedRequests().size(), 1) << "the launch check runs once";
+    runtimeServices->suspend();
+}
+
+// Outside isolation the window touches the notification schedule only after its first frame
+// (the rituals' restore, the reminders' plan, the launch check), which it announces once,
+// before the steps that waited for it: the application reads the schedule file then.
+TEST_F(MainWindowTest, TheNotificationScheduleWaitsForTheAnnouncedFirstFrame)
+{
+    for (const bool rituals : {false, true}) {
+        SCOPED_TRACE(rituals ? "rituals on" : "rituals off");
+        auto* settings = store.context().insert(std::make_unique<AppSettings>());
+        settings->setRitualNotificationsEnabled(rituals);
+        ASSERT_TRUE(store.context().save());
+        ScheduleUseCountingCenter center;
+        center.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
+        flags = ProcessFlags{};
+        const MainWindowServices windowServices{
+            store.context(), navigator, *runtimeServices, connectedServices(), center,
+            languageModel,   flags,     &meeting};
+        auto window = std::make_unique<MainWindow>(windowServices);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        int frames = 0;
+        int usesAtTheFrame = -1;
+        QObject::connect(window.get(), &MainWindow::firstFramePainted, [&] {
+            ++frames;
+            usesAtTheFrame = center.uses;
+            EXPECT_FALSE(window->isStartupWorkDone());
+        });
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        waitForStartupWork(*window);
+        EXPECT_EQ(frames, 1);
+        EXPECT_EQ(usesAtTheFrame, 0);
+        EXPECT_TRUE(TestSupport::waitFor([&] { return center.uses > 0; }))
+            << "the rituals' restore and the reminders' plan ran after it";
+
+        window->repaint();
+        TestSupport::deliverPostedEvents();
+        EXPECT_EQ(frames, 1);
+        window.reset();
+        store.context().remove(settings);
+        ASSERT_TRUE(store.context().save());
+    }
     runtimeServices->suspend();
 }
 

@@ -12,6 +12,7 @@
 
 #include "TestTime.h"
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace Platform;
@@ -589,6 +590,54 @@ TEST(JsonDecoder, RefusesADocumentThatDoesNotFitNamingWhere)
         SCOPED_TRACE(c.document.toStdString());
         EXPECT_EQ(decodeRequest(c.document).toStdString(), c.outcome);
     }
+}
+
+// A decoder for one part of a larger document names the part's path before its own steps,
+// and a path names the steps that led to it, however the decoders in between were made.
+TEST(JsonDecoder, PathsNameEveryStepFromThePart)
+{
+    const JsonValue document = parsed(R"({"x":[0,1,{"y":"t","z":{"w":1}}],"n":5})");
+    const struct {
+        const char* name;
+        std::function<void(const JsonDecoder&)> read;
+        const char* path;
+    } cases[] = {
+        {"nested",
+         [](const JsonDecoder& in) {
+             in.member(u"x").element(2).member(u"z").member(u"w").string();
+         },
+         "records[3].x[2].z.w"},
+        {"absent member", [](const JsonDecoder& in) { in.member(u"x").element(2).member(u"v"); },
+         "records[3].x[2].v"},
+        {"past the end", [](const JsonDecoder& in) { in.member(u"x").element(3).integer(); },
+         "records[3].x[3]"},
+        {"before the start", [](const JsonDecoder& in) { in.member(u"x").element(-1); },
+         "records[3].x[-1]"},
+        {"under a number", [](const JsonDecoder& in) { in.member(u"n").member(u"m").string(); },
+         "records[3].n"},
+        {"under an absent member",
+         [](const JsonDecoder& in) { in.member(u"a").element(0).member(u"b"); }, "records[3].a"},
+        {"a case",
+         [](const JsonDecoder& in) { in.member(u"x").element(2).member(u"z").enumCase({"v"}); },
+         "records[3].x[2].z"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const JsonDecoder part(document, QStringLiteral("records[3]"));
+        c.read(part);
+        ASSERT_FALSE(part.ok());
+        EXPECT_TRUE(part.error().message.startsWith(
+            QStringLiteral("Em \"%1\": ").arg(QLatin1String(c.path))))
+            << part.error().message.toStdString();
+    }
+    const JsonDecoder root(document);
+    const QString key = QStringLiteral("x");
+    const JsonDecoder y = root.member(key).element(2).member(QString::fromLatin1("y"));
+    EXPECT_EQ(y.path(), QStringLiteral("x[2].y"));
+    EXPECT_EQ(root.path(), QString());
+    EXPECT_EQ(JsonDecoder(document, QStringLiteral("top")).member(u"n").path(),
+              QStringLiteral("top.n"));
+    EXPECT_TRUE(root.ok());
 }
 
 TEST(JsonDecoder, ReadsTheFixedValueForms)

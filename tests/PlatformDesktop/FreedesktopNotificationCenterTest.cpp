@@ -55,11 +55,13 @@ protected:
         ASSERT_TRUE(server.own());
     }
 
-    std::unique_ptr<FreedesktopNotificationCenter> makeCenter()
+    std::unique_ptr<FreedesktopNotificationCenter>
+    makeCenter(FreedesktopNotificationCenter::ScheduleReading reading =
+                   FreedesktopNotificationCenter::ScheduleReading::atOnce)
     {
         auto center = std::make_unique<FreedesktopNotificationCenter>(
-            folder.path(), bus.connect(QStringLiteral("center-%1").arg(++m_centers)), clock,
-            timers);
+            folder.path(), bus.connect(QStringLiteral("center-%1").arg(++m_centers)), clock, timers,
+            nullptr, reading);
         center->setDelegate(&delegate);
         center->setNotificationCategories(testCategories());
         return center;
@@ -90,6 +92,47 @@ protected:
         roundTripTo({server});
     }
 
+    QString schedulePath() const
+    {
+        return folder.file(QLatin1String(NotificationScheduleFile::fileName));
+    }
+    // The identifiers the schedule file holds, sorted.
+    QStringList identifiersInTheFile() const
+    {
+        const auto read = NotificationScheduleFile::read(schedulePath());
+        EXPECT_TRUE(read.ok());
+        QStringList identifiers;
+        for (const ScheduledNotification& entry :
+             read.ok() ? read.value().pending : QList<ScheduledNotification>{})
+            identifiers << entry.request.identifier;
+        identifiers.sort();
+        return identifiers;
+    }
+    // "missed", due in 0.2 s, and "future", far ahead.
+    void planMissedAndFuture(FreedesktopNotificationCenter& center)
+    {
+        ASSERT_TRUE(center
+                        .add(taskRequest(QStringLiteral("missed"),
+                                         NotificationTrigger::timeInterval(0.2, false)))
+                        .ok());
+        ASSERT_TRUE(center.add(taskRequest(QStringLiteral("future"), farAway)).ok());
+    }
+    // The schedule of a run that ended before "missed" fell due, with "future" far ahead.
+    void writeLastRunsSchedule()
+    {
+        const QDateTime now = clock.now();
+        const auto once = NotificationTrigger::timeInterval(900, false);
+        ASSERT_TRUE(NotificationScheduleFile::write(
+                        schedulePath(),
+                        {{{taskRequest(QStringLiteral("missed"), once), now.addSecs(-3600),
+                           now.addSecs(-2700)},
+                          {taskRequest(QStringLiteral("future"), farAway), now, farAwayDate}},
+                         {}})
+                        .ok());
+    }
+
+    const NotificationTrigger farAway = NotificationTrigger::calendar({2099, 1, 5, 8, 0}, false);
+    const QDateTime farAwayDate = QDateTime(QDate(2099, 1, 5), QTime(8, 0));
     SteppedTimers timers;
     // Mid-morning, away from the turn of a minute, an hour or a day.
     SteppedWallClock clock{QDateTime(QDate(2026, 3, 10), QTime(8, 0, 30)), timers};
@@ -333,14 +376,9 @@ TEST_F(FreedesktopNotificationCenterTest, DueRequestsFireWhileRunningAndRepeatin
 
 TEST_F(FreedesktopNotificationCenterTest, ScheduleSurvivesARestartAndFiresLateWhatFellDue)
 {
-    const auto farAway = NotificationTrigger::calendar({2099, 1, 5, 8, 0}, false);
     {
         auto center = makeCenter();
-        ASSERT_TRUE(center
-                        ->add(taskRequest(QStringLiteral("missed"),
-                                          NotificationTrigger::timeInterval(0.2, false)))
-                        .ok());
-        ASSERT_TRUE(center->add(taskRequest(QStringLiteral("future"), farAway)).ok());
+        planMissedAndFuture(*center);
     }
     timers.advance(std::chrono::milliseconds(400)); // the application is closed meanwhile
     deliverPostedEvents();
@@ -667,4 +705,96 @@ TEST_F(FreedesktopNotificationCenterTest, WhatAnotherServiceShowedIsNotClosedBut
     successor.sendActionInvoked(successor.shown().front().id, QStringLiteral("default"));
     ASSERT_TRUE(waitForResponses(1));
     EXPECT_EQ(delegate.responses.front().request.identifier, QStringLiteral("left"));
+}
+
+// Read once the application has painted: until then nothing of the last run is fired or shown
+// again and the file is left as it is; then both happen as they would at once.
+TEST_F(FreedesktopNotificationCenterTest, AScheduleReadWhenBegunFiresWhatFellDueOnlyThen)
+{
+    const auto later = FreedesktopNotificationCenter::ScheduleReading::whenBegun;
+    {
+        auto center = makeCenter();
+        planMissedAndFuture(*center);
+        ASSERT_TRUE(center->add(taskRequest(QStringLiteral("left"))).ok());
+        ASSERT_TRUE(TestSupport::waitFor(
+            [&] { return contentsOf(schedulePath()).contains("notificationID"); }, patienceMs));
+    }
+    timers.advance(std::chrono::minutes(2)); // the application is closed meanwhile
+    const QByteArray lastRun = contentsOf(schedulePath());
+
+    auto center = makeCenter(later);
+    timers.advance(std::chrono::milliseconds(0));
+    settle();
+    EXPECT_EQ(server.shown().size(), 1) << "only the last run's own";
+    EXPECT_EQ(contentsOf(schedulePath()), lastRun);
+
+    center->beginReading();
+    center->beginReading();
+    timers.advance(std::chrono::milliseconds(0));
+    ASSERT_TRUE(waitForShown(3));
+    settle();
+    ASSERT_EQ(server.shown().size(), 3) << "each once";
+    QStringList bodies{server.shown().at(1).body, server.shown().at(2).body};
+    EXPECT_EQ(bodies.filter(QStringLiteral("Com atraso")).size(), 1) << "the missed one";
+    ASSERT_EQ(center->pendingRequests().size(), 1);
+    EXPECT_EQ(center->pendingRequests().front().identifier, QStringLiteral("future"));
+    center.reset();
+    EXPECT_EQ(identifiersInTheFile(), QStringList{QStringLiteral("future")});
+}
+
+// A request added before the schedule was read, or while it is being read, joins what the
+// last run left: the file is never written without them.
+TEST_F(FreedesktopNotificationCenterTest, ARequestAddedBeforeTheScheduleIsReadJoinsIt)
+{
+    for (const bool begunFirst : {false, true}) {
+        SCOPED_TRACE(begunFirst ? "while it is read" : "before it is read");
+        writeLastRunsSchedule();
+        const qsizetype before = server.shown().size();
+        auto center = makeCenter(FreedesktopNotificationCenter::ScheduleReading::whenBegun);
+        if (begunFirst)
+            center->beginReading();
+        ASSERT_TRUE(center->add(taskRequest(QStringLiteral("new"), farAway)).ok());
+        EXPECT_EQ(identifiersInTheFile(), (QStringList{"future", "missed", "new"}));
+        timers.advance(std::chrono::milliseconds(0));
+        settle();
+        EXPECT_EQ(server.shown().size(), before + (begunFirst ? 1 : 0)) << "fired once begun";
+
+        center->beginReading();
+        timers.advance(std::chrono::milliseconds(0));
+        ASSERT_TRUE(waitForShown(before + 1));
+        settle();
+        ASSERT_EQ(server.shown().size(), before + 1);
+        EXPECT_EQ(server.shown().back().summary, QStringLiteral("Tarefa planejada"));
+        EXPECT_EQ(identifiersInTheFile(), (QStringList{"future", "new"}));
+        center.reset();
+        EXPECT_EQ(makeCenter()->pendingRequests().size(), 2);
+        settle();
+        EXPECT_EQ(server.shown().size(), before + 1) << "never twice";
+    }
+}
+
+// Quitting before the read was taken, begun or not, leaves the file as the last run wrote it,
+// so the next run fires what fell due.
+TEST_F(FreedesktopNotificationCenterTest, QuittingBeforeTheScheduleIsReadLeavesItAsItWas)
+{
+    for (const bool begun : {false, true}) {
+        SCOPED_TRACE(begun ? "begun" : "never begun");
+        writeLastRunsSchedule();
+        const qsizetype before = server.shown().size();
+        const QByteArray lastRun = contentsOf(schedulePath());
+        {
+            auto center = makeCenter(FreedesktopNotificationCenter::ScheduleReading::whenBegun);
+            if (begun)
+                center->beginReading();
+        }
+        settle();
+        EXPECT_EQ(server.shown().size(), before);
+        EXPECT_EQ(contentsOf(schedulePath()), lastRun);
+
+        auto next = makeCenter();
+        timers.advance(std::chrono::milliseconds(0));
+        ASSERT_TRUE(waitForShown(before + 1));
+        next.reset();
+        EXPECT_EQ(identifiersInTheFile(), QStringList{QStringLiteral("future")});
+    }
 }

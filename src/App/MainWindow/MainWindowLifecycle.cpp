@@ -123,7 +123,8 @@ void MainWindowLifecycle::windowShown(bool isKey)
                     TaskCalendar::current(), m_state.screenContext().clock().now().toLocalTime());
             });
         }
-        startStartupTask();
+        // The rituals' restore reads the notification schedule, which waits for the frame too.
+        afterFirstFrame([this] { startStartupTask(); });
         runIfPresent(m_work.checkForAppUpdate);
     }
     consumeNavigatorRequests();

@@ -704,6 +704,7 @@ bool MainWindow::event(QEvent* event)
     // shown during one runs none.
     if (event->type() == QEvent::Paint && !std::exchange(m_firstFrameSeen, true))
         QTimer::singleShot(0, this, [this] {
+            emit firstFramePainted();
             m_firstFrame.framePainted([] { return !LocalAccountLifecycle::isResetting(); });
         });
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)

@@ -108,6 +108,10 @@ public:
     // The start-up steps that waited for the first frame have all run, or were dropped.
     bool isStartupWorkDone() const { return m_firstFrame.isDone(); }
 
+signals:
+    // The first frame has reached the screen; the start-up steps waiting for it follow.
+    void firstFramePainted();
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

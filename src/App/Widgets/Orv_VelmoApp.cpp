@@ -50,13 +50,16 @@
 namespace {
 
 // Isolated processes only record; the others show on the desktop and keep their schedule
-// beside the store.
+// beside the store, read once the first window has painted (`beginReadingNotifications`).
 std::unique_ptr<Platform::UserNotificationCenter> makeNotificationCenter(bool isolated)
 {
+    using Center = Platform::FreedesktopNotificationCenter;
     if (!isolated) {
         if (auto folder = Platform::AppPaths::applicationSupportFolder())
-            return std::make_unique<Platform::FreedesktopNotificationCenter>(
-                QDir(folder.value()).filePath(QStringLiteral("Notifications")));
+            return std::make_unique<Center>(
+                QDir(folder.value()).filePath(QStringLiteral("Notifications")),
+                QDBusConnection::sessionBus(), Platform::Clock::system(),
+                Platform::Timers::system(), nullptr, Center::ScheduleReading::whenBegun);
     }
     return std::make_unique<Platform::RecordingNotificationCenter>();
 }
@@ -180,9 +183,29 @@ void Orv_VelmoApp::showScenes()
         m_flags, Platform::UserDefaults::standard(), m_container->mainContext().clock(),
         &m_connectedServices->accountSession());
     m_legalAcceptance->open([this] { showMainScenes(); });
-    // A later launch raises the consent screen while it stands.
-    if (!m_legalAcceptance->isAccepted())
+    // A later launch raises the consent screen while it stands; what falls due meanwhile
+    // is shown.
+    if (!m_legalAcceptance->isAccepted()) {
+        beginReadingNotifications(nullptr);
         answerLaterLaunches();
+    }
+}
+
+// The schedule of the last run is read, and what fell due shown, once `window` has painted
+// its first frame (or has gone without one); at once without a window.
+void Orv_VelmoApp::beginReadingNotifications(MainWindow* window)
+{
+    auto* desktop =
+        qobject_cast<Platform::FreedesktopNotificationCenter*>(m_notificationCenter.get());
+    if (!desktop)
+        return;
+    if (!window) {
+        desktop->beginReading();
+        return;
+    }
+    const auto begin = &Platform::FreedesktopNotificationCenter::beginReading;
+    connect(window, &MainWindow::firstFramePainted, desktop, begin);
+    connect(window, &QObject::destroyed, desktop, begin);
 }
 
 void Orv_VelmoApp::showMainScenes()
@@ -194,7 +217,7 @@ void Orv_VelmoApp::showMainScenes()
         QApplication::setQuitOnLastWindowClosed(false);
     }
     m_navigator->installOpenMainWindow([this] { m_mainWindowScene->openWindow(); });
-    m_mainWindowScene->openWindow();
+    beginReadingNotifications(m_mainWindowScene->openWindow());
     m_navigator->restorePendingRequest(true);
     answerLaterLaunches();
     // The notes of the chosen folders load at start and whenever the application comes back.

@@ -21,6 +21,7 @@ class NotificationServiceNotice;
 class AppRuntimeServices;
 class ConnectedServices;
 class LegalAcceptanceRoot;
+class MainWindow;
 class MainWindowScene;
 class MenuBarExtra;
 class ForumSignedInSession;
@@ -77,6 +78,7 @@ private:
     void answerLaterLaunches();
     // The main window and the status item, once the legal documents are accepted.
     void showMainScenes();
+    void beginReadingNotifications(MainWindow* window);
 
     // A copy: the windows refer to it for the life of the application.
     const ProcessFlags m_flags;

@@ -11,7 +11,16 @@
 namespace Platform {
 
 struct JsonDecoder::State {
+    // One step from the parent's step to a member or, with an index, an element; the first
+    // is the root, its key the root's path.
+    struct Step {
+        qsizetype parent;
+        QString key;
+        std::optional<qsizetype> index;
+    };
+
     std::optional<JsonError> error;
+    std::vector<Step> steps;
 };
 
 namespace {
@@ -20,6 +29,16 @@ const JsonValue& nullValue()
 {
     static const JsonValue null;
     return null;
+}
+
+// The member itself, whose key lives as long as the document.
+const JsonValue::Member* findMember(const JsonValue& object, QStringView key)
+{
+    for (const JsonValue::Member& member : object.toObject()) {
+        if (member.first == key)
+            return &member;
+    }
+    return nullptr;
 }
 
 QString typeName(const JsonValue& value)
@@ -45,13 +64,33 @@ QString typeName(const JsonValue& value)
 } // namespace
 
 JsonDecoder::JsonDecoder(const JsonValue& root, QString path)
-    : JsonDecoder(&root, std::move(path), std::make_shared<State>())
+    : JsonDecoder(&root, 0, std::make_shared<State>())
+{
+    m_state->steps.push_back({-1, std::move(path), std::nullopt});
+}
+
+JsonDecoder::JsonDecoder(const JsonValue* value, qsizetype step, std::shared_ptr<State> state)
+    : m_value(value), m_step(step), m_state(std::move(state))
 {
 }
 
-JsonDecoder::JsonDecoder(const JsonValue* value, QString path, std::shared_ptr<State> state)
-    : m_value(value), m_path(std::move(path)), m_state(std::move(state))
+QString JsonDecoder::path() const
 {
+    QList<const State::Step*> walked;
+    for (qsizetype step = m_step; step > 0; step = m_state->steps[std::size_t(step)].parent)
+        walked.prepend(&m_state->steps[std::size_t(step)]);
+    QString path = m_state->steps.front().key;
+    for (const State::Step* step : std::as_const(walked))
+        path =
+            step->index ? JsonPath::element(path, *step->index) : JsonPath::member(path, step->key);
+    return path;
+}
+
+JsonDecoder JsonDecoder::child(const JsonValue& value, QString key,
+                               std::optional<qsizetype> index) const
+{
+    m_state->steps.push_back({m_step, std::move(key), index});
+    return JsonDecoder(&value, qsizetype(m_state->steps.size()) - 1, m_state);
 }
 
 bool JsonDecoder::ok() const
@@ -67,7 +106,7 @@ JsonError JsonDecoder::error() const
 void JsonDecoder::fail(const QString& reason) const
 {
     if (!m_state->error)
-        m_state->error = JsonPath::errorAt(m_path, reason);
+        m_state->error = JsonPath::errorAt(path(), reason);
 }
 
 bool JsonDecoder::expect(bool fits, const QString& expected) const
@@ -77,33 +116,37 @@ bool JsonDecoder::expect(bool fits, const QString& expected) const
     return fits;
 }
 
-JsonDecoder JsonDecoder::missing(QString path) const
+JsonDecoder JsonDecoder::missing(QString key, std::optional<qsizetype> index) const
 {
-    return JsonDecoder(&nullValue(), std::move(path), m_state);
+    return child(nullValue(), std::move(key), index);
+}
+
+JsonDecoder JsonDecoder::missingHere() const
+{
+    return JsonDecoder(&nullValue(), m_step, m_state);
 }
 
 JsonDecoder JsonDecoder::member(QStringView key) const
 {
-    QString path = JsonPath::member(m_path, key);
     if (!expect(m_value->isObject(), QStringLiteral("um objeto")))
-        return missing(std::move(path));
-    const JsonValue* found = m_value->find(key);
+        return missing(key.toString());
+    const JsonValue::Member* found = findMember(*m_value, key);
     if (!found) {
-        const JsonDecoder absent = missing(std::move(path));
+        const JsonDecoder absent = missing(key.toString());
         absent.fail(QStringLiteral("falta este campo obrigatório"));
         return absent;
     }
-    return JsonDecoder(found, std::move(path), m_state);
+    return child(found->second, found->first);
 }
 
 std::optional<JsonDecoder> JsonDecoder::optionalMember(QStringView key) const
 {
     if (!expect(m_value->isObject(), QStringLiteral("um objeto")))
         return std::nullopt;
-    const JsonValue* found = m_value->find(key);
-    if (!found || found->isNull())
+    const JsonValue::Member* found = findMember(*m_value, key);
+    if (!found || found->second.isNull())
         return std::nullopt;
-    return JsonDecoder(found, JsonPath::member(m_path, key), m_state);
+    return child(found->second, found->first);
 }
 
 QStringList JsonDecoder::keys() const
@@ -122,9 +165,7 @@ std::vector<std::pair<QString, JsonDecoder>> JsonDecoder::members() const
     if (expect(m_value->isObject(), QStringLiteral("um objeto"))) {
         decoders.reserve(std::size_t(m_value->size()));
         for (const JsonValue::Member& member : m_value->toObject())
-            decoders.emplace_back(
-                member.first,
-                JsonDecoder(&member.second, JsonPath::member(m_path, member.first), m_state));
+            decoders.emplace_back(member.first, child(member.second, member.first));
     }
     return decoders;
 }
@@ -136,15 +177,14 @@ qsizetype JsonDecoder::count() const
 
 JsonDecoder JsonDecoder::element(qsizetype index) const
 {
-    QString path = JsonPath::element(m_path, index);
     if (!expect(m_value->isArray(), QStringLiteral("uma lista")))
-        return missing(std::move(path));
+        return missing({}, index);
     if (index < 0 || index >= m_value->size()) {
-        const JsonDecoder absent = missing(std::move(path));
+        const JsonDecoder absent = missing({}, index);
         absent.fail(QStringLiteral("a lista não tem este elemento"));
         return absent;
     }
-    return JsonDecoder(&m_value->toArray()[std::size_t(index)], std::move(path), m_state);
+    return child(m_value->toArray()[std::size_t(index)], {}, index);
 }
 
 bool JsonDecoder::boolean() const
@@ -251,7 +291,7 @@ JsonEnumCase JsonDecoder::enumCase(const QStringList& cases) const
                      ? QStringLiteral("nenhum dos casos esperados (%1)").arg(cases.join(u", "))
                      : QStringLiteral("mais de um caso (%1)").arg(present.join(u", ")));
         }
-        return {QString(), missing(m_path)};
+        return {QString(), missingHere()};
     }
     const JsonDecoder payload = member(present.front());
     payload.expect(payload.value().isObject(), QStringLiteral("um objeto"));

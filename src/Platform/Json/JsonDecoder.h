@@ -35,7 +35,9 @@ public:
     // error was recorded before.
     void fail(const QString& reason) const;
 
-    const QString& path() const { return m_path; }
+    // Made from the steps that led here; the decoders keep only those, as a path is needed
+    // only when an error names it.
+    QString path() const;
     const JsonValue& value() const { return *m_value; }
 
     // Objects. A required member that is absent is an error; an optional one that is absent
@@ -71,12 +73,17 @@ public:
 
 private:
     struct State;
-    JsonDecoder(const JsonValue* value, QString path, std::shared_ptr<State> state);
+    JsonDecoder(const JsonValue* value, qsizetype step, std::shared_ptr<State> state);
     bool expect(bool fits, const QString& expected) const;
-    JsonDecoder missing(QString path) const;
+    // The decoder of `value` one step down from here: a member's `key`, or an array's `index`.
+    JsonDecoder child(const JsonValue& value, QString key,
+                      std::optional<qsizetype> index = std::nullopt) const;
+    // A value that is not there, one step down, or here.
+    JsonDecoder missing(QString key, std::optional<qsizetype> index = std::nullopt) const;
+    JsonDecoder missingHere() const;
 
     const JsonValue* m_value;
-    QString m_path;
+    qsizetype m_step;
     std::shared_ptr<State> m_state;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -78,7 +79,8 @@ NotificationRequest deliveredForm(const ScheduledNotification& entry, const QDat
 FreedesktopNotificationCenter::FreedesktopNotificationCenter(const QString& scheduleFolder,
                                                              QDBusConnection connection,
                                                              const Clock& clock, Timers& timers,
-                                                             QObject* parent)
+                                                             QObject* parent,
+                                                             ScheduleReading reading)
     : UserNotificationCenter(parent),
       m_schedulePath(
           QDir(scheduleFolder).filePath(QLatin1String(NotificationScheduleFile::fileName))),
@@ -95,8 +97,19 @@ FreedesktopNotificationCenter::FreedesktopNotificationCenter(const QString& sche
         m_shownIds.clear();
         saveOrReport();
     });
-    m_reading =
-        QtConcurrent::run([path = m_schedulePath] { return NotificationScheduleFile::read(path); });
+    if (reading == ScheduleReading::atOnce)
+        beginReading();
+}
+
+FreedesktopNotificationCenter::~FreedesktopNotificationCenter() = default;
+
+void FreedesktopNotificationCenter::beginReading()
+{
+    if (std::exchange(m_readingBegun, true))
+        return;
+    if (!m_readTaken)
+        m_reading = QtConcurrent::run(
+            [path = m_schedulePath] { return NotificationScheduleFile::read(path); });
     // The first look at the schedule waits for nothing; it fires what fell due meanwhile and
     // waits for the next fire date.
     m_nextFiring = std::make_unique<QObject>();
@@ -106,15 +119,14 @@ FreedesktopNotificationCenter::FreedesktopNotificationCenter(const QString& sche
                               Qt::QueuedConnection);
 }
 
-FreedesktopNotificationCenter::~FreedesktopNotificationCenter() = default;
-
-// Waits for the read begun at construction, the first time only; a large schedule is read
-// while the rest of the application starts.
+// Waits for the read begun before, the first time only (a large schedule is read while the
+// rest of the application starts); with none begun, reads here.
 void FreedesktopNotificationCenter::takeReadSchedule() const
 {
-    if (!m_reading.isValid())
+    if (std::exchange(m_readTaken, true))
         return;
-    ScheduleRead read = m_reading.takeResult();
+    ScheduleRead read = m_reading.isValid() ? m_reading.takeResult()
+                                            : NotificationScheduleFile::read(m_schedulePath);
     if (read.ok()) {
         NotificationScheduleDocument document = std::move(read).value();
         m_schedule = NotificationSchedule(std::move(document.pending));
@@ -128,6 +140,21 @@ void FreedesktopNotificationCenter::takeReadSchedule() const
     QFile::rename(m_schedulePath, aside);
 }
 
+// The centre's own first looks run once the worker has read the file rather than wait for it
+// on the interface thread.
+bool FreedesktopNotificationCenter::waitsForTheRead(void (FreedesktopNotificationCenter::*step)())
+{
+    if (!m_reading.isValid() || m_reading.isFinished())
+        return false;
+    auto* read = new QFutureWatcher<ScheduleRead>(this);
+    connect(read, &QFutureWatcherBase::finished, this, [this, read, step] {
+        read->deleteLater();
+        (this->*step)();
+    });
+    read->setFuture(m_reading);
+    return true;
+}
+
 QString FreedesktopNotificationCenter::scheduleProblem() const
 {
     takeReadSchedule();
@@ -138,6 +165,8 @@ QString FreedesktopNotificationCenter::scheduleProblem() const
 // it was, with its first delivery time.
 void FreedesktopNotificationCenter::showAgainWhatTheLastRunLeft()
 {
+    if (waitsForTheRead(&FreedesktopNotificationCenter::showAgainWhatTheLastRunLeft))
+        return;
     takeReadSchedule();
     QList<ShownNotification> left = std::exchange(m_leftByLastRun, {});
     if (left.isEmpty())
@@ -298,6 +327,9 @@ void FreedesktopNotificationCenter::saveOrReport()
 
 void FreedesktopNotificationCenter::armTimer()
 {
+    // The first look, armed when the read begins, fires what fell due before.
+    if (!m_readingBegun)
+        return;
     takeReadSchedule();
     m_nextFiring.reset();
     const QDateTime next = m_schedule.nextFireDate();
@@ -311,6 +343,8 @@ void FreedesktopNotificationCenter::armTimer()
 
 void FreedesktopNotificationCenter::fireDue()
 {
+    if (waitsForTheRead(&FreedesktopNotificationCenter::fireDue))
+        return;
     takeReadSchedule();
     const QDateTime now = m_clock.now();
     const QList<ScheduledNotification> due = m_schedule.takeDue(now);

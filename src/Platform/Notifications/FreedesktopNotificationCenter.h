@@ -49,15 +49,24 @@ class FreedesktopNotificationService;
 class FreedesktopNotificationCenter : public UserNotificationCenter {
     Q_OBJECT
 public:
+    // When the schedule of the last run is read: at construction, or once `beginReading` is
+    // called (an application leaves it until its window has painted).
+    enum class ScheduleReading { atOnce, whenBegun };
+
     // Reads the schedule kept in `scheduleFolder` (on a worker; the first use of the schedule
-    // waits for it) and fires what is due on the next turn of the event loop. The folder is
-    // made (owner-only) with the first write. What is due is told by `clock`, and the wait for
-    // the next fire date runs on `timers`.
+    // waits for it, or reads it then when no read has begun) and fires what is due once it is
+    // read, on a turn of the event loop. The folder is made (owner-only) with the first write.
+    // What is due is told by `clock`, and the wait for the next fire date runs on `timers`.
     explicit FreedesktopNotificationCenter(
         const QString& scheduleFolder, QDBusConnection connection = QDBusConnection::sessionBus(),
         const Clock& clock = Clock::system(), Timers& timers = Timers::system(),
-        QObject* parent = nullptr);
+        QObject* parent = nullptr, ScheduleReading reading = ScheduleReading::atOnce);
     ~FreedesktopNotificationCenter() override;
+
+    // Begins reading the schedule on a worker; once it is read, fires what fell due meanwhile
+    // and shows again what the last run left shown. Once only. Before it nothing is fired,
+    // and a use of the schedule reads it first, so nothing added is lost.
+    void beginReading();
 
     QString scheduleFilePath() const { return m_schedulePath; }
     // Why the schedule of the last run could not be read; empty when it could. The file is
@@ -87,6 +96,8 @@ private:
     using ScheduleRead = Result<NotificationScheduleDocument, NotificationError>;
 
     void takeReadSchedule() const;
+    // True when the read is still under way: `step` then runs once it is done.
+    bool waitsForTheRead(void (FreedesktopNotificationCenter::*step)());
     void showAgainWhatTheLastRunLeft();
     Result<void, NotificationError> save(const NotificationSchedule& schedule);
     void saveOrReport();
@@ -99,8 +110,10 @@ private:
     void forget(uint id);
 
     QString m_schedulePath;
+    bool m_readingBegun = false;
     // The read of the file, until its result is taken into the three that follow; they are
     // taken on their first use, from a const member too.
+    mutable bool m_readTaken = false;
     mutable QFuture<ScheduleRead> m_reading;
     mutable QString m_scheduleProblem;
     mutable NotificationSchedule m_schedule;
