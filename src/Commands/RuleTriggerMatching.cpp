@@ -145,7 +145,7 @@ bool evaluateTrigger(const RuleTrigger& trigger, const ActivitySegment& segment,
 
 int RunTriggers::add(const RuleTrigger& trigger)
 {
-    Q_ASSERT(m_textHeld.empty());
+    Q_ASSERT(m_textHeld.empty() && m_windowsByHour.empty());
     const int number = int(m_triggers.size());
     m_triggers.push_back(prepare(trigger));
     const AttributionRuleField field = m_triggers.back().field;
@@ -160,13 +160,22 @@ int RunTriggers::add(const RuleTrigger& trigger)
 
 void RunTriggers::addTextHeld(size_t field, const QString& text, quint64* words)
 {
-    const auto orInto = [&](const quint64* from) {
+    const auto orInto = [&](size_t from) {
         for (size_t w = 0; w < wordCount(); ++w)
-            words[w] |= from[w];
+            words[w] |= m_textHeld[from + w];
     };
+    const auto where = quint64(quintptr(text.constData()));
+    RecentText& recent =
+        m_recentTexts[field][size_t((where * 0x9E3779B97F4A7C15ull) >> (64 - recentTextBits))];
+    if (recent.held != noneHeld && recent.text.constData() == text.constData() &&
+        recent.text.size() == text.size()) {
+        orInto(recent.held);
+        return;
+    }
     QHash<QString, size_t>& seen = m_seenTexts[field];
     if (const auto found = seen.constFind(text); found != seen.cend()) {
-        orInto(m_textHeld.data() + found.value());
+        recent = {text, found.value()};
+        orInto(found.value());
         return;
     }
     std::vector<quint64> held(wordCount(), 0);
@@ -175,34 +184,49 @@ void RunTriggers::addTextHeld(size_t field, const QString& text, quint64* words)
         if (textHolds(m_triggers[size_t(number)], text, lowered))
             held[size_t(number) / 64] |= quint64(1) << (number % 64);
     }
-    orInto(held.data());
+    for (size_t w = 0; w < wordCount(); ++w)
+        words[w] |= held[w];
     if (seen.size() < mostTextsPerField) {
+        recent = {text, m_textHeld.size()};
         seen.insert(text, m_textHeld.size());
         m_textHeld.insert(m_textHeld.end(), held.cbegin(), held.cend());
     }
+}
+
+const quint64* RunTriggers::windowsHeldAt(int hour)
+{
+    constexpr int hours = 25; // no start hour, then 0 to 23
+    if (m_windowsByHour.empty()) {
+        m_windowsByHour.assign(size_t(hours) * wordCount(), 0);
+        for (int h = -1; h < hours - 1; ++h) {
+            quint64* words = m_windowsByHour.data() + size_t(h + 1) * wordCount();
+            for (const int number : m_windows) {
+                if (windowHolds(m_triggers[size_t(number)], h))
+                    words[number / 64] |= quint64(1) << (number % 64);
+            }
+        }
+    }
+    return m_windowsByHour.data() + size_t(hour + 1) * wordCount();
 }
 
 void RunTriggers::heldBy(const ActivitySegment& segment, const QTimeZone& timeZone, Held& held)
 {
     held.m_words.assign(wordCount(), 0);
     quint64* words = held.m_words.data();
-    const auto set = [words](int number) { words[number / 64] |= quint64(1) << (number % 64); };
     for (size_t field = 0; field < textFieldCount; ++field) {
         if (!m_byTextField[field].empty())
             addTextHeld(field, fieldText(segment, AttributionRuleField(field)), words);
     }
     if (!m_windows.empty()) {
-        const int hour = m_hours.hourOf(segment.startedAt(), timeZone);
-        for (const int number : m_windows) {
-            if (windowHolds(m_triggers[size_t(number)], hour))
-                set(number);
-        }
+        const quint64* windows = windowsHeldAt(m_hours.hourOf(segment.startedAt(), timeZone));
+        for (size_t w = 0; w < wordCount(); ++w)
+            words[w] |= windows[w];
     }
     if (!m_durations.empty()) {
         const qint64 minutes = wholeMinutes(segment);
         for (const int number : m_durations) {
             if (durationHolds(m_triggers[size_t(number)], minutes))
-                set(number);
+                words[number / 64] |= quint64(1) << (number % 64);
         }
     }
 }

@@ -99,12 +99,25 @@ private:
     // ORs into `words` the triggers of text field `field` that hold for `text`.
     void addTextHeld(size_t field, const QString& text, quint64* words);
 
+    // The time windows that hold for a start hour, from -1 (no start) to 23.
+    const quint64* windowsHeldAt(int hour);
+
     std::vector<Prepared> m_triggers;
     std::array<std::vector<int>, textFieldCount> m_byTextField;
     // Per text field, each text seen and where its held triggers start in m_textHeld.
     std::array<QHash<QString, size_t>, textFieldCount> m_seenTexts;
     std::vector<quint64> m_textHeld;
+    // Segments share the string of an equal text, so a text seen is mostly found again by where
+    // its characters are; each slot holds its string, which keeps them there.
+    struct RecentText {
+        QString text;
+        size_t held = noneHeld; // where its held triggers start in m_textHeld
+    };
+    static constexpr size_t noneHeld = ~size_t(0);
+    static constexpr int recentTextBits = 6;
+    std::array<std::array<RecentText, size_t(1) << recentTextBits>, textFieldCount> m_recentTexts;
     std::vector<int> m_windows;
+    std::vector<quint64> m_windowsByHour;
     std::vector<int> m_durations;
     LocalHours m_hours;
 };

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -83,13 +84,18 @@ public:
     int columnOfRelationship(int relationshipIndex) const;
 
 private:
-    // Each attribute's distance from the start of its record, the same for every record of
-    // the type; measured on the first record asked about.
-    struct FieldOffsets {
-        std::once_flag measured;
-        std::vector<std::ptrdiff_t> offsets;
+    // Each attribute's column and each relationship's index by the distance of its member from
+    // the start of its record, the same for every record of the type; measured on the first
+    // record asked about. Every change of a record asks, so the answer is a look-up.
+    struct Offsets {
+        std::atomic<bool> measured{false};
+        std::mutex measuring;
+        std::vector<qint16> columnAt;       // -1 where no attribute starts
+        std::vector<qint16> relationshipAt; // -1 where no relationship's slot starts
     };
-    std::shared_ptr<FieldOffsets> m_fieldOffsets = std::make_shared<FieldOffsets>();
+    const Offsets& offsets(const PersistentModel& object) const;
+    void measureOffsets(const PersistentModel& object) const;
+    std::shared_ptr<Offsets> m_offsets = std::make_shared<Offsets>();
 };
 
 } // namespace Store

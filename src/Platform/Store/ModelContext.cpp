@@ -49,7 +49,7 @@ void ModelContext::insertObject(std::unique_ptr<PersistentModel> object, const Q
     raw->m_context = this;
     raw->m_rowId = r.takeRowId();
     r.byRowId.emplace(raw->m_rowId, std::move(object));
-    markPending(*raw, &Registry::inserted, PersistentModel::Pending::inserted);
+    markPending(r, *raw, &Registry::inserted, PersistentModel::Pending::inserted);
     joinInverseLists(*raw);
     scheduleAutosave();
 }
@@ -251,7 +251,8 @@ void ModelContext::remove(PersistentModel* object)
         object->m_pending = PersistentModel::Pending::none; // it never reaches the file
         --m_pendingCount;
     } else {
-        markPending(*object, &Registry::deleted, PersistentModel::Pending::deleted);
+        markPending(registry(entity), *object, &Registry::deleted,
+                    PersistentModel::Pending::deleted);
     }
 
     for (size_t i = 0; i < entity.relationships.size(); ++i) {
@@ -314,18 +315,19 @@ void ModelContext::noteChanged(PersistentModel& object)
     if (object.m_deleted || object.m_pending == PersistentModel::Pending::inserted)
         return;
     if (object.m_pending == PersistentModel::Pending::none)
-        markPending(object, &Registry::updated, PersistentModel::Pending::updated);
+        markPending(registry(object.entityDescription()), object, &Registry::updated,
+                    PersistentModel::Pending::updated);
     scheduleAutosave();
 }
 
-void ModelContext::markPending(PersistentModel& object,
+void ModelContext::markPending(Registry& registry, PersistentModel& object,
                                std::vector<PersistentModel*> Registry::*list,
                                PersistentModel::Pending change)
 {
     if (object.m_pending == PersistentModel::Pending::none)
         ++m_pendingCount;
     object.m_pending = change;
-    (registry(object.entityDescription()).*list).push_back(&object);
+    (registry.*list).push_back(&object);
 }
 
 void ModelContext::clearPending()

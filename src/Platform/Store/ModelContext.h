@@ -176,7 +176,9 @@ private:
         qint64 takeRowId() { return numberingProblem.isEmpty() ? nextRowId++ : nextRowId--; }
     };
     Registry& registry(const EntityDescription& entity);
-    void markPending(PersistentModel& object, std::vector<PersistentModel*> Registry::*list,
+    // Lists `object` in `registry`, its model's, as waiting for `change`.
+    void markPending(Registry& registry, PersistentModel& object,
+                     std::vector<PersistentModel*> Registry::*list,
                      PersistentModel::Pending change);
     void clearPending();
     QList<PersistentModel*> loadedObjects(const EntityDescription& entity);

@@ -9,9 +9,20 @@ Schema::Schema(QList<const EntityDescription*> entities, QString version)
 {
     for (const auto* e : m_entities)
         m_byName.insert(e->name, e);
+    for (const auto* e : m_entities) {
+        for (const auto& r : e->relationships)
+            m_inverses.insert(&r, inverseNamed(r));
+    }
 }
 
 const RelationshipDescription* Schema::inverseOf(const RelationshipDescription& relationship) const
+{
+    const auto found = m_inverses.constFind(&relationship);
+    return found != m_inverses.cend() ? found.value() : inverseNamed(relationship);
+}
+
+const RelationshipDescription*
+Schema::inverseNamed(const RelationshipDescription& relationship) const
 {
     if (relationship.inverseName.isEmpty())
         return nullptr;

@@ -24,9 +24,14 @@ public:
     QString validationError() const;
 
 private:
+    const RelationshipDescription* inverseNamed(const RelationshipDescription& relationship) const;
+
     QList<const EntityDescription*> m_entities;
     QString m_version;
     QHash<QString, const EntityDescription*> m_byName;
+    // Each relationship of the schema's models and its inverse: a record joining a context
+    // asks for every reference it holds.
+    QHash<const RelationshipDescription*, const RelationshipDescription*> m_inverses;
 };
 
 } // namespace Store
