@@ -61,9 +61,10 @@ QList<PreparedRule> prepareEnabled(const QList<AttributionRule*>& rules, RunTrig
 // How many triggers held when the rule passes; none when it does not.
 std::optional<int> matchedTriggers(const PreparedRule& rule, const RunTriggers::Held& held)
 {
-    const int count = held.count(rule.triggers);
     if (rule.logic == RuleLogic::all)
-        return count == rule.triggers.size() ? std::optional<int>(count) : std::nullopt;
+        return held.holdsAll(rule.triggers) ? std::optional<int>(rule.triggers.size())
+                                            : std::nullopt;
+    const int count = held.count(rule.triggers);
     return count > 0 ? std::optional<int>(count) : std::nullopt;
 }
 

@@ -15,6 +15,7 @@
 #include <QTimeZone>
 #include <QVarLengthArray>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <optional>
@@ -56,12 +57,22 @@ public:
     // One bit per trigger, in the order they were added.
     class Held {
     public:
-        // How many of `triggers` hold.
+        // Whether every one of `triggers` holds.
+        bool holdsAll(const Set& triggers) const
+        {
+            return std::all_of(triggers.m_words.cbegin(), triggers.m_words.cend(),
+                               [this](const Set::Word& word) {
+                                   return (m_words[word.index] & word.bits) == word.bits;
+                               });
+        }
+        // How many of `triggers` hold; most segments meet none of a rule's.
         int count(const Set& triggers) const
         {
             int held = 0;
-            for (const Set::Word& word : triggers.m_words)
-                held += std::popcount(m_words[word.index] & word.bits);
+            for (const Set::Word& word : triggers.m_words) {
+                if (const quint64 bits = m_words[word.index] & word.bits)
+                    held += std::popcount(bits);
+            }
             return held;
         }
 
