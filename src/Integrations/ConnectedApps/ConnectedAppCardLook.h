@@ -40,6 +40,7 @@ struct ConnectedAppCardLook {
     QString statusAccessibleName;
     QList<ConnectedAppCardButton> buttons;
 
+    bool operator==(const ConnectedAppCardLook&) const = default;
     static ConnectedAppCardLook of(const ConnectedAppCard& card, bool isIsolated);
     // The date as the card writes it, or "não registrado".
     static QString connectedAtText(const std::optional<QDateTime>& connectedAt);

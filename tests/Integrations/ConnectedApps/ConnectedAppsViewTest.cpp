@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTest>
 
 namespace {
 
@@ -273,6 +274,64 @@ TEST_F(ConnectedAppsViewTest, AWaitingSignInsCardCancelsIt)
     EXPECT_EQ(cancel->text(), QStringLiteral("Cancelar"));
     cancel->click();
     ASSERT_TRUE(eventually([&] { return cards().isEmpty() && !google.isSigningIn(); }));
+}
+
+// The page reads the keyring each time it appears; a read that lands while the keyboard is on
+// a card's button leaves it there, on a button that still works.
+TEST_F(ConnectedAppsViewTest, AKeyringReadLeavesTheKeyboardOnTheCardsButton)
+{
+    browser.finishes = false;
+    show();
+    frame->activateWindow();
+    ASSERT_TRUE(eventually([&] { return frame->isActiveWindow(); }));
+    model->emailMenu().at(0).action();
+    ASSERT_TRUE(eventually([&] { return card(QStringLiteral("Google Gmail")) != nullptr; }));
+    settle();
+    ConnectedAppCardView* waiting = card(QStringLiteral("Google Gmail"));
+    DesignSystem::AppActionButton* cancel = waiting->button(ButtonRole::connect);
+    cancel->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), cancel);
+
+    ASSERT_TRUE(TestSupport::waitUntilFinished(model->reload()));
+    settle();
+    ConnectedAppCardView* shown = card(QStringLiteral("Google Gmail"));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), shown->button(ButtonRole::connect));
+    EXPECT_EQ(shown, waiting) << "the card keeps its widgets";
+    EXPECT_EQ(shown->button(ButtonRole::connect)->text(), QStringLiteral("Cancelar"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(eventually([&] { return cards().isEmpty() && !google.isSigningIn(); }));
+}
+
+// A card that comes to look otherwise (here a connection found lost) keeps the keyboard on the
+// button of the same role, which runs the card's new action.
+TEST_F(ConnectedAppsViewTest, ACardThatChangesKeepsTheKeyboardOnTheSameButton)
+{
+    QWidget window;
+    int disconnects = 0;
+    ConnectedAppCard connected{.provider = ConnectedAppProvider::github,
+                               .title = QStringLiteral("GitHub"),
+                               .detail = QStringLiteral("PRs e checks"),
+                               .connectedAt = clock.now(),
+                               .isConnected = true};
+    auto* gitHub = new ConnectedAppCardView(connected, false, &window);
+    gitHub->resize(360, ConnectedAppCardView::cardHeight);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(eventually([&] { return window.isActiveWindow(); }));
+    gitHub->button(ButtonRole::disconnect)->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), gitHub->button(ButtonRole::disconnect));
+
+    ConnectedAppCard lost = connected;
+    lost.connectionIssue = QStringLiteral("Token inválido ou expirado (401).");
+    lost.disconnectAction = [&] { ++disconnects; };
+    gitHub->setCard(lost, false);
+    settle();
+    EXPECT_EQ(gitHub->look().state, ConnectedAppCardLook::State::lostConnection);
+    EXPECT_EQ(gitHub->badge()->text(), ConnectedAppCardLook::lostBadge);
+    ASSERT_EQ(QApplication::focusWidget(), gitHub->button(ButtonRole::disconnect));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(disconnects, 1);
 }
 
 TEST_F(ConnectedAppsViewTest, ARefusedUnlockIsAskedOnceAVisitAndNeverShownAsNoAccounts)

@@ -74,7 +74,51 @@ ConnectedAppCardView::ConnectedAppCardView(ConnectedAppCard card, bool isIsolate
 {
     setFixedHeight(cardHeight);
     setAccessibleName(m_card.title);
-    auto* column = new QVBoxLayout(this);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    build();
+}
+
+void ConnectedAppCardView::setCard(ConnectedAppCard card, bool isIsolated)
+{
+    ConnectedAppCardLook look = ConnectedAppCardLook::of(card, isIsolated);
+    const bool sameLook = look == m_look && card.title == m_card.title &&
+                          card.detail == m_card.detail && card.provider == m_card.provider;
+    m_card = std::move(card);
+    if (sameLook)
+        return;
+    m_look = std::move(look);
+    setAccessibleName(m_card.title);
+    std::optional<ConnectedAppCardButton::Role> focused;
+    for (const auto& [role, made] : m_buttons)
+        if (made->hasFocus() || (role == ConnectedAppCardButton::Role::secondary &&
+                                 m_compactSecondary && m_compactSecondary->hasFocus()))
+            focused = role;
+    delete m_body;
+    m_buttons.clear();
+    m_badge = nullptr;
+    m_status = nullptr;
+    m_compactSecondary = nullptr;
+    m_compact = false;
+    build();
+    fitActionRow();
+    if (!focused)
+        return;
+    if (*focused == ConnectedAppCardButton::Role::secondary && m_compact)
+        m_compactSecondary->setFocus(Qt::OtherFocusReason);
+    else if (AppActionButton* same = button(*focused))
+        same->setFocus(Qt::OtherFocusReason);
+    else if (!m_buttons.isEmpty())
+        m_buttons.front().second->setFocus(Qt::OtherFocusReason);
+}
+
+// The card's content, drawn from its values; a button runs the action the card holds when it is
+// pressed, so new values with the same look keep the buttons.
+void ConnectedAppCardView::build()
+{
+    m_body = new QWidget(this);
+    layout()->addWidget(m_body);
+    auto* column = new QVBoxLayout(m_body);
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(8);
 
@@ -84,12 +128,12 @@ ConnectedAppCardView::ConnectedAppCardView(ConnectedAppCard card, bool isIsolate
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto* titleRow = new QHBoxLayout;
-    auto* title = new QLabel(m_card.title, this);
+    auto* title = new QLabel(m_card.title, m_body);
     title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
     title->setMinimumWidth(1);
     titleRow->addWidget(title, 1);
     if (m_look.badge) {
-        m_badge = new QLabel(*m_look.badge, this);
+        m_badge = new QLabel(*m_look.badge, m_body);
         m_badge->setFont(textFont(TextStyle::caption, QFont::DemiBold));
         m_badge->setContentsMargins(9, 4, 9, 4);
         m_badge->setObjectName(m_look.state == ConnectedAppCardLook::State::lostConnection
@@ -98,7 +142,7 @@ ConnectedAppCardView::ConnectedAppCardView(ConnectedAppCard card, bool isIsolate
         titleRow->addWidget(m_badge, 0, Qt::AlignTop);
     }
     texts->addLayout(titleRow);
-    auto* detail = new QLabel(m_card.detail, this);
+    auto* detail = new QLabel(m_card.detail, m_body);
     detail->setFont(textFont(TextStyle::callout));
     detail->setForegroundRole(QPalette::PlaceholderText);
     detail->setWordWrap(true);
@@ -112,13 +156,13 @@ ConnectedAppCardView::ConnectedAppCardView(ConnectedAppCard card, bool isIsolate
         line->setSpacing(6);
         if (m_look.state == ConnectedAppCardLook::State::lostConnection) {
             line->addWidget(new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"),
-                                            SemanticColor::warning(), 12, this),
+                                            SemanticColor::warning(), 12, m_body),
                             0, Qt::AlignTop);
-            m_status = captionLabel(*m_look.statusText, this);
+            m_status = captionLabel(*m_look.statusText, m_body);
         } else {
             m_status = captionLabel(ConnectedAppCardLook::connectedAtLabel + QStringLiteral("  ") +
                                         *m_look.statusText,
-                                    this);
+                                    m_body);
         }
         m_status->setAccessibleName(m_look.statusAccessibleName);
         line->addWidget(m_status, 1);
@@ -131,18 +175,11 @@ ConnectedAppCardView::ConnectedAppCardView(ConnectedAppCard card, bool isIsolate
     for (const ConnectedAppCardButton& look : m_look.buttons) {
         const auto variant = look.isDestructive ? AppActionButtonVariant::destructive
                                                 : AppActionButtonVariant::secondary;
-        std::function<void()> action =
-            look.role == ConnectedAppCardButton::Role::connect      ? m_card.connectAction
-            : look.role == ConnectedAppCardButton::Role::disconnect ? m_card.disconnectAction
-                                                                    : m_card.secondaryAction;
+        const ConnectedAppCardButton::Role role = look.role;
         auto* made = new AppActionButton(
             look.title, look.systemImage, variant, look.isEnabled, ControlSize::small, std::nullopt,
             look.isEnabled ? std::nullopt : std::optional<QString>(look.disabledReason),
-            [action] {
-                if (action)
-                    action();
-            },
-            this);
+            [this, role] { runAction(role); }, m_body);
         m_buttons.push_back({look.role, made});
         actions->addWidget(made);
         if (look.role == ConnectedAppCardButton::Role::secondary) {
@@ -150,11 +187,7 @@ ConnectedAppCardView::ConnectedAppCardView(ConnectedAppCard card, bool isIsolate
                 QString(), look.systemImage, variant, look.isEnabled, ControlSize::small,
                 std::nullopt,
                 look.isEnabled ? std::nullopt : std::optional<QString>(look.disabledReason),
-                [action] {
-                    if (action)
-                        action();
-                },
-                this);
+                [this, role] { runAction(role); }, m_body);
             m_compactSecondary->setAccessibleName(look.title);
             m_compactSecondary->setToolTip(look.title);
             m_compactSecondary->hide();
@@ -163,7 +196,30 @@ ConnectedAppCardView::ConnectedAppCardView(ConnectedAppCard card, bool isIsolate
     }
     actions->addStretch(1);
     column->addLayout(actions);
+    m_body->show();
     applyColors();
+}
+
+void ConnectedAppCardView::runAction(ConnectedAppCardButton::Role role) const
+{
+    // A copy: the action may bring the card new values.
+    const std::function<void()> action =
+        role == ConnectedAppCardButton::Role::connect      ? m_card.connectAction
+        : role == ConnectedAppCardButton::Role::disconnect ? m_card.disconnectAction
+                                                           : m_card.secondaryAction;
+    if (action)
+        action();
+}
+
+QList<QWidget*> ConnectedAppCardView::focusOrder() const
+{
+    QList<QWidget*> order;
+    for (const auto& entry : m_buttons) {
+        order << entry.second;
+        if (entry.first == ConnectedAppCardButton::Role::secondary && m_compactSecondary)
+            order << m_compactSecondary;
+    }
+    return order;
 }
 
 QWidget* ConnectedAppCardView::makeLogo() const
@@ -232,7 +288,7 @@ void ConnectedAppCardView::paintEvent(QPaintEvent*)
         const AdaptiveColor tone = lost ? SemanticColor::warning() : BrandColor::dawn();
         painter.setPen(Qt::NoPen);
         painter.setBrush(tone.withOpacity(0.22).resolve(this));
-        const QRectF pill = QRectF(m_badge->geometry());
+        const QRectF pill = QRectF(QRect(m_badge->mapTo(this, QPoint()), m_badge->size()));
         painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
     }
 }

@@ -4,11 +4,11 @@
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
-#include "DesignSystem/Layout/AdaptiveGrid.h"
 #include "DesignSystem/Layout/PageContainer.h"
 #include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
 #include "Integrations/ConnectedApps/MessagingConnectionList.h"
+#include "Integrations/Widgets/ConnectedApps/ConnectedAppCardGrid.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppCardView.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppNotice.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppSection.h"
@@ -169,39 +169,55 @@ AppActionButton* ConnectedAppsView::makeMenu(const QString& title, int which)
     return button;
 }
 
-QWidget* ConnectedAppsView::cardGrid(const QList<ConnectedAppCard>& cards,
-                                     const QString& emptyNotice)
+void ConnectedAppsView::showCards(ConnectedAppSection* section,
+                                  const QList<ConnectedAppCard>& cards,
+                                  const QString& emptyNotice)
 {
     // What a locked keyring holds is unknown: no section says it is empty.
     if (cards.isEmpty() && m_model.isKeyringLocked())
-        return new QWidget;
+        return section->setContent(new QWidget);
     if (cards.isEmpty())
-        return new ConnectedAppNotice(ConnectedAppNotice::Kind::emptySection, emptyNotice);
-    const bool isolated = m_model.isIsolated();
-    auto* grid = new AdaptiveGrid(300, 360, 12, [cards, isolated](const QString& id) {
-        return new ConnectedAppCardView(cards.at(id.toInt()), isolated);
-    });
-    QStringList ids;
-    for (qsizetype index = 0; index < cards.size(); ++index)
-        ids << QString::number(index);
-    grid->setItems(ids);
-    grid->setContentsMargins(0, 2, 0, 2);
-    return grid;
+        return section->setContent(
+            new ConnectedAppNotice(ConnectedAppNotice::Kind::emptySection, emptyNotice));
+    auto* grid = dynamic_cast<ConnectedAppCardGrid*>(section->content());
+    if (!grid) {
+        grid = new ConnectedAppCardGrid;
+        section->setContent(grid);
+    }
+    grid->setCards(cards, m_model.isIsolated());
+}
+
+// Tab follows the page from top to bottom, whichever cards were made last.
+void ConnectedAppsView::orderTabs()
+{
+    QList<QWidget*> order;
+    if (m_retryKeyring)
+        order << m_retryKeyring;
+    const QList<ConnectedAppSection*> sections{m_email, m_agenda, m_externalTasks, m_messaging,
+                                               m_repositories};
+    for (qsizetype index = 0; index < sections.size(); ++index) {
+        order << m_menus.at(index);
+        if (auto* grid = dynamic_cast<ConnectedAppCardGrid*>(sections.at(index)->content()))
+            for (const ConnectedAppCardView* card : grid->cardViews())
+                order << card->focusOrder();
+    }
+    for (qsizetype index = 1; index < order.size(); ++index)
+        QWidget::setTabOrder(order.at(index - 1), order.at(index));
 }
 
 void ConnectedAppsView::refresh()
 {
     m_header->setStatus(m_model.headerStatus());
     showKeyringLocked(m_model.isKeyringLocked());
-    m_email->setContent(
-        cardGrid(m_model.emailCards(), QStringLiteral("Nenhuma conta de e-mail conectada.")));
-    m_agenda->setContent(cardGrid(
-        m_model.agendaCards(), QStringLiteral("Nenhuma conta de reuniões e eventos conectada.")));
-    m_externalTasks->setContent(cardGrid(m_model.externalTaskCards(), QString()));
-    m_messaging->setContent(cardGrid(m_model.messagingCards(),
-                                     QStringLiteral("Nenhuma conta de mensagens conectada.")));
-    m_repositories->setContent(
-        cardGrid(m_model.repositoryCards(), QStringLiteral("Nenhum repositório conectado.")));
+    showCards(m_email, m_model.emailCards(), QStringLiteral("Nenhuma conta de e-mail conectada."));
+    showCards(m_agenda, m_model.agendaCards(),
+              QStringLiteral("Nenhuma conta de reuniões e eventos conectada."));
+    showCards(m_externalTasks, m_model.externalTaskCards(), QString());
+    showCards(m_messaging, m_model.messagingCards(),
+              QStringLiteral("Nenhuma conta de mensagens conectada."));
+    showCards(m_repositories, m_model.repositoryCards(),
+              QStringLiteral("Nenhum repositório conectado."));
+    orderTabs();
     while (QLayoutItem* item = m_statusLines->takeAt(0)) {
         delete item->widget();
         delete item;

@@ -1,7 +1,8 @@
 // The "Apps conectados" page: the header, the e-mail, meetings-and-events, messaging and
-// repository sections with their menus and cards, and the providers' status lines, all rebuilt from
-// the page model on each change. It presents the model's sheets (window-modal over the window) and
-// the disconnect outcome's alert, and tells the model when it is shown and when it goes.
+// repository sections with their menus and cards, and the providers' status lines, drawn from the
+// page model on each change; a card still shown keeps its widgets. It presents the model's sheets
+// (window-modal over the window) and the disconnect outcome's alert, and tells the model when it
+// is shown and when it goes.
 #pragma once
 
 #include <QDialog>
@@ -47,7 +48,9 @@ private:
 
     void showKeyringLocked(bool locked);
     DesignSystem::AppActionButton* makeMenu(const QString& title, int which);
-    QWidget* cardGrid(const QList<ConnectedAppCard>& cards, const QString& emptyNotice);
+    void showCards(ConnectedAppSection* section, const QList<ConnectedAppCard>& cards,
+                   const QString& emptyNotice);
+    void orderTabs();
     void presentSheets();
     void present(Sheet kind, QDialog* sheet);
     void presentOutcome();
