@@ -289,7 +289,14 @@ TEST_F(ConnectedAppsViewTest, AKeyringReadLeavesTheKeyboardOnTheCardsButton)
     settle();
     ConnectedAppCardView* waiting = card(QStringLiteral("Google Gmail"));
     DesignSystem::AppActionButton* cancel = waiting->button(ButtonRole::connect);
-    cancel->setFocus(Qt::TabFocusReason);
+    // Tab goes from the section's menu to its card, made after the sections below it.
+    DesignSystem::AppActionButton* menu = nullptr;
+    for (auto* button : view->emailSection()->findChildren<DesignSystem::AppActionButton*>())
+        if (button->text() == QLatin1String("Adicionar conta de e-mail"))
+            menu = button;
+    ASSERT_NE(menu, nullptr);
+    menu->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(menu, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), cancel);
 
     ASSERT_TRUE(TestSupport::waitUntilFinished(model->reload()));

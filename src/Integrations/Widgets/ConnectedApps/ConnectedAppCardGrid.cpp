@@ -5,7 +5,9 @@
 ConnectedAppCardGrid::ConnectedAppCardGrid(QWidget* parent)
     : AdaptiveGrid(
           300, 360, 12,
-          [this](const QString& id) { return new ConnectedAppCardView(m_cards.value(id), m_isIsolated); },
+          [this](const QString& id) {
+              return new ConnectedAppCardView(m_cards.value(id), m_isIsolated);
+          },
           parent)
 {
     setContentsMargins(0, 2, 0, 2);

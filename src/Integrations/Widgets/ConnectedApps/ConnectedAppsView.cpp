@@ -143,17 +143,17 @@ AppActionButton* ConnectedAppsView::makeMenu(const QString& title, int which)
     connect(button, &QAbstractButton::clicked, this, [this, button, menu, which] {
         menu->clear();
         const QList<ConnectedAppsPageModel::MenuEntry> entries =
-            which == emailMenu       ? m_model.emailMenu()
-            : which == calendarMenu  ? m_model.calendarMenu()
+            which == emailMenu          ? m_model.emailMenu()
+            : which == calendarMenu     ? m_model.calendarMenu()
             : which == externalTaskMenu ? m_model.externalTaskMenu()
-            : which == messagingMenu ? m_model.messagingMenu()
-                                     : m_model.repositoryMenu();
+            : which == messagingMenu    ? m_model.messagingMenu()
+                                        : m_model.repositoryMenu();
         const QColor text = menu->palette().color(QPalette::Text);
         for (const ConnectedAppsPageModel::MenuEntry& entry : entries) {
             // The detail stands in the menu's trailing column.
-            QAction* item = menu->addAction(
-                entry.detail ? entry.title + u'\t' + *entry.detail : entry.title, this,
-                entry.action);
+            QAction* item =
+                menu->addAction(entry.detail ? entry.title + u'\t' + *entry.detail : entry.title,
+                                this, entry.action);
             if (entry.systemImage)
                 item->setIcon(menuIcon(*entry.systemImage, text));
             if (entry.disabledReason) {
@@ -170,8 +170,7 @@ AppActionButton* ConnectedAppsView::makeMenu(const QString& title, int which)
 }
 
 void ConnectedAppsView::showCards(ConnectedAppSection* section,
-                                  const QList<ConnectedAppCard>& cards,
-                                  const QString& emptyNotice)
+                                  const QList<ConnectedAppCard>& cards, const QString& emptyNotice)
 {
     // What a locked keyring holds is unknown: no section says it is empty.
     if (cards.isEmpty() && m_model.isKeyringLocked())
