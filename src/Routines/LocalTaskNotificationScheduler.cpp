@@ -2,6 +2,7 @@
 
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskSchedule.h"
 #include "Routines/CategorizedNotificationContent.h"
 #include "Routines/NotificationActionContract.h"
 #include "Routines/NotificationPreferences.h"

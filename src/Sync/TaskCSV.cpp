@@ -9,6 +9,7 @@
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Model/Tasks/TaskSchedule.h"
 #include "Platform/Json/JsonForms.h"
 #include "Platform/Store/ModelContext.h"
 #include "Sync/CSVRows.h"

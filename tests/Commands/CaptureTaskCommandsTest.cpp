@@ -1,6 +1,7 @@
 #include "Commands/CaptureTaskCommands.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskSchedule.h"
 #include "NLTaskParsing/ParsedTask.h"
 #include "TestRecords.h"
 #include "TestStore.h"

@@ -10,6 +10,7 @@
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
 #include "Model/Tasks/TaskFilter.h"
+#include "Model/Tasks/TaskSchedule.h"
 #include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestStore.h"

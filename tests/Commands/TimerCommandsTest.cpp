@@ -5,6 +5,7 @@
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskSchedule.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 

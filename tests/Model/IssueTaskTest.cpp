@@ -2,6 +2,7 @@
 #include "Model/Rules/RuleAction.h"
 #include "Model/Schema/PersistenceBootstrap.h"
 #include "Model/Schema/StoreSchema.h"
+#include "Model/Tasks/TaskSchedule.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "TempFolder.h"

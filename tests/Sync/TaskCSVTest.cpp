@@ -1,3 +1,4 @@
+#include "Model/Tasks/TaskSchedule.h"
 #include "Sync/TaskCSV.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"

@@ -5,6 +5,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskDurationOptions.h"
+#include "Model/Tasks/TaskSchedule.h"
 
 #include <algorithm>
 

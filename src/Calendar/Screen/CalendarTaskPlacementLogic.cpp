@@ -2,6 +2,7 @@
 
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Model/Tasks/TaskSchedule.h"
 
 std::optional<QDateTime> CalendarTaskPlacementLogic::displayDate(const IssueTask& task,
                                                                  const TaskCalendar& calendar)

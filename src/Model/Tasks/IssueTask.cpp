@@ -6,6 +6,7 @@
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
+#include "Model/Tasks/TaskSchedule.h"
 #include "Platform/Store/EntityBuilder.h"
 
 const Store::EntityDescription& IssueTask::entity()

@@ -7,7 +7,6 @@
 #include "Model/Common/StableID.h"
 #include "Model/Tasks/ExecutionStatus.h"
 #include "Model/Tasks/TaskPriority.h"
-#include "Model/Tasks/TaskSchedule.h"
 #include "Model/Tasks/TaskStatus.h"
 #include "Platform/Store/PersistentModel.h"
 
@@ -21,6 +20,7 @@ class ProjectRepository;
 class RuleAction;
 class TaskChecklistItem;
 class TaskComment;
+class TaskSchedule;
 
 class IssueTask final : public Store::PersistentModel {
 public:

@@ -2,6 +2,7 @@
 
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Model/Tasks/TaskSchedule.h"
 #include "Tasks/Planning/TaskDurations.h"
 
 namespace UpcomingOverviewItems {
