@@ -1,4 +1,5 @@
 #include "DesignSystem/Fields/AppTaskNativeMenu.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 
 #include "TestWait.h"
 #include <QTest>

@@ -1,3 +1,4 @@
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Controls/PriorityBadge.h"
 #include "DesignSystem/Tokens/BrandColor.h"

@@ -11,6 +11,7 @@
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Rules/AttributionRule.h"

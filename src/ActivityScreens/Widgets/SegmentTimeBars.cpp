@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QAccessibleWidget>

@@ -11,6 +11,7 @@
 #include "DesignSystem/Icons/BrandImage.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "Screens/Widgets/Search/GlobalSearchField.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 

@@ -4,6 +4,7 @@
 #include "App/MenuBar/MenuBarRecords.h"
 #include "App/Services/ContinuousClockTimer.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Settings/AppSettings.h"

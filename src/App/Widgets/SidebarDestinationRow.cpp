@@ -4,6 +4,7 @@
 #include "DesignSystem/Controls/SelectableButtonAccessible.h"
 #include "DesignSystem/Controls/SidebarRow.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 

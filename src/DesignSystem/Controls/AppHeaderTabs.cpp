@@ -6,6 +6,7 @@
 #include "DesignSystem/Controls/SegmentedTabsAccessible.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QAccessible>

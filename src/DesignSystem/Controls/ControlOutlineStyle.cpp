@@ -1,5 +1,6 @@
 #include "DesignSystem/Controls/ControlOutlineStyle.h"
 
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QApplication>

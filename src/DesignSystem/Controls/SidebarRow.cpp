@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
 namespace DesignSystem {

@@ -5,6 +5,7 @@
 #include "DesignSystem/Fields/AppTaskFieldMenuAccessible.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 

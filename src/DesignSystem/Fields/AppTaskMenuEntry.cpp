@@ -3,6 +3,7 @@
 #include "DesignSystem/Fields/MenuItemColorStyle.h"
 #include "DesignSystem/Icons/SymbolCatalog.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 
 #include <QMenu>
 #include <QPainter>

@@ -1,5 +1,7 @@
 #include "DesignSystem/Fields/AppTaskNativeMenu.h"
 
+#include "DesignSystem/Tokens/ColorScheme.h"
+
 #include <QWidget>
 
 namespace DesignSystem {

@@ -1,5 +1,7 @@
 #include "DesignSystem/Tokens/AccentGradient.h"
 
+#include "DesignSystem/Tokens/ColorScheme.h"
+
 #include <QLinearGradient>
 
 namespace DesignSystem {

@@ -1,5 +1,7 @@
 #include "DesignSystem/Tokens/AdaptiveColor.h"
 
+#include "DesignSystem/Tokens/ColorScheme.h"
+
 namespace DesignSystem {
 
 QColor hexColor(unsigned int rgb)
@@ -15,6 +17,16 @@ AdaptiveColor AdaptiveColor::adaptive(unsigned int lightRgb, unsigned int darkRg
 AdaptiveColor AdaptiveColor::fixed(unsigned int rgb)
 {
     return fixed(hexColor(rgb));
+}
+
+QColor AdaptiveColor::resolve(ColorScheme scheme) const
+{
+    return scheme == ColorScheme::dark ? m_dark : m_light;
+}
+
+QColor AdaptiveColor::resolve(const QPalette* palette) const
+{
+    return resolve(palette ? colorSchemeOf(*palette) : applicationColorScheme());
 }
 
 static QColor scaledAlpha(QColor color, double opacity)

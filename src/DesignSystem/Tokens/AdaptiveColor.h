@@ -2,11 +2,13 @@
 // time it is drawn, so callers never branch on the appearance themselves.
 #pragma once
 
-#include "DesignSystem/Tokens/ColorScheme.h"
-
 #include <QColor>
 
+class QPalette;
+
 namespace DesignSystem {
+
+enum class ColorScheme;
 
 // 0xRRGGBB as an opaque sRGB colour.
 QColor hexColor(unsigned int rgb);
@@ -21,13 +23,13 @@ public:
 
     QColor light() const { return m_light; }
     QColor dark() const { return m_dark; }
-    QColor resolve(ColorScheme scheme) const
-    {
-        return scheme == ColorScheme::dark ? m_dark : m_light;
-    }
+    QColor resolve(ColorScheme scheme) const;
+    // In the appearance of `palette`, or of the application without one.
+    QColor resolve(const QPalette* palette) const;
+    // In a widget's appearance, or the application's without a widget.
     template <typename Widget> QColor resolve(const Widget* widget) const
     {
-        return resolve(colorSchemeOf(widget));
+        return resolve(widget ? &widget->palette() : nullptr);
     }
 
     // Both values with their opacity multiplied by `opacity`.

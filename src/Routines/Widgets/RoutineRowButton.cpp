@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Routines/RoutinesPageModel.h"
 #include "Routines/Widgets/RoutineOriginBadge.h"

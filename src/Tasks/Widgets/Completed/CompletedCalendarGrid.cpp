@@ -5,6 +5,7 @@
 #include "DesignSystem/Rules/TaskCardRules.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandColor.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/IssueTask.h"

@@ -7,6 +7,7 @@
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Timeline/TodayFilterBarLogic.h"
 

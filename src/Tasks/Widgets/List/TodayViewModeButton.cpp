@@ -4,6 +4,7 @@
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QPainter>

@@ -46,10 +46,12 @@ void TagColorPopover::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF dot = QRectF(rect()).adjusted(5, 5, -5, -5);
+    // Drawn in the button's own appearance: `palette()` of this class is the swatches.
+    const QWidget* button = this;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(DesignSystem::ProjectPalette::color(m_selection).resolve(this));
+    painter.setBrush(DesignSystem::ProjectPalette::color(m_selection).resolve(button));
     painter.drawEllipse(dot);
-    QColor border = DesignSystem::SystemColor::primaryLabel().resolve(this);
+    QColor border = DesignSystem::SystemColor::primaryLabel().resolve(button);
     border.setAlphaF(hasFocus() ? 1 : 0.22);
     painter.setPen(QPen(border, hasFocus() ? 1.5 : 0.5));
     painter.setBrush(Qt::NoBrush);

@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Tasks/Upcoming/UpcomingPlanningCardTexts.h"

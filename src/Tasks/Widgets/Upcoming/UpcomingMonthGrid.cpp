@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Common/DateFormatting.h"
 #include "Model/DateRanges/RollingCalendarLogic.h"
