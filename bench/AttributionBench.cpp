@@ -8,6 +8,7 @@
 #include "BenchStore.h"
 #include "Commands/ActivityRuleEvaluation.h"
 #include "Commands/RuleNotificationScheduler.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleExecutionEvent.h"

@@ -21,6 +21,7 @@
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Schema/PersistenceBootstrap.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"

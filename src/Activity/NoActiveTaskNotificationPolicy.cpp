@@ -1,5 +1,6 @@
 #include "Activity/NoActiveTaskNotificationPolicy.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskLogic.h"
 

@@ -2,13 +2,17 @@
 // the reminder's identifier: the main window's start-up, and tracking being switched back on.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class NoActiveTaskNotificationTrigger { launch, recorderResume };
 
-template <> struct RawCases<NoActiveTaskNotificationTrigger> {
-    static constexpr std::array<RawCase<NoActiveTaskNotificationTrigger>, 2> cases{{
+constexpr std::array<std::pair<NoActiveTaskNotificationTrigger, std::u16string_view>, 2>
+rawCases(NoActiveTaskNotificationTrigger)
+{
+    return {{
         {NoActiveTaskNotificationTrigger::launch, u"launch"},
         {NoActiveTaskNotificationTrigger::recorderResume, u"recorder-resume"},
     }};
-};
+}

@@ -1,5 +1,6 @@
 #include "ActivityScreens/RuleEditing.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Rules/DurationTriggerValue.h"
 #include "Model/Rules/RuleAction.h"

@@ -1,5 +1,6 @@
 #include "ActivityScreens/RuleExecutionHistory.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Rules/RuleExecutionEvent.h"
 
 #include <QHash>

@@ -2,6 +2,7 @@
 
 #include "ActivityScreens/RuleTitles.h"
 #include "Model/Common/DateFormatting.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/AttributionRuleSuggestion.h"

@@ -2,6 +2,7 @@
 
 #include "Assistant/CharacterCount.h"
 #include "Assistant/VelmoSkillInstructions.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 

@@ -2,6 +2,7 @@
 
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Activity/ActivityTrackingEvent.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 

@@ -1,6 +1,7 @@
 #include "Commands/AttributionCorrections.h"
 
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Rules/AttributionCorrection.h"
 #include "Platform/Store/ModelContext.h"
 

@@ -1,5 +1,6 @@
 #include "Commands/CaptureTaskCommands.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "NLTaskParsing/ParsedTask.h"

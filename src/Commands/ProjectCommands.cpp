@@ -6,6 +6,7 @@
 #include "Commands/RecordsPointingAt.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Common/StableID.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"

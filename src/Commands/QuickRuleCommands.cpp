@@ -2,6 +2,7 @@
 
 #include "Commands/NameComparison.h"
 #include "Model/Activity/ActivityReviewStatus.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleTrigger.h"

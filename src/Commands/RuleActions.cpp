@@ -3,6 +3,7 @@
 #include "Commands/RuleNotificationScheduler.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Common/DateFormatting.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/RuleAction.h"
 #include "Model/Tasks/IssueTask.h"

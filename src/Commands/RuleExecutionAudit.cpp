@@ -1,6 +1,7 @@
 #include "Commands/RuleExecutionAudit.h"
 
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/RuleExecutionEvent.h"
 

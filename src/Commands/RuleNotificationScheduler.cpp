@@ -1,5 +1,6 @@
 #include "Commands/RuleNotificationScheduler.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Settings/NotificationStyle.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/UserNotificationCenter.h"

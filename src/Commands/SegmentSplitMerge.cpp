@@ -1,6 +1,7 @@
 #include "Commands/SegmentSplitMerge.h"
 
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Common/StableIDSetText.h"
 #include "Model/Rules/AttributionCorrection.h"
 #include "Platform/Store/ModelContext.h"

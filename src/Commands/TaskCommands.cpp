@@ -3,6 +3,7 @@
 #include "Commands/RecordsPointingAt.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Rules/AttributionCorrection.h"

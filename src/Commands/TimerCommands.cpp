@@ -4,6 +4,7 @@
 #include "Commands/TaskScheduleCommands.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Common/StableIDSetText.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueEventLog.h"

@@ -1,5 +1,6 @@
 #include "Routines/CategorizedNotificationContent.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Routines/NotificationActionContract.h"
 
 Platform::NotificationContent categorizedContent(VelmoNotificationCategory category,

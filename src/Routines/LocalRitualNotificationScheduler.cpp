@@ -1,6 +1,7 @@
 #include "Routines/LocalRitualNotificationScheduler.h"
 
 #include "Model/Common/ClockTimeOnDay.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Routines/NotificationActionContract.h"
 #include "Routines/NotificationPreferences.h"

@@ -1,5 +1,6 @@
 #include "Routines/LocalTaskNotificationScheduler.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskSchedule.h"

@@ -1,5 +1,6 @@
 #include "Routines/NotificationActionContract.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Routines/VelmoNotificationAction.h"
 
 namespace NotificationActionContract {

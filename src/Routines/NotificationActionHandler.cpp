@@ -1,5 +1,6 @@
 #include "Routines/NotificationActionHandler.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Platform/Notifications/NotificationResponse.h"
 #include "Platform/Notifications/UserNotificationCenter.h"

@@ -1,5 +1,7 @@
 #include "Routines/NotificationPreferences.h"
 
+#include "Model/Common/RawValueEnum.h"
+
 namespace NotificationPreferences {
 
 NotificationStyle style(const QString& key, const Platform::UserDefaults& defaults)

@@ -2,8 +2,11 @@
 // whatever kind of notification they post.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
 #include "Platform/Notifications/NotificationAuthorizationStatus.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class RitualNotificationAuthorizationStatus {
     notDetermined,
@@ -14,8 +17,10 @@ enum class RitualNotificationAuthorizationStatus {
     unknown
 };
 
-template <> struct RawCases<RitualNotificationAuthorizationStatus> {
-    static constexpr std::array<RawCase<RitualNotificationAuthorizationStatus>, 6> cases{{
+constexpr std::array<std::pair<RitualNotificationAuthorizationStatus, std::u16string_view>, 6>
+rawCases(RitualNotificationAuthorizationStatus)
+{
+    return {{
         {RitualNotificationAuthorizationStatus::notDetermined, u"notDetermined"},
         {RitualNotificationAuthorizationStatus::denied, u"denied"},
         {RitualNotificationAuthorizationStatus::authorized, u"authorized"},
@@ -23,7 +28,7 @@ template <> struct RawCases<RitualNotificationAuthorizationStatus> {
         {RitualNotificationAuthorizationStatus::ephemeral, u"ephemeral"},
         {RitualNotificationAuthorizationStatus::unknown, u"unknown"},
     }};
-};
+}
 
 // A value the centre adds later reads as `unknown`.
 RitualNotificationAuthorizationStatus

@@ -1,5 +1,7 @@
 #include "Routines/RitualNotificationMoment.h"
 
+#include "Model/Common/RawValueEnum.h"
+
 QString identifier(RitualNotificationMoment moment)
 {
     return QStringLiteral("ovvelmo.ritual.") + rawValue(moment);

@@ -3,18 +3,23 @@
 // its occurrence records.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <QString>
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class RitualNotificationMoment { morning, reading, afternoon, evening };
 
-template <> struct RawCases<RitualNotificationMoment> {
-    static constexpr std::array<RawCase<RitualNotificationMoment>, 4> cases{{
+constexpr std::array<std::pair<RitualNotificationMoment, std::u16string_view>, 4>
+rawCases(RitualNotificationMoment)
+{
+    return {{
         {RitualNotificationMoment::morning, u"morning"},
         {RitualNotificationMoment::reading, u"reading"},
         {RitualNotificationMoment::afternoon, u"afternoon"},
         {RitualNotificationMoment::evening, u"evening"},
     }};
-};
+}
 
 // "ovvelmo.ritual." and the raw value.
 QString identifier(RitualNotificationMoment moment);

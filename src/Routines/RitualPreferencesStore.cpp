@@ -1,5 +1,7 @@
 #include "Routines/RitualPreferencesStore.h"
 
+#include "Model/Common/RawValueEnum.h"
+
 #include <algorithm>
 
 namespace RitualPreferencesStore {

@@ -1,5 +1,6 @@
 #include "Routines/RoutineEditorForm.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Routines/ExtraDailyFrequency.h"
 #include "Model/Routines/RoutineEditorPolicy.h"
 #include "Model/Tasks/TaskDurationOptions.h"

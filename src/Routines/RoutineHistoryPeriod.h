@@ -2,21 +2,25 @@
 // ending now.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
-
 #include <QDateTime>
+#include <QString>
+#include <array>
+#include <string_view>
+#include <utility>
 
 class TaskCalendar;
 
 enum class RoutineHistoryPeriod { today, sevenDays, thirtyDays };
 
-template <> struct RawCases<RoutineHistoryPeriod> {
-    static constexpr std::array<RawCase<RoutineHistoryPeriod>, 3> cases{{
+constexpr std::array<std::pair<RoutineHistoryPeriod, std::u16string_view>, 3>
+rawCases(RoutineHistoryPeriod)
+{
+    return {{
         {RoutineHistoryPeriod::today, u"today"},
         {RoutineHistoryPeriod::sevenDays, u"sevenDays"},
         {RoutineHistoryPeriod::thirtyDays, u"thirtyDays"},
     }};
-};
+}
 
 // "Hoje", "7 dias", "30 dias".
 QString label(RoutineHistoryPeriod period);

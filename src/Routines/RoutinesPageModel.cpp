@@ -1,6 +1,7 @@
 #include "Routines/RoutinesPageModel.h"
 
 #include "Commands/WriteGate.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Routines/ExtraDailyFrequency.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Routines/SystemRoutineKind.h"

@@ -1,5 +1,7 @@
 #include "Routines/VelmoNotificationAction.h"
 
+#include "Model/Common/RawValueEnum.h"
+
 namespace {
 
 struct ActionDetails {

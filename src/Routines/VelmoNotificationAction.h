@@ -3,8 +3,12 @@
 // own identifiers, which are none of these.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
 #include "Routines/VelmoNotificationCategory.h"
+
+#include <QString>
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class VelmoNotificationAction {
     routineDone,
@@ -24,8 +28,10 @@ enum class VelmoNotificationAction {
     ruleIgnore
 };
 
-template <> struct RawCases<VelmoNotificationAction> {
-    static constexpr std::array<RawCase<VelmoNotificationAction>, 15> cases{{
+constexpr std::array<std::pair<VelmoNotificationAction, std::u16string_view>, 15>
+rawCases(VelmoNotificationAction)
+{
+    return {{
         {VelmoNotificationAction::routineDone, u"ovvelmo.action.routine.done"},
         {VelmoNotificationAction::routineSnooze, u"ovvelmo.action.routine.snooze"},
         {VelmoNotificationAction::taskOpen, u"ovvelmo.action.task.open"},
@@ -42,7 +48,7 @@ template <> struct RawCases<VelmoNotificationAction> {
         {VelmoNotificationAction::ruleReview, u"ovvelmo.action.rule.review"},
         {VelmoNotificationAction::ruleIgnore, u"ovvelmo.action.rule.ignore"},
     }};
-};
+}
 
 // The button's text. Several snooze buttons share "Adiar"; only the identifier tells them
 // apart.

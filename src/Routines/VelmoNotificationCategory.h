@@ -2,7 +2,9 @@
 // notification centre knows them by.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class VelmoNotificationCategory {
     routine,
@@ -14,8 +16,10 @@ enum class VelmoNotificationCategory {
     biblePassage
 };
 
-template <> struct RawCases<VelmoNotificationCategory> {
-    static constexpr std::array<RawCase<VelmoNotificationCategory>, 7> cases{{
+constexpr std::array<std::pair<VelmoNotificationCategory, std::u16string_view>, 7>
+rawCases(VelmoNotificationCategory)
+{
+    return {{
         {VelmoNotificationCategory::routine, u"ovvelmo.routine"},
         {VelmoNotificationCategory::task, u"ovvelmo.task"},
         {VelmoNotificationCategory::messageTriage, u"ovvelmo.message-triage"},
@@ -24,4 +28,4 @@ template <> struct RawCases<VelmoNotificationCategory> {
         {VelmoNotificationCategory::rule, u"ovvelmo.rule"},
         {VelmoNotificationCategory::biblePassage, u"ovvelmo.bible-passage"},
     }};
-};
+}

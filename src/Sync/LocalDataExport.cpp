@@ -2,6 +2,7 @@
 
 #include "Model/Bible/BibleStudyNote.h"
 #include "Model/Bible/BibleVerseHighlight.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Tasks/ExecutionStatus.h"

@@ -4,6 +4,7 @@
 #include "Commands/TaskCommands.h"
 #include "Model/Bible/BibleStudyNote.h"
 #include "Model/Bible/BibleVerseHighlight.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectPalette.h"
 #include "Model/Projects/ProjectRepository.h"

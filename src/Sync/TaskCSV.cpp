@@ -3,6 +3,7 @@
 #include "Commands/ProjectStructureCommands.h"
 #include "Commands/TagCommands.h"
 #include "Commands/TaskCommands.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Projects/ProjectRepositoryDisplayName.h"

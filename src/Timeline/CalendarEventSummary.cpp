@@ -1,5 +1,7 @@
 #include "Timeline/CalendarEventSummary.h"
 
+#include "Model/Common/RawValueEnum.h"
+
 #include <QCryptographicHash>
 #include <QHashFunctions>
 

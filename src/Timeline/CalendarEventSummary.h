@@ -3,32 +3,37 @@
 // item of the day. The markers and the meeting popover work on whatever they are given.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
-
 #include <QDateTime>
 #include <QString>
+#include <array>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 enum class CalendarEventProvider { apple, google, microsoft };
 
-template <> struct RawCases<CalendarEventProvider> {
-    static constexpr std::array<RawCase<CalendarEventProvider>, 3> cases{{
+constexpr std::array<std::pair<CalendarEventProvider, std::u16string_view>, 3>
+rawCases(CalendarEventProvider)
+{
+    return {{
         {CalendarEventProvider::apple, u"apple"},
         {CalendarEventProvider::google, u"google"},
         {CalendarEventProvider::microsoft, u"microsoft"},
     }};
-};
+}
 
 enum class CalendarParticipationStatus { needsAction, tentative, accepted, declined };
 
-template <> struct RawCases<CalendarParticipationStatus> {
-    static constexpr std::array<RawCase<CalendarParticipationStatus>, 4> cases{{
+constexpr std::array<std::pair<CalendarParticipationStatus, std::u16string_view>, 4>
+rawCases(CalendarParticipationStatus)
+{
+    return {{
         {CalendarParticipationStatus::needsAction, u"needsAction"},
         {CalendarParticipationStatus::tentative, u"tentative"},
         {CalendarParticipationStatus::accepted, u"accepted"},
         {CalendarParticipationStatus::declined, u"declined"},
     }};
-};
+}
 
 // A plain value: every reader holds its own copy. Aggregate initialisation takes the fields in
 // this order.

@@ -15,6 +15,7 @@
 #include "ActivityScreensTestHost.h"
 #include "ActivityScreensTestSegments.h"
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleTrigger.h"

@@ -1,4 +1,5 @@
 #include "ActivityScreens/RuleEditing.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleActionDraft.h"
 #include "Model/Rules/RuleTrigger.h"

@@ -1,5 +1,6 @@
 #include "ActivityScreens/RuleReading.h"
 #include "ActivityScreens/RuleTitles.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/AttributionRuleSuggestion.h"
 #include "Model/Rules/RuleAction.h"

@@ -1,6 +1,7 @@
 // The global search over a real store: what the list holds and how a query ranks it.
 #include "Screens/Search/GlobalSearchIndex.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"

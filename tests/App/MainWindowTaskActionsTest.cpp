@@ -1,5 +1,6 @@
 #include "Tasks/Actions/TaskActions.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Tasks/Actions/ProjectCreationDraft.h"
 #include "Tasks/Actions/TagEditorDraft.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"

@@ -1,5 +1,6 @@
 #include "App/MenuBar/MenuBarTaskChoices.h"
 #include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "TestRecords.h"

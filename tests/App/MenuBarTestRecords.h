@@ -1,6 +1,7 @@
 // Records the status-bar tests start from.
 #pragma once
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/IssueTask.h"
 #include "TestRecords.h"
 #include "TestStore.h"

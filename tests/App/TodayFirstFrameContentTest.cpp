@@ -4,6 +4,7 @@
 // tasks, in São Paulo and in Tokyo, on a store file opened afresh as at a start.
 #include "Activity/ManualTrackerControlState.h"
 #include "App/Demo/DemoDataSeeding.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/DayTaskQuery.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"

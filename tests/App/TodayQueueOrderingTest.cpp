@@ -1,5 +1,6 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "Commands/TaskScheduleCommands.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskSchedule.h"

@@ -3,6 +3,7 @@
 // recolouring and deleting, the assistant answer copied into the draft, the personal colour
 // names, and a failed save that leaves the store and the draft as they were.
 #include "Bible/StudyNotes/BibleNoteEditor.h"
+#include "Model/Common/RawValueEnum.h"
 
 #include "Bible/Workspace/BibleWorkspacePage.h"
 

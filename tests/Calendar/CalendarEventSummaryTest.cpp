@@ -2,6 +2,8 @@
 // alike, its raw enumerations, and equality and hashing over every field.
 #include "Timeline/CalendarEventSummary.h"
 
+#include "Model/Common/RawValueEnum.h"
+
 #include <QSet>
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "Commands/AttributionRuleCommands.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/RuleAction.h"

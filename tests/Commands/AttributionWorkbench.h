@@ -5,6 +5,7 @@
 
 #include "Commands/RuleNotificationScheduler.h"
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Common/StableIDSetText.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/RuleAction.h"

@@ -2,6 +2,7 @@
 #include "Model/Activity/ActivityAppUsageAggregate.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Activity/ActivityTrackingEvent.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"

@@ -2,6 +2,7 @@
 // their 23 or 25 hours), the labels, the hourly choice and the stored JSON text, which any
 // damaged text reads back as the last seven days.
 #include "Model/DateRanges/AppDateRange.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/Result.h"
 #include "TestCalendar.h"

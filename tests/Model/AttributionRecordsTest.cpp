@@ -1,4 +1,5 @@
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Rules/AttributionCorrection.h"
 #include "Model/Rules/AttributionRule.h"

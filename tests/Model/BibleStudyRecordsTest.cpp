@@ -1,5 +1,6 @@
 #include "Model/Bible/BibleStudyNote.h"
 #include "Model/Bible/BibleVerseHighlight.h"
+#include "Model/Common/RawValueEnum.h"
 #include "RecordStore.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "Model/Demo/DemoDataFactory.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Platform/Core/Clock.h"
 #include "TestTime.h"

@@ -1,4 +1,5 @@
 #include "Model/Tasks/IssueTask.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Rules/RuleAction.h"
 #include "Model/Schema/PersistenceBootstrap.h"
 #include "Model/Schema/StoreSchema.h"

@@ -1,4 +1,5 @@
 #include "Model/Projects/ProjectStructurePolicy.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Schema/StoreSchema.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"

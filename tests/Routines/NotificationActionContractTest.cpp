@@ -1,4 +1,5 @@
 #include "Routines/NotificationActionContract.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Routines/VelmoNotificationAction.h"
 
 #include <gtest/gtest.h>

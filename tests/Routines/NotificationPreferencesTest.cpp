@@ -1,4 +1,5 @@
 #include "Routines/NotificationPreferences.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Routines/RitualPreferencesStore.h"
 
 #include <gtest/gtest.h>

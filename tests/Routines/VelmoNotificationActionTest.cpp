@@ -1,4 +1,5 @@
 #include "Routines/VelmoNotificationAction.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Platform/Notifications/UserNotificationCenter.h"
 
 #include <gtest/gtest.h>

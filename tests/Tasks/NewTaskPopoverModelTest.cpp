@@ -1,4 +1,5 @@
 #include "Tasks/Editing/NewTaskPopoverModel.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Platform/Core/Clock.h"
 #include "RecordingTaskCreator.h"

@@ -1,4 +1,5 @@
 #include "DesignSystem/Tokens/SemanticColor.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Tasks/Board/ExecutionStatusMenu.h"
 #include "Tasks/Widgets/Board/ExecutionStatusGlyph.h"
 #include "Tasks/Widgets/Board/ExecutionStatusMenuButton.h"

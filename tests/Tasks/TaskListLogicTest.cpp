@@ -1,5 +1,6 @@
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"

@@ -1,4 +1,5 @@
 #include "Tasks/Widgets/List/TaskListView.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Platform/Core/Clock.h"
 
 #include "DesignSystem/Controls/AppIconButton.h"

@@ -1,4 +1,5 @@
 #include "Model/Common/DateFormatting.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Tasks/List/CompletedTaskSection.h"
 #include "Tasks/List/TodayVelmoReport.h"

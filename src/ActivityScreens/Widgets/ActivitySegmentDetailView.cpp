@@ -8,6 +8,7 @@
 #include "DesignSystem/Theme/TextStyle.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Common/DateFormatting.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Rules/AttributionCorrection.h"
 #include "Model/Tasks/IssueTask.h"

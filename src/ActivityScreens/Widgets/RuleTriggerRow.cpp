@@ -2,6 +2,7 @@
 
 #include "ActivityScreens/RuleEditing.h"
 #include "ActivityScreens/RuleTitles.h"
+#include "Model/Common/RawValueEnum.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

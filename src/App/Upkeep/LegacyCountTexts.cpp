@@ -2,6 +2,7 @@
 
 #include "App/Upkeep/LegacyText.h"
 #include "Model/Activity/ActivityTrackingEvent.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Notices/AppNotification.h"
 
 namespace {

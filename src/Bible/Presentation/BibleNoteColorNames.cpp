@@ -1,5 +1,7 @@
 #include "Bible/Presentation/BibleNoteColorNames.h"
 
+#include "Model/Common/RawValueEnum.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 

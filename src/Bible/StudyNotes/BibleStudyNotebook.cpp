@@ -2,6 +2,7 @@
 
 #include "Bible/Presentation/BibleNoteColorNames.h"
 #include "Commands/WriteGate.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"

@@ -1,6 +1,7 @@
 #include "Calendar/Google/GoogleCalendarEventConversion.h"
 
 #include "Calendar/Google/GoogleWireTime.h"
+#include "Model/Common/RawValueEnum.h"
 
 namespace GoogleCalendarEventConversion {
 

@@ -1,5 +1,7 @@
 #include "Calendar/Screen/CalendarDisplayMode.h"
 
+#include "Model/Common/RawValueEnum.h"
+
 QString CalendarDisplayModes::title(CalendarDisplayMode mode)
 {
     switch (mode) {

@@ -2,17 +2,23 @@
 // "calendar.displayMode"; anything else stored there reads as the week.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <QString>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 enum class CalendarDisplayMode { day, week, month };
 
-template <> struct RawCases<CalendarDisplayMode> {
-    static constexpr std::array<RawCase<CalendarDisplayMode>, 3> cases{{
+constexpr std::array<std::pair<CalendarDisplayMode, std::u16string_view>, 3>
+rawCases(CalendarDisplayMode)
+{
+    return {{
         {CalendarDisplayMode::day, u"Dia"},
         {CalendarDisplayMode::week, u"Semana"},
         {CalendarDisplayMode::month, u"Mes"},
     }};
-};
+}
 
 namespace CalendarDisplayModes {
 

@@ -1,5 +1,6 @@
 #include "Calendar/Screen/CalendarScreenState.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/DateRanges/CalendarDays.h"
 #include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Platform/Defaults/UserDefaults.h"

@@ -78,9 +78,9 @@ AppDateRangeCalendar::AppDateRangeCalendar(const AppDateRange& selection, const 
     title->setContentsMargins(8, 0, 8, 8);
     presets->addWidget(title);
     const QFont presetFont = textFont(m_sizes.compact ? TextStyle::caption : TextStyle::callout);
-    for (const auto& [preset, raw] : RawCases<AppDateRangePreset>::cases) {
+    for (const AppDateRangePreset preset : allCases<AppDateRangePreset>()) {
         auto* row = new PresetRow;
-        row->setObjectName(raw.toString());
+        row->setObjectName(rawValue(preset));
         row->setText(::title(preset));
         row->setAccessibleName(::title(preset));
         row->setLabelFont(presetFont);
@@ -199,7 +199,7 @@ void AppDateRangeCalendar::refresh()
     const AppDateRangeMonthGrid shown = grid();
     for (int i = 0; i < m_presets.size(); ++i) {
         const bool chosen =
-            m_selection.presetCase() == RawCases<AppDateRangePreset>::cases[i].value;
+            m_selection.presetCase() == allCases<AppDateRangePreset>()[std::size_t(i)];
         m_presets[i]->setSelected(chosen);
         m_presets[i]->setChecked(chosen);
     }

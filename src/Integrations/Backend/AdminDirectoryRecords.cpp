@@ -1,6 +1,7 @@
 #include "Integrations/Backend/AdminDirectoryRecords.h"
 
 #include "Integrations/Backend/WireCoding.h"
+#include "Integrations/Backend/WireEnum.h"
 
 namespace {
 

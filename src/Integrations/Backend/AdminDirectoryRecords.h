@@ -9,18 +9,28 @@
 
 #include <QString>
 #include <QUuid>
+#include <array>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+namespace Platform {
+class JsonDecoder;
+} // namespace Platform
 
 enum class AdminUserActivityKind { posts, comments, usage, insights };
 
-template <> struct RawCases<AdminUserActivityKind> {
-    static constexpr std::array<RawCase<AdminUserActivityKind>, 4> cases{
-        {{AdminUserActivityKind::posts, u"posts"},
-         {AdminUserActivityKind::comments, u"comments"},
-         {AdminUserActivityKind::usage, u"usage"},
-         {AdminUserActivityKind::insights, u"insights"}}};
-};
+constexpr std::array<std::pair<AdminUserActivityKind, std::u16string_view>, 4>
+rawCases(AdminUserActivityKind)
+{
+    return {{
+        {AdminUserActivityKind::posts, u"posts"},
+        {AdminUserActivityKind::comments, u"comments"},
+        {AdminUserActivityKind::usage, u"usage"},
+        {AdminUserActivityKind::insights, u"insights"},
+    }};
+}
 
 struct AdminUserDirectoryRow {
     struct Identity {

@@ -2,6 +2,7 @@
 
 #include "Integrations/Backend/ForumBackendEnvelopes.h"
 #include "Integrations/Backend/WireCoding.h"
+#include "Integrations/Backend/WireEnum.h"
 
 #include "Assistant/Feedback/VelmoFeedbackCandidate.h"
 #include "Assistant/Feedback/VelmoFeedbackDisclosureContent.h"

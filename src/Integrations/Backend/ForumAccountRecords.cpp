@@ -1,6 +1,7 @@
 #include "Integrations/Backend/ForumAccountRecords.h"
 
 #include "Integrations/Backend/WireCoding.h"
+#include "Model/Common/RawValueEnum.h"
 
 AppleSessionExchange AppleSessionExchange::decode(const Platform::JsonDecoder& decoder)
 {

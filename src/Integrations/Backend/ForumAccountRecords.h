@@ -7,19 +7,29 @@
 
 #include <QDateTime>
 #include <QString>
+#include <array>
 #include <optional>
+#include <string_view>
+#include <utility>
+
+namespace Platform {
+class JsonDecoder;
+} // namespace Platform
 
 // Unlike the other enumerations, a grant outcome outside the list reads as `unknown`.
 enum class AppleGrantRevocation { revoked, revocationFailed, unavailable, notApplicable, unknown };
 
-template <> struct RawCases<AppleGrantRevocation> {
-    static constexpr std::array<RawCase<AppleGrantRevocation>, 5> cases{
-        {{AppleGrantRevocation::revoked, u"revoked"},
-         {AppleGrantRevocation::revocationFailed, u"revocationFailed"},
-         {AppleGrantRevocation::unavailable, u"unavailable"},
-         {AppleGrantRevocation::notApplicable, u"none"},
-         {AppleGrantRevocation::unknown, u"unknown"}}};
-};
+constexpr std::array<std::pair<AppleGrantRevocation, std::u16string_view>, 5>
+rawCases(AppleGrantRevocation)
+{
+    return {{
+        {AppleGrantRevocation::revoked, u"revoked"},
+        {AppleGrantRevocation::revocationFailed, u"revocationFailed"},
+        {AppleGrantRevocation::unavailable, u"unavailable"},
+        {AppleGrantRevocation::notApplicable, u"none"},
+        {AppleGrantRevocation::unknown, u"unknown"},
+    }};
+}
 
 // The result of an Apple or a provisional exchange.
 struct AppleSessionExchange {
@@ -42,12 +52,15 @@ struct AccountDeletionResult {
 
 enum class ProfileUsageConsentStatus { active, outdated, revoked };
 
-template <> struct RawCases<ProfileUsageConsentStatus> {
-    static constexpr std::array<RawCase<ProfileUsageConsentStatus>, 3> cases{
-        {{ProfileUsageConsentStatus::active, u"active"},
-         {ProfileUsageConsentStatus::outdated, u"outdated"},
-         {ProfileUsageConsentStatus::revoked, u"revoked"}}};
-};
+constexpr std::array<std::pair<ProfileUsageConsentStatus, std::u16string_view>, 3>
+rawCases(ProfileUsageConsentStatus)
+{
+    return {{
+        {ProfileUsageConsentStatus::active, u"active"},
+        {ProfileUsageConsentStatus::outdated, u"outdated"},
+        {ProfileUsageConsentStatus::revoked, u"revoked"},
+    }};
+}
 
 // A member the user blocked, as "v1/forum/blocks" lists them.
 struct BlockedForumUser {

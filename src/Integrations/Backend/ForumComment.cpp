@@ -1,6 +1,7 @@
 #include "Integrations/Backend/ForumComment.h"
 
 #include "Integrations/Backend/WireCoding.h"
+#include "Integrations/Backend/WireEnum.h"
 
 bool ForumComment::isTombstone() const
 {

@@ -9,6 +9,11 @@
 #include <QDateTime>
 #include <optional>
 
+namespace Platform {
+class JsonDecoder;
+class JsonValue;
+} // namespace Platform
+
 struct ForumComment {
     QUuid id;
     QUuid postID;

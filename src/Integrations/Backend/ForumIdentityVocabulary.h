@@ -3,9 +3,9 @@
 // the case names.
 #pragma once
 
-#include "Integrations/Backend/WireEnum.h"
-
 #include <array>
+#include <string_view>
+#include <utility>
 
 enum class ForumRole { member, moderator, administrator, owner };
 enum class ForumUserType { user, developer, owner };
@@ -15,38 +15,50 @@ enum class ForumModerationStatus { clear, warned, restricted, blocked };
 // maintainer badge.
 enum class ForumBadgeState { officialVelmo, maintainer };
 
-template <> struct RawCases<ForumRole> {
-    static constexpr std::array<RawCase<ForumRole>, 4> cases{
-        {{ForumRole::member, u"member"},
-         {ForumRole::moderator, u"moderator"},
-         {ForumRole::administrator, u"administrator"},
-         {ForumRole::owner, u"owner"}}};
-};
+constexpr std::array<std::pair<ForumRole, std::u16string_view>, 4> rawCases(ForumRole)
+{
+    return {{
+        {ForumRole::member, u"member"},
+        {ForumRole::moderator, u"moderator"},
+        {ForumRole::administrator, u"administrator"},
+        {ForumRole::owner, u"owner"},
+    }};
+}
 
-template <> struct RawCases<ForumUserType> {
-    static constexpr std::array<RawCase<ForumUserType>, 3> cases{
-        {{ForumUserType::user, u"user"},
-         {ForumUserType::developer, u"developer"},
-         {ForumUserType::owner, u"owner"}}};
-};
+constexpr std::array<std::pair<ForumUserType, std::u16string_view>, 3> rawCases(ForumUserType)
+{
+    return {{
+        {ForumUserType::user, u"user"},
+        {ForumUserType::developer, u"developer"},
+        {ForumUserType::owner, u"owner"},
+    }};
+}
 
-template <> struct RawCases<ForumAccountStatus> {
-    static constexpr std::array<RawCase<ForumAccountStatus>, 3> cases{
-        {{ForumAccountStatus::active, u"active"},
-         {ForumAccountStatus::suspended, u"suspended"},
-         {ForumAccountStatus::deleted, u"deleted"}}};
-};
+constexpr std::array<std::pair<ForumAccountStatus, std::u16string_view>, 3>
+rawCases(ForumAccountStatus)
+{
+    return {{
+        {ForumAccountStatus::active, u"active"},
+        {ForumAccountStatus::suspended, u"suspended"},
+        {ForumAccountStatus::deleted, u"deleted"},
+    }};
+}
 
-template <> struct RawCases<ForumModerationStatus> {
-    static constexpr std::array<RawCase<ForumModerationStatus>, 4> cases{
-        {{ForumModerationStatus::clear, u"clear"},
-         {ForumModerationStatus::warned, u"warned"},
-         {ForumModerationStatus::restricted, u"restricted"},
-         {ForumModerationStatus::blocked, u"blocked"}}};
-};
+constexpr std::array<std::pair<ForumModerationStatus, std::u16string_view>, 4>
+rawCases(ForumModerationStatus)
+{
+    return {{
+        {ForumModerationStatus::clear, u"clear"},
+        {ForumModerationStatus::warned, u"warned"},
+        {ForumModerationStatus::restricted, u"restricted"},
+        {ForumModerationStatus::blocked, u"blocked"},
+    }};
+}
 
-template <> struct RawCases<ForumBadgeState> {
-    static constexpr std::array<RawCase<ForumBadgeState>, 2> cases{
-        {{ForumBadgeState::officialVelmo, u"officialVelmo"},
-         {ForumBadgeState::maintainer, u"maintainer"}}};
-};
+constexpr std::array<std::pair<ForumBadgeState, std::u16string_view>, 2> rawCases(ForumBadgeState)
+{
+    return {{
+        {ForumBadgeState::officialVelmo, u"officialVelmo"},
+        {ForumBadgeState::maintainer, u"maintainer"},
+    }};
+}

@@ -1,6 +1,7 @@
 #include "Integrations/Backend/ForumModerationAction.h"
 
 #include "Integrations/Backend/WireCoding.h"
+#include "Integrations/Backend/WireEnum.h"
 
 Platform::JsonValue ForumModerationAuditMetadata::encode() const
 {

@@ -1,5 +1,7 @@
 #include "Integrations/Backend/ForumModerationCase.h"
 
+#include "Integrations/Backend/WireEnum.h"
+
 ForumModerationCase ForumModerationCase::decode(const Platform::JsonDecoder& decoder)
 {
     ForumModerationCase moderationCase;

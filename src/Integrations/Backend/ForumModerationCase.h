@@ -5,6 +5,11 @@
 #include "Integrations/Backend/ForumPublicAuthor.h"
 #include "Integrations/Backend/ForumReport.h"
 
+namespace Platform {
+class JsonDecoder;
+class JsonValue;
+} // namespace Platform
+
 struct ForumModerationCase {
     ForumReport report;
     ForumTargetKind targetKind = ForumTargetKind::post;

@@ -1,6 +1,7 @@
 #include "Integrations/Backend/ForumModerationQuery.h"
 
 #include "Integrations/Backend/WireCoding.h"
+#include "Integrations/Backend/WireEnum.h"
 
 ForumModerationQuery ForumModerationQuery::decode(const Platform::JsonDecoder& decoder)
 {

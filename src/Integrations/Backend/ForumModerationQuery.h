@@ -7,6 +7,11 @@
 #include <QDateTime>
 #include <optional>
 
+namespace Platform {
+class JsonDecoder;
+class JsonValue;
+} // namespace Platform
+
 struct ForumModerationQuery {
     std::optional<ForumReportStatus> status;
     std::optional<ForumReportReason> reason;

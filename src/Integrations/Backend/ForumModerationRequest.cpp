@@ -1,6 +1,7 @@
 #include "Integrations/Backend/ForumModerationRequest.h"
 
 #include "Integrations/Backend/WireCoding.h"
+#include "Integrations/Backend/WireEnum.h"
 
 ForumModerationRequest ForumModerationRequest::decode(const Platform::JsonDecoder& decoder)
 {

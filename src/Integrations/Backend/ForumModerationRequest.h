@@ -8,6 +8,11 @@
 #include <QString>
 #include <QUuid>
 
+namespace Platform {
+class JsonDecoder;
+class JsonValue;
+} // namespace Platform
+
 struct ForumModerationRequest {
     QUuid caseID;
     ForumModerationCommand command = ForumModerationCommand::dismissReport;

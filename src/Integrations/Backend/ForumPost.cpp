@@ -1,6 +1,7 @@
 #include "Integrations/Backend/ForumPost.h"
 
 #include "Integrations/Backend/WireCoding.h"
+#include "Integrations/Backend/WireEnum.h"
 
 bool ForumPost::isTombstone() const
 {

@@ -11,6 +11,11 @@
 #include <QUrl>
 #include <optional>
 
+namespace Platform {
+class JsonDecoder;
+class JsonValue;
+} // namespace Platform
+
 struct ForumPost {
     QUuid id;
     ForumPublicAuthor author;

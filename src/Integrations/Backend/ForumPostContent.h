@@ -2,10 +2,15 @@
 #pragma once
 
 #include "Integrations/Backend/ForumContentVocabulary.h"
+#include "Platform/Json/JsonValue.h"
 
 #include <QString>
 #include <QUrl>
 #include <optional>
+
+namespace Platform {
+class JsonDecoder;
+} // namespace Platform
 
 namespace ForumPostContent {
 

@@ -1,5 +1,8 @@
 #include "Integrations/Backend/ForumPostCounters.h"
 
+#include "Platform/Json/JsonDecoder.h"
+#include "Platform/Json/JsonValue.h"
+
 ForumPostCounters ForumPostCounters::decode(const Platform::JsonDecoder& decoder)
 {
     ForumPostCounters counters;

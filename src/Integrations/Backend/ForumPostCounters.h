@@ -3,6 +3,11 @@
 
 #include "Integrations/Backend/ForumReactionSummary.h"
 
+namespace Platform {
+class JsonDecoder;
+class JsonValue;
+} // namespace Platform
+
 struct ForumPostCounters {
     qint64 commentCount = 0;
     ForumReactionSummary reactions;

@@ -7,6 +7,10 @@
 
 #include <vector>
 
+namespace Platform {
+class JsonDecoder;
+} // namespace Platform
+
 struct ForumPostDetail {
     ForumPost post;
     std::vector<ForumComment> comments;

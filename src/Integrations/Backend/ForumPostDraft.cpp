@@ -1,5 +1,8 @@
 #include "Integrations/Backend/ForumPostDraft.h"
 
+#include "Platform/Json/JsonDecoder.h"
+#include "Platform/Json/JsonValue.h"
+
 ForumPostDraft ForumPostDraft::decode(const Platform::JsonDecoder& decoder)
 {
     ForumPostDraft draft;

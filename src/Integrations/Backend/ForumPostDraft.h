@@ -8,6 +8,11 @@
 
 #include <QUuid>
 
+namespace Platform {
+class JsonDecoder;
+class JsonValue;
+} // namespace Platform
+
 struct ForumPostDraft : ForumPostContent::Fields {
     QUuid idempotencyKey = QUuid::createUuid();
 

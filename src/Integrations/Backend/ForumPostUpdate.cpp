@@ -1,5 +1,8 @@
 #include "Integrations/Backend/ForumPostUpdate.h"
 
+#include "Platform/Json/JsonDecoder.h"
+#include "Platform/Json/JsonValue.h"
+
 ForumPostUpdate ForumPostUpdate::decode(const Platform::JsonDecoder& decoder)
 {
     return {ForumPostContent::decode(decoder), decoder.member(u"expectedVersion").integer()};

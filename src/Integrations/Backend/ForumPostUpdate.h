@@ -4,6 +4,11 @@
 
 #include "Integrations/Backend/ForumPostContent.h"
 
+namespace Platform {
+class JsonDecoder;
+class JsonValue;
+} // namespace Platform
+
 struct ForumPostUpdate : ForumPostContent::Fields {
     qint64 expectedVersion = 0;
 

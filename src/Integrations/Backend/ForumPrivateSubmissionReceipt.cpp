@@ -1,6 +1,7 @@
 #include "Integrations/Backend/ForumPrivateSubmissionReceipt.h"
 
 #include "Integrations/Backend/WireCoding.h"
+#include "Integrations/Backend/WireEnum.h"
 
 ForumPrivateSubmissionReceipt
 ForumPrivateSubmissionReceipt::decode(const Platform::JsonDecoder& decoder)

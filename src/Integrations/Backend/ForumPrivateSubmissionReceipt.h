@@ -6,6 +6,11 @@
 
 #include <QUuid>
 
+namespace Platform {
+class JsonDecoder;
+class JsonValue;
+} // namespace Platform
+
 struct ForumPrivateSubmissionReceipt {
     QUuid id;
     ForumCategory category = ForumCategory::bug;

@@ -1,6 +1,7 @@
 #include "Integrations/Backend/ForumProfile.h"
 
 #include "Integrations/Backend/WireCoding.h"
+#include "Integrations/Backend/WireEnum.h"
 
 ForumProfile ForumProfile::decode(const Platform::JsonDecoder& decoder)
 {

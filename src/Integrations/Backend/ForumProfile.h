@@ -9,6 +9,11 @@
 #include <QUuid>
 #include <optional>
 
+namespace Platform {
+class JsonDecoder;
+class JsonValue;
+} // namespace Platform
+
 struct ForumProfile {
     QUuid id;
     QString displayName;

@@ -1,6 +1,7 @@
 #include "Integrations/Backend/ForumPublicAuthor.h"
 
 #include "Integrations/Backend/WireCoding.h"
+#include "Integrations/Backend/WireEnum.h"
 
 ForumPublicAuthor ForumPublicAuthor::decode(const Platform::JsonDecoder& decoder)
 {

@@ -8,6 +8,11 @@
 #include <QUuid>
 #include <optional>
 
+namespace Platform {
+class JsonDecoder;
+class JsonValue;
+} // namespace Platform
+
 struct ForumPublicAuthor {
     QUuid id;
     QString displayName;

@@ -1,5 +1,7 @@
 #include "Integrations/Backend/ForumReactionSummary.h"
 
+#include "Integrations/Backend/WireEnum.h"
+
 ForumReactionSummary ForumReactionSummary::decode(const Platform::JsonDecoder& decoder)
 {
     ForumReactionSummary summary;

@@ -6,6 +6,11 @@
 
 #include <set>
 
+namespace Platform {
+class JsonDecoder;
+class JsonValue;
+} // namespace Platform
+
 struct ForumReactionSummary {
     qint64 supportCount = 0;
     qint64 usefulCount = 0;

@@ -1,6 +1,7 @@
 #include "Integrations/Backend/ForumReport.h"
 
 #include "Integrations/Backend/WireCoding.h"
+#include "Integrations/Backend/WireEnum.h"
 
 ForumReport ForumReport::decode(const Platform::JsonDecoder& decoder)
 {

@@ -7,6 +7,11 @@
 #include <QString>
 #include <optional>
 
+namespace Platform {
+class JsonDecoder;
+class JsonValue;
+} // namespace Platform
+
 struct ForumReport {
     QUuid id;
     QUuid reporterID;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Integrations/Backend/ForumModerationVocabulary.h"
+#include "Integrations/Backend/WireEnum.h"
 
 #include <QString>
 #include <QUuid>

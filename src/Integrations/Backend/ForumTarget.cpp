@@ -1,6 +1,7 @@
 #include "Integrations/Backend/ForumTarget.h"
 
 #include "Integrations/Backend/WireCoding.h"
+#include "Integrations/Backend/WireEnum.h"
 
 ForumTarget ForumTarget::decode(const Platform::JsonDecoder& decoder)
 {

@@ -5,6 +5,11 @@
 
 #include <QUuid>
 
+namespace Platform {
+class JsonDecoder;
+class JsonValue;
+} // namespace Platform
+
 struct ForumTarget {
     ForumTargetKind kind = ForumTargetKind::post;
     QUuid id;

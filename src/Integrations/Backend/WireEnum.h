@@ -1,4 +1,4 @@
-// Enumerations on the backend's wire travel as their raw strings (the RawCases beside each
+// Enumerations on the backend's wire travel as their raw strings (the rawCases beside each
 // declaration), matched exactly, with no fallback: a text outside the list fails the record
 // that holds it.
 #pragma once

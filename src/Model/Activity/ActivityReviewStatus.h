@@ -2,20 +2,23 @@
 // corrections and set-review-status rule actions.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
-
 #include <QString>
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class ActivityReviewStatus { pending, needsReview, accepted, rejected };
 
-template <> struct RawCases<ActivityReviewStatus> {
-    static constexpr std::array<RawCase<ActivityReviewStatus>, 4> cases{{
+constexpr std::array<std::pair<ActivityReviewStatus, std::u16string_view>, 4>
+rawCases(ActivityReviewStatus)
+{
+    return {{
         {ActivityReviewStatus::pending, u"pending"},
         {ActivityReviewStatus::needsReview, u"needs_review"},
         {ActivityReviewStatus::accepted, u"accepted"},
         {ActivityReviewStatus::rejected, u"rejected"},
     }};
-};
+}
 
 // The status as screens and rule steps name it.
 QString title(ActivityReviewStatus status);

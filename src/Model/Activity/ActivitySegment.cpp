@@ -1,5 +1,6 @@
 #include "Model/Activity/ActivitySegment.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Common/StableIDSetText.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
@@ -15,6 +16,21 @@ std::optional<QString> uuidText(const std::optional<QUuid>& id)
 }
 
 } // namespace
+
+QString ActivitySegment::defaultAttributionMethodRawValue()
+{
+    return rawValue(AttributionMethod::unassigned);
+}
+
+QString ActivitySegment::defaultReviewStatus()
+{
+    return rawValue(ActivityReviewStatus::pending);
+}
+
+QString ActivitySegment::defaultSourceRawValue()
+{
+    return rawValue(ActivitySegmentSource::auto_);
+}
 
 const Store::EntityDescription& ActivitySegment::entity()
 {

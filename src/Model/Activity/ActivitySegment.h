@@ -19,6 +19,11 @@ class Project;
 
 class ActivitySegment final : public Store::PersistentModel {
 public:
+    // The raw strings the schema gives a new record.
+    static QString defaultAttributionMethodRawValue();
+    static QString defaultReviewStatus();
+    static QString defaultSourceRawValue();
+
     // Every stored value, with the schema's defaults, and the records a new segment is
     // attributed to. Makers of a new segment store its applied rules as JSON text ("[]" for
     // none); the declared default is the empty text.
@@ -33,10 +38,10 @@ public:
         std::optional<QString> domain;
         std::optional<QString> pathSanitized;
         QString idleState = QStringLiteral("active");
-        QString attributionMethodRawValue = rawValue(AttributionMethod::unassigned);
+        QString attributionMethodRawValue = defaultAttributionMethodRawValue();
         double confidence = 0;
-        QString reviewStatus = rawValue(ActivityReviewStatus::pending);
-        QString sourceRawValue = rawValue(ActivitySegmentSource::auto_);
+        QString reviewStatus = defaultReviewStatus();
+        QString sourceRawValue = defaultSourceRawValue();
         std::optional<QString> usageProfileID; // upper-case UUID text
         QString appliedAttributionRuleIDsRawValue;
         std::optional<QString> userGroupingID;

@@ -1,6 +1,12 @@
 #include "Model/Activity/ActivityTrackingEvent.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Platform/Store/EntityBuilder.h"
+
+QString ActivityTrackingEvent::defaultKindRawValue()
+{
+    return rawValue(ActivityTrackingEventKind::heartbeat);
+}
 
 const Store::EntityDescription& ActivityTrackingEvent::entity()
 {

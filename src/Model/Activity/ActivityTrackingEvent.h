@@ -9,9 +9,12 @@
 
 class ActivityTrackingEvent final : public Store::PersistentModel {
 public:
+    // The raw string the schema gives a new record.
+    static QString defaultKindRawValue();
+
     struct Fields {
         QDateTime occurredAt; // the insertion instant when left invalid
-        QString kindRawValue = rawValue(ActivityTrackingEventKind::heartbeat);
+        QString kindRawValue = defaultKindRawValue();
         QString detail;
         QDateTime createdAt = occurredAt;
     };

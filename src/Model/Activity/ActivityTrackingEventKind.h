@@ -2,7 +2,9 @@
 // enumerations, the raw strings are the case names in lower camel case.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class ActivityTrackingEventKind {
     heartbeat,
@@ -14,8 +16,10 @@ enum class ActivityTrackingEventKind {
     crashRecovery
 };
 
-template <> struct RawCases<ActivityTrackingEventKind> {
-    static constexpr std::array<RawCase<ActivityTrackingEventKind>, 7> cases{{
+constexpr std::array<std::pair<ActivityTrackingEventKind, std::u16string_view>, 7>
+rawCases(ActivityTrackingEventKind)
+{
+    return {{
         {ActivityTrackingEventKind::heartbeat, u"heartbeat"},
         {ActivityTrackingEventKind::locked, u"locked"},
         {ActivityTrackingEventKind::unlocked, u"unlocked"},
@@ -24,4 +28,4 @@ template <> struct RawCases<ActivityTrackingEventKind> {
         {ActivityTrackingEventKind::idle, u"idle"},
         {ActivityTrackingEventKind::crashRecovery, u"crashRecovery"},
     }};
-};
+}

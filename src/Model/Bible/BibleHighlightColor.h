@@ -2,16 +2,20 @@
 // drawn and their display names belong to the Bible screens.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class BibleHighlightColor { none, gold, rose, blue, green };
 
-template <> struct RawCases<BibleHighlightColor> {
-    static constexpr std::array<RawCase<BibleHighlightColor>, 5> cases{{
+constexpr std::array<std::pair<BibleHighlightColor, std::u16string_view>, 5>
+rawCases(BibleHighlightColor)
+{
+    return {{
         {BibleHighlightColor::none, u"none"},
         {BibleHighlightColor::gold, u"gold"},
         {BibleHighlightColor::rose, u"rose"},
         {BibleHighlightColor::blue, u"blue"},
         {BibleHighlightColor::green, u"green"},
     }};
-};
+}

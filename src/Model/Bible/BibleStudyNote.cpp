@@ -1,5 +1,6 @@
 #include "Model/Bible/BibleStudyNote.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Platform/Store/EntityBuilder.h"
 
 namespace {
@@ -10,6 +11,11 @@ QString uuidText(const QUuid& id)
 }
 
 } // namespace
+
+QString BibleStudyNote::defaultHighlightRawValue()
+{
+    return rawValue(BibleHighlightColor::none);
+}
 
 const Store::EntityDescription& BibleStudyNote::entity()
 {

@@ -11,11 +11,17 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QUuid>
+#include <array>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 class BibleStudyNote final : public Store::PersistentModel {
 public:
     enum class Author { user, velmo };
+
+    // The raw string the schema gives a new record.
+    static QString defaultHighlightRawValue();
 
     struct Fields {
         QString id = newStableID();   // upper-case UUID text
@@ -23,7 +29,7 @@ public:
         QString body;
         std::optional<QString> velmoAnalysis;
         QString authorRawValue = QStringLiteral("user");
-        QString highlightRawValue = rawValue(BibleHighlightColor::none);
+        QString highlightRawValue = defaultHighlightRawValue();
         QDateTime createdAt; // the insertion instant when left invalid
         QDateTime updatedAt = createdAt;
     };
@@ -67,9 +73,11 @@ private:
     Fields m_f;
 };
 
-template <> struct RawCases<BibleStudyNote::Author> {
-    static constexpr std::array<RawCase<BibleStudyNote::Author>, 2> cases{{
+constexpr std::array<std::pair<BibleStudyNote::Author, std::u16string_view>, 2>
+rawCases(BibleStudyNote::Author)
+{
+    return {{
         {BibleStudyNote::Author::user, u"user"},
         {BibleStudyNote::Author::velmo, u"velmo"},
     }};
-};
+}

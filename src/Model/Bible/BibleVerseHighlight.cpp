@@ -1,6 +1,12 @@
 #include "Model/Bible/BibleVerseHighlight.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Platform/Store/EntityBuilder.h"
+
+QString BibleVerseHighlight::defaultColorRawValue()
+{
+    return rawValue(BibleHighlightColor::none);
+}
 
 const Store::EntityDescription& BibleVerseHighlight::entity()
 {

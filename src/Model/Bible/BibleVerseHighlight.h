@@ -9,9 +9,12 @@
 
 class BibleVerseHighlight final : public Store::PersistentModel {
 public:
+    // The raw string the schema gives a new record.
+    static QString defaultColorRawValue();
+
     struct Fields {
         QString referenceID;
-        QString colorRawValue = rawValue(BibleHighlightColor::none);
+        QString colorRawValue = defaultColorRawValue();
         QDateTime updatedAt; // the insertion instant when left invalid
     };
 

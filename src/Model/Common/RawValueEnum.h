@@ -1,6 +1,12 @@
-// Enumerations stored as their raw strings. Each one lists its cases once, in a RawCases
-// specialisation next to its declaration; these helpers read that list, so the exact stored
-// strings live in one place and no caller compares strings of its own.
+// Enumerations stored as their raw strings. Each one lists its cases once, beside its
+// declaration, in a constexpr `rawCases(E)` that argument lookup finds:
+//
+//     constexpr std::array<std::pair<E, std::u16string_view>, N> rawCases(E)
+//
+// in the order of its allCases. That list needs only the standard library, so the many headers
+// that name an enumeration do not include this one; the sources that convert it do, and these
+// helpers read that list, so the exact stored strings live in one place and no caller compares
+// strings of its own.
 #pragma once
 
 #include <QString>
@@ -9,29 +15,23 @@
 #include <optional>
 #include <type_traits>
 
-template <class E> struct RawCase {
-    E value;
-    QStringView raw;
-};
-
-// Specialised for every stored enumeration with
-// `static constexpr std::array<RawCase<E>, N> cases`, in the order of its allCases.
-template <class E> struct RawCases;
-
 template <class E>
-concept RawValueEnum = std::is_enum_v<E> && requires
+concept RawValueEnum = std::is_enum_v<E> && requires(E value)
 {
-    RawCases<E>::cases;
+    rawCases(value);
 };
+
+// The cases of `E`, made once for the program.
+template <RawValueEnum E> inline constexpr auto rawCaseList = rawCases(E{});
 
 // The raw strings are literals, so the string refers to one instead of copying it, as
 // QStringLiteral does: records and statements take these by the thousand.
 template <RawValueEnum E> QString rawValue(E value)
 {
-    for (const RawCase<E>& c : RawCases<E>::cases) {
-        if (c.value == value)
-            return QString::fromRawData(reinterpret_cast<const QChar*>(c.raw.utf16()),
-                                        c.raw.size());
+    for (const auto& [caseValue, raw] : rawCaseList<E>) {
+        if (caseValue == value)
+            return QString::fromRawData(reinterpret_cast<const QChar*>(raw.data()),
+                                        qsizetype(raw.size()));
     }
     return {};
 }
@@ -39,9 +39,9 @@ template <RawValueEnum E> QString rawValue(E value)
 // The raw string of `value` without a copy, for comparing a stored field with one case.
 template <RawValueEnum E> QStringView rawView(E value)
 {
-    for (const RawCase<E>& c : RawCases<E>::cases) {
-        if (c.value == value)
-            return c.raw;
+    for (const auto& [caseValue, raw] : rawCaseList<E>) {
+        if (caseValue == value)
+            return QStringView(raw.data(), qsizetype(raw.size()));
     }
     return {};
 }
@@ -50,18 +50,18 @@ template <RawValueEnum E> QStringView rawView(E value)
 // none. Readers of stored fields supply their own fallback.
 template <RawValueEnum E> std::optional<E> fromRaw(QStringView raw)
 {
-    for (const RawCase<E>& c : RawCases<E>::cases) {
-        if (c.raw == raw)
-            return c.value;
+    for (const auto& [caseValue, text] : rawCaseList<E>) {
+        if (QStringView(text.data(), qsizetype(text.size())) == raw)
+            return caseValue;
     }
     return std::nullopt;
 }
 
 template <RawValueEnum E> constexpr auto allCases()
 {
-    constexpr auto& cases = RawCases<E>::cases;
+    constexpr auto& cases = rawCaseList<E>;
     std::array<E, cases.size()> values{};
     for (std::size_t i = 0; i < cases.size(); ++i)
-        values[i] = cases[i].value;
+        values[i] = cases[i].first;
     return values;
 }

@@ -1,5 +1,6 @@
 #include "Model/DateRanges/AppDateRange.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/DateRanges/CalendarDays.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Json/JsonDecoder.h"

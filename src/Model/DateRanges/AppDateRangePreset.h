@@ -2,7 +2,10 @@
 // their raw texts, which equal the case names.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <QString>
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class AppDateRangePreset {
     today,
@@ -14,8 +17,10 @@ enum class AppDateRangePreset {
     lastMonth
 };
 
-template <> struct RawCases<AppDateRangePreset> {
-    static constexpr std::array<RawCase<AppDateRangePreset>, 7> cases{{
+constexpr std::array<std::pair<AppDateRangePreset, std::u16string_view>, 7>
+rawCases(AppDateRangePreset)
+{
+    return {{
         {AppDateRangePreset::today, u"today"},
         {AppDateRangePreset::last24Hours, u"last24Hours"},
         {AppDateRangePreset::last7Days, u"last7Days"},
@@ -24,7 +29,7 @@ template <> struct RawCases<AppDateRangePreset> {
         {AppDateRangePreset::thisMonth, u"thisMonth"},
         {AppDateRangePreset::lastMonth, u"lastMonth"},
     }};
-};
+}
 
 // "Hoje", "Últimas 24 horas", ... as the picker lists them.
 QString title(AppDateRangePreset preset);

@@ -1,5 +1,6 @@
 #include "Model/Demo/DemoActivitySegments.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Common/StableIDSetText.h"
 #include "Model/Demo/DemoDataFactory.h"
 #include "Platform/Core/Clock.h"

@@ -1,5 +1,6 @@
 #include "Model/Demo/DemoAttribution.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Demo/DemoDataFactory.h"
 #include "Platform/Core/Clock.h"
 

@@ -1,5 +1,6 @@
 #include "Model/Demo/DemoDataBundle.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Platform/Store/ModelContext.h"
 
 IssueTask* DemoDataBundle::primaryTask() const

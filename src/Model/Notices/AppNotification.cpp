@@ -1,6 +1,12 @@
 #include "Model/Notices/AppNotification.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Platform/Store/EntityBuilder.h"
+
+QString AppNotification::defaultSourceRawValue()
+{
+    return rawValue(AppNotificationSource::system);
+}
 
 const Store::EntityDescription& AppNotification::entity()
 {

@@ -10,10 +10,13 @@
 
 class AppNotification final : public Store::PersistentModel {
 public:
+    // The raw string the schema gives a new record.
+    static QString defaultSourceRawValue();
+
     struct Fields {
         QString title;
         QString body;
-        QString sourceRawValue = rawValue(AppNotificationSource::system);
+        QString sourceRawValue = defaultSourceRawValue();
         QDateTime createdAt; // the insertion instant when left invalid
         bool read = false;
     };

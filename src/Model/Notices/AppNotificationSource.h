@@ -2,19 +2,24 @@
 // notices list shows for it.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <QString>
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class AppNotificationSource { velmo, planner, rule, calendar, system };
 
-template <> struct RawCases<AppNotificationSource> {
-    static constexpr std::array<RawCase<AppNotificationSource>, 5> cases{{
+constexpr std::array<std::pair<AppNotificationSource, std::u16string_view>, 5>
+rawCases(AppNotificationSource)
+{
+    return {{
         {AppNotificationSource::velmo, u"velmo"},
         {AppNotificationSource::planner, u"planner"},
         {AppNotificationSource::rule, u"rule"},
         {AppNotificationSource::calendar, u"calendar"},
         {AppNotificationSource::system, u"system"},
     }};
-};
+}
 
 QString title(AppNotificationSource source);
 // The symbol name of the source's icon.

@@ -1,9 +1,15 @@
 #include "Model/Projects/Project.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Rules/RuleAction.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/EntityBuilder.h"
+
+QString Project::defaultRepositoryInheritanceRawValue()
+{
+    return rawValue(ProjectRepositoryInheritance::inheritFromAncestors);
+}
 
 const Store::EntityDescription& Project::entity()
 {

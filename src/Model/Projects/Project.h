@@ -15,6 +15,9 @@ class RuleAction;
 
 class Project final : public Store::PersistentModel {
 public:
+    // The raw string of a new project's repository inheritance.
+    static QString defaultRepositoryInheritanceRawValue();
+
     struct Fields {
         QString stableID = newStableID();
         QString name;
@@ -22,8 +25,7 @@ public:
         QString colorName = QStringLiteral("blue");
         bool isPinned = false;
         qint64 sortOrder = 0;
-        QString repositoryInheritanceRawValue =
-            rawValue(ProjectRepositoryInheritance::inheritFromAncestors);
+        QString repositoryInheritanceRawValue = defaultRepositoryInheritanceRawValue();
         QString repositoryURL;
         Project* parent = nullptr;
         QDateTime createdAt; // the insertion instant when left invalid

@@ -1,13 +1,17 @@
 // Whether a project may use the repositories of its ancestors, stored as its raw string.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class ProjectRepositoryInheritance { inheritFromAncestors, ownOnly };
 
-template <> struct RawCases<ProjectRepositoryInheritance> {
-    static constexpr std::array<RawCase<ProjectRepositoryInheritance>, 2> cases{{
+constexpr std::array<std::pair<ProjectRepositoryInheritance, std::u16string_view>, 2>
+rawCases(ProjectRepositoryInheritance)
+{
+    return {{
         {ProjectRepositoryInheritance::inheritFromAncestors, u"inheritFromAncestors"},
         {ProjectRepositoryInheritance::ownOnly, u"ownOnly"},
     }};
-};
+}

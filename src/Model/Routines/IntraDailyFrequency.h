@@ -2,15 +2,18 @@
 // first start. Stored as its raw string, which is also its id.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
-
 #include <QString>
+#include <array>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 enum class IntraDailyFrequency { once, min15, min30, h1, h2, h3, h4, h5, h6, h8, h12 };
 
-template <> struct RawCases<IntraDailyFrequency> {
-    static constexpr std::array<RawCase<IntraDailyFrequency>, 11> cases{{
+constexpr std::array<std::pair<IntraDailyFrequency, std::u16string_view>, 11>
+rawCases(IntraDailyFrequency)
+{
+    return {{
         {IntraDailyFrequency::once, u"once"},
         {IntraDailyFrequency::min15, u"min15"},
         {IntraDailyFrequency::min30, u"min30"},
@@ -23,7 +26,7 @@ template <> struct RawCases<IntraDailyFrequency> {
         {IntraDailyFrequency::h8, u"h8"},
         {IntraDailyFrequency::h12, u"h12"},
     }};
-};
+}
 
 // The label the editor shows: "1x ao dia", "15 em 15 min", ..., "12 em 12 h".
 QString title(IntraDailyFrequency frequency);

@@ -3,14 +3,18 @@
 // raw string.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class RoutinePendingSource { scheduledNotification, snooze, scheduleException };
 
-template <> struct RawCases<RoutinePendingSource> {
-    static constexpr std::array<RawCase<RoutinePendingSource>, 3> cases{{
+constexpr std::array<std::pair<RoutinePendingSource, std::u16string_view>, 3>
+rawCases(RoutinePendingSource)
+{
+    return {{
         {RoutinePendingSource::scheduledNotification, u"scheduledNotification"},
         {RoutinePendingSource::snooze, u"snooze"},
         {RoutinePendingSource::scheduleException, u"scheduleException"},
     }};
-};
+}

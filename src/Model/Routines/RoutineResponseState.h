@@ -2,14 +2,18 @@
 // its raw string.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class RoutineResponseState { pending, done, ignored };
 
-template <> struct RawCases<RoutineResponseState> {
-    static constexpr std::array<RawCase<RoutineResponseState>, 3> cases{{
+constexpr std::array<std::pair<RoutineResponseState, std::u16string_view>, 3>
+rawCases(RoutineResponseState)
+{
+    return {{
         {RoutineResponseState::pending, u"pending"},
         {RoutineResponseState::done, u"done"},
         {RoutineResponseState::ignored, u"ignored"},
     }};
-};
+}

@@ -1,5 +1,6 @@
 #include "Model/Routines/RoutineStore.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Routines/DamagedRoutineDocument.h"
 #include "Model/Routines/RoutineFieldRules.h"
 #include "Model/Routines/SystemRoutineKind.h"

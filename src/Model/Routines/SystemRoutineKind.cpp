@@ -1,5 +1,6 @@
 #include "Model/Routines/SystemRoutineKind.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Routines/Routine.h"
 #include "Model/Routines/RoutineFieldRules.h"
 #include "Model/Tasks/TaskScheduleDay.h"

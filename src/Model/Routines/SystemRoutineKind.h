@@ -2,9 +2,10 @@
 // the routine carries now and its legacy title the name older data may still hold.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
-
 #include <QString>
+#include <array>
+#include <string_view>
+#include <utility>
 
 struct Routine;
 
@@ -21,8 +22,10 @@ enum class SystemRoutineKind {
     bible
 };
 
-template <> struct RawCases<SystemRoutineKind> {
-    static constexpr std::array<RawCase<SystemRoutineKind>, 10> cases{{
+constexpr std::array<std::pair<SystemRoutineKind, std::u16string_view>, 10>
+rawCases(SystemRoutineKind)
+{
+    return {{
         {SystemRoutineKind::water, u"water"},
         {SystemRoutineKind::lunch, u"lunch"},
         {SystemRoutineKind::dinner, u"dinner"},
@@ -34,7 +37,7 @@ template <> struct RawCases<SystemRoutineKind> {
         {SystemRoutineKind::pray, u"pray"},
         {SystemRoutineKind::bible, u"bible"},
     }};
-};
+}
 
 QString title(SystemRoutineKind kind);
 QString legacyTitle(SystemRoutineKind kind);

@@ -1,6 +1,12 @@
 #include "Model/Routines/WellnessCheckIn.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Platform/Store/EntityBuilder.h"
+
+QString WellnessCheckIn::defaultKindRawValue()
+{
+    return rawValue(WellnessCheckInKind::break_);
+}
 
 const Store::EntityDescription& WellnessCheckIn::entity()
 {

@@ -9,8 +9,11 @@
 
 class WellnessCheckIn final : public Store::PersistentModel {
 public:
+    // The raw string the schema gives a new record.
+    static QString defaultKindRawValue();
+
     struct Fields {
-        QString kindRawValue = rawValue(WellnessCheckInKind::break_);
+        QString kindRawValue = defaultKindRawValue();
         QDateTime happenedAt; // the insertion instant when left invalid
         QString note;
         QDateTime createdAt = happenedAt;

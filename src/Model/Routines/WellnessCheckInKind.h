@@ -2,16 +2,20 @@
 // string.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <array>
+#include <string_view>
+#include <utility>
 
 // `break` is a C++ keyword, hence the trailing underscore of the pause.
 enum class WellnessCheckInKind { break_, hydration, lunch, dinner };
 
-template <> struct RawCases<WellnessCheckInKind> {
-    static constexpr std::array<RawCase<WellnessCheckInKind>, 4> cases{{
+constexpr std::array<std::pair<WellnessCheckInKind, std::u16string_view>, 4>
+rawCases(WellnessCheckInKind)
+{
+    return {{
         {WellnessCheckInKind::break_, u"break"},
         {WellnessCheckInKind::hydration, u"hydration"},
         {WellnessCheckInKind::lunch, u"lunch"},
         {WellnessCheckInKind::dinner, u"dinner"},
     }};
-};
+}

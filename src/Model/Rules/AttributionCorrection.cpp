@@ -1,9 +1,30 @@
 #include "Model/Rules/AttributionCorrection.h"
 
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/EntityBuilder.h"
+
+QString AttributionCorrection::defaultPreviousMethodRawValue()
+{
+    return rawValue(AttributionMethod::unassigned);
+}
+
+QString AttributionCorrection::defaultPreviousReviewStatus()
+{
+    return rawValue(ActivityReviewStatus::pending);
+}
+
+QString AttributionCorrection::defaultNewMethodRawValue()
+{
+    return rawValue(AttributionMethod::unassigned);
+}
+
+QString AttributionCorrection::defaultNewReviewStatus()
+{
+    return rawValue(ActivityReviewStatus::pending);
+}
 
 const Store::EntityDescription& AttributionCorrection::entity()
 {

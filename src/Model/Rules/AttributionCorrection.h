@@ -15,18 +15,24 @@ class Project;
 
 class AttributionCorrection final : public Store::PersistentModel {
 public:
+    // The raw strings the schema gives a new record.
+    static QString defaultPreviousMethodRawValue();
+    static QString defaultPreviousReviewStatus();
+    static QString defaultNewMethodRawValue();
+    static QString defaultNewReviewStatus();
+
     // Every stored value, with the schema's defaults, and the records the correction names.
     struct Fields {
         ActivitySegment* segment = nullptr;
         IssueTask* previousTask = nullptr;
         Project* previousProject = nullptr;
-        QString previousMethodRawValue = rawValue(AttributionMethod::unassigned);
-        QString previousReviewStatus = rawValue(ActivityReviewStatus::pending);
+        QString previousMethodRawValue = defaultPreviousMethodRawValue();
+        QString previousReviewStatus = defaultPreviousReviewStatus();
         double previousConfidence = 0;
         IssueTask* newTask = nullptr;
         Project* newProject = nullptr;
-        QString newMethodRawValue = rawValue(AttributionMethod::unassigned);
-        QString newReviewStatus = rawValue(ActivityReviewStatus::pending);
+        QString newMethodRawValue = defaultNewMethodRawValue();
+        QString newReviewStatus = defaultNewReviewStatus();
         double newConfidence = 0;
         QString reason = QStringLiteral("manual_correction");
         QDateTime createdAt; // the insertion instant when left invalid

@@ -2,7 +2,9 @@
 // raw string.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class AttributionMethod {
     manualTimer,
@@ -14,8 +16,10 @@ enum class AttributionMethod {
     unassigned,
 };
 
-template <> struct RawCases<AttributionMethod> {
-    static constexpr std::array<RawCase<AttributionMethod>, 7> cases{{
+constexpr std::array<std::pair<AttributionMethod, std::u16string_view>, 7>
+rawCases(AttributionMethod)
+{
+    return {{
         {AttributionMethod::manualTimer, u"manual_timer"},
         {AttributionMethod::activeTask, u"active_task"},
         {AttributionMethod::calendarMatch, u"calendar_match"},
@@ -24,4 +28,4 @@ template <> struct RawCases<AttributionMethod> {
         {AttributionMethod::aiInference, u"ai_inference"},
         {AttributionMethod::unassigned, u"unassigned"},
     }};
-};
+}

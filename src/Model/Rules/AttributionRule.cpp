@@ -1,8 +1,14 @@
 #include "Model/Rules/AttributionRule.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleTrigger.h"
 #include "Platform/Store/EntityBuilder.h"
+
+QString AttributionRule::defaultLogicRawValue()
+{
+    return rawValue(RuleLogic::all);
+}
 
 const Store::EntityDescription& AttributionRule::entity()
 {

@@ -16,12 +16,15 @@ class RuleTrigger;
 
 class AttributionRule final : public Store::PersistentModel {
 public:
+    // The raw string the schema gives a new record.
+    static QString defaultLogicRawValue();
+
     // Every scalar value of a new rule; triggers and actions are attached afterwards.
     struct Fields {
         QString stableID = newStableID();
         QString name;
         bool isEnabled = true;
-        QString logicRawValue = rawValue(RuleLogic::all);
+        QString logicRawValue = defaultLogicRawValue();
         qint64 matchCount = 0;
         std::optional<QDateTime> lastAppliedAt;
         qint64 failureCount = 0;

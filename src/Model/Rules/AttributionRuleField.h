@@ -1,9 +1,10 @@
 // What a rule trigger looks at in a tracked segment, stored as its raw string.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
-
 #include <QString>
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class AttributionRuleField {
     appName,
@@ -16,8 +17,10 @@ enum class AttributionRuleField {
     duration,
 };
 
-template <> struct RawCases<AttributionRuleField> {
-    static constexpr std::array<RawCase<AttributionRuleField>, 8> cases{{
+constexpr std::array<std::pair<AttributionRuleField, std::u16string_view>, 8>
+rawCases(AttributionRuleField)
+{
+    return {{
         {AttributionRuleField::appName, u"app_name"},
         {AttributionRuleField::bundleID, u"bundle_id"},
         {AttributionRuleField::windowTitle, u"window_title"},
@@ -27,7 +30,7 @@ template <> struct RawCases<AttributionRuleField> {
         {AttributionRuleField::timeWindow, u"time_window"},
         {AttributionRuleField::duration, u"duration"},
     }};
-};
+}
 
 // The field as rule rows, menus and learned rules' names call it ("Título da janela").
 QString attributionRuleFieldLabel(AttributionRuleField field);

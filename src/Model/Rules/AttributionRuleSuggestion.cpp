@@ -1,5 +1,6 @@
 #include "Model/Rules/AttributionRuleSuggestion.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 

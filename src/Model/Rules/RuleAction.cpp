@@ -1,9 +1,15 @@
 #include "Model/Rules/RuleAction.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/EntityBuilder.h"
+
+QString RuleAction::defaultKindRawValue()
+{
+    return rawValue(RuleActionKind::assign);
+}
 
 const Store::EntityDescription& RuleAction::entity()
 {

@@ -18,8 +18,11 @@ class Project;
 
 class RuleAction final : public Store::PersistentModel {
 public:
+    // The raw string the schema gives a new record.
+    static QString defaultKindRawValue();
+
     struct Fields {
-        QString kindRawValue = rawValue(RuleActionKind::assign);
+        QString kindRawValue = defaultKindRawValue();
         IssueTask* task = nullptr;
         Project* project = nullptr;
         double confidence = 0.95;

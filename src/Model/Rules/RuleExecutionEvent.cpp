@@ -1,8 +1,19 @@
 #include "Model/Rules/RuleExecutionEvent.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Common/StableID.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/EntityBuilder.h"
+
+QString RuleExecutionEvent::defaultStageRawValue()
+{
+    return rawValue(RuleExecutionStage::trigger);
+}
+
+QString RuleExecutionEvent::defaultOutcomeRawValue()
+{
+    return rawValue(RuleExecutionOutcome::information);
+}
 
 const Store::EntityDescription& RuleExecutionEvent::entity()
 {

@@ -13,13 +13,17 @@
 
 class RuleExecutionEvent final : public Store::PersistentModel {
 public:
+    // The raw strings the schema gives a new record.
+    static QString defaultStageRawValue();
+    static QString defaultOutcomeRawValue();
+
     struct Fields {
         QString stableID = newStableID();
         QString executionID;
         QString ruleStableID;
         QDateTime occurredAt; // the insertion instant when left invalid
-        QString stageRawValue = rawValue(RuleExecutionStage::trigger);
-        QString outcomeRawValue = rawValue(RuleExecutionOutcome::information);
+        QString stageRawValue = defaultStageRawValue();
+        QString outcomeRawValue = defaultOutcomeRawValue();
         QString title;
         QString detail;
         QString appName;

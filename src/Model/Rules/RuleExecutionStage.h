@@ -1,14 +1,18 @@
 // Which step of a rule execution an audit event reports, stored as its raw string.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class RuleExecutionStage { trigger, action, result };
 
-template <> struct RawCases<RuleExecutionStage> {
-    static constexpr std::array<RawCase<RuleExecutionStage>, 3> cases{{
+constexpr std::array<std::pair<RuleExecutionStage, std::u16string_view>, 3>
+rawCases(RuleExecutionStage)
+{
+    return {{
         {RuleExecutionStage::trigger, u"trigger"},
         {RuleExecutionStage::action, u"action"},
         {RuleExecutionStage::result, u"result"},
     }};
-};
+}

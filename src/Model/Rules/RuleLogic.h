@@ -2,13 +2,16 @@
 // Stored as its raw string.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class RuleLogic { all, any };
 
-template <> struct RawCases<RuleLogic> {
-    static constexpr std::array<RawCase<RuleLogic>, 2> cases{{
+constexpr std::array<std::pair<RuleLogic, std::u16string_view>, 2> rawCases(RuleLogic)
+{
+    return {{
         {RuleLogic::all, u"all"},
         {RuleLogic::any, u"any"},
     }};
-};
+}

@@ -1,7 +1,18 @@
 #include "Model/Rules/RuleTrigger.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Platform/Store/EntityBuilder.h"
+
+QString RuleTrigger::defaultFieldRawValue()
+{
+    return rawValue(AttributionRuleField::appName);
+}
+
+QString RuleTrigger::defaultOperatorRawValue()
+{
+    return rawValue(MatchOperator::contains);
+}
 
 const Store::EntityDescription& RuleTrigger::entity()
 {

@@ -10,9 +10,13 @@ class AttributionRule;
 
 class RuleTrigger final : public Store::PersistentModel {
 public:
+    // The raw strings the schema gives a new record.
+    static QString defaultFieldRawValue();
+    static QString defaultOperatorRawValue();
+
     struct Fields {
-        QString fieldRawValue = rawValue(AttributionRuleField::appName);
-        QString operatorRawValue = rawValue(MatchOperator::contains);
+        QString fieldRawValue = defaultFieldRawValue();
+        QString operatorRawValue = defaultOperatorRawValue();
         QString value;
         qint64 startHour = 9;
         qint64 endHour = 18;

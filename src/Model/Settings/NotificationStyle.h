@@ -2,18 +2,22 @@
 // keys such as "notif.style.ruleNotify".
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class NotificationStyle { bannerSound, bannerSilent, soundOnly, off };
 
-template <> struct RawCases<NotificationStyle> {
-    static constexpr std::array<RawCase<NotificationStyle>, 4> cases{{
+constexpr std::array<std::pair<NotificationStyle, std::u16string_view>, 4>
+rawCases(NotificationStyle)
+{
+    return {{
         {NotificationStyle::bannerSound, u"bannerSound"},
         {NotificationStyle::bannerSilent, u"bannerSilent"},
         {NotificationStyle::soundOnly, u"soundOnly"},
         {NotificationStyle::off, u"off"},
     }};
-};
+}
 
 inline bool playsSound(NotificationStyle style)
 {

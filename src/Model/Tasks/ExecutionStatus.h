@@ -2,17 +2,21 @@
 // strings carry no accents, the titles shown to the user do.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <QString>
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class ExecutionStatus { todo, doing, blocked, done };
 
-template <> struct RawCases<ExecutionStatus> {
-    static constexpr std::array<RawCase<ExecutionStatus>, 4> cases{{
+constexpr std::array<std::pair<ExecutionStatus, std::u16string_view>, 4> rawCases(ExecutionStatus)
+{
+    return {{
         {ExecutionStatus::todo, u"A fazer"},
         {ExecutionStatus::doing, u"Em progresso"},
         {ExecutionStatus::blocked, u"Bloqueado"},
         {ExecutionStatus::done, u"Concluido"},
     }};
-};
+}
 
 QString title(ExecutionStatus status);

@@ -1,7 +1,28 @@
 #include "Model/Tasks/IssueEventLog.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/EntityBuilder.h"
+
+QString IssueEventLog::defaultKindRawValue()
+{
+    return rawValue(IssueLogKind::note);
+}
+
+QString IssueEventLog::defaultActorRawValue()
+{
+    return rawValue(LogActor::system);
+}
+
+IssueLogKind IssueEventLog::kind() const
+{
+    return fromRaw<IssueLogKind>(m_f.kindRawValue).value_or(IssueLogKind::note);
+}
+
+LogActor IssueEventLog::actor() const
+{
+    return fromRaw<LogActor>(m_f.actorRawValue).value_or(LogActor::system);
+}
 
 const Store::EntityDescription& IssueEventLog::entity()
 {

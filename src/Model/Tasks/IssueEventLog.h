@@ -12,9 +12,13 @@ class IssueTask;
 
 class IssueEventLog final : public Store::PersistentModel {
 public:
+    // The raw strings the schema gives a new record.
+    static QString defaultKindRawValue();
+    static QString defaultActorRawValue();
+
     struct Fields {
-        QString kindRawValue = rawValue(IssueLogKind::note);
-        QString actorRawValue = rawValue(LogActor::system);
+        QString kindRawValue = defaultKindRawValue();
+        QString actorRawValue = defaultActorRawValue();
         QString detail;
         QDateTime occurredAt; // the insertion instant when left invalid
         IssueTask* task = nullptr;
@@ -36,14 +40,8 @@ public:
     IssueTask* task() const;
     void setTask(IssueTask* task);
 
-    IssueLogKind kind() const
-    {
-        return fromRaw<IssueLogKind>(m_f.kindRawValue).value_or(IssueLogKind::note);
-    }
-    LogActor actor() const
-    {
-        return fromRaw<LogActor>(m_f.actorRawValue).value_or(LogActor::system);
-    }
+    IssueLogKind kind() const;
+    LogActor actor() const;
 
 private:
     friend class Store::EntityBuilder<IssueEventLog>;

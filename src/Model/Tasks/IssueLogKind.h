@@ -1,7 +1,9 @@
 // What a task history entry records, stored as its raw string.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class IssueLogKind {
     created,
@@ -12,8 +14,9 @@ enum class IssueLogKind {
     note
 };
 
-template <> struct RawCases<IssueLogKind> {
-    static constexpr std::array<RawCase<IssueLogKind>, 6> cases{{
+constexpr std::array<std::pair<IssueLogKind, std::u16string_view>, 6> rawCases(IssueLogKind)
+{
+    return {{
         {IssueLogKind::created, u"created"},
         {IssueLogKind::statusChanged, u"statusChanged"},
         {IssueLogKind::trackedTime, u"trackedTime"},
@@ -21,4 +24,4 @@ template <> struct RawCases<IssueLogKind> {
         {IssueLogKind::attributionChanged, u"attributionChanged"},
         {IssueLogKind::note, u"note"},
     }};
-};
+}

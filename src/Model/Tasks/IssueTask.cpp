@@ -1,5 +1,6 @@
 #include "Model/Tasks/IssueTask.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Rules/RuleAction.h"
@@ -8,6 +9,21 @@
 #include "Model/Tasks/TaskComment.h"
 #include "Model/Tasks/TaskSchedule.h"
 #include "Platform/Store/EntityBuilder.h"
+
+QString IssueTask::defaultPriorityRawValue()
+{
+    return rawValue(TaskPriority::medium);
+}
+
+QString IssueTask::defaultStatusRawValue()
+{
+    return rawValue(TaskStatus::inbox);
+}
+
+QString IssueTask::defaultExecutionStatusRawValue()
+{
+    return rawValue(ExecutionStatus::todo);
+}
 
 const Store::EntityDescription& IssueTask::entity()
 {

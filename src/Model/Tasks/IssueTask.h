@@ -24,15 +24,20 @@ class TaskSchedule;
 
 class IssueTask final : public Store::PersistentModel {
 public:
+    // The raw strings of a new task's priority, list and execution status.
+    static QString defaultPriorityRawValue();
+    static QString defaultStatusRawValue();
+    static QString defaultExecutionStatusRawValue();
+
     // Every stored value, with the schema's defaults, and the related records a new task
     // starts with.
     struct Fields {
         QString stableID = newStableID();
         QString title;
         QString detail;
-        QString priorityRawValue = rawValue(TaskPriority::medium);
-        QString statusRawValue = rawValue(TaskStatus::inbox);
-        QString executionStatusRawValue = rawValue(ExecutionStatus::todo);
+        QString priorityRawValue = defaultPriorityRawValue();
+        QString statusRawValue = defaultStatusRawValue();
+        QString executionStatusRawValue = defaultExecutionStatusRawValue();
         double boardOrder = 0;
         std::optional<QDateTime> dueAt;
         QString scheduledDayKey;

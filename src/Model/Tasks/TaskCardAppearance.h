@@ -1,26 +1,30 @@
 // How task cards look, as one plain value; the settings record keeps it field by field.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class CardDensity { compact, comfortable };
 
-template <> struct RawCases<CardDensity> {
-    static constexpr std::array<RawCase<CardDensity>, 2> cases{{
+constexpr std::array<std::pair<CardDensity, std::u16string_view>, 2> rawCases(CardDensity)
+{
+    return {{
         {CardDensity::compact, u"compact"},
         {CardDensity::comfortable, u"comfortable"},
     }};
-};
+}
 
 enum class CardColorAccent { none, priority, project };
 
-template <> struct RawCases<CardColorAccent> {
-    static constexpr std::array<RawCase<CardColorAccent>, 3> cases{{
+constexpr std::array<std::pair<CardColorAccent, std::u16string_view>, 3> rawCases(CardColorAccent)
+{
+    return {{
         {CardColorAccent::none, u"none"},
         {CardColorAccent::priority, u"priority"},
         {CardColorAccent::project, u"project"},
     }};
-};
+}
 
 struct TaskCardAppearance {
     CardDensity density = CardDensity::comfortable;

@@ -1,7 +1,18 @@
 #include "Model/Tasks/TaskComment.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/EntityBuilder.h"
+
+QString TaskComment::defaultAuthorRawValue()
+{
+    return rawValue(LogActor::user);
+}
+
+LogActor TaskComment::author() const
+{
+    return fromRaw<LogActor>(m_f.authorRawValue).value_or(LogActor::user);
+}
 
 const Store::EntityDescription& TaskComment::entity()
 {

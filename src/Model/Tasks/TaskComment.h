@@ -10,9 +10,12 @@ class IssueTask;
 
 class TaskComment final : public Store::PersistentModel {
 public:
+    // The raw string the schema gives a new record.
+    static QString defaultAuthorRawValue();
+
     struct Fields {
         QString text;
-        QString authorRawValue = rawValue(LogActor::user);
+        QString authorRawValue = defaultAuthorRawValue();
         QDateTime createdAt; // the insertion instant when left invalid
         IssueTask* task = nullptr;
     };
@@ -31,10 +34,7 @@ public:
     IssueTask* task() const;
     void setTask(IssueTask* task);
 
-    LogActor author() const
-    {
-        return fromRaw<LogActor>(m_f.authorRawValue).value_or(LogActor::user);
-    }
+    LogActor author() const;
 
 private:
     friend class Store::EntityBuilder<TaskComment>;

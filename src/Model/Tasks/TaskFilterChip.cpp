@@ -1,5 +1,6 @@
 #include "Model/Tasks/TaskFilterChip.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"

@@ -2,17 +2,21 @@
 // shown to the user do.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <QString>
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class TaskPriority { low, medium, high, urgent };
 
-template <> struct RawCases<TaskPriority> {
-    static constexpr std::array<RawCase<TaskPriority>, 4> cases{{
+constexpr std::array<std::pair<TaskPriority, std::u16string_view>, 4> rawCases(TaskPriority)
+{
+    return {{
         {TaskPriority::low, u"Baixa"},
         {TaskPriority::medium, u"Media"},
         {TaskPriority::high, u"Alta"},
         {TaskPriority::urgent, u"Urgente"},
     }};
-};
+}
 
 QString title(TaskPriority priority);

@@ -2,15 +2,18 @@
 // sidebar destinations name the lists.
 #pragma once
 
-#include "Model/Common/RawValueEnum.h"
+#include <array>
+#include <string_view>
+#include <utility>
 
 enum class TaskStatus { inbox, today, upcoming, completed };
 
-template <> struct RawCases<TaskStatus> {
-    static constexpr std::array<RawCase<TaskStatus>, 4> cases{{
+constexpr std::array<std::pair<TaskStatus, std::u16string_view>, 4> rawCases(TaskStatus)
+{
+    return {{
         {TaskStatus::inbox, u"Inbox"},
         {TaskStatus::today, u"Hoje"},
         {TaskStatus::upcoming, u"Proximos"},
         {TaskStatus::completed, u"Concluidos"},
     }};
-};
+}

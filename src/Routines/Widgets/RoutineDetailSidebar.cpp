@@ -15,6 +15,7 @@
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Routines/RoutineEditorForm.h"
 #include "Routines/RoutinesPageModel.h"
 #include "Routines/Widgets/RoutineFieldRow.h"

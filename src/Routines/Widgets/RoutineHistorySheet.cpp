@@ -12,6 +12,7 @@
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Common/DateFormatting.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Routines/RoutineHistoryPresentation.h"
 #include "Routines/Widgets/RoutineCorrectionSheet.h"
 #include "Routines/Widgets/RoutineSheetText.h"

@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/ControlOutlineStyle.h"
 #include "DesignSystem/Theme/TextStyle.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Settings/AppSettings.h"
 #include "Platform/Core/Clock.h"
 #include "Settings/CardPreviewSample.h"

@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/ControlOutlineStyle.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Settings/NotificationSettingsModel.h"
 #include "Settings/SettingsPageHost.h"
 #include "Settings/SettingsPageModel.h"

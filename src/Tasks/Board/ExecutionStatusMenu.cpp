@@ -3,6 +3,7 @@
 #include "Commands/TaskCommands.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/IssueTask.h"
 
 ExecutionStatusMenu::ExecutionStatusMenu(ExecutionStatus status, StatusPredicate isStatusEnabled,

@@ -4,6 +4,7 @@
 // wins and the later ones are left off the board.
 #pragma once
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/ExecutionStatus.h"
 
 #include <QHash>

@@ -3,6 +3,7 @@
 #include "Assistant/CoreAITaskParser.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Commands/CaptureTaskCommands.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/TaskPriority.h"
 #include "NLTaskParsing/HeuristicTaskParser.h"

@@ -1,6 +1,7 @@
 #include "Tasks/Detail/TaskAssistantReply.h"
 
 #include "Commands/WriteGate.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Notices/AppNotification.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskComment.h"

@@ -8,6 +8,7 @@
 // saves made anywhere and announces them with `changed`.
 #pragma once
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/ExecutionStatus.h"
 #include "Model/Tasks/LogActor.h"
 #include "Model/Tasks/TaskPriority.h"

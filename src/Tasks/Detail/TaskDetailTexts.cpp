@@ -1,5 +1,7 @@
 #include "Tasks/Detail/TaskDetailTexts.h"
 
+#include "Model/Common/RawValueEnum.h"
+
 namespace TaskDetailTexts {
 
 SaveIndicator saveIndicator(TaskDetailSaveState::Phase phase, bool hasInvalidDateDraft)

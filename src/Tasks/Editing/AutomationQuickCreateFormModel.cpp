@@ -1,5 +1,7 @@
 #include "Tasks/Editing/AutomationQuickCreateFormModel.h"
 
+#include "Model/Common/RawValueEnum.h"
+
 QList<AttributionRuleField> AutomationQuickCreateFormModel::textFields()
 {
     return {AttributionRuleField::appName,     AttributionRuleField::bundleID,

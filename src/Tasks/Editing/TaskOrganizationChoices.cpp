@@ -3,6 +3,7 @@
 #include "Commands/ProjectStructureCommands.h"
 #include "DesignSystem/Rules/PriorityLevel.h"
 #include "DesignSystem/Tokens/ProjectPalette.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Projects/ProjectRepositoryDisplayName.h"

@@ -1,5 +1,6 @@
 #include "Tasks/List/TaskListScreenModel.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Defaults/UserDefaults.h"
 

@@ -3,6 +3,7 @@
 #include "Commands/TaskScheduleCommands.h"
 #include "Commands/WriteGate.h"
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Notices/AppNotification.h"
 #include "Model/Routines/Routine.h"
 #include "Model/Routines/RoutineResponseStore.h"

@@ -4,6 +4,7 @@
 #include "Commands/ProjectCommands.h"
 #include "Commands/ProjectStructureCommands.h"
 #include "Commands/WriteGate.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Common/StableID.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"

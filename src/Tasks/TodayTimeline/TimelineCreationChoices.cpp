@@ -1,5 +1,6 @@
 #include "Tasks/TodayTimeline/TimelineCreationChoices.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Routines/ExtraDailyFrequency.h"
 #include "Model/Routines/Routine.h"

@@ -2,6 +2,7 @@
 // rolling month from the selected day, which dates each mode shows, the stored mode, and the
 // calendar filter with its names.
 #include "Calendar/Screen/CalendarScreenState.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"

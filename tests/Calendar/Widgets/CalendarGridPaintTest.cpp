@@ -8,6 +8,7 @@
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/StripFill.h"
 #include "DesignSystem/Theme/AppPalette.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/IssueTask.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"

@@ -13,6 +13,7 @@
 #include "Integrations/Backend/ForumReportDraft.h"
 #include "Integrations/Backend/ForumSession.h"
 #include "Integrations/Backend/WireCoding.h"
+#include "Model/Common/RawValueEnum.h"
 
 #include "Platform/Json/JsonWriter.h"
 

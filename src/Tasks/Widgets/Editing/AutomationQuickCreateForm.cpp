@@ -6,6 +6,7 @@
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Fields/AppTaskTextField.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Tasks/Widgets/Editing/EditingWidgetParts.h"
 
 #include <QHBoxLayout>

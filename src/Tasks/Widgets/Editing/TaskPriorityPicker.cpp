@@ -1,5 +1,6 @@
 #include "Tasks/Widgets/Editing/TaskPriorityPicker.h"
 
+#include "Model/Common/RawValueEnum.h"
 #include "Tasks/Editing/TaskOrganizationChoices.h"
 #include "Tasks/Widgets/Editing/EditingWidgetParts.h"
 
