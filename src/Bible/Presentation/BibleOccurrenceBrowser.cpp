@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-namespace Occurrence = BibleOccurrencePresentation;
+namespace OccurrenceTexts = BibleOccurrencePresentation;
 
 BibleOccurrenceBrowser::BibleOccurrenceBrowser(BibleWorkspacePage& page, QObject* parent)
     : QObject(parent), m_page(page)
@@ -32,16 +32,16 @@ void BibleOccurrenceBrowser::closed()
 
 QString BibleOccurrenceBrowser::title() const
 {
-    return Occurrence::title(m_page.model().books(), m_study, m_currentPage);
+    return OccurrenceTexts::title(m_page.model().books(), m_study, m_currentPage);
 }
 
 QList<BibleOccurrenceBrowser::Row> BibleOccurrenceBrowser::rows() const
 {
     switch (m_currentPage.kind) {
     case BibleOccurrencePopoverPage::Kind::books:
-        return Occurrence::bookRows(m_page.model().books(), m_study);
+        return OccurrenceTexts::bookRows(m_page.model().books(), m_study);
     case BibleOccurrencePopoverPage::Kind::chapters:
-        return Occurrence::chapterRows(m_study, m_currentPage.bookID);
+        return OccurrenceTexts::chapterRows(m_study, m_currentPage.bookID);
     case BibleOccurrencePopoverPage::Kind::verses:
         break;
     }
@@ -76,7 +76,7 @@ QList<BibleKit::BibleReference> BibleOccurrenceBrowser::verseReferences() const
 {
     if (m_currentPage.kind != BibleOccurrencePopoverPage::Kind::verses)
         return {};
-    return Occurrence::verseReferences(m_study, m_currentPage.bookID, m_currentPage.chapter);
+    return OccurrenceTexts::verseReferences(m_study, m_currentPage.bookID, m_currentPage.chapter);
 }
 
 void BibleOccurrenceBrowser::loadVerses()
@@ -103,7 +103,7 @@ void BibleOccurrenceBrowser::loadVerses()
                     if (!verses || !found) {
                         const BibleKit::BibleError& error =
                             !verses ? verses.error() : found.error();
-                        self->m_page.setNoteMessage(Occurrence::loadFailedText +
+                        self->m_page.setNoteMessage(OccurrenceTexts::loadFailedText +
                                                     error.description());
                         return;
                     }
@@ -135,7 +135,7 @@ std::optional<QString> BibleOccurrenceBrowser::verseText(const Reference& refere
 
 bool BibleOccurrenceBrowser::isStudiedWord(const BibleKit::OriginalToken& token) const
 {
-    return Occurrence::isStudiedWord(token, m_study.token);
+    return OccurrenceTexts::isStudiedWord(token, m_study.token);
 }
 
 void BibleOccurrenceBrowser::openVerse(const Reference& reference)
@@ -157,7 +157,7 @@ void BibleOccurrenceBrowser::setQuestion(const QString& question)
 
 std::optional<QString> BibleOccurrenceBrowser::sendDisabledReason() const
 {
-    return Occurrence::sendDisabledReason(m_question, m_isAsking);
+    return OccurrenceTexts::sendDisabledReason(m_question, m_isAsking);
 }
 
 void BibleOccurrenceBrowser::ask()
@@ -175,7 +175,7 @@ void BibleOccurrenceBrowser::ask()
     emit changed();
     QPointer<BibleOccurrenceBrowser> self(this);
     model
-        .analyzeOccurrenceContext(Occurrence::composedQuestion(m_study.token, question),
+        .analyzeOccurrenceContext(OccurrenceTexts::composedQuestion(m_study.token, question),
                                   verseReferences())
         .then(this, [self, request, page, question,
                      epoch](const BibleKit::BibleResult<BibleVelmoAnalysis>& answer) {
@@ -184,7 +184,7 @@ void BibleOccurrenceBrowser::ask()
                 return;
             self->m_isAsking = false;
             if (!answer)
-                self->m_page.setNoteMessage(Occurrence::askFailedText +
+                self->m_page.setNoteMessage(OccurrenceTexts::askFailedText +
                                             answer.error().description());
             else if (self->m_currentPage == page && self->m_question.trimmed() == question &&
                      self->m_page.model().bibleStudySkillEpoch() == epoch)
@@ -208,11 +208,11 @@ bool BibleOccurrenceBrowser::saveAnalysis()
     QStringList ids;
     for (const Reference& reference : references)
         ids.append(reference.stableID());
-    if (!notebook->addNote(ids, Occurrence::noteBody(m_analysis->text), m_analysis->text,
+    if (!notebook->addNote(ids, OccurrenceTexts::noteBody(m_analysis->text), m_analysis->text,
                            BibleStudyNote::Author::velmo, BibleHighlightColor::none,
-                           Occurrence::saveFailedText))
+                           OccurrenceTexts::saveFailedText))
         return false;
-    m_page.setNoteMessage(Occurrence::savedText(references.size()));
+    m_page.setNoteMessage(OccurrenceTexts::savedText(references.size()));
     return true;
 }
 
