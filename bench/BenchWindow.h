@@ -13,6 +13,7 @@
 #include "DesignSystem/Theme/AppPalette.h"
 #include "DesignSystem/Theme/BrandFonts.h"
 #include "Integrations/Services/ConnectedServices.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstring>
