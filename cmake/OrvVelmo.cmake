@@ -76,7 +76,7 @@ set(ORV_UNITY_APART_HEADERS
     src/Platform/Async/CancellationToken.h
     src/Model/Common/RawValueEnum.h
     src/Model/Tasks/TaskScheduleDay.h
-    src/DesignSystem/Tokens/ColorScheme.h)
+    src/DesignSystem/Tokens/AdaptiveColor.h)
 set(ORV_UNITY_GROUP_NONE 0)
 if(Python3_Interpreter_FOUND)
     set(ORV_UNITY_GROUPS ${CMAKE_BINARY_DIR}/orv-unity-groups.cmake)
