@@ -6,6 +6,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "TestStore.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace DesignSystem;

@@ -58,6 +58,11 @@ TagTile* TagListView::tile(const QString& tagName) const
     return nullptr;
 }
 
+QMessageBox* TagListView::deletionConfirmation() const
+{
+    return m_confirmation;
+}
+
 void TagListView::askToDelete(TagDefinition* tag)
 {
     m_model.askToDelete(tag);

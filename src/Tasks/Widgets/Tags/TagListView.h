@@ -25,7 +25,7 @@ public:
     TagTile* tile(const QString& tagName) const;
     DesignSystem::CatalogCreationCard* creationCard() const { return m_creation; }
     DesignSystem::AdaptiveGrid* grid() const { return m_grid; }
-    QMessageBox* deletionConfirmation() const { return m_confirmation; }
+    QMessageBox* deletionConfirmation() const;
     // What a tile's "Excluir" does: the confirmation for that tag.
     void askToDelete(TagDefinition* tag);
 
