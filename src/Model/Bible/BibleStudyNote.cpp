@@ -5,7 +5,7 @@
 
 namespace {
 
-QString uuidText(const QUuid& id)
+QString noteIDText(const QUuid& id)
 {
     return id.toString(QUuid::WithoutBraces).toUpper();
 }
@@ -36,7 +36,7 @@ const Store::EntityDescription& BibleStudyNote::entity()
 
 void BibleStudyNote::setId(const QUuid& id)
 {
-    assign(m_f.id, uuidText(id));
+    assign(m_f.id, noteIDText(id));
 }
 
 QStringList BibleStudyNote::referenceIDs() const
