@@ -505,4 +505,68 @@ TEST_F(InboxScreenViewTest, TheAssistantBoardShowsTheDigestsStatesAndOpensASumma
     render(QStringLiteral("unavailable"));
 }
 
+// A chip pressed from the keyboard keeps the keyboard: the chip stays the same button, takes its
+// new state, and Tab still walks the chips in the order they are drawn.
+TEST_F(InboxScreenViewTest, PressingAChipFromTheKeyboardKeepsTheFocusOnItAndTheChipsInOrder)
+{
+    scriptSampleAccounts();
+    makeScreen();
+    ASSERT_TRUE(waitFor([&] { return view->rows()->rowCount() == 5; }));
+    QApplication::setActiveWindow(frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    const auto chips = [&] {
+        QList<DesignSystem::StyledButton*> shown;
+        const QWidget* strip = nullptr;
+        for (const QWidget* widget : view->findChildren<QWidget*>())
+            if (widget->accessibleName() == QStringLiteral("Filtros"))
+                strip = widget;
+        for (int i = 0; i < strip->layout()->count(); ++i)
+            shown.push_back(
+                qobject_cast<DesignSystem::StyledButton*>(strip->layout()->itemAt(i)->widget()));
+        return shown;
+    };
+    const QList<DesignSystem::StyledButton*> before = chips();
+    ASSERT_GE(before.size(), 4);
+    EXPECT_EQ(before[0]->accessibleName(), QStringLiteral("Não lidos 3"));
+    EXPECT_EQ(before[1]->accessibleName(), QStringLiteral("Todos 5"));
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    auto* search = view->findChild<QLineEdit*>();
+    search->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), before[0]);
+
+    press(Qt::Key_Space);
+    EXPECT_TRUE(model->showUnreadOnly());
+    EXPECT_EQ(chips(), before) << "no chip made again";
+    EXPECT_EQ(QApplication::focusWidget(), before[0]);
+    EXPECT_TRUE(before[0]->isChecked());
+
+    // A category chip: it takes the selection from "Todos", and the keyboard stays on it.
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), before[1]);
+    press(Qt::Key_Tab);
+    DesignSystem::StyledButton* category = before[2];
+    ASSERT_EQ(QApplication::focusWidget(), category);
+    press(Qt::Key_Space);
+    EXPECT_EQ(chips(), before);
+    EXPECT_EQ(QApplication::focusWidget(), category);
+    EXPECT_TRUE(category->isChecked());
+    EXPECT_FALSE(before[1]->isChecked());
+    // Pressed again, the selected chip stays selected.
+    press(Qt::Key_Space);
+    EXPECT_TRUE(category->isChecked());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), before[3]);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), before[1]);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), before[0]);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), search);
+    render(QStringLiteral("chips-pressed"));
+}
+
 } // namespace

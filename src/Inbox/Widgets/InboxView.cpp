@@ -1,6 +1,7 @@
 #include "Inbox/Widgets/InboxView.h"
 
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/TintedLabel.h"
@@ -25,23 +26,31 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace DesignSystem;
 
 namespace {
 
+// The chip's values on a button made for it or kept from before.
+void showChip(StyledButton& button, const InboxPageModel::Chip& chip)
+{
+    const QString text = chip.title + ' ' + QString::number(chip.count);
+    button.setSymbol(chip.icon, 12);
+    button.setText(text);
+    button.setAccessibleName(text);
+    button.setSelected(chip.selected);
+    button.setChecked(chip.selected);
+}
+
 StyledButton* chipButton(const InboxPageModel::Chip& chip, QWidget* parent)
 {
     auto* button = new StyledButton(ButtonStyle::brandPill, parent);
-    button->setSymbol(chip.icon, 12);
-    button->setText(chip.title + ' ' + QString::number(chip.count));
     button->setLabelFont(textFont(TextStyle::caption, QFont::DemiBold));
     button->setContentPadding(QMargins(10, 5, 12, 5));
-    button->setSelected(chip.selected);
     button->setCheckable(true);
-    button->setChecked(chip.selected);
     button->setFocusPolicy(Qt::StrongFocus);
-    button->setAccessibleName(chip.title + ' ' + QString::number(chip.count));
+    showChip(*button, chip);
     return button;
 }
 
@@ -232,29 +241,63 @@ void InboxView::showSelection(const std::optional<QString>& messageID)
     m_isRefreshing = wasRefreshing;
 }
 
+// A chip still shown keeps its button, so the keyboard stays on a chip its own press changed;
+// only the chips that come or go are made or deleted.
 void InboxView::refreshChips()
 {
     QList<InboxPageModel::Chip> chips;
     if (m_model.showsFilters())
         chips = QList{m_model.unreadChip()} + m_model.categoryChips();
-    // A keystroke leaves the chips as they are: no buttons made again.
-    if (chips == m_shownChips)
-        return;
-    m_shownChips = chips;
-    while (QLayoutItem* item = m_chips->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    QWidget* strip = m_chips->parentWidget();
+    QList<ShownChip> shown;
+    bool isSameSequence = chips.size() == m_shownChips.size();
     for (qsizetype i = 0; i < chips.size(); ++i) {
-        StyledButton* button = chipButton(chips[i], strip);
-        if (i == 0)
-            connect(button, &QAbstractButton::clicked, this, [this] { m_model.toggleUnreadOnly(); });
-        else
-            connect(button, &QAbstractButton::clicked, this,
-                    [this, category = chips[i].category] { m_model.setSelectedCategory(category); });
-        m_chips->addWidget(button);
+        const bool isUnread = i == 0;
+        const auto kept =
+            std::find_if(m_shownChips.begin(), m_shownChips.end(), [&](const ShownChip& old) {
+                return old.isUnread == isUnread && old.chip.category == chips[i].category;
+            });
+        if (kept == m_shownChips.end()) {
+            shown.push_back({chips[i], isUnread, makeChip(chips[i], isUnread)});
+            isSameSequence = false;
+            continue;
+        }
+        isSameSequence = isSameSequence && kept == m_shownChips.begin();
+        if (kept->chip != chips[i])
+            showChip(*kept->button, chips[i]);
+        // A press toggles the button itself, even when the model keeps the chip as it was.
+        kept->button->setChecked(chips[i].selected);
+        shown.push_back({chips[i], isUnread, kept->button});
+        m_shownChips.erase(kept);
     }
+    for (const ShownChip& gone : std::as_const(m_shownChips))
+        delete gone.button;
+    m_shownChips = shown;
+    if (isSameSequence)
+        return;
+    while (QLayoutItem* item = m_chips->takeAt(0))
+        delete item;
+    QWidget* previous = m_search->clearButton();
+    for (const ShownChip& chip : std::as_const(m_shownChips)) {
+        m_chips->addWidget(chip.button);
+        QWidget::setTabOrder(previous, chip.button);
+        previous = chip.button;
+    }
+}
+
+StyledButton* InboxView::makeChip(const InboxPageModel::Chip& chip, bool isUnread)
+{
+    StyledButton* button = chipButton(chip, m_chips->parentWidget());
+    if (isUnread)
+        connect(button, &QAbstractButton::clicked, this, [this] {
+            m_model.toggleUnreadOnly();
+            refreshChips();
+        });
+    else
+        connect(button, &QAbstractButton::clicked, this, [this, category = chip.category] {
+            m_model.setSelectedCategory(category);
+            refreshChips();
+        });
+    return button;
 }
 
 void InboxView::refreshConfirmation()

@@ -21,6 +21,7 @@ class QStackedWidget;
 namespace DesignSystem {
 class AppActionButton;
 class FlowLayout;
+class StyledButton;
 class AppSearchField;
 class ToastMessage;
 } // namespace DesignSystem
@@ -48,6 +49,7 @@ protected:
 private:
     void refresh();
     void refreshChips();
+    DesignSystem::StyledButton* makeChip(const InboxPageModel::Chip& chip, bool isUnread);
     void refreshConfirmation();
     void openMenu(const QPoint& position);
 
@@ -57,7 +59,12 @@ private:
     QWidget* m_filters;
     DesignSystem::AppSearchField* m_search;
     DesignSystem::FlowLayout* m_chips;
-    QList<InboxPageModel::Chip> m_shownChips; // the unread chip, then the categories'
+    struct ShownChip {
+        InboxPageModel::Chip chip;
+        bool isUnread = false;
+        DesignSystem::StyledButton* button = nullptr;
+    };
+    QList<ShownChip> m_shownChips; // the unread chip, then the categories', in Tab order
     InboxVelmoBoard* m_board;
     QStackedWidget* m_content;
     QListView* m_list;
