@@ -31,12 +31,12 @@ struct PreparedRule {
     QString stableID;
     RuleLogic logic;
     RunTriggers::Set triggers;
+    QList<RuleAction*> actions; // by position
     bool isAssigning;
 };
 
-bool isAssigning(const AttributionRule& rule)
+bool isAssigning(const QList<RuleAction*>& actions)
 {
-    const QList<RuleAction*> actions = rule.actions();
     return std::any_of(actions.cbegin(), actions.cend(), [](const RuleAction* action) {
         return action->kind() == RuleActionKind::assign ||
                action->kind() == RuleActionKind::createTask;
@@ -52,8 +52,10 @@ QList<PreparedRule> prepareEnabled(const QList<AttributionRule*>& rules, RunTrig
         RunTriggers::Set numbers;
         for (const RuleTrigger* trigger : rule->triggers())
             numbers.add(triggers.add(*trigger));
+        QList<RuleAction*> actions = actionsInOrder(*rule);
+        const bool assigns = isAssigning(actions);
         prepared.append({rule, int(prepared.size()), rule->stableID(), rule->logic(),
-                         std::move(numbers), isAssigning(*rule)});
+                         std::move(numbers), std::move(actions), assigns});
     }
     return prepared;
 }
@@ -92,7 +94,7 @@ public:
         m_modelContext.insert(triggerStepRow(execution, matching.matchedTriggers), m_now);
         int step = 1;
         const bool actionsSucceeded = applyActions(
-            rule, segment, m_modelContext, m_now, m_notifications,
+            rule, matching.rule->actions, segment, m_modelContext, m_now, m_notifications,
             [&](const RuleAction& action, bool succeeded, const QString& detail) {
                 m_modelContext.insert(
                     actionStepRow(execution, step, action.kind(), succeeded, detail), m_now);

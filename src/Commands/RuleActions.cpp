@@ -1,6 +1,7 @@
 #include "Commands/RuleActions.h"
 
 #include "Commands/RuleNotificationScheduler.h"
+#include "Model/Activity/ActivityReviewStatus.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Common/DateFormatting.h"
 #include "Model/Common/RawValueEnum.h"
@@ -11,6 +12,7 @@
 #include "Platform/Store/ModelContext.h"
 
 #include <algorithm>
+#include <array>
 
 namespace IssueCommands {
 
@@ -55,13 +57,28 @@ StepOutcome assign(const RuleAction& action, ActivitySegment& segment, const QDa
     return succeeded(QStringLiteral("Atividade atribuída ao destino configurado."));
 }
 
+// One shared text per status: a run writes it for every segment a status rule matched.
+const QString& statusSetDetail(ActivityReviewStatus status)
+{
+    static constexpr auto cases = rawCases(ActivityReviewStatus{});
+    static const std::array<QString, cases.size()> details = [] {
+        std::array<QString, cases.size()> texts;
+        for (size_t i = 0; i < texts.size(); ++i)
+            texts[i] = QStringLiteral("Status definido como ") + title(cases[i].first) + u'.';
+        return texts;
+    }();
+    const auto found = std::find_if(cases.cbegin(), cases.cend(),
+                                    [&](const auto& c) { return c.first == status; });
+    return details[size_t(found - cases.cbegin())];
+}
+
 StepOutcome setReviewStatus(const RuleAction& action, ActivitySegment& segment)
 {
     const std::optional<ActivityReviewStatus> status = action.reviewStatus();
     if (!status)
         return failed(QStringLiteral("Nenhum status de revisão foi configurado."));
     segment.setTypedReviewStatus(*status); // stamped by the store's clock, not the run
-    return succeeded(QStringLiteral("Status definido como ") + title(*status) + u'.');
+    return succeeded(statusSetDetail(*status));
 }
 
 StepOutcome addTag(const RuleAction& action, ActivitySegment& segment, const QDateTime& now)
@@ -195,7 +212,9 @@ bool madeAttribution(const RuleAction& action, const ActivitySegment& segment)
     }
 }
 
-QList<RuleAction*> orderedActions(const AttributionRule& rule)
+} // namespace
+
+QList<RuleAction*> actionsInOrder(const AttributionRule& rule)
 {
     QList<RuleAction*> actions = rule.actions();
     if (actions.size() < 2)
@@ -206,14 +225,20 @@ QList<RuleAction*> orderedActions(const AttributionRule& rule)
     return actions;
 }
 
-} // namespace
-
 bool applyActions(const AttributionRule& rule, ActivitySegment& segment,
                   Store::ModelContext& modelContext, const QDateTime& now,
                   RuleNotificationScheduler& notifications, const RuleStepRecorder& recordStep)
 {
+    return applyActions(rule, actionsInOrder(rule), segment, modelContext, now, notifications,
+                        recordStep);
+}
+
+bool applyActions(const AttributionRule& rule, const QList<RuleAction*>& actionsInOrder,
+                  ActivitySegment& segment, Store::ModelContext& modelContext, const QDateTime& now,
+                  RuleNotificationScheduler& notifications, const RuleStepRecorder& recordStep)
+{
     bool anySucceeded = false;
-    for (const RuleAction* action : orderedActions(rule)) {
+    for (const RuleAction* action : actionsInOrder) {
         const StepOutcome outcome =
             runAction(rule, *action, segment, modelContext, now, notifications);
         anySucceeded = anySucceeded || outcome.succeeded;

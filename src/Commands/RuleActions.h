@@ -22,11 +22,19 @@ namespace IssueCommands {
 using RuleStepRecorder =
     std::function<void(const RuleAction& action, bool succeeded, const QString& detail)>;
 
+// The rule's actions by position, the stored order among equal positions.
+QList<RuleAction*> actionsInOrder(const AttributionRule& rule);
+
 // Runs every action on the segment, by position (the stored order among equal positions), and
 // reports each to `recordStep` after it ran. True when at least one succeeded; false for a
 // rule without actions.
 bool applyActions(const AttributionRule& rule, ActivitySegment& segment,
                   Store::ModelContext& modelContext, const QDateTime& now,
+                  RuleNotificationScheduler& notifications,
+                  const RuleStepRecorder& recordStep = {});
+// The same with the actions already in order, for a run that applies one rule to many segments.
+bool applyActions(const AttributionRule& rule, const QList<RuleAction*>& actionsInOrder,
+                  ActivitySegment& segment, Store::ModelContext& modelContext, const QDateTime& now,
                   RuleNotificationScheduler& notifications,
                   const RuleStepRecorder& recordStep = {});
 

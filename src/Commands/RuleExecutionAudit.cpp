@@ -13,20 +13,23 @@ namespace {
 
 std::unique_ptr<RuleExecutionEvent> stepRow(const RuleExecution& execution, int step,
                                             RuleExecutionStage stage, RuleExecutionOutcome outcome,
-                                            const QString& title, const QString& detail)
+                                            const QString& title, const QString& detail,
+                                            const QString& actionKindRawValue = {})
 {
-    RuleExecutionEvent::Fields fields;
-    fields.executionID = execution.executionID;
-    fields.ruleStableID = execution.rule.stableID();
-    fields.occurredAt = execution.runAt.addMSecs(step);
-    fields.stageRawValue = rawValue(stage);
-    fields.outcomeRawValue = rawValue(outcome);
-    fields.title = title;
-    fields.detail = detail;
-    fields.appName = execution.segment.appName();
-    fields.appBundleID = execution.segment.appBundleId();
-    fields.sortOrder = step;
-    return std::make_unique<RuleExecutionEvent>(std::move(fields));
+    // Made in place: a run writes tens of thousands of these.
+    return std::make_unique<RuleExecutionEvent>(RuleExecutionEvent::Fields{
+        .executionID = execution.executionID,
+        .ruleStableID = execution.rule.stableID(),
+        .occurredAt = execution.runAt.addMSecs(step),
+        .stageRawValue = rawValue(stage),
+        .outcomeRawValue = rawValue(outcome),
+        .title = title,
+        .detail = detail,
+        .appName = execution.segment.appName(),
+        .appBundleID = execution.segment.appBundleId(),
+        .actionKindRawValue = actionKindRawValue,
+        .sortOrder = step,
+    });
 }
 
 RuleExecutionOutcome outcome(bool succeeded)
@@ -64,10 +67,8 @@ std::unique_ptr<RuleExecutionEvent> actionStepRow(const RuleExecution& execution
                                                   RuleActionKind kind, bool succeeded,
                                                   const QString& detail)
 {
-    auto row = stepRow(execution, step, RuleExecutionStage::action, outcome(succeeded), title(kind),
-                       detail);
-    row->setActionKindRawValue(rawValue(kind));
-    return row;
+    return stepRow(execution, step, RuleExecutionStage::action, outcome(succeeded), title(kind),
+                   detail, rawValue(kind));
 }
 
 std::unique_ptr<RuleExecutionEvent> resultStepRow(const RuleExecution& execution, int step,
