@@ -8,6 +8,8 @@
 
 #include "ManualTimers.h"
 #include "PointerEvents.h"
+#include "ScreenRenders.h"
+#include "WindowWait.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
@@ -181,4 +183,36 @@ TEST(AppButtonsTest, ASwitchTogglesFromTheKeyboardAndReadsAsACheckBoxWithItsLabe
     QTest::mouseClick(&toggle, Qt::LeftButton, {}, toggle.rect().center());
     EXPECT_FALSE(toggle.isChecked());
     EXPECT_FALSE(reader->state().checked);
+}
+
+// A button fades to its disabled look only where the fade can be seen: hidden, or shown but not
+// yet painted, it takes the look at once; painted, it starts from the look it had, and a
+// test's picture shows it settled.
+TEST(AppButtonsTest, AButtonMadeDisabledFadesOnlyOnScreen)
+{
+    enum class Where { hidden, shownNotPainted, painted };
+    for (const Where where : {Where::hidden, Where::shownNotPainted, Where::painted}) {
+        SCOPED_TRACE(int(where));
+        QWidget window;
+        auto* button = new AppActionButton(QStringLiteral("Validar e conectar"), std::nullopt,
+                                           AppActionButtonVariant::primary, true,
+                                           ControlSize::regular, std::nullopt, std::nullopt, {},
+                                           &window);
+        button->resize(button->sizeHint());
+        const ButtonLook enabledLook = button->currentLook();
+        if (where != Where::hidden)
+            window.show();
+        if (where == Where::painted) {
+            ASSERT_TRUE(TestSupport::waitForExposed(&window));
+            button->repaint();
+        }
+        button->setAvailability(false, std::nullopt, QStringLiteral("Preencha os campos"));
+        const ButtonLook disabledLook =
+            buttonLook(button->buttonStyle(), button->currentState());
+        ASSERT_FALSE(disabledLook == enabledLook);
+        EXPECT_TRUE(button->currentLook() == (where == Where::painted ? enabledLook
+                                                                      : disabledLook));
+        TestSupport::settledPicture(window);
+        EXPECT_TRUE(button->currentLook() == disabledLook);
+    }
 }

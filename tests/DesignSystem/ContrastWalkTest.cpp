@@ -2,6 +2,7 @@
 #include "WindowWait.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
@@ -106,5 +107,31 @@ TEST(ContrastWalkTest, AStockBevelButtonIsMeasuredRowByRow)
         const TestSupport::ContrastWalk walk = TestSupport::lowContrast(&window);
         EXPECT_EQ(walk.shadedLabels, 1);
         EXPECT_EQ(!walk.findings.isEmpty(), faint) << walk.findings.join('\n').toStdString();
+    }
+}
+
+// Inactive controls are exempt from the contrast minimum: a faint disabled label or button is
+// left out, the same enabled one is found.
+TEST(ContrastWalkTest, OnlyEnabledControlsAreHeldToTheMinimum)
+{
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("QWidget { background:#f6f6f7; }"));
+        auto* layout = new QVBoxLayout(&window);
+        auto* label = new QLabel(QStringLiteral("Revise o campo"));
+        label->setStyleSheet(QStringLiteral("color:#c8c8c8"));
+        auto* button = new QPushButton(QStringLiteral("Validar e conectar"));
+        button->setStyleSheet(QStringLiteral("background:#f6f6f7; color:#c8c8c8; border:none"));
+        button->setMinimumSize(160, 32);
+        layout->addWidget(label);
+        layout->addWidget(button);
+        label->setEnabled(enabled);
+        button->setEnabled(enabled);
+        window.resize(200, 90);
+        window.show();
+        const TestSupport::ContrastWalk walk = TestSupport::lowContrast(&window);
+        EXPECT_EQ(walk.buttons, enabled ? 1 : 0);
+        EXPECT_EQ(walk.findings.size(), enabled ? 2 : 0) << walk.findings.join('\n').toStdString();
     }
 }

@@ -279,6 +279,8 @@ ContrastWalk lowContrast(QWidget* window, const QImage& shot)
     };
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         // A child window (a sheet) is not in this window's picture; it is walked on its own.
+        // A disabled control is left out: WCAG's minimum contrast exempts the text of inactive
+        // components. Every enabled one is measured.
         if (!widget->isVisibleTo(window) || !widget->isEnabled() ||
             widget->window() != window->window())
             continue;

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "ContrastProbe.h"
+#include "DesignSystem/Controls/AnimatedValue.h"
+#include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "PngFile.h"
 
@@ -42,6 +44,25 @@ inline QString screenRenderFile(const QString& name, DesignSystem::ColorScheme s
     return QStringLiteral("%1-%2-%3.png").arg(name, appearanceName(scheme), QString::number(width));
 }
 
+// Every running fade of the controls in `widget` (its sheets too) jumps to its end, so that a
+// picture shows the settled look however long the machine took to get there.
+inline void settleAnimations(QWidget& widget)
+{
+    if (auto* button = qobject_cast<DesignSystem::StyledButton*>(&widget))
+        button->finishAnimations();
+    for (auto* button : widget.findChildren<DesignSystem::StyledButton*>())
+        button->finishAnimations();
+    for (auto* value : widget.findChildren<DesignSystem::AnimatedValue*>())
+        value->finish();
+}
+
+// The widget as it looks once its fades are over.
+inline QImage settledPicture(QWidget& widget)
+{
+    settleAnimations(widget);
+    return widget.grab().toImage();
+}
+
 // Saves `picture` as `file` in the folder.
 inline void saveScreenRender(const QImage& picture, const QString& file)
 {
@@ -58,7 +79,7 @@ inline void saveScreenRender(const QPixmap& picture, const QString& file)
 inline void saveScreenRender(QWidget& widget, const QString& name, DesignSystem::ColorScheme scheme,
                              int width)
 {
-    saveScreenRender(widget.grab(), screenRenderFile(name, scheme, width));
+    saveScreenRender(settledPicture(widget), screenRenderFile(name, scheme, width));
 }
 // The same, named by the widget's own width.
 inline void saveScreenRender(QWidget& widget, const QString& name, DesignSystem::ColorScheme scheme)
@@ -69,7 +90,7 @@ inline void saveScreenRender(QWidget& widget, const QString& name, DesignSystem:
 // Saves the widget as it is now as `file`, and walks that same picture's texts for contrast.
 inline ContrastWalk savedScreenWalk(QWidget& widget, const QString& file)
 {
-    const QImage shot = widget.grab().toImage();
+    const QImage shot = settledPicture(widget);
     saveScreenRender(shot, file);
     return lowContrast(&widget, shot);
 }
@@ -81,7 +102,7 @@ inline void expectReadable(QWidget& widget, const QString& what, const QImage& s
 }
 inline void expectReadable(QWidget& widget, const QString& what)
 {
-    expectReadable(widget, what, widget.grab().toImage());
+    expectReadable(widget, what, settledPicture(widget));
 }
 
 struct ScreenRenderPass {
@@ -117,7 +138,7 @@ inline void renderScreens(QWidget& widget, const QString& name, const ScreenRend
             if (steps.beforeGrab)
                 steps.beforeGrab(pass);
             // The walk reads the very picture that is saved, or that the saved one is made of.
-            const QImage shot = widget.grab().toImage();
+            const QImage shot = settledPicture(widget);
             if (steps.checksContrast)
                 expectReadable(widget, file, shot);
             saveScreenRender(steps.picture ? steps.picture(pass, shot) : shot, file);

@@ -114,7 +114,7 @@ void StyledButton::retarget(int durationMs)
     m_fromLook = m_look;
     m_targetLook = target;
     m_animation->stop();
-    if (durationMs <= 0) {
+    if (durationMs <= 0 || !isOnScreen()) {
         m_look = target;
         update();
         return;
@@ -154,6 +154,14 @@ void StyledButton::changeEvent(QEvent* event)
     if (!isEnabled() && clearsHoverOnDisable(m_style))
         m_isHovering = false;
     retarget(hoverAnimationMs(m_style));
+}
+
+bool StyledButton::event(QEvent* event)
+{
+    // A subclass may paint on its own; the event comes here either way.
+    if (event->type() == QEvent::Paint && isVisible())
+        m_wasPaintedShown = true;
+    return QAbstractButton::event(event);
 }
 
 bool StyledButton::hitButton(const QPoint& pos) const

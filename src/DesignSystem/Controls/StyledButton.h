@@ -52,6 +52,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
     // The shape's background under the label; the base draws the style's gradient fill.
@@ -65,6 +66,9 @@ protected:
 private:
     void setHovering(bool isHovering);
     void retarget(int durationMs);
+    // Whether a change of look can be seen, and so eases: the button is shown and was painted
+    // since. One made disabled before its first paint takes its look at once.
+    bool isOnScreen() const { return isVisible() && m_wasPaintedShown; }
 
     ButtonStyle m_style;
     bool m_isSelected = false;
@@ -76,6 +80,7 @@ private:
     qreal m_glyphSize = 0;
     bool m_usesBrandPalette = false;
     bool m_drawsFocusRing = true;
+    bool m_wasPaintedShown = false;
     std::optional<AdaptiveColor> m_foreground;
     QMargins m_padding;
     std::optional<QSize> m_fixedContentSize;
