@@ -1,6 +1,13 @@
 #!/usr/bin/env python3
-"""Reads a finished build folder and prints what scripts/build-cost reports."""
+"""Reads a finished build folder and prints what scripts/build-cost reports.
+
+usage: build_cost_report.py ROOT TREE WALL USER SYSTEM
+       build_cost_report.py --tree ROOT TREE [HEADER...]
+The second form reports on a tree already built: the five most included headers of ours, and for
+each HEADER the objects that depend on it and the steps a touch of it makes ninja run."""
+import os
 import pathlib
+import re
 import subprocess
 import sys
 
@@ -66,7 +73,65 @@ def header_reach(root, tree):
     return reach, objects
 
 
+def print_top_headers(root, tree):
+    reach, objects = header_reach(root, tree)
+    print(f"the five most included headers of ours, of {objects} objects:")
+    for header, count in sorted(reach.items(), key=lambda item: -item[1])[:5]:
+        print(f"  {count / objects:4.0%}  {header}")
+    return reach, objects
+
+
+def dry_steps(tree, manifest):
+    output = subprocess.run(["ninja", "-C", str(tree), "-f", manifest.name, "-n"],
+                            capture_output=True, text=True, check=True).stdout
+    return sum(1 for line in output.splitlines() if line.startswith("["))
+
+
+def touched_steps(tree, headers):
+    """(steps of the whole build, {header: steps a touch of it runs}). A dry run of the manifest
+    itself stops at regenerating it (the glob check is never up to date in a dry run), so this
+    runs a copy without that rule; each header gets its time stamp back before the next."""
+    manifest = tree / "build-cost-dry-run.ninja"
+    text = (tree / "build.ninja").read_text()
+    manifest.write_text(re.sub(r"^build build\.ninja:", "build build-cost-dry-run.stamp:", text,
+                               flags=re.M))
+    try:
+        total = len(subprocess.run(["ninja", "-C", str(tree), "-f", manifest.name, "-t",
+                                    "commands", "all"], capture_output=True, text=True,
+                                   check=True).stdout.splitlines())
+        if dry_steps(tree, manifest):
+            sys.exit(f"{tree} is not up to date: build it first")
+        steps = {}
+        for header in headers:
+            stamp = os.stat(header)
+            os.utime(header)
+            try:
+                steps[header] = dry_steps(tree, manifest)
+            finally:
+                os.utime(header, ns=(stamp.st_atime_ns, stamp.st_mtime_ns))
+        return total, steps
+    finally:
+        manifest.unlink()
+
+
+def report_tree(root, tree, headers):
+    reach, objects = print_top_headers(root, tree)
+    if not headers:
+        return
+    total, steps = touched_steps(tree, [root / header for header in headers])
+    print(f"objects that depend on each header, of {objects}, and the steps a touch of it "
+          f"runs, of {total}:")
+    for header in headers:
+        count = reach.get(str((root / header).resolve().relative_to(root)), 0)
+        ran = steps[root / header]
+        print(f"  {count:4d} {count / objects:4.0%}  {ran:4d} {ran / total:4.0%}  {header}")
+
+
 def main():
+    if sys.argv[1] == "--tree":
+        root, tree = pathlib.Path(sys.argv[2]).resolve(), pathlib.Path(sys.argv[3]).resolve()
+        report_tree(root, tree, sys.argv[4:])
+        return
     root, tree = pathlib.Path(sys.argv[1]).resolve(), pathlib.Path(sys.argv[2]).resolve()
     wall, user, system = (float(value) for value in sys.argv[3:6])
     lines = lines_of_code(root)
@@ -89,10 +154,7 @@ def main():
     print(f"step time by part, of {total:.0f} s:")
     for kind, (seconds, count) in sorted(kinds.items(), key=lambda item: -item[1][0]):
         print(f"  {seconds:7.1f} s {seconds / total:4.0%}  {kind} ({count} steps)")
-    reach, objects = header_reach(root, tree)
-    print(f"the five most included headers of ours, of {objects} objects:")
-    for header, count in sorted(reach.items(), key=lambda item: -item[1])[:5]:
-        print(f"  {count / objects:4.0%}  {header}")
+    print_top_headers(root, tree)
 
 
 main()

@@ -4,6 +4,7 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Notifications/UserNotificationCenter.h"
 #include "Routines/ContextualNotificationContentFactory.h"
 

@@ -15,6 +15,8 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
+#include "Platform/Store/LiveQuery.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"

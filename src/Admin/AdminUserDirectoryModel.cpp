@@ -3,6 +3,7 @@
 #include "Admin/AdminUserDirectoryAccessPolicy.h"
 #include "Forum/ForumAwait.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 
 #include <QFuture>
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The selected profile's detail: its developer access, its activity by kind, and the change of
 // its developer access.
 #include "Admin/AdminUserDirectoryModel.h"
+#include "Platform/Core/Result.h"
 
 #include <QFuture>
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "Assistant/AIDayPlanner.h"
 
 #include "Assistant/CoreAIDayPlanner.h"
+#include "Platform/Core/Result.h"
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "Assistant/AILocalDiagnosticsModel.h"
 
 #include "Assistant/AILocalDiagnosticsRuntime.h"
+#include "Platform/Core/Result.h"
 
 #include <QPromise>
 #include <QTimer>

@@ -8,7 +8,6 @@
 #include "Assistant/AILocalAvailability.h"
 #include "Assistant/AILocalDiagnosticsState.h"
 #include "Platform/Async/CancellationSource.h"
-#include "Platform/Core/Result.h"
 
 #include <QFuture>
 #include <QObject>
@@ -20,8 +19,9 @@
 #include <system_error>
 
 namespace Platform {
+template <class T, class E> class Result;
 class LanguageModel;
-}
+} // namespace Platform
 
 namespace Assistant {
 

@@ -1,6 +1,7 @@
 #include "Assistant/AILocalDiagnosticsRuntime.h"
 
 #include "Assistant/AILocalTestFailure.h"
+#include "Platform/Core/Result.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 
 #include <QLocale>

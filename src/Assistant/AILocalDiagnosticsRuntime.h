@@ -5,15 +5,15 @@
 
 #include "Assistant/AILocalAvailability.h"
 #include "Platform/Async/CancellationToken.h"
-#include "Platform/Core/Result.h"
 
 #include <QFuture>
 
 #include <system_error>
 
 namespace Platform {
+template <class T, class E> class Result;
 class LanguageModel;
-}
+} // namespace Platform
 
 namespace Assistant::AILocalDiagnosticsRuntime {
 

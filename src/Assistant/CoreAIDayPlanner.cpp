@@ -3,6 +3,7 @@
 #include "Assistant/AIDayPlanner.h"
 #include "Assistant/CharacterCount.h"
 #include "Assistant/VelmoSkillInstructions.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 

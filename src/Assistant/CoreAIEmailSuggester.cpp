@@ -3,6 +3,7 @@
 #include "Assistant/CharacterCount.h"
 #include "Assistant/VelmoSkillInstructions.h"
 #include "Model/Common/RawValueEnum.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 

@@ -3,6 +3,7 @@
 #include "Assistant/CharacterCount.h"
 #include "Assistant/VelmoSkillInstructions.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 
 #include <memory>

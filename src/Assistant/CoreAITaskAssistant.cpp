@@ -2,6 +2,7 @@
 
 #include "Assistant/CharacterCount.h"
 #include "Assistant/VelmoSkillInstructions.h"
+#include "Platform/Core/Result.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 
 namespace Assistant::CoreAITaskAssistant {

@@ -4,6 +4,7 @@
 #include "Assistant/IcuRegex.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "NLTaskParsing/TextFolding.h"
+#include "Platform/Core/Result.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 
 #include <QStringList>

@@ -1,6 +1,7 @@
 #include "Assistant/EmailAISuggester.h"
 
 #include "Assistant/CoreAIEmailSuggester.h"
+#include "Platform/Core/Result.h"
 
 namespace Assistant::EmailAISuggester {
 

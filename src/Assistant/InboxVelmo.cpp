@@ -1,6 +1,7 @@
 #include "Assistant/InboxVelmo.h"
 
 #include "Assistant/CoreAIInboxVelmo.h"
+#include "Platform/Core/Result.h"
 
 namespace Assistant::InboxVelmo {
 

@@ -1,6 +1,7 @@
 #include "Assistant/TaskAIAssistant.h"
 
 #include "Assistant/CoreAITaskAssistant.h"
+#include "Platform/Core/Result.h"
 
 namespace Assistant::TaskAIAssistant {
 

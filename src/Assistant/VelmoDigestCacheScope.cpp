@@ -1,5 +1,6 @@
 #include "Assistant/VelmoDigestCacheScope.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Json/JsonWriter.h"
 

@@ -1,5 +1,6 @@
 #include "Assistant/VelmoDigestStore.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonParser.h"

@@ -16,7 +16,6 @@
 #include "Platform/Async/CancellationSource.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Deadline.h"
-#include "Platform/Core/Result.h"
 
 #include <QFuture>
 #include <QObject>
@@ -30,8 +29,9 @@
 #include <system_error>
 
 namespace Platform {
+template <class T, class E> class Result;
 class UserDefaults;
-}
+} // namespace Platform
 
 namespace Assistant {
 

@@ -13,6 +13,7 @@
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Rules/AttributionCorrection.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <algorithm>

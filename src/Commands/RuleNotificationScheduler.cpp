@@ -2,6 +2,7 @@
 
 #include "Model/Common/RawValueEnum.h"
 #include "Model/Settings/NotificationStyle.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/UserNotificationCenter.h"
 

@@ -4,6 +4,7 @@
 #include "Model/Common/RawValueEnum.h"
 #include "Model/Common/StableIDSetText.h"
 #include "Model/Rules/AttributionCorrection.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 
 namespace IssueCommands {

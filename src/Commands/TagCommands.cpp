@@ -7,6 +7,7 @@
 #include "Model/Tasks/SavedTaskFilter.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <QTextBoundaryFinder>

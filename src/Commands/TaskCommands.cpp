@@ -9,6 +9,7 @@
 #include "Model/Rules/AttributionCorrection.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskFilter.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <QSet>

@@ -4,13 +4,16 @@
 #pragma once
 
 #include "Integrations/Backend/ForumReply.h"
-#include "Platform/Core/Result.h"
 
 #include <QFuture>
 #include <QObject>
 #include <QPromise>
 #include <QString>
 #include <memory>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace ForumAwait {
 

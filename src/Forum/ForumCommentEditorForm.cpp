@@ -1,6 +1,7 @@
 #include "Forum/ForumCommentEditorForm.h"
 
 #include "Integrations/Backend/ForumContentPolicy.h"
+#include "Platform/Core/Result.h"
 
 ForumTextCounter ForumCommentEditorForm::counter() const
 {

@@ -1,6 +1,7 @@
 #include "Forum/ForumComposerDraft.h"
 
 #include "Integrations/Backend/ForumContentPolicy.h"
+#include "Platform/Core/Result.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "Forum/ForumAwait.h"
 #include "Integrations/Backend/ForumPrivacyPolicy.h"
+#include "Platform/Core/Result.h"
 
 using ForumAwait::Answer;
 using ForumAwait::Completion;

@@ -1,6 +1,7 @@
 // The model's reaction switches and its replacement of posts and comments with what the
 // backend answered.
 #include "Forum/ForumPresentationModel.h"
+#include "Platform/Core/Result.h"
 
 #include "Forum/ForumAwait.h"
 

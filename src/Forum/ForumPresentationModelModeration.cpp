@@ -2,6 +2,7 @@
 // and a moderator's action with the reloads it causes. A refusal of the session empties all of
 // it and lowers the session; the queue and the context each drop replies under an older token.
 #include "Forum/ForumPresentationModel.h"
+#include "Platform/Core/Result.h"
 
 #include "Forum/ForumAwait.h"
 

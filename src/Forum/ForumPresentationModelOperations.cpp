@@ -2,6 +2,7 @@
 // reports, deletions and blocks. Each calls the backend once, brings the feed and the open post
 // in line with the answer, reloads what the change touched and leaves one line of feedback.
 #include "Forum/ForumPresentationModel.h"
+#include "Platform/Core/Result.h"
 
 #include "Forum/ForumAwait.h"
 #include "Platform/Core/Clock.h"

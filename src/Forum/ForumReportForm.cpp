@@ -1,6 +1,7 @@
 #include "Forum/ForumReportForm.h"
 
 #include "Integrations/Backend/ForumContentPolicy.h"
+#include "Platform/Core/Result.h"
 
 ForumTextCounter ForumReportForm::counter() const
 {

@@ -3,6 +3,7 @@
 #include "Inbox/InboxPresentation.h"
 #include "Integrations/Google/GmailClient.h"
 #include "Integrations/Google/SettledFuture.h"
+#include "Platform/Core/Result.h"
 
 EmailDetailModel::EmailDetailModel(InboxMessage message, Services services, QObject* parent)
     : QObject(parent), m_message(std::move(message)), m_services(std::move(services))

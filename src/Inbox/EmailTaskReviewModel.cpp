@@ -4,6 +4,7 @@
 #include "Assistant/VelmoSkillControl.h"
 #include "Inbox/EmailTaskDetail.h"
 #include "Inbox/InboxPresentation.h"
+#include "Platform/Core/Result.h"
 #include "Platform/LanguageModel/LanguageModel.h"
 
 using Assistant::VelmoSkill;

@@ -3,6 +3,7 @@
 #include "Integrations/Google/GmailClient.h"
 #include "Integrations/Google/SettledFuture.h"
 #include "Integrations/Microsoft/OutlookMailClient.h"
+#include "Platform/Core/Result.h"
 
 namespace EmailTriage {
 

@@ -8,15 +8,15 @@
 #include "Integrations/Microsoft/MicrosoftError.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 #include "Integrations/OAuth/ServiceFailure.h"
-#include "Platform/Core/Result.h"
 
 #include <QFuture>
 #include <QUrl>
 #include <optional>
 
 namespace Platform {
+template <class T, class E> class Result;
 class HttpTransport;
-}
+} // namespace Platform
 
 struct MailAccessToken {
     QString accessToken;

@@ -1,6 +1,7 @@
 #include "Inbox/UnsubscribeActionRunner.h"
 
 #include "Integrations/Google/SettledFuture.h"
+#include "Platform/Core/Result.h"
 
 namespace UnsubscribeActionRunner {
 

@@ -2,6 +2,7 @@
 
 #include "Inbox/UnsubscribeRequestFactory.h"
 #include "Integrations/Google/SettledFuture.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpRequest.h"
 #include "Platform/Http/HttpTransport.h"
 #include "Platform/Http/PublicAddress.h"

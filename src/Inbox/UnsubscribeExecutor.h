@@ -7,9 +7,12 @@
 #include "Inbox/UnsubscribeError.h"
 #include "Inbox/UnsubscribeMethod.h"
 #include "Inbox/UnsubscribeNetwork.h"
-#include "Platform/Core/Result.h"
 
 #include <QFuture>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace UnsubscribeExecutor {
 

@@ -2,6 +2,7 @@
 
 #include "Model/Common/RawValueEnum.h"
 #include "Model/Routines/RoutineResponseStore.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Notifications/NotificationResponse.h"
 #include "Platform/Notifications/UserNotificationCenter.h"
 #include "Routines/NotificationActionContract.h"

@@ -1,6 +1,7 @@
 #include "Routines/NotificationDecisionStore.h"
 
 #include "Model/Routines/DamagedRoutineDocument.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonParser.h"
 #include "Platform/Json/JsonValue.h"

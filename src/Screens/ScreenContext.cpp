@@ -1,5 +1,6 @@
 #include "Screens/ScreenContext.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/Store/ReadOnlyConnection.h"
 #include "Platform/Store/SavedChanges.h"

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "Platform/Store/FetchDescriptor.h"
-#include "Platform/Store/LiveQuery.h"
+#include "Platform/Store/ModelContext.h"
 
 #include <QObject>
 #include <memory>
@@ -24,7 +24,7 @@ namespace Platform {
 class Clock;
 }
 namespace Store {
-class ModelContext;
+template <class T> class LiveQuery;
 class ReadOnlyConnection;
 class SavedChanges;
 } // namespace Store

@@ -9,29 +9,48 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/SavedTaskFilter.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Platform/Store/LiveQuery.h"
 
 #include <QSignalBlocker>
 #include <algorithm>
 
+struct WorkspaceQueries::Queries {
+    explicit Queries(Store::ModelContext& modelContext)
+        : tasks(modelContext, WindowQueryOrders::tasks()),
+          dayTasks(modelContext, DayTaskQuery::descriptor(day)),
+          projects(modelContext, WindowQueryOrders::projects()),
+          tagDefinitions(modelContext, WindowQueryOrders::tagDefinitions()),
+          projectRepositories(modelContext, WindowQueryOrders::repositories()),
+          appSettings(modelContext, WindowQueryOrders::appSettings()),
+          appNotifications(modelContext, WindowQueryOrders::appNotifications()),
+          savedTaskFilters(modelContext, WindowQueryOrders::savedTaskFilters())
+    {
+    }
+
+    Store::LiveQuery<IssueTask> tasks;
+    TaskCalendar::Day day; // the day `dayTasks` reads
+    Store::LiveQuery<IssueTask> dayTasks;
+    Store::LiveQuery<Project> projects;
+    Store::LiveQuery<TagDefinition> tagDefinitions;
+    Store::LiveQuery<ProjectRepository> projectRepositories;
+    Store::LiveQuery<AppSettings> appSettings;
+    Store::LiveQuery<AppNotification> appNotifications;
+    Store::LiveQuery<SavedTaskFilter> savedTaskFilters;
+};
+
 WorkspaceQueries::WorkspaceQueries(Store::ModelContext& modelContext, QObject* parent)
     : QObject(parent), m_modelContext(modelContext),
-      m_tasks(modelContext, WindowQueryOrders::tasks()),
-      m_dayTasks(modelContext, DayTaskQuery::descriptor(m_day)),
-      m_projects(modelContext, WindowQueryOrders::projects()),
-      m_tagDefinitions(modelContext, WindowQueryOrders::tagDefinitions()),
-      m_projectRepositories(modelContext, WindowQueryOrders::repositories()),
-      m_appSettings(modelContext, WindowQueryOrders::appSettings()),
-      m_appNotifications(modelContext, WindowQueryOrders::appNotifications()),
-      m_savedTaskFilters(modelContext, WindowQueryOrders::savedTaskFilters())
+      m_queries(std::make_unique<Queries>(modelContext))
 {
     for (Store::LiveQueryBase* query : std::initializer_list<Store::LiveQueryBase*>{
-             &m_projects, &m_tagDefinitions, &m_projectRepositories, &m_appSettings,
-             &m_appNotifications, &m_savedTaskFilters})
+             &m_queries->projects, &m_queries->tagDefinitions, &m_queries->projectRepositories,
+             &m_queries->appSettings, &m_queries->appNotifications, &m_queries->savedTaskFilters})
         connect(query, &Store::LiveQueryBase::changed, this, &WorkspaceQueries::changed);
-    connect(&m_projects, &Store::LiveQueryBase::changed, this, &WorkspaceQueries::projectsChanged);
+    connect(&m_queries->projects, &Store::LiveQueryBase::changed, this,
+            &WorkspaceQueries::projectsChanged);
     // Both task queries learn of a save before it is announced, connected as they were made,
     // so a listener reads neither before it is stale, and hears of the save once.
-    for (Store::LiveQueryBase* query : {&m_tasks, &m_dayTasks})
+    for (Store::LiveQueryBase* query : {&m_queries->tasks, &m_queries->dayTasks})
         connect(query, &Store::LiveQueryBase::changed, this, [this] { m_tasksTouched = true; });
     connect(&modelContext, &Store::ModelContext::savedChanges, this,
             &WorkspaceQueries::tasksTouched);
@@ -50,24 +69,24 @@ WorkspaceQueries::~WorkspaceQueries() = default;
 
 const QList<IssueTask*>& WorkspaceQueries::tasks() const
 {
-    return m_tasks.results();
+    return m_queries->tasks.results();
 }
 const QList<IssueTask*>& WorkspaceQueries::dayTasks(const TaskCalendar::Day& day) const
 {
-    if (!(day == m_day)) {
+    if (!(day == m_queries->day)) {
         // A new day is no change of the store's.
-        const QSignalBlocker quiet(&m_dayTasks);
-        m_day = day;
-        m_dayTasks.setDescriptor(DayTaskQuery::descriptor(day));
+        const QSignalBlocker quiet(&m_queries->dayTasks);
+        m_queries->day = day;
+        m_queries->dayTasks.setDescriptor(DayTaskQuery::descriptor(day));
     }
-    return m_dayTasks.results();
+    return m_queries->dayTasks.results();
 }
 
 IssueTask* WorkspaceQueries::task(const QString& stableID) const
 {
     // Once read, the tasks follow each save with a read of the rows it wrote.
-    if (m_tasks.fetchesRun() > 0) {
-        const QList<IssueTask*>& all = m_tasks.results();
+    if (m_queries->tasks.fetchesRun() > 0) {
+        const QList<IssueTask*>& all = m_queries->tasks.results();
         const auto found = std::find_if(all.cbegin(), all.cend(), [&](const IssueTask* task) {
             return task->stableID() == stableID;
         });
@@ -82,27 +101,27 @@ IssueTask* WorkspaceQueries::task(const QString& stableID) const
 
 const QList<Project*>& WorkspaceQueries::projects() const
 {
-    return m_projects.results();
+    return m_queries->projects.results();
 }
 const QList<TagDefinition*>& WorkspaceQueries::tagDefinitions() const
 {
-    return m_tagDefinitions.results();
+    return m_queries->tagDefinitions.results();
 }
 const QList<ProjectRepository*>& WorkspaceQueries::projectRepositories() const
 {
-    return m_projectRepositories.results();
+    return m_queries->projectRepositories.results();
 }
 const QList<AppSettings*>& WorkspaceQueries::appSettings() const
 {
-    return m_appSettings.results();
+    return m_queries->appSettings.results();
 }
 const QList<AppNotification*>& WorkspaceQueries::appNotifications() const
 {
-    return m_appNotifications.results();
+    return m_queries->appNotifications.results();
 }
 const QList<SavedTaskFilter*>& WorkspaceQueries::savedTaskFilters() const
 {
-    return m_savedTaskFilters.results();
+    return m_queries->savedTaskFilters.results();
 }
 
 AppSettings* WorkspaceQueries::settings() const

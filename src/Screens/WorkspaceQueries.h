@@ -7,9 +7,9 @@
 #pragma once
 
 #include "Model/Tasks/TaskCalendar.h"
-#include "Platform/Store/LiveQuery.h"
 
 #include <QObject>
+#include <memory>
 
 class AppNotification;
 class AppSettings;
@@ -18,6 +18,9 @@ class Project;
 class ProjectRepository;
 class SavedTaskFilter;
 class TagDefinition;
+namespace Store {
+class ModelContext;
+}
 
 class WorkspaceQueries final : public QObject {
     Q_OBJECT
@@ -48,18 +51,14 @@ signals:
     void projectsChanged();
 
 private:
+    // The live queries, defined with the source, so that a reader of this header compiles none
+    // of the store's query templates.
+    struct Queries;
+
     void tasksTouched();
 
     Store::ModelContext& m_modelContext;
-    mutable Store::LiveQuery<IssueTask> m_tasks;
-    mutable TaskCalendar::Day m_day; // the day `m_dayTasks` reads
-    mutable Store::LiveQuery<IssueTask> m_dayTasks;
+    std::unique_ptr<Queries> m_queries;
     // Whether a task query has gone stale since the last save or rollback was announced.
     bool m_tasksTouched = false;
-    mutable Store::LiveQuery<Project> m_projects;
-    mutable Store::LiveQuery<TagDefinition> m_tagDefinitions;
-    mutable Store::LiveQuery<ProjectRepository> m_projectRepositories;
-    mutable Store::LiveQuery<AppSettings> m_appSettings;
-    mutable Store::LiveQuery<AppNotification> m_appNotifications;
-    mutable Store::LiveQuery<SavedTaskFilter> m_savedTaskFilters;
 };

@@ -1,6 +1,7 @@
 #include "Settings/LegalAcceptanceStore.h"
 
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/DurableDataWrite.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Settings/LegalDocumentContent.h"

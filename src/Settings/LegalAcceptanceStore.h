@@ -4,7 +4,6 @@
 // again. Main thread only.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Settings/LegalAcceptanceReceipt.h"
 #include "Settings/LegalDocument.h"
 
@@ -12,6 +11,7 @@
 #include <optional>
 
 namespace Platform {
+template <class T, class E> class Result;
 class Clock;
 class UserDefaults;
 } // namespace Platform

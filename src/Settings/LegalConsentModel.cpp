@@ -1,5 +1,6 @@
 #include "Settings/LegalConsentModel.h"
 
+#include "Platform/Core/Result.h"
 #include "Settings/LegalAcceptanceStore.h"
 
 LegalConsentModel::LegalConsentModel(Platform::UserDefaults& defaults, const Platform::Clock& clock,

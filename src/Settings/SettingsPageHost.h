@@ -5,12 +5,15 @@
 // replanning with its tasks.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Settings/BrowserAutomationRow.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class AppSettings;
 class IssueTask;

@@ -5,6 +5,7 @@
 #include "Model/Account/AccountSessionController.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/DurableDataWrite.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Sharing/SharingCoding.h"

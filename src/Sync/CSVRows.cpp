@@ -1,5 +1,6 @@
 #include "Sync/CSVRows.h"
 
+#include "Platform/Core/Result.h"
 #include "Sync/ImportLimits.h"
 
 namespace LocalDataTransfer {

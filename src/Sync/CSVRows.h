@@ -6,11 +6,14 @@
 // fields are not trimmed.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Sync/CSVParseError.h"
 
 #include <QList>
 #include <QStringList>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace LocalDataTransfer {
 

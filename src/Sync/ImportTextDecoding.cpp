@@ -1,5 +1,7 @@
 #include "Sync/ImportTextDecoding.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QStringDecoder>
 #include <memory>
 #include <optional>

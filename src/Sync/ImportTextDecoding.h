@@ -6,10 +6,12 @@
 // a Portuguese reason that names it, rather than read with its accents garbled.
 #pragma once
 
-#include "Platform/Core/Result.h"
-
 #include <QByteArray>
 #include <QString>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace LocalDataTransfer {
 

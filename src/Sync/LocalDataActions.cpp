@@ -4,6 +4,7 @@
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
 #include "Sync/ImportLimits.h"

@@ -7,7 +7,6 @@
 // stores only after that save, so a failed import leaves them as they were too.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Sync/AutomaticBackup.h"
 #include "Sync/LocalDataDocument.h"
 
@@ -15,6 +14,10 @@
 #include <QString>
 #include <functional>
 #include <optional>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 struct ProcessFlags;
 namespace Platform {

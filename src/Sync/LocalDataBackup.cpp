@@ -1,5 +1,6 @@
 #include "Sync/LocalDataBackup.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Files/OwnerOnlyFile.h"
 #include "Sync/LocalDataJson.h"
 

@@ -5,13 +5,16 @@
 // when; nothing is ever pruned except by removeAllBackups.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Platform/Files/AppPaths.h"
 #include "Sync/LocalDataDocument.h"
 
 #include <QDateTime>
 #include <QString>
 #include <optional>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace LocalDataBackup {
 

@@ -1,5 +1,6 @@
 #include "Sync/LocalDataFiles.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Files/OwnerOnlyFile.h"
 #include "Sync/ImportLimits.h"
 #include "Sync/ImportTextDecoding.h"

@@ -2,10 +2,12 @@
 // shows. An export is written atomically and readable by its owner only.
 #pragma once
 
-#include "Platform/Core/Result.h"
-
 #include <QByteArray>
 #include <QString>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace LocalDataFiles {
 

@@ -1,5 +1,6 @@
 #include "Sync/LocalDataJson.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonDateForm.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonForms.h"

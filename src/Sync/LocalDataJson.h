@@ -5,7 +5,6 @@
 // escapes do not matter when reading, and unknown keys are ignored.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonError.h"
 #include "Sync/LocalDataDocument.h"
 
@@ -13,6 +12,10 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace LocalDataTransfer {
 

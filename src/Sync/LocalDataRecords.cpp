@@ -8,6 +8,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskChecklistItem.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 
 namespace {

@@ -3,10 +3,13 @@
 // these lists.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Platform/Store/StoreError.h"
 
 #include <QList>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class BibleStudyNote;
 class BibleVerseHighlight;

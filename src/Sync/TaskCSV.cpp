@@ -11,6 +11,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskSchedule.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonForms.h"
 #include "Platform/Store/ModelContext.h"
 #include "Sync/CSVRows.h"

@@ -8,13 +8,16 @@
 // import takes off again; the three number columns are written as plain decimals.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Sync/CSVParseError.h"
 #include "Sync/ImportSummary.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class IssueTask;
 class Project;

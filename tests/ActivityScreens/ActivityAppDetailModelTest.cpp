@@ -4,6 +4,7 @@
 #include "ActivityScreensTestSegments.h"
 #include "Commands/SegmentGrouping.h"
 #include "Model/Rules/AttributionRule.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "TestRecords.h"
 

@@ -3,6 +3,7 @@
 #include "ActivityScreens/ActivityWindow.h"
 #include "ActivityScreens/SessionTexts.h"
 #include "ActivityScreensTestSegments.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "TestRecords.h"
 #include "TestScreenContext.h"

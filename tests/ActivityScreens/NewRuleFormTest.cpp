@@ -3,6 +3,7 @@
 #include "ActivityScreensTestHost.h"
 #include "Commands/AttributionRuleCommands.h"
 #include "Model/Rules/AttributionRule.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 #include "TestRecords.h"
 #include "TestStore.h"

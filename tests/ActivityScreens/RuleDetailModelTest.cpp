@@ -5,6 +5,7 @@
 #include "Model/Rules/RuleExecutionEvent.h"
 #include "Model/Rules/RuleTrigger.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "StoreWriteGate.h"
 #include "TestScreenContext.h"
 #include "TestStore.h"

@@ -3,6 +3,7 @@
 #include "ActivityScreensTestSegments.h"
 #include "Commands/SegmentSplitMerge.h"
 #include "Model/Rules/AttributionCorrection.h"
+#include "Platform/Core/Result.h"
 #include "TestRecords.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "Model/Rules/RuleAction.h"
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Result.h"
 #include "TestStore.h"
 #include "TestTime.h"
 

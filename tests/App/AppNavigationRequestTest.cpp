@@ -1,4 +1,5 @@
 #include "App/Navigation/AppNavigationRequest.h"
+#include "Platform/Core/Result.h"
 
 #include <gtest/gtest.h>
 

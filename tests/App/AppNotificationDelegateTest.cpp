@@ -1,5 +1,6 @@
 #include "App/Notices/AppNotificationDelegate.h"
 #include "App/Notices/NotificationActionHandling.h"
+#include "Platform/Core/Result.h"
 
 #include "Platform/Notifications/NotificationResponse.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"

@@ -2,6 +2,7 @@
 #include "App/Notices/NotificationServiceNotice.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Notices/AppNotification.h"
+#include "Platform/Core/Result.h"
 #include "StoreWriteGate.h"
 #include "TestStore.h"
 

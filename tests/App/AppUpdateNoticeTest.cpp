@@ -2,6 +2,7 @@
 #include "App/Upkeep/AppUpdateNotificationSource.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Notices/AppNotification.h"
+#include "Platform/Core/Result.h"
 #include "TestStore.h"
 #include "TestTime.h"
 

@@ -10,6 +10,7 @@
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleTrigger.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "TestStore.h"

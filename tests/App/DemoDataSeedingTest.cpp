@@ -5,6 +5,7 @@
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
+#include "Platform/Core/Result.h"
 #include "TempFolder.h"
 #include "TestStore.h"
 #include "TestTime.h"

@@ -14,6 +14,7 @@
 #include "LocalHttpServer.h"
 #include "ManualTimers.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"

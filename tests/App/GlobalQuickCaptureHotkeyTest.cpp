@@ -1,5 +1,6 @@
 #include "App/Services/GlobalQuickCaptureHotkey.h"
 #include "DisplayTurn.h"
+#include "Platform/Core/Result.h"
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
 

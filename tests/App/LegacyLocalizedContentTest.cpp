@@ -6,6 +6,7 @@
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleTrigger.h"
 #include "Model/Tasks/TaskChecklistItem.h"
+#include "Platform/Core/Result.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestTime.h"

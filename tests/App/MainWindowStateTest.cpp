@@ -7,6 +7,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Result.h"
 #include "Screens/WorkspaceDetailKinds.h"
 #include "TestRecords.h"
 #include "TestStore.h"

@@ -8,6 +8,7 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "NLTaskParsing/ParsedTask.h"
+#include "Platform/Core/Result.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "TestStore.h"
 #include "Timeline/Creation/MeetingSaveLock.h"

@@ -13,6 +13,7 @@
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "PointerEvents.h"
 #include "TestRecords.h"

@@ -1,6 +1,7 @@
 #include "App/Widgets/MenuBarExtra.h"
 #include "App/Widgets/MenuBarLabel.h"
 #include "App/Widgets/MenuBarStatusView.h"
+#include "Platform/Core/Result.h"
 #include "TestStore.h"
 
 #include "App/Navigation/AppNavigator.h"

@@ -5,6 +5,7 @@
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "TestStore.h"
 
 #include <QSignalSpy>

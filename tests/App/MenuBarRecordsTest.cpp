@@ -2,6 +2,7 @@
 #include "Activity/DailyTrackedTime.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Result.h"
 #include "TestStore.h"
 
 #include <QTimeZone>

@@ -12,6 +12,7 @@
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "TestStore.h"

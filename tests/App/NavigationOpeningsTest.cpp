@@ -4,6 +4,7 @@
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Result.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "App/Widgets/Orv_VelmoApp.h"
+#include "Platform/Core/Result.h"
 #include "TempFolder.h"
 #include "TestWait.h"
 

@@ -2,6 +2,7 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Tasks/SavedTaskFilter.h"
+#include "Platform/Core/Result.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 #include "Integrations/Services/ConnectedServices.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"

@@ -7,6 +7,7 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "ScopedEnvironment.h"
 #include "Sync/LocalDataActions.h"

@@ -1,5 +1,6 @@
 #include "App/MainWindow/TimelineMeetingRecovery.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "Platform/Core/Result.h"
 
 #include "TestStore.h"
 #include "TestTime.h"

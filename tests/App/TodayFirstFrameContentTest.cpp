@@ -9,6 +9,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 #include "ScopedEnvironment.h"
 #include "Screens/WorkspaceQueries.h"

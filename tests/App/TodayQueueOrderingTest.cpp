@@ -5,6 +5,7 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskSchedule.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Tasks/Actions/TaskActions.h"
 #include "Tasks/Board/TaskBoardDrop.h"
 #include "TestStore.h"

@@ -4,6 +4,7 @@
 #include "Model/Notices/AppNotification.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Platform/Core/Result.h"
 #include "Tasks/Actions/TagEditorDraft.h"
 #include "TestRecords.h"
 #include "TestStore.h"

@@ -1,5 +1,6 @@
 #include "Assistant/AILocalDiagnosticsModel.h"
 #include "Assistant/AILocalDiagnosticsRuntime.h"
+#include "Platform/Core/Result.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 
 #include "TestWait.h"

@@ -1,5 +1,6 @@
 #include "Assistant/CoreAITaskParser.h"
 #include "Assistant/VelmoSkillControl.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Printers.h"

@@ -5,6 +5,7 @@
 
 #include "Assistant/VelmoSkillContext.h"
 #include "Assistant/VelmoSkillControl.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Printers.h"

@@ -1,5 +1,6 @@
 #include "Assistant/VelmoSkillControl.h"
 #include "ChildProcess.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"

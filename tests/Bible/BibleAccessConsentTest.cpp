@@ -2,6 +2,7 @@
 // exact text that ships, whatever its age, locale or extra keys.
 #include "Bible/Consent/BibleAccessAcceptanceStore.h"
 #include "Bible/Consent/BibleAccessDisclosureContent.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QJsonDocument>

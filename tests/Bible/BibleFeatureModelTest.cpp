@@ -6,6 +6,7 @@
 #include "Assistant/VelmoSkillControl.h"
 #include "Bible/Consent/BibleAccessAcceptanceStore.h"
 #include "BibleKit/Storage/BibleAcademicPackInstaller.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 

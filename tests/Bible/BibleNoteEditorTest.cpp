@@ -4,6 +4,7 @@
 // names, and a failed save that leaves the store and the draft as they were.
 #include "Bible/StudyNotes/BibleNoteEditor.h"
 #include "Model/Common/RawValueEnum.h"
+#include "Platform/Core/Result.h"
 
 #include "Bible/Workspace/BibleWorkspacePage.h"
 

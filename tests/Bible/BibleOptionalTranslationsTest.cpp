@@ -7,6 +7,7 @@
 #include "Bible/Feature/BibleDownloadServer.h"
 #include "Bible/Feature/BibleShippedRuntime.h"
 #include "BibleKit/BundledData/BibleBundledCorpus.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 
 #include "BibleWorkspaceWorld.h"

@@ -6,6 +6,7 @@
 #include "Bible/Assistant/BibleVelmoEvidenceSelectionFormatter.h"
 #include "Bible/Assistant/CoreAIBibleVelmo.h"
 #include "Bible/Consent/BibleAccessAcceptanceStore.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 

@@ -9,6 +9,7 @@
 #include "Bible/StudyNotes/BibleStudyNotebook.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Sync/BibleCloud/BibleCloudSyncController.h"

@@ -1,4 +1,5 @@
 #include "GraphClientFixture.h"
+#include "Platform/Core/Result.h"
 
 #include "Calendar/Microsoft/MicrosoftGraphDates.h"
 #include "Calendar/Microsoft/MicrosoftGraphEventPage.h"

@@ -2,6 +2,7 @@
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Activity/ActivityTrackingEvent.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "TestStore.h"
 #include "TestTime.h"
 

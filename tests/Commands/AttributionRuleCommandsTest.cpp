@@ -6,6 +6,7 @@
 #include "Model/Rules/RuleActionDraft.h"
 #include "Model/Rules/RuleTrigger.h"
 #include "Model/Rules/RuleTriggerDraft.h"
+#include "Platform/Core/Result.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestTime.h"

@@ -5,6 +5,7 @@
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Result.h"
 
 #include <gtest/gtest.h>
 

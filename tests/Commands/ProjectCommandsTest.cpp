@@ -7,6 +7,7 @@
 #include "Model/Rules/RuleAction.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestStore.h"

@@ -3,6 +3,7 @@
 #include "Model/Rules/CreateTaskRulePayload.h"
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleTrigger.h"
+#include "Platform/Core/Result.h"
 #include "TestStore.h"
 #include "TestTime.h"
 

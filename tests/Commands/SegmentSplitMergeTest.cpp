@@ -2,6 +2,7 @@
 #include "AttributionWorkbench.h"
 #include "Model/Rules/AttributionCorrection.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Result.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "Model/Tasks/SavedTaskFilter.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 

@@ -12,6 +12,7 @@
 #include "Model/Tasks/TaskComment.h"
 #include "Model/Tasks/TaskFilter.h"
 #include "Model/Tasks/TaskSchedule.h"
+#include "Platform/Core/Result.h"
 #include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestStore.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Inbox/InboxMailAccess.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 
 #include <QHash>

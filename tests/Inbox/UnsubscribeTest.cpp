@@ -5,6 +5,7 @@
 #include "Inbox/UnsubscribePlan.h"
 #include "Inbox/UnsubscribeRequestFactory.h"
 #include "LocalHttpServer.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "TestWait.h"
 

@@ -2,6 +2,7 @@
 #include "FutureResult.h"
 #include "Integrations/ExternalTasks/ExternalTaskOAuthCallbackValidator.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 
 #include <gtest/gtest.h>
 

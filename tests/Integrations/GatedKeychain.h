@@ -3,6 +3,7 @@
 // when told to.
 #pragma once
 
+#include "Platform/Core/Result.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 
 #include <QSemaphore>

@@ -1,5 +1,6 @@
 #include "Integrations/GitHub/GitHubClient.h"
 #include "LocalHttpServer.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "TestWait.h"
 

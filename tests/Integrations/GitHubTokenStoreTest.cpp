@@ -1,4 +1,5 @@
 #include "Integrations/GitHub/GitHubTokenStore.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 
 #include <gtest/gtest.h>

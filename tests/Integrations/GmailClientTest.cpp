@@ -6,6 +6,7 @@
 #include "Integrations/Google/GmailReply.h"
 #include "Integrations/Mail/GMimeLibrary.h"
 #include "Platform/Async/CancellationSource.h"
+#include "Platform/Core/Result.h"
 
 #include <QJsonArray>
 

@@ -2,6 +2,7 @@
 #include "FutureResult.h"
 #include "LocalHttpServer.h"
 #include "Platform/Async/CancellationSource.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "Integrations/Microsoft/OutlookMessageDecoding.h"
+#include "Platform/Core/Result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "Model/Demo/DemoDataFactory.h"
+#include "Platform/Core/Result.h"
 #include "TempFolder.h"
 #include "TestStore.h"
 #include "TestTime.h"

@@ -5,6 +5,7 @@
 #include "Model/Schema/StoreSchema.h"
 #include "Model/Tasks/TaskSchedule.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 #include "TempFolder.h"
 #include "TestStore.h"

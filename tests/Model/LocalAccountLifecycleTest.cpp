@@ -1,6 +1,7 @@
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Account/AppIdentityMigration.h"
 #include "Platform/Core/NotificationCenter.h"
+#include "Platform/Core/Result.h"
 
 #include <QDateTime>
 #include <QSignalSpy>

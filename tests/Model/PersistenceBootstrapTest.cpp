@@ -2,6 +2,7 @@
 #include "FileContents.h"
 #include "Model/Schema/StoreSchema.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 #include "TempFolder.h"
 

@@ -1,6 +1,7 @@
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Common/RawValueEnum.h"
 #include "Model/Schema/StoreSchema.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "ScopedDefaultLocale.h"

@@ -24,6 +24,7 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "TempFolder.h"

@@ -2,6 +2,7 @@
 // through a real file and for the delete rules between records.
 #pragma once
 
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "TempFolder.h"

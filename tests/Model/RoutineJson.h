@@ -2,6 +2,7 @@
 // suites.
 #pragma once
 
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonParser.h"
 #include "Platform/Json/JsonValue.h"

@@ -1,4 +1,5 @@
 #include "Model/Schema/StoreSchema.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContainer.h"
 
 #include <gtest/gtest.h>

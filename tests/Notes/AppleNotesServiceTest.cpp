@@ -1,4 +1,5 @@
 #include "NotesFixture.h"
+#include "Platform/Core/Result.h"
 #include "TestWait.h"
 
 using namespace NotesTesting;

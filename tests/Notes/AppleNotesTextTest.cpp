@@ -2,6 +2,7 @@
 #include "Notes/Markdown/MarkdownNoteFormat.h"
 #include "Notes/Records/AppleNoteSnapshot.h"
 #include "Notes/Records/AppleNotesWriteReceipt.h"
+#include "Platform/Core/Result.h"
 
 #include <QJsonObject>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "Notes/Markdown/MarkdownNotesStore.h"
 #include "NotesFixture.h"
+#include "Platform/Core/Result.h"
 
 #include <sys/stat.h>
 

@@ -1,5 +1,6 @@
 #include "Notes/Editor/NotesEditorSession.h"
 #include "NotesFixture.h"
+#include "Platform/Core/Result.h"
 #include "TestWait.h"
 
 #include <QJsonDocument>

@@ -1,4 +1,5 @@
 #include "Platform/Core/CheckedNumber.h"
+#include "Platform/Core/Result.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,3 +1,4 @@
+#include "Platform/Core/Result.h"
 #include "Platform/Json/DoubleText.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonForms.h"

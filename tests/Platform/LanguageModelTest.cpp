@@ -1,4 +1,5 @@
 #include "Platform/Async/CancellationSource.h"
+#include "Platform/Core/Result.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"

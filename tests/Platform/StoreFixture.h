@@ -1,6 +1,7 @@
 // Opens test stores on real SQLite files in a temporary folder.
 #pragma once
 
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "StoreTestModels.h"

@@ -1,5 +1,6 @@
 #include "Platform/HotKey/GlobalHotKey.h"
 #include "DisplayTurn.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Desktop/X11WindowActivation.h"
 #include "ScopedEnvironment.h"
 #include "TestWait.h"

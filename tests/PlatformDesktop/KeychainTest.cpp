@@ -1,3 +1,4 @@
+#include "Platform/Core/Result.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/Keychain/SecretServiceKeychain.h"
 

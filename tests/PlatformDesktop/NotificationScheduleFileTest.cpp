@@ -1,5 +1,6 @@
 #include "Platform/Notifications/NotificationScheduleFile.h"
 #include "NotificationTestSupport.h"
+#include "Platform/Core/Result.h"
 
 #include <gtest/gtest.h>
 

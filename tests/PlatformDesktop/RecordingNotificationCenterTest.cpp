@@ -1,5 +1,6 @@
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "NotificationTestSupport.h"
+#include "Platform/Core/Result.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

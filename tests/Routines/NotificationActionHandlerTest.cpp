@@ -1,5 +1,6 @@
 #include "Routines/NotificationActionHandler.h"
 #include "FileContents.h"
+#include "Platform/Core/Result.h"
 #include "SchedulingFixture.h"
 #include "TempFolder.h"
 

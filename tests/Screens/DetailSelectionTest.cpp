@@ -6,6 +6,7 @@
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Platform/Core/Result.h"
 #include "Screens/WorkspaceDetailKinds.h"
 #include "TestStore.h"
 

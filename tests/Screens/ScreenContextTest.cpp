@@ -1,4 +1,5 @@
 #include "Screens/ScreenContext.h"
+#include "Platform/Store/LiveQuery.h"
 
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"

@@ -1,4 +1,5 @@
 #include "Settings/Update/AppUpdateService.h"
+#include "Platform/Core/Result.h"
 
 #include "FileContents.h"
 #include "Integrations/Backend/ForumAPIClient.h"

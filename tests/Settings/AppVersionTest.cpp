@@ -1,4 +1,5 @@
 #include "Settings/Update/AppVersion.h"
+#include "Platform/Core/Result.h"
 #include "Settings/Update/AppReleaseInfo.h"
 #include "Settings/Update/AppUpdateManifestDecoder.h"
 

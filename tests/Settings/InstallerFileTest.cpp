@@ -1,4 +1,5 @@
 #include "Settings/Update/InstallerFile.h"
+#include "Platform/Core/Result.h"
 
 #include "FileContents.h"
 #include "TempFolder.h"

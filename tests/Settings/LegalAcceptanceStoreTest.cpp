@@ -1,4 +1,5 @@
 #include "Settings/LegalAcceptanceStore.h"
+#include "Platform/Core/Result.h"
 
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"

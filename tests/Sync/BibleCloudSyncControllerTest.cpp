@@ -1,7 +1,8 @@
+#include "Sync/BibleCloud/BibleCloudSyncController.h"
 #include "Model/Bible/BibleStudyNote.h"
 #include "Model/Bible/BibleVerseHighlight.h"
 #include "Platform/Core/Clock.h"
-#include "Sync/BibleCloud/BibleCloudSyncController.h"
+#include "Platform/Core/Result.h"
 #include "TestTime.h"
 
 #include <QSignalSpy>

@@ -1,5 +1,6 @@
 #include "Sync/LocalDataBackup.h"
 #include "FileContents.h"
+#include "Platform/Core/Result.h"
 #include "ScopedEnvironment.h"
 #include "Sync/LocalDataJson.h"
 #include "TempFolder.h"

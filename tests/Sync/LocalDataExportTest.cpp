@@ -1,4 +1,5 @@
 #include "Sync/LocalDataExport.h"
+#include "Platform/Core/Result.h"
 
 #include "Model/Bible/BibleStudyNote.h"
 #include "Model/Bible/BibleVerseHighlight.h"

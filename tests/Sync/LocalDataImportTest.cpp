@@ -1,4 +1,3 @@
-#include "Platform/Core/Clock.h"
 #include "Sync/LocalDataImport.h"
 #include "Commands/ProjectStructureCommands.h"
 #include "Model/Bible/BibleStudyNote.h"
@@ -6,6 +5,8 @@
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskChecklistItem.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Sync/LocalDataExport.h"
 #include "SyncTestTimes.h"
 #include "TempFolder.h"

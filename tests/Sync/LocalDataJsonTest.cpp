@@ -1,4 +1,5 @@
 #include "Sync/LocalDataJson.h"
+#include "Platform/Core/Result.h"
 #include "RichDocumentJson.h"
 #include "RichStore.h"
 #include "Sync/LocalDataExport.h"

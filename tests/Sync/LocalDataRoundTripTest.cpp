@@ -1,5 +1,6 @@
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Routines/RoutineStore.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "RichStore.h"
 #include "Sync/LocalDataActions.h"

@@ -1,3 +1,4 @@
+#include "Platform/Core/Result.h"
 #include "Sync/PersonalCloud/FilePersonalCloudAccountMarkerStore.h"
 #include "Sync/PersonalCloud/NoPersonalCloudAccountIdentity.h"
 #include "Sync/PersonalCloud/PersonalCloudAccountIsolation.h"

@@ -4,6 +4,7 @@
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Platform/Core/Result.h"
 #include "Sync/CSVRows.h"
 #include "SyncTestTimes.h"
 #include "TempFolder.h"

@@ -2,6 +2,7 @@
 #include "Assistant/VelmoSkillControl.h"
 #include "Model/Projects/Project.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "TestStore.h"

@@ -3,6 +3,7 @@
 #include "Tasks/Completed/CompletedTasksPageModel.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"

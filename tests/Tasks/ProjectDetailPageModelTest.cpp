@@ -3,6 +3,7 @@
 #include "Model/Projects/ProjectRepositoryInheritance.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Tasks/Projects/SubprojectEditorModel.h"
 #include "TestRecords.h"
 #include "TestStore.h"

@@ -2,6 +2,7 @@
 #include "FakeProjectScreenHost.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Tasks/Projects/ProjectDetailPageModel.h"
 #include "Tasks/Projects/SubprojectEditorModel.h"
 #include "Tasks/Widgets/Projects/GrowingTextEdit.h"

@@ -2,6 +2,7 @@
 #include "FakeProjectScreenHost.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Screens/WorkspaceQueries.h"
 #include "TestRecords.h"
 #include "TestStore.h"

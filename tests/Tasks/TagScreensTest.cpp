@@ -6,6 +6,7 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCardAppearance.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/Tags/TagDetailModel.h"
 #include "Tasks/Tags/TagListPageModel.h"

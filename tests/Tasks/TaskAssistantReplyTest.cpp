@@ -1,6 +1,7 @@
 #include "Tasks/Detail/TaskAssistantReply.h"
 #include "Model/Notices/AppNotification.h"
 #include "Model/Tasks/TaskComment.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "TestRecords.h"
 #include "TestScreenContext.h"

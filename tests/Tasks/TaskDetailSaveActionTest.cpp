@@ -1,5 +1,6 @@
 #include "Tasks/Detail/TaskDetailSaveAction.h"
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "Platform/Core/Result.h"
 #include "TestRecords.h"
 #include "TestScreenContext.h"
 #include "TestStore.h"

@@ -1,5 +1,6 @@
 #include "Tasks/Detail/TaskDetailSaveState.h"
 #include "FakeDebounceClock.h"
+#include "Platform/Core/Result.h"
 
 #include <gtest/gtest.h>
 

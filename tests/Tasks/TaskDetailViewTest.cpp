@@ -8,6 +8,7 @@
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
+#include "Platform/Core/Result.h"
 #include "Tasks/Widgets/Detail/TaskDetailSaveIndicator.h"
 #include "Tasks/Widgets/Detail/TaskDetailSectionContents.h"
 #include "Tasks/Widgets/List/TaskDetailSection.h"

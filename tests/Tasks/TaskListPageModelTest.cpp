@@ -1,4 +1,5 @@
 #include "Tasks/List/TaskListPageModel.h"
+#include "Platform/Core/Result.h"
 
 #include "Commands/WriteGate.h"
 #include "Model/Activity/ActiveTaskSession.h"

@@ -2,6 +2,7 @@
 // fixed texts, and the narration's prompt, bounds and fallbacks, with a scripted model behind the
 // real skill control.
 #include "Assistant/VelmoSkillControl.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Tasks/Upcoming/CoreAIUpcomingOverview.h"

@@ -9,6 +9,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/NotificationCenter.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"

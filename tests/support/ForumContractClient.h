@@ -4,6 +4,7 @@
 
 #include "ContractServer.h"
 #include "Integrations/Backend/ForumAPIClient.h"
+#include "Platform/Core/Result.h"
 
 namespace ForumTesting {
 

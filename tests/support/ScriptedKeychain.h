@@ -2,6 +2,7 @@
 // for the tests of what removes the integrations' sign-ins.
 #pragma once
 
+#include "Platform/Core/Result.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 
 #include <QSet>

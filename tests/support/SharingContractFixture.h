@@ -11,6 +11,7 @@
 #include "Model/Account/AccountSessionController.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "TempFolder.h"

@@ -1,5 +1,6 @@
 #include "StoreWriteGate.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 
 bool StoreWriteGate::permit(Guard)

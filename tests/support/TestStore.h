@@ -42,13 +42,7 @@ public:
     }
 
 private:
-    void open()
-    {
-        auto opened = Store::ModelContainer::open(StoreSchema::current(), m_configuration);
-        EXPECT_TRUE(opened.ok()) << (opened.ok() ? "" : opened.error().message.toStdString());
-        m_container = std::move(opened).value();
-        m_container->mainContext().setAutosaveEnabled(false);
-    }
+    void open();
 
     Store::StoreConfiguration m_configuration;
     std::unique_ptr<Store::ModelContainer> m_container;

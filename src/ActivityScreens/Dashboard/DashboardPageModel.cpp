@@ -5,6 +5,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Store/EntityDescription.h"
 #include "Platform/Store/SavedChanges.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/WorkspaceQueries.h"

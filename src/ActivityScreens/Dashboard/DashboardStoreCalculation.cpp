@@ -1,6 +1,7 @@
 #include "ActivityScreens/Dashboard/DashboardStoreCalculation.h"
 
 #include "ActivityScreens/Dashboard/DashboardStoreSegments.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ReadOnlyConnection.h"
 #include "Screens/ScreenContext.h"
 

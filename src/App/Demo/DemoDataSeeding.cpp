@@ -4,6 +4,7 @@
 #include "Model/Demo/DemoActivitySegments.h"
 #include "Model/Demo/DemoDataFactory.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <algorithm>

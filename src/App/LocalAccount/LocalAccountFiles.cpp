@@ -1,5 +1,7 @@
 #include "App/LocalAccount/LocalAccountFiles.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -4,10 +4,13 @@
 // application's folder. Nothing else in those folders is touched.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Platform/Files/AppPaths.h"
 
 #include <QString>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace LocalAccountFiles {
 

@@ -15,7 +15,6 @@
 #include "Commands/WriteGate.h"
 #include "Model/Tasks/TaskFilter.h"
 #include "Model/Tasks/TaskFilterChip.h"
-#include "Platform/Store/LiveQuery.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"

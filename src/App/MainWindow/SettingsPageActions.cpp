@@ -9,6 +9,7 @@
 #include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
 #include "Commands/WriteGate.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Sync/LocalDataActions.h"
 
 #include <QPointer>

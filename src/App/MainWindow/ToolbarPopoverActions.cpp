@@ -8,6 +8,7 @@
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 #include "Tasks/Actions/TagEditorDraft.h"
 #include "Tasks/Actions/TaskActions.h"

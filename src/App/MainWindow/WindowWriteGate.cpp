@@ -2,6 +2,7 @@
 
 #include "App/MainWindow/MainWindowState.h"
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 

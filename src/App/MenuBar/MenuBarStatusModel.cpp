@@ -15,6 +15,7 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/NotificationCenter.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
 

@@ -1,5 +1,6 @@
 #include "App/Navigation/AppNavigationRequest.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonForms.h"
 #include "Platform/Json/JsonParser.h"

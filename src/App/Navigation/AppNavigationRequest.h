@@ -5,12 +5,15 @@
 #pragma once
 
 #include "App/Navigation/AppNavigationRoute.h"
-#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonError.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QUuid>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 struct AppNavigationRequest {
     QUuid id;

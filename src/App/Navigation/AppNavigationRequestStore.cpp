@@ -1,5 +1,6 @@
 #include "App/Navigation/AppNavigationRequestStore.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 namespace AppNavigationRequestStore {

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "Model/Notices/AppNotificationSource.h"
-#include "Platform/Core/Result.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class AppNotification;
 class WriteGate;

@@ -1,5 +1,6 @@
 #include "App/Services/GlobalQuickCaptureHotkey.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Desktop/WaylandSession.h"
 #include "Platform/HotKey/GlobalHotKey.h"
 #include "Platform/HotKey/PortalGlobalShortcut.h"

@@ -3,6 +3,7 @@
 #include "App/Upkeep/AppUpdateNotificationSource.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Notices/AppNotification.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 #include "Settings/Update/AppUpdateService.h"
 

@@ -9,6 +9,7 @@
 #include "Model/Projects/Project.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 
 namespace LegacyLocalizedContent {

@@ -4,6 +4,7 @@
 #include "App/Widgets/QuitBudget.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Core/TerminationSignals.h"
 #include "Platform/Defaults/UserDefaults.h"
 

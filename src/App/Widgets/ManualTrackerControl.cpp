@@ -18,6 +18,7 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Store/LiveQuery.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"
 

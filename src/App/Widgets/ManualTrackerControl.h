@@ -11,7 +11,6 @@
 
 #include "Activity/ManualTrackerControlState.h"
 #include "Model/Tasks/TaskCalendar.h"
-#include "Platform/Store/LiveQuery.h"
 
 #include <memory>
 
@@ -27,6 +26,9 @@ class TintedLabel;
 } // namespace DesignSystem
 namespace Platform {
 class UserDefaults;
+}
+namespace Store {
+template <class T> class LiveQuery;
 }
 
 class ManualTrackerControl : public QWidget {

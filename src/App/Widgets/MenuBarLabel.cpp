@@ -10,6 +10,7 @@
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Store/EntityDescription.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <QGuiApplication>

@@ -9,10 +9,13 @@
 #pragma once
 
 #include "Platform/Core/ProcessFlags.h"
-#include "Platform/Core/Result.h"
 
 #include <QObject>
 #include <memory>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class AppNavigator;
 class AppNotificationActions;

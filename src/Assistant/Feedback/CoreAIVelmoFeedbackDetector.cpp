@@ -1,6 +1,7 @@
 #include "Assistant/Feedback/CoreAIVelmoFeedbackDetector.h"
 
 #include "Assistant/CharacterCount.h"
+#include "Platform/Core/Result.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 
 #include <QTextBoundaryFinder>

@@ -6,7 +6,6 @@
 
 #include "Assistant/Feedback/VelmoFeedbackDraft.h"
 #include "Platform/Async/CancellationToken.h"
-#include "Platform/Core/Result.h"
 #include "Platform/LanguageModel/GenerationOptions.h"
 #include "Platform/LanguageModel/GenerationSchema.h"
 #include "Platform/LanguageModel/LanguageModelError.h"
@@ -16,8 +15,9 @@
 #include <optional>
 
 namespace Platform {
+template <class T, class E> class Result;
 class LanguageModel;
-}
+} // namespace Platform
 
 namespace Assistant::CoreAIVelmoFeedbackDetector {
 

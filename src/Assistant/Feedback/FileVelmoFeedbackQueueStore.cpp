@@ -1,6 +1,7 @@
 #include "Assistant/Feedback/FileVelmoFeedbackQueueStore.h"
 
 #include "Platform/Core/CheckedNumber.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Files/AppPaths.h"
 #include "Platform/Files/BoundedFileRead.h"
 #include "Platform/Files/OwnerOnlyFile.h"

@@ -1,5 +1,7 @@
 #include "Assistant/Feedback/VelmoFeedbackCandidate.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QJsonValue>
 
 #include <cmath>

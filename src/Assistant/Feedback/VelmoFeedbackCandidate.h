@@ -5,13 +5,16 @@
 
 #include "Assistant/Feedback/VelmoFeedbackCaptureError.h"
 #include "Assistant/Feedback/VelmoFeedbackDraft.h"
-#include "Platform/Core/Result.h"
 
 #include <QDateTime>
 #include <QJsonObject>
 #include <QUuid>
 
 #include <optional>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace Assistant {
 

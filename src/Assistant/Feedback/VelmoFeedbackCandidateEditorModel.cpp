@@ -4,6 +4,7 @@
 #include "Assistant/Feedback/VelmoFeedbackSending.h"
 #include "Platform/Core/AppLocale.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 
 namespace Assistant {
 

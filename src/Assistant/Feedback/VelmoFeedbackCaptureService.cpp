@@ -9,6 +9,7 @@
 #include "NLTaskParsing/TextFolding.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 

@@ -4,6 +4,7 @@
 #include "Assistant/Feedback/VelmoFeedbackConsentStore.h"
 #include "Assistant/Feedback/VelmoFeedbackDisclosureContent.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 
 namespace Assistant {
 

@@ -1,6 +1,7 @@
 #include "Assistant/Feedback/VelmoFeedbackConsentStore.h"
 
 #include "Assistant/Feedback/VelmoFeedbackDisclosureContent.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/DurableDataWrite.h"
 #include "Platform/Defaults/UserDefaults.h"
 

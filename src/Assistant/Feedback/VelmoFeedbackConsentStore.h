@@ -3,13 +3,13 @@
 #pragma once
 
 #include "Assistant/Feedback/VelmoFeedbackConsentReceipt.h"
-#include "Platform/Core/Result.h"
 
 #include <optional>
 
 namespace Platform {
+template <class T, class E> class Result;
 class UserDefaults;
-}
+} // namespace Platform
 
 namespace Assistant::VelmoFeedbackConsentStore {
 

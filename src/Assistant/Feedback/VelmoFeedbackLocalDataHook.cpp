@@ -1,6 +1,7 @@
 #include "Assistant/Feedback/VelmoFeedbackLocalDataHook.h"
 
 #include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
+#include "Platform/Core/Result.h"
 
 namespace Assistant {
 

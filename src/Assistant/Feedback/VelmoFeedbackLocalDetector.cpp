@@ -3,6 +3,7 @@
 #include "Assistant/Feedback/CoreAIVelmoFeedbackDetector.h"
 #include "Assistant/Feedback/VelmoFeedbackExplicitFallback.h"
 #include "Assistant/Feedback/VelmoFeedbackPrivacyFilter.h"
+#include "Platform/Core/Result.h"
 #include "Platform/LanguageModel/LanguageModel.h"
 
 namespace Assistant::VelmoFeedbackLocalDetector {

@@ -2,6 +2,7 @@
 
 #include "Assistant/CharacterCount.h"
 #include "NLTaskParsing/TextFolding.h"
+#include "Platform/Core/Result.h"
 
 #include <QTextBoundaryFinder>
 

@@ -9,18 +9,21 @@
 
 #include "Assistant/Feedback/VelmoFeedbackCaptureError.h"
 #include "Assistant/Feedback/VelmoFeedbackDraft.h"
-#include "Platform/Core/Result.h"
 
 #include <QStringList>
 
 #include <optional>
 
+namespace Platform {
+template <class T, class E> class Result;
+}
+
 namespace Assistant::VelmoFeedbackPrivacyFilter {
 
 inline const QString lengthMessage =
     QStringLiteral("Use um titulo de 5 a 80 caracteres e uma melhoria de 20 a 600 caracteres.");
-inline const QString sensitiveMessage =
-    QStringLiteral("Remova nomes, contatos, links, datas, numeros, citacoes e outras referencias identificaveis antes de salvar.");
+inline const QString sensitiveMessage = QStringLiteral(
+    "Remova nomes, contatos, links, datas, numeros, citacoes e outras referencias identificaveis antes de salvar.");
 inline const QString firstPersonMessage =
     QStringLiteral("Generalize a ideia sem referencias pessoais em primeira pessoa.");
 inline const QString namesMessage =

@@ -3,9 +3,12 @@
 
 #include "Assistant/Feedback/VelmoFeedbackCandidate.h"
 #include "Assistant/Feedback/VelmoFeedbackCaptureError.h"
-#include "Platform/Core/Result.h"
 
 #include <QList>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace Assistant {
 

@@ -6,6 +6,7 @@
 #include "Bible/Assistant/CoreAIBibleVelmo.h"
 #include "Bible/Consent/BibleAccessAcceptanceStore.h"
 #include "Model/Common/SearchFolding.h"
+#include "Platform/Core/Result.h"
 #include "Platform/LanguageModel/LanguageModel.h"
 
 #include <QSet>

@@ -2,6 +2,7 @@
 
 #include "Assistant/CharacterCount.h"
 #include "Bible/Assistant/BibleVelmoEvidenceSelectionFormatter.h"
+#include "Platform/Core/Result.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 
 namespace CoreAIBibleVelmo {

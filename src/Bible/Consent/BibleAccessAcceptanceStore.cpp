@@ -1,6 +1,7 @@
 #include "Bible/Consent/BibleAccessAcceptanceStore.h"
 
 #include "Bible/Consent/BibleAccessDisclosureContent.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/DurableDataWrite.h"
 #include "Platform/Defaults/UserDefaults.h"
 

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "Bible/Consent/BibleAccessAcceptanceReceipt.h"
-#include "Platform/Core/Result.h"
 
 namespace Platform {
+template <class T, class E> class Result;
 class UserDefaults;
-}
+} // namespace Platform
 
 namespace BibleAccessAcceptanceStore {
 

@@ -1,5 +1,6 @@
 #include "Bible/Feature/BibleDownloadServer.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpDestination.h"
 
 namespace BibleDownloadServer {

@@ -4,9 +4,11 @@
 // without the setting nothing is downloaded. https always, plain http only to this computer.
 #pragma once
 
-#include "Platform/Core/Result.h"
-
 #include <QUrl>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace BibleDownloadServer {
 

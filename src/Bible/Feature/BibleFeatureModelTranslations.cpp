@@ -2,6 +2,7 @@
 // server the setting "bible.downloadHost" names (never an address built into the program),
 // checked by size and digest before it is used, and the engine is built again to open it.
 #include "Bible/Feature/BibleFeatureModel.h"
+#include "Platform/Core/Result.h"
 
 #include "Bible/Feature/BibleDownloadServer.h"
 #include "Platform/Defaults/UserDefaults.h"

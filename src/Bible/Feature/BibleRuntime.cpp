@@ -1,5 +1,6 @@
 #include "Bible/Feature/BibleRuntime.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Files/AppPaths.h"
 
 #include <QDir>

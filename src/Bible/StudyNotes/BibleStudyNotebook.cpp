@@ -4,6 +4,7 @@
 #include "Commands/WriteGate.h"
 #include "Model/Common/RawValueEnum.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Store/LiveQuery.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"
 #include "Sync/BibleCloud/BibleCloudSyncController.h"
@@ -42,6 +43,8 @@ BibleStudyNotebook::BibleStudyNotebook(ScreenContext& context, BibleCloudSyncCon
     connect(m_notes.get(), &Store::LiveQueryBase::changed, this, &BibleStudyNotebook::changed);
     connect(m_highlights.get(), &Store::LiveQueryBase::changed, this, &BibleStudyNotebook::changed);
 }
+
+BibleStudyNotebook::~BibleStudyNotebook() = default;
 
 const QList<BibleStudyNote*>& BibleStudyNotebook::notes() const
 {

@@ -7,7 +7,6 @@
 
 #include "Model/Bible/BibleStudyNote.h"
 #include "Model/Bible/BibleVerseHighlight.h"
-#include "Platform/Store/LiveQuery.h"
 
 #include <QObject>
 
@@ -17,8 +16,9 @@ class BibleCloudSyncController;
 class ScreenContext;
 
 namespace Store {
+template <class T> class LiveQuery;
 class ModelContext;
-}
+} // namespace Store
 
 class BibleStudyNotebook : public QObject {
     Q_OBJECT
@@ -32,6 +32,7 @@ public:
 
     BibleStudyNotebook(ScreenContext& context, BibleCloudSyncController& cloudSync,
                        QObject* parent = nullptr);
+    ~BibleStudyNotebook() override;
 
     const QList<BibleStudyNote*>& notes() const;
     const QList<BibleVerseHighlight*>& highlights() const;

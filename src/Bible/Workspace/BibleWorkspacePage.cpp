@@ -1,5 +1,6 @@
 #include "Bible/Workspace/BibleWorkspacePage.h"
 #include "Bible/Workspace/BibleWorkspaceVerseChoice.h"
+#include "Platform/Core/Result.h"
 
 #include "Bible/Consent/BibleAccessAcceptanceStore.h"
 #include "Bible/Presentation/BibleEnglishBookLabels.h"

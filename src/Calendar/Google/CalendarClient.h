@@ -11,13 +11,13 @@
 #include "Calendar/Google/GoogleCalendarEventFetch.h"
 #include "Integrations/Google/GoogleError.h"
 #include "Integrations/OAuth/ServiceFailure.h"
-#include "Platform/Core/ResultFwd.h"
 #include "Timeline/Creation/TimelineMeetingDraft.h"
 
 #include <QFuture>
 #include <QUrl>
 
 namespace Platform {
+template <class T, class E> class Result;
 class HttpTransport;
 struct HttpRequest;
 struct HttpResponse;

@@ -3,6 +3,7 @@
 #include "Calendar/Microsoft/GraphMeetingInsert.h"
 #include "Calendar/Microsoft/MicrosoftGraphDates.h"
 #include "Calendar/Microsoft/MicrosoftGraphEventPage.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonValue.h"
 
 #include <QPromise>

@@ -1,6 +1,7 @@
 #include "Calendar/Microsoft/MicrosoftGraphEventPage.h"
 
 #include "Calendar/Microsoft/MicrosoftGraphDates.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonParser.h"
 

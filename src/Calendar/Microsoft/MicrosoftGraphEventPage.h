@@ -5,12 +5,15 @@
 #pragma once
 
 #include "Integrations/Microsoft/MicrosoftError.h"
-#include "Platform/Core/Result.h"
 #include "Timeline/CalendarEventSummary.h"
 
 #include <QByteArray>
 #include <QList>
 #include <optional>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 struct MicrosoftGraphEventPage {
     QList<CalendarEventSummary> events; // in page order

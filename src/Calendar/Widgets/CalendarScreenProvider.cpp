@@ -4,7 +4,6 @@
 #include "Calendar/Screen/CalendarPageModel.h"
 #include "Calendar/Widgets/CalendarEventDetailProvider.h"
 #include "Calendar/Widgets/CalendarView.h"
-#include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Services/ConnectedServices.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"

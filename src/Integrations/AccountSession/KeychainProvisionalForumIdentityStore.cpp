@@ -1,5 +1,6 @@
 #include "Integrations/AccountSession/KeychainProvisionalForumIdentityStore.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Keychain/Keychain.h"
 
 using ProvisionalError = ProvisionalForumIdentityError;

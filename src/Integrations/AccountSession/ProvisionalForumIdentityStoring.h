@@ -3,7 +3,10 @@
 
 #include "Integrations/AccountSession/ProvisionalForumIdentityError.h"
 #include "Integrations/AccountSession/StoredProvisionalForumIdentity.h"
-#include "Platform/Core/Result.h"
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class ProvisionalForumIdentityStoring {
 public:

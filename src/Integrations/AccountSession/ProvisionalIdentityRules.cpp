@@ -1,5 +1,7 @@
 #include "Integrations/AccountSession/ProvisionalIdentityRules.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QRandomGenerator>
 #include <QTextBoundaryFinder>
 

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "Integrations/AccountSession/ProvisionalForumIdentityError.h"
-#include "Platform/Core/Result.h"
 
 #include <QString>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace ProvisionalIdentityRules {
 

@@ -1,6 +1,7 @@
 #include "Integrations/AccountSession/ProvisionalIdentitySetupModel.h"
 
 #include "Integrations/AccountSession/AccountSession.h"
+#include "Platform/Core/Result.h"
 
 const QString ProvisionalIdentitySetupModel::keptLocallyWarning = QStringLiteral(
     "Seu nome foi salvo com segurança neste computador, mas o Fórum está indisponível agora. Você pode tentar novamente ou continuar no modo local.");

@@ -3,10 +3,13 @@
 
 #include "Integrations/AppleIdentity/AppleIdentityCredentialState.h"
 #include "Integrations/AppleIdentity/AppleIdentityError.h"
-#include "Platform/Core/Result.h"
 
 #include <QFuture>
 #include <QString>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class AppleCredentialStateProviding {
 public:

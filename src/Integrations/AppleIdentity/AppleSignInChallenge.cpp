@@ -1,6 +1,7 @@
 #include "Integrations/AppleIdentity/AppleSignInChallenge.h"
 
 #include "Platform/Core/ConstantTimeEquals.h"
+#include "Platform/Core/Result.h"
 
 #include <QCryptographicHash>
 

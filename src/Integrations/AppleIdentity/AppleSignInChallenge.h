@@ -4,11 +4,14 @@
 #pragma once
 
 #include "Integrations/AppleIdentity/AppleIdentityError.h"
-#include "Platform/Core/Result.h"
 
 #include <QDateTime>
 #include <QString>
 #include <optional>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 struct AppleSignInChallenge {
     QString state;

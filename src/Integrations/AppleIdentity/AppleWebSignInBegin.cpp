@@ -1,6 +1,7 @@
 #include "Integrations/AppleIdentity/AppleWebSignInBegin.h"
 
 #include "Integrations/AppleIdentity/AppleWebSignInQuery.h"
+#include "Platform/Core/Result.h"
 
 #include <QSet>
 

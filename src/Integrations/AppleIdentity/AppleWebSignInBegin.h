@@ -5,10 +5,13 @@
 #include "Integrations/AppleIdentity/AppleWebSignInChallenge.h"
 #include "Integrations/AppleIdentity/AppleWebSignInConfiguration.h"
 #include "Integrations/AppleIdentity/AppleWebSignInError.h"
-#include "Platform/Core/Result.h"
 
 #include <QDateTime>
 #include <QUrl>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 struct AppleWebSignInBegin {
     QUrl authorizationURL;

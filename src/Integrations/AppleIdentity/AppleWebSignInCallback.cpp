@@ -3,6 +3,7 @@
 #include "Integrations/AppleIdentity/AppleWebSignInChallenge.h"
 #include "Integrations/AppleIdentity/AppleWebSignInQuery.h"
 #include "Platform/Core/ConstantTimeEquals.h"
+#include "Platform/Core/Result.h"
 
 #include <QSet>
 

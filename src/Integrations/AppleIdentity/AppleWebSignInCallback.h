@@ -5,10 +5,13 @@
 
 #include "Integrations/AppleIdentity/AppleIdentityError.h"
 #include "Integrations/AppleIdentity/AppleWebSignInError.h"
-#include "Platform/Core/Result.h"
 
 #include <QUrl>
 #include <variant>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 using AppleWebSignInFailure = std::variant<AppleWebSignInError, AppleIdentityError>;
 

@@ -1,5 +1,7 @@
 #include "Integrations/AppleIdentity/AppleWebSignInConfiguration.h"
 
+#include "Platform/Core/Result.h"
+
 namespace {
 
 bool isServicesID(const QString& id)

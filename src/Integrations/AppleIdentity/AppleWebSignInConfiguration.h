@@ -4,11 +4,14 @@
 #pragma once
 
 #include "Integrations/AppleIdentity/AppleWebSignInError.h"
-#include "Platform/Core/Result.h"
 
 #include <QString>
 #include <QUrl>
 #include <optional>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 struct AppleWebSignInConfiguration {
     bool webReady = false;

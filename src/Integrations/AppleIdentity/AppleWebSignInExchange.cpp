@@ -1,6 +1,7 @@
 #include "Integrations/AppleIdentity/AppleWebSignInExchange.h"
 
 #include "Integrations/AppleIdentity/AppleWebSignInChallenge.h"
+#include "Platform/Core/Result.h"
 
 namespace {
 

@@ -4,11 +4,14 @@
 
 #include "Integrations/AppleIdentity/AppleIdentityError.h"
 #include "Integrations/Backend/ForumProfile.h"
-#include "Platform/Core/Result.h"
 
 #include <QDateTime>
 #include <QString>
 #include <optional>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 struct AppleWebSignInExchange {
     struct Identity {

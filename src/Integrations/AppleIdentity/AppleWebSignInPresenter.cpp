@@ -2,6 +2,7 @@
 
 #include "Integrations/AppleIdentity/AppleWebSignInError.h"
 #include "Platform/Async/Timers.h"
+#include "Platform/Core/Result.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"
 
 #include <QUrlQuery>

@@ -9,7 +9,6 @@
 
 #include "Integrations/AppleIdentity/AppleIdentityError.h"
 #include "Integrations/OAuth/AppSchemeCallbackGate.h"
-#include "Platform/Core/Result.h"
 
 #include <QFuture>
 #include <QObject>
@@ -17,6 +16,7 @@
 #include <chrono>
 
 namespace Platform {
+template <class T, class E> class Result;
 class Clock;
 class Timers;
 class WebAuthBrowser;

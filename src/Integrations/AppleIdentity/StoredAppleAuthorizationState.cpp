@@ -1,5 +1,6 @@
 #include "Integrations/AppleIdentity/StoredAppleAuthorizationState.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonForms.h"
 
 #include <QJsonDocument>

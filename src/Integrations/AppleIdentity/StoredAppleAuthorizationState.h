@@ -5,10 +5,13 @@
 
 #include "Integrations/AppleIdentity/StoredAppleIdentity.h"
 #include "Integrations/AppleIdentity/StoredForumSession.h"
-#include "Platform/Core/Result.h"
 
 #include <QByteArray>
 #include <optional>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 // Stored as "web"; the native authorisation stores none.
 enum class AppleAuthorizationMethod { web };

@@ -1,5 +1,7 @@
 #include "Integrations/AppleIdentity/UndeterminedAppleCredentialStateProvider.h"
 
+#include "Platform/Core/Result.h"
+
 QFuture<Platform::Result<AppleIdentityCredentialState, AppleIdentityError>>
 UndeterminedAppleCredentialStateProvider::credentialState(const QString&)
 {

@@ -17,10 +17,12 @@
 #include "Integrations/Backend/ForumProfile.h"
 #include "Integrations/Backend/ForumRepositoryError.h"
 
-#include "Platform/Core/Result.h"
-
 #include <optional>
 #include <vector>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace ForumBackendEnvelopes {
 

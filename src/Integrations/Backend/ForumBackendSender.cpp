@@ -2,6 +2,7 @@
 
 #include "Integrations/Backend/ForumBackendConfiguration.h"
 #include "Integrations/Backend/ForumHTTPErrorMapping.h"
+#include "Platform/Core/Result.h"
 
 #include "Platform/Http/HttpTransport.h"
 

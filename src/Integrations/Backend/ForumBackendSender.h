@@ -11,7 +11,6 @@
 #include "Integrations/Backend/ForumBackendRequest.h"
 #include "Integrations/Backend/ForumRepositoryError.h"
 
-#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpResponse.h"
 
 #include <QFuture>
@@ -21,8 +20,9 @@
 #include <optional>
 
 namespace Platform {
+template <class T, class E> class Result;
 class HttpTransport;
-}
+} // namespace Platform
 
 class ForumBackendSender {
 public:

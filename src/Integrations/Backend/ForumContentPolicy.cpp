@@ -1,6 +1,7 @@
 #include "Integrations/Backend/ForumContentPolicy.h"
 
 #include "Model/Common/SearchFolding.h"
+#include "Platform/Core/Result.h"
 
 #include <QTextBoundaryFinder>
 

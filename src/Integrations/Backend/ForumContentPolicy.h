@@ -7,11 +7,13 @@
 
 #include "Integrations/Backend/ForumRepositoryError.h"
 
-#include "Platform/Core/Result.h"
-
 #include <QString>
 #include <optional>
 #include <utility>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace ForumContentPolicy {
 

@@ -1,5 +1,6 @@
 #include "Integrations/Backend/ForumHTTPErrorMapping.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonParser.h"
 

@@ -4,9 +4,11 @@
 
 #include "Integrations/Backend/ForumRepositoryError.h"
 
-#include "Platform/Core/ResultFwd.h"
-
 #include <QFuture>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 template <class T> using ForumReply = QFuture<Platform::Result<T, ForumRepositoryError>>;
 using ForumDone = ForumReply<void>;

@@ -1,6 +1,7 @@
 #include "Integrations/Bitbucket/BitbucketClient.h"
 
 #include "Integrations/OAuth/OAuthEndpoint.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpTransport.h"
 
 #include <QJsonDocument>

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "Integrations/Bitbucket/BitbucketError.h"
-#include "Platform/Core/Result.h"
 
 #include <QFuture>
 #include <QUrl>
 
 namespace Platform {
+template <class T, class E> class Result;
 class HttpTransport;
-}
+} // namespace Platform
 
 class BitbucketClient {
 public:

@@ -2,6 +2,7 @@
 
 #include "Integrations/ExternalTasks/ExternalTaskOAuthKeychainStore.h"
 #include "Platform/Core/AppLocale.h"
+#include "Platform/Core/Result.h"
 
 #include <QCollator>
 

@@ -8,12 +8,12 @@
 #include "Integrations/ExternalTasks/ExternalTaskError.h"
 #include "Integrations/ExternalTasks/ExternalTaskPageCursor.h"
 #include "Integrations/ExternalTasks/ExternalTaskRemotePage.h"
-#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpRequest.h"
 
 #include <QFuture>
 
 namespace Platform {
+template <class T, class E> class Result;
 class Clock;
 class HttpTransport;
 } // namespace Platform

@@ -3,6 +3,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskIdentityJson.h"
 #include "Integrations/ExternalTasks/ExternalTaskLengthPrefixedKey.h"
 #include "Integrations/ExternalTasks/ExternalTaskText.h"
+#include "Platform/Core/Result.h"
 
 #include <QHashFunctions>
 

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "Integrations/ExternalTasks/ExternalTaskProvider.h"
-#include "Platform/Core/Result.h"
 
 #include <QJsonObject>
 #include <QString>
 #include <optional>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class ExternalTaskConnectionScope {
 public:

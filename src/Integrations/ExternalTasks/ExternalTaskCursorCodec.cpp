@@ -1,6 +1,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskCursorCodec.h"
 
 #include "Integrations/ExternalTasks/ExternalTaskPageCursor.h"
+#include "Platform/Core/Result.h"
 
 #include <QJsonDocument>
 

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "Integrations/ExternalTasks/ExternalTaskAdapterError.h"
-#include "Platform/Core/Result.h"
 
 #include <QJsonObject>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace ExternalTaskCursorCodec {
 

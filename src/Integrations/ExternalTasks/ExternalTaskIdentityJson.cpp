@@ -1,5 +1,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskIdentityJson.h"
 
+#include "Platform/Core/Result.h"
+
 using Platform::failure;
 
 namespace ExternalTaskIdentityJson {

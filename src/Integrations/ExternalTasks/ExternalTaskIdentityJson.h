@@ -3,10 +3,13 @@
 #pragma once
 
 #include "Integrations/ExternalTasks/ExternalTaskProvider.h"
-#include "Platform/Core/Result.h"
 
 #include <QJsonObject>
 #include <QString>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace ExternalTaskIdentityJson {
 

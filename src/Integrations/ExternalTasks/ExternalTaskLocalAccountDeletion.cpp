@@ -2,6 +2,7 @@
 
 #include "Integrations/ExternalTasks/ExternalTaskOAuthSessionStoring.h"
 #include "Integrations/ExternalTasks/ExternalTaskScheduleOverlayStoring.h"
+#include "Platform/Core/Result.h"
 
 #include <QStringList>
 #include <algorithm>

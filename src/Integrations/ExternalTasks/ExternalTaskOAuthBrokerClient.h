@@ -6,13 +6,13 @@
 #include "Integrations/ExternalTasks/ExternalTaskBrokerGrant.h"
 #include "Integrations/ExternalTasks/ExternalTaskError.h"
 #include "Integrations/ExternalTasks/ExternalTaskOAuthConfiguration.h"
-#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpRequest.h"
 
 #include <QFuture>
 #include <QJsonObject>
 
 namespace Platform {
+template <class T, class E> class Result;
 class Clock;
 class HttpTransport;
 } // namespace Platform

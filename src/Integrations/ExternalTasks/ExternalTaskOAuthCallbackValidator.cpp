@@ -1,5 +1,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskOAuthCallbackValidator.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QMap>
 #include <QSet>
 #include <QUrlQuery>

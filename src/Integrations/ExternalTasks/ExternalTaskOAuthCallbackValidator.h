@@ -5,9 +5,12 @@
 
 #include "Integrations/ExternalTasks/ExternalTaskOAuthError.h"
 #include "Integrations/ExternalTasks/ExternalTaskProvider.h"
-#include "Platform/Core/Result.h"
 
 #include <QUrl>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace ExternalTaskOAuthCallbackValidator {
 

@@ -1,5 +1,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskOAuthKeychainStore.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QCollator>
 #include <algorithm>
 

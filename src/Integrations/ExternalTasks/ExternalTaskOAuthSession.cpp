@@ -3,6 +3,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskEmail.h"
 #include "Integrations/ExternalTasks/ExternalTaskOAuthScopePolicy.h"
 #include "Integrations/ExternalTasks/ExternalTaskText.h"
+#include "Platform/Core/Result.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "Integrations/ExternalTasks/ExternalTaskProvider.h"
-#include "Platform/Core/Result.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QStringList>
 #include <optional>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class ExternalTaskOAuthSession {
 public:

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "Integrations/ExternalTasks/ExternalTaskProvider.h"
-#include "Platform/Core/Result.h"
 #include "Platform/Keychain/KeychainError.h"
 
 #include <QByteArray>
 #include <QList>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class ExternalTaskOAuthSessionStoring {
 public:

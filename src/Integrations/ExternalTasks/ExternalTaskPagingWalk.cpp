@@ -2,6 +2,7 @@
 
 #include "Integrations/ExternalTasks/ExternalTaskDeduplicator.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 
 #include <QSet>
 #include <memory>

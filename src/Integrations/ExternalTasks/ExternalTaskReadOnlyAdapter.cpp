@@ -3,6 +3,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskImporter.h"
 #include "Integrations/ExternalTasks/ExternalTaskText.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 
 using Platform::failure;
 

@@ -7,14 +7,14 @@
 #include "Integrations/ExternalTasks/ExternalTaskError.h"
 #include "Integrations/ExternalTasks/ExternalTaskPage.h"
 #include "Integrations/ExternalTasks/ExternalTaskRemotePage.h"
-#include "Platform/Core/Result.h"
 
 #include <QFuture>
 #include <functional>
 
 namespace Platform {
+template <class T, class E> class Result;
 class Clock;
-}
+} // namespace Platform
 
 class ExternalTaskReadOnlyAdapter {
 public:

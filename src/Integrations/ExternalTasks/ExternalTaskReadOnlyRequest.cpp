@@ -4,6 +4,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskSecureScheme.h"
 #include "Integrations/ExternalTasks/ExternalTaskText.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpTransport.h"
 
 using Platform::failure;

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "Integrations/ExternalTasks/ExternalTaskError.h"
-#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpRequest.h"
 #include "Platform/Http/HttpResponse.h"
 
 #include <QFuture>
 
 namespace Platform {
+template <class T, class E> class Result;
 class Clock;
 class HttpTransport;
 } // namespace Platform

@@ -6,6 +6,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskError.h"
 #include "Integrations/ExternalTasks/ExternalTaskRateLimitHeaders.h"
 #include "Integrations/ExternalTasks/ExternalTaskRemotePage.h"
+#include "Platform/Core/Result.h"
 
 #include <algorithm>
 

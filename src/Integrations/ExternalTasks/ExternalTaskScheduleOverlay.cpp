@@ -1,6 +1,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskScheduleOverlay.h"
 
 #include "Integrations/ExternalTasks/ExternalTask.h"
+#include "Platform/Core/Result.h"
 
 #include <cmath>
 

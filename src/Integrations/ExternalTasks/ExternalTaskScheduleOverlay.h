@@ -4,10 +4,13 @@
 
 #include "Integrations/ExternalTasks/ExternalTaskScopedIdentity.h"
 #include "Model/Tasks/TaskSchedule.h"
-#include "Platform/Core/Result.h"
 
 #include <QDateTime>
 #include <QJsonObject>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class ExternalTaskScheduleOverlay {
 public:

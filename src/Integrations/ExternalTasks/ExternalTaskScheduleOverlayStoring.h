@@ -2,10 +2,13 @@
 #pragma once
 
 #include "Integrations/ExternalTasks/ExternalTaskScheduleOverlay.h"
-#include "Platform/Core/Result.h"
 #include "Platform/Files/AppPaths.h"
 
 #include <QList>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class ExternalTaskScheduleOverlayStoring {
 public:

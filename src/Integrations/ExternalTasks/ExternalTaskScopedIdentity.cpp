@@ -2,6 +2,7 @@
 
 #include "Integrations/ExternalTasks/ExternalTaskIdentityJson.h"
 #include "Integrations/ExternalTasks/ExternalTaskLengthPrefixedKey.h"
+#include "Platform/Core/Result.h"
 
 #include <QHashFunctions>
 

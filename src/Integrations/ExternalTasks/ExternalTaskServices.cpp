@@ -7,6 +7,7 @@
 #include "Integrations/ExternalTasks/KeychainExternalTaskSessionAccess.h"
 #include "Platform/Async/Timers.h"
 #include "Platform/Core/NotificationCenter.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Files/AppPaths.h"
 
 namespace {

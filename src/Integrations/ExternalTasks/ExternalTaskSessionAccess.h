@@ -4,10 +4,13 @@
 
 #include "Integrations/ExternalTasks/ExternalTaskError.h"
 #include "Integrations/ExternalTasks/ExternalTaskOAuthSession.h"
-#include "Platform/Core/Result.h"
 
 #include <QFuture>
 #include <QList>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class ExternalTaskSessionAccess {
 public:

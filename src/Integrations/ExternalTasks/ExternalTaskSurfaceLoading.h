@@ -4,9 +4,12 @@
 
 #include "Integrations/ExternalTasks/ExternalTaskError.h"
 #include "Integrations/ExternalTasks/ExternalTaskProviderLoadOutcome.h"
-#include "Platform/Core/Result.h"
 
 #include <QFuture>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class ExternalTaskSurfaceLoading {
 public:

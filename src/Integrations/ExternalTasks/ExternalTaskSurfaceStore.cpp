@@ -5,6 +5,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskRepositoryAutomation.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 // and the optional members of their records.
 #pragma once
 
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonParser.h"
 

@@ -1,6 +1,7 @@
 #include "Integrations/ExternalTasks/FileExternalTaskScheduleOverlayStore.h"
 
 #include "Integrations/ExternalTasks/ExternalTaskLocalPlanning.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Files/BoundedFileRead.h"
 #include "Platform/Files/OwnerOnlyFile.h"
 

@@ -9,12 +9,12 @@
 #include "Integrations/ExternalTasks/ExternalTaskPageCursor.h"
 #include "Integrations/ExternalTasks/ExternalTaskRemotePage.h"
 #include "Integrations/ExternalTasks/JiraAccessibleResource.h"
-#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpRequest.h"
 
 #include <QFuture>
 
 namespace Platform {
+template <class T, class E> class Result;
 class Clock;
 class HttpTransport;
 } // namespace Platform

@@ -1,6 +1,7 @@
 #include "Integrations/GitHub/GitHubClient.h"
 
 #include "Integrations/GitHub/GitHubPath.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpTransport.h"
 
 #include <QPromise>

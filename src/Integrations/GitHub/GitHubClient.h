@@ -6,14 +6,14 @@
 
 #include "Integrations/GitHub/GitHubError.h"
 #include "Integrations/GitHub/GitHubReplies.h"
-#include "Platform/Core/Result.h"
 
 #include <QFuture>
 #include <QUrl>
 
 namespace Platform {
+template <class T, class E> class Result;
 class HttpTransport;
-}
+} // namespace Platform
 
 class GitHubClient {
 public:

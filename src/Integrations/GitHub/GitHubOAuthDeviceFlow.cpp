@@ -4,6 +4,7 @@
 #include "Integrations/OAuth/OAuthEndpoint.h"
 #include "Platform/Async/SuspendAwareClock.h"
 #include "Platform/Core/CheckedNumber.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpTransport.h"
 
 #include <QJsonDocument>

@@ -12,7 +12,6 @@
 #include "Integrations/GitHub/GitHubOAuthDeviceFlowError.h"
 #include "Integrations/OAuth/ServiceFailure.h"
 #include "Platform/Async/CancellationSource.h"
-#include "Platform/Core/Result.h"
 #include "Platform/Http/FormBody.h"
 
 #include <QFuture>
@@ -21,6 +20,7 @@
 #include <memory>
 
 namespace Platform {
+template <class T, class E> class Result;
 class HttpTransport;
 class SuspendAwareClock;
 class UserDefaults;

@@ -2,6 +2,7 @@
 
 #include "Integrations/Google/GoogleHttpStatus.h"
 #include "Integrations/OAuth/OAuthEndpoint.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpTransport.h"
 
 #include <QJsonArray>

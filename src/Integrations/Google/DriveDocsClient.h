@@ -10,13 +10,13 @@
 #include "Integrations/Google/GoogleError.h"
 #include "Integrations/OAuth/ServiceFailure.h"
 #include "Model/Account/LocalAccountLifecycle.h"
-#include "Platform/Core/Result.h"
 
 #include <QFuture>
 
 namespace Platform {
+template <class T, class E> class Result;
 class HttpTransport;
-}
+} // namespace Platform
 
 class DriveDocsClient {
 public:

@@ -5,6 +5,7 @@
 #include "Integrations/Google/GmailWire.h"
 #include "Integrations/Google/GoogleHttpStatus.h"
 #include "Integrations/Google/SettledFuture.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpTransport.h"
 
 #include <QPromise>

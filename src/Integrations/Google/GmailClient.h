@@ -8,12 +8,12 @@
 #include "Integrations/Google/GmailMessageSummary.h"
 #include "Integrations/Google/GoogleError.h"
 #include "Platform/Async/CancellationToken.h"
-#include "Platform/Core/Result.h"
 
 #include <QFuture>
 #include <QUrl>
 
 namespace Platform {
+template <class T, class E> class Result;
 class HttpTransport;
 struct HttpRequest;
 } // namespace Platform

@@ -6,15 +6,15 @@
 #include "Integrations/Messaging/DiscordBotCredentials.h"
 #include "Integrations/Messaging/MessagingIntegrationError.h"
 #include "Platform/Async/CancellationToken.h"
-#include "Platform/Core/Result.h"
 
 #include <QFuture>
 #include <QUrl>
 #include <optional>
 
 namespace Platform {
+template <class T, class E> class Result;
 class HttpTransport;
-}
+} // namespace Platform
 
 class DiscordBotClient {
 public:

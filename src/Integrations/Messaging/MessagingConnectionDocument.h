@@ -5,10 +5,13 @@
 #pragma once
 
 #include "Integrations/Messaging/MessagingConnection.h"
-#include "Platform/Core/Result.h"
 
 #include <QByteArray>
 #include <QList>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace MessagingConnectionDocument {
 

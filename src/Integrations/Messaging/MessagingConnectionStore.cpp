@@ -1,6 +1,7 @@
 #include "Integrations/Messaging/MessagingConnectionStore.h"
 
 #include "Integrations/Messaging/MessagingConnectionDocument.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Keychain/Keychain.h"
 
 #include <QtDebug>

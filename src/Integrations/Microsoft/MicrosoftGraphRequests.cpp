@@ -1,6 +1,7 @@
 #include "Integrations/Microsoft/MicrosoftGraphRequests.h"
 
 #include "Integrations/OAuth/OAuthEndpoint.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpTransport.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Json/JsonWriter.h"

@@ -15,7 +15,6 @@
 #include "Integrations/OAuth/ServiceFailure.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Async/CancellationToken.h"
-#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpHeader.h"
 #include "Platform/Http/HttpMethod.h"
 
@@ -25,6 +24,7 @@
 #include <optional>
 
 namespace Platform {
+template <class T, class E> class Result;
 class HttpTransport;
 class JsonValue;
 } // namespace Platform

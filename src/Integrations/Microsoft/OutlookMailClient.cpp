@@ -1,6 +1,7 @@
 #include "Integrations/Microsoft/OutlookMailClient.h"
 
 #include "Integrations/Microsoft/OutlookMessageDecoding.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonValue.h"
 
 #include <QUrlQuery>

@@ -2,6 +2,7 @@
 
 #include "Integrations/Mail/MailBodyText.h"
 #include "Integrations/Microsoft/BlankTrimmed.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonParser.h"
 

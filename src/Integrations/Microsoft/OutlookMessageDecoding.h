@@ -4,11 +4,14 @@
 
 #include "Integrations/Microsoft/MicrosoftError.h"
 #include "Integrations/Microsoft/OutlookMessageSummary.h"
-#include "Platform/Core/Result.h"
 
 #include <QByteArray>
 #include <QList>
 #include <optional>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace OutlookMessageDecoding {
 

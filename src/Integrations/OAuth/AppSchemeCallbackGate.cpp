@@ -1,6 +1,7 @@
 #include "Integrations/OAuth/AppSchemeCallbackGate.h"
 
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 
 #include <QUrlQuery>
 

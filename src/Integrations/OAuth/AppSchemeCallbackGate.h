@@ -5,8 +5,6 @@
 // page that opens the scheme on its own can neither end nor take over a sign-in. Main thread.
 #pragma once
 
-#include "Platform/Core/Result.h"
-
 #include <QDateTime>
 #include <QFuture>
 #include <QPromise>
@@ -16,8 +14,9 @@
 #include <memory>
 
 namespace Platform {
+template <class T, class E> class Result;
 class Clock;
-}
+} // namespace Platform
 
 class AppSchemeCallbackGate {
 public:

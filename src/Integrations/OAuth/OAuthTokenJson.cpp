@@ -1,6 +1,7 @@
 #include "Integrations/OAuth/OAuthTokenJson.h"
 
 #include "Platform/Core/CheckedNumber.h"
+#include "Platform/Core/Result.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,7 @@
 #include "Integrations/OAuth/OAuthTokenResponse.h"
 
 #include "Platform/Core/CheckedNumber.h"
+#include "Platform/Core/Result.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

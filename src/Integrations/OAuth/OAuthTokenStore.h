@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Integrations/OAuth/OAuthTokenCollection.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Keychain/Keychain.h"
 
 #include <QCollator>

@@ -1,5 +1,6 @@
 #include "Integrations/OAuth/PastedTokenItem.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Keychain/Keychain.h"
 
 #include <QStringDecoder>

@@ -1,5 +1,7 @@
 #include "Model/Account/AppIdentityMigration.h"
 
+#include "Platform/Core/Result.h"
+
 namespace AppIdentityMigration {
 
 Platform::Result<bool, AppIdentityMigrationError>

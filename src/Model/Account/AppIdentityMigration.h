@@ -3,10 +3,13 @@
 #pragma once
 
 #include "Model/Account/AppIdentityMigrationError.h"
-#include "Platform/Core/Result.h"
 
 #include <QVariantMap>
 #include <optional>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace AppIdentityMigration {
 

@@ -3,6 +3,7 @@
 #include "Model/Common/RawValueEnum.h"
 #include "Model/DateRanges/CalendarDays.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonForms.h"
 #include "Platform/Json/JsonParser.h"

@@ -6,12 +6,15 @@
 #pragma once
 
 #include "Model/DateRanges/AppDateRangePreset.h"
-#include "Platform/Core/ResultFwd.h"
 
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <optional>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class TaskCalendar;
 

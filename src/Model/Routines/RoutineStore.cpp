@@ -5,6 +5,7 @@
 #include "Model/Routines/RoutineFieldRules.h"
 #include "Model/Routines/SystemRoutineKind.h"
 #include "Platform/Core/AppLocale.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonParser.h"
 #include "Platform/Json/JsonWriter.h"

@@ -1,5 +1,6 @@
 #include "Model/Schema/PersistenceBootstrap.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Files/AppPaths.h"
 
 QString PersistenceBootstrapError::description() const

@@ -3,11 +3,14 @@
 // never falls back to an empty store when the file cannot be opened.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContainer.h"
 
 #include <QString>
 #include <memory>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 struct PersistenceBootstrapError {
     QString underlying; // the description of the error that stopped the opening

@@ -1,5 +1,6 @@
 #include "Notes/Editor/NotesDraftArchive.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Files/AppPaths.h"
 #include "Platform/Files/BoundedFileRead.h"
 #include "Platform/Files/OwnerOnlyFile.h"

@@ -5,9 +5,12 @@
 #pragma once
 
 #include "Notes/Editor/NotesDraft.h"
-#include "Platform/Core/Result.h"
 
 #include <QString>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class NotesDraftArchive {
 public:

@@ -3,6 +3,7 @@
 #include "Notes/Records/AppleNotesText.h"
 #include "Notes/Service/AppleNotesService.h"
 #include "Platform/Async/Timers.h"
+#include "Platform/Core/Result.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "Notes/Markdown/MarkdownNoteFormat.h"
 
 #include "Notes/Records/AppleNotesText.h"
+#include "Platform/Core/Result.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -2,6 +2,7 @@
 
 #include "Notes/Markdown/MarkdownNotesStore.h"
 #include "Notes/Markdown/NotesFolderChooser.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QFileInfo>

@@ -5,6 +5,7 @@
 #include "Notes/Records/AppleNotesText.h"
 #include "Notes/Records/AppleNotesWriteReceipt.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 
 #include <QCollator>
 #include <QFileInfo>

@@ -20,7 +20,6 @@
 #include "Notes/Records/AppleNotesAuthorization.h"
 #include "Notes/Records/AppleNotesError.h"
 #include "Notes/Records/AppleNotesFolder.h"
-#include "Platform/Core/Result.h"
 
 #include <QHash>
 #include <QList>
@@ -28,8 +27,9 @@
 #include <functional>
 
 namespace Platform {
+template <class T, class E> class Result;
 class Clock;
-}
+} // namespace Platform
 
 class MarkdownNotesStore {
 public:

@@ -1,5 +1,7 @@
 #include "Notes/Records/AppleNotesText.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "Notes/Records/AppleNotesError.h"
-#include "Platform/Core/Result.h"
 
 #include <QString>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace AppleNotesText {
 

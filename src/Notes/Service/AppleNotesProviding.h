@@ -9,12 +9,15 @@
 #include "Notes/Records/AppleNotesAuthorization.h"
 #include "Notes/Records/AppleNotesError.h"
 #include "Notes/Records/AppleNotesFolder.h"
-#include "Platform/Core/Result.h"
 
 #include <QFuture>
 #include <QList>
 #include <QObject>
 #include <memory>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 using AppleNotesScopePtr = std::shared_ptr<AppleNotesAccessScope>;
 template <class T> using AppleNotesResult = Platform::Result<T, AppleNotesError>;

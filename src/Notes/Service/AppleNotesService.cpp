@@ -4,6 +4,7 @@
 #include "Notes/Records/AppleNotesText.h"
 #include "Platform/Async/Timers.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <algorithm>

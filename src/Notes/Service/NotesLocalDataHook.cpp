@@ -2,6 +2,7 @@
 
 #include "Notes/Editor/NotesEditorSession.h"
 #include "Notes/Service/AppleNotesService.h"
+#include "Platform/Core/Result.h"
 
 NotesLocalDataHook::NotesLocalDataHook(AppleNotesService& service, NotesEditorSession& editor)
     : m_service(&service), m_editor(&editor)

@@ -1,5 +1,7 @@
 #include "Platform/Core/CheckedNumber.h"
 
+#include "Platform/Core/Result.h"
+
 #include <cmath>
 
 namespace Platform::CheckedNumber {

@@ -3,11 +3,13 @@
 // non-numeric value is refused with a Portuguese reason instead of overflowing.
 #pragma once
 
-#include "Platform/Core/Result.h"
-
 #include <QString>
 #include <QtGlobal>
 #include <chrono>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace Platform::CheckedNumber {
 

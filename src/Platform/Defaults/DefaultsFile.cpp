@@ -1,5 +1,6 @@
 #include "Platform/Defaults/DefaultsFile.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/DefaultsDocument.h"
 #include "Platform/Files/AppPaths.h"
 #include "Platform/Files/OwnerOnlyFile.h"

@@ -1,5 +1,7 @@
 #include "Platform/Files/AppPaths.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>

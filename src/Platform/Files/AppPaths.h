@@ -1,11 +1,11 @@
 // Where the application keeps its files: the folder "Ov Velmo Beta" under the XDG data home.
 #pragma once
 
-#include "Platform/Core/Result.h"
-
 #include <QString>
 
 namespace Platform {
+
+template <class T, class E> class Result;
 
 struct FileError {
     QString message;

@@ -1,5 +1,7 @@
 #include "Platform/Files/BoundedFileRead.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QFile>
 
 #include <cerrno>

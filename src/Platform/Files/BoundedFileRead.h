@@ -3,12 +3,12 @@
 // a size limit, so a planted link, device or huge file cannot hang or flood its reader.
 #pragma once
 
-#include "Platform/Core/Result.h"
-
 #include <QByteArray>
 #include <QString>
 
 namespace Platform {
+
+template <class T, class E> class Result;
 
 struct BoundedFileReadFailure {
     enum class Kind {

@@ -1,5 +1,6 @@
 #include "Platform/HotKey/GlobalHotKey.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Desktop/WaylandSession.h"
 #include "Platform/Desktop/X11WindowActivation.h"
 #include "Platform/Xkb/XkbAutoRepeat.h"

@@ -7,13 +7,14 @@
 // application goes on without the key. Main thread only.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Platform/HotKey/HotKeyFailure.h"
 
 #include <QObject>
 #include <memory>
 
 namespace Platform {
+
+template <class T, class E> class Result;
 
 class GlobalHotKey : public QObject {
     Q_OBJECT

@@ -3,7 +3,6 @@
 // sees how the bytes travel. Results arrive on the transport's thread (the main thread).
 #pragma once
 
-#include "Platform/Core/ResultFwd.h"
 #include "Platform/Http/HttpError.h"
 #include "Platform/Http/HttpRequest.h"
 #include "Platform/Http/HttpResponse.h"
@@ -11,6 +10,8 @@
 #include <QFuture>
 
 namespace Platform {
+
+template <class T, class E> class Result;
 
 using HttpResult = Result<HttpResponse, HttpError>;
 

@@ -1,5 +1,6 @@
 #include "Platform/Instance/SingleInstanceLock.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Files/AppPaths.h"
 
 #include <QDir>

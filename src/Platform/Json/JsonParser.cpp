@@ -1,5 +1,7 @@
 #include "Platform/Json/JsonParser.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QSet>
 
 #include <charconv>

@@ -1,13 +1,14 @@
 // Strict reading of one JSON document (RFC 8259) into an ordered value.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonError.h"
 #include "Platform/Json/JsonValue.h"
 
 #include <QByteArrayView>
 
 namespace Platform {
+
+template <class T, class E> class Result;
 
 // Reads UTF-8 text. Refused, naming the line and column: anything RFC 8259 does not allow
 // (comments, trailing commas, single quotes, NaN, leading zeros, unescaped control characters,

@@ -1,5 +1,6 @@
 #include "Platform/Json/JsonStreamWriter.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Json/DoubleText.h"
 #include "Platform/Json/JsonForms.h"
 #include "Platform/Json/JsonValue.h"

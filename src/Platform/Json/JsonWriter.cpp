@@ -1,5 +1,6 @@
 #include "Platform/Json/JsonWriter.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonStreamWriter.h"
 
 namespace Platform {

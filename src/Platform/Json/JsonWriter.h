@@ -2,12 +2,13 @@
 // sent documents keep the exact form other programs and older files expect.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonError.h"
 
 #include <QByteArray>
 
 namespace Platform {
+
+template <class T, class E> class Result;
 
 class JsonValue;
 

@@ -1,5 +1,7 @@
 #include "Platform/Keychain/ClosableKeychain.h"
 
+#include "Platform/Core/Result.h"
+
 namespace Platform {
 
 namespace {

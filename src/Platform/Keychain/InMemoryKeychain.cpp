@@ -1,5 +1,7 @@
 #include "Platform/Keychain/InMemoryKeychain.h"
 
+#include "Platform/Core/Result.h"
+
 namespace Platform {
 
 Result<std::optional<QByteArray>, KeychainError> InMemoryKeychain::read(const QString& service,

@@ -1,12 +1,18 @@
 #include "Platform/Keychain/Keychain.h"
 
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/Keychain/SecretServiceKeychain.h"
 
 #include <memory>
 
 namespace Platform {
+
+Result<bool, KeychainError> Keychain::unlock()
+{
+    return true;
+}
 
 Keychain& Keychain::standard()
 {

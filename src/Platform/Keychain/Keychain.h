@@ -4,7 +4,6 @@
 // No implementation ever falls back to a plain file.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Platform/Keychain/KeychainError.h"
 
 #include <QByteArray>
@@ -13,6 +12,8 @@
 #include <optional>
 
 namespace Platform {
+
+template <class T, class E> class Result;
 
 class Keychain {
 public:
@@ -32,7 +33,7 @@ public:
     virtual Result<QList<QByteArray>, KeychainError> readAll(const QString& service) = 0;
     // Whether the items can be read now: a locked store asks the user to unlock it, once, and
     // answers false when the user refused. A store that never locks answers true.
-    virtual Result<bool, KeychainError> unlock() { return true; }
+    virtual Result<bool, KeychainError> unlock();
 
     // The process's keychain, chosen on first use by the process flags: in memory when the
     // process isolates itself, the Secret Service otherwise.

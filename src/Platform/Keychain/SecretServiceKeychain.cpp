@@ -1,5 +1,7 @@
 #include "Platform/Keychain/SecretServiceKeychain.h"
 
+#include "Platform/Core/Result.h"
+
 // GLib's headers name struct members `signals`, which Qt defines as a keyword.
 #pragma push_macro("signals")
 #undef signals

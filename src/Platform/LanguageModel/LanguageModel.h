@@ -5,13 +5,16 @@
 #pragma once
 
 #include "Platform/Async/CancellationToken.h"
-#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/LanguageModel/GenerationRequest.h"
 #include "Platform/LanguageModel/LanguageModelAvailability.h"
 #include "Platform/LanguageModel/LanguageModelError.h"
 
 #include <QFuture>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class QLocale;
 

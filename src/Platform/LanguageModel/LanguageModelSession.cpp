@@ -1,5 +1,7 @@
 #include "Platform/LanguageModel/LanguageModelSession.h"
 
+#include "Platform/Core/Result.h"
+
 namespace Platform {
 
 LanguageModelSession::LanguageModelSession(LanguageModel& model, QString instructions)

@@ -1,5 +1,7 @@
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QLocale>
 #include <QTimer>
 

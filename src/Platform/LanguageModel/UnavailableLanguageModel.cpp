@@ -1,5 +1,7 @@
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QFuture>
 
 namespace Platform {

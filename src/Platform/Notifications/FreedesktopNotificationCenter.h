@@ -29,6 +29,7 @@
 
 #include "Platform/Async/Timers.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Notifications/NotificationSchedule.h"
 #include "Platform/Notifications/NotificationScheduleFile.h"
 #include "Platform/Notifications/ShownNotification.h"

@@ -1,6 +1,7 @@
 #include "Platform/Notifications/FreedesktopNotificationService.h"
 
 #include "Platform/Core/ApplicationIdentity.h"
+#include "Platform/Core/Result.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

@@ -9,7 +9,6 @@
 // owner, when it appears or when the first notification starts it.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Platform/Notifications/NotificationDesktopSupport.h"
 #include "Platform/Notifications/NotificationError.h"
 
@@ -21,6 +20,10 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class QDBusMessage;
 

@@ -1,5 +1,6 @@
 #include "Platform/Notifications/NotificationScheduleFile.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Files/AppPaths.h"
 #include "Platform/Files/OwnerOnlyFile.h"
 #include "Platform/Json/JsonDecoder.h"

@@ -14,12 +14,15 @@
 // that does not fit this form is refused whole, naming where.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Platform/Notifications/NotificationError.h"
 #include "Platform/Notifications/NotificationScheduleDocument.h"
 
 #include <QList>
 #include <QString>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace Platform::NotificationScheduleFile {
 

@@ -1,5 +1,7 @@
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QFuture>
 
 namespace Platform {

@@ -1,5 +1,6 @@
 #include "Platform/Notifications/UserNotificationCenter.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Notifications/NotificationResponse.h"
 #include "Platform/Notifications/UserNotificationCenterDelegate.h"
 

@@ -7,7 +7,6 @@
 // return; the permission asks the desktop and answers later. Main thread only.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Platform/Notifications/NotificationAuthorizationStatus.h"
 #include "Platform/Notifications/NotificationCategory.h"
 #include "Platform/Notifications/NotificationDesktopSupport.h"
@@ -20,6 +19,8 @@
 #include <QStringList>
 
 namespace Platform {
+
+template <class T, class E> class Result;
 
 class UserNotificationCenterDelegate;
 struct NotificationResponse;

@@ -18,24 +18,12 @@ namespace Store {
 
 class PersistentModel;
 class SqlStatement;
+struct ToManySlot;
+struct ToOneSlot;
 
 enum class DeleteRule {
     nullify, // the related records stay; their reference is cleared
     cascade, // the related records are deleted too
-};
-
-// The stored side of a to-one relationship: the related object once resolved, or the row id
-// of a related record that has not been loaded yet.
-struct ToOneSlot {
-    mutable PersistentModel* object = nullptr;
-    mutable qint64 faultRowId = 0;
-};
-
-// The derived side of a relationship: the records whose to-one points here. A record made in
-// memory knows its members (empty); one loaded from the file loads them on first use.
-struct ToManySlot {
-    mutable bool loaded = true;
-    mutable QList<PersistentModel*> members;
 };
 
 struct AttributeDescription {

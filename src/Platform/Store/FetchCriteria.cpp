@@ -1,5 +1,7 @@
 #include "Platform/Store/FetchCriteria.h"
 
+#include "Platform/Core/Result.h"
+#include "Platform/Store/EntityDescription.h"
 #include "Platform/Store/PersistentModel.h"
 
 #include <QDateTime>

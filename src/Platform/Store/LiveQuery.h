@@ -35,6 +35,7 @@
 #pragma once
 
 #include "Platform/Core/ListDifference.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/FetchCriteria.h"
 #include "Platform/Store/FetchDescriptor.h"
 #include "Platform/Store/LiveQueryBase.h"
@@ -51,7 +52,7 @@ template <class T> class LiveQuery : public LiveQueryBase {
 public:
     explicit LiveQuery(ModelContext& context, FetchDescriptor<T> descriptor = {},
                        QObject* parent = nullptr)
-        : LiveQueryBase(context, T::entity().name, parent)
+        : LiveQueryBase(context, T::entity(), parent)
     {
         setDescriptor(std::move(descriptor));
     }

@@ -1,11 +1,13 @@
 #include "Platform/Store/LiveQueryBase.h"
 
+#include "Platform/Store/EntityDescription.h"
 #include "Platform/Store/ModelContext.h"
 
 namespace Store {
 
-LiveQueryBase::LiveQueryBase(ModelContext& context, QString modelName, QObject* parent)
-    : QObject(parent), m_context(&context), m_modelName(std::move(modelName))
+LiveQueryBase::LiveQueryBase(ModelContext& context, const EntityDescription& entity,
+                             QObject* parent)
+    : QObject(parent), m_context(&context), m_modelName(entity.name)
 {
     connect(&context, &ModelContext::savedChanges, this, &LiveQueryBase::contextSaved);
     connect(&context, &ModelContext::rolledBack, this, &LiveQueryBase::contextRolledBack);

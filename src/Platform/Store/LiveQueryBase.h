@@ -10,6 +10,7 @@
 
 namespace Store {
 
+class EntityDescription;
 class ModelContext;
 class SavedChanges;
 
@@ -31,7 +32,7 @@ signals:
     void changed();
 
 protected:
-    LiveQueryBase(ModelContext& context, QString modelName, QObject* parent);
+    LiveQueryBase(ModelContext& context, const EntityDescription& entity, QObject* parent);
 
     ModelContext* context() const { return m_context; }
     // The next read fetches everything (a new descriptor, an explicit refresh).

@@ -1,6 +1,7 @@
 #include "Platform/Store/ModelContainer.h"
 
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/EntityTable.h"
 #include "Platform/Store/LogCheckpointer.h"
 #include "Platform/Store/ModelContext.h"

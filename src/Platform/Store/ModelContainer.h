@@ -2,7 +2,6 @@
 // It never deletes, moves, replaces or changes a file it refuses: it reports an error instead.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Platform/Store/Schema.h"
 #include "Platform/Store/StoreError.h"
 
@@ -11,8 +10,9 @@
 #include <unordered_map>
 
 namespace Platform {
+template <class T, class E> class Result;
 class Clock;
-}
+} // namespace Platform
 
 namespace Store {
 

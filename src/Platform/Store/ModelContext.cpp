@@ -1,9 +1,11 @@
 #include "Platform/Store/ModelContext.h"
 
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/EntityTable.h"
 #include "Platform/Store/FetchCriteria.h"
 #include "Platform/Store/ModelContainer.h"
+#include "Platform/Store/PersistentModel.h"
 #include "Platform/Store/ReadOnlyConnection.h"
 #include "Platform/Store/SqlStatement.h"
 

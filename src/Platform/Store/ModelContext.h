@@ -5,13 +5,12 @@
 // which rows each save wrote (`savedChanges`) or each rollback discarded (`rolledBack`).
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Platform/Store/FetchDescriptor.h"
 #include "Platform/Store/FetchRequest.h"
-#include "Platform/Store/PersistentModel.h"
 #include "Platform/Store/SavedChanges.h"
 #include "Platform/Store/StoreError.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QSet>
 #include <memory>
@@ -19,14 +18,19 @@
 #include <vector>
 
 namespace Platform {
+template <class T, class E> class Result;
 class Clock;
-}
+} // namespace Platform
 
 namespace Store {
 
-class ModelContainer;
+class EntityDescription;
 class EntityTable;
+class ModelContainer;
+class PersistentModel;
 class ReadOnlyConnection;
+struct ToManySlot;
+enum class PendingChange : quint8;
 
 class ModelContext : public QObject {
     Q_OBJECT
@@ -119,8 +123,9 @@ private:
     friend class ModelContainer;
     friend class PersistentModel;
 
-    template <class T>
-    static Result<QList<T*>, StoreError> typed(Result<QList<PersistentModel*>, StoreError> found)
+    // Over any error type, so that the header needs no definition of Result.
+    template <class T, class E>
+    static Result<QList<T*>, E> typed(Result<QList<PersistentModel*>, E> found)
     {
         if (!found)
             return failure(found.error());
@@ -178,8 +183,7 @@ private:
     Registry& registry(const EntityDescription& entity);
     // Lists `object` in `registry`, its model's, as waiting for `change`.
     void markPending(Registry& registry, PersistentModel& object,
-                     std::vector<PersistentModel*> Registry::*list,
-                     PersistentModel::Pending change);
+                     std::vector<PersistentModel*> Registry::*list, PendingChange change);
     void clearPending();
     QList<PersistentModel*> loadedObjects(const EntityDescription& entity);
     PersistentModel* materialize(const EntityDescription& entity, const class SqlStatement& row);

@@ -23,8 +23,6 @@
 //    added later gets its default in existing files by migration, so give it one in Fields.
 #pragma once
 
-#include "Platform/Store/EntityDescription.h"
-
 #include <QDateTime>
 #include <QHashFunctions>
 #include <QList>
@@ -33,12 +31,31 @@
 
 namespace Store {
 
+class EntityDescription;
 class ModelContext;
+class PersistentModel;
 template <class T> class EntityBuilder;
 
 // Marks the constructor of a record the store is about to fill from its row.
 struct RowDecoding {
     explicit RowDecoding() = default;
+};
+
+// The change a record waits to have saved, if any.
+enum class PendingChange : quint8 { none, inserted, updated, deleted };
+
+// The stored side of a to-one relationship: the related object once resolved, or the row id
+// of a related record that has not been loaded yet.
+struct ToOneSlot {
+    mutable PersistentModel* object = nullptr;
+    mutable qint64 faultRowId = 0;
+};
+
+// The derived side of a relationship: the records whose to-one points here. A record made in
+// memory knows its members (empty); one loaded from the file loads them on first use.
+struct ToManySlot {
+    mutable bool loaded = true;
+    mutable QList<PersistentModel*> members;
 };
 
 // The store's own identity of a record: its model and row id. Stable from insertion on.
@@ -119,8 +136,7 @@ private:
     void setRelatedAt(int relationshipIndex, PersistentModel* target);
     void noteColumnChanged(int column);
 
-    // The change this record waits to have saved, if any.
-    enum class Pending : quint8 { none, inserted, updated, deleted };
+    using Pending = PendingChange;
 
     ModelContext* m_context = nullptr;
     qint64 m_rowId = 0;

@@ -1,5 +1,7 @@
 #include "Platform/Store/ReadOnlyConnection.h"
 
+#include "Platform/Core/Result.h"
+
 namespace Store {
 
 Result<std::unique_ptr<ReadOnlyConnection>, StoreError>

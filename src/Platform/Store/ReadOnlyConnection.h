@@ -4,11 +4,14 @@
 // time; its statements are `SqlStatement`s on `handle()`.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Platform/Store/SqlStatement.h"
 #include "Platform/Store/StoreError.h"
 
 #include <memory>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace Store {
 

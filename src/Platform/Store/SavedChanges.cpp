@@ -1,5 +1,7 @@
 #include "Platform/Store/SavedChanges.h"
 
+#include "Platform/Store/EntityDescription.h"
+
 namespace Store {
 
 QSet<qint64> ModelChanges::rowIds() const
@@ -24,6 +26,11 @@ const ModelChanges& SavedChanges::of(const QString& modelName) const
     static const ModelChanges none;
     const auto it = m_models.constFind(modelName);
     return it == m_models.cend() ? none : it.value();
+}
+
+const ModelChanges& SavedChanges::of(const EntityDescription& entity) const
+{
+    return of(entity.name);
 }
 
 void SavedChanges::addChanged(const QString& modelName, qint64 rowId)

@@ -18,6 +18,8 @@
 
 namespace Store {
 
+class EntityDescription;
+
 // The rows of one model type.
 struct ModelChanges {
     QSet<qint64> inserted;
@@ -37,7 +39,9 @@ public:
     bool touches(const QString& modelName) const { return m_models.contains(modelName); }
     // The rows of `modelName`; empty when it has none.
     const ModelChanges& of(const QString& modelName) const;
-    template <class T> const ModelChanges& of() const { return of(T::entity().name); }
+    // The rows of the entity's model.
+    const ModelChanges& of(const EntityDescription& entity) const;
+    template <class T> const ModelChanges& of() const { return of(T::entity()); }
 
     // The rows of one model at once; none adds nothing.
     void addInserted(const QString& modelName, const QList<qint64>& rowIds);

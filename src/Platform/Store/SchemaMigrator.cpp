@@ -1,5 +1,6 @@
 #include "Platform/Store/SchemaMigrator.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Store/EntityTable.h"
 #include "Platform/Store/PersistentModel.h"
 #include "Platform/Store/SqlStatement.h"

@@ -4,11 +4,14 @@
 // Existing rows get the instants a record inserted at `now` would have.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Platform/Store/Schema.h"
 #include "Platform/Store/StoreError.h"
 
 #include <QDateTime>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace Store {
 

@@ -2,9 +2,15 @@
 // result code where they apply.
 #pragma once
 
-#include "Platform/Core/Result.h"
-
 #include <QString>
+#include <type_traits>
+
+// Declared only: the code that makes or reads a result includes Platform/Core/Result.h.
+namespace Platform {
+template <class T, class E> class Result;
+template <class E> struct Failure;
+template <class E> Failure<std::decay_t<E>> failure(E&& error);
+} // namespace Platform
 
 namespace Store {
 

@@ -1,5 +1,6 @@
 #include "Settings/Update/AppUpdateManifestDecoder.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Http/HttpDestination.h"
 #include "Settings/Update/AppVersion.h"
 

@@ -4,12 +4,15 @@
 // missing.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Settings/Update/AppReleaseInfo.h"
 #include "Settings/Update/AppUpdateError.h"
 
 #include <QByteArray>
 #include <QUrl>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace AppUpdateManifestDecoder {
 

@@ -1,6 +1,7 @@
 #include "Settings/Update/AppUpdateService.h"
 
 #include "Integrations/Backend/ForumBackendConfiguration.h"
+#include "Platform/Core/Result.h"
 
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"

@@ -1,5 +1,7 @@
 #include "Settings/Update/InstallerFile.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>

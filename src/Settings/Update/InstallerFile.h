@@ -5,10 +5,12 @@
 // file already there.
 #pragma once
 
-#include "Platform/Core/Result.h"
-
 #include <QString>
 #include <QUrl>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 namespace InstallerFile {
 

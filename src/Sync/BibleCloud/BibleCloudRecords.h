@@ -3,13 +3,15 @@
 // this desktop; the seam lets the deletion be exercised where one is given.
 #pragma once
 
-#include "Platform/Core/Result.h"
-
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <optional>
 #include <utility>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class BibleStudyNote;
 class BibleVerseHighlight;

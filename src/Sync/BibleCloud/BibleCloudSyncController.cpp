@@ -1,6 +1,7 @@
 #include "Sync/BibleCloud/BibleCloudSyncController.h"
 
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 
 namespace BibleStatus = BibleCloudSyncStatus;
 

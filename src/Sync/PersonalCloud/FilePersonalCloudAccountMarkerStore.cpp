@@ -1,5 +1,6 @@
 #include "Sync/PersonalCloud/FilePersonalCloudAccountMarkerStore.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Files/AppPaths.h"
 #include "Platform/Files/OwnerOnlyFile.h"
 

@@ -1,5 +1,7 @@
 #include "Sync/PersonalCloud/NoPersonalCloudAccountIdentity.h"
 
+#include "Platform/Core/Result.h"
+
 QString NoPersonalCloudAccountIdentity::noAccountText()
 {
     return QStringLiteral("Nenhuma conta de nuvem pessoal está conectada neste computador.");

@@ -2,10 +2,12 @@
 // local data to an account: the account's record name, or why it cannot be known.
 #pragma once
 
-#include "Platform/Core/Result.h"
-
 #include <QFuture>
 #include <QString>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class PersonalCloudAccountIdentityProviding {
 public:

@@ -1,11 +1,14 @@
 // Where the personal cloud sync keeps this computer's account marker.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Sync/PersonalCloud/PersonalCloudAccountMarker.h"
 
 #include <QString>
 #include <optional>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class PersonalCloudAccountMarkerStoring {
 public:

@@ -1,5 +1,6 @@
 #include "Sync/PersonalCloud/PersonalCloudSyncCoordinator.h"
 
+#include "Platform/Core/Result.h"
 #include "Sync/PersonalCloud/PersonalCloudAccountIdentityProviding.h"
 #include "Sync/PersonalCloud/PersonalCloudAccountIsolation.h"
 #include "Sync/PersonalCloud/PersonalCloudAccountMarkerStoring.h"

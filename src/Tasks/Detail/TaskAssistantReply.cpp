@@ -6,6 +6,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskComment.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"
 #include "Tasks/Detail/LiveTaskLookup.h"

@@ -15,6 +15,7 @@
 #include "Model/Tasks/TaskDurationOptions.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Store/LiveQuery.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"
 #include "Tasks/Detail/TaskDetailTexts.h"

@@ -4,6 +4,7 @@
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/WorkspaceQueries.h"
 

@@ -1,5 +1,7 @@
 #include "Tasks/Detail/TaskDetailSaveState.h"
 
+#include "Platform/Core/Result.h"
+
 #include <QPointer>
 
 TaskDetailSaveState::TaskDetailSaveState(DebounceWait waitForDebounce, QObject* parent)

@@ -5,11 +5,14 @@
 // the edit and its action, so the next flush retries it.
 #pragma once
 
-#include "Platform/Core/Result.h"
 #include "Tasks/Detail/DebounceWait.h"
 
 #include <QObject>
 #include <QUuid>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class TaskDetailSaveState final : public QObject {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Screens/ScreenContext.h"
 #include "Tasks/Detail/LiveTaskLookup.h"
 

@@ -2,6 +2,7 @@
 
 #include "Assistant/CharacterCount.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Result.h"
 #include "Platform/LanguageModel/GenerationSchema.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 #include "Tasks/Upcoming/UpcomingOverviewLogic.h"

@@ -5,13 +5,16 @@
 #pragma once
 
 #include "Platform/Async/CancellationToken.h"
-#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonValue.h"
 #include "Tasks/Upcoming/UpcomingOverview.h"
 
 #include <QFuture>
 #include <optional>
 #include <system_error>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 class TaskCalendar;
 namespace Platform {

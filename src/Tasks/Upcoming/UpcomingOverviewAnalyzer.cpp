@@ -2,6 +2,7 @@
 
 #include "Assistant/VelmoSkillControl.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Result.h"
 #include "Tasks/Upcoming/CoreAIUpcomingOverview.h"
 #include "Tasks/Upcoming/UpcomingOverviewLogic.h"
 

@@ -1,8 +1,10 @@
 #include "Timeline/Creation/FileTimelineMeetingSubmissionStore.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Files/AppPaths.h"
 #include "Platform/Files/BoundedFileRead.h"
 #include "Platform/Files/OwnerOnlyFile.h"
+#include "Platform/Json/JsonError.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,12 +2,15 @@
 // memory only for an isolated process. Every operation may fail with a reason in Portuguese.
 #pragma once
 
-#include "Platform/Core/ResultFwd.h"
 #include "Timeline/Creation/TimelinePendingMeetingSubmission.h"
 
 #include <QMutex>
 
 #include <optional>
+
+namespace Platform {
+template <class T, class E> class Result;
+}
 
 struct TimelineMeetingSubmissionStoreError {
     enum class Kind { oversized, unsupportedSchema, unsafeLocation, system };

@@ -1,5 +1,6 @@
 #include "Timeline/Creation/TimelinePendingMeetingSubmission.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonParser.h"
 #include "Platform/Json/JsonValue.h"

@@ -4,13 +4,16 @@
 // absent "retryAllowed" as true.
 #pragma once
 
-#include "Platform/Core/ResultFwd.h"
-#include "Platform/Json/JsonError.h"
 #include "Timeline/Creation/TimelineMeetingDraft.h"
 
 #include <QByteArray>
 
 #include <optional>
+
+namespace Platform {
+template <class T, class E> class Result;
+struct JsonError;
+} // namespace Platform
 
 enum class TimelinePendingMeetingSubmissionState { pending, confirmed };
 

@@ -2,6 +2,7 @@
 // loading, showing and failed states, which changes start a new calculation, the old result
 // kept for a new minute and dropped for a new period, and late results never shown.
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"

@@ -5,6 +5,7 @@
 #include "ActivityScreens/Dashboard/DashboardStoreCalculation.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Platform/Async/CancellationSource.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ReadOnlyConnection.h"
 #include "TempFolder.h"
 #include "TestCalendar.h"

@@ -1,5 +1,6 @@
 #include "Assistant/Feedback/FileVelmoFeedbackQueueStore.h"
 #include "FileContents.h"
+#include "Platform/Core/Result.h"
 #include "TempFolder.h"
 
 #include <QDir>

@@ -7,6 +7,7 @@
 #include "FileContents.h"
 #include "Platform/Async/CancellationSource.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "TempFolder.h"
 #include "TestWait.h"

@@ -1,5 +1,6 @@
 #include "Assistant/Feedback/VelmoFeedbackConsentStore.h"
 #include "Assistant/Feedback/VelmoFeedbackDisclosureContent.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "TempFolder.h"
 

@@ -1,6 +1,7 @@
 #include "Assistant/Feedback/CoreAIVelmoFeedbackDetector.h"
 #include "Assistant/Feedback/VelmoFeedbackExplicitFallback.h"
 #include "Assistant/Feedback/VelmoFeedbackLocalDetector.h"
+#include "Platform/Core/Result.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "TestWait.h"
 

@@ -1,4 +1,5 @@
 #include "Assistant/Feedback/VelmoFeedbackLocalDataHook.h"
+#include "Platform/Core/Result.h"
 
 #include "Assistant/Feedback/FileVelmoFeedbackQueueStore.h"
 #include "Assistant/Feedback/VelmoFeedbackCaptureService.h"

@@ -1,4 +1,5 @@
 #include "Assistant/Feedback/VelmoFeedbackPrivacyFilter.h"
+#include "Platform/Core/Result.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "Assistant/Feedback/VelmoFeedbackReviewSectionModel.h"
 #include "FileContents.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "TempFolder.h"
 

@@ -5,6 +5,7 @@
 #include "Integrations/AccountSession/AccountSessionFactory.h"
 #include "Integrations/Backend/ForumAPIClient.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "TestTime.h"
 
 #include <gtest/gtest.h>

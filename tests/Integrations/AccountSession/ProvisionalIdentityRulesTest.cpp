@@ -1,6 +1,7 @@
 // The public name a provisional identity takes, its device secret and its stored form.
 #include "Integrations/AccountSession/ProvisionalIdentityRules.h"
 #include "Integrations/AccountSession/StoredProvisionalForumIdentity.h"
+#include "Platform/Core/Result.h"
 #include "TestTime.h"
 
 #include <QRegularExpression>

@@ -2,6 +2,7 @@
 #include "Integrations/AppleIdentity/AppleSignInChallenge.h"
 #include "Integrations/AppleIdentity/StoredAppleAuthorizationState.h"
 #include "Integrations/AppleIdentity/UndeterminedAppleCredentialStateProvider.h"
+#include "Platform/Core/Result.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

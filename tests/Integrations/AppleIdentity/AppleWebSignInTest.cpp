@@ -1,5 +1,6 @@
 #include "Integrations/AppleIdentity/AppleWebSignInBegin.h"
 #include "Integrations/AppleIdentity/AppleWebSignInCallback.h"
+#include "Platform/Core/Result.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>

@@ -7,6 +7,7 @@
 #include "FutureResult.h"
 #include "Integrations/Backend/ForumAPIClient.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "TestTime.h"
 

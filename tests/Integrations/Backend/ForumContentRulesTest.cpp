@@ -1,6 +1,7 @@
 #include "Integrations/Backend/ForumContentPolicy.h"
 #include "Integrations/Backend/ForumEditingPolicy.h"
 #include "Integrations/Backend/ForumExternalLinkPolicy.h"
+#include "Platform/Core/Result.h"
 
 #include "TestTime.h"
 

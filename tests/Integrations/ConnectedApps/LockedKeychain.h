@@ -3,6 +3,7 @@
 // once unlocked, and every read is counted. The items themselves are kept in memory.
 #pragma once
 
+#include "Platform/Core/Result.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 
 #include <atomic>

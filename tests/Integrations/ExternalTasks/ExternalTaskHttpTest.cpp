@@ -7,6 +7,7 @@
 #include "Integrations/ExternalTasks/LocalAccountBoundHttpTransport.h"
 #include "LocalHttpServer.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 
 #include <QJsonObject>

@@ -3,6 +3,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskOAuthBrokerClient.h"
 #include "Integrations/ExternalTasks/ExternalTaskOAuthKeychainStore.h"
 #include "Integrations/ExternalTasks/ExternalTaskOAuthScopePolicy.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 
 #include <tuple>

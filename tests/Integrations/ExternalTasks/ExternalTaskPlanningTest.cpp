@@ -5,6 +5,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskPlanningResolution.h"
 #include "Integrations/ExternalTasks/ExternalTaskSearch.h"
 #include "Integrations/ExternalTasks/FileExternalTaskScheduleOverlayStore.h"
+#include "Platform/Core/Result.h"
 #include "TempFolder.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 #include "ExternalTaskSamples.h"
 #include "FutureResult.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 
 #include <gtest/gtest.h>
 

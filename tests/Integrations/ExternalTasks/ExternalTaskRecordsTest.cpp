@@ -2,6 +2,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskPageCursor.h"
 #include "Integrations/ExternalTasks/ExternalTaskScopedIdentity.h"
 #include "Integrations/ExternalTasks/ExternalTaskTrustedWebOrigin.h"
+#include "Platform/Core/Result.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>

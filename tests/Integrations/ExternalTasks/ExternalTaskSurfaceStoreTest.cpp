@@ -4,6 +4,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskImporter.h"
 #include "Integrations/ExternalTasks/FileExternalTaskScheduleOverlayStore.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "TempFolder.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "Integrations/ExternalTasks/JiraReadOnlyApi.h"
 #include "ExternalTaskClientFixture.h"
 #include "Integrations/ExternalTasks/ExternalTaskCursorCodec.h"
+#include "Platform/Core/Result.h"
 
 namespace JiraReadOnlyApiTestCases {
 

@@ -2,6 +2,7 @@
 // not be closed during, the provisional form, the signed-in card, renders and the screen
 // reader's names.
 #include "AccountScreenFixture.h"
+#include "Platform/Core/Result.h"
 
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppCardSurface.h"

@@ -3,6 +3,7 @@
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Tasks/Actions/TaskActions.h"
 #include "Tasks/Board/TaskBoardWriter.h"
 #include "Tasks/Widgets/Board/TaskBoardCanvas.h"

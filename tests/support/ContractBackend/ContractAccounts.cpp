@@ -1,6 +1,7 @@
 #include "ContractAccounts.h"
 
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonParser.h"
 
 #include <QCryptographicHash>

@@ -1,5 +1,6 @@
 #include "ContractCall.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Json/JsonForms.h"
 #include "Platform/Json/JsonParser.h"
 #include "Platform/Json/JsonWriter.h"

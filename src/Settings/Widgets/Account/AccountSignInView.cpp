@@ -15,6 +15,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Integrations/AccountSession/AccountSession.h"
 #include "Integrations/AccountSession/AccountSessionTexts.h"
+#include "Platform/Core/Result.h"
 #include "Settings/Widgets/Account/SignInWithAppleButton.h"
 #include "Settings/Widgets/LegalDocumentSheet.h"
 

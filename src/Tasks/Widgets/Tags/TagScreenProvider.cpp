@@ -5,6 +5,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
@@ -18,6 +19,7 @@
 #include "Tasks/Widgets/Tags/TagListView.h"
 #include "Tasks/Widgets/Tags/TagOverviewView.h"
 
+#include <QMessageBox>
 #include <utility>
 
 namespace {
