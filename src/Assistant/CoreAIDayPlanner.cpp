@@ -5,6 +5,7 @@
 #include "Assistant/VelmoSkillInstructions.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Json/JsonDecoder.h"
+#include "Platform/LanguageModel/GenerationSchema.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 
 #include <QSet>

@@ -5,6 +5,7 @@
 #include "Model/Common/RawValueEnum.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Json/JsonDecoder.h"
+#include "Platform/LanguageModel/GenerationSchema.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 
 namespace Assistant::CoreAIEmailSuggester {

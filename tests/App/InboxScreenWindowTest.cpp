@@ -20,6 +20,7 @@
 #include "Model/Notices/AppNotification.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Json/JsonValue.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "RecordingTaskCreator.h"

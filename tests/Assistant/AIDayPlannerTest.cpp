@@ -1,6 +1,7 @@
 #include "Assistant/AIDayPlanner.h"
 #include "Assistant/CoreAIDayPlanner.h"
 #include "Assistant/VelmoSkillInstructions.h"
+#include "Platform/LanguageModel/GenerationRequest.h"
 #include "SkillOutcomeTable.h"
 
 using namespace Assistant;

@@ -1,6 +1,8 @@
 #include "Assistant/AILocalDiagnosticsModel.h"
 #include "Assistant/AILocalDiagnosticsRuntime.h"
 #include "Platform/Core/Result.h"
+#include "Platform/Json/JsonValue.h"
+#include "Platform/LanguageModel/GenerationRequest.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 
 #include "TestWait.h"

@@ -1,6 +1,7 @@
 #include "Assistant/EmailAISuggester.h"
 #include "Assistant/CoreAIEmailSuggester.h"
 #include "Assistant/VelmoSkillInstructions.h"
+#include "Platform/LanguageModel/GenerationRequest.h"
 #include "SkillOutcomeTable.h"
 
 using namespace Assistant;

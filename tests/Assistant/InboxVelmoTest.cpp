@@ -4,6 +4,7 @@
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonParser.h"
 #include "Platform/Json/JsonWriter.h"
+#include "Platform/LanguageModel/GenerationRequest.h"
 #include "SkillOutcomeTable.h"
 #include "TestWait.h"
 

@@ -7,6 +7,7 @@
 #include "Assistant/VelmoSkillControl.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Json/JsonValue.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Printers.h"
 #include "TestWait.h"

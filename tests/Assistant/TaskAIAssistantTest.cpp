@@ -1,5 +1,6 @@
 #include "Assistant/TaskAIAssistant.h"
 #include "Assistant/VelmoSkillInstructions.h"
+#include "Platform/LanguageModel/GenerationRequest.h"
 #include "SkillOutcomeTable.h"
 
 using namespace Assistant;

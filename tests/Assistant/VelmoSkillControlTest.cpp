@@ -2,6 +2,8 @@
 #include "ChildProcess.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Json/JsonValue.h"
+#include "Platform/LanguageModel/GenerationRequest.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Printers.h"

@@ -8,6 +8,7 @@
 #include "BibleKit/Storage/BibleAcademicPackInstaller.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Json/JsonValue.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 
 #include "ManualReadScheduler.h"

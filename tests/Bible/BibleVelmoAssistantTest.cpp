@@ -8,6 +8,7 @@
 #include "Bible/Consent/BibleAccessAcceptanceStore.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/GenerationRequest.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 
 #include "FutureResult.h"

@@ -4,6 +4,7 @@
 #include "Inbox/EmailTaskReviewModel.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "InboxFixture.h"
+#include "Platform/Json/JsonValue.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 
 namespace {

@@ -11,6 +11,8 @@
 #include "InboxFixture.h"
 #include "Model/Notices/AppNotification.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Json/JsonValue.h"
+#include "Platform/LanguageModel/GenerationRequest.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "StoreWriteGate.h"
 #include "TestStore.h"

@@ -22,6 +22,7 @@
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Microsoft/MicrosoftAuth.h"
+#include "Platform/Json/JsonValue.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Platform/WebAuth/DesktopWebAuthBrowser.h"

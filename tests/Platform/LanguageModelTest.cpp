@@ -1,5 +1,7 @@
 #include "Platform/Async/CancellationSource.h"
 #include "Platform/Core/Result.h"
+#include "Platform/LanguageModel/GenerationRequest.h"
+#include "Platform/LanguageModel/GenerationSchema.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"

@@ -4,6 +4,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Json/JsonValue.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "TestStore.h"
 

@@ -4,6 +4,7 @@
 #include "Assistant/VelmoSkillControl.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/GenerationRequest.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Tasks/Upcoming/CoreAIUpcomingOverview.h"
 #include "Tasks/Upcoming/UpcomingOverviewAnalyzer.h"

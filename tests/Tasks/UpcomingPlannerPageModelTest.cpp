@@ -12,6 +12,7 @@
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Json/JsonValue.h"
+#include "Platform/LanguageModel/GenerationRequest.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"

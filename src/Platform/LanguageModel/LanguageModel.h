@@ -5,20 +5,18 @@
 #pragma once
 
 #include "Platform/Async/CancellationToken.h"
-#include "Platform/Json/JsonValue.h"
-#include "Platform/LanguageModel/GenerationRequest.h"
 #include "Platform/LanguageModel/LanguageModelAvailability.h"
 #include "Platform/LanguageModel/LanguageModelError.h"
 
 #include <QFuture>
 
-namespace Platform {
-template <class T, class E> class Result;
-}
-
 class QLocale;
 
 namespace Platform {
+
+class JsonValue;
+struct GenerationRequest;
+template <class T, class E> class Result;
 
 // A plain response is a JSON string; a guided one is the generated structure.
 using LanguageModelAnswer = Result<JsonValue, LanguageModelError>;

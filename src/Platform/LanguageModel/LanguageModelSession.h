@@ -3,11 +3,14 @@
 // The model must outlive every response it has started.
 #pragma once
 
+#include "Platform/LanguageModel/GenerationOptions.h"
 #include "Platform/LanguageModel/LanguageModel.h"
 
 #include <QString>
 
 namespace Platform {
+
+class GenerationSchema;
 
 class LanguageModelSession {
 public:

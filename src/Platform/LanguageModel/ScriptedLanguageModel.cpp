@@ -1,6 +1,8 @@
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 
 #include "Platform/Core/Result.h"
+#include "Platform/Json/JsonValue.h"
+#include "Platform/LanguageModel/GenerationRequest.h"
 
 #include <QLocale>
 #include <QTimer>

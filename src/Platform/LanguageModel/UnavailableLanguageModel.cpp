@@ -1,6 +1,7 @@
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 
 #include "Platform/Core/Result.h"
+#include "Platform/Json/JsonValue.h"
 
 #include <QFuture>
 

@@ -2,6 +2,7 @@
 #include "Assistant/Feedback/VelmoFeedbackExplicitFallback.h"
 #include "Assistant/Feedback/VelmoFeedbackLocalDetector.h"
 #include "Platform/Core/Result.h"
+#include "Platform/LanguageModel/GenerationRequest.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "TestWait.h"
 
