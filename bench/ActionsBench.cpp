@@ -9,6 +9,7 @@
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "NLTaskParsing/ParsedTask.h"
+#include "Platform/Core/Result.h"
 #include "SyncCountingVfs.h"
 #include "Tasks/Actions/TaskActions.h"
 #include "Tasks/Actions/TaskCreation.h"

@@ -17,6 +17,7 @@
 #include "Model/Schema/StoreSchema.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"

@@ -13,6 +13,7 @@
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleExecutionEvent.h"
 #include "Model/Rules/RuleTrigger.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "SqliteRowCopy.h"

@@ -5,6 +5,7 @@
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Schema/StoreSchema.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 

@@ -19,6 +19,7 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"

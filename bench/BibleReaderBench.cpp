@@ -15,6 +15,7 @@
 #include "BibleKit/Engine/BibleEngine.h"
 #include "Platform/Async/Timers.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 

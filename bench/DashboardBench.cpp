@@ -19,6 +19,7 @@
 #include "BenchPaints.h"
 #include "BenchWindow.h"
 #include "Model/Activity/ActivitySegment.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ReadOnlyConnection.h"
 

@@ -18,6 +18,7 @@
 #include "Inbox/InboxReadingParser.h"
 #include "Inbox/Widgets/InboxView.h"
 #include "Integrations/Google/SettledFuture.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/HttpTransport.h"
 

@@ -1,6 +1,7 @@
 // links: Settings
 // Checking a downloaded installer: the SHA-256 of a file of an installer's size, read in 1 MiB
 // chunks, as the update service does once the transfer ends.
+#include "Platform/Core/Result.h"
 #include "Settings/Update/InstallerFile.h"
 
 #include <QFile>

@@ -13,6 +13,7 @@
 #include "Model/Tasks/TaskComment.h"
 #include "Model/Tasks/TaskFilter.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 

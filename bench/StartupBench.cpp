@@ -26,6 +26,7 @@
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Files/AppPaths.h"
 #include "Platform/Notifications/NotificationScheduleFile.h"

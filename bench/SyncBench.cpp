@@ -7,6 +7,7 @@
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Sync/LocalDataActions.h"
 #include "Sync/LocalDataExport.h"

@@ -17,6 +17,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Tasks/Actions/TaskCreation.h"

@@ -8,6 +8,7 @@
 // (the ruler's view asked to repaint).
 #include "BenchPaints.h"
 #include "BenchWindow.h"
+#include "Platform/Core/Result.h"
 #include "Tasks/Widgets/List/TodayViewModePicker.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"

@@ -11,6 +11,7 @@
 #include "BenchWindow.h"
 #include "Calendar/Screen/CalendarPageModel.h"
 #include "Calendar/Widgets/CalendarScreenProvider.h"
+#include "Platform/Core/Result.h"
 
 #include <QElapsedTimer>
 #include <QPaintEvent>
