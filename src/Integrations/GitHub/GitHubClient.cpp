@@ -17,7 +17,7 @@ constexpr std::chrono::milliseconds gitHubTimeLimit{60000};
 
 // A transport failure is a network error in the client's words; every status but 200 is the
 // API's own refusal.
-Result<QByteArray, GitHubError> classifiedReply(const HttpResult& sent)
+Result<QByteArray, GitHubError> classifiedGitHubReply(const HttpResult& sent)
 {
     if (!sent)
         return failure(GitHubError::network(sent.error().reason()));
@@ -95,5 +95,5 @@ GitHubClient::Reply<QByteArray> GitHubClient::get(const std::optional<QString>& 
                        {"Accept", "application/vnd.github+json"},
                        {"X-GitHub-Api-Version", "2022-11-28"},
                        {"User-Agent", "OrvVelmo"}};
-    return m_transport->send(std::move(request)).then(QtFuture::Launch::Sync, classifiedReply);
+    return m_transport->send(std::move(request)).then(QtFuture::Launch::Sync, classifiedGitHubReply);
 }

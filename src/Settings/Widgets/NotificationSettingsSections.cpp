@@ -29,7 +29,7 @@ const QString momentOffReason =
 const QString remindersOffReason =
     QStringLiteral("Ative os lembretes de tarefas para autorizar e sincronizar");
 
-AppActionButton* button(const QString& title, const QString& symbol, std::function<void()> action)
+AppActionButton* smallButton(const QString& title, const QString& symbol, std::function<void()> action)
 {
     return new AppActionButton(title, symbol, AppActionButtonVariant::secondary, true,
                                ControlSize::small, std::nullopt, std::nullopt, std::move(action));
@@ -65,7 +65,7 @@ public:
                   "O histórico de notificações fica no sino da barra superior. Os controles abaixo configuram lembretes e rituais."))
     {
         addRowLayout(
-            buttonRow({button(QStringLiteral("Abrir página Rotinas"), QStringLiteral("repeat"),
+            buttonRow({smallButton(QStringLiteral("Abrir página Rotinas"), QStringLiteral("repeat"),
                               [this] { this->page().host().openRoutines(); })}));
     }
 
@@ -101,9 +101,9 @@ public:
         for (const RitualNotificationMoment moment : allCases<RitualNotificationMoment>())
             column->addLayout(addMoment(moment, model));
         addRow(moments);
-        m_test = button(QStringLiteral("Enviar teste"), QStringLiteral("bell.badge"),
+        m_test = smallButton(QStringLiteral("Enviar teste"), QStringLiteral("bell.badge"),
                         [&model] { model.sendTestRitual(); });
-        addRowLayout(buttonRow({button(QStringLiteral("Autorizar e agendar"),
+        addRowLayout(buttonRow({smallButton(QStringLiteral("Autorizar e agendar"),
                                        QStringLiteral("bell"), [&model] { model.enableRituals(); }),
                                 m_test}));
         m_message = addCaption(QString());
@@ -179,10 +179,10 @@ public:
                              [&model](bool on) { model.setRemindersEnabled(on); });
         addValueRow(QStringLiteral("Permissão"), &m_permission);
         addValueRow(QStringLiteral("Agendadas"), &m_scheduled);
-        m_synchronize = button(QStringLiteral("Autorizar e sincronizar"), QStringLiteral("bell"),
+        m_synchronize = smallButton(QStringLiteral("Autorizar e sincronizar"), QStringLiteral("bell"),
                                [&model] { model.synchronizeTaskReminders(); });
         addRowLayout(buttonRow({m_synchronize}));
-        m_test = button(QStringLiteral("Enviar teste"), QStringLiteral("bell.badge"),
+        m_test = smallButton(QStringLiteral("Enviar teste"), QStringLiteral("bell.badge"),
                         [&model] { model.sendTestTaskReminder(); });
         addRowLayout(buttonRow({m_test}));
         m_message = addCaption(QString());
