@@ -76,7 +76,8 @@ set(ORV_UNITY_APART_HEADERS
     src/Platform/Async/CancellationToken.h
     src/Model/Common/RawValueEnum.h
     src/Model/Tasks/TaskScheduleDay.h
-    src/DesignSystem/Tokens/AdaptiveColor.h)
+    src/DesignSystem/Tokens/AdaptiveColor.h
+    src/Platform/Store/PersistentModel.h)
 set(ORV_UNITY_GROUP_NONE 0)
 if(Python3_Interpreter_FOUND)
     set(ORV_UNITY_GROUPS ${CMAKE_BINARY_DIR}/orv-unity-groups.cmake)

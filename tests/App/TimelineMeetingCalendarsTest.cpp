@@ -57,7 +57,7 @@ public:
 const QString googleEvents = QStringLiteral("https://www.googleapis.com/auth/calendar.events");
 const QByteArray googleInsertPath = "/calendar/v3/calendars/primary/events";
 
-QDateTime at(int hour)
+QDateTime hourUTC(int hour)
 {
     return QDateTime(QDate(2026, 3, 10), QTime(hour, 0), Qt::UTC);
 }
@@ -113,7 +113,7 @@ protected:
         return {.creationAttemptID =
                     QUuid::fromString(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e")),
                 .title = QStringLiteral("Alinhamento"),
-                .interval = {at(14), at(15)},
+                .interval = {hourUTC(14), hourUTC(15)},
                 .destinationID = destinationID};
     }
     QList<RecordedRequest> requestsTo(const QByteArray& method, const QByteArray& path) const
@@ -134,7 +134,7 @@ protected:
     NoBrowser browser;
     Platform::InMemoryKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
-    Platform::ManualClock clock{at(9)};
+    Platform::ManualClock clock{hourUTC(9)};
     ConnectedAppCredentials credentials{keychain, *defaults, clock};
     GoogleAuth google{{transport, browser, credentials, *defaults, clock,
                        GoogleEndpoints{server.baseUrl(), server.baseUrl(), server.baseUrl(),
@@ -284,8 +284,8 @@ TEST_F(TimelineMeetingCalendarsTest, AMovedMeetingIsPatchedInItsCalendar)
         server.replyTo("PATCH", c.path, {c.status, "{}"});
         TimelineMarker marker;
         marker.id = QStringLiteral("external:ev1");
-        marker.date = at(14);
-        marker.endDate = at(15);
+        marker.date = hourUTC(14);
+        marker.endDate = hourUTC(15);
         marker.calendarEvent =
             CalendarEventSummary{.sourceID = QStringLiteral("ev1"),
                                  .provider = c.provider,
@@ -293,7 +293,7 @@ TEST_F(TimelineMeetingCalendarsTest, AMovedMeetingIsPatchedInItsCalendar)
                                  .sourceCalendarID = QStringLiteral("team@example.com")};
         const qsizetype before = server.requests().size();
 
-        EXPECT_EQ(resultOf(host.moveMeeting(marker, {at(16), at(17)})), c.moved);
+        EXPECT_EQ(resultOf(host.moveMeeting(marker, {hourUTC(16), hourUTC(17)})), c.moved);
         ASSERT_EQ(server.requests().size(), before + 1);
         const RecordedRequest& patch = server.requests().constLast();
         EXPECT_EQ(patch.method, "PATCH");
@@ -316,7 +316,7 @@ TEST_F(TimelineMeetingCalendarsTest, AMovedMeetingIsPatchedInItsCalendar)
     TimelineMarker unknown;
     unknown.id = QStringLiteral("apple:ev2");
     const qsizetype before = server.requests().size();
-    EXPECT_FALSE(resultOf(host.moveMeeting(unknown, {at(16), at(17)})));
+    EXPECT_FALSE(resultOf(host.moveMeeting(unknown, {hourUTC(16), hourUTC(17)})));
     EXPECT_EQ(state.saveErrorMessage(), TimelineMeetingCalendars::unknownOriginMessage);
     EXPECT_EQ(server.requests().size(), before);
 }
@@ -350,10 +350,10 @@ TEST_F(TimelineMeetingCalendarsTest, TheDesktopCalendarComesFirstTakesTheMeeting
 
     TimelineMarker marker;
     marker.id = QStringLiteral("apple:") + desktop.storedEvents[0].identifier;
-    marker.date = at(14);
-    marker.endDate = at(15);
-    EXPECT_TRUE(resultOf(meetings.moveTimelineMeeting(marker, {at(16), at(17)})));
-    EXPECT_EQ(desktop.storedEvents[0].start, at(16));
+    marker.date = hourUTC(14);
+    marker.endDate = hourUTC(15);
+    EXPECT_TRUE(resultOf(meetings.moveTimelineMeeting(marker, {hourUTC(16), hourUTC(17)})));
+    EXPECT_EQ(desktop.storedEvents[0].start, hourUTC(16));
     EXPECT_EQ(state.infoMessage(), TimelineMeetingActions::movedMessage);
     EXPECT_TRUE(server.requests().isEmpty());
 }
@@ -374,7 +374,7 @@ TEST_F(TimelineMeetingCalendarsTest, TheTodayTimelineShowsTheConnectedCalendarsO
     ASSERT_TRUE(TestSupport::waitFor([&] { return !board.integration().markers.isEmpty(); }));
     const TimelineMarker& marker = board.integration().markers.constFirst();
     EXPECT_EQ(marker.label, QStringLiteral("Planejamento"));
-    EXPECT_EQ(marker.date, at(12));
+    EXPECT_EQ(marker.date, hourUTC(12));
     ASSERT_TRUE(marker.calendarEvent);
     EXPECT_EQ(marker.calendarEvent->sourceAccountID, QStringLiteral("ana@example.com"));
     EXPECT_FALSE(board.integration().coverageWarning);
@@ -399,8 +399,8 @@ TEST_F(TimelineMeetingCalendarsTest, TheUpcomingRangeMergesTheDesktopCalendarWit
     SystemCalendarEvent dentist;
     dentist.calendarIdentifier = QStringLiteral("home");
     dentist.title = QStringLiteral("Dentista");
-    dentist.start = at(15).addDays(1);
-    dentist.end = at(16).addDays(1);
+    dentist.start = hourUTC(15).addDays(1);
+    dentist.end = hourUTC(16).addDays(1);
     ASSERT_EQ(desktop.save(dentist), std::nullopt);
     DesktopCalendarAllowed connection;
     EventKitClient apple(desktop.worker, connection, *defaults, ProcessFlags{});
@@ -409,18 +409,18 @@ TEST_F(TimelineMeetingCalendarsTest, TheUpcomingRangeMergesTheDesktopCalendarWit
     days.whenRead(&days, [&toldChange] { toldChange = true; });
     const auto titles = [&] {
         QStringList found;
-        for (const ExternalCalendarEvent& event : days.snapshot(at(0), at(0).addDays(7)).events)
+        for (const ExternalCalendarEvent& event : days.snapshot(hourUTC(0), hourUTC(0).addDays(7)).events)
             found.append(event.summary.title);
         return found;
     };
 
-    EXPECT_TRUE(days.snapshot(at(0), at(0).addDays(7)).isPending)
+    EXPECT_TRUE(days.snapshot(hourUTC(0), hourUTC(0).addDays(7)).isPending)
         << "the range is pending until both calendars answered";
     ASSERT_TRUE(
-        TestSupport::waitFor([&] { return !days.snapshot(at(0), at(0).addDays(7)).isPending; },
+        TestSupport::waitFor([&] { return !days.snapshot(hourUTC(0), hourUTC(0).addDays(7)).isPending; },
                              TestSupport::patienceMs));
     EXPECT_EQ(titles(), QStringList({"Planejamento", "Dentista"}));
-    const ExternalCalendarEvent desktopEvent = days.snapshot(at(0), at(0).addDays(7)).events[1];
+    const ExternalCalendarEvent desktopEvent = days.snapshot(hourUTC(0), hourUTC(0).addDays(7)).events[1];
     EXPECT_EQ(desktopEvent.summary.provider, CalendarEventProvider::apple);
     EXPECT_EQ(desktopEvent.summary.calendarName, QStringLiteral("Casa"));
 
@@ -428,8 +428,8 @@ TEST_F(TimelineMeetingCalendarsTest, TheUpcomingRangeMergesTheDesktopCalendarWit
     SystemCalendarEvent lunch = dentist;
     lunch.identifier.clear();
     lunch.title = QStringLiteral("Almoço");
-    lunch.start = at(10);
-    lunch.end = at(11);
+    lunch.start = hourUTC(10);
+    lunch.end = hourUTC(11);
     toldChange = false;
     ASSERT_EQ(desktop.save(lunch), std::nullopt);
     ASSERT_TRUE(TestSupport::waitFor([&] { return toldChange; }, TestSupport::patienceMs))
@@ -446,15 +446,15 @@ TEST_F(TimelineMeetingCalendarsTest, ADesktopReadBegunBeforeAConnectionChangeIsN
     SystemCalendarEvent dentist;
     dentist.calendarIdentifier = QStringLiteral("home");
     dentist.title = QStringLiteral("Dentista");
-    dentist.start = at(15);
-    dentist.end = at(16);
+    dentist.start = hourUTC(15);
+    dentist.end = hourUTC(16);
     desktop.store.storedEvents = {dentist};
     DesktopCalendarAllowed connection;
     EventKitClient apple(desktop.worker, connection, *defaults, ProcessFlags{});
     FeedCalendarDaySource days(calendars.feed(), &apple, clock);
     bool showedTheOldEvent = false;
     const auto read = [&] {
-        const CalendarDaySource::Snapshot snapshot = days.snapshot(at(0), at(0).addDays(1));
+        const CalendarDaySource::Snapshot snapshot = days.snapshot(hourUTC(0), hourUTC(0).addDays(1));
         for (const ExternalCalendarEvent& event : snapshot.events)
             showedTheOldEvent = showedTheOldEvent || event.summary.title == u"Dentista";
         return snapshot;
