@@ -8,6 +8,7 @@
 #include "App/Services/QuickCaptureHotkey.h"
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/MainWindowToolbar.h"
+#include "App/Widgets/NavigationTrackingControls.h"
 #include "App/Widgets/ToolbarTagsPopover.h"
 #include "Commands/TagCommands.h"
 #include "DesignSystem/Controls/AppActionButton.h"
@@ -16,8 +17,10 @@
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
 #include "Integrations/Services/ConnectedServices.h"
+#include "Model/Activity/ActivitySegment.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -48,7 +51,11 @@ namespace {
 
 class TagScreensWindowTest : public TestSupport::WindowTest {
 protected:
-    TagScreensWindowTest() { window = shownWindow(); }
+    TagScreensWindowTest()
+    {
+        store.context().setClock(clock);
+        window = shownWindow();
+    }
 
     // The sample, with the definitions the start-up upkeep makes for its tasks' tags.
     void seedSample()
@@ -74,6 +81,9 @@ protected:
                 return tag;
         return nullptr;
     }
+
+    // A Tuesday morning, so that two runs of the renders draw the same toolbar time.
+    Platform::ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(10, 0))};
 };
 
 } // namespace
@@ -243,4 +253,28 @@ TEST_F(TagScreensWindowTest, RendersTheTagScreensOfTheSampleWorkspace)
             save("overview");
         }
     }
+}
+
+// The toolbar's time of today is the sample's tracked time up to the window's clock, and moves
+// only as that clock does: a save at the same instant leaves it, one after the clock moved on
+// counts an open segment up to the new instant.
+TEST_F(TagScreensWindowTest, TheToolbarsTrackedTimeIsCountedOnTheWindowsClock)
+{
+    seedSample();
+    const QLabel* time = window->toolbar()->trackingControls()->trackedTime();
+    EXPECT_EQ(time->text(), QStringLiteral("01:06:40"));
+
+    ActivitySegment::Fields open;
+    open.startedAt = clock.now().addSecs(-600);
+    store.insert<ActivitySegment>(open);
+    ASSERT_TRUE(store.context().save());
+    EXPECT_EQ(time->text(), QStringLiteral("01:16:40"));
+    store.insert<TagDefinition>()->setName(QStringLiteral("mesmo instante"));
+    ASSERT_TRUE(store.context().save());
+    EXPECT_EQ(time->text(), QStringLiteral("01:16:40"));
+
+    clock.advance(65);
+    store.insert<TagDefinition>()->setName(QStringLiteral("depois"));
+    ASSERT_TRUE(store.context().save());
+    EXPECT_EQ(time->text(), QStringLiteral("01:17:45"));
 }
