@@ -354,3 +354,21 @@ TEST_F(DashboardWindowTest, ThePeriodFieldOpensItsCardOverThePageAndStoresTheCho
     EXPECT_EQ(view->page().input().period, AppDateRange::preset(AppDateRangePreset::last30Days))
         << "the page calculates the stored period";
 }
+
+// The period the page opens on is the window's clock's: the stored last seven days end on the
+// clock's day, in the window and in a page made before any calculation was asked for.
+TEST_F(DashboardWindowTest, OpensOnThePeriodOfTheWindowsClock)
+{
+    DashboardView* view = openDashboard();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->periodPicker()->fieldText(), QStringLiteral("04/03/26 – 10/03/26"));
+
+    fixedClock.set(QDateTime(QDate(2026, 7, 1), QTime(9, 0)));
+    DashboardPageModel unasked(Platform::UserDefaults::standard(),
+                               [](const DashboardInput&, const Platform::CancellationToken&) {
+                                   return QtFuture::makeReadyFuture(
+                                       std::optional<DashboardMetrics>());
+                               });
+    const DashboardView opened(unasked, store.context().clock());
+    EXPECT_EQ(opened.periodPicker()->fieldText(), QStringLiteral("25/06/26 – 01/07/26"));
+}

@@ -67,10 +67,10 @@ protected:
         return shownWindow(size);
     }
 
-    static QDateTime tomorrowAt(int hour)
+    QDateTime tomorrowAt(int hour)
     {
         const TaskCalendar calendar = TaskCalendar::current();
-        const QDate today = QDateTime::currentDateTime().toTimeZone(calendar.timeZone()).date();
+        const QDate today = store.context().clock().now().toTimeZone(calendar.timeZone()).date();
         return QDateTime(today.addDays(1), QTime(hour, 0), calendar.timeZone());
     }
 
@@ -181,7 +181,7 @@ TEST_F(PlannerScreensWindowTest, ACaptureForTomorrowIsInProximasAtTenAndADoneTas
     fields.stableID = QStringLiteral("pagar");
     fields.title = QStringLiteral("Pagar o aluguel");
     fields.scheduledDayKey =
-        TaskScheduleDay(QDateTime::currentDateTime(), TaskCalendar::current().timeZone())
+        TaskScheduleDay(store.context().clock().now(), TaskCalendar::current().timeZone())
             .rawValue();
     IssueTask* rent = store.insert<IssueTask>(fields);
     ASSERT_TRUE(store.context().save().ok());

@@ -354,7 +354,7 @@ TEST_F(SettingsWindowTest, TheRemindersAreThoseOfTheWindowsTasksAndTheRoutinesPa
     notifications.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
     const qsizetype planned =
         LocalTaskNotificationScheduler::plannedNotifications(window->state().queries().tasks(),
-                                                             QDateTime::currentDateTimeUtc(), true)
+                                                             store.context().clock().now(), true)
             .size();
     ASSERT_GT(planned, 0);
 

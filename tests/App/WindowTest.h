@@ -1,6 +1,7 @@
 // A real main window over a fresh test store, as the window tests make it: in-memory defaults,
-// a quick-capture key that grabs nothing, recorded notifications, no language model and the
-// flags of a test run. A test changes what it needs (`useRuntime`, the flags, the services it
+// a quick-capture key that grabs nothing, recorded notifications, no language model, the flags
+// of a test run and a clock that stands on a weekday morning, so the sample workspace and what
+// the window shows of "now" are the same at any hour. A test changes what it needs (`useRuntime`, the flags, the services it
 // passes) before it makes the window.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include "DesignSystem/Tokens/ColorScheme.h"
 #include "FakeMeetingSubmission.h"
 #include "Integrations/Services/ConnectedServices.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
@@ -65,6 +67,8 @@ protected:
     // its own never makes these.
     ConnectedServices& connectedServices();
 
+    // Tuesday 10 March 2026, 10:00 in the test's zone; the store's clock until a test sets its own.
+    Platform::ManualClock fixedClock{QDateTime(QDate(2026, 3, 10), QTime(10, 0))};
     TestStore store;
     std::unique_ptr<ConnectedServices> madeConnectedServices;
     std::unique_ptr<Platform::UserDefaults> defaults;

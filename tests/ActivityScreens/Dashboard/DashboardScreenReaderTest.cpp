@@ -9,6 +9,7 @@
 #include "ActivityScreens/Widgets/Dashboard/DashboardView.h"
 #include "AtSpiReader.h"
 #include "ChildProcess.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "TestCalendar.h"
 #include "TestWait.h"
@@ -65,7 +66,8 @@ int showDashboard(const QStringList&)
                                 return QtFuture::makeReadyFuture(DashboardMetrics::make(input));
                             });
     page.update({}, input.now, input.calendar);
-    DashboardView view(page);
+    const Platform::ManualClock clock(input.now);
+    DashboardView view(page, clock);
     view.resize(1100, 900);
     view.show();
     return QApplication::exec();

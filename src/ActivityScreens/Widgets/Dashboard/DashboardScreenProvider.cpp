@@ -51,7 +51,7 @@ QWidget* DashboardScreenProvider::makePage(TaskFilter::Kind)
         m_page->readFrom(m_host.screenContext());
         connect(m_page.get(), &DashboardPageModel::recordsSaved, this,
                 &DashboardScreenProvider::refreshIfShown);
-        m_view = new DashboardView(*m_page);
+        m_view = new DashboardView(*m_page, m_host.screenContext().clock());
     }
     return m_view;
 }

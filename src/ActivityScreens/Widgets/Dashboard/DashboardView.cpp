@@ -13,6 +13,7 @@
 #include "DesignSystem/Controls/AppDateRangePicker.h"
 #include "DesignSystem/Controls/ContentUnavailableView.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
+#include "Platform/Core/Clock.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -27,7 +28,8 @@ constexpr int loadingHeight = 240;
 
 } // namespace
 
-DashboardView::DashboardView(DashboardPageModel& page, QWidget* parent)
+DashboardView::DashboardView(DashboardPageModel& page, const Platform::Clock& clock,
+                             QWidget* parent)
     : QWidget(parent), m_page(page)
 {
     setAccessibleName(DashboardPageModel::title);
@@ -45,7 +47,7 @@ DashboardView::DashboardView(DashboardPageModel& page, QWidget* parent)
     column->setContentsMargins(inset, inset, inset, inset);
     column->setSpacing(int(DashboardLayout::pageSpacing));
     m_methodology = new DashboardMethodologyButton;
-    m_periodPicker = new AppDateRangePicker(m_page.range(), QDateTime::currentDateTimeUtc(),
+    m_periodPicker = new AppDateRangePicker(m_page.range(), clock.now(),
                                             m_page.input().calendar);
     connect(m_periodPicker, &AppDateRangePicker::selectionChanged, this,
             [this](const AppDateRange& range) { m_page.setRange(range); });

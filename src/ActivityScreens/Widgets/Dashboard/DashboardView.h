@@ -16,6 +16,9 @@ class DashboardStatusCard;
 class DashboardTrendCard;
 class QAbstractButton;
 class QScrollArea;
+namespace Platform {
+class Clock;
+}
 namespace DesignSystem {
 class ScreenHeader;
 class TintedLabel;
@@ -24,7 +27,9 @@ class TintedLabel;
 class DashboardView : public QWidget {
     Q_OBJECT
 public:
-    explicit DashboardView(DashboardPageModel& page, QWidget* parent = nullptr);
+    // The period field starts at `clock`'s now, until the page model's first request gives one.
+    DashboardView(DashboardPageModel& page, const Platform::Clock& clock,
+                  QWidget* parent = nullptr);
 
     DashboardPageModel& page() const { return m_page; }
     DesignSystem::ScreenHeader* header() const { return m_header; }
