@@ -77,6 +77,9 @@ class SettingsWindowTest : public TestSupport::WindowTest {
 protected:
     SettingsWindowTest()
     {
+        // The reminders the window syncs are planned at the system clock's now, so the sample
+        // they come from is seeded around it too.
+        store.context().setClock(Platform::Clock::system());
         MainWindowServices withFiles = services();
         withFiles.localDataFiles = &files;
         window = shownWindow(withFiles, {1280, 860});
@@ -354,7 +357,7 @@ TEST_F(SettingsWindowTest, TheRemindersAreThoseOfTheWindowsTasksAndTheRoutinesPa
     notifications.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
     const qsizetype planned =
         LocalTaskNotificationScheduler::plannedNotifications(window->state().queries().tasks(),
-                                                             store.context().clock().now(), true)
+                                                             QDateTime::currentDateTimeUtc(), true)
             .size();
     ASSERT_GT(planned, 0);
 
