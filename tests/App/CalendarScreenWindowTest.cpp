@@ -298,7 +298,7 @@ TEST_F(CalendarScreenWindowTest, RendersDayWeekAndMonthInBothAppearancesAndTwoWi
                     },
                     TestSupport::patienceMs))
                     << found.join(u'\n').toStdString();
-                TestSupport::saveScreenRender(window->grab(), file);
+                TestSupport::saveScreenRender(*window, file);
             }
         }
     }

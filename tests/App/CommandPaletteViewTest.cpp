@@ -204,7 +204,7 @@ TEST_F(CommandPaletteViewTest, RendersInBothAppearances)
         view->dateSwitch()->setChecked(true);
         QTest::keyClicks(view->searchField(), QStringLiteral("a"));
         QCoreApplication::processEvents();
-        TestSupport::saveScreenRender(view->grab(),
+        TestSupport::saveScreenRender(*view,
                                       dark ? "palette-dark.png" : "palette-light.png");
     }
 }

@@ -256,13 +256,13 @@ TEST_F(DashboardWindowTest, OpensTheChartDataAndTheMethodologyFromTheirButtons)
         QCoreApplication::processEvents();
         ASSERT_NE(view->trend()->chartData(), nullptr);
         TestSupport::saveScreenRender(
-            view->trend()->chartData()->window()->grab(),
+            *view->trend()->chartData()->window(),
             QStringLiteral("dashboard-chart-data-%1.png").arg(QLatin1String(appearance)));
         view->page().setShowsChartData(false);
         view->methodology()->setShowsMethodology(true);
         QCoreApplication::processEvents();
         TestSupport::saveScreenRender(
-            view->methodology()->popover()->grab(),
+            *view->methodology()->popover(),
             QStringLiteral("dashboard-methodology-%1.png").arg(QLatin1String(appearance)));
         view->methodology()->setShowsMethodology(false);
         QCoreApplication::processEvents();
@@ -306,7 +306,7 @@ TEST_F(DashboardWindowTest, RendersTheSamplesPeriodsInBothAppearancesAndThreeWid
                         .arg(width);
                 SCOPED_TRACE(file.toStdString());
                 expectCardsInside(*view);
-                TestSupport::saveScreenRender(window->grab(), file);
+                TestSupport::saveScreenRender(*window, file);
                 const QStringList found = TestSupport::lowContrast(view).findings;
                 EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
             }
@@ -335,7 +335,7 @@ TEST_F(DashboardWindowTest, ThePeriodFieldOpensItsCardOverThePageAndStoresTheCho
                          picker->popover()->card()->size());
         EXPECT_TRUE(window->rect().contains(card));
         TestSupport::saveScreenRender(
-            window->grab(),
+            *window,
             QStringLiteral("dashboard-period-picker-%1.png").arg(QLatin1String(appearance)));
         const QStringList found = TestSupport::lowContrast(picker->popover()->card()).findings;
         EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();

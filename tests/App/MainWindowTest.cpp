@@ -568,7 +568,7 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
                 window->resize(width, 880);
                 QCoreApplication::processEvents();
                 EXPECT_EQ(window->width(), width) << "the toolbar lets the window narrow";
-                TestSupport::saveScreenRender(window->grab(), name);
+                TestSupport::saveScreenRender(*window, name);
             }
         }
         window->state().setTagsPresented(true);
@@ -577,7 +577,7 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
         const QString popover =
             QStringLiteral("main-window-tags-%1.png")
                 .arg(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
-        TestSupport::saveScreenRender(window->tagsPopover()->window()->grab(), popover);
+        TestSupport::saveScreenRender(*window->tagsPopover()->window(), popover);
         window->state().setTagsPresented(false);
         window->quickCaptureAction()->trigger();
         ASSERT_NE(window->newItemPopover(), nullptr);
@@ -585,7 +585,7 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
         const QString capture =
             QStringLiteral("main-window-new-item-%1.png")
                 .arg(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
-        TestSupport::saveScreenRender(window->newItemPopover()->window()->grab(), capture);
+        TestSupport::saveScreenRender(*window->newItemPopover()->window(), capture);
         window->state().setNewTaskPresented(false);
     }
 }
@@ -716,7 +716,7 @@ TEST_F(MainWindowTest, RendersTheDemonstrationWorkspaceOnEachBuiltDestination)
             window->state().navigateFromSidebar(destination.filter);
             window->state().setSelectedTask(destination.selected);
             QCoreApplication::processEvents();
-            TestSupport::saveScreenRender(window->grab(), name);
+            TestSupport::saveScreenRender(*window, name);
         }
     }
 }
@@ -747,7 +747,7 @@ TEST_F(MainWindowTest, RendersTheBoardOfTheDemonstrationWorkspaceWithADragAndARe
         const QString file = QStringLiteral("demo-board-%1-%2.png")
                                  .arg(QLatin1String(name),
                                       scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
-        TestSupport::saveScreenRender(window->grab(), file);
+        TestSupport::saveScreenRender(*window, file);
     };
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         SCOPED_TRACE(int(scheme));
@@ -927,14 +927,14 @@ TEST_F(MainWindowTest, RendersTheGlobalSearchAndThePalette)
             const QRect card = window->globalSearch()->resultsCard()->geometry();
             EXPECT_TRUE(window->rect().contains(card)) << "the card fits the window";
             TestSupport::saveScreenRender(
-                window->grab(),
+                *window,
                 QStringLiteral("global-search-%1-%2.png").arg(appearance).arg(width));
             edit->clear();
         }
         window->commandPaletteAction()->trigger();
         ASSERT_NE(window->commandPaletteSheet(), nullptr);
         QCoreApplication::processEvents();
-        TestSupport::saveScreenRender(window->commandPaletteSheet()->grab(),
+        TestSupport::saveScreenRender(*window->commandPaletteSheet(),
                                       QStringLiteral("command-palette-%1.png").arg(appearance));
         window->commandPaletteSheet()->close();
         QCoreApplication::processEvents();

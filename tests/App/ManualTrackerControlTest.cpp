@@ -363,7 +363,7 @@ TEST_F(ManualTrackerControlWidgetTest, RendersTheToolbarWithTheTimerInEachState)
                 QStringLiteral("toolbar-manual-timer-%1-%2.png")
                     .arg(QString::fromLatin1(step.name),
                          scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
-            TestSupport::saveScreenRender(toolbar.grab(), name);
+            TestSupport::saveScreenRender(toolbar, name);
         }
     }
 }

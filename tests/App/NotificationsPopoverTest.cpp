@@ -271,9 +271,9 @@ TEST(NotificationsPopover, RendersInBothAppearances)
         SCOPED_TRACE(dark ? "dark" : "light");
         const auto popover = shown(notices.list(), scheme);
         const QString name = dark ? "notices-dark.png" : "notices-light.png";
-        TestSupport::saveScreenRender(popover->grab(), name);
+        TestSupport::saveScreenRender(*popover, name);
         const auto empty = shown({}, scheme);
         const QString emptyName = dark ? "notices-empty-dark.png" : "notices-empty-light.png";
-        TestSupport::saveScreenRender(empty->grab(), emptyName);
+        TestSupport::saveScreenRender(*empty, emptyName);
     }
 }

@@ -323,7 +323,7 @@ TEST_F(SampleWorkspaceWindowTest, RendersTodayAtTheNarrowestAndAWideWindow)
                         ASSERT_TRUE(waitForTheTimelinesFirstScroll(*window));
                         scrolledToSeven = true;
                     }
-                    TestSupport::saveScreenRender(window->grab(), name);
+                    TestSupport::saveScreenRender(*window, name);
                 }
             }
         }

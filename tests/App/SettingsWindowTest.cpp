@@ -195,7 +195,7 @@ TEST_F(SettingsWindowTest, TheDataEntryExportsImportsRestoresAndDeletesThroughTh
     ASSERT_NE(sheet, nullptr);
     QTest::keyClicks(sheet->confirmationField(), QStringLiteral("deletar"));
     EXPECT_FALSE(sheet->deleteButton()->isEnabled());
-    TestSupport::saveScreenRender(sheet->grab(), QStringLiteral("settings-delete-sheet.png"));
+    TestSupport::saveScreenRender(*sheet, QStringLiteral("settings-delete-sheet.png"));
     QTest::keyClick(sheet->confirmationField(), Qt::Key_Return);
     EXPECT_EQ(taskCount(), sampleTasks) << "Return deletes nothing";
     sheet->confirmationField()->setText(QString());
@@ -299,7 +299,7 @@ TEST_F(SettingsWindowTest, TheLegalButtonsOpenTheTermsThePrivacyPolicyAndTheNoti
             QCoreApplication::processEvents();
             const QStringList low = TestSupport::lowContrast(sheet).findings;
             EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
-            TestSupport::saveScreenRender(sheet->grab(),
+            TestSupport::saveScreenRender(*sheet,
                                           QStringLiteral("settings-legal-%1-%2.png")
                                               .arg(int(c.document))
                                               .arg(scheme == DesignSystem::ColorScheme::dark

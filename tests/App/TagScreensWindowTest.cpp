@@ -191,7 +191,7 @@ TEST_F(TagScreensWindowTest, TheToolbarPopoverSaysWhyItRefusedAName)
     EXPECT_FALSE(popover->creationError()->isHidden());
     EXPECT_EQ(popover->nameField()->text(), QStringLiteral("Obra")) << "the name stays to edit";
     QCoreApplication::processEvents();
-    TestSupport::saveScreenRender(popover->window()->grab(),
+    TestSupport::saveScreenRender(*popover->window(),
                                   QStringLiteral("tag-screens-popover-refusal.png"));
 
     popover->nameField()->clear();
@@ -237,7 +237,7 @@ TEST_F(TagScreensWindowTest, RendersTheTagScreensOfTheSampleWorkspace)
                              scheme == DesignSystem::ColorScheme::dark ? "dark" : "light")
                         .arg(width);
                 SCOPED_TRACE(file.toStdString());
-                TestSupport::saveScreenRender(window->grab(), file);
+                TestSupport::saveScreenRender(*window, file);
             };
             state().clearDetailSelection();
             state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::tagsOverview));

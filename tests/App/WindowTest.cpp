@@ -79,7 +79,7 @@ bool WindowTest::waitForTheTimelinesFirstScroll(const MainWindow& shown)
 
 void WindowTest::saveRender(QWidget& shown, const QString& file)
 {
-    TestSupport::saveScreenRender(shown.grab(), file);
+    TestSupport::saveScreenRender(shown, file);
 }
 
 QString WindowTest::schemeName(DesignSystem::ColorScheme scheme)

@@ -149,7 +149,7 @@ protected:
                 view->setPalette(DesignSystem::appPalette(scheme));
                 view->resize(width, 900);
                 settle();
-                TestSupport::saveScreenRender(view->grab(), file);
+                TestSupport::saveScreenRender(*view, file);
                 QWidget* content = sidebar.scrollArea()->widget();
                 const int tall = content->layout()->totalHeightForWidth(content->width()) + 160;
                 view->resize(width, tall);
@@ -157,7 +157,7 @@ protected:
                 sidebar.scrollArea()->verticalScrollBar()->setValue(0);
                 settle();
                 TestSupport::saveScreenRender(
-                    sidebar.grab(),
+                    sidebar,
                     TestSupport::screenRenderFile(QStringLiteral("bible-study-sidebar-") + name,
                                                   scheme, width));
                 TestSupport::expectReadable(*view, file);

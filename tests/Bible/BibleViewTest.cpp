@@ -131,7 +131,7 @@ TEST_F(BibleViewTest, JohnThreeAndGenesisOneRenderWithAVerseSelected)
             for (const auto& cell : line.cells())
                 EXPECT_GE(cell.rect.left(), -0.5) << "nothing cut at the left";
             TestSupport::saveScreenRender(
-                shown.grab(),
+                shown,
                 TestSupport::screenRenderFile(QStringLiteral("bible-genesis1"), scheme, width));
             view.reset();
         }

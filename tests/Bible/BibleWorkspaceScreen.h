@@ -55,7 +55,7 @@ protected:
     // The picture saved, for the contrast walk to read rather than draw the page again.
     QImage saveRender(const QString& name, DesignSystem::ColorScheme scheme, int width)
     {
-        const QImage shot = view->grab().toImage();
+        const QImage shot = TestSupport::settledPicture(*view);
         TestSupport::saveScreenRender(shot, TestSupport::screenRenderFile(name, scheme, width));
         return shot;
     }

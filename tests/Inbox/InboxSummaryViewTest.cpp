@@ -333,14 +333,13 @@ TEST_F(InboxSummaryViewTest, TheBulletinSheetShowsTheTextSelectableAndCloses)
             frame->resize(width, 760);
             for (int turn = 0; turn < 8; ++turn)
                 QCoreApplication::processEvents();
-            for (auto* button : sheet.findChildren<DesignSystem::StyledButton*>())
-                button->finishAnimations();
+            TestSupport::settleAnimations(sheet);
             SCOPED_TRACE(width);
             EXPECT_EQ(TestSupport::lowContrast(&sheet).findings.join('\n').toStdString(), "");
-            QImage shot = frame->grab().toImage();
+            QImage shot = TestSupport::settledPicture(*frame);
             QPainter painter(&shot);
             painter.fillRect(shot.rect(), QColor(0, 0, 0, 60));
-            painter.drawPixmap((width - sheet.width()) / 2, 40, sheet.grab());
+            painter.drawImage((width - sheet.width()) / 2, 40, TestSupport::settledPicture(sheet));
             painter.end();
             save(shot, QStringLiteral("briefing"), width, scheme);
         }

@@ -52,7 +52,7 @@ protected:
     static void saveRender(QWidget& widget, const QString& name)
     {
         QCoreApplication::processEvents();
-        TestSupport::saveScreenRender(widget.grab(), name + QStringLiteral(".png"));
+        TestSupport::saveScreenRender(widget, name + QStringLiteral(".png"));
     }
 
     TestSupport::TestStore store;

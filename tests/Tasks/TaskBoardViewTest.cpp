@@ -157,9 +157,9 @@ TEST_F(TaskBoardViewTest, TheStatusTriggerOpensTheMenuAndHandsTheChoiceOn)
         popover->setPalette(DesignSystem::appPalette(scheme));
         board.setPalette(DesignSystem::appPalette(scheme));
         const char* name = scheme == DesignSystem::ColorScheme::dark ? "dark" : "light";
-        TestSupport::saveScreenRender(popover->grab(),
+        TestSupport::saveScreenRender(*popover,
                                       QStringLiteral("board-status-menu-%1.png").arg(name));
-        TestSupport::saveScreenRender(board.grab(QRect(0, 0, 340, 140)),
+        TestSupport::saveScreenRender(TestSupport::settledPicture(board).copy(0, 0, 340, 140),
                                       QStringLiteral("board-card-menu-open-%1.png").arg(name));
     }
 

@@ -69,7 +69,7 @@ void saveEditingRender(QWidget& widget, const QString& name, ColorScheme scheme)
     }
     const QString suffix =
         scheme == ColorScheme::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
-    TestSupport::saveScreenRender(widget.grab(), name + suffix + QStringLiteral(".png"));
+    TestSupport::saveScreenRender(widget, name + suffix + QStringLiteral(".png"));
 }
 
 // The demonstration workspace in a store, with two tag definitions of its tags.

@@ -49,7 +49,7 @@ const Platform::ManualClock listViewClock{listViewNow};
 void saveListRender(QWidget& widget, const QString& name)
 {
     QCoreApplication::processEvents();
-    TestSupport::saveScreenRender(widget.grab(), name + QStringLiteral(".png"));
+    TestSupport::saveScreenRender(widget, name + QStringLiteral(".png"));
 }
 
 void paintIn(QWidget& widget, ColorScheme scheme)

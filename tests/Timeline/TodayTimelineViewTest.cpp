@@ -158,7 +158,7 @@ protected:
     {
         const QString suffix =
             scheme == ColorScheme::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
-        TestSupport::saveScreenRender(widget.grab(), name + suffix + QStringLiteral(".png"));
+        TestSupport::saveScreenRender(widget, name + suffix + QStringLiteral(".png"));
     }
 
     TestStore store;

@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -69,9 +68,10 @@ inline void saveScreenRender(const QImage& picture, const QString& file)
     const QString path = screenRendersFolder().filePath(file);
     EXPECT_TRUE(writePng(picture, path)) << path.toStdString();
 }
-inline void saveScreenRender(const QPixmap& picture, const QString& file)
+// Saves the widget as it looks once its fades are over, as `file`.
+inline void saveScreenRender(QWidget& widget, const QString& file)
 {
-    saveScreenRender(picture.toImage(), file);
+    saveScreenRender(settledPicture(widget), file);
 }
 
 // Saves the widget as it is now, named by its appearance and `width` (a menu's own width may

@@ -85,7 +85,7 @@ void savePopoverRender(QWidget& widget, const QString& name, ColorScheme scheme)
 {
     const QString suffix =
         scheme == ColorScheme::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
-    TestSupport::saveScreenRender(widget.grab(), name + suffix + QStringLiteral(".png"));
+    TestSupport::saveScreenRender(widget, name + suffix + QStringLiteral(".png"));
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include "ScreenRenders.h"
 #include <QAbstractButton>
-#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -95,11 +94,10 @@ TEST(TimelineMeetingRecoveryViewTest, EachPhaseOffersItsWaysOut)
                                                 "de remover a proteção e iniciar outra "
                                                 "reunião.")),
                       !c.inputs.draft);
-            const QDir folder = TestSupport::screenRendersFolder();
-            EXPECT_TRUE(sheet.grab().save(
-                folder.filePath(QString::fromLatin1(c.name) +
-                                (scheme == ColorScheme::dark ? QStringLiteral("-dark.png")
-                                                             : QStringLiteral("-light.png")))));
+            TestSupport::saveScreenRender(
+                sheet, QString::fromLatin1(c.name) + (scheme == ColorScheme::dark
+                                                           ? QStringLiteral("-dark.png")
+                                                           : QStringLiteral("-light.png")));
         }
     }
 }
