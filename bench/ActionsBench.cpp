@@ -1,4 +1,4 @@
-// links: AppWidgets Tasks Model NLTaskParsing
+// links: AppWidgets Tasks Model NLTaskParsing PlatformCore
 // The main window's actions on a real store file of 10,000 tasks: each of the five ways to
 // create a task, and a status change from the board, as one action with its save, with the
 // fsyncs that save costs.

@@ -1,4 +1,4 @@
-// links: Settings
+// links: Settings PlatformCore
 // Checking a downloaded installer: the SHA-256 of a file of an installer's size, read in 1 MiB
 // chunks, as the update service does once the transfer ends.
 #include "Platform/Core/Result.h"
