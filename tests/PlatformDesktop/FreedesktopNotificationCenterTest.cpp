@@ -757,8 +757,9 @@ TEST_F(FreedesktopNotificationCenterTest, ARequestAddedBeforeTheScheduleIsReadJo
         EXPECT_EQ(identifiersInTheFile(), (QStringList{"future", "missed", "new"}));
         timers.advance(std::chrono::milliseconds(0));
         // A read begun runs on a worker, which a loaded machine can hold past one settle().
-        if (begunFirst)
+        if (begunFirst) {
             ASSERT_TRUE(waitForShown(before + 1));
+        }
         settle();
         EXPECT_EQ(server.shown().size(), before + (begunFirst ? 1 : 0)) << "fired once begun";
 

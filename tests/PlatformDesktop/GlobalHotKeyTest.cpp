@@ -140,7 +140,7 @@ public:
         static constexpr char name[] = "_NET_ACTIVE_WINDOW";
         xcb_intern_atom_reply_t* atom =
             xcb_intern_atom_reply(m_xcb, xcb_intern_atom(m_xcb, 0, sizeof name - 1, name), nullptr);
-        m_activeWindow = atom ? atom->atom : XCB_ATOM_NONE;
+        m_activeWindow = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(atom);
     }
     ~RootWatcher() { xcb_disconnect(m_xcb); }
