@@ -131,6 +131,8 @@ void ConnectedAppCardView::build()
     auto* title = new QLabel(m_card.title, m_body);
     title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
     title->setMinimumWidth(1);
+    // A long name beside the badge wraps instead of running under it in a narrow card.
+    title->setWordWrap(true);
     titleRow->addWidget(title, 1);
     if (m_look.badge) {
         m_badge = new QLabel(*m_look.badge, m_body);
