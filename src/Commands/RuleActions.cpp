@@ -60,16 +60,15 @@ StepOutcome assign(const RuleAction& action, ActivitySegment& segment, const QDa
 // One shared text per status: a run writes it for every segment a status rule matched.
 const QString& statusSetDetail(ActivityReviewStatus status)
 {
-    static constexpr auto cases = rawCases(ActivityReviewStatus{});
-    static const std::array<QString, cases.size()> details = [] {
-        std::array<QString, cases.size()> texts;
+    static constexpr auto statuses = allCases<ActivityReviewStatus>();
+    static const std::array<QString, statuses.size()> details = [] {
+        std::array<QString, statuses.size()> texts;
         for (size_t i = 0; i < texts.size(); ++i)
-            texts[i] = QStringLiteral("Status definido como ") + title(cases[i].first) + u'.';
+            texts[i] = QStringLiteral("Status definido como ") + title(statuses[i]) + u'.';
         return texts;
     }();
-    const auto found = std::find_if(cases.cbegin(), cases.cend(),
-                                    [&](const auto& c) { return c.first == status; });
-    return details[size_t(found - cases.cbegin())];
+    const auto found = std::find(statuses.cbegin(), statuses.cend(), status);
+    return details[size_t(found - statuses.cbegin())];
 }
 
 StepOutcome setReviewStatus(const RuleAction& action, ActivitySegment& segment)
