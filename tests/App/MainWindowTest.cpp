@@ -118,7 +118,6 @@ class MainWindowTest : public TestSupport::WindowTest {
 protected:
     MainWindowTest()
     {
-        store.context().setClock(clock);
         AppRuntimeServices::Parts parts;
         parts.quickCaptureHotkey = std::make_unique<StartCountingHotkey>(hotkeyStarts);
         useRuntime(std::move(parts));
@@ -149,10 +148,9 @@ protected:
         return flags;
     }
 
-    // A Tuesday morning: the sample's tasks of today, due an hour after it is made, stay on
-    // today's board whatever the hour the suite runs at.
-    Platform::ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(10, 0))};
-    TestSupport::TestRecords records{store, clock.now()};
+    // On the fixture's Tuesday morning: the sample's tasks of today, due an hour after it is
+    // made, stay on today's board whatever the hour the suite runs at.
+    TestSupport::TestRecords records{store, fixedClock.now()};
     int hotkeyStarts = 0;
 };
 
@@ -539,13 +537,13 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
     app->setIsPinned(true);
     app->setColorName(QStringLiteral("green"));
     IssueTask::Fields fields = records.taskFields(QStringLiteral("Comprar cimento"), site);
-    fields.scheduledDayKey = todayKey(clock);
+    fields.scheduledDayKey = todayKey(fixedClock);
     fields.tagsText = QStringLiteral("urgente");
     IssueTask* shown = records.task(fields);
     records.task(QStringLiteral("Revisar contrato"));
     IssueTask::Fields done = records.taskFields(QStringLiteral("Enviar relatório"), app);
     done.statusRawValue = QStringLiteral("Concluidos");
-    done.completedAt = clock.now();
+    done.completedAt = fixedClock.now();
     records.task(done);
     records.settings(QStringLiteral("urgente"));
     records.tag(QStringLiteral("urgente"), QStringLiteral("red"));
@@ -593,7 +591,7 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
 TEST_F(MainWindowTest, TheTaskListDestinationsShowTheTaskListScreen)
 {
     IssueTask::Fields fields = records.taskFields(QStringLiteral("Revisar orçamento"));
-    fields.scheduledDayKey = todayKey(clock);
+    fields.scheduledDayKey = todayKey(fixedClock);
     IssueTask* today = records.task(fields);
     records.task(QStringLiteral("Sem data"));
     ASSERT_TRUE(store.context().save().ok());
@@ -729,7 +727,7 @@ TEST_F(MainWindowTest, RendersTheBoardOfTheDemonstrationWorkspaceWithADragAndARe
     ASSERT_NE(planning, nullptr);
     IssueTask::Fields waiting = records.taskFields(QStringLiteral("Publicar notas da versão"));
     waiting.statusRawValue = rawValue(TaskStatus::today);
-    waiting.scheduledDayKey = todayKey(clock);
+    waiting.scheduledDayKey = todayKey(fixedClock);
     waiting.blockedBy = planning;
     IssueTask* blocked = records.task(waiting);
     ASSERT_TRUE(store.context().save().ok());
@@ -862,7 +860,7 @@ TEST_F(MainWindowTest, AGlobalSearchTabWritesItsViewBeforeItsPageOpens)
 TEST_F(MainWindowTest, AGlobalSearchTaskOpensInTheListOfItsSchedule)
 {
     IssueTask::Fields fields = records.taskFields(QStringLiteral("Comprar cimento"));
-    fields.scheduledDayKey = todayKey(clock);
+    fields.scheduledDayKey = todayKey(fixedClock);
     IssueTask* task = records.task(fields);
     ASSERT_TRUE(store.context().save());
     auto window = showKeyWindow();
@@ -907,7 +905,7 @@ TEST_F(MainWindowTest, RendersTheGlobalSearchAndThePalette)
     Project* site = records.project(QStringLiteral("Reforma da casa"));
     records.project(QStringLiteral("Hoje à noite: pintura"), site);
     IssueTask::Fields fields = records.taskFields(QStringLiteral("Revisar planejamento de hoje"));
-    fields.scheduledDayKey = todayKey(clock);
+    fields.scheduledDayKey = todayKey(fixedClock);
     records.task(fields);
     ASSERT_TRUE(store.context().save());
     auto window = showKeyWindow();

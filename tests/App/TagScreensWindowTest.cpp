@@ -51,11 +51,7 @@ namespace {
 
 class TagScreensWindowTest : public TestSupport::WindowTest {
 protected:
-    TagScreensWindowTest()
-    {
-        store.context().setClock(clock);
-        window = shownWindow();
-    }
+    TagScreensWindowTest() { window = shownWindow(); }
 
     // The sample, with the definitions the start-up upkeep makes for its tasks' tags.
     void seedSample()
@@ -81,9 +77,6 @@ protected:
                 return tag;
         return nullptr;
     }
-
-    // A Tuesday morning, so that two runs of the renders draw the same toolbar time.
-    Platform::ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(10, 0))};
 };
 
 } // namespace
@@ -265,7 +258,7 @@ TEST_F(TagScreensWindowTest, TheToolbarsTrackedTimeIsCountedOnTheWindowsClock)
     EXPECT_EQ(time->text(), QStringLiteral("01:06:40"));
 
     ActivitySegment::Fields open;
-    open.startedAt = clock.now().addSecs(-600);
+    open.startedAt = fixedClock.now().addSecs(-600);
     store.insert<ActivitySegment>(open);
     ASSERT_TRUE(store.context().save());
     EXPECT_EQ(time->text(), QStringLiteral("01:16:40"));
@@ -273,7 +266,7 @@ TEST_F(TagScreensWindowTest, TheToolbarsTrackedTimeIsCountedOnTheWindowsClock)
     ASSERT_TRUE(store.context().save());
     EXPECT_EQ(time->text(), QStringLiteral("01:16:40"));
 
-    clock.advance(65);
+    fixedClock.advance(65);
     store.insert<TagDefinition>()->setName(QStringLiteral("depois"));
     ASSERT_TRUE(store.context().save());
     EXPECT_EQ(time->text(), QStringLiteral("01:17:45"));
