@@ -31,16 +31,6 @@ const JsonValue& nullValue()
     return null;
 }
 
-// The member itself, whose key lives as long as the document.
-const JsonValue::Member* findMember(const JsonValue& object, QStringView key)
-{
-    for (const JsonValue::Member& member : object.toObject()) {
-        if (member.first == key)
-            return &member;
-    }
-    return nullptr;
-}
-
 QString typeName(const JsonValue& value)
 {
     switch (value.type()) {
@@ -130,7 +120,7 @@ JsonDecoder JsonDecoder::member(QStringView key) const
 {
     if (!expect(m_value->isObject(), QStringLiteral("um objeto")))
         return missing(key.toString());
-    const JsonValue::Member* found = findMember(*m_value, key);
+    const JsonValue::Member* found = m_value->findMember(key);
     if (!found) {
         const JsonDecoder absent = missing(key.toString());
         absent.fail(QStringLiteral("falta este campo obrigatório"));
@@ -143,7 +133,7 @@ std::optional<JsonDecoder> JsonDecoder::optionalMember(QStringView key) const
 {
     if (!expect(m_value->isObject(), QStringLiteral("um objeto")))
         return std::nullopt;
-    const JsonValue::Member* found = findMember(*m_value, key);
+    const JsonValue::Member* found = m_value->findMember(key);
     if (!found || found->second.isNull())
         return std::nullopt;
     return child(found->second, found->first);

@@ -57,9 +57,15 @@ qsizetype JsonValue::size() const
 
 const JsonValue* JsonValue::find(QStringView key) const
 {
+    const Member* member = findMember(key);
+    return member ? &member->second : nullptr;
+}
+
+const JsonValue::Member* JsonValue::findMember(QStringView key) const
+{
     for (const Member& member : toObject()) {
         if (member.first == key)
-            return &member.second;
+            return &member;
     }
     return nullptr;
 }

@@ -57,8 +57,10 @@ public:
     // Elements of an array or members of an object; 0 for anything else.
     qsizetype size() const;
 
-    // Object members. `find` gives nullptr when the key is absent or this is no object.
+    // Object members. `find` gives nullptr when the key is absent or this is no object;
+    // `findMember` gives the member itself, whose key lives as long as the document.
     const JsonValue* find(QStringView key) const;
+    const Member* findMember(QStringView key) const;
     bool contains(QStringView key) const { return find(key) != nullptr; }
     // Replaces the member in place when the key exists, appends it otherwise.
     // A null value becomes an empty object first.
