@@ -409,18 +409,20 @@ TEST_F(TimelineMeetingCalendarsTest, TheUpcomingRangeMergesTheDesktopCalendarWit
     days.whenRead(&days, [&toldChange] { toldChange = true; });
     const auto titles = [&] {
         QStringList found;
-        for (const ExternalCalendarEvent& event : days.snapshot(hourUTC(0), hourUTC(0).addDays(7)).events)
+        for (const ExternalCalendarEvent& event :
+             days.snapshot(hourUTC(0), hourUTC(0).addDays(7)).events)
             found.append(event.summary.title);
         return found;
     };
 
     EXPECT_TRUE(days.snapshot(hourUTC(0), hourUTC(0).addDays(7)).isPending)
         << "the range is pending until both calendars answered";
-    ASSERT_TRUE(
-        TestSupport::waitFor([&] { return !days.snapshot(hourUTC(0), hourUTC(0).addDays(7)).isPending; },
-                             TestSupport::patienceMs));
+    ASSERT_TRUE(TestSupport::waitFor(
+        [&] { return !days.snapshot(hourUTC(0), hourUTC(0).addDays(7)).isPending; },
+        TestSupport::patienceMs));
     EXPECT_EQ(titles(), QStringList({"Planejamento", "Dentista"}));
-    const ExternalCalendarEvent desktopEvent = days.snapshot(hourUTC(0), hourUTC(0).addDays(7)).events[1];
+    const ExternalCalendarEvent desktopEvent =
+        days.snapshot(hourUTC(0), hourUTC(0).addDays(7)).events[1];
     EXPECT_EQ(desktopEvent.summary.provider, CalendarEventProvider::apple);
     EXPECT_EQ(desktopEvent.summary.calendarName, QStringLiteral("Casa"));
 
@@ -454,7 +456,8 @@ TEST_F(TimelineMeetingCalendarsTest, ADesktopReadBegunBeforeAConnectionChangeIsN
     FeedCalendarDaySource days(calendars.feed(), &apple, clock);
     bool showedTheOldEvent = false;
     const auto read = [&] {
-        const CalendarDaySource::Snapshot snapshot = days.snapshot(hourUTC(0), hourUTC(0).addDays(1));
+        const CalendarDaySource::Snapshot snapshot =
+            days.snapshot(hourUTC(0), hourUTC(0).addDays(1));
         for (const ExternalCalendarEvent& event : snapshot.events)
             showedTheOldEvent = showedTheOldEvent || event.summary.title == u"Dentista";
         return snapshot;
