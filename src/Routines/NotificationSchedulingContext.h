@@ -19,10 +19,11 @@ struct NotificationSchedulingContext {
     TaskCalendar calendar = TaskCalendar::current();
     Platform::CancellationToken cancellation;
 
+    // On the user's calendar; `clock` must outlive the context.
     static NotificationSchedulingContext
-    standard(Platform::UserNotificationCenter& center,
+    standard(Platform::UserNotificationCenter& center, const Platform::Clock& clock,
              Platform::UserDefaults& defaults = Platform::UserDefaults::standard())
     {
-        return {&center, &defaults, &Platform::Clock::system(), TaskCalendar::current(), {}};
+        return {&center, &defaults, &clock, TaskCalendar::current(), {}};
     }
 };

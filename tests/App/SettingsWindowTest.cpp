@@ -77,9 +77,6 @@ class SettingsWindowTest : public TestSupport::WindowTest {
 protected:
     SettingsWindowTest()
     {
-        // The reminders the window syncs are planned at the system clock's now, so the sample
-        // they come from is seeded around it too.
-        store.context().setClock(Platform::Clock::system());
         MainWindowServices withFiles = services();
         withFiles.localDataFiles = &files;
         window = shownWindow(withFiles, {1280, 860});
@@ -355,10 +352,9 @@ TEST_F(SettingsWindowTest, TheRemindersAreThoseOfTheWindowsTasksAndTheRoutinesPa
     if (auto* alert = window->findChild<QMessageBox*>())
         alert->accept();
     notifications.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
-    const qsizetype planned =
-        LocalTaskNotificationScheduler::plannedNotifications(window->state().queries().tasks(),
-                                                             QDateTime::currentDateTimeUtc(), true)
-            .size();
+    const qsizetype planned = LocalTaskNotificationScheduler::plannedNotifications(
+                                  window->state().queries().tasks(), fixedClock.now(), true)
+                                  .size();
     ASSERT_GT(planned, 0);
 
     view = open(SettingsSection::notifications);

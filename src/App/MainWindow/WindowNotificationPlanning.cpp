@@ -12,10 +12,12 @@ WindowNotificationPlanning::WindowNotificationPlanning(MainWindowState& state,
                                                        bool isIsolated,
                                                        Platform::UserDefaults& defaults)
     : m_state(state), m_isIsolated(isIsolated),
-      m_replanner(NotificationSchedulingContext::standard(center, defaults), [&state] {
-          const QList<AppSettings*>& settings = state.queries().appSettings();
-          return !settings.isEmpty() && settings.first()->ritualNotificationsEnabled();
-      })
+      m_replanner(
+          NotificationSchedulingContext::standard(center, state.screenContext().clock(), defaults),
+          [&state] {
+              const QList<AppSettings*>& settings = state.queries().appSettings();
+              return !settings.isEmpty() && settings.first()->ritualNotificationsEnabled();
+          })
 {
 }
 

@@ -2,8 +2,8 @@
 // centre and the window's settings record, whose "Rituais locais" switch governs the rituals
 // and routines: the start-up restore of the rituals (stamping the settings record when the
 // permission allowed it) and the task-reminder sync, and the replannings after task changes,
-// timeline routine changes, a JSON import and a settings reset. In an isolated process (tests,
-// previews, automation) nothing is replanned.
+// timeline routine changes, a JSON import and a settings reset, all at the window's clock's
+// now. In an isolated process (tests, previews, automation) nothing is replanned.
 #pragma once
 
 #include "App/MainWindow/MainWindowStartupWork.h"
