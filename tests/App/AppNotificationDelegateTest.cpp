@@ -1,5 +1,6 @@
 #include "App/Notices/AppNotificationDelegate.h"
 #include "App/Notices/NotificationActionHandling.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 
 #include "Platform/Notifications/NotificationResponse.h"
@@ -44,15 +45,17 @@ Platform::NotificationRequest requestIn(const QString& category)
 TEST(AppNotificationDelegate, HandsEveryAnswerToTheActionHandler)
 {
     const QDateTime now(QDate(2026, 12, 16), QTime(9, 30), QTimeZone::utc());
+    Platform::ManualClock clock(now);
     RecordingHandler handler;
-    AppNotificationDelegate delegate(&handler, [now] { return now; });
-    Platform::RecordingNotificationCenter center;
+    AppNotificationDelegate delegate(&handler, clock);
+    Platform::RecordingNotificationCenter center(clock);
     center.setDelegate(&delegate);
     ASSERT_TRUE(center.add(requestIn(QStringLiteral("ovvelmo.task"))));
     ASSERT_TRUE(center.add(requestIn(QStringLiteral("somebody.else"))));
 
     ASSERT_TRUE(center.respond(QStringLiteral("request-ovvelmo.task"),
                                QStringLiteral("ovvelmo.action.task.open")));
+    clock.advance(60);
     ASSERT_TRUE(center.respond(
         QStringLiteral("request-somebody.else"),
         QString::fromLatin1(Platform::UserNotificationCenter::dismissActionIdentifier)));
@@ -64,6 +67,6 @@ TEST(AppNotificationDelegate, HandsEveryAnswerToTheActionHandler)
     EXPECT_EQ(handler.responses[1].request.content.categoryIdentifier,
               QStringLiteral("somebody.else"));
     EXPECT_EQ(handler.centers, (QList<Platform::UserNotificationCenter*>{&center, &center}));
-    EXPECT_EQ(handler.times, (QList<QDateTime>{now, now}));
+    EXPECT_EQ(handler.times, (QList<QDateTime>{now, now.addSecs(60)}));
     center.setDelegate(nullptr);
 }

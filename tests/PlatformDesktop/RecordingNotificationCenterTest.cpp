@@ -3,6 +3,7 @@
 #include "Platform/Core/Result.h"
 
 #include <QTest>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace Platform;
@@ -65,9 +66,11 @@ TEST(RecordingNotificationCenterTest, PermissionIsDecidedByTheFirstRequest)
     }
 }
 
+// Each answer is delivered at the centre's clock's now, as the live centre stamps it.
 TEST(RecordingNotificationCenterTest, AnswersGoToTheDelegateAsTheLiveCentreSendsThem)
 {
-    RecordingNotificationCenter center;
+    ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(10, 0), QTimeZone::utc()));
+    RecordingNotificationCenter center(clock);
     RecordingDelegate delegate;
     EXPECT_TRUE(center.add(taskRequest("t")).ok());
     EXPECT_TRUE(center.respond("t", openAction)) << "no delegate yet: nothing happens";
@@ -76,6 +79,7 @@ TEST(RecordingNotificationCenterTest, AnswersGoToTheDelegateAsTheLiveCentreSends
     center.setNotificationCategories(testCategories());
     EXPECT_FALSE(center.respond("unknown", openAction));
     ASSERT_TRUE(center.respond("t", openAction));
+    clock.advance(90);
     ASSERT_TRUE(center.respond("t", snoozeAction));
     ASSERT_TRUE(center.respond("t", UserNotificationCenter::dismissActionIdentifier));
     ASSERT_EQ(delegate.responses.size(), 3);
@@ -83,4 +87,8 @@ TEST(RecordingNotificationCenterTest, AnswersGoToTheDelegateAsTheLiveCentreSends
     EXPECT_TRUE(delegate.responses.at(0).activatesApplication);
     EXPECT_FALSE(delegate.responses.at(1).activatesApplication);
     EXPECT_EQ(delegate.responses.at(2).actionIdentifier, QStringLiteral("dismiss"));
+    EXPECT_EQ(delegate.responses.at(0).deliveredAt,
+              QDateTime(QDate(2026, 3, 10), QTime(10, 0), QTimeZone::utc()));
+    EXPECT_EQ(delegate.responses.at(1).deliveredAt, clock.now());
+    EXPECT_EQ(delegate.responses.at(2).deliveredAt, clock.now());
 }

@@ -1,10 +1,11 @@
 #include "App/Notices/AppNotificationDelegate.h"
 
 #include "App/Notices/NotificationActionHandling.h"
+#include "Platform/Core/Clock.h"
 
 AppNotificationDelegate::AppNotificationDelegate(NotificationActionHandling* handler,
-                                                 std::function<QDateTime()> now)
-    : m_handler(handler), m_now(std::move(now))
+                                                 const Platform::Clock& clock)
+    : m_handler(handler), m_clock(clock)
 {
 }
 
@@ -12,5 +13,5 @@ void AppNotificationDelegate::didReceive(Platform::UserNotificationCenter& cente
                                          const Platform::NotificationResponse& response)
 {
     if (m_handler)
-        m_handler->handle(response, center, m_now());
+        m_handler->handle(response, center, m_clock.now());
 }

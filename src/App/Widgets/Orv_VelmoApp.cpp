@@ -51,17 +51,18 @@ namespace {
 
 // Isolated processes only record; the others show on the desktop and keep their schedule
 // beside the store, read once the first window has painted (`beginReadingNotifications`).
-std::unique_ptr<Platform::UserNotificationCenter> makeNotificationCenter(bool isolated)
+std::unique_ptr<Platform::UserNotificationCenter>
+makeNotificationCenter(bool isolated, const Platform::Clock& clock)
 {
     using Center = Platform::FreedesktopNotificationCenter;
     if (!isolated) {
         if (auto folder = Platform::AppPaths::applicationSupportFolder())
             return std::make_unique<Center>(
                 QDir(folder.value()).filePath(QStringLiteral("Notifications")),
-                QDBusConnection::sessionBus(), Platform::Clock::system(),
-                Platform::Timers::system(), nullptr, Center::ScheduleReading::whenBegun);
+                QDBusConnection::sessionBus(), clock, Platform::Timers::system(), nullptr,
+                Center::ScheduleReading::whenBegun);
     }
-    return std::make_unique<Platform::RecordingNotificationCenter>();
+    return std::make_unique<Platform::RecordingNotificationCenter>(clock);
 }
 
 } // namespace
@@ -163,8 +164,10 @@ void Orv_VelmoApp::installNotificationHandling()
         if (m_navigator)
             m_navigator->presentMainWindowIfNeeded();
     });
-    m_notificationDelegate = std::make_unique<AppNotificationDelegate>(m_notificationActions.get());
-    m_notificationCenter = makeNotificationCenter(m_flags.isIsolated());
+    const Platform::Clock& clock = m_container->mainContext().clock();
+    m_notificationDelegate =
+        std::make_unique<AppNotificationDelegate>(m_notificationActions.get(), clock);
+    m_notificationCenter = makeNotificationCenter(m_flags.isIsolated(), clock);
     m_notificationCenter->setDelegate(m_notificationDelegate.get());
     m_notificationCenter->setNotificationCategories(NotificationActionContract::categories());
     if (auto* desktop =

@@ -69,7 +69,7 @@ bool RecordingNotificationCenter::respond(const QString& identifier,
 {
     for (auto it = m_added.crbegin(); it != m_added.crend(); ++it) {
         if (it->identifier == identifier) {
-            UserNotificationCenter::respond(*it, actionIdentifier, QDateTime::currentDateTime());
+            UserNotificationCenter::respond(*it, actionIdentifier, m_clock.now());
             return true;
         }
     }

@@ -1,17 +1,16 @@
 // The centre of an isolated process (previews, tests, UI automation): it keeps pending
 // requests and records every call, and never shows anything. A test answers a request as the
-// user would with `respond`.
+// user would with `respond`, delivered at its clock's now.
 #pragma once
 
+#include "Platform/Core/Clock.h"
 #include "Platform/Notifications/UserNotificationCenter.h"
-
-#include <QDateTime>
 
 namespace Platform {
 
 class RecordingNotificationCenter : public UserNotificationCenter {
 public:
-    using UserNotificationCenter::UserNotificationCenter;
+    explicit RecordingNotificationCenter(const Clock& clock = Clock::system()) : m_clock(clock) {}
 
     // Starts as NotDetermined; a request then decides Authorized, or Denied when
     // `setGrantsAuthorization(false)` came first. A decided status stays as it is.
@@ -44,6 +43,7 @@ public:
     int removeAllDeliveredCount() const { return m_removeAllDeliveredCount; }
 
 private:
+    const Clock& m_clock;
     NotificationAuthorizationStatus m_status = NotificationAuthorizationStatus::NotDetermined;
     bool m_grants = true;
     NotificationDesktopSupport m_desktopSupport = NotificationDesktopSupport::full;
