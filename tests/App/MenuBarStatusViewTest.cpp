@@ -12,6 +12,7 @@
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,6 +66,34 @@ TEST_F(MenuBarStatusViewTest, StartMenuListsTodaysTitlesAsStoredAndStartsTheChos
     QMenu* switchMenu = view.timerControls()->menu(QStringLiteral("Trocar tarefa"));
     ASSERT_NE(switchMenu, nullptr);
     EXPECT_EQ(switchMenu->actions().size(), 2);
+}
+
+// The hero card counts the running timer on the store's clock, whatever the real time.
+TEST_F(MenuBarStatusViewTest, TheHeroCardCountsTheRunningTimerOnTheStoresClock)
+{
+    Platform::ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
+    store.context().setClock(clock);
+    todayTask(QStringLiteral("Deploy"), 10);
+    MenuBarStatusView view(store.context(), navigator, services, center);
+    view.show();
+    QMenu* menu = view.timerControls()->menu(QStringLiteral("Iniciar timer para..."));
+    ASSERT_NE(menu, nullptr);
+    menu->actions().first()->trigger();
+    ASSERT_NE(view.model().runningTimer(), nullptr);
+    const QRegularExpression duration(QStringLiteral(R"(^(\d+h )?(\d+m ?)?(\d+s)?$)"));
+    const auto shownDurations = [&] {
+        QStringList texts;
+        for (const QLabel* label : view.heroCard()->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty() &&
+                duration.match(label->text()).hasMatch())
+                texts << label->text();
+        return texts;
+    };
+    EXPECT_EQ(shownDurations(), QStringList{QStringLiteral("0s")});
+
+    clock.advance(61);
+    view.heroCard()->setContent(view.heroCard()->content());
+    EXPECT_EQ(shownDurations(), QStringList{QStringLiteral("1m 1s")});
 }
 
 TEST_F(MenuBarStatusViewTest, ControlsWithoutASettingsRecordExplainWhy)

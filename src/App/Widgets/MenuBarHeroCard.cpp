@@ -5,6 +5,7 @@
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "Platform/Core/Clock.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,8 +45,8 @@ private:
     AdaptiveColor m_tint;
 };
 
-MenuBarHeroCard::MenuBarHeroCard(QWidget* parent)
-    : QWidget(parent), m_badge(new Badge(this)), m_title(new QLabel),
+MenuBarHeroCard::MenuBarHeroCard(const Platform::Clock& clock, QWidget* parent)
+    : QWidget(parent), m_clock(clock), m_badge(new Badge(this)), m_title(new QLabel),
       m_subtitle(
           new TintedLabel(QString(), textFont(TextStyle::caption), SystemColor::secondaryLabel())),
       m_duration(new TintedLabel(QString(),
@@ -112,8 +113,8 @@ void MenuBarHeroCard::resizeEvent(QResizeEvent* event)
 void MenuBarHeroCard::showDuration()
 {
     if (m_content.timerStartedAt)
-        m_duration->setText(MenuBarHeroContent::liveDuration(*m_content.timerStartedAt,
-                                                             QDateTime::currentDateTimeUtc()));
+        m_duration->setText(
+            MenuBarHeroContent::liveDuration(*m_content.timerStartedAt, m_clock.now()));
 }
 
 void MenuBarHeroCard::paintEvent(QPaintEvent*)

@@ -1,5 +1,5 @@
 // Draws the hero card: a tinted rounded card with a round symbol badge, the title and
-// subtitle, and, while a timer runs, its duration, updated every second.
+// subtitle, and, while a timer runs, its duration on the given clock, updated every second.
 #pragma once
 
 #include "App/MenuBar/MenuBarHeroContent.h"
@@ -11,10 +11,14 @@ class QTimer;
 namespace DesignSystem {
 class TintedLabel;
 }
+namespace Platform {
+class Clock;
+}
 
 class MenuBarHeroCard : public QWidget {
 public:
-    explicit MenuBarHeroCard(QWidget* parent = nullptr);
+    // The clock must outlive the card.
+    explicit MenuBarHeroCard(const Platform::Clock& clock, QWidget* parent = nullptr);
 
     void setContent(const MenuBarHeroContent& content);
     const MenuBarHeroContent& content() const { return m_content; }
@@ -28,6 +32,7 @@ private:
     void elideTitle();
     void showDuration();
 
+    const Platform::Clock& m_clock;
     MenuBarHeroContent m_content;
     Badge* m_badge;
     QLabel* m_title;

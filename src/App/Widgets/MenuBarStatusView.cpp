@@ -11,6 +11,7 @@
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Store/ModelContext.h"
 
 #include <QVBoxLayout>
 
@@ -31,7 +32,7 @@ MenuBarStatusView::MenuBarStatusView(Store::ModelContext& modelContext, AppNavig
     // The content is disabled as a whole during a reset, so the reason sits on it.
     auto* column = new QVBoxLayout(m_content);
     column->setSpacing(12);
-    m_hero = new MenuBarHeroCard;
+    m_hero = new MenuBarHeroCard(modelContext.clock());
     m_recording = new MenuBarRecordingControls(*m_model);
     m_sectionLabel = new DesignSystem::BrandSectionLabel(m_model->timerSectionTitle());
     m_timer = new MenuBarTimerControls(*m_model);
