@@ -75,6 +75,7 @@ struct Reader {
              [] { return BibleResult<QString>(QString()); },
              [] { return BibleResult<qint64>(qint64(0)); }},
             {{languageModel, control}, *defaults},
+            Platform::Clock::system(),
             true});
         static_cast<void>(
             BibleAccessAcceptanceStore::accept(*defaults, QDateTime::currentDateTimeUtc()));

@@ -36,6 +36,7 @@ protected:
                                             BibleReadScheduler::shared(),
                                             {},
                                             {{languageModel, control}, *defaults},
+                                            store.context().clock(),
                                             true});
         };
         return withBible;

@@ -6,6 +6,7 @@
 #include "Assistant/VelmoSkillControl.h"
 #include "Bible/Consent/BibleAccessAcceptanceStore.h"
 #include "BibleKit/Storage/BibleAcademicPackInstaller.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Json/JsonValue.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QPromise>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -54,8 +56,12 @@ protected:
         executor->answersAtOnce = true;
         runtime = std::make_unique<BibleRuntime>(std::move(build), std::move(executor));
         return std::make_unique<BibleFeatureModel>(
-            BibleFeatureModel::Services{
-                *runtime, reads, emptyCatalogue(), {{languageModel, control}, *defaults}, true},
+            BibleFeatureModel::Services{*runtime,
+                                        reads,
+                                        emptyCatalogue(),
+                                        {{languageModel, control}, *defaults},
+                                        clock,
+                                        true},
             std::move(glosses), BibleFeatureModel::LifecycleCheck{},
             [this](const QString& question, const QString& answer, Platform::CancellationToken) {
                 captured.append({question, answer});
@@ -79,6 +85,7 @@ protected:
     }
 
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    Platform::ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(10, 0), QTimeZone::utc())};
     Platform::ScriptedLanguageModel languageModel;
     Assistant::VelmoSkillControl control{*defaults, [this] { return languageModel.isAvailable(); }};
     ManualReadScheduler reads;
@@ -256,7 +263,7 @@ TEST_F(BibleFeatureModelTest, AFailedStartShowsItsTextCachesNothingAndIsRetried)
 
 TEST_F(BibleFeatureModelTest, AnAnsweredQuestionJoinsTheConversationWithItsCitationsOnce)
 {
-    ASSERT_TRUE(BibleAccessAcceptanceStore::accept(*defaults, QDateTime::currentDateTimeUtc()));
+    ASSERT_TRUE(BibleAccessAcceptanceStore::accept(*defaults, clock.now()));
     auto model = loadedModel();
     finish(model->selectReference(BibleReference(QStringLiteral("JHN"), 3, 16)));
     model->setQuestion(QStringLiteral("  O que este versículo diz do amor?\n"));
@@ -267,6 +274,7 @@ TEST_F(BibleFeatureModelTest, AnAnsweredQuestionJoinsTheConversationWithItsCitat
     ASSERT_EQ(model->velmoConversation().size(), 1);
     const BibleVelmoTurn& turn = model->velmoConversation().first();
     EXPECT_EQ(turn.question, QStringLiteral("O que este versículo diz do amor?"));
+    EXPECT_EQ(turn.createdAt, clock.now()) << "stamped on the model's clock";
     EXPECT_TRUE(turn.analysis.generatedOnDevice);
     ASSERT_FALSE(turn.analysis.citations.isEmpty());
     EXPECT_EQ(turn.analysis.citations.first().kind, QStringLiteral("translation-verse"));

@@ -7,6 +7,7 @@
 #include "Bible/Feature/BibleDownloadServer.h"
 #include "Bible/Feature/BibleShippedRuntime.h"
 #include "BibleKit/BundledData/BibleBundledCorpus.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 
@@ -14,6 +15,7 @@
 #include "LocalHttpServer.h"
 
 #include <QDir>
+#include <QTimeZone>
 
 namespace optionaltranslations {
 
@@ -114,6 +116,7 @@ protected:
                                         reads,
                                         catalogue,
                                         {{languageModel, control}, *defaults},
+                                        clock,
                                         true,
                                         &transport},
             BibleFeatureModel::GlossLoader{}, BibleFeatureModel::LifecycleCheck{},
@@ -137,6 +140,8 @@ protected:
     QByteArray archiveBytes;
     QString folder;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    const Platform::ManualClock clock{
+        QDateTime(QDate(2026, 3, 10), QTime(10, 0), QTimeZone::utc())};
     Platform::ScriptedLanguageModel languageModel;
     Assistant::VelmoSkillControl control{*defaults, [] { return false; }};
     ManualReadScheduler reads;

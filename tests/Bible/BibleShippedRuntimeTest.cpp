@@ -4,6 +4,7 @@
 #include "Bible/Feature/BibleShippedRuntime.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Bible/Feature/BibleFeatureModel.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 
@@ -53,10 +54,12 @@ TEST_F(BibleShippedRuntimeTest, TheModelReadsTheShippedCatalogueAndRelatedPassag
     auto defaults = Platform::UserDefaults::makeInMemory();
     Platform::ScriptedLanguageModel model;
     Assistant::VelmoSkillControl control(*defaults, [&model] { return model.isAvailable(); });
+    const Platform::ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
     BibleFeatureModel feature({BibleShippedRuntime::shared(),
                                BibleReadScheduler::shared(),
                                BibleShippedRuntime::catalogue(),
                                {{model, control}, *defaults},
+                               clock,
                                true},
                               {}, {},
                               [](const QString&, const QString&, Platform::CancellationToken) {

@@ -22,6 +22,7 @@
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 
@@ -40,6 +41,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -74,6 +76,7 @@ protected:
                                         BibleReadScheduler::shared(),
                                         BibleShippedRuntime::catalogue(),
                                         {{*language, *control}, *defaults},
+                                        clock,
                                         true},
             BibleFeatureModel::GlossLoader{}, BibleFeatureModel::LifecycleCheck{},
             [](const QString&, const QString&, Platform::CancellationToken) {
@@ -162,6 +165,8 @@ protected:
         widget->setPalette(before);
     }
 
+    static inline const Platform::ManualClock clock{
+        QDateTime(QDate(2026, 3, 10), QTime(10, 0), QTimeZone::utc())};
     static inline Platform::UserDefaults* defaults = nullptr;
     static inline Platform::ScriptedLanguageModel* language = nullptr;
     static inline Assistant::VelmoSkillControl* control = nullptr;

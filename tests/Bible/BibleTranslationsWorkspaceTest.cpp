@@ -49,6 +49,7 @@ protected:
                                         world.reads,
                                         BibleShippedRuntime::catalogue(),
                                         {{world.languageModel, world.control}, *world.defaults},
+                                        world.clock,
                                         true},
             BibleFeatureModel::GlossLoader{}, BibleFeatureModel::LifecycleCheck{},
             [](const QString&, const QString&, Platform::CancellationToken) {

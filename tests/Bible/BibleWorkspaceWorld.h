@@ -30,6 +30,8 @@ class BibleWorkspaceWorld {
 public:
     BibleWorkspaceWorld()
     {
+        // The notes are stamped on the store's clock, as in the window.
+        store.context().setClock(clock);
         reads.answersAtOnce = true;
         auto executor = std::make_unique<ManualReadScheduler>();
         executor->answersAtOnce = true;
@@ -42,8 +44,12 @@ public:
             },
             std::move(executor));
         model = std::make_unique<BibleFeatureModel>(
-            BibleFeatureModel::Services{
-                *runtime, reads, emptyCatalogue(), {{languageModel, control}, *defaults}, true},
+            BibleFeatureModel::Services{*runtime,
+                                        reads,
+                                        emptyCatalogue(),
+                                        {{languageModel, control}, *defaults},
+                                        clock,
+                                        true},
             BibleFeatureModel::GlossLoader{}, BibleFeatureModel::LifecycleCheck{},
             [](const QString&, const QString&, Platform::CancellationToken) {
                 return QtFuture::makeReadyFuture();

@@ -118,9 +118,10 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
     m_forumSession = std::make_unique<ForumSignedInSession>(m_connectedServices->accountSession());
     windowServices.forumSession = m_forumSession.get();
     windowServices.makeBibleModel = [&model = *m_languageModel,
+                                     &clock = m_container->mainContext().clock(),
                                      &transport = m_connectedServices->transport()] {
         return std::make_unique<BibleFeatureModel>(
-            BibleShippedRuntime::modelServices(model, &transport));
+            BibleShippedRuntime::modelServices(model, clock, &transport));
     };
     m_mainWindowScene = std::make_unique<MainWindowScene>(windowServices);
 }

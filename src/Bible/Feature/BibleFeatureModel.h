@@ -24,6 +24,7 @@
 #include <optional>
 
 namespace Platform {
+class Clock;
 class HttpTransport;
 }
 
@@ -43,13 +44,14 @@ public:
                                     Platform::CancellationToken token)>;
 
     // What the model runs on: the runtime and the read scheduler, the shipped catalogue, the
-    // assistant's model, switchboard and defaults, and whether the process runs isolated
-    // (previews, tests, automation).
+    // assistant's model, switchboard and defaults, the clock that stamps the conversation,
+    // and whether the process runs isolated (previews, tests, automation).
     struct Services {
         BibleRuntime& runtime;
         BibleReadScheduler& reads;
         BibleShippedCatalogue catalogue;
         BibleVelmoAssistant::Services assistant;
+        const Platform::Clock& clock;
         bool isRunningForAutomation = false;
         // What fetches the optional translations; none: they cannot be installed.
         Platform::HttpTransport* transport = nullptr;

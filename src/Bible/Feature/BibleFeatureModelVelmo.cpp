@@ -2,6 +2,7 @@
 #include "Bible/Feature/BibleFeatureModel.h"
 
 #include "Assistant/VelmoSkillControl.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/LanguageModel/LanguageModel.h"
 
 #include <QPointer>
@@ -71,7 +72,7 @@ QFuture<void> BibleFeatureModel::askVelmo(const QList<Reference>& references)
                           if (!isCurrent())
                               return;
                           m_velmoConversation.append({QUuid::createUuid(), asked, analysis, studied,
-                                                      QDateTime::currentDateTimeUtc()});
+                                                      m_services.clock.now()});
                           scheduleFeedbackCapture(asked, analysis.text);
                           if (m_question.trimmed() == asked)
                               m_question.clear();

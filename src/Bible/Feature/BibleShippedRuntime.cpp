@@ -73,12 +73,14 @@ BibleShippedCatalogue catalogue()
 }
 
 BibleFeatureModel::Services modelServices(Platform::LanguageModel& model,
+                                          const Platform::Clock& clock,
                                           Platform::HttpTransport* transport)
 {
     return {shared(),
             BibleReadScheduler::shared(),
             catalogue(),
             {{model, Assistant::VelmoSkillControl::shared()}, Platform::UserDefaults::standard()},
+            clock,
             ProcessFlags::current().isIsolated(),
             transport};
 }

@@ -25,9 +25,10 @@ BibleKit::BibleResult<BibleRuntime::Engine> build(const QString& bundledFolder,
 BibleRuntime& shared();
 BibleShippedCatalogue catalogue();
 // What the window's one feature model runs on: this runtime, the shared read scheduler and
-// skill control, the standard defaults, the process's isolation flags, and the transport the
-// optional translations are downloaded through.
+// skill control, the standard defaults, the application's clock, the process's isolation
+// flags, and the transport the optional translations are downloaded through.
 BibleFeatureModel::Services modelServices(Platform::LanguageModel& model,
+                                          const Platform::Clock& clock,
                                           Platform::HttpTransport* transport);
 
 } // namespace BibleShippedRuntime
