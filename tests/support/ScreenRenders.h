@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QVariantAnimation>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -43,8 +44,9 @@ inline QString screenRenderFile(const QString& name, DesignSystem::ColorScheme s
     return QStringLiteral("%1-%2-%3.png").arg(name, appearanceName(scheme), QString::number(width));
 }
 
-// Every running fade of the controls in `widget` (its sheets too) jumps to its end, so that a
-// picture shows the settled look however long the machine took to get there.
+// Every running fade of the controls in `widget` (its sheets too) jumps to its end, and every
+// spinner (an animation that loops for ever) to its first frame, so that a picture shows the
+// settled look however long the machine took to get there.
 inline void settleAnimations(QWidget& widget)
 {
     if (auto* button = qobject_cast<DesignSystem::StyledButton*>(&widget))
@@ -53,6 +55,9 @@ inline void settleAnimations(QWidget& widget)
         button->finishAnimations();
     for (auto* value : widget.findChildren<DesignSystem::AnimatedValue*>())
         value->finish();
+    for (auto* spinner : widget.findChildren<QVariantAnimation*>())
+        if (spinner->loopCount() < 0 && spinner->state() == QAbstractAnimation::Running)
+            spinner->setCurrentTime(0);
 }
 
 // The widget as it looks once its fades are over.
