@@ -5,6 +5,7 @@
 #include "Platform/Store/PersistentModel.h"
 #include "Platform/Store/SqlStatement.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -41,35 +42,31 @@ QString indexStatement(const EntityDescription& e, const QString& column)
         .arg(quoted(indexName(e, column)), quoted(e.name), quoted(column));
 }
 
-bool indexExists(SqlDatabase& db, const QString& name)
+// What the file holds: its tables with their columns, and its indexes, read in two queries
+// rather than a few per model.
+struct FileLayout {
+    QHash<QString, QSet<QString>> columnsByTable;
+    QSet<QString> indexes;
+};
+
+FileLayout fileLayout(SqlDatabase& db)
 {
-    SqlStatement s(db.handle(),
-                   QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"));
-    s.bindText(1, name);
-    return s.next();
+    FileLayout layout;
+    SqlStatement columns(db.handle(),
+                         QStringLiteral("SELECT m.name, c.name FROM sqlite_master AS m, "
+                                        "pragma_table_info(m.name) AS c WHERE m.type = 'table'"));
+    while (columns.next())
+        layout.columnsByTable[columns.text(0)].insert(columns.text(1));
+    SqlStatement indexes(db.handle(),
+                         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+    while (indexes.next())
+        layout.indexes.insert(indexes.text(0));
+    return layout;
 }
 
-bool tableExists(SqlDatabase& db, const QString& name)
+QString storedValue(SqlDatabase& db, const FileLayout& layout, const QString& key)
 {
-    SqlStatement s(db.handle(),
-                   QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"));
-    s.bindText(1, name);
-    return s.next();
-}
-
-QSet<QString> columnsOf(SqlDatabase& db, const QString& table)
-{
-    QSet<QString> columns;
-    SqlStatement s(db.handle(), QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-    s.bindText(1, table);
-    while (s.next())
-        columns.insert(s.text(0));
-    return columns;
-}
-
-QString storedValue(SqlDatabase& db, const QString& key)
-{
-    if (!tableExists(db, metadataTable))
+    if (!layout.columnsByTable.contains(metadataTable))
         return {};
     SqlStatement s(db.handle(),
                    QStringLiteral("SELECT value FROM %1 WHERE key = ?").arg(quoted(metadataTable)));
@@ -85,17 +82,18 @@ QString modelList(const Schema& schema)
     return names.join(QLatin1Char(','));
 }
 
-QList<Step> plan(SqlDatabase& db, const Schema& schema)
+QList<Step> plan(const FileLayout& layout, const Schema& schema)
 {
     QList<Step> steps;
     for (const auto* e : schema.entities()) {
         Step step{e};
-        if (!tableExists(db, e->name)) {
+        const auto table = layout.columnsByTable.constFind(e->name);
+        if (table == layout.columnsByTable.cend()) {
             step.createTable = true;
             steps << step;
             continue;
         }
-        const QSet<QString> existing = columnsOf(db, e->name);
+        const QSet<QString>& existing = *table;
         for (size_t i = 0; i < e->attributes.size(); ++i) {
             if (!existing.contains(e->attributes[i].name))
                 step.newAttributes << int(i);
@@ -106,7 +104,7 @@ QList<Step> plan(SqlDatabase& db, const Schema& schema)
                 step.newRelationships << int(i);
         }
         for (const QString& attribute : e->indexedAttributes) {
-            if (!indexExists(db, indexName(*e, attribute)))
+            if (!layout.indexes.contains(indexName(*e, attribute)))
                 step.newIndexes << attribute;
         }
         if (!step.newAttributes.isEmpty() || !step.newRelationships.isEmpty() ||
@@ -228,10 +226,11 @@ bool writeMetadata(SqlDatabase& db, const Schema& schema)
 Result<void, StoreError> migrate(SqlDatabase& db, const Schema& schema, const QDateTime& now,
                                  bool failBeforeCommit)
 {
-    const QList<Step> steps = plan(db, schema);
+    const FileLayout layout = fileLayout(db);
+    const QList<Step> steps = plan(layout, schema);
     const bool metadataCurrent =
-        storedValue(db, QStringLiteral("schemaVersion")) == schema.version() &&
-        storedValue(db, QStringLiteral("models")) == modelList(schema);
+        storedValue(db, layout, QStringLiteral("schemaVersion")) == schema.version() &&
+        storedValue(db, layout, QStringLiteral("models")) == modelList(schema);
     // A store that is already current is opened without writing anything.
     if (steps.isEmpty() && metadataCurrent && !failBeforeCommit)
         return {};

@@ -217,12 +217,23 @@ double SqlStatement::real(int column) const
     return sqlite3_column_double(m_handle, column);
 }
 
+// The column's text and its length from one look-up of the column, where asking for each
+// looks it up twice. The value is read on the thread that steps the statement, as every
+// connection here is used by one thread at a time.
+QByteArrayView SqlStatement::utf8(int column) const
+{
+    sqlite3_value* value = sqlite3_column_value(m_handle, column);
+    const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return data ? QByteArrayView(data, sqlite3_value_bytes(value)) : QByteArrayView();
+}
+
 QString SqlStatement::text(int column) const
 {
-    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_handle, column));
+    const QByteArrayView read = utf8(column);
+    const char* data = read.data();
     if (!data)
         return QString();
-    const int bytes = sqlite3_column_bytes(m_handle, column);
+    const int bytes = int(read.size());
     // Short texts repeat from row to row (an app's name, a status, a kind), and every copy of
     // a record would otherwise hold its own: a run of this statement hands out one shared
     // string per distinct short value of a column.
@@ -254,12 +265,6 @@ QString SqlStatement::text(int column) const
         ++shared.missesWhileFull;
     }
     return text;
-}
-
-QByteArrayView SqlStatement::utf8(int column) const
-{
-    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_handle, column));
-    return data ? QByteArrayView(data, sqlite3_column_bytes(m_handle, column)) : QByteArrayView();
 }
 
 QByteArray SqlStatement::blob(int column) const
