@@ -272,6 +272,68 @@ TEST_F(ModelContainerTest, AnUpgradeStampsExistingRowsAndTheMainContextByTheStor
     EXPECT_EQ(items[0]->createdAt(), clock.now());
 }
 
+// What opening reads of the file (its tables, columns and metadata) it reads right: each piece
+// taken from a current file comes back with the rows kept, and a current file is left as it was.
+TEST_F(ModelContainerTest, OpeningPutsBackWhatTheFileLacksAndLeavesACurrentFileAsItWas)
+{
+    struct Case {
+        const char* lacking;
+        const char* sql;
+        const char* check; // answers 1 once the piece is back
+    };
+    const Case cases[] = {
+        {"a model's table", "DROP TABLE \"Remark\"",
+         "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'Remark'"},
+        {"a column", "ALTER TABLE \"Folder\" DROP COLUMN \"stableID\"",
+         "SELECT count(*) FROM pragma_table_info('Folder') WHERE name = 'stableID'"},
+        {"the metadata", "DROP TABLE \"_store_metadata\"",
+         "SELECT count(*) FROM \"_store_metadata\" WHERE key = 'schemaVersion' AND value = '2'"},
+    };
+    const auto answer = [&](const char* sql) {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(storePath()).constData(), &db,
+                                  SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        int value = -1;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            value = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return value;
+    };
+    const auto execute = [&](const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(storePath()).constData(), &db,
+                                  SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lacking);
+        removeStoreFiles();
+        {
+            auto container = open();
+            ASSERT_NE(container, nullptr);
+            auto& context = container->mainContext();
+            context.insert(std::make_unique<Folder>())->setName(QStringLiteral("Guardada"));
+            ASSERT_TRUE(context.save().ok());
+        }
+        execute(c.sql);
+        ASSERT_NE(answer(c.check), 1) << "the piece was taken out";
+        ASSERT_EQ(context().fetch<Folder>().size(), 1);
+        EXPECT_EQ(context().fetch<Folder>().first()->name(), QStringLiteral("Guardada"));
+        m_container.reset();
+        EXPECT_EQ(answer(c.check), 1);
+
+        const QByteArray current = contentsOf(storePath());
+        ASSERT_NE(open(), nullptr);
+        EXPECT_EQ(contentsOf(storePath()), current) << "a current file is opened without a write";
+    }
+}
+
 TEST_F(ModelContainerTest, AFailedUpgradeLeavesTheFileExactlyAsItWas)
 {
     {
