@@ -19,6 +19,7 @@
 #include "Inbox/Widgets/InboxView.h"
 #include "Inbox/Widgets/VelmoDigestCard.h"
 #include "InboxFixture.h"
+#include "InboxKeyboardOrder.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Microsoft/MicrosoftAuth.h"
@@ -143,7 +144,8 @@ protected:
         auto* layout = new QHBoxLayout(frame.get());
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        view = new InboxView(*model, frame.get());
+        // Made on its own and then placed, as the window places its pages.
+        view = new InboxView(*model);
         layout->addWidget(view, 1);
         detailSlot = new QWidget(frame.get());
         detailSlot->setFixedWidth(440);
@@ -225,6 +227,18 @@ protected:
                 << card->objectName().toStdString() << ": " << edge.name().toStdString() << " on "
                 << page.name().toStdString();
         }
+    }
+
+    // The chips in the strip, in the order they are drawn.
+    QList<DesignSystem::StyledButton*> chips() const
+    {
+        QList<DesignSystem::StyledButton*> shown;
+        for (const QWidget* strip : view->findChildren<QWidget*>())
+            if (strip->accessibleName() == QStringLiteral("Filtros"))
+                for (int i = 0; i < strip->layout()->count(); ++i)
+                    shown.push_back(qobject_cast<DesignSystem::StyledButton*>(
+                        strip->layout()->itemAt(i)->widget()));
+        return shown;
     }
 
     QString standIn() const
@@ -512,20 +526,18 @@ TEST_F(InboxScreenViewTest, PressingAChipFromTheKeyboardKeepsTheFocusOnItAndTheC
 {
     scriptSampleAccounts();
     makeScreen();
+    // The chips a refresh makes are on screen when it returns, not at the event loop's next
+    // turn: a Tab pressed in between passed over them.
+    QStringList hiddenAfterRefresh;
+    QObject::connect(model.get(), &InboxPageModel::changed, frame.get(), [&] {
+        for (const DesignSystem::StyledButton* chip : chips())
+            if (!chip->isVisible())
+                hiddenAfterRefresh.push_back(chip->accessibleName());
+    });
     ASSERT_TRUE(waitFor([&] { return view->rows()->rowCount() == 5; }));
+    EXPECT_TRUE(hiddenAfterRefresh.isEmpty()) << hiddenAfterRefresh.join(", ").toStdString();
     QApplication::setActiveWindow(frame.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    const auto chips = [&] {
-        QList<DesignSystem::StyledButton*> shown;
-        const QWidget* strip = nullptr;
-        for (const QWidget* widget : view->findChildren<QWidget*>())
-            if (widget->accessibleName() == QStringLiteral("Filtros"))
-                strip = widget;
-        for (int i = 0; i < strip->layout()->count(); ++i)
-            shown.push_back(
-                qobject_cast<DesignSystem::StyledButton*>(strip->layout()->itemAt(i)->widget()));
-        return shown;
-    };
     const QList<DesignSystem::StyledButton*> before = chips();
     ASSERT_GE(before.size(), 4);
     EXPECT_EQ(before[0]->accessibleName(), QStringLiteral("Não lidos 3"));
@@ -568,6 +580,76 @@ TEST_F(InboxScreenViewTest, PressingAChipFromTheKeyboardKeepsTheFocusOnItAndTheC
     press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), search);
     render(QStringLiteral("chips-pressed"));
+}
+
+// Tab runs through the page and its detail in the order they are drawn, top to bottom and
+// column by column, Shift+Tab runs back the same way and a screen reader reads them so: the
+// header first, and a chip that comes with a refresh in its place among the others. The task
+// review's "Buscar corpo", made after "Criar tarefa", still comes before it.
+TEST_F(InboxScreenViewTest, TabFollowsTheDrawingOrderOfThePageTheDetailAndTheTaskReview)
+{
+    scriptSampleAccounts();
+    // The meeting comes with the refresh, and its chip between two made before.
+    server.replyTo("GET", graphInboxPath,
+                   {200,
+                    R"({"value":[{"id":"o2","subject":"Fotos do aniversário","isRead":true,)"
+                    R"("from":{"emailAddress":{"name":"Marina","address":"marina@contoso.com"}},)"
+                    R"("receivedDateTime":"2026-12-16T14:00:00Z"}]})"});
+    makeScreen();
+    ASSERT_TRUE(waitFor([&] { return view->rows()->rowCount() == 4; }));
+    scriptSampleAccounts();
+    model->refresh();
+    ASSERT_TRUE(waitFor([&] { return view->rows()->rowCount() == 5; }));
+    view->list()->setCurrentIndex(view->rows()->index(2));
+    ASSERT_TRUE(model->selectedMessage());
+    openDetail(*model->selectedMessage());
+    settle();
+    QApplication::setActiveWindow(frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    auto* briefing = view->findChildren<DesignSystem::AppActionButton*>().front();
+    ASSERT_EQ(briefing->text(), QStringLiteral("Boletim"));
+    const QStringList ring = InboxKeyboardOrder::tabRing(briefing);
+    EXPECT_EQ(ring, (QStringList{"Boletim",
+                                 "Atualizar",
+                                 "Buscar remetente, assunto ou conteúdo",
+                                 "Não lidos 3",
+                                 "Todos 5",
+                                 "Ação 1",
+                                 "Reunião 1",
+                                 "Financeiro 1",
+                                 "Newsletter 1",
+                                 "Pessoal 1",
+                                 "Resumo de newsletters, 1 não lidas, 1 analisadas",
+                                 "Agente de ações, 2 novas hoje, 2 não lidas",
+                                 "E-mails",
+                                 "QScrollArea",
+                                 "Conteúdo",
+                                 "Resposta",
+                                 "Abrir no Gmail",
+                                 "Cancelar assinatura",
+                                 "Criar evento",
+                                 "Buscar corpo",
+                                 "Criar tarefa"}))
+        << ring.join(" | ").toStdString();
+    QStringList back = InboxKeyboardOrder::tabRing(briefing, Qt::ShiftModifier);
+    std::reverse(back.begin() + 1, back.end());
+    EXPECT_EQ(back, ring) << back.join(" | ").toStdString();
+    const QStringList read = InboxKeyboardOrder::readingOrder(frame.get());
+    EXPECT_EQ(read, ring) << read.join(" | ").toStdString();
+
+    EmailTaskReviewModel review(model->messages().front(), *access, clock.now(),
+                                QTimeZone("America/Sao_Paulo"), ProcessFlags{});
+    TestSupport::RecordingTaskCreator creator{false};
+    EmailTaskReviewSheet sheet(review, creator);
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    const QStringList sheetRing = InboxKeyboardOrder::tabRing(sheet.titleField());
+    EXPECT_EQ(sheetRing, (QStringList{"Título da tarefa", "Prioridade", "Definir data", "Detalhe",
+                                      "Cancelar", "Buscar corpo", "Criar tarefa"}))
+        << sheetRing.join(" | ").toStdString();
+    const QStringList sheetReading = InboxKeyboardOrder::readingOrder(&sheet);
+    EXPECT_EQ(sheetReading, sheetRing) << sheetReading.join(" | ").toStdString();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "Inbox/Widgets/InboxSummaryDetailView.h"
 #include "Inbox/Widgets/InboxSummaryHeader.h"
 #include "Inbox/Widgets/InboxSummaryMessageRow.h"
+#include "InboxKeyboardOrder.h"
 #include "InboxTestMessages.h"
 
 #include "ScreenRenders.h"
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -347,6 +349,33 @@ TEST_F(InboxSummaryViewTest, TheBulletinSheetShowsTheTextSelectableAndCloses)
         if (button->text() == QStringLiteral("Fechar"))
             button->click();
     EXPECT_FALSE(sheet.isVisible());
+}
+
+// Tab and a screen reader meet a summary's rows, and the bulletin's "Fechar" and text, in the
+// order they are drawn.
+TEST_F(InboxSummaryViewTest, TabAndAScreenReaderFollowTheDrawingOrderOfASummaryAndTheBulletin)
+{
+    using InboxKeyboardOrder::readingOrder;
+    using InboxKeyboardOrder::tabRing;
+    makeFrame(sampleSelection(InboxSummaryKind::actions));
+    QApplication::setActiveWindow(frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    const QList<InboxSummaryMessageRow*> rows = shown<InboxSummaryMessageRow>();
+    ASSERT_EQ(rows.size(), 3);
+    const QStringList ring = tabRing(view->findChild<QScrollArea*>());
+    EXPECT_EQ(ring,
+              (QStringList{"QScrollArea", rows[0]->accessibleName(), rows[1]->accessibleName()}))
+        << ring.join(" | ").toStdString();
+    EXPECT_EQ(readingOrder(frame.get()), ring);
+
+    InboxBriefingSheet sheet(InboxBriefing{sampleMessages(), {QStringLiteral("ola@leituras.com")}});
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    const QStringList sheetRing = tabRing(sheet.findChild<DesignSystem::AppActionButton*>());
+    EXPECT_EQ(sheetRing, (QStringList{"Fechar", "QScrollArea", "Boletim da Inbox"}))
+        << sheetRing.join(" | ").toStdString();
+    EXPECT_EQ(readingOrder(&sheet), sheetRing);
 }
 
 } // namespace

@@ -16,10 +16,12 @@
 #include "Inbox/Widgets/EmailRowDelegate.h"
 #include "Inbox/Widgets/InboxMessageListModel.h"
 #include "Inbox/Widgets/InboxVelmoBoard.h"
+#include "Inbox/Widgets/VelmoDigestCard.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
@@ -59,7 +61,9 @@ StyledButton* chipButton(const InboxPageModel::Chip& chip, QWidget* parent)
 InboxView::InboxView(InboxPageModel& model, QWidget* parent) : QWidget(parent), m_model(model)
 {
     setAccessibleName(QStringLiteral("Inbox"));
-    auto* actions = new QWidget(this);
+    // Made first, as it is drawn first: a screen reader reads the page in the order of its parts.
+    auto* headerFrame = new QWidget(this);
+    auto* actions = new QWidget(headerFrame);
     auto* actionRow = new QHBoxLayout(actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
     actionRow->setSpacing(8);
@@ -74,7 +78,10 @@ InboxView::InboxView(InboxPageModel& model, QWidget* parent) : QWidget(parent), 
     actionRow->addWidget(m_briefing);
     actionRow->addWidget(m_refresh);
     auto* header = new ScreenHeader(QStringLiteral("Inbox"), std::nullopt, std::nullopt,
-                                    std::nullopt, actions, nullptr, this);
+                                    std::nullopt, actions, nullptr, headerFrame);
+    auto* headerLayout = new QVBoxLayout(headerFrame);
+    headerLayout->setContentsMargins(20, 20, 20, 20);
+    headerLayout->addWidget(header);
 
     m_filters = new QWidget(this);
     auto* filters = new QVBoxLayout(m_filters);
@@ -154,10 +161,6 @@ InboxView::InboxView(InboxPageModel& model, QWidget* parent) : QWidget(parent), 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* headerFrame = new QWidget(this);
-    auto* headerLayout = new QVBoxLayout(headerFrame);
-    headerLayout->setContentsMargins(20, 20, 20, 20);
-    headerLayout->addWidget(header);
     layout->addWidget(headerFrame);
     layout->addWidget(m_filters);
     layout->addSpacing(10);
@@ -171,6 +174,7 @@ InboxView::InboxView(InboxPageModel& model, QWidget* parent) : QWidget(parent), 
     });
     connect(&m_model, &InboxPageModel::changed, this, &InboxView::refresh);
     refresh();
+    orderTabs();
 }
 
 void InboxView::showEvent(QShowEvent* event)
@@ -276,17 +280,34 @@ void InboxView::refreshChips()
         return;
     while (QLayoutItem* item = m_chips->takeAt(0))
         delete item;
-    QWidget* previous = m_search->clearButton();
+    // Raised in the order they are drawn, so a screen reader reads them in that order too.
     for (const ShownChip& chip : std::as_const(m_shownChips)) {
         m_chips->addWidget(chip.button);
-        QWidget::setTabOrder(previous, chip.button);
-        previous = chip.button;
+        chip.button->raise();
     }
+    orderTabs();
+}
+
+// Tab runs down the page as it is drawn: the header's actions, the search field, the chips,
+// the assistant's cards, then the list. Left alone, chips made later would come after
+// everything else.
+void InboxView::orderTabs()
+{
+    QList<QWidget*> order{m_briefing, m_refresh, m_search->lineEdit(), m_search->clearButton()};
+    for (const ShownChip& chip : std::as_const(m_shownChips))
+        order << chip.button;
+    order << m_board->card(InboxSummaryKind::newsletters)
+          << m_board->card(InboxSummaryKind::actions) << m_list;
+    for (qsizetype index = 1; index < order.size(); ++index)
+        QWidget::setTabOrder(order.at(index - 1), order.at(index));
 }
 
 StyledButton* InboxView::makeChip(const InboxPageModel::Chip& chip, bool isUnread)
 {
     StyledButton* button = chipButton(chip, m_chips->parentWidget());
+    // Shown now: a layout shows a button added to a strip on screen only at the event loop's
+    // next turn, and until then Tab and a screen reader pass it by.
+    button->show();
     if (isUnread)
         connect(button, &QAbstractButton::clicked, this, [this] {
             m_model.toggleUnreadOnly();

@@ -50,6 +50,7 @@ private:
     void refresh();
     void refreshChips();
     DesignSystem::StyledButton* makeChip(const InboxPageModel::Chip& chip, bool isUnread);
+    void orderTabs();
     void refreshConfirmation();
     void openMenu(const QPoint& position);
 
