@@ -58,8 +58,11 @@ TimelineMeetingRecoveryView* MainWindowMeetingRecovery::sheet() const
     return m_sheet;
 }
 
+// A hidden banner is placed when it shows: its size asks for its fonts.
 void MainWindowMeetingRecovery::place()
 {
+    if (isHidden())
+        return;
     QWidget* host = parentWidget();
     const int height = std::max(44, sizeHint().height());
     setGeometry(16, 10, std::max(0, host->width() - 32), height);
