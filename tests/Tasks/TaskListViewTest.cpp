@@ -12,6 +12,7 @@
 #include "Tasks/List/CompletedTaskSection.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/List/TaskListScreenModel.h"
+#include "Tasks/TodayTimeline/TodayTimelineBoard.h"
 #include "Tasks/Widgets/List/TaskBoardPanel.h"
 #include "Tasks/Widgets/List/TaskFilterBar.h"
 #include "Tasks/Widgets/List/TaskListEmptyState.h"
@@ -276,6 +277,47 @@ TEST_F(TaskListViewTest, TheTimelineReadsTheTasksAgainOnlyWhenTheShownKindsChang
     view->configure(QStringLiteral("Hoje"), true, true);
     EXPECT_EQ(laidOut.count(), 1);
     EXPECT_EQ(timeline->board().engagementKinds(), meetings);
+}
+
+// A start on the list builds no timeline; the first time it shows it is built with what the view
+// was given meanwhile, and what the host sets up on its board runs then, once.
+TEST_F(TaskListViewTest, TheTimelineIsBuiltWhenFirstShownWithWhatTheViewWasGiven)
+{
+    defaults->setString(TaskListScreenModel::viewModeKey, QStringLiteral("list"));
+    const auto view = makeView(QStringLiteral("Hoje"), true);
+    const QList<IssueTask*> queue = todayQueue();
+    view->setTasks(queue);
+    view->setBoardTasks(queue);
+    view->setSelectedTask(queue.at(1));
+    int setUps = 0;
+    const TodayTimelineBoard* setUpBoard = nullptr;
+    view->whenTimelineBuilt([&](TodayTimelineBoard& board) {
+        ++setUps;
+        setUpBoard = &board;
+    });
+    view->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->findChild<TodayTimelineView*>(), nullptr);
+    EXPECT_EQ(setUps, 0);
+
+    ASSERT_TRUE(view->screenModel().setViewMode(TaskViewMode::timeline));
+    auto* timeline = view->findChild<TodayTimelineView*>();
+    ASSERT_TRUE(timeline);
+    EXPECT_EQ(view->timelineView(), timeline);
+    EXPECT_EQ(view->currentContent(), timeline);
+    EXPECT_TRUE(timeline->isVisible());
+    EXPECT_EQ(setUps, 1);
+    EXPECT_EQ(setUpBoard, &timeline->board());
+    EXPECT_EQ(timeline->board().selectedTask(), queue.at(1));
+    EXPECT_FALSE(timeline->board().day().items.isEmpty()) << "the day's tasks reached it";
+
+    // Once built, a later set-up runs at once and nothing is built again.
+    view->whenTimelineBuilt([&](TodayTimelineBoard&) { ++setUps; });
+    EXPECT_EQ(setUps, 2);
+    ASSERT_TRUE(view->screenModel().setViewMode(TaskViewMode::list));
+    ASSERT_TRUE(view->screenModel().setViewMode(TaskViewMode::timeline));
+    EXPECT_EQ(view->findChildren<TodayTimelineView*>().size(), 1);
+    EXPECT_EQ(setUps, 2);
 }
 
 TEST_F(TaskListViewTest, RemovingAChipReportsAManualEdit)

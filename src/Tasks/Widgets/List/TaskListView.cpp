@@ -51,7 +51,7 @@ QWidget* paddedPage(QWidget* content, QWidget*& page)
 TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& boardWriter,
                            TodayTimelineHost& timelineHost, const Platform::Clock& clock,
                            QWidget* parent)
-    : QWidget(parent), m_defaults(defaults), m_clock(clock),
+    : QWidget(parent), m_defaults(defaults), m_timelineHost(timelineHost), m_clock(clock),
       m_screen(new TaskListScreenModel(defaults, this)), m_model(new TaskListModel(clock, this)),
       m_delegate(new TaskRowDelegate(this))
 {
@@ -99,10 +99,6 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& bo
     m_content->addWidget(paddedPage(m_list, m_listPage));
     m_content->addWidget(m_emptyPage);
     m_content->addWidget(paddedPage(m_board, m_boardPage));
-    m_timeline = new TodayTimelineView(defaults, timelineHost, clock);
-    m_content->addWidget(paddedPage(m_timeline, m_timelinePage));
-    connect(m_timeline, &TodayTimelineView::selectionRequested, this,
-            &TaskListView::selectionRequested);
     column->addWidget(m_content, 1);
 
     connect(m_delegate, &TaskRowDelegate::toggleRequested, this, &TaskListView::toggleRequested);
@@ -131,7 +127,8 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& bo
     connect(m_filterBar, &TaskFilterBar::engagementKindsEdited, this, [this](const auto& kinds) {
         m_defaults.setString(QString::fromLatin1(TimelineEngagementFilter::todayStorageKey),
                              TimelineEngagementFilter::encode(kinds));
-        m_timeline->board().setEngagementKinds(kinds);
+        if (m_timeline)
+            m_timeline->board().setEngagementKinds(kinds);
         emit manualChipEdit();
     });
     connect(m_screen, &TaskListScreenModel::changed, this, &TaskListView::refresh);
@@ -177,7 +174,9 @@ void TaskListView::drawPage()
                      [page = m_page] { return page ? page->availableTags() : QStringList(); });
     drawTasks();
     setSelectedTask(m_page->selectedTask());
-    m_timeline->board().setLocalAccountResetInProgress(m_page->localAccountResetInProgress());
+    m_localAccountReset = m_page->localAccountResetInProgress();
+    if (m_timeline)
+        m_timeline->board().setLocalAccountResetInProgress(m_localAccountReset);
 }
 
 // The board and the timeline get the day's tasks only while one of them is on screen, or when
@@ -268,15 +267,17 @@ void TaskListView::refresh()
             m_kanban->setTasks(m_boardTasks);
         m_content->setCurrentWidget(m_boardPage);
         return;
-    case TaskListContent::timeline:
+    case TaskListContent::timeline: {
+        TodayTimelineView* timeline = timelineView();
         // Only a change: the board reads every task again for it.
         if (const QSet<TimelineEngagementKind> kinds = engagementKinds();
-            kinds != m_timeline->board().engagementKinds())
-            m_timeline->board().setEngagementKinds(kinds);
+            kinds != timeline->board().engagementKinds())
+            timeline->board().setEngagementKinds(kinds);
         if (std::exchange(m_timelineWaits, false))
-            m_timeline->setTasks(m_boardTasks);
+            timeline->setTasks(m_boardTasks);
         m_content->setCurrentWidget(m_timelinePage);
         return;
+    }
     case TaskListContent::list:
         m_content->setCurrentWidget(m_listPage);
         return;
@@ -296,7 +297,7 @@ QWidget* TaskListView::currentContent() const
         return m_list;
     if (page == m_boardPage)
         return m_board;
-    if (page == m_timelinePage)
+    if (page == m_timelinePage && m_timelinePage)
         return m_timeline;
     return m_empty;
 }
@@ -332,9 +333,11 @@ bool TaskListView::showsDayTasks() const
 
 void TaskListView::setSelectedTask(IssueTask* task)
 {
+    m_selectedTask = task;
     m_model->setSelectedTask(task);
     m_kanban->setSelectedTask(task);
-    m_timeline->setSelectedTask(task);
+    if (m_timeline)
+        m_timeline->setSelectedTask(task);
     const QSignalBlocker quiet(m_list->selectionModel());
     m_list->selectionModel()->setCurrentIndex(m_model->indexOf(task),
                                               QItemSelectionModel::NoUpdate);
@@ -369,7 +372,8 @@ void TaskListView::setAppearance(const TaskCardAppearance& appearance)
 {
     m_model->setAppearance(appearance);
     m_kanban->setAppearance(appearance);
-    m_timeline->setAppearance(appearance);
+    if (m_timeline)
+        m_timeline->setAppearance(appearance);
 }
 
 void TaskListView::setTagColorNames(const QHash<QString, QString>& names)
@@ -382,7 +386,9 @@ void TaskListView::setTimerTask(const IssueTask* task)
 {
     m_model->setTimerTask(task);
     m_kanban->setTimerTask(task);
-    m_timeline->setTimerTask(task);
+    m_timerTask = task;
+    if (m_timeline)
+        m_timeline->setTimerTask(task);
 }
 
 void TaskListView::setCanOrganizeDay(bool can)
@@ -417,6 +423,35 @@ void TaskListView::toggleReport()
     m_report->move(anchor);
     m_report->show();
     m_reportButton->setPresented(true);
+}
+
+// Built the first time it is shown or asked for, with what the view was given so far: a start
+// on the list or the board lays out none of it.
+TodayTimelineView* TaskListView::timelineView() const
+{
+    if (m_timeline)
+        return m_timeline;
+    auto* self = const_cast<TaskListView*>(this);
+    auto* timeline = new TodayTimelineView(m_defaults, m_timelineHost, m_clock);
+    self->m_timeline = timeline;
+    m_content->addWidget(paddedPage(timeline, self->m_timelinePage));
+    connect(timeline, &TodayTimelineView::selectionRequested, self,
+            &TaskListView::selectionRequested);
+    timeline->setAppearance(m_model->appearance());
+    timeline->setTimerTask(m_timerTask);
+    timeline->setSelectedTask(m_selectedTask);
+    timeline->board().setLocalAccountResetInProgress(m_localAccountReset);
+    if (m_timelineSetUp)
+        m_timelineSetUp(timeline->board());
+    return timeline;
+}
+
+void TaskListView::whenTimelineBuilt(std::function<void(TodayTimelineBoard&)> setUp)
+{
+    if (m_timeline)
+        setUp(m_timeline->board());
+    else
+        m_timelineSetUp = std::move(setUp);
 }
 
 void TaskListView::focusRow(int row)

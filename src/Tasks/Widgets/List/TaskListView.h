@@ -28,6 +28,7 @@ class TaskListModel;
 class TaskListPageModel;
 class TaskListScreenModel;
 class TaskRowDelegate;
+class TodayTimelineBoard;
 class TodayTimelineHost;
 class TodayTimelineView;
 class TodayViewModePicker;
@@ -94,7 +95,10 @@ public:
     TaskBoardPanel* boardPanel() const { return m_board; }
     // The kanban board of the "board" mode.
     TaskBoardView* boardView() const { return m_kanban; }
-    TodayTimelineView* timelineView() const { return m_timeline; }
+    // The timeline of the "timeline" mode, built when first shown or asked for.
+    TodayTimelineView* timelineView() const;
+    // Runs `setUp` on the timeline's board once it is built: at once if it is.
+    void whenTimelineBuilt(std::function<void(TodayTimelineBoard&)> setUp);
 
 signals:
     void selectionRequested(IssueTask* task);
@@ -126,6 +130,7 @@ private:
     void focusRow(int row);
 
     Platform::UserDefaults& m_defaults;
+    TodayTimelineHost& m_timelineHost;
     const Platform::Clock& m_clock;
     TaskListScreenModel* m_screen;
     TaskListModel* m_model;
@@ -137,6 +142,11 @@ private:
     // only while on screen, so the hidden one lays nothing out.
     bool m_kanbanWaits = false;
     bool m_timelineWaits = false;
+    // What a timeline built later is given first.
+    IssueTask* m_selectedTask = nullptr;
+    const IssueTask* m_timerTask = nullptr;
+    bool m_localAccountReset = false;
+    std::function<void(TodayTimelineBoard&)> m_timelineSetUp;
     QStringList m_projectNames;
     DesignSystem::ScreenHeader* m_header = nullptr;
     DesignSystem::VelmoHeaderButton* m_reportButton = nullptr;
@@ -152,6 +162,6 @@ private:
     QWidget* m_boardPage;
     TaskBoardPanel* m_board;
     TaskBoardView* m_kanban;
-    QWidget* m_timelinePage;
-    TodayTimelineView* m_timeline;
+    QWidget* m_timelinePage = nullptr;
+    TodayTimelineView* m_timeline = nullptr;
 };

@@ -74,18 +74,18 @@ QWidget* TaskScreenProvider::makePage(TaskFilter::Kind)
         m_list->draw(*m_page);
         // Owned by the list, it stays as long as the timeline that reads through it.
         timelineHost->setParent(m_list);
-        if (const CalendarDaySource* calendars = m_actions.calendarDays) {
-            TodayTimelineBoard& board = m_list->timelineView()->board();
-            board.calendarSource = calendars;
-            calendars->whenRead(&board, [&board] { board.loadIntegrationMarkers(); });
-            board.loadIntegrationMarkers();
-        }
-        // Imported tasks come and go with each refresh, and a plan moves their cards.
-        if (ExternalTaskSurfaceStore* external = m_actions.externalTasks) {
-            TodayTimelineBoard& board = m_list->timelineView()->board();
-            connect(external, &ExternalTaskSurfaceStore::changed, &board,
-                    &TodayTimelineBoard::refresh);
-        }
+        m_list->whenTimelineBuilt([calendars = m_actions.calendarDays,
+                                   external = m_actions.externalTasks](TodayTimelineBoard& board) {
+            if (calendars) {
+                board.calendarSource = calendars;
+                calendars->whenRead(&board, [&board] { board.loadIntegrationMarkers(); });
+                board.loadIntegrationMarkers();
+            }
+            // Imported tasks come and go with each refresh, and a plan moves their cards.
+            if (external)
+                QObject::connect(external, &ExternalTaskSurfaceStore::changed, &board,
+                                 &TodayTimelineBoard::refresh);
+        });
         FreeSpaceClicks::watch(m_list, m_host);
         connectList();
     }
