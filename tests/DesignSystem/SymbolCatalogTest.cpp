@@ -80,3 +80,49 @@ TEST(SymbolCatalogTest, ARotatedSymbolKeepsItsSize)
         EXPECT_LT(turned, upright * 2);
     }
 }
+
+namespace {
+
+QImage drawnSymbol(const QString& symbolName, int side, const QColor& tint)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintSymbol(painter, QRectF(0, 0, side, side), symbolName, tint);
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+// A symbol drawn again at the same size in the same tint is the same image; another tint or size
+// is drawn in its own, never the one kept from before.
+TEST(SymbolCatalogTest, ASymbolDrawnAgainIsItsFirstDrawingAndOtherTintsAndSizesTheirOwn)
+{
+    const QString bell = QStringLiteral("bell");
+    const QImage first = drawnSymbol(bell, 24, Qt::red);
+    EXPECT_EQ(drawnSymbol(bell, 24, Qt::red), first);
+
+    const QImage blue = drawnSymbol(bell, 24, Qt::blue);
+    int covered = 0;
+    for (int y = 0; y < blue.height(); ++y) {
+        for (int x = 0; x < blue.width(); ++x) {
+            const QRgb pixel = blue.pixel(x, y);
+            EXPECT_EQ(qAlpha(pixel), qAlpha(first.pixel(x, y)));
+            if (qAlpha(pixel) == 0)
+                continue;
+            ++covered;
+            EXPECT_EQ(qRed(pixel), 0);
+            EXPECT_GT(qBlue(pixel), 0);
+        }
+    }
+    EXPECT_GT(covered, 0);
+
+    const QImage larger = drawnSymbol(bell, 48, Qt::red);
+    EXPECT_EQ(larger.size(), QSize(48, 48));
+    int largerCovered = 0;
+    for (int y = 0; y < larger.height(); ++y)
+        for (int x = 0; x < larger.width(); ++x)
+            largerCovered += qAlpha(larger.pixel(x, y)) > 0 ? 1 : 0;
+    EXPECT_GT(largerCovered, covered * 2);
+}

@@ -3,6 +3,7 @@
 #include "DesignSystem/Icons/SymbolCatalog.h"
 #include "DesignSystem/Resources.h"
 
+#include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
@@ -28,6 +29,46 @@ static QSvgRenderer& rendererFor(const QString& symbolName)
     return **found;
 }
 
+namespace {
+
+struct RenderedSymbolKey {
+    QString name;
+    QSize size;
+    quint64 tint;
+    bool operator==(const RenderedSymbolKey&) const = default;
+};
+
+size_t qHash(const RenderedSymbolKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.name, key.size.width(), key.size.height(), key.tint);
+}
+
+} // namespace
+
+// A symbol is rendered once per name, pixel size and tint: rows and buttons draw the same few
+// again on every repaint. The images are kept up to a few megabytes.
+static QImage renderedSymbol(const QString& symbolName, const QSize& size, const QColor& color)
+{
+    static QCache<RenderedSymbolKey, QImage> rendered(8 * 1024 * 1024);
+    const RenderedSymbolKey key{symbolName, size, color.rgba64()};
+    if (const QImage* image = rendered.object(key))
+        return *image;
+    auto image = std::make_unique<QImage>(size, QImage::Format_ARGB32_Premultiplied);
+    image->fill(Qt::transparent);
+    {
+        QPainter layer(image.get());
+        layer.setRenderHint(QPainter::Antialiasing);
+        rendererFor(symbolName).render(&layer, QRectF(QPointF(), size));
+        // The icons draw in one colour; replace it with the tint, keeping the coverage.
+        layer.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        layer.fillRect(image->rect(), color);
+    }
+    // Shared with the cache, and still drawn if the cache refuses one too large to keep.
+    QImage drawn = *image;
+    rendered.insert(key, image.release(), std::max<qsizetype>(drawn.sizeInBytes(), 1));
+    return drawn;
+}
+
 void paintSymbol(QPainter& painter, const QRectF& rect, const QString& symbolName,
                  const QColor& color)
 {
@@ -39,17 +80,8 @@ void paintSymbol(QPainter& painter, const QRectF& rect, const QString& symbolNam
     const QTransform& transform = painter.worldTransform();
     const qreal ratio =
         deviceRatio * std::max(std::hypot(transform.m11(), transform.m12()), qreal(0.01));
-    QImage image((rect.size() * ratio).toSize().expandedTo(QSize(1, 1)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter layer(&image);
-        layer.setRenderHint(QPainter::Antialiasing);
-        rendererFor(symbolName).render(&layer, QRectF(QPointF(), image.size()));
-        // The icons draw in one colour; replace it with the tint, keeping the coverage.
-        layer.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        layer.fillRect(image.rect(), color);
-    }
+    const QImage image =
+        renderedSymbol(symbolName, (rect.size() * ratio).toSize().expandedTo(QSize(1, 1)), color);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect, image);
