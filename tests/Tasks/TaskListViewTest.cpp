@@ -13,6 +13,8 @@
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/List/TaskListScreenModel.h"
 #include "Tasks/TodayTimeline/TodayTimelineBoard.h"
+#include "Tasks/Widgets/Board/TaskBoardCanvas.h"
+#include "Tasks/Widgets/Board/TaskBoardView.h"
 #include "Tasks/Widgets/List/TaskBoardPanel.h"
 #include "Tasks/Widgets/List/TaskFilterBar.h"
 #include "Tasks/Widgets/List/TaskListEmptyState.h"
@@ -279,9 +281,10 @@ TEST_F(TaskListViewTest, TheTimelineReadsTheTasksAgainOnlyWhenTheShownKindsChang
     EXPECT_EQ(timeline->board().engagementKinds(), meetings);
 }
 
-// A start on the list builds no timeline; the first time it shows it is built with what the view
-// was given meanwhile, and what the host sets up on its board runs then, once.
-TEST_F(TaskListViewTest, TheTimelineIsBuiltWhenFirstShownWithWhatTheViewWasGiven)
+// A start on the list builds neither the board nor the timeline; the first time one shows it is
+// built with what the view was given meanwhile, and what the host sets up on the timeline's board
+// runs then, once.
+TEST_F(TaskListViewTest, TheBoardAndTheTimelineAreBuiltWhenFirstShownWithWhatTheViewWasGiven)
 {
     defaults->setString(TaskListScreenModel::viewModeKey, QStringLiteral("list"));
     const auto view = makeView(QStringLiteral("Hoje"), true);
@@ -298,7 +301,21 @@ TEST_F(TaskListViewTest, TheTimelineIsBuiltWhenFirstShownWithWhatTheViewWasGiven
     view->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(view->findChild<TodayTimelineView*>(), nullptr);
+    EXPECT_EQ(view->findChild<TaskBoardView*>(), nullptr);
     EXPECT_EQ(setUps, 0);
+
+    QSignalSpy statuses(view.get(), &TaskListView::statusChosen);
+    ASSERT_TRUE(view->screenModel().setViewMode(TaskViewMode::board));
+    auto* board = view->findChild<TaskBoardView*>();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(view->boardView(), board);
+    EXPECT_EQ(view->boardPanel()->content(), board);
+    EXPECT_EQ(view->currentContent(), view->boardPanel());
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_EQ(board->canvas()->columns().tasks().size(), queue.size());
+    emit board->statusChosen(queue.at(0), ExecutionStatus::doing);
+    EXPECT_EQ(statuses.count(), 1) << "the board's choices reach the view's host";
+    EXPECT_EQ(view->findChild<TodayTimelineView*>(), nullptr);
 
     ASSERT_TRUE(view->screenModel().setViewMode(TaskViewMode::timeline));
     auto* timeline = view->findChild<TodayTimelineView*>();

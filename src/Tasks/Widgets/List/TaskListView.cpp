@@ -51,7 +51,8 @@ QWidget* paddedPage(QWidget* content, QWidget*& page)
 TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& boardWriter,
                            TodayTimelineHost& timelineHost, const Platform::Clock& clock,
                            QWidget* parent)
-    : QWidget(parent), m_defaults(defaults), m_timelineHost(timelineHost), m_clock(clock),
+    : QWidget(parent), m_defaults(defaults), m_boardWriter(boardWriter),
+      m_timelineHost(timelineHost), m_clock(clock),
       m_screen(new TaskListScreenModel(defaults, this)), m_model(new TaskListModel(clock, this)),
       m_delegate(new TaskRowDelegate(this))
 {
@@ -92,8 +93,6 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& bo
     m_emptyPage = new QWidget;
     (new QVBoxLayout(m_emptyPage))->addWidget(m_empty);
     m_board = new TaskBoardPanel;
-    m_kanban = new TaskBoardView(boardWriter, clock);
-    m_board->setContent(m_kanban);
 
     m_content = new QStackedWidget(this);
     m_content->addWidget(paddedPage(m_list, m_listPage));
@@ -113,10 +112,6 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& bo
             });
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) {
         if (IssueTask* task = m_model->taskAt(index.row()); task && task != m_model->selectedTask())
-            emit selectionRequested(task);
-    });
-    connect(m_kanban, &TaskBoardView::selectionRequested, this, [this](IssueTask* task) {
-        if (task != m_model->selectedTask())
             emit selectionRequested(task);
     });
     connect(m_filterBar, &TaskFilterBar::searchTextEdited, this, &TaskListView::searchTextEdited);
@@ -263,8 +258,8 @@ void TaskListView::refresh()
     const TaskListContent content = m_screen->content(!m_model->tasks().isEmpty());
     switch (content) {
     case TaskListContent::board:
-        if (std::exchange(m_kanbanWaits, false))
-            m_kanban->setTasks(m_boardTasks);
+        if (TaskBoardView* kanban = boardView(); std::exchange(m_kanbanWaits, false))
+            kanban->setTasks(m_boardTasks);
         m_content->setCurrentWidget(m_boardPage);
         return;
     case TaskListContent::timeline: {
@@ -335,7 +330,8 @@ void TaskListView::setSelectedTask(IssueTask* task)
 {
     m_selectedTask = task;
     m_model->setSelectedTask(task);
-    m_kanban->setSelectedTask(task);
+    if (m_kanban)
+        m_kanban->setSelectedTask(task);
     if (m_timeline)
         m_timeline->setSelectedTask(task);
     const QSignalBlocker quiet(m_list->selectionModel());
@@ -371,7 +367,8 @@ QSet<TimelineEngagementKind> TaskListView::engagementKinds() const
 void TaskListView::setAppearance(const TaskCardAppearance& appearance)
 {
     m_model->setAppearance(appearance);
-    m_kanban->setAppearance(appearance);
+    if (m_kanban)
+        m_kanban->setAppearance(appearance);
     if (m_timeline)
         m_timeline->setAppearance(appearance);
 }
@@ -379,13 +376,16 @@ void TaskListView::setAppearance(const TaskCardAppearance& appearance)
 void TaskListView::setTagColorNames(const QHash<QString, QString>& names)
 {
     m_model->setTagColorNames(names);
-    m_kanban->setTagColorNames(names);
+    m_tagColorNames = names;
+    if (m_kanban)
+        m_kanban->setTagColorNames(names);
 }
 
 void TaskListView::setTimerTask(const IssueTask* task)
 {
     m_model->setTimerTask(task);
-    m_kanban->setTimerTask(task);
+    if (m_kanban)
+        m_kanban->setTimerTask(task);
     m_timerTask = task;
     if (m_timeline)
         m_timeline->setTimerTask(task);
@@ -425,8 +425,28 @@ void TaskListView::toggleReport()
     m_reportButton->setPresented(true);
 }
 
-// Built the first time it is shown or asked for, with what the view was given so far: a start
-// on the list or the board lays out none of it.
+// The board and the timeline are each built the first time they are shown or asked for, with
+// what the view was given so far: a start on the list lays out neither.
+TaskBoardView* TaskListView::boardView() const
+{
+    if (m_kanban)
+        return m_kanban;
+    auto* self = const_cast<TaskListView*>(this);
+    auto* kanban = new TaskBoardView(m_boardWriter, m_clock);
+    self->m_kanban = kanban;
+    m_board->setContent(kanban);
+    connect(kanban, &TaskBoardView::selectionRequested, self, [self](IssueTask* task) {
+        if (task != self->m_model->selectedTask())
+            emit self->selectionRequested(task);
+    });
+    connect(kanban, &TaskBoardView::statusChosen, self, &TaskListView::statusChosen);
+    kanban->setAppearance(m_model->appearance());
+    kanban->setTagColorNames(m_tagColorNames);
+    kanban->setTimerTask(m_timerTask);
+    kanban->setSelectedTask(m_selectedTask);
+    return kanban;
+}
+
 TodayTimelineView* TaskListView::timelineView() const
 {
     if (m_timeline)

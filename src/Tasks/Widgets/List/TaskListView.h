@@ -93,8 +93,8 @@ public:
     QWidget* currentContent() const;
     TaskListEmptyState* emptyState() const { return m_empty; }
     TaskBoardPanel* boardPanel() const { return m_board; }
-    // The kanban board of the "board" mode.
-    TaskBoardView* boardView() const { return m_kanban; }
+    // The kanban board of the "board" mode, built when first shown or asked for.
+    TaskBoardView* boardView() const;
     // The timeline of the "timeline" mode, built when first shown or asked for.
     TodayTimelineView* timelineView() const;
     // Runs `setUp` on the timeline's board once it is built: at once if it is.
@@ -112,6 +112,8 @@ signals:
     // The day's tasks are about to be shown (the board or the timeline was chosen, or the
     // day's report opens): the host hands them with `setBoardTasks` before this returns.
     void dayTasksWanted();
+    // A status chosen in a card's menu on the board.
+    void statusChosen(IssueTask* task, ExecutionStatus status);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -130,6 +132,7 @@ private:
     void focusRow(int row);
 
     Platform::UserDefaults& m_defaults;
+    TaskBoardWriter& m_boardWriter;
     TodayTimelineHost& m_timelineHost;
     const Platform::Clock& m_clock;
     TaskListScreenModel* m_screen;
@@ -142,7 +145,8 @@ private:
     // only while on screen, so the hidden one lays nothing out.
     bool m_kanbanWaits = false;
     bool m_timelineWaits = false;
-    // What a timeline built later is given first.
+    // What a board or a timeline built later is given first.
+    QHash<QString, QString> m_tagColorNames;
     IssueTask* m_selectedTask = nullptr;
     const IssueTask* m_timerTask = nullptr;
     bool m_localAccountReset = false;
@@ -161,7 +165,7 @@ private:
     TaskListEmptyState* m_empty;
     QWidget* m_boardPage;
     TaskBoardPanel* m_board;
-    TaskBoardView* m_kanban;
+    TaskBoardView* m_kanban = nullptr;
     QWidget* m_timelinePage = nullptr;
     TodayTimelineView* m_timeline = nullptr;
 };

@@ -19,7 +19,6 @@
 #include "Tasks/List/TaskListPageModel.h"
 #include "Tasks/Planning/DayOrganizer.h"
 #include "Tasks/TodayTimeline/TodayTimelineWindowHost.h"
-#include "Tasks/Widgets/Board/TaskBoardView.h"
 #include "Tasks/Widgets/Detail/TaskDetailView.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
@@ -117,7 +116,7 @@ void TaskScreenProvider::connectList()
     connect(m_list, &TaskListView::deleteRequested, this,
             [&tasks](const QList<IssueTask*>& list) { tasks.deleteTasks(list); });
     connect(
-        m_list->boardView(), &TaskBoardView::statusChosen, this,
+        m_list, &TaskListView::statusChosen, this,
         [&tasks](IssueTask* task, ExecutionStatus status) { tasks.setTaskStatus(task, status); });
 }
 
