@@ -39,6 +39,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // What the app itself installs at start, so the suites read numbers and order as users do.
     Platform::AppLocale::install();
+    // A caret that blinks on a real timer would make two pictures of one screen differ.
+    QApplication::setCursorFlashTime(0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
