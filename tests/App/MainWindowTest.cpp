@@ -530,10 +530,12 @@ TEST_F(MainWindowTest, TheSidebarSlidesOutWhenEffectsAreOn)
 // widths, with and without the detail column.
 TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
 {
-    Project* site = records.project(QStringLiteral("Reforma da casa"));
+    // Each at its own place, as a store keeps them: the start-up upkeep renumbers a repeated
+    // place in its own order while the pictures are being taken.
+    Project* site = records.project(QStringLiteral("Reforma da casa"), nullptr, 0);
     site->setIsPinned(true);
     site->setColorName(QStringLiteral("orange"));
-    Project* app = records.project(QStringLiteral("App de finanças"));
+    Project* app = records.project(QStringLiteral("App de finanças"), nullptr, 1);
     app->setIsPinned(true);
     app->setColorName(QStringLiteral("green"));
     IssueTask::Fields fields = records.taskFields(QStringLiteral("Comprar cimento"), site);
