@@ -11,9 +11,11 @@
 #include "DesignSystem/Theme/AppPalette.h"
 #include "PngFile.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QTextEdit>
 #include <QVariantAnimation>
 #include <QWidget>
 #include <functional>
@@ -44,11 +46,14 @@ inline QString screenRenderFile(const QString& name, DesignSystem::ColorScheme s
     return QStringLiteral("%1-%2-%3.png").arg(name, appearanceName(scheme), QString::number(width));
 }
 
-// Every running fade of the controls in `widget` (its sheets too) jumps to its end, and every
-// spinner (an animation that loops for ever) to its first frame, so that a picture shows the
-// settled look however long the machine took to get there.
+// Every running fade of the controls in `widget` (its sheets too) jumps to its end, every
+// spinner (an animation that loops for ever) to its first frame, and every text view lays out
+// its whole document (Qt lays a long one out in steps on a timer, which moves its scroll
+// bar), so that a picture shows the settled look however long the machine took to get there.
 inline void settleAnimations(QWidget& widget)
 {
+    for (auto* text : widget.findChildren<QTextEdit*>())
+        text->document()->documentLayout()->documentSize();
     if (auto* button = qobject_cast<DesignSystem::StyledButton*>(&widget))
         button->finishAnimations();
     for (auto* button : widget.findChildren<DesignSystem::StyledButton*>())
