@@ -11,12 +11,12 @@
 #include "DesignSystem/Theme/AppPalette.h"
 #include "PngFile.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QTextEdit>
-#include <QVariantAnimation>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -47,8 +47,8 @@ inline QString screenRenderFile(const QString& name, DesignSystem::ColorScheme s
 }
 
 // Every running fade of the controls in `widget` (its sheets too) jumps to its end, every
-// spinner (an animation that loops for ever) to its first frame, and every text view lays out
-// its whole document (Qt lays a long one out in steps on a timer, which moves its scroll
+// spinner (an animation without an end: a busy ring or bar) to its first frame, and every text view
+// lays out its whole document (Qt lays a long one out in steps on a timer, which moves its scroll
 // bar), so that a picture shows the settled look however long the machine took to get there.
 inline void settleAnimations(QWidget& widget)
 {
@@ -60,8 +60,9 @@ inline void settleAnimations(QWidget& widget)
         button->finishAnimations();
     for (auto* value : widget.findChildren<DesignSystem::AnimatedValue*>())
         value->finish();
-    for (auto* spinner : widget.findChildren<QVariantAnimation*>())
-        if (spinner->loopCount() < 0 && spinner->state() == QAbstractAnimation::Running)
+    for (auto* spinner : widget.findChildren<QAbstractAnimation*>())
+        if ((spinner->loopCount() < 0 || spinner->duration() < 0) &&
+            spinner->state() == QAbstractAnimation::Running)
             spinner->setCurrentTime(0);
 }
 
