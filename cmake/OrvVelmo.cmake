@@ -1,4 +1,4 @@
-# Shared build rules: every area and package is one static library built the same way.
+# Shared build rules: every area and package is one object library built the same way.
 
 set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
@@ -201,7 +201,7 @@ function(orv_refresh_autogen_when_sources_change name sources)
 endfunction()
 
 # orv_add_library(NAME [DIRS dir ...] [LINKS ...])
-# One static library from the sources under the current folder, or only under the DIRS named;
+# One library from the sources under the current folder, or only under the DIRS named;
 # src is the include root.
 function(orv_add_library name)
     cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
@@ -229,11 +229,17 @@ function(orv_share_precompiled_header name host_property headers)
     endif()
 endfunction()
 
-# orv_add_sources_library(NAME SOURCES LINKS...): one static library from a list of sources;
-# one that links QtWidgets precompiles the widget headers too.
+# orv_add_sources_library(NAME SOURCES LINKS...): one object library from a list of sources;
+# one that links QtWidgets precompiles the widget headers too. An object library has no archive
+# step between its objects and the programs (an edit to a header every library reads ran one
+# archive per library), but its objects go only into a target that links it directly:
+# orv_link_reached_objects() below links each program with every library it reaches. A program
+# so takes every object of those libraries, not only the ones it calls into, so a library
+# declares in LINKS every library its code calls, even one only a program reaching both used to
+# bring.
 function(orv_add_sources_library name sources)
     orv_refresh_autogen_when_sources_change(${name} "${sources}")
-    add_library(${name} STATIC ${sources})
+    add_library(${name} OBJECT ${sources})
     target_compile_options(${name} PRIVATE ${ORV_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -332,7 +338,7 @@ function(orv_add_test_suite name)
     orv_refresh_autogen_when_sources_change(${name} "${sources}")
     add_executable(${name} ${sources})
     target_compile_options(${name} PRIVATE ${ORV_TEST_OPTIONS})
-    target_link_libraries(${name} PRIVATE ${ARG_LINKS} TestSupport GTest::gtest GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} TestMain GTest::gtest GTest::gmock)
     # One precompiled header for every suite, built once with the test support library.
     target_precompile_headers(${name} REUSE_FROM TestSupport)
     # Batched like the libraries; a batch includes test files into one another, so GCC would
@@ -356,4 +362,40 @@ function(orv_add_test_suite name)
     endif()
     orv_discover_suites(${name} "${ARG_LABELS}" ${ARG_PLATFORM} LOCK_ALL "${lock_all}"
         DISPLAY_PATTERNS ${ARG_DISPLAY_TESTS} KEYRING_PATTERNS ${ARG_KEYRING_TESTS})
+endfunction()
+
+# orv_link_reached_objects(): called once every target exists. Links each program of ours
+# directly with every object library of ours it reaches through the links of its libraries,
+# public or private (CMake passes on their usage requirements and outside libraries, but puts an
+# object library's objects only into the targets that name it). A library named both directly
+# and through another still gives its objects once.
+function(orv_link_reached_objects)
+    orv_targets_under(ours ${PROJECT_SOURCE_DIR})
+    foreach(program ${ours})
+        get_target_property(type ${program} TYPE)
+        if(NOT type STREQUAL "EXECUTABLE")
+            continue()
+        endif()
+        get_property(direct TARGET ${program} PROPERTY LINK_LIBRARIES)
+        set(queue ${direct})
+        set(reached "")
+        while(NOT queue STREQUAL "")
+            list(POP_FRONT queue link)
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.+)>$" "\\1" link "${link}")
+            if(NOT link IN_LIST ours OR link IN_LIST reached)
+                continue()
+            endif()
+            get_target_property(link_type ${link} TYPE)
+            if(NOT link_type STREQUAL "OBJECT_LIBRARY")
+                continue()
+            endif()
+            list(APPEND reached ${link})
+            get_property(next TARGET ${link} PROPERTY INTERFACE_LINK_LIBRARIES)
+            list(APPEND queue ${next})
+        endwhile()
+        list(REMOVE_ITEM reached ${direct})
+        if(reached)
+            target_link_libraries(${program} PRIVATE ${reached})
+        endif()
+    endforeach()
 endfunction()

@@ -1,3 +1,0 @@
-#include "SharingContractFixture.h"
-
-#include "moc_SharingContractFixture.cpp"
