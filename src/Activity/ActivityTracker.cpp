@@ -7,6 +7,7 @@
 #include "Model/Activity/ActivityTrackingEvent.h"
 #include "Model/Rules/AttributionCorrection.h"
 #include "Model/Settings/AppSettings.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Desktop/BrowserPageReader.h"
 #include "Platform/Desktop/DesktopActivity.h"

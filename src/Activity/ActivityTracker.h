@@ -17,7 +17,6 @@
 
 #include "Activity/ActivityTracking.h"
 #include "Activity/ActivityTrackingSnapshot.h"
-#include "Platform/Core/Clock.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -31,6 +30,7 @@ class ActivitySegment;
 class AppSettings;
 namespace Platform {
 class BrowserPageReader;
+class Clock;
 class DesktopActivity;
 struct FrontmostApplication;
 class UserDefaults;
@@ -43,8 +43,7 @@ public:
 
     ActivityTracker(std::unique_ptr<Platform::DesktopActivity> desktop,
                     std::unique_ptr<Platform::BrowserPageReader> browserPages,
-                    Platform::UserDefaults& defaults,
-                    const Platform::Clock& clock = Platform::Clock::system(),
+                    Platform::UserDefaults& defaults, const Platform::Clock& clock,
                     QObject* parent = nullptr);
     // Stops first: the context it was started on must still exist.
     ~ActivityTracker() override;

@@ -5,6 +5,7 @@
 #include "Model/Activity/ActivityTrackingEvent.h"
 #include "Model/Rules/AttributionCorrection.h"
 #include "Model/Settings/AppSettings.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Desktop/ScriptedBrowserPageReader.h"
 #include "Platform/Desktop/ScriptedDesktopActivity.h"

@@ -2,6 +2,7 @@
 #include "BusRoundTrip.h"
 #include "FakeNotificationServer.h"
 #include "NotificationTestSupport.h"
+#include "Platform/Core/Clock.h"
 #include "PrivateSessionBus.h"
 #include "SteppedTimers.h"
 #include "TempFolder.h"
@@ -474,7 +475,7 @@ TEST_F(FreedesktopNotificationCenterTest, RefusedRequestsChangeNothing)
     const QString blocker = folder.file(QStringLiteral("blocker"));
     QFile(blocker).open(QIODevice::WriteOnly);
     FreedesktopNotificationCenter unwritable(blocker + "/schedule",
-                                             bus.connect(QStringLiteral("unwritable")));
+                                             bus.connect(QStringLiteral("unwritable")), clock);
     EXPECT_FALSE(unwritable.add(taskRequest(QStringLiteral("x"), later)).ok());
     EXPECT_TRUE(unwritable.pendingRequests().isEmpty());
 }
@@ -591,7 +592,7 @@ TEST_F(FreedesktopNotificationCenterTest, PermissionIsGrantedAndTheDesktopSuppor
     PrivateSessionBus activating({QStringLiteral("org.freedesktop.Notifications")});
     ASSERT_TRUE(activating.isRunning());
     FreedesktopNotificationCenter startable(folder.path(),
-                                            activating.connect(QStringLiteral("startable")));
+                                            activating.connect(QStringLiteral("startable")), clock);
     auto support = startable.desktopSupport();
     ASSERT_TRUE(TestSupport::waitFor([&] { return support.isFinished(); }, patienceMs));
     EXPECT_EQ(support.result(), NotificationDesktopSupport::full);

@@ -24,6 +24,7 @@
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "RecordingTaskCreator.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
+#include "Tasks/Editing/NewTaskPopoverModel.h"
 #include "Tasks/Editing/TaskDateInput.h"
 #include "Tasks/Editing/TaskOrganizationChoices.h"
 #include "Tasks/Widgets/AskVelmoTaskForm.h"

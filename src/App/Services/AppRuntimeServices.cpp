@@ -4,6 +4,7 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/GlobalQuickCaptureHotkey.h"
 #include "App/Services/UsageSyncLoop.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Desktop/AtSpiBrowserPageReader.h"
 #include "Platform/Desktop/LiveDesktopActivity.h"
@@ -26,7 +27,8 @@ AppRuntimeServices::Parts AppRuntimeServices::applicationParts(bool isolated)
         browserPages = std::make_unique<Platform::AtSpiBrowserPageReader>();
     }
     parts.tracker = std::make_unique<ActivityTracker>(std::move(desktop), std::move(browserPages),
-                                                      Platform::UserDefaults::standard());
+                                                      Platform::UserDefaults::standard(),
+                                                      Platform::Clock::system());
     parts.quickCaptureHotkey = std::make_unique<GlobalQuickCaptureHotkey>();
     parts.usageSharing = &ProfileUsageSharing::shared();
     parts.insightSharing = &VelmoInsightSharing::shared();

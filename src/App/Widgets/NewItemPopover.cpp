@@ -8,6 +8,7 @@
 #include "Platform/Core/Clock.h"
 #include "Screens/ScreenContext.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
+#include "Tasks/Editing/NewTaskPopoverModel.h"
 #include "Tasks/Widgets/AskVelmoTaskForm.h"
 #include "Tasks/Widgets/Editing/NewTaskPopover.h"
 
@@ -52,6 +53,11 @@ NewItemPopover::NewItemPopover(MainWindowState& state, TaskCreator& taskCreator,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_popover);
+}
+
+AskVelmoTaskFormModel* NewItemPopover::captureModel() const
+{
+    return m_captureModel;
 }
 
 #include "moc_NewItemPopover.cpp"

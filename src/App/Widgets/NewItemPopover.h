@@ -3,11 +3,10 @@
 // new popover, so every form starts from its initial values.
 #pragma once
 
-#include "Tasks/Capture/AskVelmoTaskFormModel.h"
-
 #include <QPointer>
 #include <QWidget>
 
+class AskVelmoTaskFormModel;
 class MainWindowState;
 class TaskCreator;
 class NewTaskPopover;
@@ -24,7 +23,7 @@ public:
 
     NewTaskPopover* popover() const { return m_popover; }
     // The capture form's model while the assistant form shows; none otherwise.
-    AskVelmoTaskFormModel* captureModel() const { return m_captureModel; }
+    AskVelmoTaskFormModel* captureModel() const;
 
 signals:
     void finished();

@@ -8,6 +8,7 @@
 #include "App/Notices/AppNotificationDelegate.h"
 #include "App/Notices/NotificationServiceNotice.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "Platform/Core/Clock.h"
 #include "Sharing/ProfileUsageSharing.h"
 #include "Sharing/SharingAccountDeletion.h"
 #include "Sharing/VelmoInsightSharing.h"

@@ -6,6 +6,7 @@
 #include "Integrations/AppleIdentity/ForumIdentityCoordinator.h"
 #include "Integrations/Backend/ForumAPIClient.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 
 using PhaseKind = AccountSessionPhase::Kind;
 using StatusKind = AppleIdentityStatus::Kind;

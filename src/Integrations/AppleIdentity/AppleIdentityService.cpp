@@ -1,6 +1,8 @@
 #include "Integrations/AppleIdentity/AppleIdentityService.h"
 
+#include "Integrations/AppleIdentity/AppleIdentityStoring.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 
 using StatusKind = AppleIdentityStatus::Kind;
 using Done = AppleIdentityService::Done;

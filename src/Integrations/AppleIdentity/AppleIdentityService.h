@@ -10,9 +10,9 @@
 #include "Integrations/AppleIdentity/AppleCredentialStateProviding.h"
 #include "Integrations/AppleIdentity/AppleForumLogoutPreparation.h"
 #include "Integrations/AppleIdentity/AppleIdentityStatus.h"
-#include "Integrations/AppleIdentity/AppleIdentityStoring.h"
 #include "Integrations/AppleIdentity/AppleWebSignInCallback.h"
 #include "Integrations/AppleIdentity/AppleWebSignInExchange.h"
+#include "Integrations/AppleIdentity/StoredAppleAuthorizationState.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 
 #include <QFuture>
@@ -20,9 +20,11 @@
 #include <functional>
 #include <memory>
 
+class AppleIdentityStoring;
 namespace Platform {
 class Clock;
-}
+template <class T, class E> class Result;
+} // namespace Platform
 
 class AppleIdentityService final : public QObject {
     Q_OBJECT

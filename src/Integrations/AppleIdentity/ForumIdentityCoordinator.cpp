@@ -7,6 +7,7 @@
 #include "Integrations/Backend/ForumAPIClient.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 
 using StatusKind = AppleIdentityStatus::Kind;
 

@@ -14,9 +14,12 @@
 #include "Integrations/ConnectedApps/MicrosoftCardBuilder.h"
 #include "Integrations/Connections/ConnectedAppPreferences.h"
 #include "Integrations/GitHub/GitHubOAuthDeviceFlow.h"
+#include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Google/GoogleConfig.h"
+#include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 #include "Platform/Core/NotificationCenter.h"
+#include "Platform/Core/Result.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"
 
 #include <QGuiApplication>

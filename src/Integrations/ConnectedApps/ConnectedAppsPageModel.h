@@ -18,17 +18,17 @@
 #include "Integrations/ConnectedApps/ConnectedAppsSection.h"
 #include "Integrations/ConnectedApps/DisconnectOutcome.h"
 #include "Integrations/ConnectedApps/DisconnectRequest.h"
+#include "Integrations/Connections/ConnectedAppLifecycle.h"
 #include "Integrations/ExternalTasks/ExternalTaskOAuthSession.h"
 #include "Integrations/GitHub/GitHubClient.h"
 #include "Integrations/GitHub/GitHubDeviceCode.h"
 #include "Integrations/GitHub/GitHubOAuthConfig.h"
-#include "Integrations/Google/GoogleAuth.h"
+#include "Integrations/Google/GoogleToken.h"
 #include "Integrations/Messaging/DiscordBotClient.h"
 #include "Integrations/Messaging/MessagingConnectionSetup.h"
 #include "Integrations/Messaging/WhatsAppBusinessClient.h"
-#include "Integrations/Microsoft/MicrosoftAuth.h"
+#include "Integrations/Microsoft/MicrosoftToken.h"
 #include "Platform/Core/ProcessFlags.h"
-#include "Platform/Core/Result.h"
 
 #include <QObject>
 #include <functional>
@@ -36,14 +36,20 @@
 #include <vector>
 
 class ConnectedAppCardBuilder;
+class ConnectedAppCredentials;
 class DesktopCalendarConnection;
 class ExternalTaskCardBuilder;
 class ExternalTaskServices;
 class GitHubOAuthDeviceFlow;
+class GoogleAuth;
 class MessagingConnectionList;
+class MicrosoftAuth;
 namespace Platform {
+class HttpTransport;
+template <class T, class E> class Result;
 class SuspendAwareClock;
-}
+class WebAuthBrowser;
+} // namespace Platform
 
 class ConnectedAppsPageModel final : public QObject {
     Q_OBJECT

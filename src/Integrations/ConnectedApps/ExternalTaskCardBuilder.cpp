@@ -6,6 +6,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskAccountGuard.h"
 #include "Integrations/ExternalTasks/ExternalTaskServices.h"
 #include "Integrations/Google/SettledFuture.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 namespace {

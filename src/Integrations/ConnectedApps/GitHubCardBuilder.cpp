@@ -2,6 +2,8 @@
 
 #include "Integrations/ConnectedApps/ConnectedAppHealthLogic.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
+#include "Integrations/Connections/ConnectedAppCredentials.h"
+#include "Integrations/Connections/ConnectedAppMetadata.h"
 
 QList<ConnectedAppCard> GitHubCardBuilder::cards(ConnectedAppsSection section) const
 {

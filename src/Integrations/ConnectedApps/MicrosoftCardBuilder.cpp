@@ -5,6 +5,9 @@
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
 #include "Integrations/ConnectedApps/PendingSignInCard.h"
 #include "Integrations/ConnectedApps/SignedInAccountRemoval.h"
+#include "Integrations/Connections/ConnectedAppCredentials.h"
+#include "Integrations/Connections/ConnectedAppMetadata.h"
+#include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 
 QList<ConnectedAppCard> MicrosoftCardBuilder::cards(ConnectedAppsSection section) const

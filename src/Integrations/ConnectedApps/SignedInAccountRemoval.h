@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
+#include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Connections/ConnectedAppFeature.h"
 
 #include <QFuture>

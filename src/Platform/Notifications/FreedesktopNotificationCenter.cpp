@@ -1,6 +1,7 @@
 #include "Platform/Notifications/FreedesktopNotificationCenter.h"
 
 #include "Platform/Core/ApplicationIdentity.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Notifications/FreedesktopNotificationService.h"
 #include "Platform/Notifications/NotificationScheduleFile.h"
 

@@ -28,7 +28,6 @@
 #pragma once
 
 #include "Platform/Async/Timers.h"
-#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Notifications/NotificationSchedule.h"
 #include "Platform/Notifications/NotificationScheduleFile.h"
@@ -45,6 +44,7 @@
 
 namespace Platform {
 
+class Clock;
 class FreedesktopNotificationService;
 
 class FreedesktopNotificationCenter : public UserNotificationCenter {
@@ -58,10 +58,10 @@ public:
     // waits for it, or reads it then when no read has begun) and fires what is due once it is
     // read, on a turn of the event loop. The folder is made (owner-only) with the first write.
     // What is due is told by `clock`, and the wait for the next fire date runs on `timers`.
-    explicit FreedesktopNotificationCenter(
-        const QString& scheduleFolder, QDBusConnection connection = QDBusConnection::sessionBus(),
-        const Clock& clock = Clock::system(), Timers& timers = Timers::system(),
-        QObject* parent = nullptr, ScheduleReading reading = ScheduleReading::atOnce);
+    FreedesktopNotificationCenter(const QString& scheduleFolder, QDBusConnection connection,
+                                  const Clock& clock, Timers& timers = Timers::system(),
+                                  QObject* parent = nullptr,
+                                  ScheduleReading reading = ScheduleReading::atOnce);
     ~FreedesktopNotificationCenter() override;
 
     // Begins reading the schedule on a worker; once it is read, fires what fell due meanwhile

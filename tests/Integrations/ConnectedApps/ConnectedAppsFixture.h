@@ -7,7 +7,9 @@
 #include "FakeDesktopCalendar.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
 #include "Integrations/GitHub/GitHubOAuthConfig.h"
+#include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Google/GoogleConfig.h"
+#include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 #include "TestWait.h"
 

@@ -6,7 +6,9 @@
 #include "FakeDesktopCalendar.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
 #include "Integrations/GitHub/GitHubOAuthConfig.h"
+#include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Google/GoogleConfig.h"
+#include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 #include "Platform/Keychain/SecretServiceKeychain.h"
 

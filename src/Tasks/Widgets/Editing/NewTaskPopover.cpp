@@ -5,6 +5,7 @@
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "Tasks/Editing/NewTaskPopoverModel.h"
 #include "Tasks/Widgets/Editing/AutomationQuickCreateForm.h"
 #include "Tasks/Widgets/Editing/EditingWidgetParts.h"
 #include "Tasks/Widgets/Editing/QuickTaskManualForm.h"

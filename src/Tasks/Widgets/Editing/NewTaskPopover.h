@@ -5,11 +5,12 @@
 #pragma once
 
 #include "Model/Rules/AttributionRuleField.h"
-#include "Tasks/Editing/NewTaskPopoverModel.h"
 
 #include <QWidget>
+#include <functional>
 
 class AutomationQuickCreateForm;
+class NewTaskPopoverModel;
 class QuickTaskManualForm;
 class QVBoxLayout;
 namespace DesignSystem {

@@ -1,0 +1,3 @@
+#include "ScriptedAccountSession.h"
+
+#include "moc_ScriptedAccountSession.cpp"
