@@ -7,6 +7,7 @@
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Settings/AppSettings.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Desktop/ScriptedBrowserPageReader.h"
