@@ -19,6 +19,7 @@
 #include "BenchPaints.h"
 #include "BenchWindow.h"
 #include "Model/Activity/ActivitySegment.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ReadOnlyConnection.h"
@@ -323,7 +324,8 @@ void BM_DashboardPageLayoutAndPaint(benchmark::State& state)
                                 return QtFuture::makeReadyFuture(DashboardMetrics::make(input));
                             });
     page.update({}, input.now, input.calendar);
-    DashboardView view(page);
+    const Platform::ManualClock clock{input.now};
+    DashboardView view(page, clock);
     QCoreApplication::processEvents();
     int width = 1100;
     for (auto _ : state) {

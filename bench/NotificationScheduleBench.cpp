@@ -3,6 +3,7 @@
 // benchmark's store plans, about 650 KB), from its text to the pending requests: what the
 // notification centre's worker does once the main window has painted.
 #include "BenchMain.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Notifications/NotificationScheduleFile.h"
 
 #include <QCoreApplication>
