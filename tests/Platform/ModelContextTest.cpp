@@ -497,6 +497,11 @@ TEST_F(ModelContextTest, ARowIdIsNeverHandedOutTwice)
     saveOrFail();
     reopenStore();
     insertFresh("emptying the table and reopening");
+    saveAll();
+
+    reopenStore();
+    ASSERT_FALSE(context().fetch<Item>().isEmpty());
+    insertFresh("reading the records before the first insert");
 }
 
 // A record that goes through several changes before a save is written as it ends up, and a

@@ -11,6 +11,7 @@
 
 #include <QMetaObject>
 #include <algorithm>
+#include <utility>
 
 namespace Store {
 
@@ -23,10 +24,16 @@ ModelContext::~ModelContext() = default;
 
 ModelContext::Registry& ModelContext::registry(const EntityDescription& entity)
 {
-    auto [it, created] = m_registries.try_emplace(&entity);
-    if (!created)
-        return it->second;
-    Registry& r = it->second;
+    return m_registries.try_emplace(&entity).first->second;
+}
+
+// The file's numbering is read when the first record of a model is made here, not when the
+// first is read: most models are only read at start.
+ModelContext::Registry& ModelContext::numberingRegistry(const EntityDescription& entity)
+{
+    Registry& r = registry(entity);
+    if (std::exchange(r.numbered, true))
+        return r;
     if (const auto largest = m_container.table(entity).largestRowIdEverUsed(); largest) {
         r.nextRowId = largest.value() + 1;
     } else {
@@ -46,7 +53,7 @@ void ModelContext::insertObject(std::unique_ptr<PersistentModel> object, const Q
     Q_ASSERT(object && !object->m_context);
     object->stampInsertion(instant);
     const auto& entity = object->entityDescription();
-    Registry& r = registry(entity);
+    Registry& r = numberingRegistry(entity);
     PersistentModel* raw = object.get();
     raw->m_context = this;
     raw->m_rowId = r.takeRowId();

@@ -176,11 +176,14 @@ private:
     struct Registry {
         std::unordered_map<qint64, std::unique_ptr<PersistentModel>> byRowId;
         std::vector<PersistentModel*> inserted, updated, deleted;
+        bool numbered = false; // whether the two below were read from the file
         qint64 nextRowId = 0;
         QString numberingProblem;
         qint64 takeRowId() { return numberingProblem.isEmpty() ? nextRowId++ : nextRowId--; }
     };
     Registry& registry(const EntityDescription& entity);
+    // The same, numbered from the file, for a record about to be made.
+    Registry& numberingRegistry(const EntityDescription& entity);
     // Lists `object` in `registry`, its model's, as waiting for `change`.
     void markPending(Registry& registry, PersistentModel& object,
                      std::vector<PersistentModel*> Registry::*list, PendingChange change);
