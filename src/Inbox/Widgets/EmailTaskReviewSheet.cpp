@@ -35,9 +35,6 @@ EmailTaskReviewSheet::EmailTaskReviewSheet(EmailTaskReviewModel& model, TaskCrea
                                      m_model.loadBody();
                                  });
     addAction(m_body);
-    // Made after "Criar tarefa" but drawn before it: so it comes in Tab and for a screen reader.
-    QWidget::setTabOrder(m_body, createButton());
-    m_body->stackUnder(createButton());
     connect(&m_model, &EmailTaskReviewModel::changed, this, &EmailTaskReviewSheet::refresh);
     showForm();
 }

@@ -189,6 +189,9 @@ void TaskReviewSheet::showForm()
 void TaskReviewSheet::addAction(QWidget* button)
 {
     m_actions->insertWidget(m_actions->indexOf(m_create), button);
+    // Made after "Criar tarefa" but drawn before it: so it comes in Tab and for a screen reader.
+    QWidget::setTabOrder(button, m_create);
+    button->stackUnder(m_create);
 }
 
 void TaskReviewSheet::readFields()

@@ -52,7 +52,8 @@ protected:
 
     // Puts the form's values in the fields, the pickers included.
     void showForm();
-    // A button of the review's own, left of "Criar tarefa".
+    // A button of the review's own, drawn left of "Criar tarefa" and met before it by Tab and
+    // a screen reader.
     void addAction(QWidget* button);
     // Shows the form: its texts and priority where the fields differ, the switches and lines.
     void refresh();
