@@ -14,6 +14,7 @@
 #include "Inbox/InboxPageModel.h"
 #include "Inbox/Widgets/EmailDetailView.h"
 #include "Inbox/Widgets/EmailTaskReviewSheet.h"
+#include "Inbox/Widgets/InboxBriefingSheet.h"
 #include "Inbox/Widgets/InboxMessageListModel.h"
 #include "Inbox/Widgets/InboxVelmoBoard.h"
 #include "Inbox/Widgets/InboxView.h"
@@ -30,6 +31,7 @@
 #include "RecordingTaskCreator.h"
 
 #include "ScreenRenders.h"
+#include "UnnamedFocusStops.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -622,7 +624,7 @@ TEST_F(InboxScreenViewTest, TabFollowsTheDrawingOrderOfThePageTheDetailAndTheTas
                                  "Resumo de newsletters, 1 não lidas, 1 analisadas",
                                  "Agente de ações, 2 novas hoje, 2 não lidas",
                                  "E-mails",
-                                 "QScrollArea",
+                                 "Corpo do e-mail",
                                  "Conteúdo",
                                  "Resposta",
                                  "Abrir no Gmail",
@@ -650,6 +652,41 @@ TEST_F(InboxScreenViewTest, TabFollowsTheDrawingOrderOfThePageTheDetailAndTheTas
         << sheetRing.join(" | ").toStdString();
     const QStringList sheetReading = InboxKeyboardOrder::readingOrder(&sheet);
     EXPECT_EQ(sheetReading, sheetRing) << sheetReading.join(" | ").toStdString();
+}
+
+// Every place Tab stops at has a name a screen reader speaks: the page with each message's
+// detail, each message's task review and the bulletin.
+TEST_F(InboxScreenViewTest, EveryFocusStopOfThePageItsDetailsAndSheetsHasAName)
+{
+    scriptSampleAccounts();
+    makeScreen();
+    ASSERT_TRUE(waitFor([&] { return view->rows()->rowCount() == 5; }));
+    const auto walk = [](QWidget* window) {
+        window->show();
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        const TestSupport::FocusWalk walk = TestSupport::walkFocusStops(window);
+        EXPECT_GT(walk.stops, 0) << "Tab went nowhere";
+        return walk.unnamed;
+    };
+    const QList<InboxMessage> messages = model->messages();
+    for (const InboxMessage& message : messages) {
+        SCOPED_TRACE(message.subject.toStdString());
+        openDetail(message);
+        settle();
+        const QStringList page = walk(frame.get());
+        EXPECT_TRUE(page.isEmpty()) << page.join(QLatin1Char('\n')).toStdString();
+
+        EmailTaskReviewModel review(message, *access, clock.now(),
+                                    QTimeZone("America/Sao_Paulo"), ProcessFlags{});
+        TestSupport::RecordingTaskCreator creator{false};
+        EmailTaskReviewSheet sheet(review, creator);
+        const QStringList reviewed = walk(&sheet);
+        EXPECT_TRUE(reviewed.isEmpty()) << reviewed.join(QLatin1Char('\n')).toStdString();
+    }
+    InboxBriefingSheet bulletin(InboxBriefing{messages, model->newsletterSenders()});
+    const QStringList read = walk(&bulletin);
+    EXPECT_TRUE(read.isEmpty()) << read.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "InboxTestMessages.h"
 
 #include "ScreenRenders.h"
+#include "UnnamedFocusStops.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -364,7 +365,8 @@ TEST_F(InboxSummaryViewTest, TabAndAScreenReaderFollowTheDrawingOrderOfASummaryA
     ASSERT_EQ(rows.size(), 3);
     const QStringList ring = tabRing(view->findChild<QScrollArea*>());
     EXPECT_EQ(ring,
-              (QStringList{"QScrollArea", rows[0]->accessibleName(), rows[1]->accessibleName()}))
+              (QStringList{view->accessibleName(), rows[0]->accessibleName(),
+                           rows[1]->accessibleName()}))
         << ring.join(" | ").toStdString();
     EXPECT_EQ(readingOrder(frame.get()), ring);
 
@@ -373,9 +375,23 @@ TEST_F(InboxSummaryViewTest, TabAndAScreenReaderFollowTheDrawingOrderOfASummaryA
     QApplication::setActiveWindow(&sheet);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
     const QStringList sheetRing = tabRing(sheet.findChild<DesignSystem::AppActionButton*>());
-    EXPECT_EQ(sheetRing, (QStringList{"Fechar", "QScrollArea", "Boletim da Inbox"}))
+    EXPECT_EQ(sheetRing, (QStringList{"Fechar", "Texto do boletim", "Boletim da Inbox"}))
         << sheetRing.join(" | ").toStdString();
     EXPECT_EQ(readingOrder(&sheet), sheetRing);
+}
+
+// Every place Tab stops at in a summary of either kind has a name a screen reader speaks.
+TEST_F(InboxSummaryViewTest, EveryFocusStopOfASummaryHasAName)
+{
+    for (const InboxSummaryKind kind : {InboxSummaryKind::newsletters, InboxSummaryKind::actions}) {
+        SCOPED_TRACE(InboxSummaryKinds::rawValue(kind).toStdString());
+        makeFrame(sampleSelection(kind));
+        QApplication::setActiveWindow(frame.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        const TestSupport::FocusWalk walk = TestSupport::walkFocusStops(frame.get());
+        EXPECT_GT(walk.stops, 0) << "Tab went nowhere";
+        EXPECT_TRUE(walk.unnamed.isEmpty()) << walk.unnamed.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 } // namespace

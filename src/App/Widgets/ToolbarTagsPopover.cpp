@@ -131,6 +131,8 @@ ToolbarTagsPopover::ToolbarTagsPopover(MainWindowState& state, ToolbarPopoverAct
     m_list->setWidgetResizable(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->viewport()->setAutoFillBackground(false);
+    // Only frames the rows, which take Tab themselves; the area scrolls to the row Tab reaches.
+    m_list->setFocusPolicy(Qt::NoFocus);
     auto* rows = new QWidget;
     auto* rowsColumn = new QVBoxLayout(rows);
     rowsColumn->setContentsMargins(0, 0, 0, 0);

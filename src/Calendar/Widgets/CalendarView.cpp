@@ -176,6 +176,7 @@ void CalendarView::refresh()
     m_refresh->setAvailability(!reason, std::nullopt, reason);
     m_banner->show(m_page.banner());
     m_modeTitle->setText(m_page.modeTitle());
+    m_grid->setAccessibleName(m_page.modeTitle() + QStringLiteral(": ") + m_page.periodTitle());
     m_loadingLabel->setVisible(m_page.isLoading());
     refreshFilters();
     refreshContent();

@@ -116,6 +116,8 @@ EmailDetailView::EmailDetailView(EmailDetailModel& model, std::function<void()> 
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setMinimumHeight(160);
+    // Its own Tab stop, where the arrow keys scroll a long body.
+    scroll->setAccessibleName(QStringLiteral("Corpo do e-mail"));
     m_content = textLabel({}, TextStyle::callout, scroll);
     m_content->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_content->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

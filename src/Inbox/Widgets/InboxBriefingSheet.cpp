@@ -47,6 +47,8 @@ InboxBriefingSheet::InboxBriefingSheet(InboxBriefing briefing, QWidget* parent) 
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setMinimumHeight(360);
+    // Its own Tab stop, where the arrow keys scroll a long bulletin.
+    scroll->setAccessibleName(QStringLiteral("Texto do boletim"));
     m_text = new QLabel(briefing.briefingText(), scroll);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setFont(monospacedFont(textStyleSize(TextStyle::body), QFont::Normal));

@@ -60,6 +60,8 @@ void InboxSummaryDetailView::setSelection(InboxSummarySelection selection)
 void InboxSummaryDetailView::rebuild()
 {
     setAccessibleName(m_model.title());
+    // Its own Tab stop, where the arrow keys scroll a long summary.
+    m_scroll->setAccessibleName(m_model.title());
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(summaryPadding, summaryPadding,

@@ -1,0 +1,154 @@
+// Every place the keyboard stops at in the window on the sample workspace has a name a screen
+// reader speaks: on every destination, with a task's detail open, on each entry of the settings
+// page and in the toolbar's popovers and sheets.
+#include "App/Demo/DemoDataSeeding.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "App/MainWindow/SidebarItems.h"
+#include "DesignSystem/Controls/AccessiblePopovers.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Settings/SettingsSection.h"
+#include "Settings/Widgets/Account/AccountSignInView.h"
+#include "Settings/Widgets/SettingsScreenProvider.h"
+#include "Settings/Widgets/SettingsSidebarRow.h"
+#include "Settings/Widgets/SettingsView.h"
+#include "Tasks/List/TaskListScreenModel.h"
+#include "UnnamedFocusStops.h"
+#include "WindowTest.h"
+
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A place of the window: how to open it, and the window Tab then walks.
+struct Place {
+    QString name;
+    std::function<QWidget*(MainWindow&, const DemoSeedingOutcome&)> open;
+};
+
+QWidget* destination(MainWindow& window, const TaskFilter& filter)
+{
+    window.state().navigateFromSidebar(filter);
+    QCoreApplication::processEvents();
+    return &window;
+}
+
+QWidget* todayAs(MainWindow& window, const char* mode, IssueTask* detail)
+{
+    Platform::UserDefaults::standard().setString(TaskListScreenModel::viewModeKey,
+                                                 QString::fromLatin1(mode));
+    destination(window, TaskFilter(TaskFilter::Kind::today));
+    window.state().setSelectedTask(detail);
+    QCoreApplication::processEvents();
+    return &window;
+}
+
+QWidget* settingsEntry(MainWindow& window, SettingsSection section)
+{
+    destination(window, TaskFilter(TaskFilter::Kind::settings));
+    SettingsView* view = window.settingsScreens()->view();
+    if (!view)
+        return nullptr;
+    QTest::mouseClick(view->sidebarRow(section), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    return &window;
+}
+
+QWidget* windowOf(QWidget* shown)
+{
+    QCoreApplication::processEvents();
+    return shown ? shown->window() : nullptr;
+}
+
+QWidget* shownSheet()
+{
+    QCoreApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (dynamic_cast<AccountSignInView*>(top) && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+QList<Place> places()
+{
+    QList<Place> all;
+    for (const SidebarItem& item : SidebarItems::all())
+        if (item.filter)
+            all.push_back({item.filter->title(), [filter = *item.filter](MainWindow& window,
+                                                                       const DemoSeedingOutcome&) {
+                               return destination(window, filter);
+                           }});
+    for (const TaskFilter::Kind kind : {TaskFilter::Kind::settings, TaskFilter::Kind::tagsOverview})
+        all.push_back({TaskFilter(kind).title(), [kind](MainWindow& window, const DemoSeedingOutcome&) {
+                           return destination(window, TaskFilter(kind));
+                       }});
+    for (const char* mode : {"list", "timeline", "board"})
+        all.push_back({QStringLiteral("Hoje (%1) com o detalhe").arg(QLatin1String(mode)),
+                       [mode](MainWindow& window, const DemoSeedingOutcome& seeded) {
+                           return todayAs(window, mode, seeded.selectedTask.value_or(nullptr));
+                       }});
+    for (const SettingsSection section : SettingsSections::all())
+        all.push_back({QStringLiteral("Configurações: ") + SettingsSections::title(section),
+                       [section](MainWindow& window, const DemoSeedingOutcome&) {
+                           return settingsEntry(window, section);
+                       }});
+    all.append({
+        {QStringLiteral("Novo item"),
+         [](MainWindow& window, const DemoSeedingOutcome&) {
+             window.quickCaptureAction()->trigger();
+             return windowOf(window.newItemPopover());
+         }},
+        {QStringLiteral("Etiquetas"),
+         [](MainWindow& window, const DemoSeedingOutcome&) {
+             window.state().setTagsPresented(true);
+             return windowOf(window.tagsPopover());
+         }},
+        {QStringLiteral("Notificações"),
+         [](MainWindow& window, const DemoSeedingOutcome&) {
+             window.state().setNotificationsPresented(true);
+             return windowOf(window.notificationsPopover());
+         }},
+        {QStringLiteral("Conta"),
+         [](MainWindow& window, const DemoSeedingOutcome&) {
+             window.state().setAccountMenuPresented(true);
+             return windowOf(window.accountMenuPopover());
+         }},
+        {QStringLiteral("Iniciar sessão"),
+         [](MainWindow& window, const DemoSeedingOutcome&) {
+             window.state().setSignInPresented(true);
+             return shownSheet();
+         }},
+        {QStringLiteral("Comandos"),
+         [](MainWindow& window, const DemoSeedingOutcome&) {
+             window.commandPaletteAction()->trigger();
+             return windowOf(window.commandPaletteSheet());
+         }},
+    });
+    return all;
+}
+
+class FocusStopNamesWindowTest : public TestSupport::WindowTest {};
+
+} // namespace
+
+TEST_F(FocusStopNamesWindowTest, EveryFocusStopOfEveryPlaceHasAName)
+{
+    DesignSystem::AccessiblePopovers::install();
+    const DemoSeedingOutcome seeded = DemoDataSeeding(store.context()).seedDemoData();
+    ASSERT_EQ(seeded.saveErrorMessage, std::nullopt);
+    const QList<Place> table = places();
+    for (const Place& place : table) {
+        SCOPED_TRACE(place.name.toStdString());
+        window = shownWindow();
+        QWidget* walked = place.open(*window, seeded);
+        ASSERT_NE(walked, nullptr) << "did not open";
+        const TestSupport::FocusWalk walk = TestSupport::walkFocusStops(walked);
+        EXPECT_GT(walk.stops, 0) << "Tab went nowhere";
+        EXPECT_TRUE(walk.unnamed.isEmpty()) << walk.unnamed.join(QLatin1Char('\n')).toStdString();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_GT(table.size(), 30);
+}

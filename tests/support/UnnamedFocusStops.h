@@ -1,0 +1,98 @@
+// The places Tab stops at in a window that a screen reader could only announce by their
+// kind ("scroll area", "text"): no accessible name, no text of their own that a reader speaks
+// and no label naming them. A line edit's placeholder is no name: Orca does not speak it.
+#pragma once
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+namespace TestSupport {
+
+// The widget a reader announces when `stop` takes the focus: a spin box's or a combo box's own
+// edit speaks for the box.
+inline QWidget* announcedControl(QWidget* stop)
+{
+    if (QWidget* up = stop->parentWidget();
+        up && (qobject_cast<QAbstractSpinBox*>(up) || qobject_cast<QComboBox*>(up)))
+        return up;
+    return stop;
+}
+
+inline bool hasBuddyLabel(const QWidget* control)
+{
+    for (const QLabel* label : control->window()->findChildren<QLabel*>())
+        if (label->buddy() == control && !label->text().isEmpty())
+            return true;
+    return false;
+}
+
+// What a screen reader says for `control` beyond its role; empty when nothing.
+inline QString spokenName(QWidget* control)
+{
+    if (!control->accessibleName().trimmed().isEmpty())
+        return control->accessibleName();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control);
+        button && !button->text().trimmed().isEmpty())
+        return button->text();
+    if (hasBuddyLabel(control))
+        return QStringLiteral("(label)");
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+    const QString name = node ? node->text(QAccessible::Name).trimmed() : QString();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control);
+        edit && name == edit->placeholderText().trimmed())
+        return {};
+    return name;
+}
+
+// Where `control` sits: its class and those of the widgets holding it, up to the nearest one with
+// a name.
+inline QString placeOf(const QWidget* control)
+{
+    QStringList path{QLatin1String(control->metaObject()->className())};
+    for (const QWidget* up = control->parentWidget(); up; up = up->parentWidget()) {
+        path << QLatin1String(up->metaObject()->className());
+        if (!up->accessibleName().isEmpty()) {
+            path.back() += QStringLiteral(" \"%1\"").arg(up->accessibleName());
+            break;
+        }
+    }
+    return path.join(QStringLiteral(" < "));
+}
+
+struct FocusWalk {
+    // How many places Tab stopped at.
+    int stops = 0;
+    // Those without a name, by where they sit.
+    QStringList unnamed;
+};
+
+// Tab pressed from where the keyboard is in `window` until it comes back to a place it met.
+// The window must be active.
+inline FocusWalk walkFocusStops(QWidget* window)
+{
+    FocusWalk walk;
+    QList<const QWidget*> met;
+    for (int step = 0; step < 400; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused && focused->window() == window ? focused : window, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        if (!focused || met.contains(focused))
+            break;
+        met << focused;
+        QWidget* control = announcedControl(focused);
+        if (spokenName(control).isEmpty())
+            walk.unnamed << placeOf(control);
+    }
+    walk.stops = int(met.size());
+    return walk;
+}
+
+} // namespace TestSupport
