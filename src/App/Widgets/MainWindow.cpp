@@ -162,6 +162,9 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setObjectName(QString::fromLatin1(sceneIdentifier));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1200, 800);
+    // The toolbar is laid out for this width from the start; the first resize event, on show,
+    // then changes nothing unless the window came up at another size.
+    m_state->setWindowWidth(width());
 
     m_lifecycle = new MainWindowLifecycle(services, *m_state, *m_taskCreation, startupWork(), this);
     connect(m_lifecycle, &MainWindowLifecycle::commandPaletteRequested, this,
