@@ -1,9 +1,12 @@
 // Every place the keyboard stops at in the window on the sample workspace has a name a screen
 // reader speaks: on every destination, with a task's detail open, on each entry of the settings
-// page and in the toolbar's popovers and sheets.
+// page, in the toolbar's popovers and sheets, and in the sheets and popovers a page's buttons
+// open.
 #include "App/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/SidebarItems.h"
+#include "App/Widgets/MainWindowSidebar.h"
+#include "App/Widgets/MainWindowToolbar.h"
 #include "DesignSystem/Controls/AccessiblePopovers.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Settings/SettingsSection.h"
@@ -15,6 +18,7 @@
 #include "UnnamedFocusStops.h"
 #include "WindowTest.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <functional>
@@ -69,6 +73,50 @@ QWidget* shownSheet()
         if (dynamic_cast<AccountSignInView*>(top) && top->isVisible())
             return top;
     return nullptr;
+}
+
+// The window a press of the visible button titled `title` under `page` opened (a sheet, a
+// popover or a popup), or `page`'s own, which shows what the press opened in place; null when
+// there is no such button.
+QWidget* openedBy(QWidget* page, const QString& title)
+{
+    QAbstractButton* pressed = nullptr;
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+        if ((button->text() == title || button->accessibleName() == title) &&
+            button->isVisibleTo(page) && button->isEnabled())
+            pressed = button;
+    if (!pressed)
+        return nullptr;
+    const QWidgetList before = QApplication::topLevelWidgets();
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (!before.contains(top) && top->isVisible())
+            return top;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != page->window() && top->isVisible() && top->isActiveWindow())
+            return top;
+    return page->window();
+}
+
+// The sheet or popover that the button titled `title` opens from a destination.
+Place sheetOf(TaskFilter::Kind kind, const QString& title)
+{
+    return {TaskFilter(kind).title() + QStringLiteral(": ") + title,
+            [kind, title](MainWindow& window, const DemoSeedingOutcome&) {
+                return openedBy(destination(window, TaskFilter(kind)), title);
+            }};
+}
+
+// The sheet that the button titled `title` opens from an entry of the settings page.
+Place sheetOf(SettingsSection section, const QString& title)
+{
+    return {SettingsSections::title(section) + QStringLiteral(": ") + title,
+            [section, title](MainWindow& window, const DemoSeedingOutcome&) {
+                QWidget* entry = settingsEntry(window, section);
+                return entry ? openedBy(entry, title) : nullptr;
+            }};
 }
 
 QList<Place> places()
@@ -126,6 +174,22 @@ QList<Place> places()
              return windowOf(window.commandPaletteSheet());
          }},
     });
+    using Kind = TaskFilter::Kind;
+    all.append({
+        sheetOf(Kind::routines, QStringLiteral("Histórico")),
+        sheetOf(Kind::routines, QStringLiteral("Nova rotina")),
+        sheetOf(Kind::projectsOverview, QStringLiteral("+ Novo Projeto")),
+        sheetOf(Kind::tagsOverview, QStringLiteral("+ Nova Etiqueta")),
+        sheetOf(Kind::dashboard, QStringLiteral("Período")),
+        sheetOf(Kind::dashboard, QStringLiteral("Metodologia e limites")),
+        sheetOf(Kind::attributionRules, QStringLiteral("Nova regra")),
+        sheetOf(Kind::today, QStringLiteral("Relatório do Velmo")),
+        sheetOf(Kind::upcoming, QStringLiteral("Overview do Velmo")),
+        sheetOf(SettingsSection::account, QStringLiteral("Excluir dados locais")),
+        sheetOf(SettingsSection::legal, QStringLiteral("Ler Termos")),
+        sheetOf(SettingsSection::legal, QStringLiteral("Ler Privacidade")),
+        sheetOf(SettingsSection::legal, QStringLiteral("Fontes e licenças")),
+    });
     return all;
 }
 
@@ -143,7 +207,9 @@ TEST_F(FocusStopNamesWindowTest, EveryFocusStopOfEveryPlaceHasAName)
         SCOPED_TRACE(place.name.toStdString());
         window = shownWindow();
         QWidget* walked = place.open(*window, seeded);
-        ASSERT_NE(walked, nullptr) << "did not open";
+        EXPECT_NE(walked, nullptr) << "not found";
+        if (!walked)
+            continue;
         const TestSupport::FocusWalk walk = TestSupport::walkFocusStops(walked);
         EXPECT_GT(walk.stops, 0) << "Tab went nowhere";
         EXPECT_TRUE(walk.unnamed.isEmpty()) << walk.unnamed.join(QLatin1Char('\n')).toStdString();
@@ -152,3 +218,4 @@ TEST_F(FocusStopNamesWindowTest, EveryFocusStopOfEveryPlaceHasAName)
     }
     EXPECT_GT(table.size(), 30);
 }
+

@@ -58,6 +58,7 @@ NewRuleDialog::NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent)
     m_name = new QLineEdit(m_page.form().ruleName);
     DesignSystem::ControlOutlineStyle::apply(m_name);
     m_name->setPlaceholderText(QStringLiteral("Ex.: Organizar GitHub"));
+    m_name->setAccessibleName(QStringLiteral("Nome da regra"));
     m_name->setMaximumWidth(640);
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_page.form().ruleName = text;
@@ -97,6 +98,8 @@ NewRuleDialog::NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Only frames the form, whose fields take Tab themselves and are scrolled to.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(content);
     outer->addWidget(scroll, 1);
 

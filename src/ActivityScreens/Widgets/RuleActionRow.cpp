@@ -105,6 +105,7 @@ void RuleActionRow::addConfidenceSlider()
     auto* slider = new QSlider(Qt::Horizontal);
     slider->setRange(0, 1000);
     slider->setValue(qRound(m_draft.confidence * 1000));
+    slider->setAccessibleName(QStringLiteral("Confiança"));
     connect(slider, &QSlider::valueChanged, this, [this, shown](int value) {
         m_draft.confidence = value / 1000.0;
         shown->setText(twoDecimals(m_draft.confidence));

@@ -74,6 +74,8 @@ AppModalPopover::AppModalPopover(QWidget& window, QWidget& anchor, int width, Cl
     m_scroll->setWidget(m_content);
     m_card = new AppPopoverSurface(int(cardSize.width()), 0, true, m_scroll, this);
     m_card->setFocusPolicy(Qt::StrongFocus);
+    // A Tab stop of its own, and where the focus goes when the content has none.
+    m_card->setAccessibleName(panelLabel);
     place();
     window.installEventFilter(this);
     qApp->installEventFilter(this);

@@ -157,6 +157,8 @@ RoutineHistorySheet::RoutineHistorySheet(Platform::UserDefaults& defaults,
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Its own Tab stop, where the arrow keys scroll a long history.
+    m_scroll->setAccessibleName(RoutineHistoryModel::title);
     layout->addWidget(m_scroll, 1);
 
     auto* footer = new QHBoxLayout;

@@ -89,6 +89,8 @@ UpcomingOverviewPopover::UpcomingOverviewPopover(int selectedDays, QWidget* pare
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setMaximumHeight(430);
     m_scroll->viewport()->setAutoFillBackground(false);
+    // Its own Tab stop, where the arrow keys scroll a long overview.
+    m_scroll->setAccessibleName(QStringLiteral("Overview do Velmo"));
     m_body->addWidget(m_scroll);
 
     auto* layout = new QVBoxLayout(this);

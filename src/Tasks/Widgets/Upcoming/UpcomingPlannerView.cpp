@@ -166,6 +166,14 @@ UpcomingPlannerView::UpcomingPlannerView(UpcomingPlannerPageModel& model,
     refresh();
 }
 
+UpcomingPlannerView::~UpcomingPlannerView()
+{
+    // An open overview goes with the view, after the view's own members: its going must not
+    // refresh what is no longer there.
+    if (m_overview)
+        m_overview->disconnect(this);
+}
+
 UpcomingOverviewPopover* UpcomingPlannerView::overviewPopover() const
 {
     return m_overview;

@@ -39,6 +39,7 @@ public:
     UpcomingPlannerView(UpcomingPlannerPageModel& model, const Platform::Clock& clock,
                         std::function<TimelineCreationInputs()> creationInputs,
                         QWidget* parent = nullptr);
+    ~UpcomingPlannerView() override;
 
     UpcomingPlannerPageModel& model() const { return m_model; }
     void setSelectedTask(IssueTask* task);
