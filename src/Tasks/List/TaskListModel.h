@@ -45,9 +45,11 @@ public:
 
     // The task of the running manual timer, or null.
     void setTimerTask(const IssueTask* task);
+    const IssueTask* timerTask() const { return m_timerTask; }
     const TaskCardAppearance& appearance() const { return m_appearance; }
     void setAppearance(const TaskCardAppearance& appearance);
     void setTagColorNames(const QHash<QString, QString>& names);
+    const QHash<QString, QString>& tagColorNames() const { return m_tagColorNames; }
     // Rows of completed tasks may show their completion time.
     void setShowsCompletionDate(bool shows);
     void setSelectedTask(const IssueTask* task);

@@ -292,7 +292,7 @@ QWidget* TaskListView::currentContent() const
         return m_list;
     if (page == m_boardPage)
         return m_board;
-    if (page == m_timelinePage && m_timelinePage)
+    if (page == m_timelinePage)
         return m_timeline;
     return m_empty;
 }
@@ -376,7 +376,6 @@ void TaskListView::setAppearance(const TaskCardAppearance& appearance)
 void TaskListView::setTagColorNames(const QHash<QString, QString>& names)
 {
     m_model->setTagColorNames(names);
-    m_tagColorNames = names;
     if (m_kanban)
         m_kanban->setTagColorNames(names);
 }
@@ -386,7 +385,6 @@ void TaskListView::setTimerTask(const IssueTask* task)
     m_model->setTimerTask(task);
     if (m_kanban)
         m_kanban->setTimerTask(task);
-    m_timerTask = task;
     if (m_timeline)
         m_timeline->setTimerTask(task);
 }
@@ -441,8 +439,8 @@ TaskBoardView* TaskListView::boardView() const
     });
     connect(kanban, &TaskBoardView::statusChosen, self, &TaskListView::statusChosen);
     kanban->setAppearance(m_model->appearance());
-    kanban->setTagColorNames(m_tagColorNames);
-    kanban->setTimerTask(m_timerTask);
+    kanban->setTagColorNames(m_model->tagColorNames());
+    kanban->setTimerTask(m_model->timerTask());
     kanban->setSelectedTask(m_selectedTask);
     return kanban;
 }
@@ -458,7 +456,7 @@ TodayTimelineView* TaskListView::timelineView() const
     connect(timeline, &TodayTimelineView::selectionRequested, self,
             &TaskListView::selectionRequested);
     timeline->setAppearance(m_model->appearance());
-    timeline->setTimerTask(m_timerTask);
+    timeline->setTimerTask(m_model->timerTask());
     timeline->setSelectedTask(m_selectedTask);
     timeline->board().setLocalAccountResetInProgress(m_localAccountReset);
     if (m_timelineSetUp)

@@ -145,10 +145,8 @@ private:
     // only while on screen, so the hidden one lays nothing out.
     bool m_kanbanWaits = false;
     bool m_timelineWaits = false;
-    // What a board or a timeline built later is given first.
-    QHash<QString, QString> m_tagColorNames;
+    // What a board or a timeline built later is given first, beside what the list's model keeps.
     IssueTask* m_selectedTask = nullptr;
-    const IssueTask* m_timerTask = nullptr;
     bool m_localAccountReset = false;
     std::function<void(TodayTimelineBoard&)> m_timelineSetUp;
     QStringList m_projectNames;
