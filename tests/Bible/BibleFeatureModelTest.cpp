@@ -14,11 +14,11 @@
 
 #include "ManualReadScheduler.h"
 #include "ShippedBibleEngine.h"
+#include "TestTime.h"
 #include "TestWait.h"
 
 #include <QDir>
 #include <QPromise>
-#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ protected:
     }
 
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
-    Platform::ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(10, 0), QTimeZone::utc())};
+    Platform::ManualClock clock{TestSupport::utc(2026, 3, 10, 10)};
     Platform::ScriptedLanguageModel languageModel;
     Assistant::VelmoSkillControl control{*defaults, [this] { return languageModel.isAvailable(); }};
     ManualReadScheduler reads;

@@ -13,9 +13,9 @@
 
 #include "BibleWorkspaceWorld.h"
 #include "LocalHttpServer.h"
+#include "TestTime.h"
 
 #include <QDir>
-#include <QTimeZone>
 
 namespace optionaltranslations {
 
@@ -140,8 +140,7 @@ protected:
     QByteArray archiveBytes;
     QString folder;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
-    const Platform::ManualClock clock{
-        QDateTime(QDate(2026, 3, 10), QTime(10, 0), QTimeZone::utc())};
+    const Platform::ManualClock clock{TestSupport::utc(2026, 3, 10, 10)};
     Platform::ScriptedLanguageModel languageModel;
     Assistant::VelmoSkillControl control{*defaults, [] { return false; }};
     ManualReadScheduler reads;

@@ -9,6 +9,7 @@
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 
 #include "FutureResult.h"
+#include "TestTime.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -54,7 +55,7 @@ TEST_F(BibleShippedRuntimeTest, TheModelReadsTheShippedCatalogueAndRelatedPassag
     auto defaults = Platform::UserDefaults::makeInMemory();
     Platform::ScriptedLanguageModel model;
     Assistant::VelmoSkillControl control(*defaults, [&model] { return model.isAvailable(); });
-    const Platform::ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
+    const Platform::ManualClock clock(TestSupport::utc(2026, 3, 10, 10));
     BibleFeatureModel feature({BibleShippedRuntime::shared(),
                                BibleReadScheduler::shared(),
                                BibleShippedRuntime::catalogue(),

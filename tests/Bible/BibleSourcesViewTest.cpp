@@ -28,6 +28,7 @@
 
 #include "ScreenRenders.h"
 #include "ShippedBibleChecks.h"
+#include "TestTime.h"
 #include "TestWait.h"
 
 #include <QAccessible>
@@ -41,7 +42,6 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
-#include <QTimeZone>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -165,8 +165,7 @@ protected:
         widget->setPalette(before);
     }
 
-    static inline const Platform::ManualClock clock{
-        QDateTime(QDate(2026, 3, 10), QTime(10, 0), QTimeZone::utc())};
+    static inline const Platform::ManualClock clock{TestSupport::utc(2026, 3, 10, 10)};
     static inline Platform::UserDefaults* defaults = nullptr;
     static inline Platform::ScriptedLanguageModel* language = nullptr;
     static inline Assistant::VelmoSkillControl* control = nullptr;
