@@ -389,3 +389,16 @@ TEST_F(PlannerScreensWindowTest, RendersEveryModeOfBothScreensOnTheSampleWorkspa
 }
 
 } // namespace
+
+// The window closed while the overview is open takes the popover with it and nothing else.
+TEST_F(PlannerScreensWindowTest, AWindowClosedWithTheOverviewOpenGoesWithoutAFault)
+{
+    auto shown = showUpcoming();
+    UpcomingPlannerView* planner = shown->upcomingScreens()->planner();
+    ASSERT_NE(planner, nullptr);
+    planner->overviewButton()->click();
+    QPointer<UpcomingOverviewPopover> overview = planner->overviewPopover();
+    ASSERT_TRUE(overview && overview->isVisible());
+    shown.reset();
+    EXPECT_TRUE(overview.isNull());
+}
