@@ -28,6 +28,7 @@
 #include "Integrations/Services/ConnectedServices.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppSection.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppsView.h"
+#include "KeyboardOrder.h"
 #include "Model/Notices/AppNotification.h"
 #include "Model/Projects/Project.h"
 #include "Model/Settings/AppSettings.h"
@@ -412,6 +413,68 @@ TEST_F(MainWindowTest, SidebarDestinationsAreButtonsThatOpenTheirPage)
     EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::completed));
     EXPECT_TRUE(completed->state().selected);
     EXPECT_FALSE(today->state().selected);
+}
+
+// A renumbering rebuilds the pinned projects' rows while the sidebar is on screen: as soon as the
+// rebuild returns, before the event loop turns again, every row is shown in its new order and
+// Tab and a screen reader meet them in that order.
+TEST_F(MainWindowTest, PinnedProjectRowsRebuiltOnScreenAreShownInOrderAtOnce)
+{
+    const QStringList names{QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gama")};
+    QList<Project*> projects;
+    for (qsizetype place = 0; place < names.size(); ++place) {
+        projects << records.project(names[place], nullptr, place);
+        projects.back()->setIsPinned(true);
+    }
+    ASSERT_TRUE(store.context().save());
+    auto window = showKeyWindow();
+    QCoreApplication::processEvents();
+    MainWindowSidebar* sidebar = window->sidebar();
+
+    const auto isProjectStop = [&names](const QString& name) {
+        return std::any_of(names.begin(), names.end(), [&name](const QString& project) {
+            return name == project || name == QStringLiteral("Desafixar ") + project +
+                                                  QStringLiteral(" da barra lateral");
+        });
+    };
+    // The stops Tab can take, in the order Tab goes through them.
+    const auto tabStops = [&] {
+        QStringList stops;
+        for (QWidget* next = sidebar->nextInFocusChain(); next != sidebar;
+             next = next->nextInFocusChain())
+            if (sidebar->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) &&
+                next->isVisible() && next->isEnabled() &&
+                isProjectStop(KeyboardOrder::controlName(next)))
+                stops << KeyboardOrder::controlName(next);
+        return stops;
+    };
+    const auto readStops = [&] {
+        QStringList stops = KeyboardOrder::readingOrder(sidebar);
+        stops.removeIf([&](const QString& name) { return !isProjectStop(name); });
+        return stops;
+    };
+    struct Seen {
+        QStringList tab;
+        QStringList read;
+    };
+    std::optional<Seen> seen;
+    // Connected after the sidebar's own, so it runs right after the rebuild.
+    QObject::connect(&window->state(), &MainWindowState::changed, sidebar, [&] {
+        if (!seen)
+            seen = Seen{tabStops(), readStops()};
+    });
+
+    for (qsizetype place = 0; place < projects.size(); ++place)
+        projects[place]->setSortOrder(projects.size() - 1 - place);
+    ASSERT_TRUE(store.context().save());
+    TestSupport::waitFor([&] { return seen.has_value(); });
+    ASSERT_TRUE(seen);
+    QStringList expected;
+    for (auto name = names.rbegin(); name != names.rend(); ++name)
+        expected << *name
+                 << QStringLiteral("Desafixar ") + *name + QStringLiteral(" da barra lateral");
+    EXPECT_EQ(seen->tab, expected);
+    EXPECT_EQ(seen->read, expected);
 }
 
 TEST_F(MainWindowTest, AMeetingBeingSavedLocksTheGlobalControlsButNotTheToggleOrTheBell)

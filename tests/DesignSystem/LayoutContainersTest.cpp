@@ -2,13 +2,18 @@
 #include "DesignSystem/Layout/AppDetailSplitView.h"
 #include "DesignSystem/Layout/CatalogCreationCard.h"
 #include "DesignSystem/Layout/FlowLayout.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Layout/PageContainer.h"
 #include "DesignSystem/Rules/AdaptiveGridColumns.h"
+#include "KeyboardOrder.h"
 
+#include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace DesignSystem;
@@ -110,4 +115,64 @@ TEST(LayoutContainersTest, PageContainerPadsItsContentAndScrollsOnlyWhenAsked)
 
     PageContainer scrolling(true, new QLabel(QStringLiteral("Longo")));
     EXPECT_NE(scrolling.scrollArea(), nullptr);
+}
+
+// Rows rebuilt into a layout on screen: a column of rows, a strip of chips, rows of nested
+// layouts, and a rebuild that returns early. Right after the rebuild, before the event loop turns,
+// each added control is shown, Tab reaches it and a screen reader meets it in the order it was
+// added; one hidden on purpose stays hidden.
+TEST(LayoutContainersTest, ControlsAddedToALayoutOnScreenShowAtOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<QLayout*(QWidget&)> make;
+        std::function<void(QLayout&, QWidget*)> add;
+        bool earlyReturn = false;
+    };
+    const auto addWidget = [](QLayout& layout, QWidget* control) { layout.addWidget(control); };
+    const Case cases[] = {
+        {"column", [](QWidget& owner) { return new QVBoxLayout(&owner); }, addWidget},
+        {"chips", [](QWidget& owner) { return new FlowLayout(6, &owner); }, addWidget},
+        {"nested rows", [](QWidget& owner) { return new QVBoxLayout(&owner); },
+         [](QLayout& layout, QWidget* control) {
+             auto* row = new QHBoxLayout;
+             row->addWidget(control);
+             static_cast<QVBoxLayout&>(layout).addLayout(row);
+         }},
+        {"one hidden on purpose, early return",
+         [](QWidget& owner) { return new QVBoxLayout(&owner); }, addWidget, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        QLayout* layout = c.make(window);
+        window.show();
+        const QStringList names{QStringLiteral("Um"), QStringLiteral("Dois"),
+                                QStringLiteral("Três")};
+        QList<QPushButton*> buttons;
+        const auto rebuild = [&] {
+            const ShowsLaidOutChildren showsAdded(*layout);
+            for (const QString& name : names) {
+                auto* button = new QPushButton(name);
+                button->setFocusPolicy(Qt::StrongFocus);
+                buttons << button;
+                c.add(*layout, button);
+                EXPECT_FALSE(button->isVisible()) << "a layout alone shows it a turn later";
+                if (c.earlyReturn && name == names.front())
+                    button->hide();
+            }
+            if (c.earlyReturn)
+                return;
+        };
+        rebuild();
+        QStringList tabbed;
+        for (QWidget* next = window.nextInFocusChain(); next != &window;
+             next = next->nextInFocusChain())
+            if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible())
+                tabbed << KeyboardOrder::controlName(next);
+        const QStringList shown = c.earlyReturn ? names.mid(1) : names;
+        EXPECT_EQ(tabbed, shown);
+        EXPECT_EQ(KeyboardOrder::readingOrder(&window), shown);
+        EXPECT_EQ(buttons.front()->isVisible(), !c.earlyReturn);
+    }
 }

@@ -20,10 +20,10 @@
 #include "Inbox/Widgets/InboxView.h"
 #include "Inbox/Widgets/VelmoDigestCard.h"
 #include "InboxFixture.h"
-#include "InboxKeyboardOrder.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Microsoft/MicrosoftAuth.h"
+#include "KeyboardOrder.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
@@ -514,10 +514,13 @@ TEST_F(InboxScreenViewTest, TheAssistantBoardShowsTheDigestsStatesAndOpensASumma
     languageModel.setAvailability(Platform::LanguageModelAvailability::unavailable(
         Platform::LanguageModelUnavailableReason::modelNotReady));
     model->refresh();
+    // The card's line comes before the list's load ends, and "Atualizar" waits for that end.
     ASSERT_TRUE(waitFor([&] {
         return news->content().statusText() ==
-               QStringLiteral("IA indisponível; números locais atualizados");
+                   QStringLiteral("IA indisponível; números locais atualizados") &&
+               !model->isLoading();
     }));
+    EXPECT_TRUE(model->refreshAction().enabled);
     EXPECT_EQ(model->digest()->velmo, QStringLiteral("Nada urgente hoje.")) << "from the cache";
     render(QStringLiteral("unavailable"));
 }
@@ -610,7 +613,7 @@ TEST_F(InboxScreenViewTest, TabFollowsTheDrawingOrderOfThePageTheDetailAndTheTas
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     auto* briefing = view->findChildren<DesignSystem::AppActionButton*>().front();
     ASSERT_EQ(briefing->text(), QStringLiteral("Boletim"));
-    const QStringList ring = InboxKeyboardOrder::tabRing(briefing);
+    const QStringList ring = KeyboardOrder::tabRing(briefing);
     EXPECT_EQ(ring, (QStringList{"Boletim",
                                  "Atualizar",
                                  "Buscar remetente, assunto ou conteúdo",
@@ -633,10 +636,10 @@ TEST_F(InboxScreenViewTest, TabFollowsTheDrawingOrderOfThePageTheDetailAndTheTas
                                  "Buscar corpo",
                                  "Criar tarefa"}))
         << ring.join(" | ").toStdString();
-    QStringList back = InboxKeyboardOrder::tabRing(briefing, Qt::ShiftModifier);
+    QStringList back = KeyboardOrder::tabRing(briefing, Qt::ShiftModifier);
     std::reverse(back.begin() + 1, back.end());
     EXPECT_EQ(back, ring) << back.join(" | ").toStdString();
-    const QStringList read = InboxKeyboardOrder::readingOrder(frame.get());
+    const QStringList read = KeyboardOrder::readingOrder(frame.get());
     EXPECT_EQ(read, ring) << read.join(" | ").toStdString();
 
     EmailTaskReviewModel review(model->messages().front(), *access, clock.now(),
@@ -646,11 +649,11 @@ TEST_F(InboxScreenViewTest, TabFollowsTheDrawingOrderOfThePageTheDetailAndTheTas
     sheet.show();
     QApplication::setActiveWindow(&sheet);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
-    const QStringList sheetRing = InboxKeyboardOrder::tabRing(sheet.titleField());
+    const QStringList sheetRing = KeyboardOrder::tabRing(sheet.titleField());
     EXPECT_EQ(sheetRing, (QStringList{"Título da tarefa", "Prioridade", "Definir data", "Detalhe",
                                       "Cancelar", "Buscar corpo", "Criar tarefa"}))
         << sheetRing.join(" | ").toStdString();
-    const QStringList sheetReading = InboxKeyboardOrder::readingOrder(&sheet);
+    const QStringList sheetReading = KeyboardOrder::readingOrder(&sheet);
     EXPECT_EQ(sheetReading, sheetRing) << sheetReading.join(" | ").toStdString();
 }
 

@@ -13,8 +13,8 @@
 #include "Inbox/Widgets/InboxSummaryDetailView.h"
 #include "Inbox/Widgets/InboxSummaryHeader.h"
 #include "Inbox/Widgets/InboxSummaryMessageRow.h"
-#include "InboxKeyboardOrder.h"
 #include "InboxTestMessages.h"
+#include "KeyboardOrder.h"
 
 #include "ScreenRenders.h"
 #include "UnnamedFocusStops.h"
@@ -356,8 +356,8 @@ TEST_F(InboxSummaryViewTest, TheBulletinSheetShowsTheTextSelectableAndCloses)
 // order they are drawn.
 TEST_F(InboxSummaryViewTest, TabAndAScreenReaderFollowTheDrawingOrderOfASummaryAndTheBulletin)
 {
-    using InboxKeyboardOrder::readingOrder;
-    using InboxKeyboardOrder::tabRing;
+    using KeyboardOrder::readingOrder;
+    using KeyboardOrder::tabRing;
     makeFrame(sampleSelection(InboxSummaryKind::actions));
     QApplication::setActiveWindow(frame.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));

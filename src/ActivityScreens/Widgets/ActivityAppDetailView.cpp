@@ -8,6 +8,7 @@
 #include "DesignSystem/Controls/AppLogoView.h"
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
@@ -199,6 +200,7 @@ void ActivityAppDetailView::refresh()
         m_logoSlot->layout()->addWidget(new DesignSystem::AppLogoView(
             DesignSystem::AppLogoSource{DesignSystem::AppLogoSource::AppBundle{bundle}}, name,
             DesignSystem::BrandColor::dawn(), 42));
+        DesignSystem::showLaidOutChildren(*m_logoSlot->layout());
     }
     m_name->setText(name);
     m_window->setText(m_detail->windowLabel());
@@ -207,6 +209,7 @@ void ActivityAppDetailView::refresh()
         delete item->widget();
         delete item;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_figures);
     m_figures->addWidget(metricSection(m_detail->periodSection()));
     m_figures->addWidget(metricSection(m_detail->lifetimeSection()));
     if (const std::optional<QString> firstUse = m_detail->firstUseLine()) {

@@ -5,6 +5,7 @@
 #include "ActivityScreens/Widgets/SegmentTimeBars.h"
 #include "Commands/ActivityIdentityCommands.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Common/DateFormatting.h"
@@ -227,6 +228,7 @@ void ActivitySegmentDetailView::refresh()
         delete item->widget();
         delete item;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_corrections);
     const QList<AttributionCorrection*> corrections = m_review->shownCorrectionList();
     if (corrections.isEmpty())
         m_corrections->addWidget(caption(QStringLiteral("Sem correções registradas")));

@@ -9,6 +9,7 @@
 #include "ActivityScreens/AttributionRulesPageModel.h"
 #include "ActivityScreens/Widgets/RuleActionRow.h"
 #include "ActivityScreens/Widgets/RuleTriggerRow.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/TextStyle.h"
 
 #include <QComboBox>
@@ -151,6 +152,8 @@ void NewRuleDialog::rebuildRows()
         m_triggers->addWidget(triggerRow(draft));
     for (const RuleActionDraft& draft : form.actionDrafts)
         m_actions->addWidget(actionRow(draft));
+    for (QVBoxLayout* list : {m_triggers, m_actions})
+        DesignSystem::showLaidOutChildren(*list);
     refreshState();
 }
 

@@ -15,6 +15,7 @@
 #include "DesignSystem/Controls/AppHeaderTabs.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Layout/AppSectionSurfaces.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/BrandFonts.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "Model/Common/DateFormatting.h"
@@ -112,6 +113,7 @@ void RuleDetailView::rebuildEditor()
         }
         delete item;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_editorColumn);
     m_editorColumn->addWidget(editorContent());
     m_editorColumn->addStretch();
     refresh();
@@ -294,6 +296,7 @@ void RuleDetailView::refresh()
             delete item->widget();
             delete item;
         }
+        const DesignSystem::ShowsLaidOutChildren showsAdded(*layout);
         auto* usage = new QFormLayout;
         for (const auto& [label, value] : m_model->usageRows())
             usage->addRow(label, new QLabel(value));

@@ -9,6 +9,7 @@
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppHeaderTabs.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "Forum/Widgets/ForumTextLabel.h"
 
 #include <QApplication>
@@ -175,6 +176,7 @@ void AdminUserDirectoryDetailView::rebuild(QWidget* area, QVBoxLayout* holder, Q
         delete old;
     }
     holder->addWidget(replacement);
+    DesignSystem::showLaidOutChildren(*holder);
     if (!hadFocus)
         return;
     for (QWidget* child : replacement->findChildren<QWidget*>())

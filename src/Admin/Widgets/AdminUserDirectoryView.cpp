@@ -11,6 +11,7 @@
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Layout/AppSectionSurfaces.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Layout/PageContainer.h"
 #include "Forum/Widgets/ForumTextLabel.h"
 
@@ -227,6 +228,7 @@ void AdminUserDirectoryView::refreshFailure(const QString& text)
         delete old->widget();
         delete old;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_failureHolder);
     auto* retry = new AppActionButton(QStringLiteral("Tentar novamente"), std::nullopt,
                                       AppActionButtonVariant::primary, true, ControlSize::regular,
                                       std::nullopt, std::nullopt,

@@ -7,6 +7,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Controls/SidebarRow.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/AppTheme.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 #include "DesignSystem/Tokens/BrandColor.h"
@@ -190,6 +191,7 @@ void MainWindowSidebar::rebuildProjectRows()
         delete item->widget();
         delete item;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_projectRows);
     for (Project* project : projects) {
         const TaskFilter filter = projectDestination(*project);
         auto* line = new QWidget(m_column);

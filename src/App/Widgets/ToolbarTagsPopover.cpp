@@ -9,6 +9,7 @@
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/ProjectPalette.h"
@@ -311,6 +312,7 @@ void ToolbarTagsPopover::rebuildRows()
         delete item->widget();
         delete item;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_rows);
     for (const TagCount& count : counts) {
         TagDefinition* tag = count.definition;
         auto* row = new RowBackdrop(0.06);

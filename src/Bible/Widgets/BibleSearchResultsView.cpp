@@ -8,6 +8,7 @@
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/BrandFonts.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandColor.h"
@@ -147,6 +148,7 @@ void BibleSearchResultsView::refresh()
                 delete item->widget();
                 delete item;
             }
+            const DesignSystem::ShowsLaidOutChildren showsAdded(*m_emptySlot);
             m_emptySlot->addWidget(new ContentUnavailableView(
                 QStringLiteral("magnifyingglass"),
                 QStringLiteral("Nenhum resultado para “") + searched + QStringLiteral("”"),
@@ -170,6 +172,7 @@ void BibleSearchResultsView::refresh()
                     [this, result] { m_page.openSearchResult(result); });
             m_rows->insertWidget(position++, card);
         }
+        DesignSystem::showLaidOutChildren(*m_rows);
         m_shownIDs = ids;
     }
     m_header->setText(BibleReaderPresentation::resultsHeader(results.size()).toUpper());

@@ -12,6 +12,7 @@
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Feedback/DelayedTooltip.h"
 #include "DesignSystem/Layout/FlowLayout.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -193,6 +194,7 @@ void CalendarView::refreshFilters()
         delete item->widget();
         delete item;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_chips);
     for (const CalendarPageModel::FilterChip& chip : chips) {
         auto* button = new CalendarFilterChip(chip.title, chip.count, chip.isSelected);
         connect(button, &QAbstractButton::clicked, this,

@@ -4,6 +4,7 @@
 #include "DesignSystem/Controls/ContentUnavailableView.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Layout/PageContainer.h"
 #include "Forum/Widgets/ForumLoadingBlock.h"
 #include "Forum/Widgets/ForumModerationActionSheet.h"
@@ -184,6 +185,7 @@ void ForumModerationView::refreshHistory()
         delete item->widget();
         delete item;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_historyLayout);
     for (const ForumModerationAction& entry : entries)
         m_historyLayout->addWidget(new ForumModerationHistoryRow(entry));
 }

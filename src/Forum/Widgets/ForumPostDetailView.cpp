@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/ContentUnavailableView.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "Forum/Widgets/ForumCommentEditorSheet.h"
 #include "Forum/Widgets/ForumComposerView.h"
 #include "Forum/Widgets/ForumConfirmation.h"
@@ -130,6 +131,7 @@ void ForumPostDetailView::showUnavailable(const QString& symbol, const QString& 
         delete item->widget();
         delete item;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*slot);
     auto* column = static_cast<QVBoxLayout*>(slot);
     column->addStretch();
     auto* unavailable = new ContentUnavailableView(symbol, title, description);

@@ -9,6 +9,7 @@
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "DesignSystem/Layout/FlowLayout.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "Inbox/InboxPageModel.h"
@@ -285,6 +286,7 @@ void InboxView::refreshChips()
         m_chips->addWidget(chip.button);
         chip.button->raise();
     }
+    DesignSystem::showLaidOutChildren(*m_chips);
     orderTabs();
 }
 
@@ -305,9 +307,6 @@ void InboxView::orderTabs()
 StyledButton* InboxView::makeChip(const InboxPageModel::Chip& chip, bool isUnread)
 {
     StyledButton* button = chipButton(chip, m_chips->parentWidget());
-    // Shown now: a layout shows a button added to a strip on screen only at the event loop's
-    // next turn, and until then Tab and a screen reader pass it by.
-    button->show();
     if (isUnread)
         connect(button, &QAbstractButton::clicked, this, [this] {
             m_model.toggleUnreadOnly();

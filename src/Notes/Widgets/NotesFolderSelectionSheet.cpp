@@ -4,6 +4,7 @@
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Controls/TintedLabel.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Notes/Screen/NotesFolderSelectionModel.h"
@@ -134,6 +135,7 @@ void NotesFolderSelectionSheet::refresh()
         delete item->widget();
         delete item;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_tickedList);
     for (const AppleNotesFolder& folder : m_model->tickedFolders()) {
         auto* row = new QWidget;
         auto* line = new QHBoxLayout(row);

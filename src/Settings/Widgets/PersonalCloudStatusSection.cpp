@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -139,6 +140,7 @@ void PersonalCloudStatusSection::refresh()
     m_symbol = new SymbolLabel(shown.systemImage, statusToneColor(shown.tone), 14);
     m_symbol->setAccessibleName(shown.title);
     static_cast<QHBoxLayout*>(m_stateRow->layout())->insertWidget(2, m_symbol);
+    DesignSystem::showLaidOutChildren(*m_stateRow->layout());
     m_title->setText(shown.title);
     m_stateRow->setAccessibleDescription(shown.title);
     m_detail->setText(shown.detail);
@@ -148,6 +150,7 @@ void PersonalCloudStatusSection::refresh()
         delete item->widget();
         delete item;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_blockerList->layout());
     for (const PersonalCloudReadinessBlocker& blocker : listed) {
         auto* line = new QWidget;
         auto* lineLayout = new QHBoxLayout(line);

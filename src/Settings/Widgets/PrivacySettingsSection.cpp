@@ -1,6 +1,7 @@
 #include "Settings/Widgets/PrivacySettingsSection.h"
 
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "Model/Settings/AppSettings.h"
 #include "Settings/PrivacyEffectiveValues.h"
@@ -108,6 +109,7 @@ private:
             delete item->widget();
             delete item;
         }
+        const DesignSystem::ShowsLaidOutChildren showsAdded(*m_browsers);
         const QList<BrowserAutomationRow>& rows = page().browserAutomationStatuses();
         if (rows.isEmpty()) {
             m_browsers->addWidget(

@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/ContentUnavailableView.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Settings/SettingsPageModel.h"
 #include "Settings/Widgets/DeleteAccountConfirmationSheet.h"
@@ -160,6 +161,7 @@ void SettingsView::rebuildSections()
         delete item->widget();
         delete item;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_formLayout);
     const QList<SettingsSectionProvider*> sections = m_sections.sectionsFor(selected);
     for (SettingsSectionProvider* provider : sections)
         m_formLayout->addWidget(provider->makeSection(m_page));

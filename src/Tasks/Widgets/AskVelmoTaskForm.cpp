@@ -5,6 +5,7 @@
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Fields/AppTaskFieldControls.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/DomainColors.h"
@@ -365,6 +366,7 @@ void AskVelmoTaskForm::refresh()
         delete item->widget();
         delete item;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_rows);
     for (const auto& previewRow : m_model.readOnlyPreviewRows()) {
         auto* line = new QWidget;
         auto* row = new QHBoxLayout(line);

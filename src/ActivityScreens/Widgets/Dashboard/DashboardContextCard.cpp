@@ -8,6 +8,7 @@
 #include "ActivityScreens/Widgets/Dashboard/DashboardLegendItem.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Layout/FlowLayout.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 
 #include <QBoxLayout>
 
@@ -89,9 +90,7 @@ void DashboardContextCard::present(const DashboardMetrics& metrics, qreal width)
     m_shown = std::move(shown);
     build(metrics, width);
     // Shown now, not on the next turn, so that the card's height counts them at once.
-    for (int i = 0; i < m_column->count(); ++i)
-        if (QWidget* widget = m_column->itemAt(i)->widget())
-            widget->show();
+    DesignSystem::showLaidOutChildren(*m_column);
 }
 
 void DashboardContextCard::build(const DashboardMetrics& metrics, qreal width)

@@ -7,6 +7,7 @@
 #include "Bible/Workspace/BibleWorkspacePage.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/TintedLabel.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 
 #include <QHBoxLayout>
 #include <QProgressBar>
@@ -60,6 +61,7 @@ void BibleTranslationChooserPanel::refresh()
         m_shown = shown;
         m_rows.clear();
         BibleSidebarLabels::clear(*m_list);
+        const DesignSystem::ShowsLaidOutChildren showsAdded(*m_list);
         for (const auto& translation :
              ComparisonPresentation::builtInTranslations(translations, installed))
             m_list->addWidget(BibleSidebarLabels::label(

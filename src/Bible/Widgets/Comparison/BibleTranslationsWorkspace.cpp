@@ -12,6 +12,7 @@
 #include "Bible/Workspace/BibleTranslationComparison.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 
 #include <QHBoxLayout>
@@ -108,6 +109,7 @@ void BibleTranslationsWorkspace::refresh()
     if (key != m_panelKey) {
         m_panelKey = key;
         BibleSidebarLabels::clear(*m_panels);
+        const DesignSystem::ShowsLaidOutChildren showsAdded(*m_panels);
         if (!isEmpty) {
             for (const auto& translation : enabled)
                 m_panels->addWidget(new BiblePassagePanel(

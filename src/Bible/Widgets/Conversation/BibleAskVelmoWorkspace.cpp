@@ -12,6 +12,7 @@
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
@@ -202,6 +203,7 @@ void BibleAskVelmoWorkspace::refresh()
     if (m_shownAvailability != available) {
         m_shownAvailability = available;
         BibleSidebarLabels::clear(*m_availabilityLine->layout());
+        const DesignSystem::ShowsLaidOutChildren showsAdded(*m_availabilityLine->layout());
         m_availabilityLine->layout()->addWidget(BibleSymbolLine::make(
             available ? QStringLiteral("cpu") : QStringLiteral("checkmark.shield"),
             Conversation::availabilityText(available), TextStyle::caption2, QFont::DemiBold,
@@ -216,6 +218,7 @@ void BibleAskVelmoWorkspace::refresh()
     if (shown != m_shownTurns) {
         m_shownTurns = shown;
         BibleSidebarLabels::clear(*m_turns);
+        const DesignSystem::ShowsLaidOutChildren showsAdded(*m_turns);
         for (const BibleVelmoTurn& turn : conversation)
             m_turns->addWidget(new BibleVelmoTurnView(
                 turn, [this](const BibleKit::BibleReference& reference) {

@@ -18,6 +18,7 @@
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Layout/FlowLayout.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 
@@ -231,6 +232,7 @@ void BibleOccurrencePopover::rebuildPage()
     const bool hadFocus =
         focused && (focused == window() || isAncestorOf(focused)) && focused != m_question;
     BibleSidebarLabels::clear(*m_pageLayout);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_pageLayout);
     m_rows.clear();
     m_openButtons.clear();
 

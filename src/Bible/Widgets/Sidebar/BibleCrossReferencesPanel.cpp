@@ -11,6 +11,7 @@
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Feedback/DelayedTooltip.h"
 #include "DesignSystem/Layout/FlowLayout.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 
 #include <QHBoxLayout>
@@ -66,6 +67,7 @@ void BibleCrossReferencesPanel::refresh()
         return;
     m_shownKey = key;
     BibleSidebarLabels::clear(*m_layout);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_layout);
     const QList<BibleKit::BibleCrossReference>& references = m_model.crossReferences();
     if (references.isEmpty())
         m_layout->addWidget(BibleWrappedText::note(

@@ -15,6 +15,7 @@
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/ColorScheme.h"
@@ -305,6 +306,7 @@ void BibleSidebarNotes::rebuildNotes()
         return;
     m_notesKey = key;
     BibleSidebarLabels::clear(*m_notes);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_notes);
     const QList<BibleStudyNote*> notes = m_editor.notesForSelection();
     m_notes->addWidget(BibleSidebarLabels::label(BibleNoteEditor::notesHeader(notes.size()),
                                                  TextStyle::caption, QFont::DemiBold,

@@ -10,6 +10,7 @@
 #include "Bible/Widgets/Sidebar/BibleSpeechButton.h"
 #include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 
 #include <BibleKit/Study/BibleSelectionStudy.h>
@@ -60,6 +61,7 @@ void BibleSidebarOriginals::refresh()
     const QString focusedToken = focused ? focused->property("tokenID").toString() : QString();
     m_lines.clear();
     BibleSidebarLabels::clear(*m_layout);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_layout);
     if (m_model.isEvidenceLoading())
         m_layout->addWidget(
             BibleSidebarLabels::loadingLine(QStringLiteral("Carregando evidências...")));

@@ -7,6 +7,7 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 
 #include <QHBoxLayout>
@@ -65,6 +66,7 @@ void BibleSidebarVelmo::refresh()
     m_analyze->setAvailability(!analyzing, std::nullopt,
                                QStringLiteral("O Velmo já está analisando estes versículos"));
     BibleSidebarLabels::clear(*m_body);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_body);
     if (analyzing)
         m_body->addWidget(BibleSidebarLabels::loadingLine(
             QStringLiteral("O Velmo está lendo as evidências locais...")));

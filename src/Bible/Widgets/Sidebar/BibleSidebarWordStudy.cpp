@@ -17,6 +17,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Controls/PointerCursor.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 
@@ -144,6 +145,7 @@ void BibleSidebarWordStudy::refresh()
     m_cards.clear();
     m_rows.clear();
     BibleSidebarLabels::clear(*m_layout);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_layout);
     if (m_model.isEvidenceLoading())
         m_layout->addWidget(
             BibleSidebarLabels::loadingLine(QStringLiteral("Carregando evidências...")));

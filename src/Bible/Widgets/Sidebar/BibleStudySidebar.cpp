@@ -16,6 +16,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 
 #include <BibleKit/Study/BibleSelectionStudy.h>
@@ -202,6 +203,7 @@ void BibleStudySidebar::refreshChips()
         return;
     m_chipsKey = key;
     BibleSidebarLabels::clear(*m_chips);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_chips);
     for (const auto& range : ranges)
         m_chips->addWidget(
             chip(Presentation::rangeLabel(m_model.books(), range),

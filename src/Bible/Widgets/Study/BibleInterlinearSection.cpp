@@ -16,6 +16,7 @@
 #include "DesignSystem/Controls/ContentUnavailableView.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Layout/AdaptiveGrid.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 
 #include <QApplication>
@@ -94,6 +95,7 @@ void BibleInterlinearSection::refresh()
     if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
         focusedToken = focused->property("tokenID").toString();
     BibleSidebarLabels::clear(*m_layout);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_layout);
     m_grid = nullptr;
     m_contextGlosses = contextGlosses();
 

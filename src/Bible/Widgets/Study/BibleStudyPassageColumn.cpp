@@ -7,6 +7,7 @@
 #include "Bible/Widgets/Study/BibleAcademicGroupPanel.h"
 #include "Bible/Widgets/Study/BibleWitnessesPanel.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Layout/TightColumn.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 
@@ -30,6 +31,7 @@ QWidget* passageNotes(const QList<BibleAcademicGroup>& groups)
 void hold(QWidget& holder, QWidget* content)
 {
     BibleSidebarLabels::clear(*holder.layout());
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*holder.layout());
     if (content)
         holder.layout()->addWidget(content);
     holder.setVisible(content != nullptr);

@@ -19,6 +19,7 @@
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 
 #include <QHBoxLayout>
@@ -168,6 +169,7 @@ void BibleStudyView::refreshVersePanel()
         return;
     m_verseKey = key;
     BibleSidebarLabels::clear(*m_verseLayout);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_verseLayout);
     if (!verse) {
         m_verseLayout->addWidget(BibleSidebarLabels::label(
             Study::noVerseText, TextStyle::body, QFont::Normal, SystemColor::secondaryLabel()));

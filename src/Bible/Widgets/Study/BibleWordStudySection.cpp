@@ -19,6 +19,7 @@
 #include "Bible/Workspace/BibleWorkspacePage.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/OwnedPopover.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 
 #include <QGridLayout>
@@ -64,6 +65,7 @@ void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosse
     if (m_popover && (!shows || m_occurrences->study().token.id != study->token.id))
         m_popover->close();
     BibleSidebarLabels::clear(*m_layout);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_layout);
     m_rowValues.clear();
     m_dictionary = nullptr;
     m_grammarButton = nullptr;

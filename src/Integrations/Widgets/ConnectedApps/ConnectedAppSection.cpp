@@ -1,5 +1,6 @@
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppSection.h"
 
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
 
@@ -37,6 +38,7 @@ void ConnectedAppSection::setContent(QWidget* content)
     delete m_content;
     m_content = content;
     m_column->addWidget(m_content);
+    DesignSystem::showLaidOutChildren(*m_column);
 }
 
 bool ConnectedAppSection::stacksAccessory() const

@@ -4,6 +4,7 @@
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Layout/PageContainer.h"
 #include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
@@ -121,6 +122,7 @@ void ConnectedAppsView::showKeyringLocked(bool locked)
         delete item->widget();
         delete item;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_keyringLocked->layout());
     m_retryKeyring = nullptr;
     if (!locked)
         return;
@@ -221,6 +223,7 @@ void ConnectedAppsView::refresh()
         delete item->widget();
         delete item;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_statusLines);
     for (const QString& line : m_model.statusLines())
         m_statusLines->addWidget(
             new ConnectedAppNotice(ConnectedAppNotice::Kind::statusMessage, line));

@@ -6,6 +6,7 @@
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Controls/TintedLabel.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "Settings/SettingsPageModel.h"
@@ -236,8 +237,8 @@ void VelmoFeedbackReviewSettingsSection::refreshQueue()
         }
         VelmoFeedbackCandidateEditor* editor = m_editors.value(id);
         m_rows->addWidget(editor);
-        editor->show();
     }
+    DesignSystem::showLaidOutChildren(*m_rows);
 }
 
 void VelmoFeedbackReviewSettingsSection::presentConsent()

@@ -4,6 +4,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Fields/AppTaskTextField.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Layout/TightColumn.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
@@ -153,6 +154,7 @@ void TaskDetailSectionContents::buildOrganization()
 void TaskDetailSectionContents::refreshOrganization()
 {
     clear(*m_statusNotice);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_statusNotice);
     IssueTask& task = m_model.task();
     if (const auto& message = m_model.statusMessage()) {
         auto* notice = new QWidget;
@@ -220,6 +222,7 @@ void TaskDetailSectionContents::refreshPlanning()
     m_estimate->setChoices(m_model.estimateChoices());
     m_estimateRow->setRowEnabled(m_model.isEstimateEnabled());
     clear(*m_actualRow);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_actualRow);
     const QPointer<TaskDetailModel> model(&m_model);
     auto* actual = new TaskDurationPicker([model](qint64 seconds) {
         if (model)
@@ -264,6 +267,7 @@ void TaskDetailSectionContents::refreshChecklist()
     add.isEnabled = m_model.canAddChecklistItem();
     m_addChecklistItem->setOptions(add);
     clear(*m_checklistItems);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_checklistItems);
     const auto items = m_model.checklistItems();
     if (items.isEmpty())
         m_checklistItems->addWidget(secondaryCaption(QStringLiteral("Nenhuma subtarefa.")));
@@ -402,6 +406,7 @@ void TaskDetailSectionContents::refreshRepository()
         !syncing, std::nullopt,
         QStringLiteral("A sincronização do repositório já está em andamento"));
     clear(*m_repositoryState);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_repositoryState);
     if (!task.pullRequestState().isEmpty() || !task.checksState().isEmpty() ||
         task.lastSyncedAt()) {
         auto* badges = detailLine(8);
@@ -473,6 +478,7 @@ void TaskDetailSectionContents::refreshActivity()
     m_activity->findChild<QWidget*>(QStringLiteral("commentEntry"))->setVisible(!history);
     showText(*m_comment, m_model.newComment());
     clear(*m_activityRows);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_activityRows);
     if (history) {
         for (const auto& row : m_model.historyRows()) {
             auto* line = detailLine(8);

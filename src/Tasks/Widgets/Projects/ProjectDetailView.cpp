@@ -7,6 +7,7 @@
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Fields/AppTaskFieldControls.h"
 #include "DesignSystem/Layout/AppSectionSurfaces.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/ProjectPalette.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
@@ -354,6 +355,7 @@ void ProjectDetailView::refreshCards()
 void ProjectDetailView::refreshRepositories()
 {
     DetailWidgetParts::clear(*m_repositoryRows);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_repositoryRows);
     const QList<ProjectRepository*> owned = m_page.ownedRepositories();
     m_noRepositories->setVisible(owned.isEmpty());
     for (int index = 0; index < owned.size(); ++index) {
@@ -391,6 +393,7 @@ void ProjectDetailView::refreshRepositories()
 void ProjectDetailView::refreshTasks()
 {
     DetailWidgetParts::clear(*m_taskRows);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_taskRows);
     const QList<IssueTask*> tasks = m_page.sortedTasks();
     if (tasks.isEmpty()) {
         m_taskRows->addWidget(secondaryText(QStringLiteral("Sem tarefas neste projeto")));

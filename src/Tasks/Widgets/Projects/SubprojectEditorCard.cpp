@@ -5,6 +5,7 @@
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Fields/AppTaskFieldControls.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/ProjectPalette.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
@@ -160,6 +161,7 @@ void SubprojectEditorCard::rebuildTransferMenu()
 void SubprojectEditorCard::rebuildRepositories()
 {
     DetailWidgetParts::clear(*m_repositories);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_repositories);
     const QList<ProjectRepository*> repositories = m_card.repositories();
     if (repositories.isEmpty()) {
         m_repositories->addWidget(new TintedLabel(SubprojectEditorModel::noRepository,

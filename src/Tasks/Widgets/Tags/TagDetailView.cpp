@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/PriorityBadge.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
@@ -192,6 +193,7 @@ void TagDetailView::refreshTasks()
         delete item->widget();
         delete item;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_taskRows);
     m_listed.clear();
     const QList<IssueTask*> tasks = m_model->sortedTasks();
     if (tasks.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "DesignSystem/Controls/PriorityBadge.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Layout/AdaptiveGrid.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Layout/PageContainer.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
@@ -203,6 +204,7 @@ void TagOverviewView::presentPriorities(const TagOverviewPageModel& page)
         delete item->widget();
         delete item;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*row);
     auto* line = static_cast<QHBoxLayout*>(row);
     line->setSpacing(10);
     for (const auto& [priority, count] : shown) {

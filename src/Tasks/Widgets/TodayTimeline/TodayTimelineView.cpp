@@ -1,4 +1,5 @@
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "Timeline/Widgets/Creation/TimelineCreationPopover.h"
 
 #include "DesignSystem/Controls/AppIconButton.h"
@@ -223,6 +224,7 @@ void TodayTimelineView::refreshAllDay()
         delete item->widget();
         delete item;
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*chips);
     for (const QString& title : integration.allDayTitles) {
         auto* chip = new QLabel(title);
         chip->setFont(textFont(TextStyle::caption2, QFont::Medium));

@@ -9,6 +9,7 @@
 #include "DesignSystem/Controls/PopoverFocus.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Fields/AppTaskTextField.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "Platform/Core/Clock.h"
@@ -606,6 +607,7 @@ void TimelineCreationPopover::refresh()
                     (phase == Phase::retryable && !onKind),
                 m_model->phaseMessage());
     slot->addWidget(button);
+    DesignSystem::showLaidOutChildren(*slot);
     for (const auto& refresher : m_refreshers)
         refresher();
     const int index =

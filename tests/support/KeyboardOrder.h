@@ -1,5 +1,5 @@
-// The order in which the keyboard and a screen reader meet an Inbox pane's controls, by name,
-// to hold against the order they are drawn in.
+// The order in which the keyboard and a screen reader meet a pane's controls, by name, to hold
+// against the order they are drawn in.
 #pragma once
 
 #include <QAbstractButton>
@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace InboxKeyboardOrder {
+namespace KeyboardOrder {
 
 inline QString controlName(const QWidget* control)
 {
@@ -58,4 +58,4 @@ inline QStringList readingOrder(QWidget* root)
     return names;
 }
 
-} // namespace InboxKeyboardOrder
+} // namespace KeyboardOrder
