@@ -234,7 +234,7 @@ endfunction()
 # step between its objects and the programs (an edit to a header every library reads ran one
 # archive per library), but its objects go only into a target that links it directly:
 # orv_link_reached_objects() below links each program with every library it reaches. A program
-# so takes every object of those libraries, not only the ones it calls into, so a library
+# therefore takes every object of those libraries, not only the ones it calls into, so a library
 # declares in LINKS every library its code calls, even one only a program reaching both used to
 # bring.
 function(orv_add_sources_library name sources)
