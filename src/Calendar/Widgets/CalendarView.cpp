@@ -226,6 +226,7 @@ void CalendarView::refreshContent()
         m_empty->setMinimumHeight(emptyMinimumHeight);
         auto* column = static_cast<QVBoxLayout*>(m_scroll->widget()->layout());
         column->insertWidget(column->indexOf(m_grid) + 1, m_empty);
+        DesignSystem::showLaidOutChildren(*column);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "Forum/ForumLabels.h"
 #include "Forum/ForumModerationContextMarks.h"
@@ -124,6 +125,7 @@ void ForumModerationContextPanel::show(const std::optional<ForumPostDetail>& con
         break;
     }
     m_slot->addWidget(m_shown);
+    DesignSystem::showLaidOutChildren(*m_slot);
 }
 
 QWidget* ForumModerationContextPanel::contentOf(const ForumPostDetail& context) const

@@ -223,6 +223,7 @@ void ForumModerationView::showPlaceholder(const QString& kind, const QString& me
         m_placeholder->setMinimumHeight(220);
     }
     m_placeholderSlot->addWidget(m_placeholder);
+    DesignSystem::showLaidOutChildren(*m_placeholderSlot);
 }
 
 void ForumModerationView::presentSheet()

@@ -7,6 +7,7 @@
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "Forum/ForumCommunityRules.h"
 #include "Forum/ForumFeedScreen.h"
@@ -228,6 +229,7 @@ void ForumView::showPlaceholder(const QString& symbol, const QString& title,
                                        [this] { m_screen.retry(); }),
                           0, Qt::AlignHCenter);
     m_placeholderSlot->addWidget(m_placeholder);
+    DesignSystem::showLaidOutChildren(*m_placeholderSlot);
 }
 
 void ForumView::refreshCards()
@@ -267,6 +269,7 @@ void ForumView::makeCardsInView()
         madeBottom += card->sizeHint().height() + m_listLayout->spacing();
         m_screen.cardAppeared(post);
     }
+    DesignSystem::showLaidOutChildren(*m_listLayout);
 }
 
 ForumPostCard* ForumView::makeCard()

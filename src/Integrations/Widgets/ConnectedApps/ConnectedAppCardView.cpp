@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppLogoView.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/IntegrationColor.h"
@@ -101,6 +102,8 @@ void ConnectedAppCardView::setCard(ConnectedAppCard card, bool isIsolated)
     m_compactSecondary = nullptr;
     m_compact = false;
     build();
+    // Shown before the focus comes back to it.
+    DesignSystem::showLaidOutChildren(*layout());
     fitActionRow();
     if (!focused)
         return;

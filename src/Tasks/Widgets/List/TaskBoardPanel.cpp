@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Icons/BrandImage.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
@@ -22,6 +23,7 @@ void TaskBoardPanel::setContent(QWidget* content)
     m_content = content;
     if (content)
         layout()->addWidget(content);
+    DesignSystem::showLaidOutChildren(*layout());
 }
 
 void TaskBoardPanel::paintEvent(QPaintEvent*)
