@@ -243,17 +243,24 @@ TEST_F(CalendarScreenWindowTest, DaysAndWeeksOpenOnTheirOpeningHourUntilTheUserS
     EXPECT_EQ(bar->value(), 0) << "the month opens on its first row";
 }
 
-// At 1440 points the week shows its seven days whole, without scrolling sideways.
-TEST_F(CalendarScreenWindowTest, TheWeekShowsItsSevenDaysAt1440)
+// From a 1024 px window on the week shows its seven days whole, without scrolling sideways.
+TEST_F(CalendarScreenWindowTest, TheWeekShowsItsSevenDaysFrom1024)
 {
     CalendarView* view = openCalendar();
     ASSERT_NE(view, nullptr);
     window->calendarScreens()->model()->setDisplayMode(CalendarDisplayMode::week);
-    window->resize(1440, 900);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(view->grid()->isVisible());
-    EXPECT_LE(view->grid()->width(), view->scrollArea()->viewport()->width());
-    EXPECT_EQ(view->scrollArea()->horizontalScrollBar()->maximum(), 0);
+    for (const QSize size : {QSize(1024, 768), QSize(1440, 900)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(view->grid()->isVisible());
+        EXPECT_LE(view->grid()->width(), view->scrollArea()->viewport()->width());
+        EXPECT_EQ(view->scrollArea()->horizontalScrollBar()->maximum(), 0);
+        // The last hour's last cell is Sunday's column.
+        const QRectF sunday = view->grid()->scene().areas().last().rect;
+        const int left = view->grid()->mapTo(view->scrollArea()->viewport(), QPoint()).x();
+        EXPECT_LE(left + sunday.right(), view->scrollArea()->viewport()->width());
+    }
 }
 
 TEST_F(CalendarScreenWindowTest, RendersDayWeekAndMonthInBothAppearancesAndTwoWidths)

@@ -1,6 +1,7 @@
 #include "Calendar/Screen/CalendarGridLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace CalendarGridLayout {
 
@@ -13,10 +14,10 @@ Shown shown(int events, int tasks, Limits limits)
 
 namespace {
 
-Columns columns(qreal availableWidth, qreal labelWidth, qreal spacing)
+Columns columns(qreal availableWidth, qreal labelWidth, qreal spacing, qreal minimum)
 {
     const qreal width = (availableWidth - labelWidth - 6 * spacing) / 7;
-    return {labelWidth, std::clamp(width, minimumColumnWidth, maximumColumnWidth), spacing};
+    return {labelWidth, std::clamp(width, minimum, std::max(minimum, maximumColumnWidth)), spacing};
 }
 
 } // namespace
@@ -32,14 +33,14 @@ std::optional<int> Columns::columnAt(qreal x) const
     return column;
 }
 
-Columns weekColumns(qreal availableWidth)
+Columns weekColumns(qreal availableWidth, qreal readableColumnWidth)
 {
-    return columns(availableWidth, weekLabelWidth, 0);
+    return columns(availableWidth, weekLabelWidth, 0, std::ceil(readableColumnWidth));
 }
 
 Columns monthColumns(qreal availableWidth)
 {
-    return columns(availableWidth, 0, monthColumnSpacing);
+    return columns(availableWidth, 0, monthColumnSpacing, minimumColumnWidth);
 }
 
 std::optional<int> rowAt(const QList<qreal>& heights, qreal spacing, qreal y)

@@ -30,6 +30,7 @@ struct Shown {
 };
 Shown shown(int events, int tasks, Limits limits);
 
+// The month's narrowest column; the week's follows its texts.
 inline constexpr qreal minimumColumnWidth = 128;
 inline constexpr qreal maximumColumnWidth = 260;
 inline constexpr qreal weekLabelWidth = 64;
@@ -41,7 +42,8 @@ inline constexpr qreal weekUntimedMinimumHeight = 52;
 inline constexpr qreal monthCellMinimumHeight = 118;
 
 // Seven day columns after an optional label column; wider screens leave the rest empty,
-// narrower ones scroll.
+// narrower ones scroll. The week's columns go down to the narrowest that keeps a card's hours
+// and the day's header whole.
 struct Columns {
     qreal labelWidth = 0;
     qreal columnWidth = minimumColumnWidth;
@@ -52,7 +54,7 @@ struct Columns {
     // The day column under `x`; none over the label column, a gap or past the last column.
     std::optional<int> columnAt(qreal x) const;
 };
-Columns weekColumns(qreal availableWidth);
+Columns weekColumns(qreal availableWidth, qreal readableColumnWidth);
 Columns monthColumns(qreal availableWidth);
 
 // The row under `y` of rows of these heights, `spacing` apart; none in a gap or below.

@@ -154,11 +154,17 @@ CalendarGridScene CalendarGridScene::day(const Input& input, const TaskCalendar&
     return scene;
 }
 
+qreal CalendarGridScene::readableWeekColumnWidth(const Metrics& metrics)
+{
+    return std::max(metrics.cardHoursWidth + 2 * (weekCellPadding + cardPadding),
+                    metrics.dayHeaderWidth + 2 * weekHeaderPadding);
+}
+
 CalendarGridScene CalendarGridScene::week(const Input& input, const TaskCalendar& calendar)
 {
     Scene scene;
     const Metrics& m = input.metrics;
-    const L::Columns columns = L::weekColumns(input.width);
+    const L::Columns columns = L::weekColumns(input.width, readableWeekColumnWidth(m));
     const qreal width = columns.width();
     const QLocale locale(QStringLiteral("pt_BR"));
     const qreal headerHeight = 2 * weekHeaderPadding + m.caption + 2 + m.title3;

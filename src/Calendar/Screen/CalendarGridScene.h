@@ -18,11 +18,14 @@ public:
     using Events = CalendarPlacementRules::Events;
     using Tasks = CalendarPlacementRules::Tasks;
 
-    // The heights of one line of each text style the grids use.
+    // The heights of one line of each text style the grids use, and the widths of the texts
+    // a week's column must show whole: a card's hours and the day's header.
     struct Metrics {
         qreal caption = 15;
         qreal caption2 = 13;
         qreal title3 = 24;
+        qreal cardHoursWidth = 66;
+        qreal dayHeaderWidth = 34;
     };
     struct Input {
         Events events;
@@ -60,6 +63,8 @@ public:
 
     static CalendarGridScene day(const Input& input, const TaskCalendar& calendar);
     static CalendarGridScene week(const Input& input, const TaskCalendar& calendar);
+    // The narrowest week column whose cards and header show their texts whole.
+    static qreal readableWeekColumnWidth(const Metrics& metrics);
     static CalendarGridScene month(const Input& input, const TaskCalendar& calendar);
 
     QSizeF size() const { return m_size; }

@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -63,9 +64,18 @@ CalendarGridView::CalendarGridView(const TaskCalendar& calendar, bool isIsolated
 
 CalendarGridScene::Metrics CalendarGridView::metrics()
 {
-    return {QFontMetricsF(textFont(TextStyle::caption)).height(),
-            QFontMetricsF(textFont(TextStyle::caption2)).height(),
-            QFontMetricsF(textFont(TextStyle::title3, QFont::DemiBold)).height()};
+    // A week's column keeps whole the widest weekday, a two-digit day and a card's hours.
+    const QFontMetricsF weekday(gridTextFont(Scene::TextKind::weekday));
+    const QLocale locale(QStringLiteral("pt_BR"));
+    qreal weekdayWidth = 0;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        weekdayWidth = std::max(
+            weekday.horizontalAdvance(locale.dayName(day, QLocale::ShortFormat)), weekdayWidth);
+    const QFontMetricsF dayNumber(gridTextFont(Scene::TextKind::dayNumber));
+    const QFontMetricsF hours(textFont(TextStyle::caption2));
+    return {QFontMetricsF(textFont(TextStyle::caption)).height(), hours.height(),
+            dayNumber.height(), hours.horizontalAdvance(QStringLiteral("09:00-09:15")),
+            std::max(weekdayWidth, dayNumber.horizontalAdvance(QStringLiteral("28")))};
 }
 
 void CalendarGridView::setContent(CalendarDisplayMode mode, CalendarGridScene::Input input,

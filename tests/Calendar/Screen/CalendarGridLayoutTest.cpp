@@ -34,9 +34,14 @@ TEST(CalendarGridLayoutTest, ColumnsShareTheWidthWithinTheirBounds)
         Grid::Columns columns;
         qreal columnWidth, width;
     } cases[] = {
-        {"week, narrow: the minimum", Grid::weekColumns(700), 128, 960},
-        {"week, shared", Grid::weekColumns(1464), 200, 1464},
-        {"week, wide: the maximum", Grid::weekColumns(3000), 260, 1884},
+        {"week, narrow: the readable minimum", Grid::weekColumns(700, 128), 128, 960},
+        {"week, seven narrow columns fit", Grid::weekColumns(764, 90), 100, 764},
+        {"week, narrower than seven readable columns", Grid::weekColumns(600, 90), 90, 694},
+        {"week, a fractional minimum rounds up", Grid::weekColumns(600, 89.2), 90, 694},
+        {"week, shared", Grid::weekColumns(1464, 128), 200, 1464},
+        {"week, wide: the maximum", Grid::weekColumns(3000, 128), 260, 1884},
+        {"week, large text: the readable width passes the maximum", Grid::weekColumns(3000, 280),
+         280, 2024},
         {"month, narrow", Grid::monthColumns(500), 128, 944},
         {"month, wide", Grid::monthColumns(3000), 260, 1868},
     };
@@ -49,7 +54,7 @@ TEST(CalendarGridLayoutTest, ColumnsShareTheWidthWithinTheirBounds)
 
 TEST(CalendarGridLayoutTest, PointsHitTheirColumnRowAndMonthCell)
 {
-    const Grid::Columns week = Grid::weekColumns(1464); // label 64, columns of 200
+    const Grid::Columns week = Grid::weekColumns(1464, 128); // label 64, columns of 200
     const struct {
         qreal x;
         std::optional<int> column;

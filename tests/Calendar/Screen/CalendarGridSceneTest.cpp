@@ -186,7 +186,8 @@ TEST_F(CalendarGridSceneTest, OnlyTodaysHeaderColumnIsTinted)
     const Scene thisWeek = Scene::week(input({}, {}, week(), 1200), saoPauloCalendar);
     const QList<QRectF> today = areas(thisWeek, Scene::AreaKind::todayColumn);
     ASSERT_EQ(today.size(), 1);
-    EXPECT_EQ(today.first().left(), CalendarGridLayout::weekColumns(1200).left(2))
+    EXPECT_EQ(today.first().left(),
+              CalendarGridLayout::weekColumns(1200, Scene::readableWeekColumnWidth({})).left(2))
         << "Wednesday, the third column";
     QList<QDateTime> nextWeek;
     for (const QDateTime& day : week())
