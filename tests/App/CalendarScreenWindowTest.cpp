@@ -243,23 +243,33 @@ TEST_F(CalendarScreenWindowTest, DaysAndWeeksOpenOnTheirOpeningHourUntilTheUserS
     EXPECT_EQ(bar->value(), 0) << "the month opens on its first row";
 }
 
-// From a 1024 px window on the week shows its seven days whole, without scrolling sideways.
-TEST_F(CalendarScreenWindowTest, TheWeekShowsItsSevenDaysFrom1024)
+// From a 1024 px window on the week and the month show their seven days whole, without
+// scrolling sideways.
+TEST_F(CalendarScreenWindowTest, TheWeekAndTheMonthShowTheirSevenDaysFrom1024)
 {
     CalendarView* view = openCalendar();
     ASSERT_NE(view, nullptr);
-    window->calendarScreens()->model()->setDisplayMode(CalendarDisplayMode::week);
-    for (const QSize size : {QSize(1024, 768), QSize(1440, 900)}) {
-        SCOPED_TRACE(size.width());
-        window->resize(size);
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(view->grid()->isVisible());
-        EXPECT_LE(view->grid()->width(), view->scrollArea()->viewport()->width());
-        EXPECT_EQ(view->scrollArea()->horizontalScrollBar()->maximum(), 0);
-        // The last hour's last cell is Sunday's column.
-        const QRectF sunday = view->grid()->scene().areas().last().rect;
-        const int left = view->grid()->mapTo(view->scrollArea()->viewport(), QPoint()).x();
-        EXPECT_LE(left + sunday.right(), view->scrollArea()->viewport()->width());
+    for (const CalendarDisplayMode mode : {CalendarDisplayMode::week, CalendarDisplayMode::month}) {
+        SCOPED_TRACE(mode == CalendarDisplayMode::week ? "week" : "month");
+        window->calendarScreens()->model()->setDisplayMode(mode);
+        for (const QSize size : {QSize(1024, 768), QSize(1440, 900)}) {
+            SCOPED_TRACE(size.width());
+            window->resize(size);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(view->grid()->isVisible());
+            EXPECT_LE(view->grid()->width(), view->scrollArea()->viewport()->width());
+            EXPECT_EQ(view->scrollArea()->horizontalScrollBar()->maximum(), 0);
+            // The rightmost cell is in the seventh day's column.
+            QRectF last;
+            for (const auto& area : view->grid()->scene().areas())
+                if ((area.kind == CalendarGridScene::AreaKind::hourCell ||
+                     area.kind == CalendarGridScene::AreaKind::monthCell) &&
+                    area.rect.right() > last.right())
+                    last = area.rect;
+            EXPECT_GT(last.left(), 6 * last.width());
+            const int left = view->grid()->mapTo(view->scrollArea()->viewport(), QPoint()).x();
+            EXPECT_LE(left + last.right(), view->scrollArea()->viewport()->width());
+        }
     }
 }
 

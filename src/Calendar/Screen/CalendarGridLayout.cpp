@@ -14,8 +14,9 @@ Shown shown(int events, int tasks, Limits limits)
 
 namespace {
 
-Columns columns(qreal availableWidth, qreal labelWidth, qreal spacing, qreal minimum)
+Columns columns(qreal availableWidth, qreal labelWidth, qreal spacing, qreal readableColumnWidth)
 {
+    const qreal minimum = std::ceil(readableColumnWidth);
     const qreal width = (availableWidth - labelWidth - 6 * spacing) / 7;
     return {labelWidth, std::clamp(width, minimum, std::max(minimum, maximumColumnWidth)), spacing};
 }
@@ -35,12 +36,12 @@ std::optional<int> Columns::columnAt(qreal x) const
 
 Columns weekColumns(qreal availableWidth, qreal readableColumnWidth)
 {
-    return columns(availableWidth, weekLabelWidth, 0, std::ceil(readableColumnWidth));
+    return columns(availableWidth, weekLabelWidth, 0, readableColumnWidth);
 }
 
-Columns monthColumns(qreal availableWidth)
+Columns monthColumns(qreal availableWidth, qreal readableColumnWidth)
 {
-    return columns(availableWidth, 0, monthColumnSpacing, minimumColumnWidth);
+    return columns(availableWidth, 0, monthColumnSpacing, readableColumnWidth);
 }
 
 std::optional<int> rowAt(const QList<qreal>& heights, qreal spacing, qreal y)

@@ -30,8 +30,6 @@ struct Shown {
 };
 Shown shown(int events, int tasks, Limits limits);
 
-// The month's narrowest column; the week's follows its texts.
-inline constexpr qreal minimumColumnWidth = 128;
 inline constexpr qreal maximumColumnWidth = 260;
 inline constexpr qreal weekLabelWidth = 64;
 inline constexpr qreal monthColumnSpacing = 8;
@@ -42,11 +40,11 @@ inline constexpr qreal weekUntimedMinimumHeight = 52;
 inline constexpr qreal monthCellMinimumHeight = 118;
 
 // Seven day columns after an optional label column; wider screens leave the rest empty,
-// narrower ones scroll. The week's columns go down to the narrowest that keeps a card's hours
-// and the day's header whole.
+// narrower ones scroll. Columns go down to the narrowest that keeps their texts readable
+// (`readableColumnWidth`, rounded up to a whole pixel).
 struct Columns {
     qreal labelWidth = 0;
-    qreal columnWidth = minimumColumnWidth;
+    qreal columnWidth = 0;
     qreal spacing = 0;
 
     qreal width() const { return labelWidth + 7 * columnWidth + 6 * spacing; }
@@ -55,7 +53,7 @@ struct Columns {
     std::optional<int> columnAt(qreal x) const;
 };
 Columns weekColumns(qreal availableWidth, qreal readableColumnWidth);
-Columns monthColumns(qreal availableWidth);
+Columns monthColumns(qreal availableWidth, qreal readableColumnWidth);
 
 // The row under `y` of rows of these heights, `spacing` apart; none in a gap or below.
 std::optional<int> rowAt(const QList<qreal>& heights, qreal spacing, qreal y);

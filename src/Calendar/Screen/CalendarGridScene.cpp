@@ -7,6 +7,7 @@
 #include "Model/Tasks/TaskCalendar.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 
@@ -160,6 +161,13 @@ qreal CalendarGridScene::readableWeekColumnWidth(const Metrics& metrics)
                     metrics.dayHeaderWidth + 2 * weekHeaderPadding);
 }
 
+qreal CalendarGridScene::readableMonthColumnWidth(const Metrics& metrics)
+{
+    const qreal cell =
+        std::max({metrics.monthDayLabelWidth, metrics.pillHourWidth, metrics.overflowWidth});
+    return std::max(cell + 2 * monthCellPadding, metrics.monthHeaderWidth);
+}
+
 CalendarGridScene CalendarGridScene::week(const Input& input, const TaskCalendar& calendar)
 {
     Scene scene;
@@ -251,7 +259,7 @@ CalendarGridScene CalendarGridScene::month(const Input& input, const TaskCalenda
 {
     Scene scene;
     const Metrics& m = input.metrics;
-    const L::Columns columns = L::monthColumns(input.width);
+    const L::Columns columns = L::monthColumns(input.width, readableMonthColumnWidth(m));
     const QLocale locale(QStringLiteral("pt_BR"));
     const QStringList symbols = RollingCalendarLogic::weekdaySymbols(
         input.days.isEmpty() ? input.now : input.days.first(), calendar, locale);

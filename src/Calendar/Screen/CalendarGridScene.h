@@ -19,13 +19,18 @@ public:
     using Tasks = CalendarPlacementRules::Tasks;
 
     // The heights of one line of each text style the grids use, and the widths of the texts
-    // a week's column must show whole: a card's hours and the day's header.
+    // a column must show whole: a week card's hours and the day's header; a month cell's day
+    // label, a pill with an hour's worth of title, the "+N" line and the weekday above it.
     struct Metrics {
         qreal caption = 15;
         qreal caption2 = 13;
         qreal title3 = 24;
         qreal cardHoursWidth = 66;
         qreal dayHeaderWidth = 34;
+        qreal monthDayLabelWidth = 44;
+        qreal pillHourWidth = 64;
+        qreal overflowWidth = 20;
+        qreal monthHeaderWidth = 30;
     };
     struct Input {
         Events events;
@@ -65,6 +70,8 @@ public:
     static CalendarGridScene week(const Input& input, const TaskCalendar& calendar);
     // The narrowest week column whose cards and header show their texts whole.
     static qreal readableWeekColumnWidth(const Metrics& metrics);
+    // The narrowest month column whose day label, pills' first characters and "+N" show whole.
+    static qreal readableMonthColumnWidth(const Metrics& metrics);
     static CalendarGridScene month(const Input& input, const TaskCalendar& calendar);
 
     QSizeF size() const { return m_size; }

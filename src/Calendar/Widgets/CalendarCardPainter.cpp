@@ -13,6 +13,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 using namespace DesignSystem;
 
@@ -94,9 +95,38 @@ void drawTwoLines(QPainter& painter, const CalendarCardPainter::Style& style, co
     painter.restore();
 }
 
+// A pill's inner area, and where its title starts after the event's dot or the task's icon.
+QRectF eventPillInner(const QRectF& bounds)
+{
+    return bounds.adjusted(6, 4, -6, -4);
+}
+QRectF eventPillTitleArea(const QRectF& bounds)
+{
+    return eventPillInner(bounds).adjusted(9, 0, 0, 0);
+}
+QRectF taskPillInner(const QRectF& bounds)
+{
+    return bounds.adjusted(7, 4, -7, -4);
+}
+double taskPillIcon(const QFont& pill)
+{
+    return QFontMetricsF(pill).height() * 0.9;
+}
+QRectF taskPillTitleArea(const QRectF& bounds, const QFont& pill)
+{
+    return taskPillInner(bounds).adjusted(taskPillIcon(pill) + 4, 0, 0, 0);
+}
+
 } // namespace
 
 namespace CalendarCardPainter {
+
+double pillChromeWidth(const QFont& pill)
+{
+    const QRectF sample(0, 0, 200, 40);
+    return sample.width() -
+           std::min(eventPillTitleArea(sample).width(), taskPillTitleArea(sample, pill).width());
+}
 
 using Kind = CalendarGridScene::CardKind;
 
@@ -155,12 +185,12 @@ void paintBody(QPainter& painter, const QRectF& bounds, const Card& card, const 
     }
     case Kind::eventPill: {
         const QColor text = eventText(card.isSelected, scheme);
-        const QRectF inner = bounds.adjusted(6, 4, -6, -4);
+        const QRectF inner = eventPillInner(bounds);
         painter.setPen(Qt::NoPen);
         painter.setBrush(text);
         painter.drawEllipse(QRectF(inner.left(), inner.center().y() - 2.5, 5, 5));
         painter.setClipRect(bounds);
-        const QRectF titleArea = inner.adjusted(9, 0, 0, 0);
+        const QRectF titleArea = eventPillTitleArea(bounds);
         QFont drawn = style.pill;
         drawn.setStrikeOut(card.isStruckThrough);
         painter.setPen(text);
@@ -179,12 +209,12 @@ void paintBody(QPainter& painter, const QRectF& bounds, const Card& card, const 
     }
     case Kind::taskPill: {
         const QColor content = taskForeground(card.isSelected, scheme);
-        const QRectF inner = bounds.adjusted(7, 4, -7, -4);
-        const double icon = QFontMetricsF(style.pill).height() * 0.9;
+        const QRectF inner = taskPillInner(bounds);
+        const double icon = taskPillIcon(style.pill);
         paintSymbol(painter, QRectF(inner.left(), inner.center().y() - icon / 2, icon, icon),
                     QStringLiteral("checklist"), content);
         painter.setClipRect(bounds);
-        const QRectF titleArea = inner.adjusted(icon + 4, 0, 0, 0);
+        const QRectF titleArea = taskPillTitleArea(bounds, style.pill);
         painter.setPen(content);
         style.lines.draw(painter, titleArea,
                          style.lines.elided(card.title, style.pill, titleArea.width()), style.pill,

@@ -43,6 +43,10 @@ struct Card {
     bool operator==(const Card&) const = default;
 };
 
+// The width a pill in this font takes beside its title: insets and the event's dot or the
+// task's icon, whichever is wider.
+double pillChromeWidth(const QFont& pill);
+
 // The three layers in their order.
 void paint(QPainter& painter, const QRectF& bounds, const Card& card, const Style& style);
 void paintShadow(QPainter& painter, const QRectF& bounds, const Card& card, const Style& style);

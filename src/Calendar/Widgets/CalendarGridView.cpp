@@ -51,6 +51,16 @@ CalendarCardPainter::Card drawnCard(const Scene::Card& card, bool isSelected)
             card.isDeclined, isSelected, card.task ? card.task->priority() : TaskPriority::medium};
 }
 
+// The widest of `texts` in `font`.
+qreal widest(const QFont& font, const QStringList& texts)
+{
+    const QFontMetricsF metrics(font);
+    qreal width = 0;
+    for (const QString& text : texts)
+        width = std::max(width, metrics.horizontalAdvance(text));
+    return width;
+}
+
 } // namespace
 
 CalendarGridView::CalendarGridView(const TaskCalendar& calendar, bool isIsolated, QWidget* parent)
@@ -64,18 +74,33 @@ CalendarGridView::CalendarGridView(const TaskCalendar& calendar, bool isIsolated
 
 CalendarGridScene::Metrics CalendarGridView::metrics()
 {
-    // A week's column keeps whole the widest weekday, a two-digit day and a card's hours.
-    const QFontMetricsF weekday(gridTextFont(Scene::TextKind::weekday));
+    // A week's column keeps whole the widest weekday, a two-digit day and a card's hours; a
+    // month's, the widest "28 fev.", a pill showing as much title as "09:00", "+99" and the
+    // weekday above it.
     const QLocale locale(QStringLiteral("pt_BR"));
-    qreal weekdayWidth = 0;
+    QStringList weekdays;
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
-        weekdayWidth = std::max(
-            weekday.horizontalAdvance(locale.dayName(day, QLocale::ShortFormat)), weekdayWidth);
-    const QFontMetricsF dayNumber(gridTextFont(Scene::TextKind::dayNumber));
-    const QFontMetricsF hours(textFont(TextStyle::caption2));
-    return {QFontMetricsF(textFont(TextStyle::caption)).height(), hours.height(),
-            dayNumber.height(), hours.horizontalAdvance(QStringLiteral("09:00-09:15")),
-            std::max(weekdayWidth, dayNumber.horizontalAdvance(QStringLiteral("28")))};
+        weekdays.append(locale.dayName(day, QLocale::ShortFormat));
+    QStringList monthDays;
+    for (int month = 1; month <= 12; ++month)
+        monthDays.append(locale.toString(QDate(2026, month, 28), QStringLiteral("d MMM")));
+    const QFont dayNumber = gridTextFont(Scene::TextKind::dayNumber);
+    const QFont hours = textFont(TextStyle::caption2);
+    const QFont pill = textFont(TextStyle::caption);
+    Scene::Metrics metrics;
+    metrics.caption = QFontMetricsF(pill).height();
+    metrics.caption2 = QFontMetricsF(hours).height();
+    metrics.title3 = QFontMetricsF(dayNumber).height();
+    metrics.cardHoursWidth = widest(hours, {QStringLiteral("09:00-09:15")});
+    metrics.dayHeaderWidth = std::max(widest(gridTextFont(Scene::TextKind::weekday), weekdays),
+                                      widest(dayNumber, {QStringLiteral("28")}));
+    metrics.monthDayLabelWidth = widest(gridTextFont(Scene::TextKind::dayLabel), monthDays);
+    metrics.pillHourWidth =
+        CalendarCardPainter::pillChromeWidth(pill) + widest(pill, {QStringLiteral("09:00")});
+    metrics.overflowWidth =
+        widest(gridTextFont(Scene::TextKind::overflow), {QStringLiteral("+99")});
+    metrics.monthHeaderWidth = widest(gridTextFont(Scene::TextKind::monthHeader), weekdays);
+    return metrics;
 }
 
 void CalendarGridView::setContent(CalendarDisplayMode mode, CalendarGridScene::Input input,

@@ -42,8 +42,13 @@ TEST(CalendarGridLayoutTest, ColumnsShareTheWidthWithinTheirBounds)
         {"week, wide: the maximum", Grid::weekColumns(3000, 128), 260, 1884},
         {"week, large text: the readable width passes the maximum", Grid::weekColumns(3000, 280),
          280, 2024},
-        {"month, narrow", Grid::monthColumns(500), 128, 944},
-        {"month, wide", Grid::monthColumns(3000), 260, 1868},
+        {"month, narrow: the readable minimum", Grid::monthColumns(500, 128), 128, 944},
+        {"month, seven narrow columns fit", Grid::monthColumns(748, 70), 100, 748},
+        {"month, narrower than seven readable columns, rounded up", Grid::monthColumns(500, 80.4),
+         81, 615},
+        {"month, wide: the maximum", Grid::monthColumns(3000, 128), 260, 1868},
+        {"month, large text: the readable width passes the maximum", Grid::monthColumns(3000, 300),
+         300, 2148},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,7 +80,7 @@ TEST(CalendarGridLayoutTest, PointsHitTheirColumnRowAndMonthCell)
         EXPECT_EQ(Grid::rowAt(rows, Grid::monthRowSpacing, c.y), c.row);
     }
 
-    const Grid::Columns month = Grid::monthColumns(944); // columns of 128, gaps of 8
+    const Grid::Columns month = Grid::monthColumns(944, 128); // columns of 128, gaps of 8
     const struct {
         QPointF point;
         std::optional<int> cell;

@@ -215,6 +215,30 @@ TEST_F(CalendarGridSceneTest, EmptyRowsAndCellsKeepTheirMinimumHeights)
     EXPECT_EQ(cells[7].top() - cells[0].bottom(), 8) << "rows 8 apart";
 }
 
+// On a narrow screen each month cell keeps the widest of its texts whole inside its padding.
+TEST_F(CalendarGridSceneTest, NarrowMonthCellsKeepTheirWidestTextWhole)
+{
+    const struct {
+        const char* name;
+        qreal Scene::Metrics::*width;
+        qreal cellWidth;
+    } cases[] = {
+        {"the day label", &Scene::Metrics::monthDayLabelWidth, 150 + 2 * 8},
+        {"a pill's first characters", &Scene::Metrics::pillHourWidth, 150 + 2 * 8},
+        {"the \"+N\" line", &Scene::Metrics::overflowWidth, 150 + 2 * 8},
+        {"the weekday above, which has no padding", &Scene::Metrics::monthHeaderWidth, 150},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene::Input narrow = input({}, {}, week(), 0);
+        narrow.metrics.*c.width = 150;
+        const QList<QRectF> cells =
+            areas(Scene::month(narrow, saoPauloCalendar), Scene::AreaKind::monthCell);
+        ASSERT_EQ(cells.size(), 7);
+        EXPECT_EQ(cells.first().width(), c.cellWidth);
+    }
+}
+
 TEST_F(CalendarGridSceneTest, TheMonthStartsOnItsFirstDaysWeekdayAndNamesEachNewMonth)
 {
     QList<QDateTime> days;
