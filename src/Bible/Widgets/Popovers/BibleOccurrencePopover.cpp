@@ -232,7 +232,6 @@ void BibleOccurrencePopover::rebuildPage()
     const bool hadFocus =
         focused && (focused == window() || isAncestorOf(focused)) && focused != m_question;
     BibleSidebarLabels::clear(*m_pageLayout);
-    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_pageLayout);
     m_rows.clear();
     m_openButtons.clear();
 
@@ -255,8 +254,7 @@ void BibleOccurrencePopover::rebuildPage()
     QScrollArea* scroll = scrolling(list);
     m_pageLayout->addWidget(scroll);
     // Shown now, not on the next turn, so the keyboard can go to it.
-    if (isVisible())
-        scroll->show();
+    DesignSystem::showLaidOutChildren(*m_pageLayout);
     if (hadFocus)
         focusFirstItem();
 }
