@@ -8,6 +8,7 @@
 #include "Inbox/InboxDigestLines.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Notices/AppNotification.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/LanguageModel/LanguageModel.h"
 #include "Platform/Store/ModelContext.h"
 

@@ -12,7 +12,6 @@
 #include "Assistant/VelmoSkillContext.h"
 #include "Inbox/InboxMessage.h"
 #include "Platform/Async/CancellationSource.h"
-#include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 
 #include <QObject>
@@ -24,8 +23,9 @@
 class InboxMailAccess;
 class WriteGate;
 namespace Platform {
+class Clock;
 class UserDefaults;
-}
+} // namespace Platform
 
 class InboxDailyDigest final : public QObject {
     Q_OBJECT
@@ -37,7 +37,7 @@ public:
         std::optional<Assistant::VelmoSkillContext> assistant;
         // Where the notice of a new digest is recorded; none records nothing.
         WriteGate* notices = nullptr;
-        const Platform::Clock& clock = Platform::Clock::system();
+        const Platform::Clock& clock;
         ProcessFlags flags = ProcessFlags::current();
     };
 

@@ -9,6 +9,7 @@
 #include "Inbox/InboxRemovalRestore.h"
 #include "Inbox/NewsletterSenderIdentity.h"
 #include "Inbox/NewsletterSenderStore.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 

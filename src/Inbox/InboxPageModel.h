@@ -25,8 +25,9 @@
 #include <memory>
 
 namespace Platform {
+class Clock;
 class UserDefaults;
-}
+} // namespace Platform
 
 class InboxPageModel final : public QObject {
     Q_OBJECT
@@ -43,7 +44,7 @@ public:
         // newsletter senders are written under it. None records no notice and writes the
         // senders at once.
         WriteGate* gate = nullptr;
-        const Platform::Clock& clock = Platform::Clock::system();
+        const Platform::Clock& clock;
     };
 
     // What the list shows in place of, or as, its rows; the first that holds.

@@ -3,6 +3,8 @@
 // list's stand-in texts and header reasons, and the row actions with their restore rules.
 #include "Inbox/InboxPageModel.h"
 #include "InboxFixture.h"
+#include "Platform/Core/Clock.h"
+#include "TestTime.h"
 
 namespace {
 
@@ -10,9 +12,11 @@ class InboxPageModelTest : public InboxFixture {
 protected:
     std::unique_ptr<InboxPageModel> makeModel(ProcessFlags flags = {})
     {
-        return std::make_unique<InboxPageModel>(
-            InboxPageModel::Services{access, *defaults, {}, {}, flags});
+        return std::make_unique<InboxPageModel>(InboxPageModel::Services{
+            access, *defaults, {}, {}, flags, std::nullopt, nullptr, clock});
     }
+    // Noon of the day the scripted messages arrived.
+    Platform::ManualClock clock{TestSupport::utc(2026, 3, 10, 12)};
     // Loads and waits until the load ends.
     std::unique_ptr<InboxPageModel> loaded()
     {

@@ -7,6 +7,7 @@
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/TaskPriority.h"
 #include "NLTaskParsing/HeuristicTaskParser.h"
+#include "Platform/Core/Clock.h"
 
 using NLTaskParsing::HeuristicTaskParser;
 using NLTaskParsing::ParsedPriority;
@@ -357,6 +358,11 @@ void AskVelmoTaskFormModel::cancel()
 {
     if (m_onCancel)
         m_onCancel();
+}
+
+QDateTime AskVelmoTaskFormModel::now() const
+{
+    return m_services.clock.now().toLocalTime();
 }
 
 QString AskVelmoTaskFormModel::durationText(qint64 seconds)

@@ -8,7 +8,6 @@
 #include "Model/Tasks/TaskSchedule.h"
 #include "NLTaskParsing/ParsedTask.h"
 #include "Platform/Async/CancellationSource.h"
-#include "Platform/Core/Clock.h"
 #include "Tasks/Capture/CaptureProjectChoice.h"
 
 #include <QDateTime>
@@ -23,8 +22,9 @@ namespace Assistant {
 class VelmoSkillControl;
 }
 namespace Platform {
+class Clock;
 class LanguageModel;
-}
+} // namespace Platform
 
 class AskVelmoTaskFormModel : public QObject {
     Q_OBJECT
@@ -49,7 +49,7 @@ public:
     struct Services {
         Assistant::VelmoSkillControl& skills;
         Platform::LanguageModel& model;
-        const Platform::Clock& clock = Platform::Clock::system();
+        const Platform::Clock& clock;
         QTimeZone timeZone = QTimeZone::systemTimeZone();
     };
 
@@ -114,7 +114,7 @@ signals:
 
 private:
     // The clock's instant in local time, as the date pickers show it.
-    QDateTime now() const { return m_services.clock.now().toLocalTime(); }
+    QDateTime now() const;
     void refreshParse();
     void applyParsed(const NLTaskParsing::ParsedTask& result);
     CaptureProjectChoice defaultProjectChoice(const NLTaskParsing::ParsedTask& result) const;

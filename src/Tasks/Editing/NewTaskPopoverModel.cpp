@@ -3,6 +3,7 @@
 #include "Commands/TaskCreator.h"
 #include "DesignSystem/Tokens/ProjectPalette.h"
 #include "Model/Projects/Project.h"
+#include "Platform/Core/Clock.h"
 
 #include <algorithm>
 

@@ -9,7 +9,6 @@
 #include "Model/Tasks/TaskPriority.h"
 #include "Model/Tasks/TaskSchedule.h"
 #include "Model/Tasks/TaskScheduleChoice.h"
-#include "Platform/Core/Clock.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -17,6 +16,9 @@
 
 class Project;
 class TaskCreator;
+namespace Platform {
+class Clock;
+}
 
 class NewTaskPopoverModel final : public QObject {
     Q_OBJECT
@@ -36,7 +38,7 @@ public:
     static QString title(ItemKind kind);
 
     struct Services {
-        const Platform::Clock& clock = Platform::Clock::system();
+        const Platform::Clock& clock;
         QTimeZone timeZone = QTimeZone::systemTimeZone();
     };
 
