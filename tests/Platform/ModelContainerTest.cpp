@@ -3,6 +3,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ReadOnlyConnection.h"
 #include "Platform/Store/SqlStatement.h"
+#include "RawStoreFile.h"
 #include "StoreFileDamage.h"
 #include "StoreFixture.h"
 #include "TestWait.h"
@@ -272,8 +273,9 @@ TEST_F(ModelContainerTest, AnUpgradeStampsExistingRowsAndTheMainContextByTheStor
     EXPECT_EQ(items[0]->createdAt(), clock.now());
 }
 
-// What opening reads of the file (its tables, columns and metadata) it reads right: each piece
-// taken from a current file comes back with the rows kept, and a current file is left as it was.
+// What opening reads of the file (its tables, columns, indexes and metadata) it reads right:
+// each piece taken from a current file comes back with the rows kept, and a current file is
+// left as it was.
 TEST_F(ModelContainerTest, OpeningPutsBackWhatTheFileLacksAndLeavesACurrentFileAsItWas)
 {
     struct Case {
@@ -288,28 +290,19 @@ TEST_F(ModelContainerTest, OpeningPutsBackWhatTheFileLacksAndLeavesACurrentFileA
          "SELECT count(*) FROM pragma_table_info('Folder') WHERE name = 'stableID'"},
         {"the metadata", "DROP TABLE \"_store_metadata\"",
          "SELECT count(*) FROM \"_store_metadata\" WHERE key = 'schemaVersion' AND value = '2'"},
+        {"an index", "DROP INDEX \"Folder_name\"",
+         "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'Folder_name'"},
     };
+    // Answers -1 when the file does not open.
     const auto answer = [&](const char* sql) {
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(storePath()).constData(), &db,
-                                  SQLITE_OPEN_READWRITE, nullptr),
-                  SQLITE_OK);
-        sqlite3_stmt* statement = nullptr;
-        int value = -1;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-            value = sqlite3_column_int(statement, 0);
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-        return value;
+        const auto db = RawStoreFile::open(storePath());
+        EXPECT_NE(db, nullptr);
+        return db ? RawStoreFile::firstValue(db.get(), QString::fromUtf8(sql)).toInt() : -1;
     };
     const auto execute = [&](const char* sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(storePath()).constData(), &db,
-                                  SQLITE_OPEN_READWRITE, nullptr),
-                  SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-        sqlite3_close(db);
+        const auto db = RawStoreFile::open(storePath());
+        ASSERT_NE(db, nullptr);
+        EXPECT_TRUE(RawStoreFile::execute(db.get(), QString::fromUtf8(sql))) << sql;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lacking);

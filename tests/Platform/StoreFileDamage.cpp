@@ -1,46 +1,16 @@
 #include "StoreFileDamage.h"
 
+#include "RawStoreFile.h"
+
 #include <QFile>
-#include <memory>
-#include <sqlite3.h>
 
 namespace StoreFileDamage {
 
-namespace {
-
-struct CloseDatabase {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using Database = std::unique_ptr<sqlite3, CloseDatabase>;
-
-Database openFile(const QString& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    return Database(db);
-}
-
-// The first column of the first row as text; empty when the statement fails.
-QString firstValue(sqlite3* db, const QString& sql, const QString& parameter = QString())
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
-        return {};
-    const QByteArray bound = parameter.toUtf8();
-    if (!parameter.isNull())
-        sqlite3_bind_text(statement, 1, bound.constData(), -1, SQLITE_STATIC);
-    QString value;
-    if (sqlite3_step(statement) == SQLITE_ROW)
-        value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    sqlite3_finalize(statement);
-    return value;
-}
-
-} // namespace
+using RawStoreFile::firstValue;
 
 int rootPageOf(const QString& path, const QString& table)
 {
-    const Database db = openFile(path);
+    const RawStoreFile::Database db = RawStoreFile::open(path);
     return firstValue(db.get(), QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"),
                       table)
         .toInt();
@@ -70,7 +40,7 @@ bool flipPage(const QString& path, int page)
 
 bool setJournalMode(const QString& path, const QString& mode)
 {
-    const Database db = openFile(path);
+    const RawStoreFile::Database db = RawStoreFile::open(path);
     return firstValue(db.get(), QStringLiteral("PRAGMA journal_mode = ") + mode)
                .compare(mode, Qt::CaseInsensitive) == 0;
 }

@@ -12,6 +12,7 @@ const EntityDescription& Folder::entity()
         EntityBuilder<Folder>("Folder")
             .attribute("stableID", &Folder::m_stableID, true)
             .attribute("name", &Folder::m_name)
+            .index("name")
             .toMany("items", "Item", &Folder::m_items, "folder", DeleteRule::cascade)
             .build();
     return e;

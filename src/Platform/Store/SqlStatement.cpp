@@ -230,10 +230,8 @@ QByteArrayView SqlStatement::utf8(int column) const
 QString SqlStatement::text(int column) const
 {
     const QByteArrayView read = utf8(column);
-    const char* data = read.data();
-    if (!data)
+    if (!read.data())
         return QString();
-    const int bytes = int(read.size());
     // Short texts repeat from row to row (an app's name, a status, a kind), and every copy of
     // a record would otherwise hold its own: a run of this statement hands out one shared
     // string per distinct short value of a column.
@@ -241,25 +239,25 @@ QString SqlStatement::text(int column) const
     constexpr qsizetype mostSharedPerColumn = 256;
     constexpr int mostMissesWhileFull = 64;
     // An empty text allocates nothing to share.
-    if (bytes == 0 || bytes > longestShared || column < 0)
-        return QString::fromUtf8(data, bytes);
+    if (read.isEmpty() || read.size() > longestShared || column < 0)
+        return QString::fromUtf8(read);
     if (size_t(column) >= m_sharedTexts.size())
         m_sharedTexts.resize(size_t(column) + 1);
     SharedTexts& shared = m_sharedTexts[size_t(column)];
-    if (QByteArrayView(data, bytes) == QByteArrayView(shared.lastUtf8))
+    if (read == QByteArrayView(shared.lastUtf8))
         return shared.last;
     if (shared.missesWhileFull >= mostMissesWhileFull)
-        return QString::fromUtf8(data, bytes);
-    const auto found = shared.byUtf8.constFind(QByteArray::fromRawData(data, bytes));
+        return QString::fromUtf8(read);
+    const auto found = shared.byUtf8.constFind(QByteArray::fromRawData(read.data(), read.size()));
     if (found != shared.byUtf8.cend()) {
         shared.missesWhileFull = 0;
         shared.lastUtf8 = found.key();
         shared.last = found.value();
         return shared.last;
     }
-    QString text = QString::fromUtf8(data, bytes);
+    QString text = QString::fromUtf8(read);
     if (shared.byUtf8.size() < mostSharedPerColumn) {
-        shared.lastUtf8 = shared.byUtf8.insert(QByteArray(data, bytes), text).key();
+        shared.lastUtf8 = shared.byUtf8.insert(read.toByteArray(), text).key();
         shared.last = text;
     } else {
         ++shared.missesWhileFull;
@@ -269,8 +267,9 @@ QString SqlStatement::text(int column) const
 
 QByteArray SqlStatement::blob(int column) const
 {
-    const auto* data = static_cast<const char*>(sqlite3_column_blob(m_handle, column));
-    return QByteArray(data, sqlite3_column_bytes(m_handle, column));
+    sqlite3_value* value = sqlite3_column_value(m_handle, column);
+    const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+    return QByteArray(data, sqlite3_value_bytes(value));
 }
 
 SqlDatabase::~SqlDatabase()
