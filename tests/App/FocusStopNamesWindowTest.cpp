@@ -11,6 +11,8 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Settings/SettingsSection.h"
 #include "Settings/Widgets/Account/AccountSignInView.h"
+#include "Settings/Widgets/ImprovementReview/VelmoFeedbackConsentSheet.h"
+#include "Settings/Widgets/ImprovementReview/VelmoFeedbackReviewSettingsSection.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
 #include "Settings/Widgets/SettingsSidebarRow.h"
 #include "Settings/Widgets/SettingsView.h"
@@ -167,6 +169,16 @@ QList<Place> places()
          [](MainWindow& window, const DemoSeedingOutcome&) {
              window.state().setSignInPresented(true);
              return shownSheet();
+         }},
+        {QStringLiteral("Consentimento de melhorias do Velmo"),
+         [](MainWindow& window, const DemoSeedingOutcome&) {
+             QWidget* entry = settingsEntry(window, SettingsSection::localAI);
+             for (QWidget* child : entry ? entry->findChildren<QWidget*>() : QWidgetList())
+                 if (auto* section = dynamic_cast<VelmoFeedbackReviewSettingsSection*>(child)) {
+                     section->captureSwitch()->click();
+                     return windowOf(section->consentSheet());
+                 }
+             return static_cast<QWidget*>(nullptr);
          }},
         {QStringLiteral("Comandos"),
          [](MainWindow& window, const DemoSeedingOutcome&) {

@@ -88,6 +88,8 @@ VelmoFeedbackConsentSheet::VelmoFeedbackConsentSheet(
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab stops at the text, the tick and the buttons inside; the area follows them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(scroll, 1);
 
     connect(m_acceptance, &QCheckBox::toggled, this, [this](bool ticked) {
