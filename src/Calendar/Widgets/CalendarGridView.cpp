@@ -117,8 +117,10 @@ void CalendarGridView::setContent(CalendarDisplayMode mode, CalendarGridScene::I
 
 CalendarGridScene CalendarGridView::layOut(qreal width) const
 {
+    if (!m_metrics)
+        m_metrics = metrics();
     Scene::Input input = m_input;
-    input.metrics = metrics();
+    input.metrics = *m_metrics;
     input.width = width;
     switch (m_mode) {
     case CalendarDisplayMode::day:
@@ -133,6 +135,7 @@ CalendarGridScene CalendarGridView::layOut(qreal width) const
 
 void CalendarGridView::forgetMeasures()
 {
+    m_metrics.reset();
     m_heights.clear();
     m_minimumWidth.reset();
 }

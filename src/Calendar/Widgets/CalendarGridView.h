@@ -33,7 +33,6 @@ public:
     void activate(int card);
     CalendarEventCardPopovers* popovers() const { return m_popovers; }
     const CalendarCardPictures& cardPictures() const { return m_pictures; }
-    static CalendarGridScene::Metrics metrics();
     // Follows the part of the grid its scrolling parent shows, so that the week's band of day
     // names and untimed row stays at the top of the view; the host calls it after a scroll.
     void followViewport();
@@ -56,6 +55,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    static CalendarGridScene::Metrics metrics();
     CalendarGridScene layOut(qreal width) const;
     void forgetMeasures();
     void relayout();
@@ -70,7 +70,8 @@ private:
     std::optional<QString> m_selectedTaskID;
     CalendarGridScene m_scene;
     // What the layouts ask for again and again, until the content or the font changes: the
-    // scene's height per width, and its narrowest width.
+    // texts' measures, the scene's height per width, and its narrowest width.
+    mutable std::optional<CalendarGridScene::Metrics> m_metrics;
     mutable QHash<int, int> m_heights;
     mutable std::optional<int> m_minimumWidth;
     int m_focusedCard = -1;
