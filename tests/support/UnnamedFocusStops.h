@@ -3,6 +3,8 @@
 // and no label naming them. A line edit's placeholder is no name: Orca does not speak it.
 #pragma once
 
+#include "TestWait.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -72,6 +74,8 @@ struct FocusWalk {
     int stops = 0;
     // Those without a name, by where they sit.
     QStringList unnamed;
+    // Those in another window than the one walked.
+    QStringList outside;
 };
 
 // Tab pressed from where the keyboard is in `window` until it comes back to a place it met.
@@ -90,9 +94,40 @@ inline FocusWalk walkFocusStops(QWidget* window)
         QWidget* control = announcedControl(focused);
         if (spokenName(control).isEmpty())
             walk.unnamed << placeOf(control);
+        if (focused->window() != window)
+            walk.outside << placeOf(control);
     }
     walk.stops = int(met.size());
     return walk;
+}
+
+// What is wrong with the keyboard in `opened`, a sheet or popover just opened: the focus was not
+// in it, a Tab stop has no name, Tab reached nothing or left it. Empty when nothing.
+inline QStringList keyboardFaultsOfOpened(QWidget* opened)
+{
+    QStringList faults;
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != opened)
+        faults << QStringLiteral("no focus when it opened: %1")
+                      .arg(focused ? placeOf(focused) : QStringLiteral("none"));
+    const FocusWalk walk = walkFocusStops(opened);
+    if (walk.stops == 0)
+        faults << QStringLiteral("Tab went nowhere");
+    for (const QString& stop : walk.unnamed)
+        faults << QStringLiteral("unnamed: ") + stop;
+    for (const QString& stop : walk.outside)
+        faults << QStringLiteral("outside: ") + stop;
+    return faults;
+}
+
+// `opened` shown on its own as the active window, then its keyboard faults as above.
+inline QStringList keyboardFaultsOfShown(QWidget& opened)
+{
+    opened.show();
+    QApplication::setActiveWindow(&opened);
+    if (!waitFor([&opened] { return opened.isActiveWindow(); }))
+        return {QStringLiteral("never became active")};
+    return keyboardFaultsOfOpened(&opened);
 }
 
 } // namespace TestSupport

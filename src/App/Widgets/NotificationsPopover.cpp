@@ -119,7 +119,8 @@ QListView* NotificationsPopover::makeList(const QList<AppNotification*>& notific
     // Rows wrap their texts at the list's width, so a new width lays them out again.
     m_list->setResizeMode(QListView::Adjust);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setFocusPolicy(Qt::NoFocus);
+    // The keyboard scrolls the notices and a screen reader reads them row by row.
+    m_list->setAccessibleName(NotificationsPopoverText::listAccessibilityLabel);
     m_list->viewport()->setAutoFillBackground(false);
     m_list->setAutoFillBackground(false);
     return m_list;

@@ -41,8 +41,9 @@ void focusFirstField(QWidget& popover)
         if (!firstControl)
             firstControl = widget;
     }
-    if (firstControl)
-        firstControl->setFocus(Qt::PopupFocusReason);
+    // With nothing to take Tab, the popover itself holds the keyboard, so a screen reader
+    // announces it and not the button beneath.
+    (firstControl ? firstControl : &popover)->setFocus(Qt::PopupFocusReason);
 }
 
 } // namespace DesignSystem

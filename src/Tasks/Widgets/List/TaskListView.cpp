@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/OwnedPopover.h"
+#include "DesignSystem/Controls/PopoverFocus.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "Model/Routines/RoutineStore.h"
@@ -419,7 +420,9 @@ void TaskListView::toggleReport()
     const QPoint anchor = m_reportButton->mapToGlobal(
         QPoint(m_reportButton->width() / 2 - m_report->width() / 2, m_reportButton->height() + 6));
     m_report->move(anchor);
+    m_report->setAccessibleName(m_reportButton->accessibleName());
     m_report->show();
+    DesignSystem::focusFirstField(*m_report);
     m_reportButton->setPresented(true);
 }
 
