@@ -24,6 +24,7 @@
 #include "TestStore.h"
 #include "TestTime.h"
 #include "TestWait.h"
+#include "UnnamedFocusStops.h"
 
 #include "ScreenRenders.h"
 #include "WindowWait.h"
@@ -208,6 +209,66 @@ TEST_F(TodayTimelineViewTest, RendersTheBusyMorning)
         settle();
         save(*meeting, QStringLiteral("today-timeline-meeting-popover"), scheme);
         meeting->close();
+    }
+}
+
+// Each popover and sheet of the timeline, opened as the user opens it, takes the keyboard, keeps
+// Tab inside and names every place Tab stops at.
+TEST_F(TodayTimelineViewTest, EveryPopoverAndSheetTakesTheKeyboardAndNamesItsStops)
+{
+    auto view = makeView(ColorScheme::light);
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
+    settle();
+    TodayTimelineRuler& ruler = *view->ruler();
+    TodayTimelineBoard& board = view->board();
+    const auto routine = std::find_if(board.day().rows.cbegin(), board.day().rows.cend(),
+                                      [](const auto& row) {
+                                          return row.entry.marker() &&
+                                                 row.entry.marker()->isRoutine();
+                                      });
+    ASSERT_NE(routine, board.day().rows.cend());
+    const QString routineKey = routine->key;
+    const QString meetingKey = rowTitled(board, QStringLiteral("Daily da equipe")).key;
+    const auto shown = [](const auto& opened) -> QWidget* {
+        TestSupport::waitFor([&] { return opened() != nullptr; });
+        return opened();
+    };
+    const std::vector<std::pair<const char*, std::function<QWidget*()>>> places{
+        {"rotina",
+         [&] {
+             ruler.openCardPopover(routineKey);
+             return ruler.openPopover();
+         }},
+        {"reunião",
+         [&] {
+             ruler.openCardPopover(meetingKey);
+             return ruler.openPopover();
+         }},
+        {"abrir reunião",
+         [&] {
+             ruler.openCardPopover(meetingKey);
+             qobject_cast<MeetingDetailsPopover*>(ruler.openPopover())->joinButton()->click();
+             return shown([&] { return ruler.linkConfirmation(); });
+         }},
+        {"mudar horário",
+         [&] {
+             const QRectF card =
+                 ruler.cardSurface(rowTitled(board, QStringLiteral("Responder e-mails urgentes")));
+             drag(ruler, card.center(), card.center() + QPointF(0, 42));
+             return shown([&] { return ruler.moveConfirmation(); });
+         }},
+    };
+    for (const auto& [name, open] : places) {
+        SCOPED_TRACE(name);
+        QWidget* opened = open();
+        const QStringList faults = TestSupport::keyboardFaultsOfOpened(opened);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        if (opened)
+            opened->close();
+        TestSupport::deliverPostedEvents();
+        QApplication::setActiveWindow(view.get());
     }
 }
 

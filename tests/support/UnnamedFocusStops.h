@@ -101,10 +101,15 @@ inline FocusWalk walkFocusStops(QWidget* window)
     return walk;
 }
 
-// What is wrong with the keyboard in `opened`, a sheet or popover just opened: the focus was not
-// in it, a Tab stop has no name, Tab reached nothing or left it. Empty when nothing.
+// What is wrong with the keyboard in `opened`, a sheet or popover just opened: it did not become
+// the active window or take the focus, a Tab stop has no name, Tab reached nothing or left it.
+// Empty when nothing.
 inline QStringList keyboardFaultsOfOpened(QWidget* opened)
 {
+    if (!opened)
+        return {QStringLiteral("not opened")};
+    if (!waitFor([opened] { return opened->isActiveWindow(); }))
+        return {QStringLiteral("never became active")};
     QStringList faults;
     const QWidget* focused = QApplication::focusWidget();
     if (!focused || focused->window() != opened)
@@ -120,13 +125,11 @@ inline QStringList keyboardFaultsOfOpened(QWidget* opened)
     return faults;
 }
 
-// `opened` shown on its own as the active window, then its keyboard faults as above.
+// `opened` shown on its own as the active window, as a host opens it, then its faults as above.
 inline QStringList keyboardFaultsOfShown(QWidget& opened)
 {
     opened.show();
     QApplication::setActiveWindow(&opened);
-    if (!waitFor([&opened] { return opened.isActiveWindow(); }))
-        return {QStringLiteral("never became active")};
     return keyboardFaultsOfOpened(&opened);
 }
 

@@ -1,6 +1,7 @@
 #include "Calendar/Widgets/CalendarEventCardPopovers.h"
 
 #include "Calendar/Screen/CalendarCardContent.h"
+#include "DesignSystem/Controls/PopoverFocus.h"
 
 #include <QTimer>
 
@@ -35,6 +36,7 @@ void CalendarEventCardPopovers::present(const CalendarEventSummary& event, const
     popover->adjustSize();
     popover->move(m_grid.mapToGlobal(cardRect.bottomLeft()));
     popover->show();
+    DesignSystem::focusFirstField(*popover);
     emit changed();
 }
 

@@ -26,6 +26,7 @@
 #include "RecordingTaskCreator.h"
 #include "TestTime.h"
 #include "TestWait.h"
+#include "UnnamedFocusStops.h"
 
 #include "ScreenRenders.h"
 #include <QPainter>
@@ -241,6 +242,67 @@ TEST_F(CalendarEventSheetsTest, EventCardOpensItsDetailsThenTheJoinConfirmation)
             button->click();
     EXPECT_EQ(createTasks, 1);
     EXPECT_TRUE(TestSupport::waitFor([&] { return !popovers.popover(); }));
+}
+
+// Each sheet and popover of an event, opened as the user opens it, takes the keyboard, keeps
+// Tab inside and names every place Tab stops at; so does the event's detail.
+TEST_F(CalendarEventSheetsTest, EverySheetOfAnEventTakesTheKeyboardAndNamesItsStops)
+{
+    TestSupport::RecordingTaskCreator creator{true};
+    CalendarEventDetailView detail(
+        CalendarEventDetailContent(sheetMeeting(), saoPaulo, false), [] {}, notes());
+    detail.resize(360, 560);
+    QWidget grid;
+    grid.resize(600, 400);
+    CalendarEventCardPopovers popovers(grid, saoPaulo, false);
+    // The sheet `shown` gives once it is there: some open an event-loop turn after the press.
+    const auto opened = [](const auto& shown) -> QWidget* {
+        TestSupport::waitFor([&] { return shown() != nullptr; });
+        return shown();
+    };
+    const std::vector<std::pair<const char*, std::function<QWidget*()>>> places{
+        {"detalhe", [&] { return &detail; }},
+        {"notas da reunião",
+         [&] {
+             detail.notesButton()->click();
+             return opened([&] { return detail.notesSheet(); });
+         }},
+        {"entrar na reunião",
+         [&] {
+             detail.joinButton()->click();
+             return opened([&] { return detail.joinConfirmation(); });
+         }},
+        {"popover do evento",
+         [&] {
+             grid.show();
+             popovers.present(sheetMeeting(), QRect(10, 10, 120, 40), [] {});
+             return opened([&] { return popovers.popover(); });
+         }},
+        {"confirmação do popover",
+         [&] {
+             popovers.present(sheetMeeting(), QRect(10, 10, 120, 40), [] {});
+             popovers.popover()->joinButton()->click();
+             return opened([&] { return popovers.confirmation(); });
+         }},
+    };
+    for (const auto& [name, open] : places) {
+        SCOPED_TRACE(name);
+        if (!detail.isVisible())
+            detail.show();
+        QApplication::setActiveWindow(&detail);
+        QWidget* sheet = open();
+        const QStringList faults = sheet == &detail
+                                       ? TestSupport::keyboardFaultsOfShown(detail)
+                                       : TestSupport::keyboardFaultsOfOpened(sheet);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        if (sheet && sheet != &detail)
+            sheet->close();
+        TestSupport::deliverPostedEvents();
+    }
+
+    CalendarTaskReviewSheet review(sheetMeeting(), creator, {model, skills}, clock.now(), saoPaulo);
+    const QStringList faults = TestSupport::keyboardFaultsOfShown(review);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 TEST_F(CalendarEventSheetsTest, Renders)

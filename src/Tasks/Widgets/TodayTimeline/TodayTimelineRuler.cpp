@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Controls/PopoverFocus.h"
 #include "DesignSystem/Rules/TaskCardRules.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
@@ -661,6 +662,7 @@ void TodayTimelineRuler::openCardPopover(const QString& key)
     const QRectF frame = cardFrame(*row);
     m_popover->move(mapToGlobal(QPoint(int(frame.left()), int(frame.top() + row->cardHeight))));
     m_popover->show();
+    DesignSystem::focusFirstField(*m_popover);
 }
 
 void TodayTimelineRuler::askMoveConfirmation()
