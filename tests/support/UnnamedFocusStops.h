@@ -79,15 +79,22 @@ struct FocusWalk {
 };
 
 // Tab pressed from where the keyboard is in `window` until it comes back to a place it met.
+// A date or time edit takes Tab from one of its fields to the next before letting it go, so
+// Tab is pressed again while it stays on one control, up to as many fields as an edit has.
 // The window must be active.
 inline FocusWalk walkFocusStops(QWidget* window)
 {
+    constexpr int fieldsOfAnEdit = 8;
     FocusWalk walk;
     QList<const QWidget*> met;
+    int pressesInPlace = 0;
     for (int step = 0; step < 400; ++step) {
+        QWidget* before = QApplication::focusWidget();
+        QTest::keyClick(before && before->window() == window ? before : window, Qt::Key_Tab);
         QWidget* focused = QApplication::focusWidget();
-        QTest::keyClick(focused && focused->window() == window ? focused : window, Qt::Key_Tab);
-        focused = QApplication::focusWidget();
+        if (focused && focused == before && ++pressesInPlace < fieldsOfAnEdit)
+            continue;
+        pressesInPlace = 0;
         if (!focused || met.contains(focused))
             break;
         met << focused;

@@ -15,6 +15,7 @@
 
 #include "ScreenRenders.h"
 #include "TestWait.h"
+#include "UnnamedFocusStops.h"
 #include "WindowWait.h"
 #include <QAbstractButton>
 #include <QDir>
@@ -401,6 +402,64 @@ TEST(TimelineCreationPopoverTest, PendingMeetingOfThisBlockIsReopenedAndItsSettl
                      [&finished] { ++finished; });
     reopened.appear();
     EXPECT_EQ(finished, 2) << "a block whose meeting was settled closes at once";
+}
+
+// On every screen of the popover the keyboard is inside it, Tab stays there and each place it
+// stops at has a name.
+TEST(TimelineCreationPopoverTest, EveryScreenKeepsTheKeyboardAndNamesItsStops)
+{
+    using Model = TimelineCreationPopoverModel;
+    const std::pair<const char*, std::function<void(Model&)>> screens[] = {
+        {"tipo", [](Model&) {}},
+        {"tarefa", [](Model& model) { model.choose(Model::Kind::task); }},
+        {"nova tarefa",
+         [](Model& model) {
+             model.choose(Model::Kind::task);
+             model.chooseTaskCreate();
+         }},
+        {"tarefa existente",
+         [](Model& model) {
+             model.choose(Model::Kind::task);
+             model.chooseTaskExisting();
+         }},
+        {"rotina", [](Model& model) { model.choose(Model::Kind::routine); }},
+        {"nova rotina",
+         [](Model& model) {
+             model.choose(Model::Kind::routine);
+             model.chooseRoutineCreate();
+         }},
+        {"rotina existente",
+         [](Model& model) {
+             model.choose(Model::Kind::routine);
+             model.chooseRoutineExisting();
+         }},
+        {"reunião", [](Model& model) { model.choose(Model::Kind::meeting); }},
+    };
+    const Platform::ManualClock clock{popoverTime(10, 40)};
+    QWidget anchor;
+    anchor.resize(800, 700);
+    anchor.show();
+    for (const auto& [name, steps] : screens) {
+        SCOPED_TRACE(name);
+        QApplication::setActiveWindow(&anchor);
+        TimelineCreationPopover popover(
+            popoverDraft(),
+            {.openTasks = {{QStringLiteral("t1"), QStringLiteral("Revisar contrato"),
+                            QStringLiteral("Hoje"), {}, popoverTime(9)}},
+             .routines = popoverRoutines,
+             .meetingDestinations = {{QStringLiteral("google:ana"),
+                                      TimelineMeetingDestinationProvider::google,
+                                      QStringLiteral("Trabalho"),
+                                      QStringLiteral("ana@exemplo.com"),
+                                      TimelineMeetingDestinationAccess::writable}},
+             .timeZone = saoPaulo},
+            clock, &anchor);
+        popover.popUp(&anchor, QRect(40, 40, 240, 60));
+        steps(popover.model());
+        TestSupport::deliverPostedEvents();
+        const QStringList faults = TestSupport::keyboardFaultsOfOpened(&popover);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    }
 }
 
 TEST(TimelineCreationPopoverTest, RendersEachMode)

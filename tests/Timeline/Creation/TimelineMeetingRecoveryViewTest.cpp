@@ -2,6 +2,7 @@
 #include "DesignSystem/Theme/AppPalette.h"
 
 #include "TestTime.h"
+#include "UnnamedFocusStops.h"
 
 #include "ScreenRenders.h"
 #include <QAbstractButton>
@@ -126,4 +127,36 @@ TEST(TimelineMeetingRecoveryViewTest, DiscardOnlyAfterTheWarning)
     EXPECT_EQ(discards.count(), 1);
     sheet.reject();
     EXPECT_TRUE(sheet.result() == QDialog::Rejected || sheet.isHidden());
+}
+
+// The sheet in each of its phases, and its discard warning, takes the keyboard, keeps Tab
+// inside and names every place Tab stops at.
+TEST(TimelineMeetingRecoveryViewTest, EachPhaseTakesTheKeyboardAndNamesItsStops)
+{
+    const std::pair<const char*, TimelineMeetingRecoveryView::Inputs> phases[] = {
+        {"retryable",
+         {recoveryDraft(), QStringLiteral("Sem resposta."), QStringLiteral("Google Calendar"),
+          false, true}},
+        {"unreadable",
+         {std::nullopt, QStringLiteral("Ilegível."), QStringLiteral("Destino não recuperado"),
+          false, false}},
+        {"confirmed",
+         {recoveryDraft(), QStringLiteral("Confirmada."), QStringLiteral("Google Calendar"), true,
+          false}},
+    };
+    for (const auto& [name, inputs] : phases) {
+        SCOPED_TRACE(name);
+        TimelineMeetingRecoveryView sheet(inputs, saoPaulo);
+        QStringList faults = TestSupport::keyboardFaultsOfShown(sheet);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        for (QAbstractButton* button : sheet.findChildren<QAbstractButton*>())
+            if (button->text() == QStringLiteral("Descartar tentativa…"))
+                button->click();
+        if (QMessageBox* warning = sheet.discardConfirmation()) {
+            faults = TestSupport::keyboardFaultsOfOpened(warning);
+            EXPECT_TRUE(faults.isEmpty()) << "warning: " << faults.join('\n').toStdString();
+            warning->reject();
+        }
+        sheet.done(QDialog::Accepted);
+    }
 }

@@ -71,6 +71,16 @@ const Route popoverRouteOrder[] = {
     Route::kind,          Route::taskChoice,    Route::taskCreate,      Route::taskExisting,
     Route::routineChoice, Route::routineCreate, Route::routineExisting, Route::meeting};
 
+// A search row's field, named by its placeholder: a screen reader speaks no placeholder.
+QLineEdit* searchField(const QString& placeholder)
+{
+    auto* search = new QLineEdit;
+    search->setPlaceholderText(placeholder);
+    search->setAccessibleName(placeholder);
+    search->setClearButtonEnabled(true);
+    return search;
+}
+
 } // namespace
 
 TimelineCreationPopover::TimelineCreationPopover(TimelineDraftInterval draft,
@@ -319,12 +329,11 @@ QWidget* TimelineCreationPopover::taskExistingPage()
 {
     auto* page = new QWidget;
     auto* layout = popoverColumn(page, 10);
-    auto* search = new QLineEdit;
-    search->setPlaceholderText(QStringLiteral("Buscar em todas as tarefas abertas"));
-    search->setClearButtonEnabled(true);
+    auto* search = searchField(QStringLiteral("Buscar em todas as tarefas abertas"));
     connect(search, &QLineEdit::textEdited, m_model, &TimelineCreationPopoverModel::setQuery);
     layout->addWidget(search);
     auto* list = new QListWidget;
+    list->setAccessibleName(QStringLiteral("Tarefas abertas"));
     list->setMinimumHeight(120);
     list->setMaximumHeight(260);
     auto* empty = new QLabel;
@@ -431,12 +440,11 @@ QWidget* TimelineCreationPopover::routineExistingPage()
 {
     auto* page = new QWidget;
     auto* layout = popoverColumn(page, 10);
-    auto* search = new QLineEdit;
-    search->setPlaceholderText(QStringLiteral("Buscar rotinas"));
-    search->setClearButtonEnabled(true);
+    auto* search = searchField(QStringLiteral("Buscar rotinas"));
     connect(search, &QLineEdit::textEdited, m_model, &TimelineCreationPopoverModel::setQuery);
     layout->addWidget(search);
     auto* list = new QListWidget;
+    list->setAccessibleName(QStringLiteral("Rotinas"));
     list->setMinimumHeight(110);
     list->setMaximumHeight(220);
     auto* empty = new QLabel(QStringLiteral("Nenhuma rotina encontrada"));
