@@ -190,7 +190,7 @@ struct BenchNotifications {
     {
         center.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
     }
-    Platform::RecordingNotificationCenter center;
+    Platform::RecordingNotificationCenter center{Platform::Clock::system()};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     RuleNotificationScheduler scheduler{center, *defaults};
 };

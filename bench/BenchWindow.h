@@ -181,7 +181,7 @@ struct WindowBench {
     AppRuntimeServices runtimeServices;
     Platform::InMemoryKeychain keychain;
     ConnectedServices services{{*defaults, container->mainContext().clock(), &keychain}};
-    Platform::RecordingNotificationCenter notifications;
+    Platform::RecordingNotificationCenter notifications{container->mainContext().clock()};
     Platform::UnavailableLanguageModel languageModel;
     const ProcessFlags flags = isolated();
     std::unique_ptr<MainWindow> window;

@@ -8,8 +8,8 @@ namespace Assistant::InboxVelmo {
 QFuture<std::optional<VelmoInboxDigest>> generate(const QStringList& newsletterLines,
                                                   const QStringList& briefingLines,
                                                   VelmoSkillContext context,
-                                                  Platform::CancellationToken caller,
-                                                  const Platform::Clock& clock)
+                                                  const Platform::Clock& clock,
+                                                  Platform::CancellationToken caller)
 {
     VelmoSkillOperation<VelmoInboxDigest> operation = [&model = context.model, newsletterLines,
                                                        briefingLines,

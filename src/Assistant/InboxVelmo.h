@@ -20,7 +20,7 @@ namespace Assistant::InboxVelmo {
 // timed out or was cancelled. `clock` stamps the digest.
 QFuture<std::optional<VelmoInboxDigest>>
 generate(const QStringList& newsletterLines, const QStringList& briefingLines,
-         VelmoSkillContext context, Platform::CancellationToken caller = {},
-         const Platform::Clock& clock = Platform::Clock::system());
+         VelmoSkillContext context, const Platform::Clock& clock,
+         Platform::CancellationToken caller = {});
 
 } // namespace Assistant::InboxVelmo

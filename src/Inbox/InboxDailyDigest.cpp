@@ -118,7 +118,7 @@ void InboxDailyDigest::lookUp(const std::shared_ptr<Run>& run,
     }
     set(std::nullopt, true);
     Assistant::InboxVelmo::generate(run->lines.newsletters, run->lines.briefing,
-                                    *m_services.assistant, run->token, m_services.clock)
+                                    *m_services.assistant, m_services.clock, run->token)
         .then(this, [this, run](const std::optional<VelmoInboxDigest>& result) {
             InboxConnectedAccounts::read(m_services.access, this)
                 .then(this, [this, run, result](const InboxConnectedAccounts& accountsNow) {

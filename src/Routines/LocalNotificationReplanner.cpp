@@ -36,7 +36,7 @@ LocalNotificationReplanner::restoreRituals()
                     rituals.ok() ? NotificationSchedulingError::cancelled() : rituals.error()));
             const RitualNotificationStatus status = rituals.value();
             return LocalRoutineNotificationScheduler::synchronizeIfAllowed(
-                       context, RoutineStore::all(*context.defaults), context.clock->now())
+                       context, RoutineStore::all(*context.defaults), context.clock.get().now())
                 .then([status](SchedulingResult<void> routines) -> Outcome {
                     if (!routines.ok())
                         return Platform::failure(routines.error());
@@ -54,14 +54,14 @@ LocalNotificationReplanner::replanRoutines(const QList<Routine>& routines)
         return QtFuture::makeReadyFuture(SchedulingResult<void>());
     }
     return LocalRoutineNotificationScheduler::synchronizeIfAllowed(m_context, routines,
-                                                                   m_context.clock->now());
+                                                                   m_context.clock.get().now());
 }
 
 QFuture<SchedulingResult<TaskNotificationStatus>>
 LocalNotificationReplanner::replanTaskReminders(const QList<IssueTask*>& tasks)
 {
     return LocalTaskNotificationScheduler::synchronizeIfAllowed(m_context, tasks,
-                                                                m_context.clock->now());
+                                                                m_context.clock.get().now());
 }
 
 void LocalNotificationReplanner::replanAfterSettingsReset(const QList<IssueTask*>& tasks)
@@ -80,7 +80,7 @@ void LocalNotificationReplanner::switchOff()
     QSet<QString> moments;
     for (const QString& identifier : LocalRitualNotificationScheduler::ritualIdentifiers())
         moments.insert(identifier);
-    const QDateTime now = m_context.clock->now();
+    const QDateTime now = m_context.clock.get().now();
     RoutineResponseStore::update(*m_context.defaults, [&](RoutineResponseArchive& archive) {
         archive.discardFuturePending(moments, now);
     });

@@ -101,7 +101,7 @@ SchedulingResult<void> scheduleDailyRituals(const NotificationSchedulingContext&
     if (guard.isInterrupted())
         return Platform::failure(NotificationSchedulingError::cancelled());
     context.center->removePendingRequests(ritualIdentifiers());
-    const QDateTime now = context.clock->now();
+    const QDateTime now = context.clock.get().now();
     RoutineResponseStore::update(*context.defaults, [&](RoutineResponseArchive& archive) {
         archive.finalizeUnanswered(now, context.calendar);
         archive.discardFuturePending(momentIdentifiers(), now);
@@ -146,7 +146,7 @@ scheduleAndReport(const NotificationSchedulingContext& context, const Schedule& 
 SchedulingResult<void> addTestRitual(const NotificationSchedulingContext& context,
                                      const ResetGuard& guard)
 {
-    const QDateTime fireAt = context.clock->now().addSecs(5);
+    const QDateTime fireAt = context.clock.get().now().addSecs(5);
     const QString occurrenceID =
         QStringLiteral("ovvelmo.ritual.test.") + QString::number(fireAt.toMSecsSinceEpoch() / 1000);
     const QString category = rawValue(VelmoNotificationCategory::routine);

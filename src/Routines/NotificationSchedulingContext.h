@@ -12,10 +12,13 @@
 
 #include <QPointer>
 
+#include <functional>
+
 struct NotificationSchedulingContext {
     QPointer<Platform::UserNotificationCenter> center;
     QPointer<Platform::UserDefaults> defaults;
-    const Platform::Clock* clock = &Platform::Clock::system();
+    // A reference, so no context is made without the caller's clock.
+    std::reference_wrapper<const Platform::Clock> clock;
     TaskCalendar calendar = TaskCalendar::current();
     Platform::CancellationToken cancellation;
 
@@ -24,6 +27,6 @@ struct NotificationSchedulingContext {
     standard(Platform::UserNotificationCenter& center, const Platform::Clock& clock,
              Platform::UserDefaults& defaults = Platform::UserDefaults::standard())
     {
-        return {&center, &defaults, &clock, TaskCalendar::current(), {}};
+        return {&center, &defaults, clock, TaskCalendar::current(), {}};
     }
 };

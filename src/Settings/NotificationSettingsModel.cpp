@@ -99,7 +99,7 @@ void NotificationSettingsModel::refreshRitualStatus()
 
 void NotificationSettingsModel::refreshTaskStatus()
 {
-    TaskScheduler::status(context(), m_page.host().tasks(), context().clock->now())
+    TaskScheduler::status(context(), m_page.host().tasks(), context().clock.get().now())
         .then(this, [this](const TaskNotificationStatus& status) {
             m_taskStatus = status;
             m_page.refresh();
@@ -146,7 +146,7 @@ void NotificationSettingsModel::enableRituals()
             m_ritualStatus = rituals.value();
             m_page.refresh();
             LocalRoutineNotificationScheduler::synchronizeIfAllowed(
-                context, RoutineStore::all(*context.defaults), context.clock->now())
+                context, RoutineStore::all(*context.defaults), context.clock.get().now())
                 .then(this, [this](const SchedulingResult<void>& routines) {
                     if (!routines.ok()) {
                         finishRitualFailure(routines.error());
@@ -278,7 +278,7 @@ void NotificationSettingsModel::setRemindersEnabled(bool enabled)
 QFuture<QString> NotificationSettingsModel::synchronizeText()
 {
     return TaskScheduler::requestAuthorizationAndSynchronize(context(), m_page.host().tasks(),
-                                                             context().clock->now())
+                                                             context().clock.get().now())
         .then([](const SchedulingResult<TaskNotificationStatus>& synchronized) {
             return synchronizationText(synchronized);
         });

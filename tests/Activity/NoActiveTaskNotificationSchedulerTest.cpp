@@ -45,7 +45,8 @@ protected:
     }
     qsizetype sent() const { return center.addedRequests().size(); }
 
-    Platform::RecordingNotificationCenter center;
+    Platform::ManualClock clock{schedulerStart};
+    Platform::RecordingNotificationCenter center{clock};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
 };
 
@@ -84,7 +85,7 @@ TEST_F(NoActiveTaskNotificationSchedulerTest, OnlyAllowedStatusesSend)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.status));
-        Platform::RecordingNotificationCenter fresh;
+        Platform::RecordingNotificationCenter fresh(clock);
         fresh.setAuthorizationStatus(c.status);
         ::NoActiveTaskNotificationScheduler::deduplicator() = {};
         ::NoActiveTaskNotificationScheduler::schedule(Trigger::launch, {}, fresh, *defaults, false,
@@ -174,13 +175,12 @@ TEST_F(NoActiveTaskNotificationSchedulerTest, NothingHappensWhenATaskOfTodayIsIn
 // Prints how many reminders an allowed centre received from the process's own flags.
 int remindUnderTheProcessFlags(const QStringList&)
 {
-    Platform::RecordingNotificationCenter center;
+    const Platform::ManualClock clock(schedulerStart);
+    Platform::RecordingNotificationCenter center(clock);
     center.setAuthorizationStatus(NotificationAuthorizationStatus::Authorized);
     const auto defaults = Platform::UserDefaults::makeInMemory();
-    defaults->setDate(NoActiveTaskNotificationPolicy::firstLaunchKey,
-                      Platform::Clock::system().now().addDays(-1));
-    ::NoActiveTaskNotificationScheduler::schedule(Trigger::launch, {}, center,
-                                                  Platform::Clock::system(), *defaults);
+    defaults->setDate(NoActiveTaskNotificationPolicy::firstLaunchKey, clock.now().addDays(-1));
+    ::NoActiveTaskNotificationScheduler::schedule(Trigger::launch, {}, center, clock, *defaults);
     std::printf("%d", int(center.addedRequests().size()));
     return 0;
 }

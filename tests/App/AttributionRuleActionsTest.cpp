@@ -21,6 +21,8 @@ namespace {
 
 // The notices the rules leave, posted to a recording centre.
 struct RuleNotices {
+    explicit RuleNotices(const Platform::Clock& clock) : center(clock) {}
+
     Platform::RecordingNotificationCenter center;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     RuleNotificationScheduler scheduler{center, *defaults};
@@ -32,7 +34,7 @@ TEST(AttributionRuleActionsTest, ARuleOpensAloneAndOnlyItsOwnDeletionClearsIt)
 {
     TestSupport::TestStore store;
     MainWindowState state{store.context(), nullptr};
-    RuleNotices notices;
+    RuleNotices notices{store.context().clock()};
     AttributionRuleActions actions{state, notices.scheduler};
     auto* shown = store.insert<AttributionRule>();
     auto* other = store.insert<AttributionRule>();
@@ -64,7 +66,7 @@ TEST(AttributionRuleActionsTest, ApplyingTheRulesAssignsSegmentsAndLeavesANotice
 {
     TestSupport::TestStore store;
     MainWindowState state{store.context(), nullptr};
-    RuleNotices notices;
+    RuleNotices notices{store.context().clock()};
     AttributionRuleActions actions{state, notices.scheduler};
     auto* task = store.insert<IssueTask>(IssueTask::Fields{.title = QStringLiteral("Ligar")});
     auto* rule =
@@ -90,7 +92,7 @@ TEST(AttributionRuleActionsTest, TheFormAndASuggestionMakeARuleOnceAndNothingDur
 {
     TestSupport::TestStore store;
     MainWindowState state{store.context(), nullptr};
-    RuleNotices notices;
+    RuleNotices notices{store.context().clock()};
     AttributionRuleActions actions{state, notices.scheduler};
     auto* project = store.insert<Project>(Project::Fields{.name = QStringLiteral("Site")});
     ASSERT_TRUE(store.context().save().ok());
@@ -135,7 +137,7 @@ TEST(AttributionRuleActionsTest, ASuggestionForATaskIsAcceptedOnceWhenTheRuleSto
 {
     TestSupport::TestStore store;
     MainWindowState state{store.context(), nullptr};
-    RuleNotices notices;
+    RuleNotices notices{store.context().clock()};
     AttributionRuleActions actions{state, notices.scheduler};
     auto* project = store.insert<Project>(Project::Fields{.name = QStringLiteral("Site")});
     auto* task = store.insert<IssueTask>(

@@ -86,7 +86,7 @@ protected:
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 2, 12, 0)};
     TestSupport::ScriptedKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
-    Platform::RecordingNotificationCenter notifications;
+    Platform::RecordingNotificationCenter notifications{store.context().clock()};
     TestSupport::TempFolder applicationFolder;
     // What the deletion asked of the areas, in order.
     QStringList calls;

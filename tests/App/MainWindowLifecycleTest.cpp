@@ -119,7 +119,7 @@ protected:
     int hotkeyStops = 0;
     int pulses = 0;
     std::unique_ptr<AppRuntimeServices> runtimeServices;
-    Platform::RecordingNotificationCenter notifications;
+    Platform::RecordingNotificationCenter notifications{store.context().clock()};
     Platform::UnavailableLanguageModel languageModel;
     QStringList steps;
     std::unique_ptr<QPromise<void>> rituals;

@@ -88,6 +88,8 @@ private:
 // have read by then.
 class ScheduleUseCountingCenter final : public Platform::RecordingNotificationCenter {
 public:
+    using RecordingNotificationCenter::RecordingNotificationCenter;
+
     Platform::Result<void, Platform::NotificationError>
     add(const Platform::NotificationRequest& request) override
     {
@@ -287,7 +289,7 @@ TEST_F(MainWindowTest, TheNotificationScheduleWaitsForTheAnnouncedFirstFrame)
         auto* settings = store.context().insert(std::make_unique<AppSettings>());
         settings->setRitualNotificationsEnabled(rituals);
         ASSERT_TRUE(store.context().save());
-        ScheduleUseCountingCenter center;
+        ScheduleUseCountingCenter center(fixedClock);
         center.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
         flags = ProcessFlags{};
         const MainWindowServices windowServices{

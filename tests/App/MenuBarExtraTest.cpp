@@ -33,7 +33,7 @@ protected:
     TestSupport::TestStore store;
     AppNavigator navigator{Platform::UserDefaults::standard(), [] {}};
     AppRuntimeServices runtimeServices;
-    Platform::RecordingNotificationCenter notifications;
+    Platform::RecordingNotificationCenter notifications{clock};
 };
 
 } // namespace

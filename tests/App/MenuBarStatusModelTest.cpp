@@ -88,7 +88,7 @@ protected:
 
     TestSupport::TestStore store;
     AppNavigator navigator{defaults(), [] {}};
-    Platform::RecordingNotificationCenter center;
+    Platform::RecordingNotificationCenter center{store.context().clock()};
     PulseRecordingTracker* m_tracker = nullptr;
     std::unique_ptr<AppRuntimeServices> m_services;
     std::unique_ptr<MenuBarStatusModel> m_model;

@@ -38,7 +38,7 @@ protected:
     TestSupport::TestStore store;
     AppNavigator navigator{Platform::UserDefaults::standard(), [] {}};
     AppRuntimeServices services;
-    Platform::RecordingNotificationCenter center;
+    Platform::RecordingNotificationCenter center{store.context().clock()};
 };
 
 TEST_F(MenuBarStatusViewTest, StartMenuListsTodaysTitlesAsStoredAndStartsTheChosenOne)

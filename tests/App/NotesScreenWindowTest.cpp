@@ -88,7 +88,7 @@ protected:
     AppNavigator navigator;
     FakeMeetingSubmission meeting;
     std::unique_ptr<AppRuntimeServices> runtimeServices;
-    Platform::RecordingNotificationCenter notifications;
+    Platform::RecordingNotificationCenter notifications{store.context().clock()};
     Platform::UnavailableLanguageModel languageModel;
     ProcessFlags windowFlags;
     const ProcessFlags notesFlags{};

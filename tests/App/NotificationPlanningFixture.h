@@ -40,6 +40,6 @@ protected:
     TestSupport::TestRecords records{store, QDateTime::currentDateTimeUtc().addDays(-1)};
     AppSettings* settings = nullptr;
     MainWindowState state{store.context(), nullptr};
-    Platform::RecordingNotificationCenter center;
+    Platform::RecordingNotificationCenter center{store.context().clock()};
     WindowNotificationPlanning planning{state, center, false};
 };

@@ -48,7 +48,7 @@ int showSampleWorkspace(const QStringList&)
     AppNavigator navigator(*defaults, [] {});
     FakeMeetingSubmission meeting;
     AppRuntimeServices services;
-    Platform::RecordingNotificationCenter notifications;
+    Platform::RecordingNotificationCenter notifications{store.context().clock()};
     Platform::UnavailableLanguageModel languageModel;
     ProcessFlags flags;
     flags.isRunningForTests = true;

@@ -30,7 +30,7 @@ QList<GlobalSearchSubpage> registeredSubpages()
     AppRuntimeServices::Parts parts;
     parts.quickCaptureHotkey = std::make_unique<NoCaptureHotkey>();
     AppRuntimeServices runtime(std::move(parts));
-    Platform::RecordingNotificationCenter notifications;
+    Platform::RecordingNotificationCenter notifications{store.context().clock()};
     Platform::UnavailableLanguageModel languageModel;
     ProcessFlags flags;
     flags.isRunningForTests = true;

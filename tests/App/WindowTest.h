@@ -75,7 +75,7 @@ protected:
     AppNavigator navigator;
     FakeMeetingSubmission meeting;
     std::unique_ptr<AppRuntimeServices> runtimeServices;
-    Platform::RecordingNotificationCenter notifications;
+    Platform::RecordingNotificationCenter notifications{fixedClock};
     Platform::UnavailableLanguageModel languageModel;
     ProcessFlags flags;
     // The window of a test that keeps one for all its cases.

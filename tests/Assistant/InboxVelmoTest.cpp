@@ -27,13 +27,13 @@ const QStringList briefing = {QStringLiteral("Ana: reuniao amanha"),
 QFuture<std::optional<VelmoInboxDigest>> generateDigest(VelmoSkillContext context,
                                                         CancellationToken caller)
 {
-    return InboxVelmo::generate(newsletters, briefing, context, std::move(caller), testClock);
+    return InboxVelmo::generate(newsletters, briefing, context, testClock, std::move(caller));
 }
 
 std::optional<VelmoInboxDigest> digestOf(SkillHarness& harness, const QStringList& newsLines,
                                          const QStringList& dayLines)
 {
-    const auto result = InboxVelmo::generate(newsLines, dayLines, harness.context(), {}, testClock);
+    const auto result = InboxVelmo::generate(newsLines, dayLines, harness.context(), testClock);
     EXPECT_TRUE(TestSupport::waitUntilFinished(result));
     return result.result();
 }
@@ -82,7 +82,7 @@ TEST(InboxVelmo, RunOutcomes)
 TEST(InboxVelmo, BothSummariesAreAskedSideBySide)
 {
     SkillHarness harness;
-    const auto result = InboxVelmo::generate({}, briefing, harness.context(), {}, testClock);
+    const auto result = InboxVelmo::generate({}, briefing, harness.context(), testClock);
     ASSERT_TRUE(TestSupport::waitFor([&] { return harness.model.waitingCount() == 2; },
                                      TestSupport::patienceMs))
         << "neither waits for the other's answer";

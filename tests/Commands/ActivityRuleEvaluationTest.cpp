@@ -287,7 +287,7 @@ TEST(RuleTriggerEvaluation, TextsWindowsAndDurationsMatchAsTheyShould)
 
 TEST_F(RuleEvaluationTest, ANotificationThatMayNotBePostedIsAuditedAsFailed)
 {
-    Platform::RecordingNotificationCenter deniedCenter;
+    Platform::RecordingNotificationCenter deniedCenter(bench.clock);
     deniedCenter.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Denied);
     RuleNotificationScheduler denied(deniedCenter, *bench.defaults);
     AttributionRule* rule = bench.rule(QStringLiteral("avisar"), {},

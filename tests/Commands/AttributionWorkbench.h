@@ -114,7 +114,8 @@ public:
 
     TestStore store;
     TestRecords records{store, workbenchStart};
-    Platform::RecordingNotificationCenter center;
+    Platform::ManualClock clock{workbenchStart};
+    Platform::RecordingNotificationCenter center{clock};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     std::unique_ptr<RuleNotificationScheduler> notifications;
 };

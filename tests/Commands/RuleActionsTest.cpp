@@ -271,7 +271,7 @@ TEST_F(RuleActionsTest, NotifyPostsUnderTheRuleActionAndSegmentIdentifier)
 
 TEST_F(RuleActionsTest, NotifyWithoutPermissionIsAuditedAsAFailure)
 {
-    Platform::RecordingNotificationCenter deniedCenter;
+    Platform::RecordingNotificationCenter deniedCenter(bench.clock);
     deniedCenter.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Denied);
     RuleNotificationScheduler denied(deniedCenter, *bench.defaults);
     AttributionRule* rule = ruleWith({AttributionWorkbench::actionOf(RuleActionKind::notify)});

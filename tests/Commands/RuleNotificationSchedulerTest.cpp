@@ -87,8 +87,9 @@ TEST(RuleNotificationFire, TheSameIdentifierReplacesTheEarlierRequest)
 TEST(RuleNotificationFire, RefusesWhenTheCentreMayNotPostOrRefusesTheRequest)
 {
     using Status = NotificationAuthorizationStatus;
+    const Platform::ManualClock clock(TestSupport::AttributionWorkbench::workbenchStart);
     for (const Status status : {Status::NotDetermined, Status::Denied}) {
-        Platform::RecordingNotificationCenter center;
+        Platform::RecordingNotificationCenter center(clock);
         center.setAuthorizationStatus(status);
         const auto defaults = Platform::UserDefaults::makeInMemory();
         RuleNotificationScheduler scheduler(center, *defaults);

@@ -9,9 +9,15 @@
 using namespace Platform;
 using namespace TestSupport;
 
+namespace {
+
+const ManualClock centreClock(QDateTime(QDate(2026, 3, 10), QTime(10, 0), QTimeZone::utc()));
+
+} // namespace
+
 TEST(RecordingNotificationCenterTest, KeepsPendingRequestsAndRecordsEveryCall)
 {
-    RecordingNotificationCenter center;
+    RecordingNotificationCenter center(centreClock);
     const auto later = NotificationTrigger::timeInterval(600, false);
     ASSERT_TRUE(center.add(taskRequest("a", later, "Primeira")).ok());
     ASSERT_TRUE(center.add(taskRequest("a", later, "Segunda")).ok());
@@ -54,7 +60,7 @@ TEST(RecordingNotificationCenterTest, PermissionIsDecidedByTheFirstRequest)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RecordingNotificationCenter center;
+        RecordingNotificationCenter center(centreClock);
         EXPECT_EQ(center.authorizationStatus().result(),
                   NotificationAuthorizationStatus::NotDetermined);
         if (c.preset)

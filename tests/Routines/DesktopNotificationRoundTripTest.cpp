@@ -69,7 +69,7 @@ protected:
 
     NotificationSchedulingContext context()
     {
-        return {&center, defaults.get(), &clock, TaskCalendar::current(), {}};
+        return {&center, defaults.get(), clock, TaskCalendar::current(), {}};
     }
 
     // The notification the server was last asked to show with that title.

@@ -25,7 +25,7 @@ protected:
 
     NotificationSchedulingContext context()
     {
-        return {&center, defaults.get(), &clock, saoPauloCalendar, {}};
+        return {&center, defaults.get(), clock, saoPauloCalendar, {}};
     }
 
     template <class T> static T await(QFuture<T> future)
@@ -56,9 +56,9 @@ protected:
         RoutineResponseStore::save(archive, *defaults);
     }
 
-    Platform::RecordingNotificationCenter center;
-    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::ManualClock clock{inSaoPauloMarch2026(10, 8, 30)};
+    Platform::RecordingNotificationCenter center{clock};
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
 
 private:
     mutable QList<Platform::NotificationRequest> m_pending;

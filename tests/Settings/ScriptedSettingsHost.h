@@ -79,16 +79,16 @@ public:
 
     QStringList calls;
     std::optional<QString> jsonFailure;
-    Platform::RecordingNotificationCenter notificationCenter;
-    std::unique_ptr<Platform::UserDefaults> notificationDefaults =
-        Platform::UserDefaults::makeInMemory();
     Platform::ManualClock notificationClock{
         QDateTime(QDate(2026, 3, 3), QTime(8, 15), QTimeZone::utc())};
+    Platform::RecordingNotificationCenter notificationCenter{notificationClock};
+    std::unique_ptr<Platform::UserDefaults> notificationDefaults =
+        Platform::UserDefaults::makeInMemory();
     QList<IssueTask*> windowTasks;
     LocalNotificationReplanner replanner{
         {&notificationCenter,
          notificationDefaults.get(),
-         &notificationClock,
+         notificationClock,
          TaskCalendar::current(),
          {}},
         [this] { return m_settings && m_settings->ritualNotificationsEnabled(); }};

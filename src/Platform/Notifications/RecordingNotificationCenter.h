@@ -10,7 +10,7 @@ namespace Platform {
 
 class RecordingNotificationCenter : public UserNotificationCenter {
 public:
-    explicit RecordingNotificationCenter(const Clock& clock = Clock::system()) : m_clock(clock) {}
+    explicit RecordingNotificationCenter(const Clock& clock) : m_clock(clock) {}
 
     // Starts as NotDetermined; a request then decides Authorized, or Denied when
     // `setGrantsAuthorization(false)` came first. A decided status stays as it is.
