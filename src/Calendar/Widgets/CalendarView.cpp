@@ -171,13 +171,15 @@ void CalendarView::setSelectedTaskID(std::optional<QString> id)
 
 void CalendarView::refresh()
 {
+    const QString periodTitle = m_page.periodTitle();
+    const QString modeTitle = m_page.modeTitle();
     m_tabs->setSelection(int(m_page.displayMode()));
-    m_periodTitle->setText(m_page.periodTitle());
+    m_periodTitle->setText(periodTitle);
     const std::optional<QString> reason = m_page.refreshDisabledReason();
     m_refresh->setAvailability(!reason, std::nullopt, reason);
     m_banner->show(m_page.banner());
-    m_modeTitle->setText(m_page.modeTitle());
-    m_grid->setAccessibleName(m_page.modeTitle() + QStringLiteral(": ") + m_page.periodTitle());
+    m_modeTitle->setText(modeTitle);
+    m_grid->setAccessibleName(modeTitle + QStringLiteral(": ") + periodTitle);
     m_loadingLabel->setVisible(m_page.isLoading());
     refreshFilters();
     refreshContent();
