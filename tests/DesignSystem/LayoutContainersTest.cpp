@@ -4,6 +4,7 @@
 #include "DesignSystem/Layout/FlowLayout.h"
 #include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Layout/PageContainer.h"
+#include "DesignSystem/Layout/TabChain.h"
 #include "DesignSystem/Rules/AdaptiveGridColumns.h"
 #include "KeyboardOrder.h"
 
@@ -175,4 +176,27 @@ TEST(LayoutContainersTest, ControlsAddedToALayoutOnScreenShowAtOnce)
         EXPECT_EQ(KeyboardOrder::readingOrder(&window), shown);
         EXPECT_EQ(buttons.front()->isVisible(), !c.earlyReturn);
     }
+}
+
+// Controls made in one order and chained in another: Tab follows the chain, and Shift+Tab the
+// same chain back.
+TEST(LayoutContainersTest, TabFollowsTheChainedOrderNotTheOrderOfMaking)
+{
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    QList<QPushButton*> made;
+    for (const char* name : {"Lista", "Buscar", "Boletim"}) {
+        auto* button = new QPushButton(QString::fromUtf8(name));
+        button->setFocusPolicy(Qt::StrongFocus);
+        column->addWidget(button);
+        made << button;
+    }
+    chainTabOrder({made[2], made[1], made[0]});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    EXPECT_EQ(KeyboardOrder::tabRing(made[2]), (QStringList{"Boletim", "Buscar", "Lista"}));
+    EXPECT_EQ(KeyboardOrder::tabRing(made[0], Qt::ShiftModifier),
+              (QStringList{"Lista", "Buscar", "Boletim"}));
 }

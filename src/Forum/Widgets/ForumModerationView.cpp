@@ -6,6 +6,7 @@
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Layout/PageContainer.h"
+#include "DesignSystem/Layout/TabChain.h"
 #include "Forum/Widgets/ForumLoadingBlock.h"
 #include "Forum/Widgets/ForumModerationActionSheet.h"
 #include "Forum/Widgets/ForumModerationCaseCard.h"
@@ -162,16 +163,16 @@ void ForumModerationView::refreshQueue()
     for (ForumModerationCaseCard* card : m_cards)
         delete card;
     m_cards.clear();
-    QWidget* previous = m_filterBar;
+    // Tab goes down the cards in their order, then to the history below them.
+    QList<QWidget*> order{m_filterBar};
     for (const ForumModerationCase& shown : cases) {
         auto* card = new ForumModerationCaseCard(shown, [this, shown] { m_console.select(shown); });
         m_cards.push_back(card);
         m_listLayout->addWidget(card);
-        // Tab goes down the cards in their order, then to the history below them.
-        QWidget::setTabOrder(previous, card->reviewButton());
-        previous = card->reviewButton();
+        order << card->reviewButton();
     }
-    QWidget::setTabOrder(previous, m_historyToggle);
+    order << m_historyToggle;
+    DesignSystem::chainTabOrder(order);
 }
 
 void ForumModerationView::refreshHistory()

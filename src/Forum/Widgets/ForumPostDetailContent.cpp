@@ -6,6 +6,7 @@
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
+#include "DesignSystem/Layout/TabChain.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "Forum/ForumRichTextLinks.h"
@@ -271,15 +272,13 @@ void ForumPostDetailContent::makeRowsInView()
 // each row's controls, then the composer.
 void ForumPostDetailContent::chainFocus()
 {
-    QWidget* previous = m_useful;
+    QList<QWidget*> order{m_useful};
     for (ForumCommentRow* row : m_rows)
         for (QWidget* control : row->findChildren<QWidget*>())
-            if (control->focusPolicy() & Qt::TabFocus) {
-                QWidget::setTabOrder(previous, control);
-                previous = control;
-            }
-    QWidget::setTabOrder(previous, m_composer->field());
-    QWidget::setTabOrder(m_composer->field(), m_composer->sendButton());
+            if (control->focusPolicy() & Qt::TabFocus)
+                order << control;
+    order << m_composer->field() << m_composer->sendButton();
+    DesignSystem::chainTabOrder(order);
 }
 
 ForumCommentRow* ForumPostDetailContent::makeRow()

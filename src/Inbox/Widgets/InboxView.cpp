@@ -10,6 +10,7 @@
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "DesignSystem/Layout/FlowLayout.h"
 #include "DesignSystem/Layout/LaidOutChildren.h"
+#include "DesignSystem/Layout/TabChain.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "Inbox/InboxPageModel.h"
@@ -300,8 +301,7 @@ void InboxView::orderTabs()
         order << chip.button;
     order << m_board->card(InboxSummaryKind::newsletters)
           << m_board->card(InboxSummaryKind::actions) << m_list;
-    for (qsizetype index = 1; index < order.size(); ++index)
-        QWidget::setTabOrder(order.at(index - 1), order.at(index));
+    DesignSystem::chainTabOrder(order);
 }
 
 StyledButton* InboxView::makeChip(const InboxPageModel::Chip& chip, bool isUnread)

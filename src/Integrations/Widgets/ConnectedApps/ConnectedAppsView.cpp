@@ -6,6 +6,7 @@
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Layout/PageContainer.h"
+#include "DesignSystem/Layout/TabChain.h"
 #include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
 #include "Integrations/ConnectedApps/MessagingConnectionList.h"
@@ -202,8 +203,7 @@ void ConnectedAppsView::orderTabs()
             for (const ConnectedAppCardView* card : grid->cardViews())
                 order << card->focusOrder();
     }
-    for (qsizetype index = 1; index < order.size(); ++index)
-        QWidget::setTabOrder(order.at(index - 1), order.at(index));
+    DesignSystem::chainTabOrder(order);
 }
 
 void ConnectedAppsView::refresh()

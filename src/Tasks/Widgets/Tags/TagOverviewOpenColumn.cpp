@@ -1,6 +1,7 @@
 #include "Tasks/Widgets/Tags/TagOverviewOpenColumn.h"
 
 #include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Layout/TabChain.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/Tags/TagOverviewPageModel.h"
 #include "Tasks/Widgets/List/TaskRowDelegate.h"
@@ -107,12 +108,10 @@ void TagOverviewOpenColumn::makeButtonsInView()
     if (!made)
         return;
     // Tab goes through them in row order, whatever order they were made in.
-    QAbstractButton* previous = nullptr;
-    for (QAbstractButton* button : std::as_const(m_buttons)) {
-        if (previous)
-            QWidget::setTabOrder(previous, button);
-        previous = button;
-    }
+    QList<QWidget*> order;
+    for (QAbstractButton* button : std::as_const(m_buttons))
+        order << button;
+    DesignSystem::chainTabOrder(order);
 }
 
 #include "moc_TagOverviewOpenColumn.cpp"
