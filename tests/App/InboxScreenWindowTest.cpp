@@ -5,6 +5,7 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/ReadingTextView.h"
 #include "Inbox/InboxDetailKinds.h"
 #include "Inbox/InboxPageModel.h"
 #include "Inbox/Widgets/EmailDetailView.h"
@@ -202,7 +203,7 @@ TEST_F(InboxScreenWindowTest, BoletimShowsEveryLoadedMessageWhateverTheFilters)
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     EXPECT_EQ(sheet->parentWidget(), provider.view());
-    EXPECT_EQ(sheet->text()->text(),
+    EXPECT_EQ(sheet->text()->toPlainText(),
               QStringLiteral("Boletim da Inbox\n\nTotal: 2 e-mails\n- Pessoal: 2"));
     for (auto* button : sheet->findChildren<DesignSystem::AppActionButton*>())
         if (button->text() == QStringLiteral("Fechar"))

@@ -628,7 +628,6 @@ TEST_F(InboxScreenViewTest, TabFollowsTheDrawingOrderOfThePageTheDetailAndTheTas
                                  "Agente de ações, 2 novas hoje, 2 não lidas",
                                  "E-mails",
                                  "Corpo do e-mail",
-                                 "Conteúdo",
                                  "Resposta",
                                  "Abrir no Gmail",
                                  "Cancelar assinatura",

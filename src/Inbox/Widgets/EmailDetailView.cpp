@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/Divider.h"
+#include "DesignSystem/Controls/ReadingTextView.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
@@ -20,7 +21,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace DesignSystem;
@@ -112,19 +112,10 @@ EmailDetailView::EmailDetailView(EmailDetailModel& model, std::function<void()> 
 
     auto* contentBox = new QGroupBox(QStringLiteral("Conteúdo"), this);
     auto* contentLayout = new QVBoxLayout(contentBox);
-    auto* scroll = new QScrollArea(contentBox);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMinimumHeight(160);
-    // Its own Tab stop, where the arrow keys scroll a long body.
-    scroll->setAccessibleName(QStringLiteral("Corpo do e-mail"));
-    m_content = textLabel({}, TextStyle::callout, scroll);
-    m_content->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_content->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_content->setFocusPolicy(Qt::StrongFocus);
-    m_content->setAccessibleName(QStringLiteral("Conteúdo"));
-    scroll->setWidget(m_content);
-    contentLayout->addWidget(scroll);
+    m_content = new ReadingTextView(QStringLiteral("Corpo do e-mail"), textFont(TextStyle::callout),
+                                    contentBox);
+    m_content->setMinimumHeight(160);
+    contentLayout->addWidget(m_content);
     layout->addWidget(contentBox, 1);
     m_bodyMessage = captionLabel(this);
     layout->addWidget(m_bodyMessage);
@@ -200,9 +191,8 @@ EmailDetailView::EmailDetailView(EmailDetailModel& model, std::function<void()> 
 void EmailDetailView::refresh()
 {
     const QString content = m_model.content();
-    m_content->setText(content);
-    m_content->setForegroundRole(content.isEmpty() ? QPalette::PlaceholderText
-                                                   : QPalette::WindowText);
+    if (m_content->toPlainText() != content)
+        m_content->setPlainText(content);
     m_bodyMessage->setText(m_model.bodyMessage().value_or(QString()));
     m_bodyMessage->setVisible(m_model.bodyMessage().has_value());
     if (m_reply && m_reply->toPlainText() != m_model.replyText())

@@ -12,6 +12,7 @@ class QMessageBox;
 class QPlainTextEdit;
 namespace DesignSystem {
 class AppActionButton;
+class ReadingTextView;
 class ToastMessage;
 } // namespace DesignSystem
 
@@ -27,7 +28,7 @@ private:
     void confirmUnsubscribe();
 
     EmailDetailModel& m_model;
-    QLabel* m_content;
+    DesignSystem::ReadingTextView* m_content;
     QLabel* m_bodyMessage;
     QPlainTextEdit* m_reply = nullptr;
     QLabel* m_replyMessage = nullptr;

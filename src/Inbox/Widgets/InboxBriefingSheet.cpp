@@ -1,6 +1,7 @@
 #include "Inbox/Widgets/InboxBriefingSheet.h"
 
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/ReadingTextView.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
@@ -8,7 +9,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace DesignSystem;
@@ -43,20 +43,10 @@ InboxBriefingSheet::InboxBriefingSheet(InboxBriefing briefing, QWidget* parent) 
     note->setWordWrap(true);
     layout->addWidget(note);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMinimumHeight(360);
-    // Its own Tab stop, where the arrow keys scroll a long bulletin.
-    scroll->setAccessibleName(QStringLiteral("Texto do boletim"));
-    m_text = new QLabel(briefing.briefingText(), scroll);
-    m_text->setTextFormat(Qt::PlainText);
-    m_text->setFont(monospacedFont(textStyleSize(TextStyle::body), QFont::Normal));
-    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_text->setWordWrap(true);
-    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_text->setFocusPolicy(Qt::StrongFocus);
-    m_text->setAccessibleName(title);
-    scroll->setWidget(m_text);
-    layout->addWidget(scroll, 1);
+    m_text =
+        new ReadingTextView(QStringLiteral("Texto do boletim"),
+                            monospacedFont(textStyleSize(TextStyle::body), QFont::Normal), this);
+    m_text->setPlainText(briefing.briefingText());
+    m_text->setMinimumHeight(360);
+    layout->addWidget(m_text, 1);
 }

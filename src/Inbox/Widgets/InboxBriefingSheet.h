@@ -6,14 +6,16 @@
 
 #include <QDialog>
 
-class QLabel;
+namespace DesignSystem {
+class ReadingTextView;
+} // namespace DesignSystem
 
 class InboxBriefingSheet final : public QDialog {
 public:
     explicit InboxBriefingSheet(InboxBriefing briefing, QWidget* parent = nullptr);
 
-    QLabel* text() const { return m_text; }
+    DesignSystem::ReadingTextView* text() const { return m_text; }
 
 private:
-    QLabel* m_text;
+    DesignSystem::ReadingTextView* m_text;
 };
