@@ -70,6 +70,8 @@ ForumModerationActionSheet::ForumModerationActionSheet(ForumPresentationModel& m
 
     QScrollArea* scroll = clearScrollArea(page, ScrollDirections::vertical);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The form's fields and buttons take Tab themselves and the area scrolls to them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);

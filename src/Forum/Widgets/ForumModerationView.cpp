@@ -15,6 +15,7 @@
 #include "Forum/Widgets/ForumTextLabel.h"
 
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QToolButton>
 
 using namespace DesignSystem;
@@ -95,6 +96,8 @@ ForumModerationView::ForumModerationView(ForumPresentationModel& model,
     column->addStretch();
 
     auto* page = new PageContainer(true, content);
+    // The filters, the cases and the history take Tab themselves and the page scrolls to them.
+    page->scrollArea()->setFocusPolicy(Qt::NoFocus);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(page);

@@ -140,7 +140,14 @@ ForumView::ForumView(ForumFeedScreen& screen, QWidget* parent)
     refresh();
 }
 
-ForumView::~ForumView() = default;
+ForumView::~ForumView()
+{
+    // An open sheet goes with the view's children, after its filter bar and cards: the model's
+    // change its going announces (the moderation console empties the model's moderation) must
+    // not refresh what is no longer there.
+    disconnect(&m_screen.model(), nullptr, this, nullptr);
+    disconnect(&m_screen, nullptr, this, nullptr);
+}
 
 void ForumView::showEvent(QShowEvent* event)
 {

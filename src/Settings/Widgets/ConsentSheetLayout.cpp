@@ -60,6 +60,8 @@ Parts build(QDialog& sheet, const Texts& texts, std::function<void()> accepted)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The disclosure takes Tab itself, with its name, and the area scrolls to it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     parts.layout->addWidget(scroll, 1);
 
     parts.tick = new QCheckBox(texts.checkbox);

@@ -82,6 +82,18 @@ Post& Forum::seedPost(const Member& author, const QString& category, const QStri
     return m_posts.emplace(post.id, post).first->second;
 }
 
+Comment& Forum::seedComment(const Member& author, const Post& post, const QString& body)
+{
+    Comment comment;
+    comment.id = QUuid::createUuid();
+    comment.postID = post.id;
+    comment.author = author.id;
+    comment.body = body;
+    comment.createdAt = comment.updatedAt = m_clock.now();
+    m_commentOrder.push_back(comment.id);
+    return m_comments.emplace(comment.id, comment).first->second;
+}
+
 Report& Forum::seedReport(const Member& reporter, const QString& targetKind, const QUuid& targetID,
                           const QString& reason, const QString& details)
 {

@@ -22,6 +22,8 @@ public:
     // A post straight into the store, as another member wrote it earlier.
     Post& seedPost(const Member& author, const QString& category, const QString& title,
                    const QString& body);
+    // A comment on `post` straight into the store, as `author` wrote it earlier.
+    Comment& seedComment(const Member& author, const Post& post, const QString& body);
     // A report straight into the queue, as `reporter` sent it earlier.
     Report& seedReport(const Member& reporter, const QString& targetKind, const QUuid& targetID,
                        const QString& reason, const QString& details);
