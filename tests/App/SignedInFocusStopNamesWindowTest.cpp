@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QTest>
 #include <functional>
@@ -101,6 +102,16 @@ protected:
             [this] { return button(QStringLiteral("Responder")) != nullptr; }));
         return window.get();
     }
+    // The owner's directory once the backend's first page of members is on screen.
+    QWidget* ownerDirectory()
+    {
+        destination(TaskFilter::Kind::ownerDirectory);
+        EXPECT_TRUE(TestSupport::waitFor([this] {
+            const auto* table = window->findChild<AdminUserDirectoryTableView*>();
+            return table && table->isVisible() && table->model()->rowCount() > 0;
+        }));
+        return window.get();
+    }
     // The moderation console once the backend's queue is on screen.
     QWidget* moderationConsole()
     {
@@ -118,6 +129,9 @@ protected:
 QList<SignedInFocusStopNamesWindowTest::Place> SignedInFocusStopNamesWindowTest::places()
 {
     using Test = SignedInFocusStopNamesWindowTest;
+    const auto owner = [](ContractBackend::Member& member) {
+        member.role = member.type = QStringLiteral("owner");
+    };
     QList<Place> all{
         {QStringLiteral("Fórum dos Pelmar"), [](Test& test) { return test.forumFeed(); }},
         {QStringLiteral("Fórum: Regras da comunidade"),
@@ -195,18 +209,40 @@ QList<SignedInFocusStopNamesWindowTest::Place> SignedInFocusStopNamesWindowTest:
              member.role = QStringLiteral("member");
              member.acceptedPolicy.reset();
          }},
-        {QStringLiteral("Administração"),
-         [](Test& test) {
-             test.destination(TaskFilter::Kind::ownerDirectory);
-             EXPECT_TRUE(TestSupport::waitFor([&test] {
-                 const auto* table = test.window->findChild<AdminUserDirectoryTableView*>();
-                 return table && table->isVisible() && table->model()->rowCount() > 0;
-             }));
-             return static_cast<QWidget*>(test.window.get());
+        {QStringLiteral("Administração"), [](Test& test) { return test.ownerDirectory(); }, true,
+         owner},
+        {QStringLiteral("Administração: Perfil"),
+         [](Test& test) -> QWidget* {
+             QWidget* directory = test.ownerDirectory();
+             auto* table = directory->findChild<AdminUserDirectoryTableView*>();
+             if (!table)
+                 return nullptr;
+             return shownBy([table] {
+                 QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                                   table->visualRect(table->model()->index(0, 0)).center());
+             });
          },
-         true,
-         [](ContractBackend::Member& member) {
-             member.role = member.type = QStringLiteral("owner");
+         true, owner},
+        {QStringLiteral("Conta com a sessão do dono"),
+         [](Test& test) {
+             test.ownerDirectory();
+             test.window->state().setAccountMenuPresented(true);
+             TestSupport::deliverPostedEvents();
+             return test.window->accountMenuPopover()->window();
+         },
+         true, owner},
+        {QStringLiteral("Fórum: Criar publicação de bug com as versões"),
+         [](Test& test) -> QWidget* {
+             test.forumFeed();
+             QWidget* composer = openedByPressing(test.button(QStringLiteral("Criar publicação")));
+             auto* category = composer ? composer->findChild<QComboBox*>() : nullptr;
+             if (!category)
+                 return nullptr;
+             category->setCurrentIndex(
+                 category->findText(QStringLiteral("Bug"), Qt::MatchStartsWith));
+             button(composer, QStringLiteral("Compartilhar versão do app e do sistema"))->click();
+             TestSupport::deliverPostedEvents();
+             return composer;
          }},
         {QStringLiteral("Rastreamento: compartilhamento de uso"),
          [](Test& test) {

@@ -140,6 +140,9 @@ AdminUserDirectoryDetailView::AdminUserDirectoryDetailView(
     body->addStretch();
     m_body = clearScrollArea(content, ScrollDirections::vertical);
     static_cast<QScrollArea*>(m_body)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The identity's values, the access buttons, the tabs and the records take Tab themselves
+    // and the area scrolls to them.
+    m_body->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(m_body, 1);
 
     m_message = forumText(QString(), TextStyle::callout, SystemColor::secondaryLabel());
