@@ -14,6 +14,7 @@
 
 #include "ScreenRenders.h"
 #include "TestWait.h"
+#include "UnnamedFocusStops.h"
 #include "WindowWait.h"
 #include <QAccessible>
 #include <QApplication>
@@ -187,6 +188,56 @@ TEST_F(NotesViewTest, RendersTheAccessStatesAndTheFolderSheet)
         EXPECT_TRUE(page->connected());
         world.defaults->remove(AppleNotesService::selectedFoldersKey);
         world.defaults->remove(MarkdownNotesProvider::foldersKey);
+    }
+}
+
+// The folder sheet and the two questions about a draft take the keyboard when they open, keep
+// Tab inside and name every place Tab stops at.
+TEST_F(NotesViewTest, TheFolderSheetAndTheDraftQuestionsTakeTheKeyboardAndNameTheirStops)
+{
+    world.chooser.answer = world.root;
+    NotesView& shown = show(ColorScheme::light, 1024);
+    page->requestAccess();
+    ASSERT_TRUE(TestSupport::waitFor(
+        [&] {
+            return shown.folderSheet() && !world.service->isLoading() &&
+                   world.service->folders().size() == 2;
+        },
+        TestSupport::patienceMs));
+    shown.folderSheet()->model().toggle(world.root, true);
+    settleView();
+    QStringList faults = TestSupport::keyboardFaultsOfOpened(shown.folderSheet());
+    EXPECT_TRUE(faults.isEmpty()) << "pastas: " << faults.join('\n').toStdString();
+    shown.folderSheet()->model().apply();
+    ASSERT_TRUE(TestSupport::waitFor([&] { return shown.folderSheet() == nullptr; },
+                                     TestSupport::patienceMs));
+
+    const QList<AppleNoteSnapshot> notes = world.service->notes();
+    const std::pair<const char*, std::function<void()>> questions[] = {
+        {"descartar rascunho", [&] { page->requestOpen(notes.at(1)); }},
+        {"usar a versão do Notas",
+         [&] {
+             writeNote(world.root, QStringLiteral("compras.md"),
+                       "# Compras da semana\nleite\nfrutas\n", 1'700'001'000);
+             finish(world.service->refresh());
+             page->requestUseRemote();
+         }},
+    };
+    for (const auto& [name, ask] : questions) {
+        SCOPED_TRACE(name);
+        page->requestOpen(notes.front());
+        settleView();
+        editor.setBody(QStringLiteral("leite\npão integral\ncafé\nmanteiga"));
+        QApplication::setActiveWindow(&shown);
+        ask();
+        settleView();
+        faults = TestSupport::keyboardFaultsOfOpened(shown.confirmation());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        if (shown.confirmation())
+            shown.confirmation()->reject();
+        settleView();
+        editor.closeDiscardingDraft(std::nullopt);
+        settleView();
     }
 }
 

@@ -68,6 +68,8 @@ NotesFolderSelectionSheet::NotesFolderSelectionSheet(AppleNotesService& service,
     m_tickedArea->setWidgetResizable(true);
     m_tickedArea->setFrameShape(QFrame::NoFrame);
     m_tickedArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // It holds labels only; its Tab stop scrolls a long list.
+    m_tickedArea->setAccessibleName(QStringLiteral("Pastas selecionadas"));
     layout->addWidget(m_tickedArea);
     layout->addWidget(m_empty);
     layout->addWidget(wrappedText(
