@@ -31,6 +31,7 @@
 #include "Settings/SettingsPageModel.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
 #include "TestStore.h"
+#include "UnnamedFocusStops.h"
 #include "WindowTest.h"
 
 #include <QAbstractButton>
@@ -261,6 +262,51 @@ TEST_F(RoutineScreensWindowTest, TheKeyboardOpensARoutineAndTheSheetsTakeAndGive
     QCoreApplication::processEvents();
     EXPECT_EQ(view->historySheet(), nullptr);
     EXPECT_FALSE(view->page().showingHistory());
+}
+
+// The editor beside the list, the question before a changed draft goes, the history with its
+// occurrences and the correction of one, either way: each takes the keyboard, keeps Tab inside
+// and names every place Tab stops at.
+TEST_F(RoutineScreensWindowTest, TheEditorTheHistoryAndTheCorrectionNameEveryTabStop)
+{
+    storeHistory();
+    RoutinesView* view = showRoutines();
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(view->rows().last(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_NE(view->sidebar(), nullptr);
+    const TestSupport::FocusWalk editor = TestSupport::walkFocusStops(window.get());
+    EXPECT_GT(editor.stops, 0);
+    EXPECT_TRUE(editor.unnamed.isEmpty()) << editor.unnamed.join('\n').toStdString();
+
+    view->sidebar()->nameField()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" 2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QStringList faults = TestSupport::keyboardFaultsOfOpened(view->confirmation());
+    EXPECT_TRUE(faults.isEmpty()) << "descartar: " << faults.join('\n').toStdString();
+    for (QAbstractButton* button : view->confirmation()->buttons())
+        if (button->text() == RoutinesPageModel::discardConfirmTitle)
+            button->click();
+    QCoreApplication::processEvents();
+
+    view->page().setShowingHistory(true);
+    RoutineHistorySheet* history = view->historySheet();
+    QCoreApplication::processEvents(); // the occurrences load on the turn after showing
+    faults = TestSupport::keyboardFaultsOfOpened(history);
+    EXPECT_TRUE(faults.isEmpty()) << "histórico: " << faults.join('\n').toStdString();
+    ASSERT_TRUE(history && !history->correctButtons().isEmpty());
+    QTest::mouseClick(history->correctButtons().first(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    RoutineCorrectionSheet* correction = history->correctionSheet();
+    ASSERT_NE(correction, nullptr);
+    for (int choice = 0; choice < correction->choicePicker()->count(); ++choice) {
+        SCOPED_TRACE(correction->choicePicker()->itemText(choice).toStdString());
+        correction->choicePicker()->setCurrentIndex(choice);
+        QCoreApplication::processEvents();
+        faults = TestSupport::keyboardFaultsOfOpened(correction);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    }
 }
 
 // A screen reader meets the editor's time pickers as combo boxes holding their hours and
