@@ -23,6 +23,7 @@
 
 #include "BibleWorkspaceWorld.h"
 #include "ScreenRenders.h"
+#include "UnnamedFocusStops.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -486,6 +487,42 @@ protected:
 
     std::unique_ptr<BibleStudyWorkspace> workspace;
 };
+
+// The grammar popover and each page of the occurrences (books, a book's chapters, a chapter's
+// verses with the question) take the keyboard, keep Tab inside and name every place Tab stops
+// at.
+TEST_F(BibleOccurrencePopoverViewTest, EveryPopoverAndPageNamesItsTabStops)
+{
+    const auto expectNamed = [&](const char* place) {
+        SCOPED_TRACE(place);
+        const QStringList faults = TestSupport::keyboardFaultsOfOpened(section().openPopover());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    };
+    section().grammarButton()->click();
+    settle();
+    expectNamed("gramática");
+    section().openPopover()->close();
+    settle();
+
+    section().occurrenceButton()->click();
+    settle();
+    expectNamed("livros");
+    const auto openRow = [&](const QString& prefix) {
+        for (BibleSidebarButton* row : popoverContent()->rows())
+            if (row->accessibleName().startsWith(prefix)) {
+                row->click();
+                return;
+            }
+        ADD_FAILURE() << "no row " << prefix.toStdString();
+    };
+    openRow(Occurrence::bookDisplayName(model().books(), "JHN"));
+    settle();
+    expectNamed("capítulos");
+    openRow(QStringLiteral("Capítulo 3"));
+    waitFor([&] { return !popoverContent()->openButtons().isEmpty(); });
+    settle();
+    expectNamed("versículos");
+}
 
 TEST_F(BibleOccurrencePopoverViewTest, TheWordStudyOpensItsGrammarAndItsOccurrences)
 {

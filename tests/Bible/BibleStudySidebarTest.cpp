@@ -29,6 +29,7 @@
 #include "BibleWorkspaceWorld.h"
 #include "ScreenRenders.h"
 #include "TestWait.h"
+#include "UnnamedFocusStops.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -341,3 +342,53 @@ TEST_F(BibleStudySidebarTest,
 }
 
 } // namespace
+
+// The reader with every section of the study open names each place Tab stops at; the note's
+// colour picker, the pronunciation's explanation and the translation's details each take the
+// keyboard, keep Tab inside and name theirs.
+TEST_F(BibleStudySidebarTest, TheStudyAndItsPopoversNameEveryTabStop)
+{
+    BibleStudySidebar* sidebar = show(1024);
+    select(BibleReference(QStringLiteral("JHN"), 3, 16));
+    expandAll(*sidebar);
+    BibleSidebarNotes* notes = sidebar->notes();
+    notes->draftEditor()->setFocus();
+    QTest::keyClicks(notes->draftEditor(), QStringLiteral("Deus amou o mundo."));
+    notes->saveButton()->click();
+    settle();
+    const TestSupport::FocusWalk reader = TestSupport::walkFocusStops(view.get());
+    EXPECT_GT(reader.stops, 0);
+    EXPECT_TRUE(reader.unnamed.isEmpty()) << reader.unnamed.join('\n').toStdString();
+
+    const auto pressed = [&](const QString& namePrefix) {
+        for (QAbstractButton* button : view->findChildren<QAbstractButton*>())
+            if (button->accessibleName().startsWith(namePrefix) && button->isVisible()) {
+                button->click();
+                settle();
+                return true;
+            }
+        return false;
+    };
+    const std::pair<QString, std::function<QWidget*()>> popovers[] = {
+        {QStringLiteral("Cor da nota: "), [&] { return notes->colorPicker(); }},
+        {BibleSidebarOriginals::pronunciationInfoLabel,
+         [&] { return sidebar->originals()->pronunciationInfo(); }},
+        {QString(),
+         [&] {
+             view->readerView()->chapterView()->infoButton()->click();
+             settle();
+             return QApplication::activePopupWidget();
+         }},
+    };
+    for (const auto& [button, opened] : popovers) {
+        SCOPED_TRACE(button.isEmpty() ? std::string("tradução") : button.toStdString());
+        QApplication::setActiveWindow(view.get());
+        EXPECT_TRUE(button.isEmpty() || pressed(button));
+        QWidget* popover = opened();
+        const QStringList faults = TestSupport::keyboardFaultsOfOpened(popover);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        if (popover)
+            popover->close();
+        settle();
+    }
+}

@@ -183,6 +183,8 @@ QWidget* BibleView::makeWorkspaceArea()
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setFixedHeight(m_selectionBar->sizeHint().height());
+    // The strip only frames the bar's buttons, which take Tab themselves.
+    scroll->setFocusPolicy(Qt::NoFocus);
     selection->addWidget(scroll);
     selection->addWidget(new Divider);
     column->addWidget(m_selectionRow);

@@ -38,6 +38,8 @@ BibleWorkspaceBar::BibleWorkspaceBar(BibleWorkspacePage& page, QWidget* parent)
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setFixedHeight(tabs->sizeHint().height());
+    // The strip only frames the tabs, which take Tab themselves.
+    scroll->setFocusPolicy(Qt::NoFocus);
     row->addWidget(scroll, 1);
     row->addWidget(m_tabs[BibleWorkspace::sources], 0);
     refresh();

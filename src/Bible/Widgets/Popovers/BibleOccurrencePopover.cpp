@@ -252,6 +252,8 @@ void BibleOccurrencePopover::rebuildPage()
     }
     rows->addStretch(1);
     QScrollArea* scroll = scrolling(list);
+    // The page's rows and buttons take Tab, each scrolled into view as it takes the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     m_pageLayout->addWidget(scroll);
     // Shown now, not on the next turn, so the keyboard can go to it.
     DesignSystem::showLaidOutChildren(*m_pageLayout);

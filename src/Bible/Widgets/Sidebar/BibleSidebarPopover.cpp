@@ -5,7 +5,6 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -44,12 +43,8 @@ void BibleSidebarPopover::showBeside(QWidget* anchor)
         this, anchor, anchor->rect(), DesignSystem::PopoverPlacement::Horizontal::centred);
     anchoring->place();
     show();
-    DesignSystem::focusFirstField(*this);
     // A popover of text alone takes the keyboard itself, so Escape reaches it.
-    if (!isAncestorOf(QApplication::focusWidget())) {
-        setFocusPolicy(Qt::StrongFocus);
-        setFocus(Qt::PopupFocusReason);
-    }
+    DesignSystem::focusFirstField(*this);
 }
 
 void BibleSidebarPopover::replace(QPointer<BibleSidebarPopover>& open, QWidget* content,

@@ -144,6 +144,8 @@ BibleStudySidebar::BibleStudySidebar(BibleWorkspacePage& page, BibleStudyNoteboo
     stack->addStretch(1);
 
     m_scroll = DesignSystem::clearScrollArea(content, DesignSystem::ScrollDirections::vertical);
+    // Tab goes through the sections' controls, each scrolled into view as it takes the focus.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_scroll);
