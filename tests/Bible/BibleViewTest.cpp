@@ -18,6 +18,7 @@
 
 #include "BibleWorkspaceWorld.h"
 #include "ScreenRenders.h"
+#include "UnnamedFocusStops.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -245,6 +246,23 @@ TEST_F(BibleViewTest, TheConsentScreenEntersOnlyOnceTheConditionsAreAccepted)
     world.waitUntilReady();
     settle(shown);
     EXPECT_TRUE(shown.workspaceArea()->isVisible());
+}
+
+// The consent screen and the sheet of what the Bible reads and keeps name every place Tab
+// stops at; the sheet takes the keyboard and keeps Tab inside.
+TEST_F(BibleViewTest, TheConsentScreenAndItsDisclosureNameEveryTabStop)
+{
+    world.page.reset();
+    BibleView& shown = show(ColorScheme::light, 1024);
+    QApplication::setActiveWindow(&shown);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return shown.isActiveWindow(); }));
+    const TestSupport::FocusWalk screen = TestSupport::walkFocusStops(&shown);
+    EXPECT_GT(screen.stops, 0);
+    EXPECT_TRUE(screen.unnamed.isEmpty()) << screen.unnamed.join('\n').toStdString();
+    shown.consentView()->showDisclosure();
+    const QStringList faults =
+        TestSupport::keyboardFaultsOfOpened(shown.consentView()->disclosureSheet());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 TEST_F(BibleViewTest, AFailedStartShowsItsTextAndRetries)
