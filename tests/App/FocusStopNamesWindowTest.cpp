@@ -2,12 +2,21 @@
 // reader speaks: on every destination, with a task's detail open, on each entry of the settings
 // page, in the toolbar's popovers and sheets, and in the sheets and popovers a page's buttons
 // open.
+#include "ActivityScreens/ActivityTimelinePageModel.h"
+#include "ActivityScreens/AttributionRulesPageModel.h"
+#include "ActivityScreens/RuleDetailModel.h"
+#include "ActivityScreens/Widgets/ActivityScreenProvider.h"
+#include "ActivityScreens/Widgets/ActivityTimelineView.h"
+#include "ActivityScreens/Widgets/AttributionRulesView.h"
+#include "ActivityScreens/Widgets/RuleDetailView.h"
 #include "App/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/SidebarItems.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
 #include "DesignSystem/Controls/AccessiblePopovers.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Settings/SettingsSection.h"
 #include "Settings/Widgets/Account/AccountSignInView.h"
@@ -17,6 +26,7 @@
 #include "Settings/Widgets/SettingsSidebarRow.h"
 #include "Settings/Widgets/SettingsView.h"
 #include "Tasks/List/TaskListScreenModel.h"
+#include "Tasks/Upcoming/UpcomingCalendarMode.h"
 #include "UnnamedFocusStops.h"
 #include "WindowTest.h"
 
@@ -49,6 +59,16 @@ QWidget* todayAs(MainWindow& window, const char* mode, IssueTask* detail)
     window.state().setSelectedTask(detail);
     QCoreApplication::processEvents();
     return &window;
+}
+
+// An activity page with what `select` picks on it shown in the detail column.
+QWidget* activityDetail(MainWindow& window, TaskFilter::Kind kind,
+                        const std::function<void(ActivityScreenProvider&, MainWindowState&)>& select)
+{
+    destination(window, TaskFilter(kind));
+    select(*window.activityScreens(), window.state());
+    QCoreApplication::processEvents();
+    return window.activityScreens()->shownDetail() ? &window : nullptr;
 }
 
 QWidget* settingsEntry(MainWindow& window, SettingsSection section)
@@ -139,6 +159,14 @@ QList<Place> places()
                        [mode](MainWindow& window, const DemoSeedingOutcome& seeded) {
                            return todayAs(window, mode, seeded.selectedTask.value_or(nullptr));
                        }});
+    for (const UpcomingCalendarMode mode : UpcomingCalendarModes::all())
+        all.push_back({QStringLiteral("Próximas (%1)").arg(UpcomingCalendarModes::rawValue(mode)),
+                       [mode](MainWindow& window, const DemoSeedingOutcome&) {
+                           Platform::UserDefaults::standard().setString(
+                               UpcomingCalendarModes::defaultsKey,
+                               UpcomingCalendarModes::rawValue(mode));
+                           return destination(window, TaskFilter(TaskFilter::Kind::upcoming));
+                       }});
     for (const SettingsSection section : SettingsSections::all())
         all.push_back({QStringLiteral("Configurações: ") + SettingsSections::title(section),
                        [section](MainWindow& window, const DemoSeedingOutcome&) {
@@ -179,6 +207,54 @@ QList<Place> places()
                      return windowOf(section->consentSheet());
                  }
              return static_cast<QWidget*>(nullptr);
+         }},
+        {QStringLiteral("Um projeto"),
+         [](MainWindow& window, const DemoSeedingOutcome& seeded) -> QWidget* {
+             const Project* project =
+                 seeded.selectedTask.value_or(nullptr) ? (*seeded.selectedTask)->project() : nullptr;
+             return project ? destination(window, TaskFilter::project(project->stableID(),
+                                                                      project->name()))
+                            : nullptr;
+         }},
+        {QStringLiteral("Automação com uma regra"),
+         [](MainWindow& window, const DemoSeedingOutcome&) {
+             return activityDetail(window, TaskFilter::Kind::attributionRules,
+                                   [](ActivityScreenProvider& host, MainWindowState&) {
+                                       AttributionRulesPageModel& rules = host.rulesPage()->page();
+                                       rules.selectRule(rules.inputs().rules.first());
+                                   });
+         }},
+        {QStringLiteral("Automação com o histórico de uma regra"),
+         [](MainWindow& window, const DemoSeedingOutcome&) {
+             return activityDetail(window, TaskFilter::Kind::attributionRules,
+                                   [](ActivityScreenProvider& host, MainWindowState&) {
+                                       AttributionRulesPageModel& rules = host.rulesPage()->page();
+                                       rules.applyRules();
+                                       rules.selectRule(rules.inputs().rules.first());
+                                       QCoreApplication::processEvents();
+                                       if (auto* detail =
+                                               qobject_cast<RuleDetailView*>(host.shownDetail())) {
+                                           detail->model().toggleHistory();
+                                           detail->refresh();
+                                       }
+                                   });
+         }},
+        {QStringLiteral("Atividade com um app"),
+         [](MainWindow& window, const DemoSeedingOutcome&) {
+             return activityDetail(window, TaskFilter::Kind::activity,
+                                   [](ActivityScreenProvider& host, MainWindowState&) {
+                                       ActivityTimelinePageModel& page = host.activityPage()->page();
+                                       page.select(page.groupedByApp().first());
+                                   });
+         }},
+        {QStringLiteral("Atividade com um segmento"),
+         [](MainWindow& window, const DemoSeedingOutcome&) {
+             return activityDetail(window, TaskFilter::Kind::activity,
+                                   [](ActivityScreenProvider& host, MainWindowState& state) {
+                                       ActivityTimelinePageModel& page = host.activityPage()->page();
+                                       state.setSelectedActivitySegment(
+                                           page.groupedByApp().first().segments.first());
+                                   });
          }},
         {QStringLiteral("Comandos"),
          [](MainWindow& window, const DemoSeedingOutcome&) {
