@@ -42,6 +42,7 @@
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "TestStore.h"
 #include "TestWait.h"
+#include "UnnamedFocusStops.h"
 #include "WindowTest.h"
 
 #include "ScreenRenders.h"
@@ -277,6 +278,22 @@ TEST_F(DashboardWindowTest, OpensTheChartDataAndTheMethodologyFromTheirButtons)
     QCoreApplication::processEvents();
     EXPECT_FALSE(view->methodology()->showsMethodology()) << "a dismissal writes the flag back";
     EXPECT_FALSE(view->methodology()->button()->options().isSelected);
+}
+
+// The chart's data, opened from its button once the week is counted, takes the keyboard, keeps
+// Tab inside and names every place Tab stops at.
+TEST_F(DashboardWindowTest, TheChartDataNamesEveryTabStop)
+{
+    seedSample();
+    DashboardView* view = openDashboard();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitForMetrics(*view));
+    view->trend()->chartDataButton()->click();
+    QCoreApplication::processEvents();
+    ASSERT_NE(view->trend()->chartData(), nullptr);
+    const QStringList faults =
+        TestSupport::keyboardFaultsOfOpened(view->trend()->chartData()->window());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 TEST_F(DashboardWindowTest, RendersTheSamplesPeriodsInBothAppearancesAndThreeWidths)

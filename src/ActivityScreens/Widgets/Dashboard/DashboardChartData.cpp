@@ -72,6 +72,8 @@ DashboardChartData::DashboardChartData(const DashboardMetrics& metrics, bool hou
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // It holds texts only; its Tab stop scrolls them.
+    scroll->setAccessibleName(Texts::chartDataTitle);
     scroll->setMaximumHeight(rowsMaximumHeight);
     scroll->setMinimumHeight(std::min(rowsMaximumHeight, blocks->sizeHint().height()));
     scroll->viewport()->setAutoFillBackground(false);

@@ -35,8 +35,11 @@ void DashboardPopover::setContent(int width, QWidget* content)
     content->setFixedWidth(width - 2 * padding);
     m_surface = new DesignSystem::AppPopoverSurface(width, padding, false, content);
     layout()->addWidget(m_surface);
-    if (isVisible())
+    if (isVisible()) {
         fitContent();
+        // The focused control went with the old content.
+        DesignSystem::focusFirstField(*this);
+    }
 }
 
 // Wrapped texts need their height for the width they have.
