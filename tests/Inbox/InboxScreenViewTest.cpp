@@ -2,8 +2,11 @@
 // plays Gmail and Graph, the tokens sit in an in-memory keychain, the real account access reads
 // them, and a scripted on-device model writes the digest. The rows, chips, assistant board,
 // stand-in texts and detail controls follow the models; rendered light and dark at 1024 and
-// 1920 px and measured for contrast.
+// 1920 px and measured for contrast. The strip's news for a screen reader is heard in a process
+// of its own, on the test script's X server with an accessibility bus switched on.
+#include "AccessibilityBus.h"
 #include "Assistant/VelmoSkillControl.h"
+#include "ChildProcess.h"
 #include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/StyledButton.h"
@@ -42,9 +45,11 @@
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 
 namespace {
 
@@ -585,6 +590,108 @@ TEST_F(InboxScreenViewTest, PressingAChipFromTheKeyboardKeepsTheFocusOnItAndTheC
     press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), search);
     render(QStringLiteral("chips-pressed"));
+}
+
+// While it lives, what a screen reader is told of the strip of chips: the type of each event
+// posted on it.
+class StripEventLog {
+public:
+    StripEventLog() : m_platform(QAccessible::installUpdateHandler(record)) { events().clear(); }
+    ~StripEventLog() { QAccessible::installUpdateHandler(m_platform); }
+    StripEventLog(const StripEventLog&) = delete;
+    StripEventLog& operator=(const StripEventLog&) = delete;
+
+    QList<QAccessible::Event> take() { return std::exchange(events(), {}); }
+
+private:
+    static QList<QAccessible::Event>& events()
+    {
+        static QList<QAccessible::Event> posted;
+        return posted;
+    }
+    static void record(QAccessibleEvent* event)
+    {
+        const auto* widget = qobject_cast<const QWidget*>(event->object());
+        if (widget && widget->accessibleName() == QStringLiteral("Filtros"))
+            events().push_back(event->type());
+    }
+
+    QAccessible::UpdateHandler m_platform;
+};
+
+// Two refreshes of the shown screen, the first bringing a message of a new category: whether
+// the strip told a screen reader its children changed after each, as "yes no".
+class RestackedChipsScenario final : public InboxScreenViewTest {
+public:
+    QByteArray run()
+    {
+        SetUp();
+        scriptSampleAccounts();
+        server.replyTo(
+            "GET", graphInboxPath,
+            {200, R"({"value":[{"id":"o2","subject":"Fotos do aniversário","isRead":true,)"
+                  R"("from":{"emailAddress":{"name":"Marina","address":"marina@contoso.com"}},)"
+                  R"("receivedDateTime":"2026-12-16T14:00:00Z"}]})"});
+        makeScreen();
+        if (!waitFor([&] { return view->rows()->rowCount() == 4; }))
+            return "not loaded";
+        const auto refreshed = [&] {
+            scriptSampleAccounts();
+            model->refresh();
+            return waitFor([&] { return !model->isLoading() && view->rows()->rowCount() == 5; });
+        };
+        const qsizetype chipsBefore = chips().size();
+        StripEventLog told;
+        QByteArray answer;
+        for (const char* what : {"grew", "kept"}) {
+            if (!refreshed())
+                return QByteArray("not refreshed: ") + what;
+            answer += told.take().contains(QAccessible::ObjectReorder) ? "yes " : "no ";
+        }
+        if (chips().size() != chipsBefore + 1)
+            return "no new chip";
+        TearDown();
+        return answer.trimmed();
+    }
+
+private:
+    void TestBody() override {}
+};
+
+int restackChipsWithAReaderListening(const QStringList&)
+{
+    // Qt's bridge turns accessibility on once it has found the enabled bus.
+    if (!TestSupport::waitFor([] { return QAccessible::isActive(); })) {
+        std::printf("accessibility off");
+        return 1;
+    }
+    std::printf("%s", RestackedChipsScenario().run().constData());
+    return 0;
+}
+ORV_WIDGETS_CHILD_ENTRY(restackChipsWithAReaderListening, restackChipsWithAReaderListening);
+
+// With a screen reader listening, chips a refresh re-stacks on the shown strip tell it that the
+// strip's children changed, so it reads them again; a refresh that keeps the chips says nothing.
+TEST(InboxChipsScreenReader, ChipsRestackedOnTheShownStripTellAListeningReaderItChanged)
+{
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "needs the test script's X server";
+    TestSupport::AccessibilityBus accessibility;
+    ASSERT_FALSE(accessibility.address().isEmpty())
+        << "at-spi-bus-launcher did not start: " << accessibility.problem().toStdString();
+    accessibility.setEnabled(true);
+    ASSERT_TRUE(accessibility.isEnabled());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), accessibility.sessionAddress());
+    // Found through the session bus, as the desktop's is.
+    environment.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    TestSupport::startChild(child, QStringLiteral("restackChipsWithAReaderListening"), {});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.readAllStandardOutput(), QByteArray("yes no"));
+    EXPECT_EQ(child.exitCode(), 0);
 }
 
 // Tab runs through the page and its detail in the order they are drawn, top to bottom and

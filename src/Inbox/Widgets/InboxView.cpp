@@ -20,6 +20,7 @@
 #include "Inbox/Widgets/InboxVelmoBoard.h"
 #include "Inbox/Widgets/VelmoDigestCard.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QLabel>
@@ -289,6 +290,11 @@ void InboxView::refreshChips()
     }
     DesignSystem::showLaidOutChildren(*m_chips);
     orderTabs();
+    // A screen reader that has read the strip reads its chips again.
+    if (QWidget* strip = m_chips->parentWidget(); strip->isVisible()) {
+        QAccessibleEvent restacked(strip, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&restacked);
+    }
 }
 
 // Tab runs down the page as it is drawn: the header's actions, the search field, the chips,
