@@ -124,6 +124,8 @@ protected:
     }
 
     const QString postTitle = QStringLiteral("Modo escuro no calendário");
+    // A bug report, which only a developer or the owner reads.
+    const QString bugTitle = QStringLiteral("Lembrete duplicado");
 };
 
 QList<SignedInFocusStopNamesWindowTest::Place> SignedInFocusStopNamesWindowTest::places()
@@ -223,6 +225,8 @@ QList<SignedInFocusStopNamesWindowTest::Place> SignedInFocusStopNamesWindowTest:
              });
          },
          true, owner},
+        {QStringLiteral("Fórum: um relato de bug aberto, com as versões e o link"),
+         [](Test& test) { return test.openPost(test.bugTitle); }, false, owner},
         {QStringLiteral("Conta com a sessão do dono"),
          [](Test& test) {
              test.ownerDirectory();
@@ -256,6 +260,13 @@ QList<SignedInFocusStopNamesWindowTest::Place> SignedInFocusStopNamesWindowTest:
                  if (auto* section = dynamic_cast<VelmoFeedbackReviewSettingsSection*>(child))
                      return shownBy([section] { section->sendingSwitch()->click(); });
              return nullptr;
+         }},
+        {QStringLiteral("Sessão iniciada"),
+         [](Test& test) {
+             QWidget* sheet = shownBy([&test] { test.window->state().setSignInPresented(true); });
+             EXPECT_TRUE(sheet && button(sheet, QStringLiteral("Encerrar sessão")))
+                 << "the signed-in card";
+             return sheet;
          }},
         {QStringLiteral("Conta: Excluir conta do Fórum"),
          [](Test& test) {
@@ -297,6 +308,13 @@ TEST_F(SignedInFocusStopNamesWindowTest, EveryFocusStopOfEveryPlaceASessionOpens
     server.forum().seedPost(member(), QStringLiteral("suggestion"),
                             QStringLiteral("Lembrete repetido"),
                             QStringLiteral("Um lembrete que volta a cada hora."));
+    ContractBackend::Post& bug =
+        server.forum().seedPost(other, QStringLiteral("bug"), bugTitle,
+                                QStringLiteral("O lembrete das 9h chega duas vezes."));
+    bug.appVersion = QStringLiteral("1.4.0");
+    bug.macOSVersion = QStringLiteral("Ubuntu 24.04");
+    bug.linkUrl = QStringLiteral("https://orv.example/relatos/42");
+    server.forum().seedComment(other, bug, QStringLiteral("Acontece desde ontem."));
     server.forum().seedReport(server.accounts().memberOf(ContractBackend::Seat::member),
                               QStringLiteral("post"), post.id, QStringLiteral("spam"),
                               QStringLiteral("Propaganda."));
