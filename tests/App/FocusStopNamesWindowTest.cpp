@@ -298,15 +298,8 @@ TEST_F(FocusStopNamesWindowTest, EveryFocusStopOfEveryPlaceHasAName)
         EXPECT_NE(walked, nullptr) << "not found";
         if (!walked)
             continue;
-        if (walked == window.get()) {
-            const TestSupport::FocusWalk walk = TestSupport::walkFocusStops(walked);
-            EXPECT_GT(walk.stops, 0) << "Tab went nowhere";
-            EXPECT_TRUE(walk.unnamed.isEmpty())
-                << walk.unnamed.join(QLatin1Char('\n')).toStdString();
-        } else {
-            const QStringList faults = TestSupport::keyboardFaultsOfOpened(walked);
-            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-        }
+        const QStringList faults = TestSupport::keyboardFaultsOfPlace(walked, window.get());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -327,15 +327,8 @@ TEST_F(SignedInFocusStopNamesWindowTest, EveryFocusStopOfEveryPlaceASessionOpens
             place.member(member());
         window = shownSignedInWindow();
         QWidget* walked = place.open(*this);
-        if (walked == window.get()) {
-            const TestSupport::FocusWalk walk = TestSupport::walkFocusStops(walked);
-            EXPECT_GT(walk.stops, 0) << "Tab went nowhere";
-            EXPECT_TRUE(walk.unnamed.isEmpty())
-                << walk.unnamed.join(QLatin1Char('\n')).toStdString();
-        } else {
-            const QStringList faults = TestSupport::keyboardFaultsOfOpened(walked);
-            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-        }
+        const QStringList faults = TestSupport::keyboardFaultsOfPlace(walked, window.get());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
         window.reset();
         TestSupport::deliverPostedEvents();
     }

@@ -132,6 +132,21 @@ inline QStringList keyboardFaultsOfOpened(QWidget* opened)
     return faults;
 }
 
+// The faults of a place of `window`: the window's own walk when the place shows in it (Tab
+// reached nothing, a stop has no name), those of a sheet or popover it opened otherwise.
+inline QStringList keyboardFaultsOfPlace(QWidget* place, QWidget* window)
+{
+    if (place != window)
+        return keyboardFaultsOfOpened(place);
+    const FocusWalk walk = walkFocusStops(window);
+    QStringList faults;
+    if (walk.stops == 0)
+        faults << QStringLiteral("Tab went nowhere");
+    for (const QString& stop : walk.unnamed)
+        faults << QStringLiteral("unnamed: ") + stop;
+    return faults;
+}
+
 // `opened` shown on its own as the active window, as a host opens it, then its faults as above.
 inline QStringList keyboardFaultsOfShown(QWidget& opened)
 {
