@@ -11,6 +11,7 @@
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
 #include "Integrations/Services/ConnectedServices.h"
+#include "KeyboardOrder.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Settings/AppSettings.h"
@@ -307,6 +308,41 @@ TEST_F(RoutineScreensWindowTest, TheEditorTheHistoryAndTheCorrectionNameEveryTab
         faults = TestSupport::keyboardFaultsOfOpened(correction);
         EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     }
+}
+
+// The editor that opens and the row a save adds are Tab stops, in the reading order, as soon as
+// the page answers: not a turn of the event loop later.
+TEST_F(RoutineScreensWindowTest, ANewRoutinesEditorAndRowAreReachableAsSoonAsTheyAppear)
+{
+    RoutinesView* view = showRoutines();
+    ASSERT_NE(view, nullptr);
+    const qsizetype rowsBefore = view->rows().size();
+
+    view->page().beginNewRoutine();
+    RoutineDetailSidebar* sidebar = view->sidebar();
+    ASSERT_NE(sidebar, nullptr);
+    const QStringList opened = KeyboardOrder::readingOrder(view);
+    EXPECT_TRUE(opened.contains(KeyboardOrder::controlName(sidebar->nameField())))
+        << opened.join(", ").toStdString();
+    EXPECT_TRUE(opened.contains(KeyboardOrder::controlName(sidebar->saveButton())))
+        << opened.join(", ").toStdString();
+
+    sidebar->nameField()->selectAll();
+    QTest::keyClicks(sidebar->nameField(), QStringLiteral("Alongar"));
+    sidebar->saveButton()->click();
+    ASSERT_EQ(view->sidebar(), nullptr);
+    ASSERT_EQ(view->rows().size(), rowsBefore + 1);
+    // The rows are filled in place, so the one added at the end holds whichever routine comes
+    // last: every row must be read, in order.
+    QStringList rowNames;
+    for (const RoutineRowButton* row : view->rows())
+        rowNames << KeyboardOrder::controlName(row);
+    QStringList read = KeyboardOrder::readingOrder(view);
+    read.removeIf([&rowNames](const QString& name) { return !rowNames.contains(name); });
+    EXPECT_EQ(KeyboardOrder::lines(read), KeyboardOrder::lines(rowNames));
+    EXPECT_TRUE(std::any_of(rowNames.cbegin(), rowNames.cend(), [](const QString& name) {
+        return name.startsWith(QStringLiteral("Alongar"));
+    }));
 }
 
 // A screen reader meets the editor's time pickers as combo boxes holding their hours and

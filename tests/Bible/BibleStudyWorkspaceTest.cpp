@@ -27,6 +27,7 @@
 #include "DesignSystem/Theme/AppPalette.h"
 
 #include "BibleWorkspaceWorld.h"
+#include "KeyboardOrder.h"
 #include "ScreenRenders.h"
 #include "TestWait.h"
 
@@ -366,6 +367,38 @@ TEST_F(BibleStudyWorkspaceTest, TheVerseListKeepsOneVerseHereAndSeveralInTheTran
     BibleWorkspaceVerseChoice::showWorkspaceSelection(
         page, {BibleReference(QStringLiteral("ROM"), 5, 3)});
     EXPECT_EQ(page.workspaceVerseSelection(), before);
+}
+
+// The rows of a chapter opened on screen are Tab stops, in the reading order, on the turn that
+// lists them, not one turn later.
+TEST_F(BibleStudyWorkspaceTest, AnotherChaptersVerseRowsAreReachableOnTheTurnThatListsThem)
+{
+    openChapter(QStringLiteral("JHN"), 3);
+    std::optional<QStringList> read;
+    const auto listed = [this] {
+        const auto& chapter = model().chapter();
+        return chapter && chapter->chapter == 4 && !model().isChapterLoading() &&
+               verses().rows().size() == chapter->verses.size();
+    };
+    // Queued behind the workspace's own refresh, which the same change queues first.
+    QObject::connect(world.page.get(), &BibleWorkspacePage::changed, workspace.get(), [&] {
+        QMetaObject::invokeMethod(
+            workspace.get(),
+            [&] {
+                if (!read && listed())
+                    read = KeyboardOrder::readingOrder(&verses());
+            },
+            Qt::QueuedConnection);
+    });
+    world.page->chooseChapter(4);
+    waitFor([&] { return read.has_value(); });
+    ASSERT_TRUE(read);
+    QStringList rows;
+    for (const BibleSidebarButton* row : verses().rows())
+        rows << KeyboardOrder::controlName(row);
+    ASSERT_FALSE(rows.isEmpty());
+    read->removeIf([&rows](const QString& name) { return !rows.contains(name); });
+    EXPECT_EQ(KeyboardOrder::lines(*read), KeyboardOrder::lines(rows));
 }
 
 TEST_F(BibleStudyWorkspaceTest, ThePageShowsTheStudyWorkspaceFromItsSwitch)

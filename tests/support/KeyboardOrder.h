@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 namespace KeyboardOrder {
 
@@ -56,6 +57,12 @@ inline QStringList readingOrder(QWidget* root)
     };
     read(QAccessible::queryAccessibleInterface(root));
     return names;
+}
+
+// Names one to a line, for a failure that reads.
+inline std::string lines(const QStringList& names)
+{
+    return names.join(u'\n').toStdString();
 }
 
 } // namespace KeyboardOrder

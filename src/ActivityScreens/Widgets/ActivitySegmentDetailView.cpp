@@ -168,6 +168,7 @@ void ActivitySegmentDetailView::refresh()
     clearForm(m_segmentRows);
     for (const auto& [label, value] : m_review->segmentRows())
         m_segmentRows->addRow(label, new QLabel(value));
+    DesignSystem::showLaidOutChildren(*m_segmentRows);
 
     {
         const QSignalBlocker blockTask(m_task);

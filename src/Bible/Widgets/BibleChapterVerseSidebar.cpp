@@ -7,6 +7,7 @@
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/WrappedLines.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -220,6 +221,7 @@ void BibleChapterVerseSidebar::rebuildRows()
     for (BibleSidebarButton* row : m_rows)
         delete row;
     m_rows.clear();
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_list);
     const auto& chapter = m_page.model().chapter();
     m_shownChapter = chapter;
     if (!chapter)

@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Controls/TintedLabel.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "Forum/ForumLabels.h"
 #include "Forum/Widgets/ForumToneColor.h"
@@ -31,4 +32,5 @@ void ForumBadgeView::place(QBoxLayout* row, int index, QWidget*& shown,
         return;
     shown = new ForumBadgeView(*badge);
     row->insertWidget(index, shown);
+    DesignSystem::showLaidOutChildren(*row);
 }

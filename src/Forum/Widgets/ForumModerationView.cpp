@@ -166,6 +166,7 @@ void ForumModerationView::refreshQueue()
     for (ForumModerationCaseCard* card : m_cards)
         delete card;
     m_cards.clear();
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_listLayout);
     // Tab goes down the cards in their order, then to the history below them.
     QList<QWidget*> order{m_filterBar};
     for (const ForumModerationCase& shown : cases) {

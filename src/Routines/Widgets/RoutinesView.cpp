@@ -4,6 +4,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Layout/PageContainer.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -136,6 +137,7 @@ void RoutinesView::rebuildRows()
     const std::optional<Routine>& open = m_page.session().selected();
     while (m_rowWidgets.size() > routines.size())
         delete m_rowWidgets.takeLast();
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_rows);
     while (m_rowWidgets.size() < routines.size()) {
         const int index = int(m_rowWidgets.size());
         auto* row = new QWidget;
@@ -181,6 +183,7 @@ void RoutinesView::refreshSidebar()
     m_sidebar = new RoutineDetailSidebar(m_page);
     m_sidebarRoutineID = open->id;
     m_detail->layout()->addWidget(m_sidebar);
+    DesignSystem::showLaidOutChildren(*m_detail->layout());
 }
 
 // Window-modal, so the page stays responsive behind it; any way of closing it answers.

@@ -4,6 +4,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/AppPopoverSurface.h"
 #include "DesignSystem/Controls/PopoverFocus.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -35,6 +36,7 @@ void DashboardPopover::setContent(int width, QWidget* content)
     content->setFixedWidth(width - 2 * padding);
     m_surface = new DesignSystem::AppPopoverSurface(width, padding, false, content);
     layout()->addWidget(m_surface);
+    DesignSystem::showLaidOutChildren(*layout());
     if (isVisible()) {
         fitContent();
         // The focused control went with the old content.

@@ -5,6 +5,7 @@
 #include "DesignSystem/Controls/PeriodStepper.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/Completed/CompletedTasksPageModel.h"
 #include "Tasks/List/CompletedTaskSection.h"
@@ -141,6 +142,7 @@ void CompletedTasksView::refreshList()
         CompletedTaskSection::groups(m_model.tasks(), m_model.now(), m_model.calendar());
     while (m_sections.size() > groups.size())
         delete m_sections.takeLast();
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_listColumn);
     for (qsizetype index = 0; index < groups.size(); ++index) {
         if (index >= m_sections.size()) {
             auto* section = new TaskSectionList(QString(), false, m_clock, m_list);

@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/ClosingPopup.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Layout/FlowLayout.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Tasks/Widgets/Editing/EditingWidgetParts.h"
 #include "Tasks/Widgets/Editing/TaskTagPickerPopover.h"
@@ -109,6 +110,7 @@ void TaskTagPicker::refresh()
     }
     m_chips.clear();
     m_flow->removeWidget(m_add);
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_flow);
     for (const QString& tag : m_model.taskTags()) {
         auto* chip = new TagChipButton(tag, m_model.color(tag));
         connect(chip, &QAbstractButton::clicked, this, [this] { setPresented(true); });

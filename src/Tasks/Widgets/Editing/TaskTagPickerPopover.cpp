@@ -6,6 +6,7 @@
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Controls/TintedLabel.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Tasks/Editing/TaskTagPickerModel.h"
@@ -146,6 +147,7 @@ void TaskTagPickerPopover::refresh()
         m_rowLayout->addWidget(row);
         m_rows.push_back(row);
     }
+    DesignSystem::showLaidOutChildren(*m_rowLayout);
     m_list->setFixedHeight(m_model.listHeight());
     const bool appears = m_model.isAdding() && m_creation->isHidden();
     m_creation->setVisible(m_model.isAdding());

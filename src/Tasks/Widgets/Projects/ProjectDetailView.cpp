@@ -339,6 +339,7 @@ void ProjectDetailView::refreshCards()
         it.value()->deleteLater();
         it = m_cards.erase(it);
     }
+    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_cardColumn);
     for (int index = 0; index < children.size(); ++index) {
         Project* child = children[index];
         SubprojectEditorCard*& card = m_cards[child];
