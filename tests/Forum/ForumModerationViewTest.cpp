@@ -10,6 +10,7 @@
 #include "Forum/Widgets/ForumModerationFilterBar.h"
 #include "Forum/Widgets/ForumProblemLine.h"
 #include "ForumViewFixture.h"
+#include "KeyboardOrder.h"
 #include "WindowWait.h"
 
 #include <QAccessible>
@@ -287,6 +288,27 @@ TEST_F(ForumModerationViewTest, EachCardShowsItsCaseAndOpensTheSheetForItAlone)
     EXPECT_EQ(sheet.form().moderationCase().targetKind, ForumTargetKind::comment);
     EXPECT_EQ(repository.argumentsOf<QUuid>(context), cards[1]->moderationCase().id());
     EXPECT_EQ(sheet.commandPicker()->count(), 8);
+}
+
+// The queue's cards arrive with the answer; Tab and a screen reader reach each card's review
+// button as soon as the console has drawn them.
+TEST_F(ForumModerationViewTest, CardsThatArriveOnScreenAreReachableAtOnce)
+{
+    open();
+    std::optional<QStringList> read;
+    // Connected after the console's own, so it reads what the refresh left.
+    QObject::connect(&model, &ForumPresentationModel::changed, console.get(), [&] {
+        if (!read && !console->cards().empty())
+            read = KeyboardOrder::readingOrder(console.get());
+    });
+    answerQueue(sampleQueue());
+    ASSERT_TRUE(read);
+    QStringList reviews;
+    for (const ForumModerationCaseCard* card : console->cards())
+        reviews << KeyboardOrder::controlName(card->reviewButton());
+    ASSERT_EQ(reviews.size(), 3);
+    read->removeIf([&reviews](const QString& name) { return !reviews.contains(name); });
+    EXPECT_EQ(KeyboardOrder::lines(*read), KeyboardOrder::lines(reviews));
 }
 
 TEST_F(ForumModerationViewTest, TheContextPanelMarksOnlyTheReportedItem)

@@ -163,6 +163,27 @@ TEST_F(ForumPostDetailViewTest, TheLinkShowsOnlyWhatThePolicyAcceptsAndStaysShut
     EXPECT_EQ(content().linkButton(), nullptr) << "no \"Link\" row at all";
 }
 
+// Each redraw of the detail makes the authors' badges afresh: a screen reader finds them in the
+// tree as soon as the redraw returns, not a turn later.
+TEST_F(ForumPostDetailViewTest, TheAuthorsBadgesAreReadAsSoonAsTheDetailIsRedrawn)
+{
+    showDetail();
+    answerDetail(detail());
+    std::optional<QStringList> read;
+    // Connected after the view's own, so it reads what the redraw left.
+    QObject::connect(detailScreen.get(), &ForumPostDetailScreen::changed, detailView, [&] {
+        if (read)
+            return;
+        read.emplace();
+        collectNames(QAccessible::queryAccessibleInterface(detailView), *read);
+    });
+    content().reactionButton(ForumReactionType::support)->click();
+    ASSERT_TRUE(read);
+    for (const QString& badge : {QStringLiteral("Mantenedor"), QStringLiteral("Velmo oficial")})
+        EXPECT_TRUE(read->contains(badge)) << badge.toStdString();
+    settle();
+}
+
 TEST_F(ForumPostDetailViewTest, EveryControlIsReachableByKeyboardAndNamedInTheAccessibilityTree)
 {
     showDetail();

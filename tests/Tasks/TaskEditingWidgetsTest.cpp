@@ -11,6 +11,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "FakeDebounceClock.h"
 #include "FakeTaskDetailHost.h"
+#include "KeyboardOrder.h"
 #include "Model/Demo/DemoDataFactory.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
@@ -201,6 +202,43 @@ TEST_F(TaskEditingWidgetsTest, TheTagPopoverTogglesInPlaceAndGivesTheFocusBack)
     QCoreApplication::processEvents();
     EXPECT_EQ(picker->popover(), nullptr);
     EXPECT_TRUE(picker->addButton()->hasFocus());
+}
+
+// A tag ticked in the popover rebuilds the chips beside it and the popover's own rows: Tab and a
+// screen reader meet every one of them as soon as the tick returns.
+TEST_F(TaskEditingWidgetsTest, ATickedTagsChipsAndRowsAreReachableAsSoonAsTheTickReturns)
+{
+    auto view = makeInspector(*task);
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    TaskTagPicker* picker = view->contents()->tagPicker();
+    QTest::mouseClick(picker->addButton(), Qt::LeftButton);
+    ASSERT_NE(picker->popover(), nullptr);
+    TaskTagPickerPopover* content = picker->popoverContent();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(content->window()));
+
+    // What a row's click asks for on its next turn.
+    picker->model().toggle(QStringLiteral("integrações"));
+    ASSERT_EQ(picker->chips().size(), 3);
+    const auto names = [](const auto& controls) {
+        QStringList listed;
+        for (const QWidget* control : controls)
+            listed << KeyboardOrder::controlName(control);
+        return listed;
+    };
+    const auto readAmong = [](QWidget* root, const QStringList& wanted) {
+        QStringList read = KeyboardOrder::readingOrder(root);
+        read.removeIf([&wanted](const QString& name) { return !wanted.contains(name); });
+        return read;
+    };
+    const QStringList chips = names(picker->chips());
+    EXPECT_EQ(KeyboardOrder::lines(readAmong(picker, chips)), KeyboardOrder::lines(chips));
+    const QStringList rows = names(content->rows());
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(KeyboardOrder::lines(readAmong(content, rows)), KeyboardOrder::lines(rows));
+    picker->popover()->close();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(TaskEditingWidgetsTest, EstimatesAreWrittenThroughTheCommandAndBlockedWithAReason)
