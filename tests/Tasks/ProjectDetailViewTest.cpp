@@ -1,5 +1,6 @@
 #include "Tasks/Widgets/Projects/ProjectDetailView.h"
 #include "FakeProjectScreenHost.h"
+#include "KeyboardOrder.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
@@ -141,6 +142,31 @@ TEST_F(ProjectDetailViewTest, TheTaskDeletionConfirmationHandsTheTaskToTheWindow
         EXPECT_EQ(page->taskPendingDeletion(), nullptr);
     }
     EXPECT_EQ(host.deletedTasks, QList<IssueTask*>{task});
+}
+
+// A subproject created from the detail gets its card at once: Tab and a screen reader meet the
+// card's fields as soon as the creation returns, as they would a turn later.
+TEST_F(ProjectDetailViewTest, ASubprojectCreatedOnScreenHasItsCardsFieldsReachableAtOnce)
+{
+    page->beginSubprojectCreation();
+    page->setNewSubprojectName(QStringLiteral("Loja"));
+    page->createSubproject();
+    // As the screen answers the store's change: the page reads the store again, the view redraws.
+    Store::ModelContext& context = store.context();
+    page->setInputs({ProjectStructurePolicy::orderedProjects(context.fetch<Project>()),
+                     context.fetch<IssueTask>(), context.fetch<ProjectRepository>()});
+    view->refresh();
+    SubprojectEditorCard* card = nullptr;
+    for (Project* subproject : page->directSubprojects())
+        if (subproject->name() == QStringLiteral("Loja"))
+            card = view->card(subproject);
+    ASSERT_NE(card, nullptr);
+    const QStringList atOnce = KeyboardOrder::readingOrder(card);
+    QCoreApplication::processEvents();
+    const QStringList settled = KeyboardOrder::readingOrder(card);
+    EXPECT_TRUE(settled.contains(QStringLiteral("Nome do subprojeto")))
+        << KeyboardOrder::lines(settled);
+    EXPECT_EQ(KeyboardOrder::lines(atOnce), KeyboardOrder::lines(settled));
 }
 
 TEST_F(ProjectDetailViewTest, TheFieldsAreNamedForAssistiveTechnologies)
