@@ -20,6 +20,7 @@
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
 #include "Integrations/Services/ConnectedServices.h"
+#include "KeyboardOrder.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -198,6 +199,45 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
 }
 
 } // namespace
+
+// A split redraws the segment's rows: a screen reader reads each of them as soon as the split
+// returns, not a turn later.
+TEST_F(ActivityScreensWindowTest, ASplitSegmentsRowsAreReadAsSoonAsTheSplitReturns)
+{
+    ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
+    ActivityWindows::storeHours(Platform::UserDefaults::standard(), 168);
+    MainWindowState& state = window->state();
+    ActivityScreenProvider& host = *window->activityScreens();
+    state.navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
+    QCoreApplication::processEvents();
+    const QList<ActivityAppGroup> groups = host.activityPage()->page().groupedByApp();
+    ASSERT_FALSE(groups.isEmpty());
+    ActivitySegment* reviewed = nullptr;
+    for (ActivitySegment* segment : groups.first().segments)
+        if (segment->endedAt() && *segment->endedAt() > segment->startedAt())
+            reviewed = segment;
+    ASSERT_NE(reviewed, nullptr);
+    state.setSelectedActivitySegment(reviewed);
+    QCoreApplication::processEvents();
+    auto* review = qobject_cast<ActivitySegmentDetailView*>(host.shownDetail());
+    ASSERT_NE(review, nullptr);
+
+    std::optional<QStringList> read;
+    QStringList rows;
+    // Connected after the view's own, so it reads what the redraw left.
+    QObject::connect(&review->review(), &SegmentReviewModel::changed, review, [&] {
+        if (read)
+            return;
+        read = KeyboardOrder::readNames(review);
+        for (const auto& [label, value] : review->review().segmentRows())
+            rows << label << value;
+    });
+    review->splitButton()->click();
+    ASSERT_TRUE(read);
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QString& row : rows)
+        EXPECT_TRUE(read->contains(row)) << row.toStdString();
+}
 
 TEST_F(ActivityScreensWindowTest, TheActivityPageShowsWhatTheTrackerSawAndAsksForPageReading)
 {

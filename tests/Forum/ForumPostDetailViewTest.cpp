@@ -14,8 +14,8 @@
 #include "Forum/Widgets/ForumRichText.h"
 #include "Forum/Widgets/ForumTextCounterLabel.h"
 #include "ForumPostDetailFixture.h"
+#include "KeyboardOrder.h"
 
-#include <QAccessible>
 #include <QMenu>
 #include <QPlainTextEdit>
 
@@ -23,18 +23,6 @@ using namespace ForumTesting;
 using Error = ForumRepositoryError::Kind;
 
 namespace {
-
-// The names of the accessible objects under `root`, depth first.
-void collectNames(QAccessibleInterface* node, QStringList& names, int depth = 0)
-{
-    if (!node || depth > 40)
-        return;
-    const QString name = node->text(QAccessible::Name);
-    if (!name.isEmpty() && !node->state().invisible)
-        names << name;
-    for (int index = 0; index < node->childCount(); ++index)
-        collectNames(node->child(index), names, depth + 1);
-}
 
 class ForumPostDetailViewTest : public ForumPostDetailFixture {
 protected:
@@ -174,8 +162,7 @@ TEST_F(ForumPostDetailViewTest, TheAuthorsBadgesAreReadAsSoonAsTheDetailIsRedraw
     QObject::connect(detailScreen.get(), &ForumPostDetailScreen::changed, detailView, [&] {
         if (read)
             return;
-        read.emplace();
-        collectNames(QAccessible::queryAccessibleInterface(detailView), *read);
+        read = KeyboardOrder::readNames(detailView);
     });
     content().reactionButton(ForumReactionType::support)->click();
     ASSERT_TRUE(read);
@@ -211,8 +198,7 @@ TEST_F(ForumPostDetailViewTest, EveryControlIsReachableByKeyboardAndNamedInTheAc
     EXPECT_GT(index(QStringLiteral("Escreva um comentário")),
               index(QStringLiteral("Ações do comentário")));
 
-    QStringList names;
-    collectNames(QAccessible::queryAccessibleInterface(detailView), names);
+    const QStringList names = KeyboardOrder::readNames(detailView);
     for (const QString& expected :
          {QStringLiteral("Um atalho de teclado para abrir o Fórum"), QStringLiteral("Otávio Dono"),
           QStringLiteral("Ações da publicação"), QStringLiteral("Curtir 12"),

@@ -59,6 +59,25 @@ inline QStringList readingOrder(QWidget* root)
     return names;
 }
 
+// Every name a screen reader meets under `root`, depth first: the accessible objects that have
+// one and are not marked invisible, controls or not.
+inline QStringList readNames(QWidget* root)
+{
+    QStringList names;
+    const std::function<void(QAccessibleInterface*, int)> read = [&](QAccessibleInterface* node,
+                                                                      int depth) {
+        if (!node || depth > 40)
+            return;
+        const QString name = node->text(QAccessible::Name);
+        if (!name.isEmpty() && !node->state().invisible)
+            names << name;
+        for (int index = 0; index < node->childCount(); ++index)
+            read(node->child(index), depth + 1);
+    };
+    read(QAccessible::queryAccessibleInterface(root), 0);
+    return names;
+}
+
 // Names one to a line, for a failure that reads.
 inline std::string lines(const QStringList& names)
 {
