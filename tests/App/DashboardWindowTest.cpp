@@ -33,6 +33,7 @@
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
 #include "Integrations/Services/ConnectedServices.h"
+#include "KeyboardOrder.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -294,6 +295,50 @@ TEST_F(DashboardWindowTest, TheChartDataNamesEveryTabStop)
     const QStringList faults =
         TestSupport::keyboardFaultsOfOpened(view->trend()->chartData()->window());
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// New figures replace the open chart data's content: the keyboard lands on its first control and
+// Tab and a screen reader reach the new controls as soon as the figures are drawn.
+TEST_F(DashboardWindowTest, TheOpenChartDataKeepsTheKeyboardOnItsNewContentAtOnce)
+{
+    seedSample();
+    DashboardView* view = openDashboard();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitForMetrics(*view));
+    view->trend()->chartDataButton()->click();
+    QCoreApplication::processEvents();
+    DashboardChartData* opened = view->trend()->chartData();
+    ASSERT_NE(opened, nullptr);
+    QWidget* popover = opened->window();
+
+    struct Seen {
+        QStringList read;
+        QWidget* focus = nullptr;
+    };
+    std::optional<Seen> seen;
+    // Connected after the page's cards, so it sees what the new figures left.
+    QObject::connect(&view->page(), &DashboardPageModel::changed, view, [&] {
+        DashboardChartData* shown = view->trend()->chartData();
+        if (!seen && shown && shown != opened)
+            seen = Seen{KeyboardOrder::readingOrder(popover), QApplication::focusWidget()};
+    });
+    ActivitySegment::Fields fields;
+    fields.startedAt = store.context().clock().now().addSecs(-840); // after the sample's last
+    fields.endedAt = fields.startedAt.addSecs(600);
+    fields.durationMilliseconds = 600'000;
+    fields.appBundleId = QStringLiteral("org.example.Novo");
+    fields.appName = QStringLiteral("Novo");
+    store.context().insert(std::make_unique<ActivitySegment>(fields));
+    ASSERT_TRUE(store.context().save());
+    ASSERT_TRUE(TestSupport::waitFor([&] { return seen.has_value(); }, TestSupport::patienceMs));
+    ASSERT_NE(seen->focus, nullptr);
+    EXPECT_NE(seen->focus, popover) << "the keyboard is on the popover, not on a control";
+    EXPECT_TRUE(view->trend()->chartData()->isAncestorOf(seen->focus) ||
+                popover->isAncestorOf(seen->focus));
+    QCoreApplication::processEvents();
+    const QStringList settled = KeyboardOrder::readingOrder(popover);
+    EXPECT_FALSE(settled.isEmpty());
+    EXPECT_EQ(KeyboardOrder::lines(seen->read), KeyboardOrder::lines(settled));
 }
 
 TEST_F(DashboardWindowTest, RendersTheSamplesPeriodsInBothAppearancesAndThreeWidths)
