@@ -680,13 +680,9 @@ TEST(InboxChipsScreenReader, ChipsRestackedOnTheShownStripTellAListeningReaderIt
         << "at-spi-bus-launcher did not start: " << accessibility.problem().toStdString();
     accessibility.setEnabled(true);
     ASSERT_TRUE(accessibility.isEnabled());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), accessibility.sessionAddress());
-    // Found through the session bus, as the desktop's is.
-    environment.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
     QProcess child;
-    child.setProcessEnvironment(environment);
+    child.setProcessEnvironment(
+        TestSupport::AccessibilityBus::programEnvironment(accessibility.sessionAddress()));
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     TestSupport::startChild(child, QStringLiteral("restackChipsWithAReaderListening"), {});
     ASSERT_TRUE(child.waitForFinished(60000));

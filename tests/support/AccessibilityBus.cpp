@@ -40,6 +40,15 @@ AccessibilityBus::~AccessibilityBus()
     m_launcher.waitForFinished(5000);
 }
 
+QProcessEnvironment AccessibilityBus::programEnvironment(const QString& sessionBusAddress)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBusAddress);
+    environment.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+    return environment;
+}
+
 bool AccessibilityBus::isEnabled()
 {
     QDBusMessage get =

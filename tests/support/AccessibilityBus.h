@@ -29,6 +29,10 @@ public:
     // The switch a screen reader turns on; the launcher takes the new value through its
     // settings, a moment later, and this waits for it.
     void setEnabled(bool enabled);
+    // The environment of a program for a reader to read: on the test script's X server, with
+    // `sessionBusAddress` as its session bus, where it finds the accessibility bus as it would
+    // the desktop's (none is named outright).
+    static QProcessEnvironment programEnvironment(const QString& sessionBusAddress);
 
 private:
     QTemporaryDir m_runtime;

@@ -79,12 +79,8 @@ class ShownDashboard {
 public:
     explicit ShownDashboard(const QString& sessionBusAddress)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBusAddress);
-        // Found through the session bus, as the desktop's is.
-        environment.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
-        m_process.setProcessEnvironment(environment);
+        m_process.setProcessEnvironment(
+            TestSupport::AccessibilityBus::programEnvironment(sessionBusAddress));
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
         TestSupport::startChild(m_process, QStringLiteral("dashboardOnScreen"), {});
     }
