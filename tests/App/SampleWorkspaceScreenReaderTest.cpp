@@ -110,10 +110,7 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "needs the test script's X server";
-        ASSERT_FALSE(accessibility.address().isEmpty())
-            << "at-spi-bus-launcher did not start: " << accessibility.problem().toStdString();
-        accessibility.setEnabled(true);
-        ASSERT_TRUE(accessibility.isEnabled());
+        ASSERT_TRUE(accessibility.switchOnForAReader());
         shown.emplace(accessibility.sessionAddress());
         reader.emplace(accessibility.address());
         ASSERT_TRUE(reader->isConnected());

@@ -676,10 +676,7 @@ TEST(InboxChipsScreenReader, ChipsRestackedOnTheShownStripTellAListeningReaderIt
 {
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "needs the test script's X server";
     TestSupport::AccessibilityBus accessibility;
-    ASSERT_FALSE(accessibility.address().isEmpty())
-        << "at-spi-bus-launcher did not start: " << accessibility.problem().toStdString();
-    accessibility.setEnabled(true);
-    ASSERT_TRUE(accessibility.isEnabled());
+    ASSERT_TRUE(accessibility.switchOnForAReader());
     QProcess child;
     child.setProcessEnvironment(
         TestSupport::AccessibilityBus::programEnvironment(accessibility.sessionAddress()));

@@ -40,6 +40,17 @@ AccessibilityBus::~AccessibilityBus()
     m_launcher.waitForFinished(5000);
 }
 
+testing::AssertionResult AccessibilityBus::switchOnForAReader()
+{
+    if (address().isEmpty())
+        return testing::AssertionFailure()
+               << "at-spi-bus-launcher did not start: " << problem().toStdString();
+    setEnabled(true);
+    if (!isEnabled())
+        return testing::AssertionFailure() << "the accessibility bus stayed switched off";
+    return testing::AssertionSuccess();
+}
+
 QProcessEnvironment AccessibilityBus::programEnvironment(const QString& sessionBusAddress)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

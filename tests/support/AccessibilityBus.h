@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace TestSupport {
 
@@ -29,6 +30,8 @@ public:
     // The switch a screen reader turns on; the launcher takes the new value through its
     // settings, a moment later, and this waits for it.
     void setEnabled(bool enabled);
+    // The bus started and switched on, as a screen reader leaves it; says why not.
+    testing::AssertionResult switchOnForAReader();
     // The environment of a program for a reader to read: on the test script's X server, with
     // `sessionBusAddress` as its session bus, where it finds the accessibility bus as it would
     // the desktop's (none is named outright).

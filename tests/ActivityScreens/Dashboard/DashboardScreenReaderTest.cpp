@@ -101,10 +101,7 @@ TEST(DashboardScreenReader, ReadsEachBucketsMarksOverTheAccessibilityBus)
 {
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "needs the test script's X server";
     TestSupport::AccessibilityBus accessibility;
-    ASSERT_FALSE(accessibility.address().isEmpty())
-        << "at-spi-bus-launcher did not start: " << accessibility.problem().toStdString();
-    accessibility.setEnabled(true);
-    ASSERT_TRUE(accessibility.isEnabled());
+    ASSERT_TRUE(accessibility.switchOnForAReader());
     ShownDashboard shown(accessibility.sessionAddress());
     TestSupport::AtSpiReader reader(accessibility.address());
     ASSERT_TRUE(reader.isConnected());
