@@ -12,7 +12,7 @@ BUILD_PACKAGES=(
     # libcrypto for the Bible package's SHA-256 and the moc cache's digests (tools/MocCache).
     libssl-dev
     libxcb1-dev libxcb-keysyms1-dev libxcb-xkb-dev libxcb-screensaver0-dev
-    libsecret-1-dev libgmime-3.0-dev
+    libsecret-1-dev libgmime-3.0-dev libfontconfig-dev
     libecal2.0-dev libical-dev
     qt6-xdgdesktopportal-platformtheme
     # Qt speech over speech-dispatcher; Debian's speech headers include the QML integration header.

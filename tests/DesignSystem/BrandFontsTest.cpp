@@ -1,10 +1,14 @@
 #include "DesignSystem/Theme/BrandFonts.h"
 #include "DesignSystem/Resources.h"
+#include "Platform/Async/WorkAhead.h"
+#include "Platform/Desktop/SystemFontConfiguration.h"
 
 #include "TempFolder.h"
 
 #include <QFontInfo>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace DesignSystem;
 
@@ -50,4 +54,37 @@ TEST(BrandFontsTest, AFileThatIsNoFontIsSkipped)
     BrandFontRegistry registry(folder.path());
     registry.registerIfNeeded();
     EXPECT_FALSE(registry.family(QStringLiteral("Broken")));
+}
+
+// The process loads the system's font configuration on a worker and the first registration
+// joins it: the faces come the same whether that worker did its work, failed or threw (the
+// font database then loads the configuration itself).
+TEST(BrandFontsTest, TheFirstRegistrationJoinsTheFontWorkerAndServesTheFacesWhateverItsOutcome)
+{
+    const struct {
+        const char* name;
+        std::function<bool()> work;
+    } workers[] = {
+        {"loaded", Platform::SystemFontConfiguration::load},
+        {"failed", [] { return false; }},
+        {"threw", []() -> bool { throw std::runtime_error("sem fontconfig"); }},
+    };
+    ensureResources();
+    for (const auto& worker : workers) {
+        SCOPED_TRACE(worker.name);
+        Platform::WorkAhead systemFonts(worker.work);
+        BrandFontRegistry registry(resourceRoot + QStringLiteral("/fonts"));
+        int joins = 0;
+        registry.setBeforeRegistering([&] {
+            ++joins;
+            systemFonts.wait();
+        });
+        EXPECT_EQ(joins, 0) << "nothing joined before the first registration";
+        EXPECT_EQ(BrandFonts::sectionLabel(registry).family(), QStringLiteral("IBM Plex Mono"));
+        EXPECT_EQ(QFontInfo(BrandFonts::serifTitle(registry)).family(),
+                  QStringLiteral("Newsreader 24pt"));
+        registry.registerIfNeeded();
+        EXPECT_EQ(joins, 1);
+        EXPECT_EQ(registry.families().size(), 2);
+    }
 }

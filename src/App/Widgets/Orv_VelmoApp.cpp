@@ -83,7 +83,6 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
     : m_flags(flags), m_isMenuBarInserted(!flags.isRunningForPreviews && !flags.isRunningForTests),
       m_container(std::move(container))
 {
-    DesignSystem::BrandFonts::registerIfNeeded();
     followAppearanceTheme();
     installNotificationHandling();
 
@@ -124,6 +123,10 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
         return std::make_unique<BibleFeatureModel>(
             BibleShippedRuntime::modelServices(model, clock, &transport));
     };
+    // The brand faces join the font database before its first use, the window's; registered
+    // this late, the worker that loads the system's font configuration has had the services'
+    // making to finish in.
+    DesignSystem::BrandFonts::registerIfNeeded();
     m_mainWindowScene = std::make_unique<MainWindowScene>(windowServices);
 }
 

@@ -6,14 +6,19 @@
 #include "App/Widgets/LaunchErrorAlert.h"
 #include "DesignSystem/Controls/AccessiblePopovers.h"
 #include "DesignSystem/Icons/BrandImage.h"
+#include "DesignSystem/Icons/ImageFormatPlugins.h"
+#include "DesignSystem/Theme/BrandFonts.h"
+#include "Platform/Async/WorkAhead.h"
 #include "Platform/Core/AppLocale.h"
 #include "Platform/Core/ApplicationIdentity.h"
 #include "Platform/Core/CoreDumps.h"
 #include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Desktop/SystemFontConfiguration.h"
 #include "Platform/Instance/ApplicationActivation.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 namespace ProcessEntry {
 
@@ -28,6 +33,16 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"))
         qputenv("QT_QPA_PLATFORMTHEME", "xdgdesktopportal");
     QApplication app(argc, argv);
+    // Two workers beside the interface thread, begun once the platform has made its changes to
+    // the environment (fontconfig reads it) and Qt knows the application's plugin paths:
+    // fontconfig's first read of its configuration and font caches, which the brand fonts'
+    // registration (the font database's first use) waits for, and the image-format plugins.
+    Platform::WorkAhead systemFonts(Platform::SystemFontConfiguration::load);
+    Platform::WorkAhead imageFormats(DesignSystem::ImageFormatPlugins::load);
+    DesignSystem::BrandFontRegistry& brandFonts = DesignSystem::BrandFonts::registry();
+    brandFonts.setBeforeRegistering([&systemFonts] { systemFonts.wait(); });
+    // Made after the application, the workers end before it on every path.
+    const auto forgetTheWait = qScopeGuard([&brandFonts] { brandFonts.setBeforeRegistering({}); });
     Platform::AppLocale::install();
     DesignSystem::AccessiblePopovers::install();
     const QtStandardTexts qtTexts;

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 
+#include <utility>
+
 namespace DesignSystem {
 
 void BrandFontRegistry::registerIfNeeded()
@@ -11,6 +13,8 @@ void BrandFontRegistry::registerIfNeeded()
     if (m_didRegister)
         return;
     m_didRegister = true;
+    if (m_beforeRegistering)
+        std::exchange(m_beforeRegistering, {})();
     const QDir folder(m_folder);
     for (const QString& name :
          folder.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {

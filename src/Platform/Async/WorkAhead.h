@@ -1,0 +1,29 @@
+// Work begun on a thread of its own before its result is needed, so that it runs beside the
+// interface thread's; `wait()`, where the result is first needed, joins the thread. The
+// destructor joins it too, so the work never outlives its owner on any path. Work that fails
+// or throws leaves `wait()` false: the caller then does it itself, as it would without a worker.
+#pragma once
+
+#include <functional>
+#include <thread>
+
+namespace Platform {
+
+class WorkAhead {
+public:
+    explicit WorkAhead(std::function<bool()> work);
+    ~WorkAhead();
+    WorkAhead(const WorkAhead&) = delete;
+    WorkAhead& operator=(const WorkAhead&) = delete;
+
+    // Joins the worker (the first call waits, the later ones answer at once); whether the work
+    // succeeded. Called from the owner's thread.
+    bool wait();
+
+private:
+    // Before the thread, which may write it as soon as it starts.
+    bool m_succeeded = false;
+    std::thread m_thread;
+};
+
+} // namespace Platform
