@@ -345,6 +345,27 @@ TEST_F(RoutineScreensWindowTest, ANewRoutinesEditorAndRowAreReachableAsSoonAsThe
     }));
 }
 
+// The weekday popover takes the keyboard and names its stops; it is a window of its own over
+// the editor's draft, so an editor that goes while it is open takes it along at once.
+TEST_F(RoutineScreensWindowTest, TheWeekdayPopoverNamesItsStopsAndGoesWithItsEditor)
+{
+    RoutinesView* view = showRoutines();
+    ASSERT_NE(view, nullptr);
+    RoutinesPageModel& page = view->page();
+    page.requestEdit(page.routines().value(10)); // "Caminhada no parque", on alternate days
+    QCoreApplication::processEvents();
+    ASSERT_NE(view->sidebar(), nullptr);
+    view->sidebar()->presentWeekdays();
+    const QPointer<QWidget> popover = view->sidebar()->weekdayPopover();
+    const QStringList faults = TestSupport::keyboardFaultsOfOpened(popover);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    page.requestEdit(std::nullopt);
+    TestSupport::deliverPostedEvents();
+    EXPECT_EQ(view->sidebar(), nullptr);
+    EXPECT_EQ(popover, nullptr);
+    TestSupport::deliverPostedEvents();
+}
+
 // A screen reader meets the editor's time pickers as combo boxes holding their hours and
 // minutes; pressing one of those chooses it.
 TEST_F(RoutineScreensWindowTest, TheTimePickersExposeTheirChoices)

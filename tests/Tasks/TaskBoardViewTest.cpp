@@ -21,6 +21,7 @@
 #include "TestTime.h"
 
 #include "ScreenRenders.h"
+#include "UnnamedFocusStops.h"
 #include <QAccessible>
 #include <QDBusVariant>
 #include <QDir>
@@ -163,6 +164,8 @@ TEST_F(TaskBoardViewTest, TheStatusTriggerOpensTheMenuAndHandsTheChoiceOn)
                                       QStringLiteral("board-card-menu-open-%1.png").arg(name));
     }
 
+    const QStringList faults = TestSupport::keyboardFaultsOfOpened(popover->window());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     popover->rows()[2]->click();
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(chosen[0], std::make_pair(shown, ExecutionStatus::blocked));

@@ -49,6 +49,7 @@
 #include "TestTime.h"
 
 #include "ScreenRenders.h"
+#include "UnnamedFocusStops.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -241,6 +242,21 @@ TEST_F(TaskEditingWidgetsTest, ATickedTagsChipsAndRowsAreReachableAsSoonAsTheTic
     QCoreApplication::processEvents();
 }
 
+// The tag popover is a window of its own over the picker's model: an inspector that goes while
+// it is open (another task selected, the task changed elsewhere) takes it along at once.
+TEST_F(TaskEditingWidgetsTest, AnInspectorThatGoesWithItsTagPopoverOpenTakesThePopoverAlong)
+{
+    auto view = makeInspector(*task);
+    view->show();
+    TaskTagPicker* picker = view->contents()->tagPicker();
+    QTest::mouseClick(picker->addButton(), Qt::LeftButton);
+    const QPointer<QWidget> popover = picker->popover();
+    ASSERT_NE(popover, nullptr);
+    view.reset();
+    EXPECT_EQ(popover, nullptr);
+    TestSupport::deliverPostedEvents();
+}
+
 TEST_F(TaskEditingWidgetsTest, EstimatesAreWrittenThroughTheCommandAndBlockedWithAReason)
 {
     auto view = makeInspector(*task);
@@ -351,6 +367,34 @@ TEST_F(TaskEditingWidgetsTest, TheAutomationFormCreatesARuleAndClosesThePopover)
     EXPECT_EQ(finished, 1);
     QTest::mouseClick(popover.tabs()->tabs()[0], Qt::LeftButton);
     EXPECT_EQ(popover.automationForm(), nullptr) << "made afresh the next time it shows";
+}
+
+// The quick-create popover on each of its forms, and the inspector's tag popover, take the
+// keyboard, keep Tab inside and name every place Tab stops at.
+TEST_F(TaskEditingWidgetsTest, ThePopoversNameEveryTabStop)
+{
+    using Mode = NewTaskPopoverModel::TaskMode;
+    for (const auto& [name, mode, tab] :
+         {std::tuple{"tarefa", Mode::manual, 0}, std::tuple{"pedir ao Velmo", Mode::askVelmo, 0},
+          std::tuple{"automação", Mode::manual, 1}}) {
+        SCOPED_TRACE(name);
+        auto model = makePopoverModel(mode);
+        NewTaskPopover popover(
+            *model, [](const QString&, AttributionRuleField, const QString&) { return true; }, {});
+        popover.show();
+        QTest::mouseClick(popover.tabs()->tabs()[tab], Qt::LeftButton);
+        const QStringList faults = TestSupport::keyboardFaultsOfShown(popover);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    }
+
+    auto view = makeInspector(*task);
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(TestSupport::waitFor([&] { return view->isActiveWindow(); }));
+    TaskTagPicker* picker = view->contents()->tagPicker();
+    QTest::mouseClick(picker->addButton(), Qt::LeftButton);
+    const QStringList faults = TestSupport::keyboardFaultsOfOpened(picker->popover());
+    EXPECT_TRUE(faults.isEmpty()) << "etiquetas: " << faults.join('\n').toStdString();
 }
 
 TEST_F(TaskEditingWidgetsTest, RendersTheFieldEditorsAndTheQuickCreatePopover)

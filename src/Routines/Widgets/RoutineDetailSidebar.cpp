@@ -325,6 +325,13 @@ void RoutineDetailSidebar::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+// The weekday popover's window has no parent and edits the draft: it goes first, while the
+// members its closing reaches are still here.
+RoutineDetailSidebar::~RoutineDetailSidebar()
+{
+    delete m_weekdayPopover.data();
+}
+
 void RoutineDetailSidebar::presentWeekdays()
 {
     if (m_weekdayPopover) {

@@ -26,6 +26,7 @@ class AppTaskTextField;
 class RoutineDetailSidebar final : public QWidget {
 public:
     explicit RoutineDetailSidebar(RoutinesPageModel& page, QWidget* parent = nullptr);
+    ~RoutineDetailSidebar() override;
 
     // Shows the draft as it now is.
     void refresh();

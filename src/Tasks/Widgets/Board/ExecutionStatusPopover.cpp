@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppPopoverSurface.h"
 #include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Controls/PopoverFocus.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -134,6 +135,7 @@ ExecutionStatusPopover* ExecutionStatusPopover::popUp(ExecutionStatusMenu& menu,
     popover->adjustSize();
     popover->move(anchor.center().x() - popover->width() / 2, anchor.bottom() + 6);
     popover->show();
+    DesignSystem::focusFirstField(*popover);
     return popover;
 }
 

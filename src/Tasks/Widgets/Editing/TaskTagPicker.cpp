@@ -1,6 +1,7 @@
 #include "Tasks/Widgets/Editing/TaskTagPicker.h"
 
 #include "DesignSystem/Controls/ClosingPopup.h"
+#include "DesignSystem/Controls/PopoverFocus.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Layout/FlowLayout.h"
 #include "DesignSystem/Layout/LaidOutChildren.h"
@@ -121,6 +122,13 @@ void TaskTagPicker::refresh()
     updateGeometry();
 }
 
+// The popover's window has no parent and works on the model: it goes first, while the
+// members its closing reaches are still here.
+TaskTagPicker::~TaskTagPicker()
+{
+    delete m_popover.data();
+}
+
 void TaskTagPicker::setPresented(bool presented)
 {
     if (presented == bool(m_popover))
@@ -140,4 +148,5 @@ void TaskTagPicker::setPresented(bool presented)
     window->adjustSize();
     window->move(mapToGlobal(QPoint(0, height() + 6)));
     window->show();
+    DesignSystem::focusFirstField(*window);
 }

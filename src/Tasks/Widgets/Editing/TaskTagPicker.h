@@ -19,6 +19,7 @@ public:
     // `onEdited` runs after each change of the task's tags, for the host's save.
     TaskTagPicker(ScreenContext& context, IssueTask& task, std::function<void()> onEdited,
                   QWidget* parent = nullptr);
+    ~TaskTagPicker() override;
 
     TaskTagPickerModel& model() { return m_model; }
     QList<DesignSystem::StyledButton*> chips() const { return m_chips; }

@@ -89,6 +89,8 @@ TaskTagPickerPopover::TaskTagPickerPopover(TaskTagPickerModel& model, QWidget* p
     rowsColumn->addStretch(1);
     m_list->setWidget(rows);
     m_list->viewport()->setAutoFillBackground(false);
+    // The rows take Tab themselves; the list scrolls to the one that has it.
+    m_list->setFocusPolicy(Qt::NoFocus);
     column->addWidget(m_list);
     column->addWidget(new Divider);
     column->addWidget(makeCreationRow());
