@@ -18,6 +18,7 @@
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Settings/SettingsPageModel.h"
 #include "Settings/SettingsSection.h"
 #include "Settings/Widgets/Account/AccountSignInView.h"
 #include "Settings/Widgets/ImprovementReview/VelmoFeedbackConsentSheet.h"
@@ -256,6 +257,14 @@ QList<Place> places()
                                            page.groupedByApp().first().segments.first());
                                    });
          }},
+        {QStringLiteral("Configurações: Importar JSON"),
+         [](MainWindow& window, const DemoSeedingOutcome&) -> QWidget* {
+             if (!settingsEntry(window, SettingsSection::data))
+                 return nullptr;
+             SettingsView* view = window.settingsScreens()->view();
+             view->page().requestImport(ImportFormat::json);
+             return windowOf(view->importConfirmation());
+         }},
         {QStringLiteral("Comandos"),
          [](MainWindow& window, const DemoSeedingOutcome&) {
              window.commandPaletteAction()->trigger();
@@ -274,6 +283,7 @@ QList<Place> places()
         sheetOf(Kind::today, QStringLiteral("Relatório do Velmo")),
         sheetOf(Kind::upcoming, QStringLiteral("Overview do Velmo")),
         sheetOf(SettingsSection::account, QStringLiteral("Excluir dados locais")),
+        sheetOf(SettingsSection::data, QStringLiteral("Restaurar padrões")),
         sheetOf(SettingsSection::legal, QStringLiteral("Ler Termos")),
         sheetOf(SettingsSection::legal, QStringLiteral("Ler Privacidade")),
         sheetOf(SettingsSection::legal, QStringLiteral("Fontes e licenças")),
