@@ -28,6 +28,8 @@
 #include "Settings/Widgets/SettingsView.h"
 #include "Tasks/List/TaskListScreenModel.h"
 #include "Tasks/Upcoming/UpcomingCalendarMode.h"
+#include "Tasks/Widgets/Tags/TagDetailView.h"
+#include "Tasks/Widgets/Tags/TagTile.h"
 #include "UnnamedFocusStops.h"
 #include "WindowTest.h"
 
@@ -70,6 +72,21 @@ QWidget* activityDetail(MainWindow& window, TaskFilter::Kind kind,
     select(*window.activityScreens(), window.state());
     QCoreApplication::processEvents();
     return window.activityScreens()->shownDetail() ? &window : nullptr;
+}
+
+// The editor of the first tag on the tags page, opened by a click on its tile.
+TagDetailView* tagEditor(MainWindow& window)
+{
+    destination(window, TaskFilter(TaskFilter::Kind::tagsOverview));
+    const QList<TagTile*> tiles = window.findChildren<TagTile*>();
+    if (tiles.isEmpty())
+        return nullptr;
+    QTest::mouseClick(tiles.first(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (TagDetailView* editor : window.findChildren<TagDetailView*>())
+        if (editor->isVisible())
+            return editor;
+    return nullptr;
 }
 
 QWidget* settingsEntry(MainWindow& window, SettingsSection section)
@@ -264,6 +281,18 @@ QList<Place> places()
              SettingsView* view = window.settingsScreens()->view();
              view->page().requestImport(ImportFormat::json);
              return windowOf(view->importConfirmation());
+         }},
+        {QStringLiteral("Etiquetas com uma etiqueta"),
+         [](MainWindow& window, const DemoSeedingOutcome&) -> QWidget* {
+             return tagEditor(window) ? &window : nullptr;
+         }},
+        {QStringLiteral("Excluir etiqueta"),
+         [](MainWindow& window, const DemoSeedingOutcome&) -> QWidget* {
+             TagDetailView* editor = tagEditor(window);
+             if (!editor)
+                 return nullptr;
+             editor->deleteButton()->click();
+             return windowOf(editor->deletionConfirmation());
          }},
         {QStringLiteral("Comandos"),
          [](MainWindow& window, const DemoSeedingOutcome&) {
