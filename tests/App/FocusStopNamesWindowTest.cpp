@@ -28,6 +28,8 @@
 #include "Settings/Widgets/SettingsView.h"
 #include "Tasks/List/TaskListScreenModel.h"
 #include "Tasks/Upcoming/UpcomingCalendarMode.h"
+#include "Tasks/Widgets/Tags/PaletteColorPicker.h"
+#include "Tasks/Widgets/Tags/TagColorPopover.h"
 #include "Tasks/Widgets/Tags/TagDetailView.h"
 #include "Tasks/Widgets/Tags/TagTile.h"
 #include "UnnamedFocusStops.h"
@@ -200,6 +202,18 @@ QList<Place> places()
          [](MainWindow& window, const DemoSeedingOutcome&) {
              window.state().setTagsPresented(true);
              return windowOf(window.tagsPopover());
+         }},
+        {QStringLiteral("Etiquetas: cor de uma etiqueta"),
+         [](MainWindow& window, const DemoSeedingOutcome&) -> QWidget* {
+             window.state().setTagsPresented(true);
+             QWidget* popover = windowOf(window.tagsPopover());
+             for (TagColorPopover* color :
+                  popover ? popover->findChildren<TagColorPopover*>() : QList<TagColorPopover*>())
+                 if (color->isVisible()) {
+                     color->click();
+                     return windowOf(color->palette());
+                 }
+             return nullptr;
          }},
         {QStringLiteral("Notificações"),
          [](MainWindow& window, const DemoSeedingOutcome&) {

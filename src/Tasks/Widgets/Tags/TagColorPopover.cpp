@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Controls/PointerCursor.h"
+#include "DesignSystem/Controls/PopoverFocus.h"
 #include "DesignSystem/Tokens/ProjectPalette.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Tasks/Widgets/Tags/PaletteColorPicker.h"
@@ -81,6 +82,10 @@ void TagColorPopover::togglePalette()
     popup->move(top.x() - popup->width() / 2, top.y() - popup->height() - 4);
     m_popup = popup;
     popup->show();
+    DesignSystem::focusFirstField(*popup);
+    // The keyboard starts on the tag's own colour.
+    if (QAbstractButton* current = m_palette->swatch(m_selection))
+        current->setFocus(Qt::PopupFocusReason);
 }
 
 #include "moc_TagColorPopover.cpp"
