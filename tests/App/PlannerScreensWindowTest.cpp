@@ -21,6 +21,7 @@
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
 #include "Integrations/Services/ConnectedServices.h"
+#include "KeyboardOrder.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -266,6 +267,39 @@ TEST_F(PlannerScreensWindowTest,
 
 // The cards' tree is made once per change of what is shown: a renamed task or a new selection
 // is what the next walk reads, never the texts of the walk before.
+// A search cleared while Concluídas is on screen brings back the day it had hidden: Tab and a
+// screen reader reach that day's section as soon as the keystroke returns.
+TEST_F(PlannerScreensWindowTest, ASectionASearchBringsBackIsReachableAtOnce)
+{
+    const QDateTime now = store.context().clock().now();
+    for (const auto& [title, at] : {std::pair{QStringLiteral("Pagar o aluguel"), now},
+                                    std::pair{QStringLiteral("Renovar o seguro"), now.addDays(-3)}}) {
+        IssueTask::Fields fields;
+        fields.stableID = title;
+        fields.title = title;
+        fields.statusRawValue = rawValue(TaskStatus::completed);
+        fields.completedAt = at;
+        store.insert<IssueTask>(fields);
+    }
+    ASSERT_TRUE(store.context().save().ok());
+    auto window = showWindow();
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::completed));
+    QCoreApplication::processEvents();
+    CompletedTasksView* completed = window->completedScreens()->view();
+    ASSERT_TRUE(completed && completed->isVisible());
+    window->state().setTaskSearchText(QStringLiteral("aluguel"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(completed->sections().size(), 1);
+
+    window->state().setTaskSearchText(QString());
+    ASSERT_EQ(completed->sections().size(), 2);
+    const QStringList atOnce = KeyboardOrder::readingOrder(completed->sections().last());
+    QCoreApplication::processEvents();
+    const QStringList settled = KeyboardOrder::readingOrder(completed->sections().last());
+    EXPECT_FALSE(settled.isEmpty());
+    EXPECT_EQ(KeyboardOrder::lines(atOnce), KeyboardOrder::lines(settled));
+}
+
 TEST_F(PlannerScreensWindowTest, ACardsNewTextAndSelectionAreWhatTheTreeReadsNext)
 {
     IssueTask* call =
