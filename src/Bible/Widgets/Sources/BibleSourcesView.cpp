@@ -9,7 +9,6 @@
 #include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Widgets/Sources/BibleLegalNoticesView.h"
-#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 
 #include <QHBoxLayout>
@@ -109,7 +108,6 @@ void BibleSourcesView::refresh()
     if (!m_shownNotices.isEmpty())
         column->addWidget(makeCredits(m_shownNotices));
     m_column->insertWidget(1, m_sections);
-    DesignSystem::showLaidOutChildren(*m_column);
 }
 
 QWidget* BibleSourcesView::makeCredits(const QString& notices)
