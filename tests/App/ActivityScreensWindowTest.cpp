@@ -98,6 +98,22 @@ protected:
         return walk;
     }
 
+    // The group's last segment that has a length, opened in its review.
+    ActivitySegmentDetailView* reviewLastFinishedSegment(const ActivityAppGroup& group)
+    {
+        ActivitySegment* reviewed = nullptr;
+        for (ActivitySegment* segment : group.segments)
+            if (segment->endedAt() && *segment->endedAt() > segment->startedAt())
+                reviewed = segment;
+        if (!reviewed) {
+            ADD_FAILURE() << "no finished segment in " << group.identity.toStdString();
+            return nullptr;
+        }
+        window->state().setSelectedActivitySegment(reviewed);
+        QCoreApplication::processEvents();
+        return qobject_cast<ActivitySegmentDetailView*>(window->activityScreens()->shownDetail());
+    }
+
     PageReadingTracker* tracker = nullptr;
 };
 
@@ -172,15 +188,9 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         ASSERT_NE(host.shownDetail(), nullptr);
         saveReadable(window.get(), QStringLiteral("app-detail"), scheme);
 
-        ActivitySegment* reviewed = nullptr;
-        for (ActivitySegment* segment : groups.first().segments)
-            if (segment->endedAt() && *segment->endedAt() > segment->startedAt())
-                reviewed = segment;
-        ASSERT_NE(reviewed, nullptr);
-        state.setSelectedActivitySegment(reviewed);
-        QCoreApplication::processEvents();
-        auto* review = qobject_cast<ActivitySegmentDetailView*>(host.shownDetail());
+        ActivitySegmentDetailView* review = reviewLastFinishedSegment(groups.first());
         ASSERT_NE(review, nullptr);
+        const ActivitySegment* reviewed = state.selectedActivitySegment();
         EXPECT_TRUE(review->splitButton()->isEnabled());
         // The review's stock buttons: the dark bevel is measured row by row; the light one is
         // near enough flat to be measured as one surface.
@@ -206,20 +216,12 @@ TEST_F(ActivityScreensWindowTest, ASplitSegmentsRowsAreReadAsSoonAsTheSplitRetur
 {
     ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
     ActivityWindows::storeHours(Platform::UserDefaults::standard(), 168);
-    MainWindowState& state = window->state();
-    ActivityScreenProvider& host = *window->activityScreens();
-    state.navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
     QCoreApplication::processEvents();
-    const QList<ActivityAppGroup> groups = host.activityPage()->page().groupedByApp();
+    const QList<ActivityAppGroup> groups =
+        window->activityScreens()->activityPage()->page().groupedByApp();
     ASSERT_FALSE(groups.isEmpty());
-    ActivitySegment* reviewed = nullptr;
-    for (ActivitySegment* segment : groups.first().segments)
-        if (segment->endedAt() && *segment->endedAt() > segment->startedAt())
-            reviewed = segment;
-    ASSERT_NE(reviewed, nullptr);
-    state.setSelectedActivitySegment(reviewed);
-    QCoreApplication::processEvents();
-    auto* review = qobject_cast<ActivitySegmentDetailView*>(host.shownDetail());
+    ActivitySegmentDetailView* review = reviewLastFinishedSegment(groups.first());
     ASSERT_NE(review, nullptr);
 
     std::optional<QStringList> read;

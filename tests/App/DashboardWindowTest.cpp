@@ -93,6 +93,37 @@ protected:
             TestSupport::patienceMs);
     }
 
+    // The sample's week counted, with the chart's data opened from its button.
+    DashboardView* openChartData()
+    {
+        seedSample();
+        DashboardView* view = openDashboard();
+        if (!view || !waitForMetrics(*view)) {
+            ADD_FAILURE() << "the sample's week is not counted";
+            return nullptr;
+        }
+        view->trend()->chartDataButton()->click();
+        QCoreApplication::processEvents();
+        if (!view->trend()->chartData()) {
+            ADD_FAILURE() << "the chart's data did not open";
+            return nullptr;
+        }
+        return view;
+    }
+
+    // Ten minutes of a new app after the sample's last segment, saved.
+    void saveSegmentAfterTheSample()
+    {
+        ActivitySegment::Fields fields;
+        fields.startedAt = store.context().clock().now().addSecs(-840);
+        fields.endedAt = fields.startedAt.addSecs(600);
+        fields.durationMilliseconds = 600'000;
+        fields.appBundleId = QStringLiteral("org.example.Novo");
+        fields.appName = QStringLiteral("Novo");
+        store.context().insert(std::make_unique<ActivitySegment>(fields));
+        ASSERT_TRUE(store.context().save());
+    }
+
     void setPeriod(AppDateRangePreset preset)
     {
         Platform::UserDefaults::standard().setString(DashboardPageModel::rangeKey,
@@ -169,14 +200,7 @@ TEST_F(DashboardWindowTest, ASavedSegmentIsCountedWithoutLeavingThePage)
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(waitForMetrics(*view));
     const double before = view->page().metrics()->seconds;
-    ActivitySegment::Fields fields;
-    fields.startedAt = store.context().clock().now().addSecs(-840); // after the sample's last
-    fields.endedAt = fields.startedAt.addSecs(600);
-    fields.durationMilliseconds = 600'000;
-    fields.appBundleId = QStringLiteral("org.example.Novo");
-    fields.appName = QStringLiteral("Novo");
-    store.context().insert(std::make_unique<ActivitySegment>(fields));
-    ASSERT_TRUE(store.context().save());
+    saveSegmentAfterTheSample();
     EXPECT_EQ(view->page().phase(), DashboardPageModel::Phase::showing)
         << "the same period keeps its result while it recalculates";
     ASSERT_TRUE(TestSupport::waitFor([&] { return view->page().metrics()->seconds > before; },
@@ -237,13 +261,8 @@ TEST_F(DashboardWindowTest, ReadsTheChartAndTheContextRowsToAScreenReader)
 
 TEST_F(DashboardWindowTest, OpensTheChartDataAndTheMethodologyFromTheirButtons)
 {
-    seedSample();
-    DashboardView* view = openDashboard();
+    DashboardView* view = openChartData();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(waitForMetrics(*view));
-    view->trend()->chartDataButton()->click();
-    QCoreApplication::processEvents();
-    ASSERT_NE(view->trend()->chartData(), nullptr);
     EXPECT_TRUE(view->page().showsChartData());
     EXPECT_EQ(view->trend()->chartData()->blockTexts().size(), 7);
     EXPECT_TRUE(view->trend()->chartDataButton()->options().isSelected);
@@ -285,13 +304,8 @@ TEST_F(DashboardWindowTest, OpensTheChartDataAndTheMethodologyFromTheirButtons)
 // Tab inside and names every place Tab stops at.
 TEST_F(DashboardWindowTest, TheChartDataNamesEveryTabStop)
 {
-    seedSample();
-    DashboardView* view = openDashboard();
+    DashboardView* view = openChartData();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(waitForMetrics(*view));
-    view->trend()->chartDataButton()->click();
-    QCoreApplication::processEvents();
-    ASSERT_NE(view->trend()->chartData(), nullptr);
     const QStringList faults =
         TestSupport::keyboardFaultsOfOpened(view->trend()->chartData()->window());
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
@@ -301,14 +315,9 @@ TEST_F(DashboardWindowTest, TheChartDataNamesEveryTabStop)
 // Tab and a screen reader reach the new controls as soon as the figures are drawn.
 TEST_F(DashboardWindowTest, TheOpenChartDataKeepsTheKeyboardOnItsNewContentAtOnce)
 {
-    seedSample();
-    DashboardView* view = openDashboard();
+    DashboardView* view = openChartData();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(waitForMetrics(*view));
-    view->trend()->chartDataButton()->click();
-    QCoreApplication::processEvents();
     DashboardChartData* opened = view->trend()->chartData();
-    ASSERT_NE(opened, nullptr);
     QWidget* popover = opened->window();
 
     struct Seen {
@@ -322,14 +331,7 @@ TEST_F(DashboardWindowTest, TheOpenChartDataKeepsTheKeyboardOnItsNewContentAtOnc
         if (!seen && shown && shown != opened)
             seen = Seen{KeyboardOrder::readingOrder(popover), QApplication::focusWidget()};
     });
-    ActivitySegment::Fields fields;
-    fields.startedAt = store.context().clock().now().addSecs(-840); // after the sample's last
-    fields.endedAt = fields.startedAt.addSecs(600);
-    fields.durationMilliseconds = 600'000;
-    fields.appBundleId = QStringLiteral("org.example.Novo");
-    fields.appName = QStringLiteral("Novo");
-    store.context().insert(std::make_unique<ActivitySegment>(fields));
-    ASSERT_TRUE(store.context().save());
+    saveSegmentAfterTheSample();
     ASSERT_TRUE(TestSupport::waitFor([&] { return seen.has_value(); }, TestSupport::patienceMs));
     ASSERT_NE(seen->focus, nullptr);
     EXPECT_NE(seen->focus, popover) << "the keyboard is on the popover, not on a control";
