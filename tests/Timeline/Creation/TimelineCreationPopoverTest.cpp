@@ -164,6 +164,8 @@ TEST(TimelineCreationPopoverTest, DragOnTheTimelineOpensThePopoverThatCreatesATa
               QStringLiteral("Tem certeza que deseja descartar esse compromisso?"));
     EXPECT_EQ(view.discardConfirmation()->informativeText(),
               QStringLiteral("As informações ainda não foram salvas."));
+    const QStringList faults = TestSupport::keyboardFaultsOfOpened(view.discardConfirmation());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     ASSERT_TRUE(board.draft());
     popoverButtonTitled(*view.discardConfirmation(), QStringLiteral("Continuar editando"))->click();
     ASSERT_TRUE(TestSupport::waitFor([&] { return view.creationPopover() != nullptr; }));
