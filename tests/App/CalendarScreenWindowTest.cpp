@@ -35,6 +35,7 @@
 #include "Screens/ScreenHost.h"
 #include "TestStore.h"
 #include "TestWait.h"
+#include "UnnamedFocusStops.h"
 #include "WindowTest.h"
 
 #include "ScreenRenders.h"
@@ -183,6 +184,49 @@ TEST_F(CalendarScreenWindowTest, CardsReachScreenReadersAndActLikeAClick)
     ASSERT_NE(window->state().selectedTask(), nullptr);
     EXPECT_EQ(window->state().selectedTask()->title(),
               grid->child(taskCard)->text(QAccessible::Name));
+}
+
+// With the sample's meetings on screen, every mode of the page, a meeting's details, the event
+// in the detail column and its task review name every place Tab stops at; the popover and the
+// review take the keyboard and keep Tab inside.
+TEST_F(CalendarScreenWindowTest, EveryModeAndEverySheetOfAMeetingNameTheirTabStops)
+{
+    CalendarView* view = openCalendar();
+    ASSERT_NE(view, nullptr);
+    CalendarPageModel& page = *window->calendarScreens()->model();
+    for (const CalendarDisplayMode mode :
+         {CalendarDisplayMode::day, CalendarDisplayMode::week, CalendarDisplayMode::month}) {
+        SCOPED_TRACE(int(mode));
+        page.setDisplayMode(mode);
+        QCoreApplication::processEvents();
+        const QStringList faults = TestSupport::keyboardFaultsOfPlace(window.get(), window.get());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    }
+    page.setDisplayMode(CalendarDisplayMode::week);
+    QCoreApplication::processEvents();
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view->grid());
+    int eventCard = -1;
+    for (int i = 0; i < grid->childCount() && eventCard < 0; ++i)
+        if (view->grid()->scene().cards()[i].isEvent())
+            eventCard = i;
+    ASSERT_GE(eventCard, 0);
+    grid->child(eventCard)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    MeetingDetailsPopover* details = view->grid()->popovers()->popover();
+    QStringList faults = TestSupport::keyboardFaultsOfOpened(details);
+    EXPECT_TRUE(faults.isEmpty()) << "detalhes: " << faults.join('\n').toStdString();
+    ASSERT_NE(details, nullptr);
+    emit details->moreDetailsRequested();
+    QCoreApplication::processEvents();
+    ASSERT_NE(window->calendarScreens()->eventDetail()->pane(), nullptr);
+    // The test's display has no window manager to give the window back its activation.
+    QApplication::setActiveWindow(window.get());
+    faults = TestSupport::keyboardFaultsOfPlace(window.get(), window.get());
+    EXPECT_TRUE(faults.isEmpty()) << "coluna: " << faults.join('\n').toStdString();
+    window->calendarScreens()->eventDetail()->pane()->createTaskButton()->click();
+    QCoreApplication::processEvents();
+    faults = TestSupport::keyboardFaultsOfOpened(
+        window->calendarScreens()->eventDetail()->reviewSheet());
+    EXPECT_TRUE(faults.isEmpty()) << "revisão: " << faults.join('\n').toStdString();
 }
 
 // Where the opening hour's row lies in the scrolled surface's view: at its top, or lower when

@@ -67,8 +67,9 @@ QWidget* todayAs(MainWindow& window, const char* mode, IssueTask* detail)
 }
 
 // An activity page with what `select` picks on it shown in the detail column.
-QWidget* activityDetail(MainWindow& window, TaskFilter::Kind kind,
-                        const std::function<void(ActivityScreenProvider&, MainWindowState&)>& select)
+QWidget*
+activityDetail(MainWindow& window, TaskFilter::Kind kind,
+               const std::function<void(ActivityScreenProvider&, MainWindowState&)>& select)
 {
     destination(window, TaskFilter(kind));
     select(*window.activityScreens(), window.state());
@@ -242,10 +243,11 @@ QList<Place> places()
          }},
         {QStringLiteral("Um projeto"),
          [](MainWindow& window, const DemoSeedingOutcome& seeded) -> QWidget* {
-             const Project* project =
-                 seeded.selectedTask.value_or(nullptr) ? (*seeded.selectedTask)->project() : nullptr;
-             return project ? destination(window, TaskFilter::project(project->stableID(),
-                                                                      project->name()))
+             const Project* project = seeded.selectedTask.value_or(nullptr)
+                                          ? (*seeded.selectedTask)->project()
+                                          : nullptr;
+             return project ? destination(window,
+                                          TaskFilter::project(project->stableID(), project->name()))
                             : nullptr;
          }},
         {QStringLiteral("Automação com uma regra"),
@@ -275,18 +277,19 @@ QList<Place> places()
          [](MainWindow& window, const DemoSeedingOutcome&) {
              return activityDetail(window, TaskFilter::Kind::activity,
                                    [](ActivityScreenProvider& host, MainWindowState&) {
-                                       ActivityTimelinePageModel& page = host.activityPage()->page();
+                                       ActivityTimelinePageModel& page =
+                                           host.activityPage()->page();
                                        page.select(page.groupedByApp().first());
                                    });
          }},
         {QStringLiteral("Atividade com um segmento"),
          [](MainWindow& window, const DemoSeedingOutcome&) {
-             return activityDetail(window, TaskFilter::Kind::activity,
-                                   [](ActivityScreenProvider& host, MainWindowState& state) {
-                                       ActivityTimelinePageModel& page = host.activityPage()->page();
-                                       state.setSelectedActivitySegment(
-                                           page.groupedByApp().first().segments.first());
-                                   });
+             return activityDetail(
+                 window, TaskFilter::Kind::activity,
+                 [](ActivityScreenProvider& host, MainWindowState& state) {
+                     ActivityTimelinePageModel& page = host.activityPage()->page();
+                     state.setSelectedActivitySegment(page.groupedByApp().first().segments.first());
+                 });
          }},
         {QStringLiteral("Configurações: Importar JSON"),
          [](MainWindow& window, const DemoSeedingOutcome&) -> QWidget* {
@@ -358,4 +361,3 @@ TEST_F(FocusStopNamesWindowTest, EveryFocusStopOfEveryPlaceHasAName)
     }
     EXPECT_GT(table.size(), 30);
 }
-

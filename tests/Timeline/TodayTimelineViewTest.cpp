@@ -223,11 +223,10 @@ TEST_F(TodayTimelineViewTest, EveryPopoverAndSheetTakesTheKeyboardAndNamesItsSto
     settle();
     TodayTimelineRuler& ruler = *view->ruler();
     TodayTimelineBoard& board = view->board();
-    const auto routine = std::find_if(board.day().rows.cbegin(), board.day().rows.cend(),
-                                      [](const auto& row) {
-                                          return row.entry.marker() &&
-                                                 row.entry.marker()->isRoutine();
-                                      });
+    const auto routine =
+        std::find_if(board.day().rows.cbegin(), board.day().rows.cend(), [](const auto& row) {
+            return row.entry.marker() && row.entry.marker()->isRoutine();
+        });
     ASSERT_NE(routine, board.day().rows.cend());
     const QString routineKey = routine->key;
     const QString meetingKey = rowTitled(board, QStringLiteral("Daily da equipe")).key;

@@ -291,9 +291,8 @@ TEST_F(CalendarEventSheetsTest, EverySheetOfAnEventTakesTheKeyboardAndNamesItsSt
             detail.show();
         QApplication::setActiveWindow(&detail);
         QWidget* sheet = open();
-        const QStringList faults = sheet == &detail
-                                       ? TestSupport::keyboardFaultsOfShown(detail)
-                                       : TestSupport::keyboardFaultsOfOpened(sheet);
+        const QStringList faults = sheet == &detail ? TestSupport::keyboardFaultsOfShown(detail)
+                                                    : TestSupport::keyboardFaultsOfOpened(sheet);
         EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
         if (sheet && sheet != &detail)
             sheet->close();

@@ -446,13 +446,15 @@ TEST(TimelineCreationPopoverTest, EveryScreenKeepsTheKeyboardAndNamesItsStops)
         QApplication::setActiveWindow(&anchor);
         TimelineCreationPopover popover(
             popoverDraft(),
-            {.openTasks = {{QStringLiteral("t1"), QStringLiteral("Revisar contrato"),
-                            QStringLiteral("Hoje"), {}, popoverTime(9)}},
+            {.openTasks = {{QStringLiteral("t1"),
+                            QStringLiteral("Revisar contrato"),
+                            QStringLiteral("Hoje"),
+                            {},
+                            popoverTime(9)}},
              .routines = popoverRoutines,
              .meetingDestinations = {{QStringLiteral("google:ana"),
                                       TimelineMeetingDestinationProvider::google,
-                                      QStringLiteral("Trabalho"),
-                                      QStringLiteral("ana@exemplo.com"),
+                                      QStringLiteral("Trabalho"), QStringLiteral("ana@exemplo.com"),
                                       TimelineMeetingDestinationAccess::writable}},
              .timeZone = saoPaulo},
             clock, &anchor);
