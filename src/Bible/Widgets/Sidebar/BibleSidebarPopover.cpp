@@ -56,16 +56,6 @@ void BibleSidebarPopover::replace(QPointer<BibleSidebarPopover>& open, QWidget* 
     open->showBeside(anchor);
 }
 
-void BibleSidebarPopover::setContent(QWidget* content)
-{
-    layout()->replaceWidget(m_content, content);
-    m_content->hide();
-    m_content->deleteLater();
-    m_content = content;
-    adjustSize();
-    DesignSystem::focusFirstField(*this);
-}
-
 void BibleSidebarPopover::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);

@@ -12,8 +12,6 @@ public:
     BibleSidebarPopover(QWidget* content, const QString& accessibleName, QWidget* parent);
 
     QWidget* content() const { return m_content; }
-    // Another page in its place; the keyboard goes to its first control.
-    void setContent(QWidget* content);
     void showBeside(QWidget* anchor);
     // One of `content` beside `anchor`, in place of the owner's `open` one, which closes first.
     static void replace(QPointer<BibleSidebarPopover>& open, QWidget* content,
@@ -27,5 +25,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QWidget* m_content;
+    QWidget* const m_content;
 };
