@@ -11,6 +11,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "TestWait.h"
+#include "UnnamedFocusStops.h"
 #include "WindowWait.h"
 
 #include <QApplication>
@@ -71,4 +72,27 @@ TEST_F(MenuBarExtraTest, TheItemFollowsTheLabelAndTogglesThePanel)
     EXPECT_EQ(extra.panel()->window(), window) << "the same panel opens again";
     window->close();
     EXPECT_TRUE(TestSupport::waitFor([&] { return !extra.isPanelOpen(); }));
+}
+
+// The panel takes the keyboard when it opens, keeps Tab inside and names every place Tab stops
+// at, with tracking off and on.
+TEST_F(MenuBarExtraTest, ThePanelNamesEveryTabStop)
+{
+    MenuBarExtra extra(store.context(), navigator, runtimeServices, notifications);
+    for (const bool tracking : {false, true}) {
+        SCOPED_TRACE(tracking ? "rastreando" : "sem rastreamento");
+        if (tracking) {
+            AppSettings::Fields fields;
+            fields.trackingEnabled = true;
+            store.insert<AppSettings>(fields);
+            ASSERT_TRUE(store.context().save());
+        }
+        clock.advance(1);
+        extra.togglePanel();
+        ASSERT_NE(extra.panel(), nullptr);
+        const QStringList faults = TestSupport::keyboardFaultsOfOpened(extra.panel()->window());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        extra.panel()->window()->close();
+        ASSERT_TRUE(TestSupport::waitFor([&] { return !extra.isPanelOpen(); }));
+    }
 }

@@ -4,6 +4,7 @@
 #include "App/Widgets/MenuBarLabel.h"
 #include "App/Widgets/MenuBarStatusView.h"
 #include "App/Widgets/QuitAction.h"
+#include "DesignSystem/Controls/PopoverFocus.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 
@@ -109,4 +110,5 @@ void MenuBarExtra::togglePanel()
     topLeft.setY(std::clamp(topLeft.y(), available.top(), available.bottom() - size.height()));
     m_panelWindow->move(topLeft);
     m_panelWindow->show();
+    DesignSystem::focusFirstField(*m_panelWindow);
 }
