@@ -27,7 +27,12 @@
 #include "Settings/Widgets/SettingsSidebarRow.h"
 #include "Settings/Widgets/SettingsView.h"
 #include "Tasks/List/TaskListScreenModel.h"
+#include "Tasks/Projects/ProjectDetailPageModel.h"
+#include "Tasks/Projects/ProjectListPageModel.h"
 #include "Tasks/Upcoming/UpcomingCalendarMode.h"
+#include "Tasks/Widgets/Projects/ProjectDetailView.h"
+#include "Tasks/Widgets/Projects/ProjectListView.h"
+#include "Tasks/Widgets/Projects/ProjectScreenProvider.h"
 #include "Tasks/Widgets/Tags/PaletteColorPicker.h"
 #include "Tasks/Widgets/Tags/TagColorPopover.h"
 #include "Tasks/Widgets/Tags/TagDetailView.h"
@@ -75,6 +80,18 @@ activityDetail(MainWindow& window, TaskFilter::Kind kind,
     select(*window.activityScreens(), window.state());
     QCoreApplication::processEvents();
     return window.activityScreens()->shownDetail() ? &window : nullptr;
+}
+
+// The detail of the first project on the projects page.
+ProjectDetailView* projectDetail(MainWindow& window)
+{
+    destination(window, TaskFilter(TaskFilter::Kind::projectsOverview));
+    ProjectListView* list = window.projectScreens()->listView();
+    if (!list || list->page().tiles().isEmpty())
+        return nullptr;
+    list->page().select(list->page().tiles().first().project);
+    QCoreApplication::processEvents();
+    return window.projectScreens()->projectDetail();
 }
 
 // The editor of the first tag on the tags page, opened by a click on its tile.
@@ -298,6 +315,33 @@ QList<Place> places()
              SettingsView* view = window.settingsScreens()->view();
              view->page().requestImport(ImportFormat::json);
              return windowOf(view->importConfirmation());
+         }},
+        {QStringLiteral("Todos os projetos com um projeto"),
+         [](MainWindow& window, const DemoSeedingOutcome&) -> QWidget* {
+             return projectDetail(window) ? &window : nullptr;
+         }},
+        {QStringLiteral("Um projeto com um repositório e um subprojeto"),
+         [](MainWindow& window, const DemoSeedingOutcome&) -> QWidget* {
+             ProjectDetailView* detail = projectDetail(window);
+             if (!detail)
+                 return nullptr;
+             ProjectDetailPageModel& page = detail->page();
+             page.setNewRepositoryURL(QStringLiteral("https://github.com/orv/velmo-desktop.git"));
+             page.addRepository();
+             page.beginSubprojectCreation();
+             page.setNewSubprojectName(QStringLiteral("Rastreador"));
+             page.createSubproject();
+             QCoreApplication::processEvents();
+             return &window;
+         }},
+        {QStringLiteral("Um projeto criando um subprojeto"),
+         [](MainWindow& window, const DemoSeedingOutcome&) -> QWidget* {
+             ProjectDetailView* detail = projectDetail(window);
+             if (!detail)
+                 return nullptr;
+             detail->page().beginSubprojectCreation();
+             QCoreApplication::processEvents();
+             return &window;
          }},
         {QStringLiteral("Etiquetas com uma etiqueta"),
          [](MainWindow& window, const DemoSeedingOutcome&) -> QWidget* {
