@@ -12,6 +12,7 @@
 
 #include "ScreenRenders.h"
 #include "WindowWait.h"
+#include "UnnamedFocusStops.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -168,6 +169,27 @@ TEST_F(LegalConsentViewTest, EachDocumentOpensInTheSheetAndClosingLeavesTheBox)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(view->presentedSheet(), nullptr);
         EXPECT_TRUE(view->acceptBox()->isChecked());
+    }
+}
+
+// The screen names every place Tab stops at; each document's sheet takes the keyboard, keeps Tab
+// inside and names its stops.
+TEST_F(LegalConsentViewTest, TheScreenAndItsDocumentsNameEveryTabStop)
+{
+    show(*defaults);
+    QApplication::setActiveWindow(view.get());
+    QStringList faults = TestSupport::keyboardFaultsOfPlace(view.get(), view.get());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    for (const char* title : {"Termos de Uso", "Política de Privacidade", "Fontes e licenças"}) {
+        SCOPED_TRACE(title);
+        for (auto* button : view->findChildren<DesignSystem::AppActionButton*>())
+            if (button->text() == QString::fromUtf8(title))
+                QTest::mouseClick(button, Qt::LeftButton);
+        faults = TestSupport::keyboardFaultsOfOpened(view->presentedSheet());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        if (view->presentedSheet())
+            QTest::keyClick(view->presentedSheet(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
