@@ -15,6 +15,7 @@
 #include "App/Widgets/ToolbarTagsPopover.h"
 #include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
@@ -385,6 +386,46 @@ TEST_F(MainWindowTest, EscapeTheCloseButtonAndASidebarClickCloseTheDetailColumn)
 }
 
 // Ctrl+Q leaves from the window's first menu, as "Sair do Orv-Velmo" does from the tray.
+// The placeholder behind the Today list and what the closed detail column says to select are
+// made only when they first show, and then show whole before their first paint.
+TEST_F(MainWindowTest, ThePlaceholderAndWhatToSelectAreMadeWhenTheyFirstShow)
+{
+    IssueTask* task = records.task(QStringLiteral("Ligar para o banco"));
+    ASSERT_TRUE(store.context().save());
+    auto window = showKeyWindow();
+    PlaceholderPage* page = window->contentPage();
+    EXPECT_TRUE(page->findChildren<QWidget*>().isEmpty());
+    EXPECT_TRUE(window->detailPage()->findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(window->detailColumn()->unselectedState(), nullptr);
+
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::notes));
+    ASSERT_TRUE(page->isVisible());
+    const auto* header = page->findChild<DesignSystem::ScreenHeader*>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->isVisible());
+    EXPECT_FALSE(page->title().isEmpty());
+    EXPECT_EQ(header->accessibleName(), page->title());
+    const QLabel* text = nullptr;
+    for (const QLabel* label : page->findChildren<QLabel*>())
+        if (label->text() == PlaceholderPage::notBuiltYet)
+            text = label;
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_GT(header->height(), 0);
+    EXPECT_GE(text->geometry().top(), header->geometry().bottom());
+    EXPECT_GT(text->width(), 0);
+    EXPECT_LE(text->geometry().right(), page->width());
+
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
+    window->state().setSelectedTask(task);
+    QWidget* unselected = window->detailColumn()->unselectedState();
+    ASSERT_NE(unselected, nullptr) << "made as the column showed";
+    EXPECT_FALSE(unselected->isVisibleTo(window->detailColumn()));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(unselected->isVisibleTo(window->detailColumn()));
+    EXPECT_EQ(window->detailColumn()->unselectedState(), unselected);
+}
+
 TEST_F(MainWindowTest, TheFirstMenuEndsWithQuit)
 {
     auto window = showKeyWindow();

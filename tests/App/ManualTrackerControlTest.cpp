@@ -10,6 +10,7 @@
 #include "MenuBarTestRecords.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
@@ -139,6 +140,42 @@ TEST_F(ManualTrackerControlWidgetTest, StartsPausesAndClearsThroughItsThreeState
     EXPECT_FALSE(defaults().contains(TrackerPreferences::pausedTaskStableIDKey));
     EXPECT_EQ(control.shown().kind, ManualTimerKind::idle);
     EXPECT_EQ(shownElements(control), QStringList{"Iniciar"});
+}
+
+// The running task's title and the note of a day without tasks are made when first shown, each
+// in its place in the row and among the children, the order a screen reader reads them in.
+TEST_F(ManualTrackerControlWidgetTest, TheTimerTitleAndTheEmptyDayNoteAreMadeWhenFirstShownInTheirPlace)
+{
+    const auto childrenInRowOrder = [](const ManualTrackerControl& control) {
+        QList<QWidget*> row;
+        for (int i = 0; i < control.layout()->count(); ++i)
+            row << control.layout()->itemAt(i)->widget();
+        QList<QWidget*> children;
+        for (QObject* child : control.children())
+            if (row.contains(child))
+                children << static_cast<QWidget*>(child);
+        return std::pair{row, children};
+    };
+    IssueTask* report = todayTask(QStringLiteral("Relatório"), 20);
+    ManualTrackerControl control(state, defaults());
+    EXPECT_EQ(control.timerLabel(), nullptr);
+    EXPECT_EQ(control.emptyTodayLabel(), nullptr);
+
+    chooseManualTimerMenuEntry(*control.startMenu(), QStringLiteral("Relatório"));
+    ASSERT_EQ(control.shown().kind, ManualTimerKind::running);
+    ASSERT_NE(control.timerLabel(), nullptr);
+    EXPECT_EQ(shownElements(control),
+              (QStringList{"Relatório, tarefa em andamento", "(tempo)", "Pausar", "Parar"}));
+
+    control.stopButton()->click();
+    report->setStatusRawValue(rawValue(TaskStatus::completed));
+    ASSERT_TRUE(store.context().save().ok());
+    ASSERT_NE(control.emptyTodayLabel(), nullptr);
+    EXPECT_EQ(shownElements(control), QStringList{manualTimerNoTodayTask});
+    const auto [row, children] = childrenInRowOrder(control);
+    EXPECT_EQ(row.indexOf(control.timerLabel()), 0);
+    EXPECT_EQ(row.indexOf(control.emptyTodayLabel()), row.indexOf(control.clearButton()) - 1);
+    EXPECT_EQ(children, row);
 }
 
 TEST_F(ManualTrackerControlWidgetTest, StopClearsTheTimerAndThePausedTask)

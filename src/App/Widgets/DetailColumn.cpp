@@ -9,14 +9,11 @@
 
 DetailColumn::DetailColumn(const ScreenAreas& screens, const ScreenHost& host,
                            PlaceholderPage* placeholder, QWidget* parent)
-    : QWidget(parent), m_screens(screens), m_host(host), m_placeholder(placeholder),
-      m_unselected(new DesignSystem::ContentUnavailableView(
-          QStringLiteral("checklist"), unselectedTitle, unselectedDescription, 44))
+    : QWidget(parent), m_screens(screens), m_host(host), m_placeholder(placeholder)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(placeholder);
-    layout->addWidget(m_unselected);
 }
 
 void DetailColumn::refresh()
@@ -45,7 +42,22 @@ void DetailColumn::refreshOnce()
         layout()->addWidget(detail);
     const bool unselected = kind.isNone();
     m_placeholder->setVisible(!detail && !unselected);
-    m_unselected->setVisible(unselected);
+    if (m_unselected)
+        m_unselected->setVisible(unselected);
     if (detail)
         detail->show();
+}
+
+// What to select is made when the column first shows, before its first paint: a column that
+// has never been on screen has nothing to slide away from, and hidden in it the view would
+// still be laid out for the window's first frame.
+void DetailColumn::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_unselected)
+        return;
+    m_unselected = new DesignSystem::ContentUnavailableView(
+        QStringLiteral("checklist"), unselectedTitle, unselectedDescription, 44);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, m_unselected);
+    m_unselected->setVisible(m_host.detailContent().isNone());
 }

@@ -21,7 +21,11 @@ public:
 
     // Shows the detail of the host's selection, the placeholder, or what to select.
     void refresh();
+    // None until the column first shows.
     QWidget* unselectedState() const { return m_unselected; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void refreshOnce();
@@ -29,7 +33,7 @@ private:
     const ScreenAreas& m_screens;
     const ScreenHost& m_host;
     PlaceholderPage* m_placeholder;
-    QWidget* m_unselected;
+    QWidget* m_unselected = nullptr;
     // A detail that goes away may report a failed save, which refreshes the window again.
     bool m_refreshing = false;
     bool m_refreshAgain = false;

@@ -31,6 +31,15 @@ MainWindowMeetingRecovery::MainWindowMeetingRecovery(TimelineMeetingRecovery& re
     : QWidget(host), m_recovery(recovery)
 {
     setMinimumHeight(44);
+    connect(&m_recovery, &TimelineMeetingRecovery::changed, this,
+            &MainWindowMeetingRecovery::refresh);
+    refresh();
+}
+
+// The banner's row, made when it first shows: hidden, its labels would still be laid out for
+// the window's first frame.
+void MainWindowMeetingRecovery::buildBanner()
+{
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 6, 14, 6);
     row->setSpacing(12);
@@ -48,9 +57,6 @@ MainWindowMeetingRecovery::MainWindowMeetingRecovery(TimelineMeetingRecovery& re
                             AppActionButtonVariant::quiet, true, ControlSize::regular, std::nullopt,
                             std::nullopt, [this] { m_recovery.pressBannerButton(); });
     row->addWidget(m_button);
-    connect(&m_recovery, &TimelineMeetingRecovery::changed, this,
-            &MainWindowMeetingRecovery::refresh);
-    refresh();
 }
 
 TimelineMeetingRecoveryView* MainWindowMeetingRecovery::sheet() const
@@ -71,13 +77,18 @@ void MainWindowMeetingRecovery::place()
 
 void MainWindowMeetingRecovery::refresh()
 {
-    setVisible(m_recovery.isBannerShown());
-    m_message->setText(m_recovery.bannerMessage());
-    const auto button = m_recovery.bannerButton();
-    m_button->setVisible(button != TimelineMeetingRecovery::BannerButton::none);
-    m_button->setText(button == TimelineMeetingRecovery::BannerButton::resume
-                          ? QStringLiteral("Retomar tentativa")
-                          : QStringLiteral("Retomar nesta janela"));
+    const bool shown = m_recovery.isBannerShown();
+    if (shown && !m_message)
+        buildBanner();
+    setVisible(shown);
+    if (m_message) {
+        m_message->setText(m_recovery.bannerMessage());
+        const auto button = m_recovery.bannerButton();
+        m_button->setVisible(button != TimelineMeetingRecovery::BannerButton::none);
+        m_button->setText(button == TimelineMeetingRecovery::BannerButton::resume
+                              ? QStringLiteral("Retomar tentativa")
+                              : QStringLiteral("Retomar nesta janela"));
+    }
     place();
 
     const bool presented = m_recovery.isSheetPresented();

@@ -20,6 +20,7 @@ public:
     MainWindowMeetingRecovery(TimelineMeetingRecovery& recovery, QWidget* host);
 
     TimelineMeetingRecoveryView* sheet() const;
+    // None until the banner first shows.
     QLabel* message() const { return m_message; }
     DesignSystem::AppActionButton* button() const { return m_button; }
     // Places the banner at the top of the host.
@@ -30,10 +31,11 @@ protected:
 
 private:
     void refresh();
+    void buildBanner();
 
     TimelineMeetingRecovery& m_recovery;
-    QLabel* m_message;
-    DesignSystem::AppActionButton* m_button;
+    QLabel* m_message = nullptr;
+    DesignSystem::AppActionButton* m_button = nullptr;
     QPointer<TimelineMeetingRecoveryView> m_sheet;
     std::optional<TimelineMeetingRecovery::SheetInputs> m_sheetInputs;
 };

@@ -79,10 +79,6 @@ ManualTrackerControl::ManualTrackerControl(MainWindowState& state, Platform::Use
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
 
-    m_timerTitle =
-        new TintedLabel(QString(), textFont(TextStyle::body, QFont::Medium), BrandColor::inkText());
-    m_timerLabel =
-        symbolAndText(QStringLiteral("record.circle"), m_timerTitle, BrandColor::inkText(), this);
     m_elapsed =
         new TintedLabel(QString(), monospacedFont(textStyleSize(TextStyle::callout), QFont::Normal),
                         SystemColor::secondaryLabel(), this);
@@ -95,13 +91,6 @@ ManualTrackerControl::ManualTrackerControl(MainWindowState& state, Platform::Use
     m_startMenuButton = manualTimerButton(QStringLiteral("Iniciar"), QStringLiteral("play.circle"),
                                           QString(), this);
     m_startMenu = new QMenu(m_startMenuButton);
-    m_emptyToday =
-        symbolAndText(QStringLiteral("stopwatch"),
-                      new TintedLabel(QStringLiteral("Adicione uma tarefa a Hoje"),
-                                      textFont(TextStyle::body), SystemColor::secondaryLabel()),
-                      SystemColor::secondaryLabel(), this);
-    m_emptyToday->setAccessibleName(QStringLiteral(
-        "Adicione uma tarefa não concluída ao quadro de Hoje para usar o modo manual"));
 
     const QString clearTitle = QStringLiteral("Limpar a tarefa pausada");
     m_clear = new StyledButton(ButtonStyle::brandPill, this);
@@ -112,8 +101,8 @@ ManualTrackerControl::ManualTrackerControl(MainWindowState& state, Platform::Use
     pointerCursor(m_clear, true, false);
     delayedTooltip(m_clear, clearTitle);
 
-    const QList<QWidget*> elements{m_timerLabel, m_elapsed,         m_pause,      m_stop,
-                                   m_resume,     m_startMenuButton, m_emptyToday, m_clear};
+    const QList<QWidget*> elements{m_elapsed, m_pause,           m_stop,
+                                   m_resume,  m_startMenuButton, m_clear};
     for (QWidget* element : elements)
         row->addWidget(element);
 
@@ -146,6 +135,38 @@ ManualTrackerControl::ManualTrackerControl(MainWindowState& state, Platform::Use
 
 ManualTrackerControl::~ManualTrackerControl() = default;
 
+// The running task's title and the note of an empty day are made when first shown: hidden,
+// their labels would still be laid out, in a font of their own, for the window's first frame.
+// Each takes its place in the row and among the children (the order a screen reader reads)
+// before the element it precedes.
+void ManualTrackerControl::placeBefore(QWidget* element, QWidget* next)
+{
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    row->insertWidget(row->indexOf(next), element);
+    element->stackUnder(next);
+}
+
+void ManualTrackerControl::makeTimerLabel()
+{
+    m_timerTitle =
+        new TintedLabel(QString(), textFont(TextStyle::body, QFont::Medium), BrandColor::inkText());
+    m_timerLabel =
+        symbolAndText(QStringLiteral("record.circle"), m_timerTitle, BrandColor::inkText(), this);
+    placeBefore(m_timerLabel, m_elapsed);
+}
+
+void ManualTrackerControl::makeEmptyToday()
+{
+    m_emptyToday =
+        symbolAndText(QStringLiteral("stopwatch"),
+                      new TintedLabel(QStringLiteral("Adicione uma tarefa a Hoje"),
+                                      textFont(TextStyle::body), SystemColor::secondaryLabel()),
+                      SystemColor::secondaryLabel(), this);
+    m_emptyToday->setAccessibleName(QStringLiteral(
+        "Adicione uma tarefa não concluída ao quadro de Hoje para usar o modo manual"));
+    placeBefore(m_emptyToday, m_clear);
+}
+
 const QList<IssueTask*>& ManualTrackerControl::todayTasks()
 {
     const TaskCalendar calendar = TaskCalendar::current();
@@ -172,6 +193,10 @@ void ManualTrackerControl::refresh()
     const bool paused = m_shown.kind == Kind::paused;
     const bool hasTodayTasks = !m_shown.todayTasks.isEmpty();
 
+    if (running && !m_timerLabel)
+        makeTimerLabel();
+    if (!running && !hasTodayTasks && !m_emptyToday)
+        makeEmptyToday();
     if (running) {
         const QString title = ManualTrackerControlState::timerTitle(*m_shown.session);
         m_timerTitle->setText(oneLineTitle(title, m_timerTitle->font()));
@@ -190,13 +215,15 @@ void ManualTrackerControl::refresh()
     m_startMenuButton->setText(menuTitle);
     m_startMenuButton->setAccessibleName(menuTitle);
 
-    m_timerLabel->setVisible(running);
+    if (m_timerLabel)
+        m_timerLabel->setVisible(running);
     m_elapsed->setVisible(running);
     m_pause->setVisible(running);
     m_stop->setVisible(running);
     m_resume->setVisible(paused);
     m_startMenuButton->setVisible(!running && hasTodayTasks);
-    m_emptyToday->setVisible(!running && !hasTodayTasks);
+    if (m_emptyToday)
+        m_emptyToday->setVisible(!running && !hasTodayTasks);
     m_clear->setVisible(paused);
 }
 

@@ -40,6 +40,7 @@ public:
 
     const ManualTrackerControlState& shown() const { return m_shown; }
 
+    // None until a timer first runs.
     QWidget* timerLabel() const { return m_timerLabel; }
     DesignSystem::TintedLabel* timerTitle() const { return m_timerTitle; }
     DesignSystem::TintedLabel* elapsed() const { return m_elapsed; }
@@ -48,11 +49,15 @@ public:
     DesignSystem::StyledButton* resumeButton() const { return m_resume; }
     DesignSystem::StyledButton* startMenuButton() const { return m_startMenuButton; }
     QMenu* startMenu() const { return m_startMenu; }
+    // None until a day without a task to start first shows.
     QWidget* emptyTodayLabel() const { return m_emptyToday; }
     DesignSystem::StyledButton* clearButton() const { return m_clear; }
 
 private:
     void refresh();
+    void placeBefore(QWidget* element, QWidget* next);
+    void makeTimerLabel();
+    void makeEmptyToday();
     // Today's tasks for the calendar and time now, picked again when stale or of another day.
     const QList<IssueTask*>& todayTasks();
     void fillStartMenu();
@@ -79,14 +84,14 @@ private:
     QList<std::pair<IssueTask*, QString>> m_startMenuEntries;
     QTimer m_tick;
 
-    QWidget* m_timerLabel;
-    DesignSystem::TintedLabel* m_timerTitle;
+    QWidget* m_timerLabel = nullptr;
+    DesignSystem::TintedLabel* m_timerTitle = nullptr;
     DesignSystem::TintedLabel* m_elapsed;
     DesignSystem::StyledButton* m_pause;
     DesignSystem::StyledButton* m_stop;
     DesignSystem::StyledButton* m_resume;
     DesignSystem::StyledButton* m_startMenuButton;
     QMenu* m_startMenu;
-    QWidget* m_emptyToday;
+    QWidget* m_emptyToday = nullptr;
     DesignSystem::StyledButton* m_clear;
 };
