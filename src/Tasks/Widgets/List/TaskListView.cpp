@@ -128,7 +128,6 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& bo
         emit manualChipEdit();
     });
     connect(m_screen, &TaskListScreenModel::changed, this, &TaskListView::refresh);
-    rebuildHeader();
     refresh();
 }
 
@@ -188,7 +187,10 @@ void TaskListView::drawTasks()
 
 void TaskListView::configure(const QString& title, bool allowsBoardView, bool allowsProjectFilter)
 {
-    const bool rebuild = allowsBoardView != m_screen->allowsBoardView() || title != m_title;
+    // The header is first made here, for the page's title and modes: one made before would
+    // only be replaced.
+    const bool rebuild =
+        !m_header || allowsBoardView != m_screen->allowsBoardView() || title != m_title;
     m_title = title;
     const QSignalBlocker quiet(m_screen);
     m_screen->setAllowsBoardView(allowsBoardView);

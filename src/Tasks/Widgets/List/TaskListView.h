@@ -84,6 +84,7 @@ public:
     TaskListModel& listModel() const { return *m_model; }
     QListView* listView() const { return m_list; }
     TaskFilterBar* filterBar() const { return m_filterBar; }
+    // None until the view is configured.
     DesignSystem::ScreenHeader* header() const { return m_header; }
     TodayViewModePicker* viewModePicker() const { return m_picker; }
     DesignSystem::StyledButton* organizeDayButton() const { return m_organize; }
