@@ -3,8 +3,8 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "Platform/Core/Result.h"
 
+#include "RecoveredMeetingDraft.h"
 #include "TestStore.h"
-#include "TestTime.h"
 
 #include <QLabel>
 #include <QTest>
@@ -15,18 +15,7 @@ using namespace TestSupport;
 
 namespace {
 
-TimelineMeetingDraft recoveredDraft()
-{
-    return {QUuid::createUuid(),
-            QStringLiteral("Alinhamento"),
-            {},
-            QStringLiteral("Sala 3"),
-            QString(),
-            {inSaoPauloMarch2026(12, 14), inSaoPauloMarch2026(12, 15)},
-            QStringLiteral("google:ana@exemplo.com")};
-}
-
-QStringList visibleTexts(const QWidget& widget)
+QStringList shownBannerTexts(const QWidget& widget)
 {
     QStringList texts;
     for (const QLabel* label : widget.findChildren<QLabel*>())
@@ -44,7 +33,7 @@ TEST(MainWindowMeetingRecoveryTest, TheBannerIsMadeWhenItFirstShows)
 {
     auto attempts = std::make_unique<TransientTimelineMeetingSubmissionStore>();
     (void)attempts->save(
-        {.draft = recoveredDraft(), .failureMessage = QStringLiteral("Sem resposta.")});
+        {.draft = recoveredMeetingDraft(QStringLiteral("google:ana@exemplo.com")), .failureMessage = QStringLiteral("Sem resposta.")});
     TimelineMeetingSubmissionCoordinator coordinator(std::move(attempts));
     TestStore store;
     MainWindowState state{store.context(), nullptr};
@@ -73,7 +62,7 @@ TEST(MainWindowMeetingRecoveryTest, TheBannerIsMadeWhenItFirstShows)
     ASSERT_TRUE(recovery.isBannerShown());
     EXPECT_TRUE(banner->isVisible());
     ASSERT_NE(banner->message(), nullptr);
-    EXPECT_EQ(visibleTexts(*banner),
+    EXPECT_EQ(shownBannerTexts(*banner),
               (QStringList{QStringLiteral("Tentativa de reunião protegida"),
                            QStringLiteral("A janela de origem foi fechada. Retome aqui usando a "
                                           "mesma identidade protegida.")}));

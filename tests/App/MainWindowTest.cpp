@@ -400,7 +400,11 @@ TEST_F(MainWindowTest, ThePlaceholderAndWhatToSelectAreMadeWhenTheyFirstShow)
 
     window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::notes));
     ASSERT_TRUE(page->isVisible());
-    const auto* header = page->findChild<DesignSystem::ScreenHeader*>();
+    // The header declares no Q_OBJECT, so it is told apart by its type.
+    const DesignSystem::ScreenHeader* header = nullptr;
+    for (const QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (const auto* found = dynamic_cast<const DesignSystem::ScreenHeader*>(child))
+            header = found;
     ASSERT_NE(header, nullptr);
     EXPECT_TRUE(header->isVisible());
     EXPECT_FALSE(page->title().isEmpty());

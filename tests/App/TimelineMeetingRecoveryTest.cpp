@@ -2,6 +2,7 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "Platform/Core/Result.h"
 
+#include "RecoveredMeetingDraft.h"
 #include "TestStore.h"
 #include "TestTime.h"
 #include "TestWait.h"
@@ -15,17 +16,6 @@ using Button = TimelineMeetingRecovery::BannerButton;
 using Phase = TimelineMeetingSubmissionPhase;
 
 namespace {
-
-TimelineMeetingDraft recoveredDraft(const QString& destinationID)
-{
-    return {QUuid::createUuid(),
-            QStringLiteral("Alinhamento"),
-            {},
-            QStringLiteral("Sala 3"),
-            QString(),
-            {inSaoPauloMarch2026(12, 14), inSaoPauloMarch2026(12, 15)},
-            destinationID};
-}
 
 // Two windows over one coordinator whose attempt ended without an answer.
 class TimelineMeetingRecoveryTest : public ::testing::Test {
@@ -52,7 +42,7 @@ protected:
     }
 
     TestStore store;
-    TimelineMeetingDraft draft = recoveredDraft(QStringLiteral("google:ana@exemplo.com"));
+    TimelineMeetingDraft draft = recoveredMeetingDraft(QStringLiteral("google:ana@exemplo.com"));
     std::unique_ptr<TimelineMeetingSubmissionCoordinator> coordinator;
     MainWindowState stateA{store.context(), nullptr};
     MainWindowState stateB{store.context(), nullptr};
@@ -144,7 +134,7 @@ TEST_F(TimelineMeetingRecoveryTest, DestinationIsNamedForTheUser)
          QStringLiteral("microsoft:caio@exemplo.com")},
     };
     for (const auto& [id, title] : cases)
-        EXPECT_EQ(window->destinationTitle(recoveredDraft(id)), title) << id.toStdString();
+        EXPECT_EQ(window->destinationTitle(recoveredMeetingDraft(id)), title) << id.toStdString();
 
     coordinator->claimRecoveryPresentation(idA);
     window->discard();
