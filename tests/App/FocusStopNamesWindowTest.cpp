@@ -360,6 +360,14 @@ QList<Place> places()
              window.commandPaletteAction()->trigger();
              return windowOf(window.commandPaletteSheet());
          }},
+        {QStringLiteral("Comandos com uma busca"),
+         [](MainWindow& window, const DemoSeedingOutcome&) {
+             window.commandPaletteAction()->trigger();
+             QWidget* sheet = windowOf(window.commandPaletteSheet());
+             if (sheet && QApplication::focusWidget())
+                 QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("pro"));
+             return windowOf(sheet);
+         }},
     });
     using Kind = TaskFilter::Kind;
     all.append({
