@@ -9,6 +9,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/SavedTaskFilter.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/LiveQuery.h"
 
 #include <QSignalBlocker>
@@ -66,6 +67,12 @@ void WorkspaceQueries::tasksTouched()
 }
 
 WorkspaceQueries::~WorkspaceQueries() = default;
+
+void WorkspaceQueries::prefetchToday(Store::ModelContext& modelContext)
+{
+    const QDateTime now = modelContext.clock().now().toLocalTime();
+    modelContext.prefetch(DayTaskQuery::descriptor(TaskCalendar::current().dayContaining(now)));
+}
 
 const QList<IssueTask*>& WorkspaceQueries::tasks() const
 {

@@ -28,6 +28,10 @@ public:
     explicit WorkspaceQueries(Store::ModelContext& modelContext, QObject* parent = nullptr);
     ~WorkspaceQueries() override;
 
+    // Starts reading today's tasks (by the context's clock, in the user's calendar) on a worker,
+    // for the first `dayTasks` of today to take while the window is being built.
+    static void prefetchToday(Store::ModelContext& modelContext);
+
     const QList<IssueTask*>& tasks() const;
     // The tasks of `day`, in the order of `tasks()`: those `tasks()` holds that
     // `DayTaskQuery::isOfDay` admits.

@@ -8,10 +8,6 @@
 #include "App/Notices/AppNotificationDelegate.h"
 #include "App/Notices/NotificationServiceNotice.h"
 #include "App/Services/AppRuntimeServices.h"
-#include "Platform/Core/Clock.h"
-#include "Sharing/ProfileUsageSharing.h"
-#include "Sharing/SharingAccountDeletion.h"
-#include "Sharing/VelmoInsightSharing.h"
 #include "App/Widgets/LegalAcceptanceRoot.h"
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/MainWindowScene.h"
@@ -30,6 +26,7 @@
 #include "Notes/Service/AppleNotesService.h"
 #include "Notes/Service/NotesServices.h"
 #include "Notes/Widgets/NotesScreens.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -40,6 +37,10 @@
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Routines/NotificationActionContract.h"
+#include "Screens/WorkspaceQueries.h"
+#include "Sharing/ProfileUsageSharing.h"
+#include "Sharing/SharingAccountDeletion.h"
+#include "Sharing/VelmoInsightSharing.h"
 #include "Sync/PersonalCloud/PersonalCloudSyncCoordinator.h"
 #include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
 
@@ -75,6 +76,8 @@ Orv_VelmoApp::make(const ProcessFlags& flags)
         PersistenceBootstrap::makeLocalContainer(StoreSchema::current(), flags.isIsolated());
     if (!container)
         return Platform::failure(container.error().description());
+    // Read while the window is built; its first look at today's tasks takes them.
+    WorkspaceQueries::prefetchToday(container.value()->mainContext());
     return std::unique_ptr<Orv_VelmoApp>(new Orv_VelmoApp(flags, std::move(container).value()));
 }
 

@@ -136,6 +136,14 @@ void EntityTable::readRow(PersistentModel& object, const SqlStatement& row) cons
     }
 }
 
+std::unique_ptr<PersistentModel> EntityTable::decodeRow(const SqlStatement& row) const
+{
+    auto object = m_entity.makeForRow();
+    object->m_rowId = row.integer(0);
+    readRow(*object, row);
+    return object;
+}
+
 void EntityTable::bindColumn(const PersistentModel& object, int column, SqlStatement& statement,
                              int index) const
 {
@@ -448,21 +456,26 @@ bool EntityTable::appendClause(const Condition& c, QString& sql, QList<QVariant>
     return true;
 }
 
-std::unique_ptr<SqlStatement> EntityTable::selectWhere(const QList<Condition>& conditions,
-                                                       QString& error)
+bool EntityTable::selectWhereSql(const QList<Condition>& conditions, QString& sql,
+                                 QList<QVariant>& values, QString& error) const
 {
     QStringList clauses;
-    QList<QVariant> values;
     for (const auto& c : conditions) {
         QString clause;
         if (!appendClause(c, clause, values, error))
-            return nullptr;
+            return false;
         clauses << clause;
     }
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(m_selectColumns, m_quotedName);
+    sql = QStringLiteral("SELECT %1 FROM %2").arg(m_selectColumns, m_quotedName);
     if (!clauses.isEmpty())
         sql += QStringLiteral(" WHERE ") + clauses.join(QLatin1String(" AND "));
-    auto statement = std::make_unique<SqlStatement>(m_db.handle(), sql);
+    return true;
+}
+
+std::unique_ptr<SqlStatement> EntityTable::prepared(sqlite3* db, const QString& sql,
+                                                    const QList<QVariant>& values, QString& error)
+{
+    auto statement = std::make_unique<SqlStatement>(db, sql);
     if (!statement->isValid()) {
         error = statement->errorMessage();
         return nullptr;
@@ -470,6 +483,16 @@ std::unique_ptr<SqlStatement> EntityTable::selectWhere(const QList<Condition>& c
     for (int i = 0; i < values.size(); ++i)
         bindVariant(*statement, i + 1, values[i]);
     return statement;
+}
+
+std::unique_ptr<SqlStatement> EntityTable::selectWhere(const QList<Condition>& conditions,
+                                                       QString& error)
+{
+    QString sql;
+    QList<QVariant> values;
+    if (!selectWhereSql(conditions, sql, values, error))
+        return nullptr;
+    return prepared(m_db.handle(), sql, values, error);
 }
 
 } // namespace Store

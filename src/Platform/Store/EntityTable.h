@@ -22,6 +22,9 @@ public:
     // The row's columns in this order: row id, attributes, to-one relationships.
     QString selectColumns() const { return m_selectColumns; }
     void readRow(PersistentModel& object, const SqlStatement& row) const;
+    // A record of this model made from the row, in no context yet. It touches nothing but the
+    // new record, so another thread may decode the rows of a connection of its own.
+    std::unique_ptr<PersistentModel> decodeRow(const SqlStatement& row) const;
 
     // In the order given; many rows go out in statements of several rows each.
     bool insert(const std::vector<PersistentModel*>& objects, QString& error);
@@ -39,6 +42,12 @@ public:
     Result<qint64, StoreError> largestRowIdEverUsed();
     // A select of the rows that meet `conditions`, bound and ready to step.
     std::unique_ptr<SqlStatement> selectWhere(const QList<Condition>& conditions, QString& error);
+    // The same select as text and the values to bind to it in order, for another connection.
+    bool selectWhereSql(const QList<Condition>& conditions, QString& sql, QList<QVariant>& values,
+                        QString& error) const;
+    // `sql` prepared on `db` with `values` bound; null, with `error`, when it cannot be.
+    static std::unique_ptr<SqlStatement> prepared(sqlite3* db, const QString& sql,
+                                                  const QList<QVariant>& values, QString& error);
 
 private:
     bool appendClause(const Condition& condition, QString& sql, QList<QVariant>& values,

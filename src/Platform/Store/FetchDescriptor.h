@@ -46,11 +46,15 @@ struct Condition {
         c.groups = std::move(groups);
         return c;
     }
+
+    friend bool operator==(const Condition&, const Condition&) = default;
 };
 
 struct SortDescriptor {
     QString key;
     bool ascending = true;
+
+    friend bool operator==(const SortDescriptor&, const SortDescriptor&) = default;
 };
 
 template <class T> struct FetchDescriptor {

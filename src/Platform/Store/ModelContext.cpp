@@ -3,6 +3,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Store/EntityTable.h"
+#include "Platform/Store/FetchAhead.h"
 #include "Platform/Store/FetchCriteria.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/PersistentModel.h"
@@ -86,10 +87,13 @@ void ModelContext::joinInverseLists(PersistentModel& object)
 
 PersistentModel* ModelContext::materialize(const EntityDescription& entity, const SqlStatement& row)
 {
-    auto object = entity.makeForRow();
+    return adopt(entity, m_container.table(entity).decodeRow(row));
+}
+
+PersistentModel* ModelContext::adopt(const EntityDescription& entity,
+                                     std::unique_ptr<PersistentModel> object)
+{
     object->m_context = this;
-    object->m_rowId = row.integer(0);
-    m_container.table(entity).readRow(*object, row);
     // A reference to a record removed in this context reads as none: the file drops it on the
     // next save, and writing the stale id back would break that save's foreign keys.
     for (const auto& relationship : entity.relationships) {
@@ -106,6 +110,59 @@ PersistentModel* ModelContext::materialize(const EntityDescription& entity, cons
     PersistentModel* raw = object.get();
     registry(entity).byRowId.emplace(raw->m_rowId, std::move(object));
     return raw;
+}
+
+void ModelContext::prefetchObjects(const EntityDescription& entity, const FetchRequest& request)
+{
+    if (m_container.configuration().inMemory)
+        return;
+    // The worker sorts by the keys alone: a predicate or `lessThan` may read other records.
+    auto criteria =
+        FetchCriteria::make(entity, FetchRequest{request.conditions, {}, request.sortBy, {}, -1});
+    if (!criteria)
+        return;
+    m_fetchesAhead.push_back(std::make_unique<FetchAhead>(
+        m_container.table(entity), std::move(criteria).value(), m_container.database()));
+}
+
+bool ModelContext::hasPendingChanges(const EntityDescription& entity)
+{
+    const Registry& r = registry(entity);
+    const auto waiting = [](const std::vector<PersistentModel*>& list,
+                            PersistentModel::Pending change) {
+        return std::any_of(list.cbegin(), list.cend(),
+                           [change](const PersistentModel* o) { return o->m_pending == change; });
+    };
+    return waiting(r.inserted, PersistentModel::Pending::inserted) ||
+           waiting(r.updated, PersistentModel::Pending::updated) ||
+           waiting(r.deleted, PersistentModel::Pending::deleted);
+}
+
+std::optional<QList<PersistentModel*>> ModelContext::takePrefetched(const EntityDescription& entity,
+                                                                    const FetchRequest& request)
+{
+    const auto it =
+        std::find_if(m_fetchesAhead.begin(), m_fetchesAhead.end(),
+                     [&](const auto& ahead) { return ahead->answers(entity, request); });
+    if (it == m_fetchesAhead.end())
+        return std::nullopt;
+    const std::unique_ptr<FetchAhead> ahead = std::move(*it);
+    m_fetchesAhead.erase(it);
+    auto records = ahead->take();
+    if (!records || !ahead->fileUnchanged() || hasPendingChanges(entity))
+        return std::nullopt;
+    // One record per row: a row already loaded keeps its record, which matches the file.
+    Registry& r = registry(entity);
+    r.byRowId.reserve(r.byRowId.size() + records.value().size());
+    QList<PersistentModel*> found;
+    found.reserve(qsizetype(records.value().size()));
+    for (auto& object : records.value()) {
+        const auto loaded = r.byRowId.find(object->m_rowId);
+        found.push_back(loaded != r.byRowId.end() ? loaded->second.get()
+                                                  : adopt(entity, std::move(object)));
+    }
+    ++m_prefetchesTaken;
+    return found;
 }
 
 PersistentModel* ModelContext::objectFor(const EntityDescription& entity, qint64 rowId)
@@ -164,8 +221,32 @@ ModelContext::fetchObjectsChecked(const EntityDescription& entity, const FetchRe
     if (!criteria)
         return failure(criteria.error());
     QList<PersistentModel*> found;
+    bool sorted = false;
+    if (auto prefetched = takePrefetched(entity, request)) {
+        found = std::move(*prefetched);
+        // In the keys' order already; only `lessThan` can reorder their ties.
+        sorted = !request.lessThan;
+    } else {
+        auto read = readObjects(entity, criteria.value());
+        if (!read)
+            return failure(read.error());
+        found = std::move(read).value();
+    }
+    if (request.predicate)
+        found.removeIf([&](PersistentModel* o) { return !request.predicate(*o); });
+    if (!sorted)
+        criteria->sort(found);
+    if (request.fetchLimit >= 0 && found.size() > request.fetchLimit)
+        found.resize(request.fetchLimit);
+    return found;
+}
+
+Result<QList<PersistentModel*>, StoreError>
+ModelContext::readObjects(const EntityDescription& entity, const FetchCriteria& criteria)
+{
+    QList<PersistentModel*> found;
     QString error;
-    auto select = m_container.table(entity).selectWhere(request.conditions, error);
+    auto select = m_container.table(entity).selectWhere(criteria.request().conditions, error);
     if (!select)
         return failure(StoreError{QStringLiteral("Os registros de %1 não puderam ser lidos: %2")
                                       .arg(entity.name, error)});
@@ -190,18 +271,12 @@ ModelContext::fetchObjectsChecked(const EntityDescription& entity, const FetchRe
                           PersistentModel::Pending change) {
         for (size_t i = 0; i < pending.size(); ++i) {
             PersistentModel* object = pending[i];
-            if (object->m_pending == change && criteria->meetsConditions(*object))
+            if (object->m_pending == change && criteria.meetsConditions(*object))
                 found.push_back(object);
         }
     };
     addPending(r.updated, PersistentModel::Pending::updated);
     addPending(r.inserted, PersistentModel::Pending::inserted);
-
-    if (request.predicate)
-        found.removeIf([&](PersistentModel* o) { return !request.predicate(*o); });
-    criteria->sort(found);
-    if (request.fetchLimit >= 0 && found.size() > request.fetchLimit)
-        found.resize(request.fetchLimit);
     return found;
 }
 
@@ -477,6 +552,8 @@ Result<void, StoreError> ModelContext::save()
         for (auto* object : batch.deleted)
             detach(*object);
     }
+    // What was read ahead can no longer be taken.
+    m_fetchesAhead.clear();
     m_autosaveFailureReported = false;
     emit savedChanges(changes);
     emit didSave(changes.modelNames());

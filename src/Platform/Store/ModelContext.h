@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QSet>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,8 @@ namespace Store {
 
 class EntityDescription;
 class EntityTable;
+class FetchAhead;
+class FetchCriteria;
 class ModelContainer;
 class PersistentModel;
 class ReadOnlyConnection;
@@ -84,6 +87,19 @@ public:
     {
         return typed<T>(objectsChecked(T::entity(), rowIds));
     }
+
+    // Starts reading, on a thread of its own through a read-only connection, the records of T
+    // that `descriptor` asks for; the first fetch of T with the same conditions and sort keys
+    // then takes them instead of reading the file, if nothing can have changed since the read
+    // began: no save, no commit of another connection, no record of T waiting to be saved.
+    // Otherwise that fetch reads as any other. A save drops the reads not taken. Nothing is
+    // read ahead in memory.
+    template <class T> void prefetch(const FetchDescriptor<T>& descriptor)
+    {
+        prefetchObjects(T::entity(), FetchRequest::from(descriptor));
+    }
+    // How many fetches took the records read ahead for them.
+    int prefetchesTaken() const { return m_prefetchesTaken; }
 
     Result<void, StoreError> save();
     void rollback();
@@ -145,6 +161,15 @@ private:
                                          const FetchRequest& request);
     Result<QList<PersistentModel*>, StoreError> fetchObjectsChecked(const EntityDescription& entity,
                                                                     const FetchRequest& request);
+    // The records that meet the conditions of `criteria`: the file's rows, the loaded records
+    // in place of theirs, and the pending ones, in no order.
+    Result<QList<PersistentModel*>, StoreError> readObjects(const EntityDescription& entity,
+                                                            const FetchCriteria& criteria);
+    void prefetchObjects(const EntityDescription& entity, const FetchRequest& request);
+    // The records read ahead for a fetch of `entity` with `request`, made this context's; none
+    // when nothing was read ahead for it or what was may be out of date.
+    std::optional<QList<PersistentModel*>> takePrefetched(const EntityDescription& entity,
+                                                          const FetchRequest& request);
     PersistentModel* objectFor(const EntityDescription& entity, qint64 rowId);
     Result<PersistentModel*, StoreError> objectChecked(const EntityDescription& entity,
                                                        qint64 rowId);
@@ -190,12 +215,19 @@ private:
     void clearPending();
     QList<PersistentModel*> loadedObjects(const EntityDescription& entity);
     PersistentModel* materialize(const EntityDescription& entity, const class SqlStatement& row);
+    // Makes `object`, just read from its row, one of this context's records.
+    PersistentModel* adopt(const EntityDescription& entity,
+                           std::unique_ptr<PersistentModel> object);
+    bool hasPendingChanges(const EntityDescription& entity);
 
     ModelContainer& m_container;
     const Platform::Clock* m_clock;
     std::unordered_map<const EntityDescription*, Registry> m_registries;
     qsizetype m_pendingCount = 0; // records with a pending change
     std::vector<std::unique_ptr<PersistentModel>> m_detached;
+    // Stopped and waited for before the records and the container go.
+    std::vector<std::unique_ptr<FetchAhead>> m_fetchesAhead;
+    int m_prefetchesTaken = 0;
     QString m_injectedSaveFailure;
     QString m_injectedFetchFailure;
     bool m_autosaveEnabled = true;

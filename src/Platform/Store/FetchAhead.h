@@ -1,0 +1,64 @@
+// One fetch read ahead on a thread of its own, through a read-only connection of the store:
+// the worker steps the rows its conditions select, makes a record of each (outside any
+// context) and puts them in the order of its sort keys, then row id. The context hands the
+// records out only to a fetch that asks the same of the same model, and only when the file
+// cannot have changed since the worker began: `fileUnchanged` tells. Destroying it stops the
+// worker at its next row and waits for it.
+#pragma once
+
+#include "Platform/Store/FetchCriteria.h"
+#include "Platform/Store/StoreError.h"
+
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+struct sqlite3;
+
+namespace Store {
+
+class EntityTable;
+class SqlDatabase;
+
+class FetchAhead {
+public:
+    using Records = std::vector<std::unique_ptr<PersistentModel>>;
+
+    // `criteria` holds only conditions and sort keys; `table` and `database` outlive this.
+    FetchAhead(const EntityTable& table, FetchCriteria criteria, const SqlDatabase& database);
+    ~FetchAhead();
+    FetchAhead(const FetchAhead&) = delete;
+    FetchAhead& operator=(const FetchAhead&) = delete;
+
+    // Whether a fetch of `entity` with `request` asks for what the worker reads.
+    bool answers(const EntityDescription& entity, const FetchRequest& request) const;
+    // Neither the main connection `database` wrote nor another connection committed since the
+    // worker was started.
+    bool fileUnchanged() const;
+    // Waits for the worker: its records, or why it read none.
+    Result<Records, StoreError> take();
+
+private:
+    // What tells a later look at the main connection that the file changed.
+    struct FileMark {
+        qint64 ownChanges = -1;
+        qint64 dataVersion = -1;
+        bool operator==(const FileMark&) const = default;
+    };
+    static FileMark markOf(sqlite3* db);
+    void read(std::stop_token stop);
+
+    const EntityTable& m_table;
+    const FetchCriteria m_criteria;
+    const SqlDatabase& m_database;
+    const FileMark m_startedAt;
+    QString m_sql;
+    QList<QVariant> m_values;
+    // Written by the worker, read once it has been joined.
+    Records m_records;
+    std::optional<StoreError> m_error;
+    std::jthread m_worker;
+};
+
+} // namespace Store

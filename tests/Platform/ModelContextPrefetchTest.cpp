@@ -1,0 +1,288 @@
+#include "StoreFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <sqlite3.h>
+
+using Store::Condition;
+using Store::FetchDescriptor;
+
+namespace {
+
+const QDateTime firstInstant = QDateTime::fromMSecsSinceEpoch(1'780'000'000'000, Qt::UTC);
+
+// Every stored value of an item and where its references point, as one line.
+QString described(const Item* item)
+{
+    const auto instant = [](const std::optional<QDateTime>& at) {
+        return at ? QString::number(at->toMSecsSinceEpoch()) : QStringLiteral("-");
+    };
+    const auto row = [](const Store::PersistentModel* record) {
+        return record ? QString::number(record->rowId()) : QStringLiteral("-");
+    };
+    return QStringList{QString::number(item->rowId()),
+                       item->title(),
+                       QString::number(item->count()),
+                       QString::number(item->ratio(), 'g', 17),
+                       QString::number(item->flag()),
+                       instant(item->createdAt()),
+                       instant(item->dueAt()),
+                       item->note() ? QLatin1Char('"') + *item->note() + QLatin1Char('"')
+                                    : QStringLiteral("(none)"),
+                       QString::fromLatin1(item->payload().toHex()),
+                       row(item->folder()),
+                       row(item->parent())}
+        .join(QLatin1Char('|'));
+}
+
+QStringList described(const QList<Item*>& items)
+{
+    QStringList lines;
+    for (const Item* item : items)
+        lines << described(item);
+    return lines;
+}
+
+// The threads this process runs now.
+qsizetype threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
+}
+
+FetchDescriptor<Item> everyItemByTitle()
+{
+    return {.sortBy = {{"title", true}}};
+}
+
+} // namespace
+
+class ModelContextPrefetchTest : public StoreFixture {
+protected:
+    // Items of every kind of value: empty and repeated texts, none and empty notes, dates and
+    // none, blobs, references to folders and to other items, ties in the sort keys.
+    void SetUp() override { fill(); }
+
+    // A new file with those items, for the next case.
+    void refill()
+    {
+        m_container.reset();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(storePath() + QLatin1String(suffix));
+        fill();
+    }
+
+    void fill()
+    {
+        Folder* folders[2] = {nullptr, nullptr};
+        for (int i = 0; i < 2; ++i) {
+            auto folder = std::make_unique<Folder>();
+            folder->setName(QStringLiteral("Pasta %1").arg(i));
+            folders[i] = context().insert(std::move(folder));
+        }
+        const QStringList titles{QStringLiteral("Revisão «ç» 🚀"), QString(),
+                                 QStringLiteral("Pagar o aluguel"),
+                                 QStringLiteral("Pagar o aluguel"), QStringLiteral("Ligar")};
+        Item* previous = nullptr;
+        for (int i = 0; i < 60; ++i) {
+            auto item = std::make_unique<Item>();
+            item->setTitle(titles[i % titles.size()] +
+                           (i % 7 == 0 ? QString() : QString::number(i % 4)));
+            item->setCount(i % 3 == 0 ? -9'000'000'000 + i : i % 11);
+            item->setRatio(i / 7.0);
+            item->setFlag(i % 2 == 0);
+            item->setCreatedAt(firstInstant.addSecs(60 * (i % 5)));
+            if (i % 2)
+                item->setDueAt(firstInstant.addDays(i));
+            if (i % 3 == 1)
+                item->setNote(QString());
+            else if (i % 3 == 2)
+                item->setNote(QStringLiteral("nota %1").arg(i % 4));
+            if (i % 4 == 0)
+                item->setPayload(QByteArray("\0\x01\xff", 3) + QByteArray::number(i));
+            item->setFolder(i % 3 == 0 ? nullptr : folders[i % 2]);
+            item->setParent(i % 5 == 0 ? previous : nullptr);
+            previous = context().insert(std::move(item));
+        }
+        saveOrFail();
+        m_container.reset();
+    }
+
+    // What a fetch with `descriptor` gives on the file opened again.
+    QStringList plainFetch(const FetchDescriptor<Item>& descriptor)
+    {
+        return described(reopen().fetch(descriptor));
+    }
+};
+
+// The fetch that takes the records read ahead gives what a plain fetch gives: the same rows in
+// the same order with the same values, the records already loaded kept, the references and
+// the lists followed, and an edit saved.
+TEST_F(ModelContextPrefetchTest, TheRecordsReadAheadAreThoseAPlainFetchReads)
+{
+    struct Case {
+        const char* name;
+        FetchDescriptor<Item> descriptor;
+    };
+    const Case cases[] = {
+        {"either of two conditions, newest first, a predicate",
+         {.conditions = {Condition::anyOf(
+              {{Condition::compare(QStringLiteral("count"), Condition::Op::greaterOrEqual, 5)},
+               {Condition::is(QStringLiteral("note"), QVariant())}})},
+          .predicate = [](const Item& item) { return !item.flag() || item.dueAt(); },
+          .sortBy = {{"createdAt", false}}}},
+        {"by title, ties broken by the ratio",
+         {.sortBy = {{"title", true}},
+          .lessThan = [](const Item& a, const Item& b) { return a.ratio() > b.ratio(); }}},
+        {"the first five by count, then due date",
+         {.sortBy = {{"count", true}, {"dueAt", true}}, .fetchLimit = 5}},
+        {"a date range and none, by row",
+         {.conditions = {Condition::compare(QStringLiteral("dueAt"), Condition::Op::less,
+                                            firstInstant.addDays(30))}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList expected = plainFetch(c.descriptor);
+        ASSERT_FALSE(expected.isEmpty());
+
+        Store::ModelContext& ahead = reopen();
+        ahead.prefetch(c.descriptor);
+        const qint64 loadedRow = expected.last().section(QLatin1Char('|'), 0, 0).toLongLong();
+        Item* loaded = ahead.object<Item>(loadedRow);
+        const QList<Item*> found = ahead.fetch(c.descriptor);
+        EXPECT_EQ(ahead.prefetchesTaken(), 1);
+        EXPECT_EQ(described(found), expected);
+        ASSERT_FALSE(found.isEmpty());
+        EXPECT_EQ(found.last(), loaded) << "one record per row";
+        EXPECT_EQ(ahead.object<Item>(found.first()->rowId()), found.first());
+        for (Item* item : found) {
+            if (Folder* folder = item->folder())
+                EXPECT_TRUE(folder->items().contains(item)) << described(item).toStdString();
+        }
+
+        found.first()->setTitle(QStringLiteral("Editado depois"));
+        ASSERT_TRUE(ahead.save().ok());
+        EXPECT_EQ(reopen().object<Item>(found.first()->rowId())->title(),
+                  QStringLiteral("Editado depois"));
+        refill();
+    }
+}
+
+// What was read ahead is thrown away when it may differ from the file or from the context's
+// own records (a save, another connection's commit, a record of the model waiting to be
+// saved): the fetch then reads as a plain one does in that state. A fetch that asks for
+// something else leaves it for the one it was read for.
+TEST_F(ModelContextPrefetchTest, ReadAheadRecordsThatMayBeOutOfDateAreNotTaken)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Store::ModelContext&)> meanwhile;
+        QString visible; // a title the fetch must show, if any
+    };
+    const QString file = storePath();
+    const Case cases[] = {
+        {"the context saved",
+         [](Store::ModelContext& context) {
+             auto item = std::make_unique<Item>();
+             item->setTitle(QStringLiteral("Salva no meio"));
+             context.insert(std::move(item));
+             ASSERT_TRUE(context.save().ok());
+         },
+         QStringLiteral("Salva no meio")},
+        {"another connection committed",
+         [file](Store::ModelContext&) {
+             sqlite3* other = nullptr;
+             ASSERT_EQ(
+                 sqlite3_open_v2(file.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(other,
+                                    "UPDATE \"Item\" SET \"title\" = 'Mudada por fora' "
+                                    "WHERE \"_pk\" = (SELECT max(\"_pk\") FROM \"Item\")",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(other);
+         },
+         QStringLiteral("Mudada por fora")},
+        {"an item waits to be inserted",
+         [](Store::ModelContext& context) {
+             auto item = std::make_unique<Item>();
+             item->setTitle(QStringLiteral("Ainda não salva"));
+             context.insert(std::move(item));
+         },
+         QStringLiteral("Ainda não salva")},
+        {"an item waits to be saved with a new title",
+         [](Store::ModelContext& context) {
+             context.fetch<Item>().first()->setTitle(QStringLiteral("Editada na memória"));
+         },
+         QStringLiteral("Editada na memória")},
+        {"an item waits to be removed",
+         [](Store::ModelContext& context) { context.remove(context.fetch<Item>().first()); },
+         QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store::ModelContext& context = reopen();
+        context.prefetch(everyItemByTitle());
+        c.meanwhile(context);
+        const QList<Item*> found = context.fetch(everyItemByTitle());
+        EXPECT_EQ(context.prefetchesTaken(), 0);
+        EXPECT_EQ(found, context.fetch(everyItemByTitle()));
+        if (!c.visible.isEmpty())
+            EXPECT_TRUE(std::any_of(found.cbegin(), found.cend(),
+                                    [&](const Item* item) { return item->title() == c.visible; }));
+        refill();
+    }
+
+    Store::ModelContext& context = reopen();
+    context.prefetch(everyItemByTitle());
+    FetchDescriptor<Item> byCount{.sortBy = {{"count", true}}};
+    EXPECT_EQ(context.fetch(byCount).size(), 60);
+    EXPECT_EQ(context.prefetchesTaken(), 0) << "another order is another fetch";
+    EXPECT_EQ(described(context.fetch(everyItemByTitle())), plainFetch(everyItemByTitle()));
+}
+
+// A worker that cannot open its connection, and a store in memory (which reads nothing
+// ahead), leave the fetch to read as it always does.
+TEST_F(ModelContextPrefetchTest, AFetchWhoseReadAheadCouldNotRunReadsThePlainWay)
+{
+    const QStringList expected = plainFetch(everyItemByTitle());
+    Store::ModelContext& context = reopen();
+    // The open connection still reads the file; a new one finds nothing at its path.
+    ASSERT_TRUE(QFile::remove(storePath()));
+    context.prefetch(everyItemByTitle());
+    EXPECT_EQ(described(context.fetch(everyItemByTitle())), expected);
+    EXPECT_EQ(context.prefetchesTaken(), 0);
+
+    Store::StoreConfiguration inMemory;
+    inMemory.inMemory = true;
+    auto opened = Store::ModelContainer::open(currentTestSchema(), inMemory);
+    ASSERT_TRUE(opened.ok());
+    Store::ModelContext& memory = opened.value()->mainContext();
+    memory.insert(std::make_unique<Item>())->setTitle(QStringLiteral("Na memória"));
+    ASSERT_TRUE(memory.save().ok());
+    memory.prefetch(everyItemByTitle());
+    EXPECT_EQ(titles(memory.fetch(everyItemByTitle())), QStringList{QStringLiteral("Na memória")});
+    EXPECT_EQ(memory.prefetchesTaken(), 0);
+}
+
+// Closing the store before anything took the read, or saving while it was under way, waits
+// for the worker: no thread is left behind and the file reads whole afterwards.
+TEST_F(ModelContextPrefetchTest, ClosingOrSavingBeforeTheReadIsTakenWaitsForTheWorker)
+{
+    const QStringList expected = plainFetch(everyItemByTitle());
+    m_container.reset();
+    const qsizetype threadsBefore = threadCount();
+    for (int round = 0; round < 3; ++round) {
+        context().prefetch(everyItemByTitle());
+        context().prefetch(FetchDescriptor<Item>{.sortBy = {{"count", true}}});
+        m_container.reset();
+        EXPECT_LE(threadCount(), threadsBefore) << "round " << round;
+    }
+    context().prefetch(everyItemByTitle());
+    context().fetch<Folder>().first()->setName(QStringLiteral("Renomeada"));
+    saveOrFail();
+    EXPECT_LE(threadCount(), threadsBefore);
+    EXPECT_EQ(described(context().fetch(everyItemByTitle())), expected);
+    EXPECT_EQ(context().prefetchesTaken(), 0);
+}
