@@ -92,8 +92,8 @@ public:
     // that `descriptor` asks for; the first fetch of T with the same conditions and sort keys
     // then takes them instead of reading the file, if nothing can have changed since the read
     // began: no save, no commit of another connection, no record of T waiting to be saved.
-    // Otherwise that fetch reads as any other. A save drops the reads not taken. Nothing is
-    // read ahead in memory.
+    // Otherwise that fetch reads as any other. A save drops the reads not taken; a store in
+    // memory reads nothing ahead.
     template <class T> void prefetch(const FetchDescriptor<T>& descriptor)
     {
         prefetchObjects(T::entity(), FetchRequest::from(descriptor));

@@ -9,7 +9,8 @@
 //    delegate to `explicit T(const Fields&)`, so both start from the same defaults. A model
 //    whose defaults cost something per record (a new UUID) also offers
 //    `explicit T(Store::RowDecoding)`, which leaves them out: the store reads every value
-//    from the row over them.
+//    from the row over them. Records read ahead (`ModelContext::prefetch`) are made on a
+//    worker thread, so neither constructor may touch anything shared.
 // 3. Write the accessors with ORV_STORED_FIELD(type, name, setter); typed readers (an
 //    enumeration over its raw string, a derived value) are written by hand next to them.
 // 4. Describe the entity in the .cpp with Platform/Store/EntityBuilder.h:
