@@ -20,10 +20,13 @@ FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
         m_error = StoreError{error};
         return;
     }
-    m_worker = std::jthread([this](std::stop_token stop) { read(std::move(stop)); });
+    m_worker.emplace([this] { return read(); });
 }
 
-FetchAhead::~FetchAhead() = default;
+FetchAhead::~FetchAhead()
+{
+    m_stopping = true;
+}
 
 FetchAhead::FileMark FetchAhead::markOf(sqlite3* db)
 {
@@ -45,47 +48,48 @@ bool FetchAhead::fileUnchanged() const
     return m_startedAt.dataVersion >= 0 && markOf(m_database.handle()) == m_startedAt;
 }
 
-void FetchAhead::read(std::stop_token stop)
+bool FetchAhead::read()
 {
     const QString failed =
         QStringLiteral("Os registros de %1 não puderam ser lidos: %2").arg(m_table.entity().name);
     auto connection = ReadOnlyConnection::open(m_database);
     if (!connection) {
         m_error = connection.error();
-        return;
+        return false;
     }
     QString error;
     auto select = EntityTable::prepared(connection.value()->handle(), m_sql, m_values, error);
     if (!select) {
         m_error = StoreError{failed.arg(error)};
-        return;
+        return false;
     }
     QList<PersistentModel*> found;
     while (select->next()) {
-        if (stop.stop_requested()) {
+        if (m_stopping) {
             qDeleteAll(found);
             m_error = StoreError{failed.arg(QStringLiteral("a leitura foi interrompida"))};
-            return;
+            return false;
         }
         found.push_back(m_table.decodeRow(*select).release());
     }
     if (select->failed()) {
         qDeleteAll(found);
         m_error = StoreError{failed.arg(select->errorMessage())};
-        return;
+        return false;
     }
     m_criteria.sort(found);
     m_records.reserve(size_t(found.size()));
     for (PersistentModel* object : found)
         m_records.emplace_back(object);
+    return true;
 }
 
 Result<FetchAhead::Records, StoreError> FetchAhead::take()
 {
-    if (m_worker.joinable())
-        m_worker.join();
-    if (m_error)
-        return failure(*m_error);
+    if (!m_worker || !m_worker->wait())
+        return failure(m_error.value_or(
+            StoreError{QStringLiteral("Os registros de %1 não puderam ser lidos de antemão")
+                           .arg(m_table.entity().name)}));
     return std::move(m_records);
 }
 

@@ -3,15 +3,16 @@
 // context) and puts them in the order of its sort keys, then row id. The context hands the
 // records out only to a fetch that asks the same of the same model, and only when the file
 // cannot have changed since the worker began: `fileUnchanged` tells. Destroying it stops the
-// worker at its next row and waits for it.
+// worker at its next row and waits for it (`Platform::WorkAhead`).
 #pragma once
 
+#include "Platform/Async/WorkAhead.h"
 #include "Platform/Store/FetchCriteria.h"
 #include "Platform/Store/StoreError.h"
 
+#include <atomic>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -47,7 +48,8 @@ private:
         bool operator==(const FileMark&) const = default;
     };
     static FileMark markOf(sqlite3* db);
-    void read(std::stop_token stop);
+    // On the worker: false, with `m_error`, when it read nothing.
+    bool read();
 
     const EntityTable& m_table;
     const FetchCriteria m_criteria;
@@ -58,7 +60,9 @@ private:
     // Written by the worker, read once it has been joined.
     Records m_records;
     std::optional<StoreError> m_error;
-    std::jthread m_worker;
+    std::atomic<bool> m_stopping{false};
+    // Last, so that it is joined before anything the worker uses goes.
+    std::optional<Platform::WorkAhead> m_worker;
 };
 
 } // namespace Store
