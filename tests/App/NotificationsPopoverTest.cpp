@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QListView>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -253,6 +254,29 @@ TEST(NotificationsPopover, ManyNoticesScrollInsideTheFixedHeightWithDividersBetw
     }
 }
 
+// The list takes the keyboard; the row the arrow keys reach is ringed, and only once a key
+// moved there, not when the popover opened.
+TEST(NotificationsPopover, TheRowTheKeysReachIsRingedOnlyAfterAKey)
+{
+    Notices notices;
+    for (int i = 0; i < 3; ++i)
+        notices.add(QStringLiteral("Aviso %1").arg(i), true, QStringLiteral("Detalhe"));
+    const auto popover = shown(notices.list());
+    EXPECT_TRUE(popover->list()->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(popover->list()->accessibleName(), NotificationsPopoverText::listAccessibilityLabel);
+    popover->list()->setFocus(Qt::PopupFocusReason);
+    QCoreApplication::processEvents();
+    const QImage opened = listImage(*popover);
+    popover->list()->setCurrentIndex(rowAt(*popover, 1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(listImage(*popover), opened) << "nothing ringed before a key";
+    QTest::keyClick(popover->list(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(popover->list()->currentIndex().row(), 2);
+    const QRect ringed = popover->list()->visualRect(rowAt(*popover, 2));
+    EXPECT_NE(listImage(*popover).copy(ringed), opened.copy(ringed));
+}
+
 TEST(NotificationsPopover, RendersInBothAppearances)
 {
     Notices notices;
@@ -272,6 +296,10 @@ TEST(NotificationsPopover, RendersInBothAppearances)
         const auto popover = shown(notices.list(), scheme);
         const QString name = dark ? "notices-dark.png" : "notices-light.png";
         TestSupport::saveScreenRender(*popover, name);
+        popover->list()->setFocus(Qt::PopupFocusReason);
+        QTest::keyClick(popover->list(), Qt::Key_Down);
+        TestSupport::saveScreenRender(*popover, dark ? "notices-keyboard-dark.png"
+                                                     : "notices-keyboard-light.png");
         const auto empty = shown({}, scheme);
         const QString emptyName = dark ? "notices-empty-dark.png" : "notices-empty-light.png";
         TestSupport::saveScreenRender(*empty, emptyName);

@@ -1,6 +1,7 @@
 #include "App/Widgets/NotificationRowDelegate.h"
 
 #include "App/Widgets/NotificationListModel.h"
+#include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandColor.h"
@@ -132,6 +133,13 @@ void NotificationRowDelegate::paint(QPainter* painter, const QStyleOptionViewIte
         painter->setBrush(BrandColor::ink().resolve(scheme));
         painter->drawEllipse(QRectF(l.dot));
     }
+    // The row the keys reached, once a key moved through the list: opening rings nothing.
+    if (option.state.testFlag(QStyle::State_HasFocus) && option.widget &&
+        option.widget->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        paintFocusRing(
+            *painter,
+            QRectF(listPadding, 0, rowWidth(option) - 2 * listPadding, option.rect.height()), 6,
+            scheme);
     painter->restore();
 }
 

@@ -15,6 +15,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -121,7 +122,16 @@ QListView* NotificationsPopover::makeList(const QList<AppNotification*>& notific
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     // The keyboard scrolls the notices and a screen reader reads them row by row.
     m_list->setAccessibleName(NotificationsPopoverText::listAccessibilityLabel);
+    m_list->installEventFilter(this);
     m_list->viewport()->setAutoFillBackground(false);
     m_list->setAutoFillBackground(false);
     return m_list;
+}
+
+// The focused row is ringed once a key moved through the list, not as the popover opens.
+bool NotificationsPopover::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress)
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    return QWidget::eventFilter(watched, event);
 }

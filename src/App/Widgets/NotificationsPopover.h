@@ -27,6 +27,9 @@ public:
     // None when there are no notices.
     QListView* list() const { return m_list; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* makeHeader(int unreadCount);
     QWidget* makeEmptyState();
