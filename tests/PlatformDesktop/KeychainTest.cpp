@@ -1,3 +1,4 @@
+#include "Platform/Async/WorkAhead.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/Keychain/SecretServiceKeychain.h"
@@ -8,11 +9,14 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using Platform::Keychain;
 
@@ -168,6 +172,48 @@ TEST(SecretServiceKeychain, AnItemWrittenOnTheGuiThreadIsReadOnAWorker)
 
 INSTANTIATE_TEST_SUITE_P(Keychains, KeychainTest, ::testing::ValuesIn(kinds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The process opens the Secret Service's session on a worker as it starts; the first call,
+// on whichever thread, joins that worker once (a call beside it waits too), and the calls work
+// the same whether the worker opened the session, failed or threw (they then open it themselves).
+TEST(SecretServiceKeychain, TheFirstCallJoinsTheSessionWorkerOnceWhateverItsOutcome)
+{
+    const struct {
+        const char* name;
+        std::function<bool()> work;
+        bool opened;
+    } workers[] = {
+        {"opened", Platform::SecretServiceKeychain::openSession, true},
+        {"failed", [] { return false; }, false},
+        {"threw", []() -> bool { throw std::runtime_error("sem chaveiro"); }, false},
+    };
+    for (const auto& worker : workers) {
+        SCOPED_TRACE(worker.name);
+        Platform::WorkAhead session(worker.work);
+        std::atomic<int> joins = 0;
+        Platform::SecretServiceKeychain::setBeforeFirstCall([&] {
+            ++joins;
+            session.wait();
+        });
+        const auto forget =
+            qScopeGuard([] { Platform::SecretServiceKeychain::setBeforeFirstCall({}); });
+        Platform::SecretServiceKeychain keychain;
+        const QString service = QStringLiteral("com.ovvelmo.test.%1")
+                                    .arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+        auto written = QtConcurrent::run([&] { return keychain.write(service, "pat", "segredo"); });
+        const auto absent = keychain.read(service, "outra");
+        written.waitForFinished();
+        ASSERT_TRUE(succeeded(written.result()));
+        ASSERT_TRUE(succeeded(absent));
+        EXPECT_FALSE(absent.value());
+        const auto found = keychain.read(service, "pat");
+        EXPECT_TRUE(succeeded(keychain.removeAll(service)));
+        ASSERT_TRUE(succeeded(found));
+        EXPECT_EQ(found.value(), QByteArray("segredo"));
+        EXPECT_EQ(joins, 1);
+        EXPECT_EQ(session.wait(), worker.opened);
+    }
+}
 
 TEST(SecretServiceKeychain, ItemsAreFoundByTheApplicationsSchemaAndAttributes)
 {

@@ -16,11 +16,35 @@
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Desktop/SystemFontConfiguration.h"
 #include "Platform/Instance/ApplicationActivation.h"
+#include "Platform/Keychain/SecretServiceKeychain.h"
 
 #include <QApplication>
 #include <QScopeGuard>
 
+#include <optional>
+
 namespace ProcessEntry {
+
+namespace {
+
+// The running copy's start: the Secret Service's session (its key exchange) opens on a worker
+// beside it, joined by the keychain's first call, which before the first frame reads the
+// provisional forum identity. Only here, so that a launch handing over to a running copy
+// never reaches the keyring; an isolated process keeps its secrets in memory and opens none.
+int startApplication(QApplication& app, const ProcessFlags& flags)
+{
+    std::optional<Platform::WorkAhead> keychainSession;
+    if (!flags.isIsolated()) {
+        keychainSession.emplace(Platform::SecretServiceKeychain::openSession);
+        Platform::SecretServiceKeychain::setBeforeFirstCall(
+            [&keychainSession] { keychainSession->wait(); });
+    }
+    const auto forgetTheWait =
+        qScopeGuard([] { Platform::SecretServiceKeychain::setBeforeFirstCall({}); });
+    return ApplicationStart::run(app, flags);
+}
+
+} // namespace
 
 int run(int argc, char* argv[], const std::function<void(QApplication&)>& beforeStart)
 {
@@ -62,7 +86,7 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
                             QDBusConnection::sessionBus(), 3000, action, uris);
                     },
                 .showLaunchError = LaunchErrorAlert::show,
-                .startApplication = [&] { return ApplicationStart::run(app, flags); }});
+                .startApplication = [&] { return startApplication(app, flags); }});
 }
 
 } // namespace ProcessEntry

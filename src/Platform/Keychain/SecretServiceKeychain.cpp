@@ -9,6 +9,8 @@
 #pragma pop_macro("signals")
 
 #include <memory>
+#include <mutex>
+#include <utility>
 
 namespace Platform {
 
@@ -59,11 +61,23 @@ KeychainError failed(const char* action, const GError* error)
                 .arg(QString::fromUtf8(action), QString::fromUtf8(error->message))};
 }
 
+std::mutex beforeFirstCallMutex;
+std::function<void()> beforeFirstCall;
+
+// Held while it runs, so that a call on another thread waits for it too.
+void runBeforeFirstCall()
+{
+    const std::lock_guard lock(beforeFirstCallMutex);
+    if (beforeFirstCall)
+        std::exchange(beforeFirstCall, {})();
+}
+
 } // namespace
 
 Result<std::optional<QByteArray>, KeychainError> SecretServiceKeychain::read(const QString& service,
                                                                              const QString& account)
 {
+    runBeforeFirstCall();
     GError* rawError = nullptr;
     const OwnedValue value(secret_password_lookup_binary_sync(
         passwordSchema(), nullptr, &rawError, "service", service.toUtf8().constData(), "account",
@@ -79,6 +93,7 @@ Result<std::optional<QByteArray>, KeychainError> SecretServiceKeychain::read(con
 Result<void, KeychainError>
 SecretServiceKeychain::write(const QString& service, const QString& account, const QByteArray& data)
 {
+    runBeforeFirstCall();
     const QByteArray label = QStringLiteral("Orv-Velmo: %1 (%2)").arg(service, account).toUtf8();
     const OwnedValue value(
         secret_value_new(data.constData(), gssize(data.size()), "application/octet-stream"));
@@ -97,6 +112,7 @@ SecretServiceKeychain::write(const QString& service, const QString& account, con
 Result<void, KeychainError> SecretServiceKeychain::remove(const QString& service,
                                                           const QString& account)
 {
+    runBeforeFirstCall();
     GError* rawError = nullptr;
     secret_password_clear_sync(passwordSchema(), nullptr, &rawError, "service",
                                service.toUtf8().constData(), "account",
@@ -109,6 +125,7 @@ Result<void, KeychainError> SecretServiceKeychain::remove(const QString& service
 
 Result<void, KeychainError> SecretServiceKeychain::removeAll(const QString& service)
 {
+    runBeforeFirstCall();
     GError* rawError = nullptr;
     secret_password_clear_sync(passwordSchema(), nullptr, &rawError, "service",
                                service.toUtf8().constData(), nullptr);
@@ -120,6 +137,7 @@ Result<void, KeychainError> SecretServiceKeychain::removeAll(const QString& serv
 
 Result<QList<QByteArray>, KeychainError> SecretServiceKeychain::readAll(const QString& service)
 {
+    runBeforeFirstCall();
     GError* rawError = nullptr;
     const auto flags = SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK);
     const OwnedItems items(secret_password_search_sync(passwordSchema(), flags, nullptr, &rawError,
@@ -144,6 +162,7 @@ Result<QList<QByteArray>, KeychainError> SecretServiceKeychain::readAll(const QS
 
 Result<bool, KeychainError> SecretServiceKeychain::unlock()
 {
+    runBeforeFirstCall();
     GError* rawError = nullptr;
     const OwnedService service(secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &rawError));
     OwnedError error(rawError);
@@ -168,6 +187,24 @@ Result<bool, KeychainError> SecretServiceKeychain::unlock()
     if (error)
         return failure(failed("desbloquear o chaveiro", error.get()));
     return count > 0;
+}
+
+bool SecretServiceKeychain::openSession()
+{
+    // The password calls reach the service through a connection libsecret keeps for them alone
+    // and open the session on it as they begin; a look-up of an item this schema never stores
+    // (an empty service and account) opens both and finds nothing.
+    GError* rawError = nullptr;
+    const OwnedValue value(secret_password_lookup_binary_sync(
+        passwordSchema(), nullptr, &rawError, "service", "", "account", "", nullptr));
+    const OwnedError error(rawError);
+    return !error;
+}
+
+void SecretServiceKeychain::setBeforeFirstCall(std::function<void()> wait)
+{
+    const std::lock_guard lock(beforeFirstCallMutex);
+    beforeFirstCall = std::move(wait);
 }
 
 } // namespace Platform

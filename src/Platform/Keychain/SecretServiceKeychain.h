@@ -8,6 +8,8 @@
 
 #include "Platform/Keychain/Keychain.h"
 
+#include <functional>
+
 namespace Platform {
 
 class SecretServiceKeychain final : public Keychain {
@@ -24,6 +26,15 @@ public:
     Result<QList<QByteArray>, KeychainError> readAll(const QString& service) override;
     // Unlocks the default collection when it is locked (the one prompt); true when it is open.
     Result<bool, KeychainError> unlock() override;
+
+    // Connects to the service and opens the encrypted session that the process's calls share
+    // (its key exchange is most of a first call's cost), reading no item and asking for no
+    // unlock; whether it opened. Any thread may call it.
+    static bool openSession();
+    // Runs once, before the first call of any instance on any thread (a call beside it waits for
+    // it): the process joins there the worker that opens the session, so that no call opens a
+    // second one. An empty one clears it.
+    static void setBeforeFirstCall(std::function<void()> wait);
 };
 
 } // namespace Platform
