@@ -4,11 +4,10 @@
 #include "Platform/Desktop/SystemFontConfiguration.h"
 
 #include "TempFolder.h"
+#include "WorkerOutcomes.h"
 
 #include <QFontInfo>
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 using namespace DesignSystem;
 
@@ -61,16 +60,9 @@ TEST(BrandFontsTest, AFileThatIsNoFontIsSkipped)
 // font database then loads the configuration itself).
 TEST(BrandFontsTest, TheFirstRegistrationJoinsTheFontWorkerAndServesTheFacesWhateverItsOutcome)
 {
-    const struct {
-        const char* name;
-        std::function<bool()> work;
-    } workers[] = {
-        {"loaded", Platform::SystemFontConfiguration::load},
-        {"failed", [] { return false; }},
-        {"threw", []() -> bool { throw std::runtime_error("sem fontconfig"); }},
-    };
     ensureResources();
-    for (const auto& worker : workers) {
+    for (const auto& worker :
+         TestSupport::workerOutcomes(Platform::SystemFontConfiguration::load)) {
         SCOPED_TRACE(worker.name);
         Platform::WorkAhead systemFonts(worker.work);
         BrandFontRegistry registry(resourceRoot + QStringLiteral("/fonts"));
@@ -86,5 +78,6 @@ TEST(BrandFontsTest, TheFirstRegistrationJoinsTheFontWorkerAndServesTheFacesWhat
         registry.registerIfNeeded();
         EXPECT_EQ(joins, 1);
         EXPECT_EQ(registry.families().size(), 2);
+        EXPECT_EQ(systemFonts.wait(), worker.succeeded);
     }
 }

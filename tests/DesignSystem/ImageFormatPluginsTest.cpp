@@ -2,6 +2,8 @@
 #include "DesignSystem/Resources.h"
 #include "Platform/Async/WorkAhead.h"
 
+#include "WorkerOutcomes.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -10,19 +12,11 @@
 using namespace DesignSystem;
 
 // The process loads Qt's image-format plugins on a worker; the interface thread then reads with
-// them, and reads the same when that worker failed (it loads them itself, as before).
-TEST(ImageFormatPluginsTest, ImagesReadOnTheInterfaceThreadWhetherAWorkerLoadedThePluginsOrFailed)
+// them, and reads the same when that worker failed or threw (it loads them itself, as before).
+TEST(ImageFormatPluginsTest, ImagesReadOnTheInterfaceThreadWhateverTheEndOfThePluginsWorker)
 {
-    const struct {
-        const char* name;
-        std::function<bool()> work;
-        bool succeeded;
-    } workers[] = {
-        {"loaded", ImageFormatPlugins::load, true},
-        {"failed", [] { return false; }, false},
-    };
     ensureResources();
-    for (const auto& worker : workers) {
+    for (const auto& worker : TestSupport::workerOutcomes(ImageFormatPlugins::load)) {
         SCOPED_TRACE(worker.name);
         Platform::WorkAhead imageFormats(worker.work);
         EXPECT_EQ(imageFormats.wait(), worker.succeeded);

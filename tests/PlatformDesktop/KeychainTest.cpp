@@ -4,6 +4,7 @@
 #include "Platform/Keychain/SecretServiceKeychain.h"
 
 #include "ChildProcess.h"
+#include "WorkerOutcomes.h"
 
 #include <QDBusInterface>
 #include <QDBusMetaType>
@@ -16,7 +17,6 @@
 #include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 using Platform::Keychain;
 
@@ -178,16 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Keychains, KeychainTest, ::testing::ValuesIn(kinds),
 // the same whether the worker opened the session, failed or threw (they then open it themselves).
 TEST(SecretServiceKeychain, TheFirstCallJoinsTheSessionWorkerOnceWhateverItsOutcome)
 {
-    const struct {
-        const char* name;
-        std::function<bool()> work;
-        bool opened;
-    } workers[] = {
-        {"opened", Platform::SecretServiceKeychain::openSession, true},
-        {"failed", [] { return false; }, false},
-        {"threw", []() -> bool { throw std::runtime_error("sem chaveiro"); }, false},
-    };
-    for (const auto& worker : workers) {
+    for (const auto& worker :
+         TestSupport::workerOutcomes(Platform::SecretServiceKeychain::openSession)) {
         SCOPED_TRACE(worker.name);
         Platform::WorkAhead session(worker.work);
         std::atomic<int> joins = 0;
@@ -211,7 +203,7 @@ TEST(SecretServiceKeychain, TheFirstCallJoinsTheSessionWorkerOnceWhateverItsOutc
         ASSERT_TRUE(succeeded(found));
         EXPECT_EQ(found.value(), QByteArray("segredo"));
         EXPECT_EQ(joins, 1);
-        EXPECT_EQ(session.wait(), worker.opened);
+        EXPECT_EQ(session.wait(), worker.succeeded);
     }
 }
 
