@@ -7,6 +7,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Screens/WorkspaceDetailKinds.h"
 #include "TestRecords.h"
@@ -22,7 +23,7 @@ using Phase = TimelineMeetingSubmissionPhase;
 class MainWindowStateTest : public ::testing::Test {
 protected:
     TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, QDateTime::currentDateTime()};
+    TestSupport::TestRecords records{store, store.context().clock().now()};
     FakeMeetingSubmission meeting;
     MainWindowState state{store.context(), &meeting};
 };
@@ -171,10 +172,10 @@ TEST_F(MainWindowStateTest, ASelectedProjectHasASidebarRowWhileSelected)
 
 TEST_F(MainWindowStateTest, UnscheduledTodayTasksAreOpenTasksOfTodayWithoutAStart)
 {
-    const QString today = TaskCalendar::current().day(QDateTime::currentDateTime()).rawValue();
+    const QString today = TaskCalendar::current().day(store.context().clock().now()).rawValue();
     IssueTask::Fields timed = records.taskFields(QStringLiteral("com hora"));
     timed.scheduledDayKey = today;
-    timed.scheduledAt = QDateTime::currentDateTime();
+    timed.scheduledAt = store.context().clock().now();
     records.task(timed);
     ASSERT_TRUE(store.context().save());
     EXPECT_FALSE(state.hasUnscheduledTodayTasks());
@@ -239,7 +240,7 @@ TEST_F(MainWindowStateTest, TheTrackingButtonPausesAndResumesTheSettingsRecord)
 
     AppSettings* record = records.settings();
     record->setTrackingEnabled(true);
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QDateTime before = store.context().clock().now().addSecs(-60);
     record->setUpdatedAt(before);
     ASSERT_TRUE(store.context().save());
     state.toggleTracking();

@@ -8,6 +8,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskChecklistItem.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Tasks/Actions/ProjectCreationDraft.h"
 #include "Tasks/Actions/TagEditorDraft.h"
@@ -104,7 +105,7 @@ TEST_F(MainWindowTaskActionsTest, EveryActionRefusesDuringAResetAndChangesNothin
 
 TEST_F(MainWindowTaskActionsTest, ABoardDropMovesTheTaskAndRenumbersOnlyWhatDiffers)
 {
-    const QDateTime before = QDateTime::currentDateTime().addDays(-1);
+    const QDateTime before = store.context().clock().now().addDays(-1);
     IssueTask* moved = savedTask(QStringLiteral("Mover"), {.updatedAt = before});
     IssueTask* first = savedTask(
         QStringLiteral("Primeira"),

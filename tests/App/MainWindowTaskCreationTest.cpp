@@ -11,6 +11,7 @@
 #include "Platform/Core/Result.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "TestStore.h"
+#include "TestTime.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ namespace {
 QString dayKey(int daysFromToday)
 {
     return TaskCalendar::current()
-        .day(QDateTime::currentDateTime().addDays(daysFromToday))
+        .day(TestSupport::fixtureMorning().addDays(daysFromToday))
         .rawValue();
 }
 
@@ -228,7 +229,7 @@ TEST_F(MainWindowTaskCreationTest, ThePaletteTaskTakesTheProjectOrTagPageShownAn
 TEST_F(MainWindowTaskCreationTest, ThePopoverTaskLandsOnTodayOnlyWhenPlannedForToday)
 {
     Project* project = savedProject(QStringLiteral("Obra"));
-    const QDateTime due = QDateTime::currentDateTime().addDays(3);
+    const QDateTime due = TestSupport::fixtureMorning().addDays(3);
     struct Case {
         const char* name;
         TaskSchedule schedule;
@@ -241,7 +242,7 @@ TEST_F(MainWindowTaskCreationTest, ThePopoverTaskLandsOnTodayOnlyWhenPlannedForT
          project},
         {"today's date", scheduleOnDay(0), QStringLiteral("gone"), TaskFilter::Kind::today,
          nullptr},
-        {"a start today", TaskSchedule::timed(QDateTime::currentDateTime()), std::nullopt,
+        {"a start today", TaskSchedule::timed(TestSupport::fixtureMorning()), std::nullopt,
          TaskFilter::Kind::today, nullptr},
         {"tomorrow", scheduleOnDay(1), std::nullopt, TaskFilter::Kind::upcoming, nullptr},
     };
@@ -295,7 +296,7 @@ TEST_F(MainWindowTaskCreationTest, MessagesAndEventsLeaveTheirLinkAndSayWhereThe
          QStringLiteral("https://meet.google.com/x")},
         {"none", {}, {}, std::nullopt},
     };
-    const QDateTime due = QDateTime::currentDateTime().addDays(1);
+    const QDateTime due = TestSupport::fixtureMorning().addDays(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(creation.createTask({.title = QStringLiteral("Pauta"),

@@ -19,6 +19,7 @@
 #include "PointerEvents.h"
 #include "TestRecords.h"
 #include "TestStore.h"
+#include "TestTime.h"
 
 #include "ScreenRenders.h"
 #include <QDir>
@@ -91,7 +92,7 @@ protected:
     }
 
     TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, QDateTime::currentDateTimeUtc()};
+    TestSupport::TestRecords records{store, store.context().clock().now()};
     MainWindowState state{store.context(), nullptr};
 };
 
@@ -182,7 +183,7 @@ TEST_F(ManualTrackerControlWidgetTest, StopClearsTheTimerAndThePausedTask)
 {
     IssueTask* report = todayTask(QStringLiteral("Relatório"), 20);
     IssueTask* other = todayTask(QStringLiteral("Revisão"), 10);
-    records.session(report, QDateTime::currentDateTimeUtc().addSecs(-90));
+    records.session(report, store.context().clock().now().addSecs(-90));
     TrackerPreferences::setPausedTaskStableID(other->stableID(), defaults());
     ManualTrackerControl control(state, defaults());
     ASSERT_EQ(control.shown().kind, ManualTimerKind::running);
@@ -226,7 +227,7 @@ TEST_F(ManualTrackerControlWidgetTest, SwitchingAndResumingForgetThePausedTask)
 
 TEST_F(ManualTrackerControlWidgetTest, ATimerWithoutATaskShowsItsOwnTitleAndPausesToIdle)
 {
-    records.session(nullptr, QDateTime::currentDateTimeUtc().addSecs(-30));
+    records.session(nullptr, store.context().clock().now().addSecs(-30));
     TrackerPreferences::setPausedTaskStableID(QStringLiteral("anterior"), defaults());
     ManualTrackerControl control(state, defaults());
     EXPECT_EQ(control.timerLabel()->accessibleName(),
@@ -240,7 +241,7 @@ TEST_F(ManualTrackerControlWidgetTest, ATimerWithoutATaskShowsItsOwnTitleAndPaus
 TEST_F(ManualTrackerControlWidgetTest, WritesNothingWhileTheLocalDataAreBeingDeleted)
 {
     IssueTask* report = todayTask(QStringLiteral("Relatório"), 0);
-    records.session(report, QDateTime::currentDateTimeUtc().addSecs(-30));
+    records.session(report, store.context().clock().now().addSecs(-30));
     ManualTrackerControl control(state, defaults());
     auto lease = LocalAccountLifecycle::beginReset();
     ASSERT_TRUE(lease);
@@ -262,7 +263,7 @@ TEST_F(ManualTrackerControlWidgetTest, TheElapsedTimeCountsWholeSecondsFromTheSt
     for (const auto& example : cases) {
         SCOPED_TRACE(example.secondsAgo);
         auto* timer =
-            records.session(nullptr, QDateTime::currentDateTimeUtc().addSecs(-example.secondsAgo));
+            records.session(nullptr, store.context().clock().now().addSecs(-example.secondsAgo));
         ManualTrackerControl control(state, defaults());
         EXPECT_EQ(control.elapsed()->text(), QString::fromUtf8(example.shown));
         store.context().remove(timer);
@@ -283,7 +284,7 @@ TEST_F(ManualTrackerControlWidgetTest, FollowsChangesMadeElsewhere)
     EXPECT_EQ(control.shown().kind, ManualTimerKind::paused);
 
     report->setTitle(QStringLiteral("Relatório final"));
-    records.session(report, QDateTime::currentDateTimeUtc());
+    records.session(report, store.context().clock().now());
     ASSERT_TRUE(store.context().save().ok());
     EXPECT_EQ(control.shown().kind, ManualTimerKind::running);
     EXPECT_EQ(control.timerTitle()->text(), QStringLiteral("Relatório final"));
@@ -293,9 +294,9 @@ TEST_F(ManualTrackerControlWidgetTest, FollowsChangesMadeElsewhere)
 // the window once the day is another; a search does not pick them again.
 TEST_F(ManualTrackerControlWidgetTest, TheStartMenuFollowsSavedTasksAndTheDay)
 {
-    const QDateTime noon(QDate::currentDate(), QTime(12, 0));
-    Platform::ManualClock clock(noon);
-    store.context().setClock(clock);
+    const QDateTime noon(TestSupport::fixtureMorning().date(), QTime(12, 0));
+    Platform::ManualClock& clock = store.fixtureClock();
+    clock.set(noon);
     const auto scheduled = [&](const QString& title, const QDate& day) {
         IssueTask::Fields fields = records.taskFields(title);
         fields.scheduledDayKey = day.toString(Qt::ISODate);
@@ -327,7 +328,6 @@ TEST_F(ManualTrackerControlWidgetTest, TheStartMenuFollowsSavedTasksAndTheDay)
     QStringList titles = manualTimerMenuTitles(*control.startMenu());
     titles.sort();
     EXPECT_EQ(titles, (QStringList{"Pagar contas", "Revisão"})) << "a task added";
-    store.context().setClock(Platform::Clock::system());
 }
 
 TEST_F(ManualTrackerControlWidgetTest, ButtonsPointAndTheClearButtonExplainsItselfAfterADelay)
@@ -379,7 +379,7 @@ TEST_F(ManualTrackerControlWidgetTest, RendersTheToolbarWithTheTimerInEachState)
     const auto startReport = [&] {
         chooseManualTimerMenuEntry(*control->startMenu(), report->title());
         // Started a minute and five seconds ago.
-        control->shown().session->setStartedAt(QDateTime::currentDateTimeUtc().addSecs(-65));
+        control->shown().session->setStartedAt(store.context().clock().now().addSecs(-65));
         ASSERT_TRUE(store.context().save().ok());
     };
     const struct {

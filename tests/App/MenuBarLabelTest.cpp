@@ -26,7 +26,7 @@ AppSettings::Fields settingsFields(bool tracking, const QDateTime& createdAt)
 TEST(MenuBarLabelTest, ReadsTheOldestSettingsRecordAndTodaysSegmentsAndFollowsSaves)
 {
     TestSupport::TestStore store;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = store.context().clock().now();
     auto* oldest = store.insert<AppSettings>(settingsFields(false, now.addDays(-2)));
     store.insert<AppSettings>(settingsFields(true, now.addDays(-1)));
     ActivitySegment::Fields segment;
@@ -38,10 +38,7 @@ TEST(MenuBarLabelTest, ReadsTheOldestSettingsRecordAndTodaysSegmentsAndFollowsSa
 
     MenuBarLabel label(store.context());
     EXPECT_EQ(label.content().stateText, QStringLiteral("Rastreamento pausado"));
-    // A minute tracked, unless the test runs across midnight.
-    if (QDateTime::currentDateTime().time() > QTime(0, 2)) {
-        EXPECT_EQ(label.content().title, QStringLiteral("00:01:00"));
-    }
+    EXPECT_EQ(label.content().title, QStringLiteral("00:01:00")) << "a minute tracked";
     EXPECT_EQ(label.toolTip(),
               label.content().title + QStringLiteral(" · Rastreamento pausado, modo rastrear"));
     EXPECT_EQ(label.accessibleValue(), label.content().accessibilityValue);

@@ -8,6 +8,7 @@
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
@@ -58,7 +59,7 @@ protected:
     {
         AppSettings::Fields fields;
         fields.trackingEnabled = tracking;
-        fields.updatedAt = QDateTime::currentDateTimeUtc().addDays(-1);
+        fields.updatedAt = store.context().clock().now().addDays(-1);
         auto* record = store.insert<AppSettings>(fields);
         EXPECT_TRUE(store.context().save().ok());
         return record;
@@ -69,7 +70,7 @@ protected:
     }
     ActiveTaskSession* timerOn(IssueTask* task, int secondsAgo)
     {
-        const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-secondsAgo);
+        const QDateTime start = store.context().clock().now().addSecs(-secondsAgo);
         return store.insert<ActiveTaskSession>(start, task, nullptr, start, start);
     }
     int timerLogs(IssueTask* task)
@@ -150,7 +151,7 @@ TEST_F(MenuBarStatusModelTest, AnAbsentAutomaticPreferenceMeansTheAutomaticForm)
 TEST_F(MenuBarStatusModelTest, RecordingActionsChangeOneFlagSaveAndPulseTheTracker)
 {
     AppSettings* record = settings(true);
-    const QDateTime before = QDateTime::currentDateTimeUtc();
+    const QDateTime before = store.context().clock().now();
 
     model().setPrivateMode(true);
     EXPECT_TRUE(record->privateModeEnabled());

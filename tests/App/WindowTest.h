@@ -18,6 +18,7 @@
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "TestStore.h"
+#include "TestTime.h"
 
 #include <QSize>
 #include <gtest/gtest.h>
@@ -67,8 +68,8 @@ protected:
     // its own never makes these.
     ConnectedServices& connectedServices();
 
-    // Tuesday 10 March 2026, 10:00 in the test's zone; the store's clock until a test sets its own.
-    Platform::ManualClock fixedClock{QDateTime(QDate(2026, 3, 10), QTime(10, 0))};
+    // The fixture morning; the store's clock until a test sets its own.
+    Platform::ManualClock fixedClock{fixtureMorning()};
     TestStore store;
     std::unique_ptr<ConnectedServices> madeConnectedServices;
     std::unique_ptr<Platform::UserDefaults> defaults;

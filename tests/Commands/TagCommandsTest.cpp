@@ -159,6 +159,8 @@ TEST_F(TagCommandsTest, RecolouringTouchesNothingButTheTag)
 
 TEST_F(TagCommandsTest, RenameCarriesTheNameIntoEveryReference)
 {
+    // The settings record stamps itself on the store's clock.
+    store.fixtureClock().set(tagEdited);
     TagDefinition* tag = definition("urgente");
     definition("casa");
     IssueTask* carrying = task("casa, #Urgente, trabalho");
@@ -175,7 +177,7 @@ TEST_F(TagCommandsTest, RenameCarriesTheNameIntoEveryReference)
     EXPECT_EQ(carrying->updatedAt(), tagEdited);
     EXPECT_EQ(other->updatedAt(), tagCreated);
     EXPECT_EQ(settings->pinnedTags(), (QStringList{"casa", "Urgente"}));
-    EXPECT_GT(settings->updatedAt(), tagCreated);
+    EXPECT_EQ(settings->updatedAt(), tagEdited);
     EXPECT_EQ(
         TaskFilterChip::decode(saved->chipsData()),
         (Chips{{TaskFilterParameter::project, "urgente"}, tagChip("Urgente"), tagChip("casa")}));

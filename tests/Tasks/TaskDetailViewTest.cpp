@@ -8,6 +8,7 @@
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Tasks/Widgets/Detail/TaskDetailSaveIndicator.h"
 #include "Tasks/Widgets/Detail/TaskDetailSectionContents.h"
@@ -135,6 +136,8 @@ TEST_F(TaskDetailViewTest, ABlockedTaskShowsTheBannerAndNoRepositorySection)
 TEST_F(TaskDetailViewTest, AFailedSaveShowsNotSavedAndTheRetryNotice)
 {
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        // The view sees an edit by its new stamp: a minute passes after the last one.
+        store.fixtureClock().advance(60);
         auto view = makeView(*task, scheme);
         view->resize(440, 700);
         view->show();

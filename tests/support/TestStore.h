@@ -1,5 +1,6 @@
 // The app's own schema in a test store, in memory or on a real file, for tests of rules and
-// commands that read and write records. Suites that include it link Model.
+// commands that read and write records. Suites that include it link Model. Its clock stands on
+// the fixture morning until a test sets its own with `context().setClock`.
 #pragma once
 
 #include "Model/Schema/StoreSchema.h"
@@ -7,24 +8,24 @@
 #include "Platform/Store/ModelContext.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+
+namespace Platform {
+class ManualClock;
+} // namespace Platform
 
 namespace TestSupport {
 
 class TestStore {
 public:
-    TestStore()
-    {
-        m_configuration.inMemory = true;
-        open();
-    }
+    TestStore();
     // On the file at `filePath`, which `reopen()` closes and opens again.
-    explicit TestStore(const QString& filePath)
-    {
-        m_configuration.filePath = filePath;
-        open();
-    }
+    explicit TestStore(const QString& filePath);
+    ~TestStore();
 
     Store::ModelContext& context() { return m_container->mainContext(); }
+    // The clock the store is made with, and reopened with.
+    Platform::ManualClock& fixtureClock() { return *m_clock; }
 
     template <class T, class... Args> T* insert(Args&&... args)
     {
@@ -44,6 +45,7 @@ public:
 private:
     void open();
 
+    std::unique_ptr<Platform::ManualClock> m_clock;
     Store::StoreConfiguration m_configuration;
     std::unique_ptr<Store::ModelContainer> m_container;
 };

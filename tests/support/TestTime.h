@@ -25,6 +25,13 @@ inline QDateTime midnightInSaoPaulo(int year, int month, int day)
     return inSaoPaulo(year, month, day, 0);
 }
 
+// Tuesday 10 March 2026, 10:00 in the test's zone: the instant a test store's and a test
+// window's clocks stand on, so what they stamp and show is the same at any hour.
+inline QDateTime fixtureMorning()
+{
+    return QDateTime(QDate(2026, 3, 10), QTime(10, 0));
+}
+
 // A day of March 2026 in São Paulo: the month most scenarios are set in.
 inline QDateTime inSaoPauloMarch2026(int day, int hour, int minute = 0, int second = 0)
 {
