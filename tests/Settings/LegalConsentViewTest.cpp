@@ -3,6 +3,7 @@
 #include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
+#include "KeyboardOrder.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Settings/LegalAcceptanceStore.h"
@@ -13,7 +14,6 @@
 #include "ScreenRenders.h"
 #include "WindowWait.h"
 #include "UnnamedFocusStops.h"
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -48,19 +48,6 @@ protected:
                                            QCoreApplication::processEvents();
                                    }});
     }
-    // The names the accessibility tree offers under the window, depth first.
-    static QStringList accessibleNames(QAccessibleInterface* node)
-    {
-        QStringList names;
-        if (!node)
-            return names;
-        if (!node->state().invisible && !node->text(QAccessible::Name).isEmpty())
-            names << node->text(QAccessible::Name);
-        for (int index = 0; index < node->childCount(); ++index)
-            names << accessibleNames(node->child(index));
-        return names;
-    }
-
     const Platform::ManualClock clock{QDateTime(QDate(2026, 10, 2), QTime(9, 0), QTimeZone::utc())};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     std::unique_ptr<LegalConsentModel> model;
@@ -198,7 +185,7 @@ TEST_F(LegalConsentViewTest, RendersInBothAppearancesAndOffersItsControlsToScree
 {
     show(*defaults);
     render();
-    const QStringList names = accessibleNames(QAccessible::queryAccessibleInterface(view.get()));
+    const QStringList names = KeyboardOrder::readNames(view.get());
     for (const QString& name :
          {QStringLiteral("Antes de começar"), QStringLiteral("Termos de Uso"),
           QStringLiteral("Política de Privacidade"), QStringLiteral("Fontes e licenças"),

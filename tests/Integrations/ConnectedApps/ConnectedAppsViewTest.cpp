@@ -17,6 +17,7 @@
 #include "Integrations/Widgets/ConnectedApps/MessagingConnectionSetupSheet.h"
 #include "Integrations/Widgets/ConnectedApps/OAuthClientIDSheet.h"
 #include "Integrations/Widgets/ConnectedApps/TokenPasteSheet.h"
+#include "KeyboardOrder.h"
 #include "LockedKeychain.h"
 
 #include "ScreenRenders.h"
@@ -418,21 +419,6 @@ TEST_F(ConnectedAppsViewTest, ANarrowPageStacksTheMenusAndANarrowCardItsExtraAct
     EXPECT_TRUE(google->showsCompactRow());
 }
 
-// The names a screen reader finds under the sheet's accessible node, depth first.
-QStringList accessibleNames(QAccessibleInterface* node)
-{
-    QStringList names;
-    for (int index = 0; node && index < node->childCount(); ++index) {
-        QAccessibleInterface* child = node->child(index);
-        if (!child)
-            continue;
-        if (const QString name = child->text(QAccessible::Name); !name.isEmpty())
-            names << name;
-        names << accessibleNames(child);
-    }
-    return names;
-}
-
 TEST_F(ConnectedAppsViewTest, MessagingConnectsThroughItsSheetAndShowsItsCards)
 {
     using namespace MessagingSamples;
@@ -457,7 +443,7 @@ TEST_F(ConnectedAppsViewTest, MessagingConnectsThroughItsSheetAndShowsItsCards)
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(sheet);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->role(), QAccessible::Dialog);
-    const QStringList names = accessibleNames(node);
+    const QStringList names = KeyboardOrder::readNames(sheet);
     for (const QString& expected :
          {QStringLiteral("Nome desta conexão"), QStringLiteral("WhatsApp Business Account ID"),
           QStringLiteral("Phone Number ID"), QStringLiteral("Access Token"),

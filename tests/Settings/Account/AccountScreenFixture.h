@@ -19,7 +19,6 @@
 #include "TestTime.h"
 
 #include "ScreenRenders.h"
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -75,18 +74,6 @@ protected:
             if (label->isVisibleTo(root) && label->text() == text)
                 return true;
         return false;
-    }
-    // The names the accessibility tree offers under `widget`, depth first.
-    static QStringList accessibleNames(QAccessibleInterface* node)
-    {
-        QStringList names;
-        if (!node)
-            return names;
-        if (!node->state().invisible && !node->text(QAccessible::Name).isEmpty())
-            names << node->text(QAccessible::Name);
-        for (int index = 0; index < node->childCount(); ++index)
-            names << accessibleNames(node->child(index));
-        return names;
     }
 
     Platform::ManualClock clock{TestSupport::utc(2026, 10, 1, 9, 0)};

@@ -2,6 +2,7 @@
 // not be closed during, the provisional form, the signed-in card, renders and the screen
 // reader's names.
 #include "AccountScreenFixture.h"
+#include "KeyboardOrder.h"
 #include "Platform/Core/Result.h"
 
 #include "DesignSystem/Controls/AppActionButton.h"
@@ -129,7 +130,7 @@ TEST_F(AccountSignInViewTest, RendersItsStatesInBothAppearancesForScreenReaders)
              {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
             render(sheet.get(), QStringLiteral("account-sign-in-apple"), scheme);
     }
-    const QStringList names = accessibleNames(QAccessible::queryAccessibleInterface(sheet.get()));
+    const QStringList names = KeyboardOrder::readNames(sheet.get());
     for (const QString& name :
          {QStringLiteral("Iniciar sessão no Orv-Velmo"), SignInWithAppleButton::title,
           QStringLiteral("Política de Privacidade"), QStringLiteral("Termos de Uso"),

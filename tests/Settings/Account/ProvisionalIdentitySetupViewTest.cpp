@@ -7,6 +7,7 @@
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Fields/AppTaskTextField.h"
 #include "Integrations/AccountSession/ProvisionalIdentitySetupModel.h"
+#include "KeyboardOrder.h"
 #include "Settings/Widgets/Account/ProvisionalIdentitySetupView.h"
 #include "TestWait.h"
 #include "WindowWait.h"
@@ -103,7 +104,7 @@ TEST_F(ProvisionalIdentitySetupViewTest, RendersInBothAppearancesAtBothWidthsFor
     view->resize(1024, 720);
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
         render(view.get(), QStringLiteral("provisional-identity-kept-here"), scheme);
-    const QStringList names = accessibleNames(QAccessible::queryAccessibleInterface(view.get()));
+    const QStringList names = KeyboardOrder::readNames(view.get());
     for (const QString& name :
          {QStringLiteral("Como devemos chamar você?"), QStringLiteral("Nome público"),
           QStringLiteral("Salvar e continuar"), QStringLiteral("Continuar só neste computador")})
