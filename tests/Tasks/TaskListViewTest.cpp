@@ -4,8 +4,10 @@
 
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Fields/AppSearchField.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeTodayTimelineHost.h"
+#include "KeyboardOrder.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "RefusingTaskBoardWriter.h"
@@ -258,6 +260,34 @@ TEST_F(TaskListViewTest, AMeetingBeingSavedHoldsThePickerAndTheDayOrganisation)
     EXPECT_FALSE(view->organizeDayButton()->isEnabled());
     EXPECT_FALSE(view->screenModel().setViewMode(TaskViewMode::list));
     EXPECT_EQ(defaults->stringValue(TaskListScreenModel::viewModeKey), QStringLiteral("timeline"));
+}
+
+// The header a switch builds on screen is shown on the turn that switched: Tab and a screen
+// reader meet Hoje's actions, and a project's title, before the event loop runs again.
+TEST_F(TaskListViewTest, TheHeaderOfAListSwitchedToOnScreenIsReachedAtOnce)
+{
+    defaults->setString(TaskListScreenModel::viewModeKey, QStringLiteral("timeline"));
+    const auto view = makeView(QStringLiteral("Orv Studio"), false);
+    view->setCanOrganizeDay(true);
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    QCoreApplication::processEvents();
+    QWidget* search = view->filterBar()->searchField()->lineEdit();
+
+    view->configure(QStringLiteral("Hoje"), true, true);
+    const QStringList ring = KeyboardOrder::tabRing(search);
+    EXPECT_TRUE(ring.contains(QStringLiteral("Organizar dia"))) << KeyboardOrder::lines(ring);
+    const QStringList read = KeyboardOrder::readingOrder(view.get());
+    for (const QString& name :
+         {QStringLiteral("Relatório do Velmo"), QStringLiteral("Organizar dia")})
+        EXPECT_TRUE(read.contains(name)) << name.toStdString() << " in\n"
+                                         << KeyboardOrder::lines(read);
+
+    QCoreApplication::processEvents();
+    view->configure(QStringLiteral("Casa"), false, true);
+    const QStringList names = KeyboardOrder::readNames(view.get());
+    EXPECT_TRUE(names.contains(QStringLiteral("Casa"))) << KeyboardOrder::lines(names);
 }
 
 TEST_F(TaskListViewTest, TheTimelineReadsTheTasksAgainOnlyWhenTheShownKindsChange)

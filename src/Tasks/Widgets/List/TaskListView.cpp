@@ -6,6 +6,7 @@
 #include "DesignSystem/Controls/PopoverFocus.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Layout/LaidOutChildren.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/Clock.h"
@@ -215,6 +216,7 @@ void TaskListView::rebuildHeader()
     if (!m_screen->allowsBoardView()) {
         m_header = new ScreenHeader(m_title);
         top->insertWidget(0, m_header);
+        showLaidOutChildren(*top);
         return;
     }
     auto* actions = new QWidget;
@@ -243,6 +245,7 @@ void TaskListView::rebuildHeader()
     m_header = new ScreenHeader(m_title, std::nullopt, TaskListScreenModel::todayDateString(now()),
                                 std::nullopt, actions);
     top->insertWidget(0, m_header);
+    showLaidOutChildren(*top);
 }
 
 void TaskListView::refresh()
