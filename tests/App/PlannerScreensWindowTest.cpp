@@ -22,6 +22,7 @@
 #include "FakeMeetingSubmission.h"
 #include "Integrations/Services/ConnectedServices.h"
 #include "KeyboardOrder.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/ProcessFlags.h"
