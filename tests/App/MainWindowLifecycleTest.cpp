@@ -10,6 +10,7 @@
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Core/Result.h"
@@ -281,7 +282,7 @@ TEST_F(MainWindowLifecycleTest, TrackingSwitchesWakeTheTrackerAndAResumeChecksFo
 
 TEST_F(MainWindowLifecycleTest, ANewTagNameOnATaskSynchronisesTheDefinitionsOnce)
 {
-    TestSupport::TestRecords records(store, QDateTime::currentDateTime());
+    TestSupport::TestRecords records(store, store.context().clock().now());
     IssueTask* task = records.task(QStringLiteral("Pintar a sala"));
     ASSERT_TRUE(store.context().save().ok());
     Window window(*this, isolated());

@@ -10,6 +10,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "TestTime.h"
 #include "TestWait.h"
 #include "UnnamedFocusStops.h"
 #include "WindowWait.h"
@@ -30,7 +31,7 @@ protected:
         store.context().setClock(clock);
     }
 
-    Platform::ManualClock clock{QDateTime::currentDateTimeUtc()};
+    Platform::ManualClock clock{TestSupport::fixtureMorning()};
     TestSupport::TestStore store;
     AppNavigator navigator{Platform::UserDefaults::standard(), [] {}};
     AppRuntimeServices runtimeServices;

@@ -4,6 +4,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "TestStore.h"
 
 #include <QTimeZone>
@@ -16,7 +17,7 @@ namespace {
 TEST(MenuBarHeroContentTest, TheFirstMatchingSituationGivesTheCard)
 {
     TestSupport::TestStore store;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = store.context().clock().now();
     IssueTask::Fields fields;
     fields.title = QStringLiteral("Revisar PR");
     auto* task = store.insert<IssueTask>(fields);

@@ -7,6 +7,7 @@
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Settings/AppSettings.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "TestRecords.h"
 #include "TestStore.h"
@@ -37,7 +38,7 @@ protected:
     }
 
     TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, QDateTime::currentDateTimeUtc().addDays(-1)};
+    TestSupport::TestRecords records{store, store.context().clock().now().addDays(-1)};
     AppSettings* settings = nullptr;
     MainWindowState state{store.context(), nullptr};
     Platform::RecordingNotificationCenter center{store.context().clock()};

@@ -85,7 +85,7 @@ protected:
         return window;
     }
 
-    TestSupport::TestRecords records{store, QDateTime::currentDateTime()};
+    TestSupport::TestRecords records{store, fixedClock.now()};
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Model/Notices/AppNotification.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Tasks/Actions/TagEditorDraft.h"
 #include "TestRecords.h"
@@ -18,7 +19,7 @@ protected:
     QList<TagDefinition*> tags() { return store.context().fetch<TagDefinition>(); }
 
     TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, QDateTime::currentDateTime()};
+    TestSupport::TestRecords records{store, store.context().clock().now()};
     MainWindowState state{store.context(), nullptr};
     ToolbarPopoverActions actions{state};
 };

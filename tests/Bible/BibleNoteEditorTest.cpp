@@ -29,7 +29,7 @@ BibleReference john3(qint64 verse)
 class BibleNoteEditorTest : public ::testing::Test {
 protected:
     BibleNoteEditorTest()
-        : screen(store.context()), cloud(Platform::Clock::system()), notebook(screen, cloud),
+        : screen(store.context()), cloud(store.context().clock()), notebook(screen, cloud),
           defaults(Platform::UserDefaults::makeInMemory()),
           editor([this] { return selection; }, notebook, screen.gate, *defaults)
     {

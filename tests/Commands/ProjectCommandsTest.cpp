@@ -279,7 +279,7 @@ TEST(ProjectCommandsDelete, ActivityRecordsLoseTheProjectAndAFailedFetchChangesN
     correction->setNewProject(other);
 
     store.context().failNextFetch(QStringLiteral("disk error"));
-    const QDateTime projectEdited = QDateTime::currentDateTimeUtc().addSecs(60);
+    const QDateTime projectEdited = store.context().clock().now().addSecs(60);
     EXPECT_FALSE(IssueCommands::deleteProject(*project, {}, store.context(), projectEdited));
     EXPECT_FALSE(project->isDeleted());
     EXPECT_EQ(segment->project(), project);

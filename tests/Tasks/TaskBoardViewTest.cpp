@@ -82,7 +82,7 @@ protected:
 
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, TestSupport::inSaoPaulo(2026, 12, 17, 9, 0)};
-    TaskBoardView board{*this, Platform::Clock::system()};
+    TaskBoardView board{*this, store.context().clock()};
     QList<Drop> drops;
     QList<std::pair<IssueTask*, ExecutionStatus>> chosen;
     bool acceptsDrops = true;
@@ -318,7 +318,7 @@ TEST(TaskBoardHostTest, TheBoardModeShowsTheBoardAndTheTimelineModeTheTimeline)
     defaults->setString(TaskListScreenModel::viewModeKey, QStringLiteral("board"));
     TestSupport::RefusingTaskBoardWriter boardWriter;
     TestSupport::FakeTodayTimelineHost timelineHost(*defaults);
-    TaskListView view(*defaults, boardWriter, timelineHost, Platform::Clock::system());
+    TaskListView view(*defaults, boardWriter, timelineHost, hostStore.context().clock());
     view.configure(QStringLiteral("Hoje"), true, false);
     IssueTask* shown = hostRecords.task(QStringLiteral("no quadro"));
     view.setBoardTasks({shown});

@@ -205,7 +205,7 @@ TEST_F(TaskListLogicTest, RowsAnnounceStatusPriorityAndPlace)
     for (int i = 0; i < 5; ++i)
         tasks << records.task(QStringLiteral("tarefa %1").arg(i));
     tasks[4]->setStatusRawValue(rawValue(TaskStatus::completed));
-    TaskListModel model{Platform::Clock::system()};
+    TaskListModel model{store.context().clock()};
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     model.setTasks(tasks);
     EXPECT_EQ(resets.count(), 1);

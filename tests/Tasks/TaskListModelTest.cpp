@@ -116,7 +116,7 @@ TEST_F(TaskListModelTest, ANewListIsSignalledAsItsDifferenceFromTheRowsShown)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TaskListModel model{Platform::Clock::system()};
+        TaskListModel model{store.context().clock()};
         model.setTasks(at(c.before));
         const ModelTesterComplaints complaints;
         QAbstractItemModelTester tester(&model,
@@ -131,7 +131,7 @@ TEST_F(TaskListModelTest, ANewListIsSignalledAsItsDifferenceFromTheRowsShown)
 
 TEST_F(TaskListModelTest, SavedTasksRepaintTheirRowsOnly)
 {
-    TaskListModel model{Platform::Clock::system()};
+    TaskListModel model{store.context().clock()};
     model.setTasks(at({0, 1, 2, 3, 4}));
     const ModelTesterComplaints complaints;
     QAbstractItemModelTester tester(&model,

@@ -86,7 +86,7 @@ protected:
     IssueTask* first = nullptr;
     IssueTask* second = nullptr;
     IssueTask* doing = nullptr;
-    TaskBoardView board{*this, Platform::Clock::system()};
+    TaskBoardView board{*this, store.context().clock()};
 };
 
 } // namespace
