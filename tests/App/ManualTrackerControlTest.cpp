@@ -354,12 +354,16 @@ TEST_F(ManualTrackerControlWidgetTest, ButtonsPointAndTheClearButtonExplainsItse
 TEST_F(ManualTrackerControlWidgetTest, TheToolbarShowsItOnlyWhileAutomaticTrackingIsOff)
 {
     NavigationTrackingControls controls(state, store.context());
-    const ManualTrackerControl* control = controls.manualTimer();
-    EXPECT_FALSE(control->isVisibleTo(&controls)) << "automatic tracking reads as on";
+    EXPECT_EQ(controls.manualTimer(), nullptr) << "automatic tracking reads as on: none made";
     TrackerPreferences::setAutomaticTrackingEnabled(false, defaults());
+    const ManualTrackerControl* control = controls.manualTimer();
+    ASSERT_NE(control, nullptr);
     EXPECT_TRUE(control->isVisibleTo(&controls));
+    EXPECT_EQ(controls.layout()->indexOf(control), controls.layout()->count() - 1);
+    EXPECT_EQ(controls.children().last(), control) << "last among the children, as it reads";
     TrackerPreferences::setAutomaticTrackingEnabled(true, defaults());
     EXPECT_FALSE(control->isVisibleTo(&controls));
+    EXPECT_EQ(controls.manualTimer(), control);
 }
 
 // Pictures of the toolbar for a person to look at, in both appearances, with the manual timer

@@ -20,8 +20,7 @@ NavigationTrackingControls::NavigationTrackingControls(MainWindowState& state,
                                                        Store::ModelContext& store, QWidget* parent)
     : QWidget(parent), m_state(state), m_today(new MenuBarLabel(store, this)),
       m_button(new DesignSystem::StyledButton(DesignSystem::ButtonStyle::brandPill, this)),
-      m_time(new QLabel(this)), m_indicator(new DesignSystem::RecordingStatusIndicator(this)),
-      m_manualTimer(new ManualTrackerControl(state, Platform::UserDefaults::standard(), this))
+      m_time(new QLabel(this)), m_indicator(new DesignSystem::RecordingStatusIndicator(this))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -34,7 +33,6 @@ NavigationTrackingControls::NavigationTrackingControls(MainWindowState& state,
     layout->addWidget(m_button);
     layout->addWidget(m_time);
     layout->addWidget(m_indicator);
-    layout->addWidget(m_manualTimer);
     connect(&state, &MainWindowState::changed, this, &NavigationTrackingControls::refresh);
     connect(&Platform::UserDefaults::standard(), &Platform::UserDefaults::valueChanged, this,
             [this](const QString& key) {
@@ -64,5 +62,12 @@ void NavigationTrackingControls::refresh()
     m_indicator->setSettings(settings);
     const bool automatic = TrackerPreferences::automaticTrackingEnabled();
     m_indicator->setContentsMargins(0, 0, automatic ? 8 : 0, 0);
-    m_manualTimer->setVisible(!automatic);
+    // Made when first shown, last in the row: hidden while tracking is automatic, it would still
+    // read today's tasks before the window's first frame.
+    if (!automatic && !m_manualTimer) {
+        m_manualTimer = new ManualTrackerControl(m_state, Platform::UserDefaults::standard(), this);
+        layout()->addWidget(m_manualTimer);
+    }
+    if (m_manualTimer)
+        m_manualTimer->setVisible(!automatic);
 }

@@ -26,6 +26,7 @@ public:
     DesignSystem::StyledButton* trackingButton() const { return m_button; }
     QLabel* trackedTime() const { return m_time; }
     DesignSystem::RecordingStatusIndicator* indicator() const { return m_indicator; }
+    // None until automatic tracking is first found off.
     ManualTrackerControl* manualTimer() const { return m_manualTimer; }
 
 private:
@@ -36,5 +37,5 @@ private:
     DesignSystem::StyledButton* m_button;
     QLabel* m_time;
     DesignSystem::RecordingStatusIndicator* m_indicator;
-    ManualTrackerControl* m_manualTimer;
+    ManualTrackerControl* m_manualTimer = nullptr;
 };
