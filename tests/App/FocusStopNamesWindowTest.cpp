@@ -14,6 +14,7 @@
 #include "App/MainWindow/SidebarItems.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
+#include "App/Widgets/NewItemPopover.h"
 #include "DesignSystem/Controls/AccessiblePopovers.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
