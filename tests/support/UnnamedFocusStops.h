@@ -76,21 +76,24 @@ struct FocusWalk {
     QStringList unnamed;
     // Those in another window than the one walked.
     QStringList outside;
+    // Every place met, in the order met.
+    QList<const QWidget*> met;
 };
 
-// Tab pressed from where the keyboard is in `window` until it comes back to a place it met.
+// Tab (or `key`) pressed from where the keyboard is in `window` until it comes back to a place it
+// met.
 // A date or time edit takes Tab from one of its fields to the next before letting it go, so
 // Tab is pressed again while it stays on one control, up to as many fields as an edit has.
 // The window must be active.
-inline FocusWalk walkFocusStops(QWidget* window)
+inline FocusWalk walkFocusStops(QWidget* window, Qt::Key key = Qt::Key_Tab)
 {
     constexpr int fieldsOfAnEdit = 8;
     FocusWalk walk;
-    QList<const QWidget*> met;
+    QList<const QWidget*>& met = walk.met;
     int pressesInPlace = 0;
     for (int step = 0; step < 400; ++step) {
         QWidget* before = QApplication::focusWidget();
-        QTest::keyClick(before && before->window() == window ? before : window, Qt::Key_Tab);
+        QTest::keyClick(before && before->window() == window ? before : window, key);
         QWidget* focused = QApplication::focusWidget();
         if (focused && focused == before && ++pressesInPlace < fieldsOfAnEdit)
             continue;
@@ -109,8 +112,8 @@ inline FocusWalk walkFocusStops(QWidget* window)
 }
 
 // What is wrong with the keyboard in `opened`, a sheet or popover just opened: it did not become
-// the active window or take the focus, a Tab stop has no name, Tab reached nothing or left it.
-// Empty when nothing.
+// the active window or take the focus, a Tab stop has no name, Tab reached nothing or left it,
+// Shift+Tab left it or went round other stops than Tab. Empty when nothing.
 inline QStringList keyboardFaultsOfOpened(QWidget* opened)
 {
     if (!opened)
@@ -129,6 +132,15 @@ inline QStringList keyboardFaultsOfOpened(QWidget* opened)
         faults << QStringLiteral("unnamed: ") + stop;
     for (const QString& stop : walk.outside)
         faults << QStringLiteral("outside: ") + stop;
+    const FocusWalk back = walkFocusStops(opened, Qt::Key_Backtab);
+    for (const QString& stop : back.outside)
+        faults << QStringLiteral("Shift+Tab outside: ") + stop;
+    for (const QWidget* stop : walk.met)
+        if (!back.met.contains(stop))
+            faults << QStringLiteral("only by Tab: ") + placeOf(stop);
+    for (const QWidget* stop : back.met)
+        if (!walk.met.contains(stop))
+            faults << QStringLiteral("only by Shift+Tab: ") + placeOf(stop);
     return faults;
 }
 
