@@ -78,12 +78,14 @@ struct FocusWalk {
     QStringList outside;
     // Every place met, in the order met.
     QList<const QWidget*> met;
+    // The control that kept Tab to itself, when one did among others.
+    QStringList held;
 };
 
 // Tab (or `key`) pressed from where the keyboard is in `window` until it comes back to a place it
-// met.
-// A date or time edit takes Tab from one of its fields to the next before letting it go, so
-// Tab is pressed again while it stays on one control, up to as many fields as an edit has.
+// met. A date or time edit takes Tab from one of its fields to the next before letting it go, so
+// Tab is pressed again while it stays on one control, up to as many fields as an edit has; a
+// control that keeps it longer holds it.
 // The window must be active.
 inline FocusWalk walkFocusStops(QWidget* window, Qt::Key key = Qt::Key_Tab)
 {
@@ -95,11 +97,15 @@ inline FocusWalk walkFocusStops(QWidget* window, Qt::Key key = Qt::Key_Tab)
         QWidget* before = QApplication::focusWidget();
         QTest::keyClick(before && before->window() == window ? before : window, key);
         QWidget* focused = QApplication::focusWidget();
-        if (focused && focused == before && ++pressesInPlace < fieldsOfAnEdit)
+        const bool stayed = focused && focused == before;
+        if (stayed && ++pressesInPlace < fieldsOfAnEdit)
             continue;
         pressesInPlace = 0;
-        if (!focused || met.contains(focused))
+        if (!focused || met.contains(focused)) {
+            if (stayed && met.size() > 1)
+                walk.held << placeOf(announcedControl(focused));
             break;
+        }
         met << focused;
         QWidget* control = announcedControl(focused);
         if (spokenName(control).isEmpty())
@@ -109,6 +115,27 @@ inline FocusWalk walkFocusStops(QWidget* window, Qt::Key key = Qt::Key_Tab)
     }
     walk.stops = int(met.size());
     return walk;
+}
+
+// A control that kept Tab to itself in `walk`, then Shift+Tab round `window` against it: where
+// it was held or left the window, and the stops only one of the two met.
+inline QStringList backwardFaults(QWidget* window, const FocusWalk& walk)
+{
+    QStringList faults;
+    for (const QString& stop : walk.held)
+        faults << QStringLiteral("Tab held by: ") + stop;
+    const FocusWalk back = walkFocusStops(window, Qt::Key_Backtab);
+    for (const QString& stop : back.held)
+        faults << QStringLiteral("Shift+Tab held by: ") + stop;
+    for (const QString& stop : back.outside)
+        faults << QStringLiteral("Shift+Tab outside: ") + stop;
+    for (const QWidget* stop : walk.met)
+        if (!back.met.contains(stop))
+            faults << QStringLiteral("only by Tab: ") + placeOf(stop);
+    for (const QWidget* stop : back.met)
+        if (!walk.met.contains(stop))
+            faults << QStringLiteral("only by Shift+Tab: ") + placeOf(stop);
+    return faults;
 }
 
 // What is wrong with the keyboard in `opened`, a sheet or popover just opened: it did not become
@@ -132,16 +159,7 @@ inline QStringList keyboardFaultsOfOpened(QWidget* opened)
         faults << QStringLiteral("unnamed: ") + stop;
     for (const QString& stop : walk.outside)
         faults << QStringLiteral("outside: ") + stop;
-    const FocusWalk back = walkFocusStops(opened, Qt::Key_Backtab);
-    for (const QString& stop : back.outside)
-        faults << QStringLiteral("Shift+Tab outside: ") + stop;
-    for (const QWidget* stop : walk.met)
-        if (!back.met.contains(stop))
-            faults << QStringLiteral("only by Tab: ") + placeOf(stop);
-    for (const QWidget* stop : back.met)
-        if (!walk.met.contains(stop))
-            faults << QStringLiteral("only by Shift+Tab: ") + placeOf(stop);
-    return faults;
+    return faults + backwardFaults(opened, walk);
 }
 
 // The faults of a place of `window`: the window's own walk when the place shows in it (Tab
@@ -156,7 +174,7 @@ inline QStringList keyboardFaultsOfPlace(QWidget* place, QWidget* window)
         faults << QStringLiteral("Tab went nowhere");
     for (const QString& stop : walk.unnamed)
         faults << QStringLiteral("unnamed: ") + stop;
-    return faults;
+    return faults + backwardFaults(window, walk);
 }
 
 // `opened` shown on its own as the active window, as a host opens it, then its faults as above.

@@ -73,6 +73,8 @@ AdminUserDirectoryTableView::AdminUserDirectoryTableView(AdminUserDirectoryTable
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table, not cell by cell; the arrow keys move through its rows.
+    setTabKeyNavigation(false);
     setSortingEnabled(false);
     setShowGrid(false);
     setAlternatingRowColors(true);

@@ -3,8 +3,10 @@
 #include "DesignSystem/Rules/ReadingOrder.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QScrollArea>
 #include <QSet>
+#include <algorithm>
 
 namespace DesignSystem::RegionFocusChain {
 namespace {
@@ -16,6 +18,54 @@ bool takesTab(const QWidget* widget, const QWidget& window)
     return widget->window() == &window && (widget->focusPolicy() & Qt::TabFocus) &&
            widget->isEnabled() && widget->isVisibleTo(&window) && !widget->focusProxy() &&
            !qobject_cast<const QScrollArea*>(widget);
+}
+
+// The outermost scroll area between `widget` and `root`, or null.
+QScrollArea* outermostArea(const QWidget* widget, const QWidget& root)
+{
+    QScrollArea* outermost = nullptr;
+    for (QWidget* up = widget->parentWidget(); up && up != &root; up = up->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(up))
+            outermost = area;
+    return outermost;
+}
+
+// `widgets`, all under `root`, in reading order. Those inside a scroll area are read where the
+// area stands, and among themselves by their places in its content: scrolling, which moves
+// them in the window, never changes the order, and a tall content does not swallow what lies
+// beside or below its area.
+void appendInReadingOrder(const QList<QWidget*>& widgets, const QWidget& root,
+                          QList<QWidget*>& ordered)
+{
+    QList<QWidget*> boxes;
+    QHash<QWidget*, QList<QWidget*>> inAreas;
+    for (QWidget* widget : widgets) {
+        QScrollArea* area = outermostArea(widget, root);
+        QWidget* box = area ? area : widget;
+        if (!boxes.contains(box))
+            boxes << box;
+        if (area)
+            inAreas[box] << widget;
+    }
+    QList<QRect> frames;
+    for (const QWidget* box : boxes)
+        frames << QRect(box->mapTo(&root, QPoint()), box->size());
+    for (const int index : ReadingOrder::of(frames)) {
+        QWidget* box = boxes[index];
+        const auto inside = inAreas.constFind(box);
+        if (inside == inAreas.constEnd()) {
+            ordered << box;
+            continue;
+        }
+        QWidget* content = static_cast<QScrollArea*>(box)->widget();
+        // The content itself may take Tab; it is then read among the area's own.
+        const bool holdsAll =
+            content &&
+            std::all_of(inside->cbegin(), inside->cend(), [content](const QWidget* widget) {
+                return widget != content && content->isAncestorOf(widget);
+            });
+        appendInReadingOrder(*inside, holdsAll ? *content : *box, ordered);
+    }
 }
 
 void ensureVisible(QWidget* widget)
@@ -36,17 +86,13 @@ QList<QWidget*> chain(QWidget& window, const QList<QWidget*>& regions)
         if (!region)
             continue;
         QList<QWidget*> members;
-        QList<QRect> frames;
         for (QWidget* widget : region->findChildren<QWidget*>()) {
-            if (taken.contains(widget) || !takesTab(widget, window))
-                continue;
-            members << widget;
-            frames << QRect(widget->mapTo(&window, QPoint()), widget->size());
+            if (!taken.contains(widget) && takesTab(widget, window))
+                members << widget;
         }
-        for (const int index : ReadingOrder::of(frames)) {
-            ordered << members[index];
-            taken.insert(members[index]);
-        }
+        appendInReadingOrder(members, window, ordered);
+        for (QWidget* member : members)
+            taken.insert(member);
     }
     // Qt's chain is a ring through every widget of the window in the order they were made.
     for (QWidget* widget = window.nextInFocusChain(); widget && widget != &window;
