@@ -16,6 +16,7 @@
 #include "App/Widgets/MainWindowToolbar.h"
 #include "App/Widgets/NewItemPopover.h"
 #include "DesignSystem/Controls/AccessiblePopovers.h"
+#include "DesignSystem/Controls/AppActionButton.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
@@ -43,6 +44,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
