@@ -1,7 +1,8 @@
 // Tab and Shift+Tab in a window made of regions (a toolbar, a sidebar, a content column, a
 // detail column): the keyboard goes through the regions in the order given and through each
 // region in reading order, whatever order its widgets were made in, then through what no
-// region holds. Widgets are taken as they are at the moment of the key, so rows and chips
+// region holds. The controls of a scroll area are read where the area stands, whatever its
+// scroll. Widgets are taken as they are at the moment of the key, so rows and chips
 // added later fall in their place.
 #pragma once
 
