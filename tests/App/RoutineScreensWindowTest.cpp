@@ -276,9 +276,8 @@ TEST_F(RoutineScreensWindowTest, TheEditorTheHistoryAndTheCorrectionNameEveryTab
     QTest::mouseClick(view->rows().last(), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_NE(view->sidebar(), nullptr);
-    const TestSupport::FocusWalk editor = TestSupport::walkFocusStops(window.get());
-    EXPECT_GT(editor.stops, 0);
-    EXPECT_TRUE(editor.unnamed.isEmpty()) << editor.unnamed.join('\n').toStdString();
+    const QStringList editor = TestSupport::keyboardFaultsOfPlace(window.get(), window.get());
+    EXPECT_TRUE(editor.isEmpty()) << editor.join('\n').toStdString();
 
     view->sidebar()->nameField()->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" 2"));

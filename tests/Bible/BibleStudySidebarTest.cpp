@@ -356,9 +356,8 @@ TEST_F(BibleStudySidebarTest, TheStudyAndItsPopoversNameEveryTabStop)
     QTest::keyClicks(notes->draftEditor(), QStringLiteral("Deus amou o mundo."));
     notes->saveButton()->click();
     settle();
-    const TestSupport::FocusWalk reader = TestSupport::walkFocusStops(view.get());
-    EXPECT_GT(reader.stops, 0);
-    EXPECT_TRUE(reader.unnamed.isEmpty()) << reader.unnamed.join('\n').toStdString();
+    const QStringList reader = TestSupport::keyboardFaultsOfPlace(view.get(), view.get());
+    EXPECT_TRUE(reader.isEmpty()) << reader.join('\n').toStdString();
 
     const auto pressed = [&](const QString& namePrefix) {
         for (QAbstractButton* button : view->findChildren<QAbstractButton*>())

@@ -256,9 +256,8 @@ TEST_F(BibleViewTest, TheConsentScreenAndItsDisclosureNameEveryTabStop)
     BibleView& shown = show(ColorScheme::light, 1024);
     QApplication::setActiveWindow(&shown);
     ASSERT_TRUE(TestSupport::waitFor([&] { return shown.isActiveWindow(); }));
-    const TestSupport::FocusWalk screen = TestSupport::walkFocusStops(&shown);
-    EXPECT_GT(screen.stops, 0);
-    EXPECT_TRUE(screen.unnamed.isEmpty()) << screen.unnamed.join('\n').toStdString();
+    const QStringList screen = TestSupport::keyboardFaultsOfPlace(&shown, &shown);
+    EXPECT_TRUE(screen.isEmpty()) << screen.join('\n').toStdString();
     shown.consentView()->showDisclosure();
     const QStringList faults =
         TestSupport::keyboardFaultsOfOpened(shown.consentView()->disclosureSheet());
