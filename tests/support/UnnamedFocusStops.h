@@ -117,6 +117,17 @@ inline FocusWalk walkFocusStops(QWidget* window, Qt::Key key = Qt::Key_Tab)
     return walk;
 }
 
+// What `walk` found wherever it went: Tab reached nothing, a stop has no name.
+inline QStringList walkFaults(const FocusWalk& walk)
+{
+    QStringList faults;
+    if (walk.stops == 0)
+        faults << QStringLiteral("Tab went nowhere");
+    for (const QString& stop : walk.unnamed)
+        faults << QStringLiteral("unnamed: ") + stop;
+    return faults;
+}
+
 // A control that kept Tab to itself in `walk`, then Shift+Tab round `window` against it: where
 // it was held or left the window, and the stops only one of the two met.
 inline QStringList backwardFaults(QWidget* window, const FocusWalk& walk)
@@ -153,10 +164,7 @@ inline QStringList keyboardFaultsOfOpened(QWidget* opened)
         faults << QStringLiteral("no focus when it opened: %1")
                       .arg(focused ? placeOf(focused) : QStringLiteral("none"));
     const FocusWalk walk = walkFocusStops(opened);
-    if (walk.stops == 0)
-        faults << QStringLiteral("Tab went nowhere");
-    for (const QString& stop : walk.unnamed)
-        faults << QStringLiteral("unnamed: ") + stop;
+    faults << walkFaults(walk);
     for (const QString& stop : walk.outside)
         faults << QStringLiteral("outside: ") + stop;
     return faults + backwardFaults(opened, walk);
@@ -169,12 +177,7 @@ inline QStringList keyboardFaultsOfPlace(QWidget* place, QWidget* window)
     if (place != window)
         return keyboardFaultsOfOpened(place);
     const FocusWalk walk = walkFocusStops(window);
-    QStringList faults;
-    if (walk.stops == 0)
-        faults << QStringLiteral("Tab went nowhere");
-    for (const QString& stop : walk.unnamed)
-        faults << QStringLiteral("unnamed: ") + stop;
-    return faults + backwardFaults(window, walk);
+    return walkFaults(walk) + backwardFaults(window, walk);
 }
 
 // `opened` shown on its own as the active window, as a host opens it, then its faults as above.

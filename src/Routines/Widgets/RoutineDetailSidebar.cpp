@@ -7,6 +7,7 @@
 #include "DesignSystem/Controls/ClosingPopup.h"
 #include "DesignSystem/Controls/ControlOutlineStyle.h"
 #include "DesignSystem/Controls/Divider.h"
+#include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Fields/AppTaskFieldControls.h"
 #include "DesignSystem/Fields/AppTaskTextField.h"
@@ -329,7 +330,7 @@ void RoutineDetailSidebar::keyPressEvent(QKeyEvent* event)
 // members its closing reaches are still here.
 RoutineDetailSidebar::~RoutineDetailSidebar()
 {
-    delete m_weekdayPopover.data();
+    DesignSystem::deleteBeforeOwner(m_weekdayPopover, this);
 }
 
 void RoutineDetailSidebar::presentWeekdays()

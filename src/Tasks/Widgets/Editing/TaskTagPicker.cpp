@@ -1,6 +1,7 @@
 #include "Tasks/Widgets/Editing/TaskTagPicker.h"
 
 #include "DesignSystem/Controls/ClosingPopup.h"
+#include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Controls/PopoverFocus.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Layout/FlowLayout.h"
@@ -126,7 +127,7 @@ void TaskTagPicker::refresh()
 // members its closing reaches are still here.
 TaskTagPicker::~TaskTagPicker()
 {
-    delete m_popover.data();
+    DesignSystem::deleteBeforeOwner(m_popover, this);
 }
 
 void TaskTagPicker::setPresented(bool presented)
