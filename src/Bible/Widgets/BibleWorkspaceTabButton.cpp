@@ -14,7 +14,7 @@ using namespace DesignSystem;
 
 BibleWorkspaceTabButton::BibleWorkspaceTabButton(const QString& title, const QString& systemImage,
                                                  Shape shape, QWidget* parent)
-    : StyledButton(ButtonStyle::content, parent), m_shape(shape)
+    : StyledButton(ButtonStyle::content, parent)
 {
     setAccessibleName(title);
     setFocusPolicy(Qt::StrongFocus);

@@ -18,7 +18,4 @@ public:
 
 protected:
     void paintBackground(QPainter& painter, const QRectF& bounds) override;
-
-private:
-    Shape m_shape;
 };
