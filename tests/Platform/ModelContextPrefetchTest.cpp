@@ -1,6 +1,7 @@
 #include "StoreFixture.h"
 
-#include <QDir>
+#include "Platform/Async/WorkAhead.h"
+
 #include <QFile>
 #include <sqlite3.h>
 
@@ -41,14 +42,6 @@ QStringList described(const QList<Item*>& items)
     for (const Item* item : items)
         lines << described(item);
     return lines;
-}
-
-// The threads this process runs now.
-qsizetype threadCount()
-{
-    return QDir(QStringLiteral("/proc/self/task"))
-        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-        .size();
 }
 
 FetchDescriptor<Item> everyItemByTitle()
@@ -163,8 +156,9 @@ TEST_F(ModelContextPrefetchTest, TheRecordsReadAheadAreThoseAPlainFetchReads)
 
         found.first()->setTitle(QStringLiteral("Editado depois"));
         ASSERT_TRUE(ahead.save().ok());
-        EXPECT_EQ(reopen().object<Item>(found.first()->rowId())->title(),
-                  QStringLiteral("Editado depois"));
+        // Read before reopening, which frees the records.
+        const qint64 editedRow = found.first()->rowId();
+        EXPECT_EQ(reopen().object<Item>(editedRow)->title(), QStringLiteral("Editado depois"));
         refill();
     }
 }
@@ -267,22 +261,23 @@ TEST_F(ModelContextPrefetchTest, AFetchWhoseReadAheadCouldNotRunReadsThePlainWay
 }
 
 // Closing the store before anything took the read, or saving while it was under way, waits
-// for the worker: no thread is left behind and the file reads whole afterwards.
+// for the worker: every worker begun is joined and the file reads whole afterwards.
 TEST_F(ModelContextPrefetchTest, ClosingOrSavingBeforeTheReadIsTakenWaitsForTheWorker)
 {
     const QStringList expected = plainFetch(everyItemByTitle());
     m_container.reset();
-    const qsizetype threadsBefore = threadCount();
+    const int workersBefore = Platform::WorkAhead::unjoined();
     for (int round = 0; round < 3; ++round) {
         context().prefetch(everyItemByTitle());
         context().prefetch(FetchDescriptor<Item>{.sortBy = {{"count", true}}});
+        EXPECT_EQ(Platform::WorkAhead::unjoined(), workersBefore + 2) << "round " << round;
         m_container.reset();
-        EXPECT_LE(threadCount(), threadsBefore) << "round " << round;
+        EXPECT_EQ(Platform::WorkAhead::unjoined(), workersBefore) << "round " << round;
     }
     context().prefetch(everyItemByTitle());
     context().fetch<Folder>().first()->setName(QStringLiteral("Renomeada"));
     saveOrFail();
-    EXPECT_LE(threadCount(), threadsBefore);
+    EXPECT_EQ(Platform::WorkAhead::unjoined(), workersBefore);
     EXPECT_EQ(described(context().fetch(everyItemByTitle())), expected);
     EXPECT_EQ(context().prefetchesTaken(), 0);
 }

@@ -21,6 +21,7 @@ TEST(WorkAheadTest, WaitJoinsTheWorkerAndSaysWhetherTheWorkSucceeded)
         Outcome outcome;
         bool succeeded;
     } cases[] = {{Outcome::succeeds, true}, {Outcome::fails, false}, {Outcome::throws, false}};
+    const int unjoinedBefore = WorkAhead::unjoined();
     for (const auto& test : cases) {
         std::thread::id ranOn;
         bool finished = false;
@@ -31,11 +32,14 @@ TEST(WorkAheadTest, WaitJoinsTheWorkerAndSaysWhetherTheWorkSucceeded)
                 throw std::runtime_error("falhou");
             return test.outcome == Outcome::succeeds;
         });
+        EXPECT_EQ(WorkAhead::unjoined(), unjoinedBefore + 1);
         EXPECT_EQ(work.wait(), test.succeeded);
+        EXPECT_EQ(WorkAhead::unjoined(), unjoinedBefore);
         // Read only after the join: the work ran to its end, beside this thread.
         EXPECT_TRUE(finished);
         EXPECT_NE(ranOn, std::this_thread::get_id());
         EXPECT_EQ(work.wait(), test.succeeded);
+        EXPECT_EQ(WorkAhead::unjoined(), unjoinedBefore) << "counted once";
     }
 }
 
@@ -43,6 +47,7 @@ TEST(WorkAheadTest, AnOwnerThatNeverWaitsStillJoinsTheWorkerBeforeItGoes)
 {
     std::promise<void> release;
     std::atomic<bool> finished = false;
+    const int unjoinedBefore = WorkAhead::unjoined();
     {
         WorkAhead work([&finished, released = release.get_future().share()] {
             released.wait();
@@ -52,4 +57,5 @@ TEST(WorkAheadTest, AnOwnerThatNeverWaitsStillJoinsTheWorkerBeforeItGoes)
         release.set_value();
     }
     EXPECT_TRUE(finished);
+    EXPECT_EQ(WorkAhead::unjoined(), unjoinedBefore);
 }

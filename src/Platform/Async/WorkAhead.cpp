@@ -1,6 +1,14 @@
 #include "Platform/Async/WorkAhead.h"
 
+#include <atomic>
+
 namespace Platform {
+
+namespace {
+
+std::atomic<int> unjoinedWorkers{0};
+
+} // namespace
 
 WorkAhead::WorkAhead(std::function<bool()> work)
     : m_thread([this, work = std::move(work)] {
@@ -11,6 +19,7 @@ WorkAhead::WorkAhead(std::function<bool()> work)
           }
       })
 {
+    ++unjoinedWorkers;
 }
 
 WorkAhead::~WorkAhead()
@@ -21,9 +30,16 @@ WorkAhead::~WorkAhead()
 bool WorkAhead::wait()
 {
     // The join orders the worker's write of the outcome before this read.
-    if (m_thread.joinable())
+    if (m_thread.joinable()) {
         m_thread.join();
+        --unjoinedWorkers;
+    }
     return m_succeeded;
+}
+
+int WorkAhead::unjoined()
+{
+    return unjoinedWorkers;
 }
 
 } // namespace Platform

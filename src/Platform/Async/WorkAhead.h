@@ -20,6 +20,11 @@ public:
     // succeeded. Called from the owner's thread.
     bool wait();
 
+    // Workers of this process begun and not yet joined: after an owner goes, a check that it
+    // waited for its own. The process's thread list cannot tell, as a joined thread stays in it
+    // for a moment while the kernel reaps it, and other libraries start threads of their own.
+    static int unjoined();
+
 private:
     // Before the thread, which may write it as soon as it starts.
     bool m_succeeded = false;
