@@ -1,6 +1,9 @@
 #include "Platform/Async/WorkAhead.h"
 
+#include <sys/resource.h>
+
 #include <atomic>
+#include <cerrno>
 
 namespace Platform {
 
@@ -8,10 +11,29 @@ namespace {
 
 std::atomic<int> unjoinedWorkers{0};
 
+// Scopes of `NeededLater` alive on this thread.
+thread_local int neededLaterScopes = 0;
+
+// How far below its owner a worker needed later runs: at this distance the scheduler gives it
+// about a tenth of a processor it shares with a thread of the owner's priority.
+constexpr int neededLaterNiceness = 10;
+
+// Lowers the calling thread alone (on Linux the nice value is a thread's); a priority is only
+// a hint, so a refusal leaves the work running as it was.
+void lowerThisThread()
+{
+    errno = 0;
+    const int current = getpriority(PRIO_PROCESS, 0);
+    if (errno == 0)
+        setpriority(PRIO_PROCESS, 0, current + neededLaterNiceness);
+}
+
 } // namespace
 
 WorkAhead::WorkAhead(std::function<bool()> work)
-    : m_thread([this, work = std::move(work)] {
+    : m_thread([this, work = std::move(work), later = neededLaterScopes > 0] {
+          if (later)
+              lowerThisThread();
           try {
               m_succeeded = work();
           } catch (...) {
@@ -40,6 +62,16 @@ bool WorkAhead::wait()
 int WorkAhead::unjoined()
 {
     return unjoinedWorkers;
+}
+
+WorkAhead::NeededLater::NeededLater()
+{
+    ++neededLaterScopes;
+}
+
+WorkAhead::NeededLater::~NeededLater()
+{
+    --neededLaterScopes;
 }
 
 } // namespace Platform

@@ -25,6 +25,17 @@ public:
     // for a moment while the kernel reaps it, and other libraries start threads of their own.
     static int unjoined();
 
+    // While one lives, the workers begun on its thread run at a lower priority than the thread
+    // and than the workers begun without one: where fewer processors than ready threads are
+    // free, they give way to the work whose result is needed sooner.
+    class NeededLater {
+    public:
+        NeededLater();
+        ~NeededLater();
+        NeededLater(const NeededLater&) = delete;
+        NeededLater& operator=(const NeededLater&) = delete;
+    };
+
 private:
     // Before the thread, which may write it as soon as it starts.
     bool m_succeeded = false;
