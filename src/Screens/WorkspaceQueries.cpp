@@ -9,6 +9,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/SavedTaskFilter.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Platform/Async/WorkAhead.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/LiveQuery.h"
 
@@ -71,7 +72,8 @@ WorkspaceQueries::~WorkspaceQueries() = default;
 void WorkspaceQueries::prefetchToday(Store::ModelContext& modelContext)
 {
     const QDateTime now = modelContext.clock().now().toLocalTime();
-    modelContext.prefetch(DayTaskQuery::descriptor(TaskCalendar::current().dayContaining(now)));
+    modelContext.prefetch(DayTaskQuery::descriptor(TaskCalendar::current().dayContaining(now)),
+                          Platform::WorkAhead::Urgency::later);
 }
 
 const QList<IssueTask*>& WorkspaceQueries::tasks() const

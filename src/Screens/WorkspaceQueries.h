@@ -29,7 +29,8 @@ public:
     ~WorkspaceQueries() override;
 
     // Starts reading today's tasks (by the context's clock, in the user's calendar) on a worker,
-    // for the first `dayTasks` of today to take while the window is being built.
+    // for the first `dayTasks` of today to take while the window is being built. It is the last
+    // thing the window needs, so the worker runs at a lower priority (`WorkAhead::Urgency::later`).
     static void prefetchToday(Store::ModelContext& modelContext);
 
     const QList<IssueTask*>& tasks() const;

@@ -4,10 +4,10 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <future>
-#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -73,51 +73,67 @@ TEST(WorkAheadTest, AnOwnerThatNeverWaitsStillJoinsTheWorkerBeforeItGoes)
     EXPECT_EQ(WorkAhead::unjoined(), unjoinedBefore);
 }
 
-TEST(WorkAheadTest, OnlyWorkBegunWhileItIsNeededLaterGivesWayAndItsOwnerKeepsItsPriority)
+TEST(WorkAheadTest, OnlyWorkBegunForLaterGivesWayAndItsOwnerKeepsItsPriority)
 {
     const int owner = niceness();
     if (owner >= 19)
         GTEST_SKIP() << "this process already runs at the lowest priority";
     int before = 0;
+    int soon = 0;
     int later = 0;
-    int nestedLater = 0;
+    int laterAgain = 0;
     int after = 0;
     {
         WorkAhead first([&before] { before = niceness(); return true; });
-        std::optional<WorkAhead> behind;
-        std::optional<WorkAhead> nestedBehind;
-        {
-            const WorkAhead::NeededLater neededLater;
-            behind.emplace([&later] { later = niceness(); return true; });
-            {
-                const WorkAhead::NeededLater again;
-                nestedBehind.emplace([&nestedLater] { nestedLater = niceness(); return true; });
-            }
-            EXPECT_EQ(niceness(), owner);
-        }
+        WorkAhead named([&soon] { soon = niceness(); return true; }, WorkAhead::Urgency::soon);
+        WorkAhead behind([&later] { later = niceness(); return true; },
+                         WorkAhead::Urgency::later);
+        WorkAhead alsoBehind([&laterAgain] { laterAgain = niceness(); return true; },
+                             WorkAhead::Urgency::later);
+        EXPECT_EQ(niceness(), owner);
         WorkAhead last([&after] { after = niceness(); return true; });
         EXPECT_TRUE(first.wait());
-        EXPECT_TRUE(behind->wait());
-        EXPECT_TRUE(nestedBehind->wait());
+        EXPECT_TRUE(named.wait());
+        EXPECT_TRUE(behind.wait());
+        EXPECT_TRUE(alsoBehind.wait());
         EXPECT_TRUE(last.wait());
     }
     EXPECT_EQ(before, owner);
+    EXPECT_EQ(soon, owner);
+    // Ten steps lower, as far as the lowest priority allows.
     EXPECT_GT(later, owner);
-    // Nesting does not lower the work twice.
-    EXPECT_EQ(nestedLater, later);
+    EXPECT_EQ(later, std::min(owner + 10, 19));
+    // A second worker for later is lowered as far, not further.
+    EXPECT_EQ(laterAgain, later);
     EXPECT_EQ(after, owner);
     EXPECT_EQ(niceness(), owner);
 }
 
-TEST(WorkAheadTest, WorkNeededLaterOnAnotherThreadIsNotLowered)
+TEST(WorkAheadTest, AWorkerForLaterLowersOnlyItsOwnThread)
 {
     const int owner = niceness();
+    if (owner >= 19)
+        GTEST_SKIP() << "this process already runs at the lowest priority";
+    std::promise<int> lowered;
+    std::promise<void> release;
     int elsewhere = owner - 1;
-    const WorkAhead::NeededLater neededLater;
+    WorkAhead behind(
+        [&lowered, released = release.get_future().share()] {
+            lowered.set_value(niceness());
+            released.wait();
+            return true;
+        },
+        WorkAhead::Urgency::later);
+    // While the lowered worker runs, the owner and a worker begun on another thread keep
+    // the owner's priority.
+    EXPECT_GT(lowered.get_future().get(), owner);
     std::thread other([&elsewhere] {
         WorkAhead work([&elsewhere] { elsewhere = niceness(); return true; });
         work.wait();
     });
     other.join();
+    EXPECT_EQ(niceness(), owner);
+    release.set_value();
+    EXPECT_TRUE(behind.wait());
     EXPECT_EQ(elsewhere, owner);
 }

@@ -26,7 +26,6 @@
 #include "Notes/Service/AppleNotesService.h"
 #include "Notes/Service/NotesServices.h"
 #include "Notes/Widgets/NotesScreens.h"
-#include "Platform/Async/WorkAhead.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -77,12 +76,9 @@ Orv_VelmoApp::make(const ProcessFlags& flags)
         PersistenceBootstrap::makeLocalContainer(StoreSchema::current(), flags.isIsolated());
     if (!container)
         return Platform::failure(container.error().description());
-    {
-        // Read while the window is built; its first look at today's tasks takes them, after the
-        // keychain's session and the system fonts, whose workers this one gives way to.
-        const Platform::WorkAhead::NeededLater later;
-        WorkspaceQueries::prefetchToday(container.value()->mainContext());
-    }
+    // Read while the window is built; its first look at today's tasks takes them, after the
+    // keychain's session and the system fonts, whose workers this one gives way to.
+    WorkspaceQueries::prefetchToday(container.value()->mainContext());
     return std::unique_ptr<Orv_VelmoApp>(new Orv_VelmoApp(flags, std::move(container).value()));
 }
 

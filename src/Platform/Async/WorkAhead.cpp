@@ -11,9 +11,6 @@ namespace {
 
 std::atomic<int> unjoinedWorkers{0};
 
-// Scopes of `NeededLater` alive on this thread.
-thread_local int neededLaterScopes = 0;
-
 // How far below its owner a worker needed later runs: at this distance the scheduler gives it
 // about a tenth of a processor it shares with a thread of the owner's priority.
 constexpr int neededLaterNiceness = 10;
@@ -30,8 +27,8 @@ void lowerThisThread()
 
 } // namespace
 
-WorkAhead::WorkAhead(std::function<bool()> work)
-    : m_thread([this, work = std::move(work), later = neededLaterScopes > 0] {
+WorkAhead::WorkAhead(std::function<bool()> work, Urgency urgency)
+    : m_thread([this, work = std::move(work), later = urgency == Urgency::later] {
           if (later)
               lowerThisThread();
           try {
@@ -62,16 +59,6 @@ bool WorkAhead::wait()
 int WorkAhead::unjoined()
 {
     return unjoinedWorkers;
-}
-
-WorkAhead::NeededLater::NeededLater()
-{
-    ++neededLaterScopes;
-}
-
-WorkAhead::NeededLater::~NeededLater()
-{
-    --neededLaterScopes;
 }
 
 } // namespace Platform

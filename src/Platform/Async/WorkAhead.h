@@ -11,7 +11,12 @@ namespace Platform {
 
 class WorkAhead {
 public:
-    explicit WorkAhead(std::function<bool()> work);
+    // When the result is needed. A worker begun for `later` runs at a lower priority than its
+    // owner and than the workers begun for `soon`: where fewer processors than ready threads are
+    // free, it gives way to the work whose result is needed sooner.
+    enum class Urgency { soon, later };
+
+    explicit WorkAhead(std::function<bool()> work, Urgency urgency = Urgency::soon);
     ~WorkAhead();
     WorkAhead(const WorkAhead&) = delete;
     WorkAhead& operator=(const WorkAhead&) = delete;
@@ -24,17 +29,6 @@ public:
     // waited for its own. The process's thread list cannot tell, as a joined thread stays in it
     // for a moment while the kernel reaps it, and other libraries start threads of their own.
     static int unjoined();
-
-    // While one lives, the workers begun on its thread run at a lower priority than the thread
-    // and than the workers begun without one: where fewer processors than ready threads are
-    // free, they give way to the work whose result is needed sooner.
-    class NeededLater {
-    public:
-        NeededLater();
-        ~NeededLater();
-        NeededLater(const NeededLater&) = delete;
-        NeededLater& operator=(const NeededLater&) = delete;
-    };
 
 private:
     // Before the thread, which may write it as soon as it starts.

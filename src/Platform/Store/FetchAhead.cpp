@@ -11,7 +11,7 @@
 namespace Store {
 
 FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
-                       const SqlDatabase& database)
+                       const SqlDatabase& database, Platform::WorkAhead::Urgency urgency)
     : m_table(table), m_criteria(std::move(criteria)), m_database(database),
       m_startedAt(markOf(database.handle()))
 {
@@ -20,7 +20,7 @@ FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
         m_error = StoreError{error};
         return;
     }
-    m_worker.emplace([this] { return read(); });
+    m_worker.emplace([this] { return read(); }, urgency);
 }
 
 FetchAhead::~FetchAhead()

@@ -27,7 +27,9 @@ public:
     using Records = std::vector<std::unique_ptr<PersistentModel>>;
 
     // `criteria` holds only conditions and sort keys; `table` and `database` outlive this.
-    FetchAhead(const EntityTable& table, FetchCriteria criteria, const SqlDatabase& database);
+    // `urgency` is the worker's.
+    FetchAhead(const EntityTable& table, FetchCriteria criteria, const SqlDatabase& database,
+               Platform::WorkAhead::Urgency urgency);
     ~FetchAhead();
     FetchAhead(const FetchAhead&) = delete;
     FetchAhead& operator=(const FetchAhead&) = delete;

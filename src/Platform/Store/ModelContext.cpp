@@ -112,7 +112,8 @@ PersistentModel* ModelContext::adopt(const EntityDescription& entity,
     return raw;
 }
 
-void ModelContext::prefetchObjects(const EntityDescription& entity, const FetchRequest& request)
+void ModelContext::prefetchObjects(const EntityDescription& entity, const FetchRequest& request,
+                                   Platform::WorkAhead::Urgency urgency)
 {
     if (m_container.configuration().inMemory)
         return;
@@ -122,7 +123,7 @@ void ModelContext::prefetchObjects(const EntityDescription& entity, const FetchR
     if (!criteria)
         return;
     m_fetchesAhead.push_back(std::make_unique<FetchAhead>(
-        m_container.table(entity), std::move(criteria).value(), m_container.database()));
+        m_container.table(entity), std::move(criteria).value(), m_container.database(), urgency));
 }
 
 bool ModelContext::hasPendingChanges(const EntityDescription& entity)

@@ -5,6 +5,7 @@
 // which rows each save wrote (`savedChanges`) or each rollback discarded (`rolledBack`).
 #pragma once
 
+#include "Platform/Async/WorkAhead.h"
 #include "Platform/Store/FetchDescriptor.h"
 #include "Platform/Store/FetchRequest.h"
 #include "Platform/Store/SavedChanges.h"
@@ -93,10 +94,12 @@ public:
     // then takes them instead of reading the file, if nothing can have changed since the read
     // began: no save, no commit of another connection, no record of T waiting to be saved.
     // Otherwise that fetch reads as any other. A save drops the reads not taken; a store in
-    // memory reads nothing ahead.
-    template <class T> void prefetch(const FetchDescriptor<T>& descriptor)
+    // memory reads nothing ahead. `urgency` is the worker's: `later` reads at a lower priority.
+    template <class T>
+    void prefetch(const FetchDescriptor<T>& descriptor,
+                  Platform::WorkAhead::Urgency urgency = Platform::WorkAhead::Urgency::soon)
     {
-        prefetchObjects(T::entity(), FetchRequest::from(descriptor));
+        prefetchObjects(T::entity(), FetchRequest::from(descriptor), urgency);
     }
     // How many fetches took the records read ahead for them.
     int prefetchesTaken() const { return m_prefetchesTaken; }
@@ -165,7 +168,8 @@ private:
     // in place of theirs, and the pending ones, in no order.
     Result<QList<PersistentModel*>, StoreError> readObjects(const EntityDescription& entity,
                                                             const FetchCriteria& criteria);
-    void prefetchObjects(const EntityDescription& entity, const FetchRequest& request);
+    void prefetchObjects(const EntityDescription& entity, const FetchRequest& request,
+                         Platform::WorkAhead::Urgency urgency);
     // The records read ahead for a fetch of `entity` with `request`, made this context's; none
     // when nothing was read ahead for it or what was may be out of date.
     std::optional<QList<PersistentModel*>> takePrefetched(const EntityDescription& entity,
