@@ -17,7 +17,6 @@ namespace TestSupport {
 WindowTest::WindowTest()
     : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
 {
-    store.context().setClock(fixedClock);
     Platform::UserDefaults::useInMemoryStandardSuite();
     // The suite is the process's: each case begins with it empty, as in a process of its own.
     Platform::UserDefaults::standard().replaceAll({});

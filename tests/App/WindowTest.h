@@ -68,9 +68,9 @@ protected:
     // its own never makes these.
     ConnectedServices& connectedServices();
 
-    // The fixture morning; the store's clock until a test sets its own.
-    Platform::ManualClock fixedClock{fixtureMorning()};
     TestStore store;
+    // The store's own clock, on the fixture morning until a test sets its own.
+    Platform::ManualClock& fixedClock = store.fixtureClock();
     std::unique_ptr<ConnectedServices> madeConnectedServices;
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;
