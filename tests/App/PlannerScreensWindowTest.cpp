@@ -266,8 +266,6 @@ TEST_F(PlannerScreensWindowTest,
     EXPECT_GT(QAccessible::queryAccessibleInterface(planner->monthGrid())->childCount(), 0);
 }
 
-// The cards' tree is made once per change of what is shown: a renamed task or a new selection
-// is what the next walk reads, never the texts of the walk before.
 // A search cleared while Concluídas is on screen brings back the day it had hidden: Tab and a
 // screen reader reach that day's section as soon as the keystroke returns.
 TEST_F(PlannerScreensWindowTest, ASectionASearchBringsBackIsReachableAtOnce)
@@ -301,6 +299,8 @@ TEST_F(PlannerScreensWindowTest, ASectionASearchBringsBackIsReachableAtOnce)
     EXPECT_EQ(KeyboardOrder::lines(atOnce), KeyboardOrder::lines(settled));
 }
 
+// The cards' tree is made once per change of what is shown: a renamed task or a new selection
+// is what the next walk reads, never the texts of the walk before.
 TEST_F(PlannerScreensWindowTest, ACardsNewTextAndSelectionAreWhatTheTreeReadsNext)
 {
     IssueTask* call =
