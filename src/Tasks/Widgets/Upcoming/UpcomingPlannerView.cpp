@@ -4,6 +4,7 @@
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppHeaderTabs.h"
 #include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Controls/PeriodStepper.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
@@ -166,12 +167,11 @@ UpcomingPlannerView::UpcomingPlannerView(UpcomingPlannerPageModel& model,
     refresh();
 }
 
+// An open overview goes first, its connections cut: its going must not refresh what is no
+// longer there.
 UpcomingPlannerView::~UpcomingPlannerView()
 {
-    // An open overview goes with the view, after the view's own members: its going must not
-    // refresh what is no longer there.
-    if (m_overview)
-        m_overview->disconnect(this);
+    DesignSystem::deleteBeforeOwner(m_overview, this);
 }
 
 UpcomingOverviewPopover* UpcomingPlannerView::overviewPopover() const
