@@ -213,10 +213,10 @@ void TaskListView::rebuildHeader()
     m_reportButton = nullptr;
     m_organize = nullptr;
     m_picker = nullptr;
+    const ShowsLaidOutChildren showsAdded(*top);
     if (!m_screen->allowsBoardView()) {
         m_header = new ScreenHeader(m_title);
         top->insertWidget(0, m_header);
-        showLaidOutChildren(*top);
         return;
     }
     auto* actions = new QWidget;
@@ -245,7 +245,6 @@ void TaskListView::rebuildHeader()
     m_header = new ScreenHeader(m_title, std::nullopt, TaskListScreenModel::todayDateString(now()),
                                 std::nullopt, actions);
     top->insertWidget(0, m_header);
-    showLaidOutChildren(*top);
 }
 
 void TaskListView::refresh()
