@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace BibleKit {
 namespace {
@@ -75,29 +78,89 @@ TEST(BibleDataArtefactsTest, EveryArtefactIsPinnedByItsRecord)
     EXPECT_EQ(pinnedRecords.size(), 14);
 }
 
+// The folder's README names each dataset folder in a table row ("| `name/` | …") with, where it
+// has one, the SHA-256 of the folder's SHA256SUMS; each SHA256SUMS names every other file of its
+// folder with that file's digest. The lists and the README are the record: a folder added or
+// changed beside them is checked as they describe it, with no count kept here.
+struct DatasetRow {
+    QString folder;
+    QString listDigest; // empty where the row gives none
+};
+
+QList<DatasetRow> readmeRows(const QString& readme)
+{
+    static const QRegularExpression row(QStringLiteral("^\\| `([^`/]+)/` \\|(.*)$"),
+                                        QRegularExpression::MultilineOption);
+    static const QRegularExpression digest(QStringLiteral("`([0-9a-f]{64})`"));
+    QList<DatasetRow> rows;
+    for (auto it = row.globalMatch(readme); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        // The files column: the count, the bytes and the list's digest, in that order.
+        const QStringList columns = match.captured(2).split(QStringLiteral(" | "));
+        QString listDigest;
+        for (const QString& column : columns)
+            if (const QRegularExpressionMatch found = digest.match(column);
+                found.hasMatch() && column.contains(QStringLiteral(" B, `"))) {
+                listDigest = found.captured(1);
+                break;
+            }
+        rows.append({match.captured(1), listDigest});
+    }
+    return rows;
+}
+
+QSet<QString> filesUnder(const QString& folder)
+{
+    QSet<QString> files;
+    const QDir root(folder);
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();)
+        files.insert(root.relativeFilePath(it.next()));
+    files.remove(QStringLiteral("SHA256SUMS"));
+    return files;
+}
+
 TEST(BibleDataArtefactsTest, FolderListsMatchEveryFileTheyName)
 {
     if (!QDir(bibleDataFolder()).exists())
         GTEST_SKIP() << "no Bible datasets beside this checkout";
-    const QStringList folders =
-        QDir(bibleDataFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    EXPECT_EQ(folders.size(), 12);
-    qsizetype files = 0;
-    for (const QString& folder : folders) {
-        QFile list(bibleDataFolder() + u'/' + folder + QStringLiteral("/SHA256SUMS"));
-        ASSERT_TRUE(list.open(QIODevice::ReadOnly)) << folder.toStdString();
+    QFile readmeFile(bibleDataFolder() + QStringLiteral("/README.md"));
+    ASSERT_TRUE(readmeFile.open(QIODevice::ReadOnly));
+    const QList<DatasetRow> rows = readmeRows(QString::fromUtf8(readmeFile.readAll()));
+    QStringList described;
+    for (const DatasetRow& row : rows)
+        described.append(row.folder);
+    described.sort();
+    described.removeDuplicates();
+    // Every dataset folder is described, and every described folder is there.
+    EXPECT_EQ(QDir(bibleDataFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+              described);
+
+    for (const DatasetRow& row : rows) {
+        SCOPED_TRACE(row.folder.toStdString());
+        const QString folder = bibleDataFolder() + u'/' + row.folder;
+        const QString listPath = folder + QStringLiteral("/SHA256SUMS");
+        if (!row.listDigest.isEmpty())
+            EXPECT_TRUE(
+                SHA256Checksum::verify(listPath, row.listDigest, QStringLiteral("SHA256SUMS")))
+                << "the README's digest of the list";
+        QFile list(listPath);
+        ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+        QSet<QString> listed;
         for (const QByteArray& line : list.readAll().split('\n')) {
             if (line.isEmpty())
                 continue;
+            ASSERT_GT(line.size(), 66) << line.toStdString();
             const QString digest = QString::fromLatin1(line.left(64));
             const QString path = QString::fromUtf8(line.mid(66));
-            SCOPED_TRACE((folder + u'/' + path).toStdString());
-            EXPECT_TRUE(SHA256Checksum::verify(bibleDataFolder() + u'/' + folder + u'/' + path,
-                                               digest, path));
-            ++files;
+            SCOPED_TRACE(path.toStdString());
+            EXPECT_TRUE(SHA256Checksum::verify(folder + u'/' + path, digest, path));
+            listed.insert(path);
         }
+        EXPECT_FALSE(listed.isEmpty());
+        // A file beside the list that it does not name is not pinned by anything.
+        EXPECT_EQ(filesUnder(folder), listed);
     }
-    EXPECT_EQ(files, 467);
 }
 
 } // namespace
