@@ -34,9 +34,8 @@ protected:
     void SetUp() override
     {
         InboxFixture::SetUp();
-        gmailInbox(
-            {{"g1", "Tue, 10 Mar 2026 09:00:00 +0000"}, {"g2", "Tue, 10 Mar 2026 07:00:00 +0000"}});
-        graphInbox({{"o1", "2026-03-10T08:00:00Z"}});
+        gmailInbox({{"g1", gmailDate(today, QTime(9, 0))}, {"g2", gmailDate(today, QTime(7, 0))}});
+        graphInbox({{"o1", graphDate(today, QTime(8, 0))}});
     }
 
     std::unique_ptr<InboxPageModel> makeModel(ProcessFlags flags = {})
@@ -89,7 +88,9 @@ protected:
     Assistant::VelmoSkillControl control{*defaults, [this] { return model.isAvailable(); }};
     TestSupport::TestStore store{folder.file("store.sqlite")};
     StoreWriteGate gate{store.context()};
-    Platform::ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(12, 0), QTimeZone::utc())};
+    // Noon of the local day: a visit three hours later is still the same day in every zone.
+    const QDate today{2026, 3, 10};
+    Platform::ManualClock clock{QDateTime(today, QTime(12, 0))};
 };
 
 TEST_F(InboxDailyDigestTest, ASecondVisitShowsTheCachedDigestAndAtualizarAsksTheModelAgain)
@@ -183,7 +184,7 @@ TEST_F(InboxDailyDigestTest, WithoutTheModelOrMessagesOnlyTheCacheIsReadAndASkil
     defaults->remove(digestKey);
     model.setAvailability(Platform::LanguageModelAvailability::unavailable(
         Platform::LanguageModelUnavailableReason::modelNotReady));
-    gmailInbox({{"g1", "Tue, 10 Mar 2026 09:00:00 +0000"}});
+    gmailInbox({{"g1", gmailDate(today, QTime(9, 0))}});
     const auto page = visit(std::nullopt);
     EXPECT_EQ(model.requests().size(), asked);
     EXPECT_EQ(page->boardCards()[0].status(), VelmoDigestCardContent::Status::unavailable);

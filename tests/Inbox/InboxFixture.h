@@ -8,6 +8,7 @@
 #include "TempFolder.h"
 #include "TestWait.h"
 
+#include <QDateTime>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,6 +21,18 @@ protected:
     {
         access.gmail = {QStringLiteral("a@x")};
         access.outlook = {QStringLiteral("b@y")};
+    }
+
+    // A message's date as Gmail's Date header and Graph's receivedDateTime give it, from a time of
+    // the zone the test runs in: the fixtures' "today" and "yesterday" are local days, as the
+    // inbox counts them, in every zone.
+    static QByteArray gmailDate(QDate day, QTime time)
+    {
+        return QDateTime(day, time).toString(Qt::RFC2822Date).toLatin1();
+    }
+    static QByteArray graphDate(QDate day, QTime time)
+    {
+        return QDateTime(day, time).toUTC().toString(Qt::ISODate).toLatin1();
     }
 
     // Gmail's inbox of `ids`, each dated by its entry in `dates`.

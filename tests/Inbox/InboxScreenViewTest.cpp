@@ -110,27 +110,30 @@ protected:
             {"g1", "Carla Mendes <carla@obra.com.br>", "Aprovar orçamento da reforma até sexta",
              "Oi Ana, segue o orçamento revisado com os valores do piso e da pintura. Preciso "
              "da sua aprovação até sexta para reservar a equipe.",
-             "Thu, 17 Dec 2026 09:12:00 -0300", true},
+             gmailDate(today, QTime(9, 12)), true},
             {"g2", "\\\"Boletim Semanal\\\" <news@boletim.com.br>", "As notícias da semana",
              "Cinco leituras para o fim de semana, um guia de produtividade e as novidades do "
              "mercado.",
-             "Thu, 17 Dec 2026 07:30:00 -0300", true,
+             gmailDate(today, QTime(7, 30)), true,
              ",{\"name\":\"List-Unsubscribe\",\"value\":\"<https://boletim.com.br/sair?u=1>\"},"
              "{\"name\":\"List-Unsubscribe-Post\",\"value\":\"List-Unsubscribe=One-Click\"}"},
             {"g3", "Banco Azul <faturas@bancoazul.com.br>", "Sua fatura de dezembro chegou",
              "O valor da fatura é R$ 1.284,90 com vencimento em 22/12.",
-             "Wed, 16 Dec 2026 18:00:00 -0300"},
+             gmailDate(today.addDays(-1), QTime(18, 0))},
         });
         server.replyTo(
             "GET", graphInboxPath,
             {200, R"({"value":[{"id":"o1","subject":"Reunião de planejamento 2027","isRead":false,)"
                   R"("bodyPreview":"Convite: terça, 10h, sala 3. Traga os números do trimestre.",)"
                   R"("from":{"emailAddress":{"name":"Diego Prado","address":"diego@contoso.com"}},)"
-                  R"("receivedDateTime":"2026-12-17T11:00:00Z"},)"
-                  R"({"id":"o2","subject":"Fotos do aniversário","isRead":true,)"
-                  R"("bodyPreview":"Separei as melhores, olha só!",)"
-                  R"("from":{"emailAddress":{"name":"Marina","address":"marina@contoso.com"}},)"
-                  R"("receivedDateTime":"2026-12-16T14:00:00Z"}]})"});
+                  R"("receivedDateTime":")" +
+                      graphDate(today, QTime(8, 0)) +
+                      R"("},)"
+                      R"({"id":"o2","subject":"Fotos do aniversário","isRead":true,)"
+                      R"("bodyPreview":"Separei as melhores, olha só!",)"
+                      R"("from":{"emailAddress":{"name":"Marina","address":"marina@contoso.com"}},)"
+                      R"("receivedDateTime":")" +
+                      graphDate(today.addDays(-1), QTime(11, 0)) + R"("}]})"});
     }
 
     void makeScreen(ProcessFlags flags = {})
@@ -260,7 +263,9 @@ protected:
     Platform::InMemoryKeychain keychain;
     Platform::ScriptedLanguageModel languageModel;
     Assistant::VelmoSkillControl skills{*defaults, [this] { return languageModel.isAvailable(); }};
-    Platform::ManualClock clock{QDateTime(QDate(2026, 12, 17), QTime(12, 0), Qt::UTC)};
+    // Nine in the morning of the local day the messages are dated by, in every zone.
+    const QDate today{2026, 12, 17};
+    Platform::ManualClock clock{QDateTime(today, QTime(9, 0))};
     ConnectedAppCredentials credentials{keychain, *defaults, clock};
     Platform::NetworkHttpTransport transport;
     Platform::DesktopWebAuthBrowser browser;
@@ -631,7 +636,8 @@ public:
             "GET", graphInboxPath,
             {200, R"({"value":[{"id":"o2","subject":"Fotos do aniversário","isRead":true,)"
                   R"("from":{"emailAddress":{"name":"Marina","address":"marina@contoso.com"}},)"
-                  R"("receivedDateTime":"2026-12-16T14:00:00Z"}]})"});
+                  R"("receivedDateTime":")" +
+                      graphDate(today.addDays(-1), QTime(11, 0)) + R"("}]})"});
         makeScreen();
         if (!waitFor([&] { return view->rows()->rowCount() == 4; }))
             return "not loaded";
@@ -695,11 +701,12 @@ TEST_F(InboxScreenViewTest, TabFollowsTheDrawingOrderOfThePageTheDetailAndTheTas
 {
     scriptSampleAccounts();
     // The meeting comes with the refresh, and its chip between two made before.
-    server.replyTo("GET", graphInboxPath,
-                   {200,
-                    R"({"value":[{"id":"o2","subject":"Fotos do aniversário","isRead":true,)"
-                    R"("from":{"emailAddress":{"name":"Marina","address":"marina@contoso.com"}},)"
-                    R"("receivedDateTime":"2026-12-16T14:00:00Z"}]})"});
+    server.replyTo(
+        "GET", graphInboxPath,
+        {200, R"({"value":[{"id":"o2","subject":"Fotos do aniversário","isRead":true,)"
+              R"("from":{"emailAddress":{"name":"Marina","address":"marina@contoso.com"}},)"
+              R"("receivedDateTime":")" +
+                  graphDate(today.addDays(-1), QTime(11, 0)) + R"("}]})"});
     makeScreen();
     ASSERT_TRUE(waitFor([&] { return view->rows()->rowCount() == 4; }));
     scriptSampleAccounts();
@@ -779,8 +786,8 @@ TEST_F(InboxScreenViewTest, EveryFocusStopOfThePageItsDetailsAndSheetsHasAName)
         const QStringList page = walk(frame.get());
         EXPECT_TRUE(page.isEmpty()) << page.join(QLatin1Char('\n')).toStdString();
 
-        EmailTaskReviewModel review(message, *access, clock.now(),
-                                    QTimeZone("America/Sao_Paulo"), ProcessFlags{});
+        EmailTaskReviewModel review(message, *access, clock.now(), QTimeZone("America/Sao_Paulo"),
+                                    ProcessFlags{});
         TestSupport::RecordingTaskCreator creator{false};
         EmailTaskReviewSheet sheet(review, creator);
         const QStringList reviewed = walk(&sheet);
