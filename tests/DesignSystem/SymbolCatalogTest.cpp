@@ -44,7 +44,9 @@ TEST(SymbolCatalogTest, EveryNameTheControlsUseHasAnIcon)
                           // the tag screens
                           "tag", "tag.fill", "checklist", "rectangle.split.3x1", "checkmark.circle",
                           "gauge.with.dots.needle.bottom.50percent", "clock.arrow.circlepath",
-                          "clock.badge.checkmark", "trash", "plus"};
+                          "clock.badge.checkmark", "trash", "plus",
+                          // the Bible's verse lists
+                          "checkmark.square.fill", "square", "largecircle.fill.circle", "circle"};
     QStringList unmapped;
     for (const char* name : used) {
         if (!SymbolCatalog::iconFile(QString::fromLatin1(name)))
@@ -125,4 +127,20 @@ TEST(SymbolCatalogTest, ASymbolDrawnAgainIsItsFirstDrawingAndOtherTintsAndSizesT
         for (int x = 0; x < larger.width(); ++x)
             largerCovered += qAlpha(larger.pixel(x, y)) > 0 ? 1 : 0;
     EXPECT_GT(largerCovered, covered * 2);
+}
+
+// A list's ticked and unticked rows, and its chosen and other one, are told apart at a glance.
+TEST(SymbolCatalogTest, TheOnAndOffSymbolsOfAChoiceDrawApart)
+{
+    for (const auto& [on, off] : {std::pair{"checkmark.square.fill", "square"},
+                                  std::pair{"largecircle.fill.circle", "circle"}}) {
+        SCOPED_TRACE(on);
+        const QString onName = QString::fromLatin1(on);
+        const QString offName = QString::fromLatin1(off);
+        EXPECT_NE(SymbolCatalog::iconFile(onName), SymbolCatalog::iconFile(offName));
+        EXPECT_NE(drawnSymbol(onName, 16, Qt::red), drawnSymbol(offName, 16, Qt::red));
+    }
+    EXPECT_GT(coveredPixels(QStringLiteral("checkmark.square.fill")),
+              coveredPixels(QStringLiteral("square")) * 3 / 2)
+        << "a ticked box is filled";
 }

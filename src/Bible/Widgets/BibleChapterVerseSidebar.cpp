@@ -21,7 +21,6 @@
 #include <QVBoxLayout>
 
 using namespace DesignSystem;
-using Mode = BibleVerseSelectionMode;
 
 namespace {
 
@@ -30,8 +29,7 @@ namespace {
 class VerseText final : public TintedLabel {
 public:
     explicit VerseText(const QString& text)
-        : TintedLabel(text, textFont(TextStyle::callout), SystemColor::primaryLabel()),
-          m_text(text)
+        : TintedLabel(text, textFont(TextStyle::callout), SystemColor::primaryLabel()), m_text(text)
     {
         // Inside a button a label would take the button's text role and lose its colour.
         setForegroundRole(QPalette::WindowText);
@@ -58,10 +56,9 @@ private:
 // A verse's row: its fill shows the choice, the symbol in its bottom-trailing corner too.
 class VerseRow final : public BibleSidebarButton {
 public:
-    VerseRow(const BibleKit::BibleVerse& verse, Mode mode)
-        : m_mode(mode),
-          m_number(BibleSidebarLabels::label(QString::number(verse.reference.verse),
-                                             TextStyle::caption, QFont::Bold)),
+    VerseRow(const BibleKit::BibleVerse& verse, bool ticks)
+        : m_ticks(ticks), m_number(BibleSidebarLabels::label(QString::number(verse.reference.verse),
+                                                             TextStyle::caption, QFont::Bold)),
           m_text(new VerseText(verse.text)),
           m_name(QStringLiteral("Versículo ") + QString::number(verse.reference.verse) +
                  QStringLiteral(": ") + verse.text)
@@ -91,22 +88,20 @@ public:
         m_number->setColor(isChosen ? BrandAccent::foreground() : BrandAccent::text());
         m_text->setColor(isChosen ? BrandAccent::foreground() : SystemColor::primaryLabel());
         const QString symbol =
-            m_mode == Mode::multiple
+            m_ticks
                 ? (isChosen ? QStringLiteral("checkmark.square.fill") : QStringLiteral("square"))
                 : (isChosen ? QStringLiteral("largecircle.fill.circle") : QStringLiteral("circle"));
         delete m_symbol;
-        m_symbol = new SymbolLabel(symbol,
-                                   isChosen ? BrandAccent::foreground()
-                                            : SystemColor::secondaryLabel(),
-                                   14, this);
+        m_symbol = new SymbolLabel(
+            symbol, isChosen ? BrandAccent::foreground() : SystemColor::secondaryLabel(), 14, this);
         m_symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
         placeSymbol();
         m_symbol->show();
-        const bool multiple = m_mode == Mode::multiple;
+        const bool multiple = m_ticks;
         setAccessibility(m_name,
-                         isChosen ? (multiple ? QStringLiteral("Marcado")
-                                              : QStringLiteral("Escolhido"))
-                                  : (multiple ? QStringLiteral("Desmarcado") : QString()),
+                         isChosen
+                             ? (multiple ? QStringLiteral("Marcado") : QStringLiteral("Escolhido"))
+                             : (multiple ? QStringLiteral("Desmarcado") : QString()),
                          multiple ? QStringLiteral("Marca ou desmarca este versículo")
                                   : QStringLiteral("Estuda este versículo"));
         update();
@@ -145,7 +140,7 @@ private:
                               symbol.width(), symbol.height());
     }
 
-    Mode m_mode;
+    bool m_ticks;
     TintedLabel* m_number;
     TintedLabel* m_text;
     SymbolLabel* m_symbol = nullptr;
@@ -154,9 +149,9 @@ private:
 
 } // namespace
 
-BibleChapterVerseSidebar::BibleChapterVerseSidebar(BibleWorkspacePage& page, Mode mode,
-                                                   QWidget* parent)
-    : QWidget(parent), m_page(page), m_mode(mode), m_workspace(page.workspace()),
+BibleChapterVerseSidebar::BibleChapterVerseSidebar(BibleWorkspacePage& page,
+                                                   BibleWorkspace workspace, QWidget* parent)
+    : QWidget(parent), m_page(page), m_workspace(workspace),
       m_chapterLabel(BibleSidebarLabels::label(QString(), TextStyle::caption, QFont::Normal,
                                                SystemColor::secondaryLabel())),
       m_list(new QVBoxLayout)
@@ -171,11 +166,10 @@ BibleChapterVerseSidebar::BibleChapterVerseSidebar(BibleWorkspacePage& page, Mod
     header->setSpacing(4);
     header->addWidget(BibleSidebarLabels::label(QStringLiteral("Versículos"), TextStyle::headline));
     header->addWidget(m_chapterLabel);
-    header->addWidget(BibleSidebarLabels::label(mode == Mode::single
-                                                    ? QStringLiteral("Escolha um versículo")
-                                                    : QStringLiteral("Marque um ou mais versículos"),
-                                                TextStyle::caption2, QFont::Normal,
-                                                SystemColor::secondaryLabel()));
+    header->addWidget(BibleSidebarLabels::label(
+        BibleWorkspaces::togglesVerses(workspace) ? QStringLiteral("Marque um ou mais versículos")
+                                                  : QStringLiteral("Escolha um versículo"),
+        TextStyle::caption2, QFont::Normal, SystemColor::secondaryLabel()));
     column->addLayout(header);
     column->addWidget(new Divider);
     auto* content = new QWidget;
@@ -227,7 +221,7 @@ void BibleChapterVerseSidebar::rebuildRows()
     if (!chapter)
         return;
     for (const BibleKit::BibleVerse& verse : chapter->verses) {
-        auto* row = new VerseRow(verse, m_mode);
+        auto* row = new VerseRow(verse, BibleWorkspaces::togglesVerses(m_workspace));
         const BibleKit::BibleReference reference = verse.reference;
         connect(row, &QAbstractButton::clicked, this,
                 [this, reference] { m_page.selectWorkspaceVerse(reference); });

@@ -15,15 +15,15 @@ namespace DesignSystem {
 class TintedLabel;
 }
 
-enum class BibleVerseSelectionMode { single, multiple };
-
 class BibleChapterVerseSidebar : public QWidget {
 public:
     static constexpr int width = 310;
     // The hairline stood on end between a workspace's content and this list.
     static QWidget* divider();
 
-    BibleChapterVerseSidebar(BibleWorkspacePage& page, BibleVerseSelectionMode mode,
+    // The list shows and changes the selection of its own workspace, whichever is active when
+    // the page is built.
+    BibleChapterVerseSidebar(BibleWorkspacePage& page, BibleWorkspace workspace,
                              QWidget* parent = nullptr);
 
     void refresh();
@@ -39,7 +39,6 @@ private:
     void scrollToFocus();
 
     BibleWorkspacePage& m_page;
-    BibleVerseSelectionMode m_mode;
     BibleWorkspace m_workspace;
     DesignSystem::TintedLabel* m_chapterLabel;
     QScrollArea* m_scroll;

@@ -38,7 +38,7 @@ QList<BibleKit::BibleReference> ticked(const BibleWorkspacePage& page)
 
 BibleAskVelmoWorkspace::BibleAskVelmoWorkspace(BibleWorkspacePage& page, QWidget* parent)
     : QWidget(parent), m_page(page),
-      m_verses(new BibleChapterVerseSidebar(page, BibleVerseSelectionMode::multiple))
+      m_verses(new BibleChapterVerseSidebar(page, BibleWorkspace::askVelmo))
 {
     setAccessibleName(QStringLiteral("Perguntar ao Velmo"));
     auto* content = new QWidget;
@@ -69,10 +69,9 @@ QWidget* BibleAskVelmoWorkspace::makeIntroduction()
     auto* panel = new BiblePanel;
     auto* header = new QHBoxLayout;
     header->setSpacing(10);
-    header->addWidget(BibleSymbolLine::make(QStringLiteral("sparkles.rectangle.stack"),
-                                            QStringLiteral("Converse com o Velmo"),
-                                            TextStyle::headline, QFont::DemiBold,
-                                            SystemColor::primaryLabel(), false));
+    header->addWidget(BibleSymbolLine::make(
+        QStringLiteral("sparkles.rectangle.stack"), QStringLiteral("Converse com o Velmo"),
+        TextStyle::headline, QFont::DemiBold, SystemColor::primaryLabel(), false));
     header->addStretch(1);
     m_availabilityLine = new QWidget;
     new QHBoxLayout(m_availabilityLine);
@@ -91,7 +90,8 @@ QWidget* BibleAskVelmoWorkspace::makeIntroduction()
     panel->addWidget(BibleSymbolLine::make(
         QStringLiteral("sparkles"),
         QStringLiteral("Usa só as fontes do app • cita as fontes • não pesquisa na internet"),
-        TextStyle::caption, QFont::DemiBold, BrandAccent::text())); // the accent tone that keeps 4.5:1
+        TextStyle::caption, QFont::DemiBold,
+        BrandAccent::text())); // the accent tone that keeps 4.5:1
     panel->addWidget(BibleSymbolLine::make(
         QStringLiteral("wifi.slash"),
         QStringLiteral(
@@ -220,16 +220,16 @@ void BibleAskVelmoWorkspace::refresh()
         BibleSidebarLabels::clear(*m_turns);
         const DesignSystem::ShowsLaidOutChildren showsAdded(*m_turns);
         for (const BibleVelmoTurn& turn : conversation)
-            m_turns->addWidget(new BibleVelmoTurnView(
-                turn, [this](const BibleKit::BibleReference& reference) {
+            m_turns->addWidget(
+                new BibleVelmoTurnView(turn, [this](const BibleKit::BibleReference& reference) {
                     m_page.openInWorkspace(reference);
                 }));
     }
     if (m_field->toPlainText() != model.question())
         m_field->setPlainText(model.question());
     const QList<BibleKit::BibleReference> verses = ticked(m_page);
-    m_count->setText(Conversation::selectionCountLabel(model.books(), model.chapterOriginalTokens(),
-                                                       verses));
+    m_count->setText(
+        Conversation::selectionCountLabel(model.books(), model.chapterOriginalTokens(), verses));
     m_progress->setVisible(model.isAskingVelmo());
     const auto reason =
         Conversation::askDisabledReason(model.question(), verses.size(), model.isAskingVelmo());

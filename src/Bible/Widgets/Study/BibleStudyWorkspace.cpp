@@ -15,7 +15,7 @@ BibleStudyWorkspace::BibleStudyWorkspace(BibleWorkspacePage& page,
       m_player(synthesizer ? std::make_unique<BibleOriginalSpeechPlayer>(std::move(synthesizer))
                            : std::make_unique<BibleOriginalSpeechPlayer>()),
       m_study(new BibleStudyView(page, *m_player)),
-      m_sidebar(new BibleChapterVerseSidebar(page, BibleVerseSelectionMode::single))
+      m_sidebar(new BibleChapterVerseSidebar(page, BibleWorkspace::study))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
