@@ -11,6 +11,7 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Workspace/BibleTranslationComparison.h"
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/AppSwitch.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 
@@ -55,8 +56,6 @@ protected:
             [](const QString&, const QString&, Platform::CancellationToken) {
                 return QtFuture::makeReadyFuture();
             });
-        world.defaults->setString(BibleWorkspacePage::enabledTranslationsKey,
-                                  QStringLiteral("porbr2018,engwebp"));
         openJohnThree(BibleWorkspace::translations);
     }
 
@@ -118,10 +117,8 @@ TEST_F(BibleTranslationsWorkspaceTest, TwoTranslationsAndTheGreekRenderSideBySid
             EXPECT_TRUE(
                 workspace->chooser()->findChildren<DesignSystem::AppActionButton*>().isEmpty());
             QStringList lines;
-            for (int index = 0; index < workspace->chooser()->list()->count(); ++index)
-                if (auto* line = qobject_cast<QLabel*>(
-                        workspace->chooser()->list()->itemAt(index)->widget()))
-                    lines << line->text();
+            for (const DesignSystem::AppSwitch* use : workspace->chooser()->translationSwitches())
+                lines << use->text();
             EXPECT_EQ(lines,
                       (QStringList{QStringLiteral("Bíblia Livre · Português (Brasil) · Instalada"),
                                    QStringLiteral("World English Bible · Inglês · Instalada")}));

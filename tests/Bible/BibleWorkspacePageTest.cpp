@@ -94,7 +94,8 @@ TEST_F(BibleWorkspacePageTest, TheStartMigratesTheLegacyListAndEnablesTheReading
 TEST_F(BibleWorkspacePageTest, WithNeitherListTheDefaultIsReadAndNothingIsWritten)
 {
     BibleWorkspacePage& page = world.loadedPage();
-    EXPECT_EQ(page.enabledTranslationsRaw(), QStringLiteral("porbrbsl"));
+    EXPECT_EQ(page.enabledTranslationsRaw(), QStringLiteral("porbr2018,engwebp"))
+        << "every translation the app came with";
     EXPECT_FALSE(world.defaults->contains(BibleWorkspacePage::enabledTranslationsKey));
     EXPECT_EQ(world.model->selectedTranslationID(), QStringLiteral("porbr2018"));
     // A stored workspace that names none reads as the reader.

@@ -26,6 +26,27 @@ QStringList installedPackIDs(const BibleFeatureModel& model)
     return ids;
 }
 
+bool isEnabled(const BibleWorkspacePage& page, const QString& id)
+{
+    return BibleTranslationPreferences::enabledIDs(page.enabledTranslationsRaw(),
+                                                   loadedIDs(page.model()))
+        .contains(id);
+}
+
+bool canDisable(const BibleWorkspacePage& page, const QString& id)
+{
+    return !isEnabled(page, id) || BibleTranslationPreferences::enabledIDs(
+                                       page.enabledTranslationsRaw(), loadedIDs(page.model()))
+                                           .size() > 1;
+}
+
+void toggleEnabled(BibleWorkspacePage& page, const QString& id)
+{
+    page.setEnabledTranslationsRaw(BibleTranslationPreferences::toggled(
+        id, page.enabledTranslationsRaw(), loadedIDs(page.model())));
+    page.ensureReadingTranslationIsEnabled();
+}
+
 std::optional<QString> enabledAfterInstall(const QString& raw, const QString& packID,
                                            const QStringList& available)
 {
@@ -45,8 +66,8 @@ void press(BibleWorkspacePage& page, const BibleKit::BibleOptionalTranslationPac
         return;
     }
     model.installOptionalTranslation(pack.id).then(&page, [&page, id = pack.id] {
-        if (const auto enabled = enabledAfterInstall(page.enabledTranslationsRaw(), id,
-                                                     loadedIDs(page.model())))
+        if (const auto enabled =
+                enabledAfterInstall(page.enabledTranslationsRaw(), id, loadedIDs(page.model())))
             page.setEnabledTranslationsRaw(*enabled);
         page.ensureReadingTranslationIsEnabled();
     });

@@ -118,8 +118,10 @@ void BibleWorkspacePage::setWorkspace(BibleWorkspace workspace)
 
 QString BibleWorkspacePage::enabledTranslationsRaw() const
 {
+    // Until the person chooses, every translation the app holds is in the menus and the
+    // comparison.
     return m_defaults.stringValue(enabledTranslationsKey)
-        .value_or(BibleTranslationPreferences::defaultTranslationID);
+        .value_or(translationIDs(m_model.translations()).join(u','));
 }
 
 void BibleWorkspacePage::setEnabledTranslationsRaw(const QString& raw)

@@ -6,6 +6,7 @@
 #include "Bible/Workspace/BibleTranslationChooser.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/AppSwitch.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Layout/LaidOutChildren.h"
 
@@ -24,9 +25,9 @@ BibleTranslationChooserPanel::BibleTranslationChooserPanel(BibleWorkspacePage& p
       m_list(new QVBoxLayout)
 {
     auto* header = new QHBoxLayout;
-    header->addWidget(BibleSidebarLabels::label(QStringLiteral("Traduções no app"),
-                                                TextStyle::headline),
-                      0, Qt::AlignBaseline);
+    header->addWidget(
+        BibleSidebarLabels::label(QStringLiteral("Traduções no app"), TextStyle::headline), 0,
+        Qt::AlignBaseline);
     header->addStretch(1);
     header->addWidget(m_count, 0, Qt::AlignBaseline);
     contentLayout()->addLayout(header);
@@ -62,10 +63,20 @@ void BibleTranslationChooserPanel::refresh()
         m_rows.clear();
         BibleSidebarLabels::clear(*m_list);
         const DesignSystem::ShowsLaidOutChildren showsAdded(*m_list);
+        m_switches.clear();
         for (const auto& translation :
-             ComparisonPresentation::builtInTranslations(translations, installed))
-            m_list->addWidget(BibleSidebarLabels::label(
-                ComparisonPresentation::builtInLine(translation), TextStyle::callout));
+             ComparisonPresentation::builtInTranslations(translations, installed)) {
+            auto* use = new AppSwitch(ComparisonPresentation::builtInLine(translation));
+            use->setFont(textFont(TextStyle::callout));
+            use->setAccessibleDescription(
+                QStringLiteral("Mostra esta tradução nos menus de idioma e tradução e na "
+                               "comparação"));
+            const QString id = translation.id;
+            connect(use, &QAbstractButton::clicked, this,
+                    [this, id] { BibleTranslationChooser::toggleEnabled(m_page, id); });
+            m_list->addWidget(use);
+            m_switches.append({id, use});
+        }
         for (const auto& pack : packs) {
             auto* row = new QHBoxLayout;
             row->setSpacing(12);
@@ -81,11 +92,10 @@ void BibleTranslationChooserPanel::refresh()
             progress->setTextVisible(false);
             progress->setAccessibleName(ComparisonPresentation::packTitle(pack));
             row->addWidget(progress);
-            const QString title = installed.contains(pack.id) ? QStringLiteral("Remover")
-                                                              : QStringLiteral("Baixar");
-            auto* button = new AppActionButton(title, std::nullopt,
-                                               AppActionButtonVariant::secondary, true,
-                                               ControlSize::small);
+            const QString title =
+                installed.contains(pack.id) ? QStringLiteral("Remover") : QStringLiteral("Baixar");
+            auto* button = new AppActionButton(
+                title, std::nullopt, AppActionButtonVariant::secondary, true, ControlSize::small);
             button->setAccessibleName(title + u' ' + pack.name);
             connect(button, &QAbstractButton::clicked, this,
                     [this, pack] { BibleTranslationChooser::press(m_page, pack); });
@@ -93,6 +103,12 @@ void BibleTranslationChooserPanel::refresh()
             m_list->addLayout(row);
             m_rows.append({pack.id, progress, button});
         }
+    }
+    for (const TranslationSwitch& row : m_switches) {
+        row.control->setChecked(BibleTranslationChooser::isEnabled(m_page, row.translationID));
+        const bool canChange = BibleTranslationChooser::canDisable(m_page, row.translationID);
+        row.control->setEnabled(canChange);
+        row.control->setToolTip(canChange ? QString() : BibleTranslationChooser::lastEnabledReason);
     }
     const auto& busy = model.optionalTranslationOperationID();
     for (const PackRow& row : m_rows) {

@@ -1,5 +1,6 @@
 // The panel above the comparison: how many translations the app holds, those that came with
-// it, and a row per optional translation of the catalogue with its size and licence.
+// it (each with a switch that puts it in the menus and the comparison or takes it out), and a
+// row per optional translation of the catalogue with its size and licence.
 #pragma once
 
 #include "Bible/Widgets/Components/BiblePanel.h"
@@ -10,6 +11,7 @@ class QProgressBar;
 class QVBoxLayout;
 namespace DesignSystem {
 class AppActionButton;
+class AppSwitch;
 class TintedLabel;
 } // namespace DesignSystem
 
@@ -19,8 +21,15 @@ public:
 
     void refresh();
     DesignSystem::TintedLabel* countLabel() const { return m_count; }
-    // The lines of the translations that came with the app, then one row per offered pack.
+    // The switches of the translations that came with the app, then one row per offered pack.
     QVBoxLayout* list() const { return m_list; }
+    QList<DesignSystem::AppSwitch*> translationSwitches() const
+    {
+        QList<DesignSystem::AppSwitch*> switches;
+        for (const TranslationSwitch& row : m_switches)
+            switches << row.control;
+        return switches;
+    }
 
 private:
     BibleWorkspacePage& m_page;
@@ -31,7 +40,13 @@ private:
         DesignSystem::AppActionButton* button;
     };
 
+    struct TranslationSwitch {
+        QString translationID;
+        DesignSystem::AppSwitch* control;
+    };
+
     QVBoxLayout* m_list;
+    QList<TranslationSwitch> m_switches;
     QList<PackRow> m_rows;
     QString m_shown;
 };

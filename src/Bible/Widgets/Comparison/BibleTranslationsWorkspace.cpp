@@ -31,7 +31,7 @@ BibleTranslationsWorkspace::BibleTranslationsWorkspace(BibleWorkspacePage& page,
       m_title(new BrandSectionLabel(QString())), m_panels(new QVBoxLayout),
       m_note(BibleWrappedText::note(QStringLiteral(
           "As traduções são comparadas versículo a versículo. Diferenças de palavras são normais: cada equipe fez escolhas para o português ou o inglês. O original ajuda a ver o que está por trás delas."))),
-      m_verses(new BibleChapterVerseSidebar(page, BibleVerseSelectionMode::multiple))
+      m_verses(new BibleChapterVerseSidebar(page, BibleWorkspace::translations))
 {
     setAccessibleName(QStringLiteral("Comparar traduções"));
     auto* content = new QWidget;
@@ -99,8 +99,9 @@ void BibleTranslationsWorkspace::refresh()
     m_note->setVisible(!isEmpty);
     const QList<BibleKit::BibleTranslation> enabled = m_page.enabledTranslations();
     const QStringList languages =
-        isEmpty ? QStringList()
-                : ComparisonPresentation::originalLanguageCodes(model.chapterOriginalTokens(), passage);
+        isEmpty
+            ? QStringList()
+            : ComparisonPresentation::originalLanguageCodes(model.chapterOriginalTokens(), passage);
     // The panels are made again only when which of them are shown changes.
     QString key;
     for (const auto& translation : enabled)
@@ -130,8 +131,8 @@ void BibleTranslationsWorkspace::refresh()
     const QList<BiblePassagePanel*> shown = panels();
     qsizetype index = 0;
     for (const auto& translation : enabled) {
-        const auto lines =
-            ComparisonPresentation::translationLines(m_comparison->translationPassage(), translation.id, passage);
+        const auto lines = ComparisonPresentation::translationLines(
+            m_comparison->translationPassage(), translation.id, passage);
         BiblePassagePanel* panel = shown[index++];
         if (!lines.isEmpty())
             panel->setLines(lines, numbers);
@@ -142,5 +143,6 @@ void BibleTranslationsWorkspace::refresh()
     }
     for (const QString& code : languages)
         shown[index++]->setLines(
-            ComparisonPresentation::originalLines(model.chapterOriginalTokens(), code, passage), numbers);
+            ComparisonPresentation::originalLines(model.chapterOriginalTokens(), code, passage),
+            numbers);
 }
