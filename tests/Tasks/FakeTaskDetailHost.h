@@ -2,7 +2,7 @@
 // the commands the window's task actions use, stamped by the clock it is given, and without a
 // write gate. It only records the checklist items it is asked to delete, counts the checklist
 // items and status changes it is asked for, and accepts a status change while `acceptsStatus`
-// holds.
+// holds; after an accepted one it runs `afterStatusChange`, as a window's refresh would.
 #pragma once
 
 #include "Commands/ChecklistCommands.h"
@@ -40,12 +40,17 @@ public:
     bool applyTaskExecutionStatus(IssueTask* task, ExecutionStatus status) override
     {
         ++statusChanges;
-        return acceptsStatus && IssueCommands::setExecutionStatus(*task, status, m_clock());
+        if (!acceptsStatus || !IssueCommands::setExecutionStatus(*task, status, m_clock()))
+            return false;
+        if (afterStatusChange)
+            afterStatusChange();
+        return true;
     }
 
     int checklistAdds = 0;
     int statusChanges = 0;
     bool acceptsStatus = true;
+    std::function<void()> afterStatusChange;
     QList<TaskChecklistItem*> deleted;
 
 private:

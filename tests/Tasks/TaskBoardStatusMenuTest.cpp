@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 using DesignSystem::ColorScheme;
@@ -212,4 +213,28 @@ TEST(ExecutionStatusMenuButtonTest, TheTriggerOpensItsPopoverAndCarriesTheStatus
     button->click();
     button.reset(); // going away while open tells the host once
     EXPECT_EQ(presentations, (QList<bool>{true, false, true, false}));
+}
+
+// A window whose refresh drops the control that chose: the list is closed before the host hears
+// of the choice, and nothing of the menu is touched after.
+TEST(ExecutionStatusMenuButtonTest, TheHostMayTakeTheMenuAwayWhenItHearsOfTheChoice)
+{
+    QStringList heard;
+    QPointer<ExecutionStatusMenuButton> button;
+    auto menu = std::make_unique<ExecutionStatusMenu>(
+        ExecutionStatus::todo, ExecutionStatusMenu::everyStatus(),
+        [&](ExecutionStatus status) {
+            heard << title(status);
+            delete button.data();
+        },
+        [&](bool isPresented) { heard << (isPresented ? "aberto" : "fechado"); });
+    button = new ExecutionStatusMenuButton(std::move(menu));
+    button->show();
+    button->click();
+    const QPointer<ExecutionStatusPopover> popover = button->popover();
+    ASSERT_FALSE(popover.isNull());
+    popover->rows()[int(ExecutionStatus::done)]->click();
+    EXPECT_TRUE(button.isNull());
+    EXPECT_TRUE(popover.isNull());
+    EXPECT_EQ(heard, (QStringList{"aberto", "fechado", "Concluído"}));
 }

@@ -10,6 +10,9 @@
 #include "Model/Tasks/TaskComment.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
+#include "Screens/Widgets/LeavingDetails.h"
+#include "Tasks/Widgets/Board/ExecutionStatusMenuButton.h"
+#include "Tasks/Widgets/Board/ExecutionStatusPopover.h"
 #include "Tasks/Widgets/Detail/TaskDetailSaveIndicator.h"
 #include "Tasks/Widgets/Detail/TaskDetailSectionContents.h"
 #include "Tasks/Widgets/List/TaskDetailSection.h"
@@ -24,6 +27,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -200,3 +204,33 @@ TEST_F(TaskDetailViewTest, TabLeavesTheDescriptionAndTheComment)
 }
 
 } // namespace
+
+// As the window does when the completed task leaves the list: the status chosen in the
+// inspector's own menu takes the inspector off the column, and it goes only once the choice has
+// run to its end.
+TEST_F(TaskDetailViewTest, AStatusChosenInItsMenuMayTakeTheInspectorAway)
+{
+    LeavingDetails leaving;
+    const QPointer<TaskDetailView> view = makeView(*task, ColorScheme::light).release();
+    view->show();
+    bool choosing = true;
+    bool goneWhileChoosing = false;
+    QObject::connect(view, &QObject::destroyed,
+                     [&] { goneWhileChoosing = goneWhileChoosing || choosing; });
+    host.afterStatusChange = [&] { leaving.dropLater(view.data()); };
+
+    auto* status = view->findChild<ExecutionStatusMenuButton*>();
+    ASSERT_NE(status, nullptr);
+    QTest::mouseClick(status, Qt::LeftButton);
+    ASSERT_NE(status->popover(), nullptr);
+    QTest::mouseClick(status->popover()->rows()[int(ExecutionStatus::done)], Qt::LeftButton);
+    choosing = false;
+
+    EXPECT_FALSE(goneWhileChoosing);
+    EXPECT_EQ(task->executionStatus(), ExecutionStatus::done);
+    ASSERT_FALSE(view.isNull());
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_FALSE(store.context().hasChanges()) << "hidden, it saved what was pending";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(view.isNull());
+}

@@ -72,9 +72,12 @@ bool ExecutionStatusMenu::choose(ExecutionStatus status)
 {
     if (m_isStatusEnabled && !m_isStatusEnabled(status))
         return false;
-    if (m_onSelect)
-        m_onSelect(status);
+    // Closed before the host acts, and nothing of the menu touched after: what the host does
+    // with the status may take the menu and its owner away.
+    const std::function<void(ExecutionStatus)> onSelect = m_onSelect;
     setPresented(false);
+    if (onSelect)
+        onSelect(status);
     return true;
 }
 

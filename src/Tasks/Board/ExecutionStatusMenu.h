@@ -69,7 +69,7 @@ public:
     // The platform dismissed the list.
     void dismiss();
     // A row's click: a disabled status is ignored (false); an enabled one, the current status
-    // included, is handed to the host and closes the list.
+    // included, closes the list and is then handed to the host, which may delete the menu.
     bool choose(ExecutionStatus status);
 
 private:

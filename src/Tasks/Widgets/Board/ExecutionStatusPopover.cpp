@@ -11,6 +11,7 @@
 #include "Tasks/Widgets/Board/ExecutionStatusGlyph.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace DesignSystem;
@@ -117,7 +118,9 @@ ExecutionStatusPopover::ExecutionStatusPopover(ExecutionStatusMenu& menu, QWidge
         row->setFixedWidth(popoverWidth - 2 * popoverPadding);
         const ExecutionStatus status = choice.status;
         connect(row, &QAbstractButton::clicked, this, [this, status] {
-            if (m_menu.choose(status))
+            // The choice may take the menu's owner, and this popover with it, away.
+            const QPointer<ExecutionStatusPopover> self(this);
+            if (m_menu.choose(status) && self)
                 close();
         });
         column->addWidget(row);

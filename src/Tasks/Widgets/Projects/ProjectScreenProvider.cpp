@@ -76,8 +76,7 @@ QWidget* ProjectScreenProvider::detail(const DetailKind& kind)
 
 QWidget* ProjectScreenProvider::presentProject()
 {
-    delete std::exchange(m_creation, nullptr).data();
-    m_creationForm.reset();
+    dropCreation();
     Project* project = m_host.selectedProject();
     if (!project || project->isDeleted()) {
         dropDetail();
@@ -107,14 +106,21 @@ QWidget* ProjectScreenProvider::presentCreation()
     return m_creation;
 }
 
+// Each view goes, with its model after it, once control is back in the event loop: the form's
+// own "Criar" or "Cancelar" is what ends it.
 void ProjectScreenProvider::dropDetail()
 {
     if (m_detailPage && !m_detailPage->project().isDeleted())
         m_detailPage->leave();
-    delete std::exchange(m_detail, nullptr).data();
-    m_detailPage.reset();
-    delete std::exchange(m_creation, nullptr).data();
-    m_creationForm.reset();
+    m_leaving.dropLater(std::exchange(m_detail, nullptr).data());
+    m_leaving.dropLater(m_detailPage.release());
+    dropCreation();
+}
+
+void ProjectScreenProvider::dropCreation()
+{
+    m_leaving.dropLater(std::exchange(m_creation, nullptr).data());
+    m_leaving.dropLater(m_creationForm.release());
 }
 
 const Platform::Clock& ProjectScreenProvider::clock() const

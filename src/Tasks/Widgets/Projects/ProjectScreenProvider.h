@@ -5,6 +5,7 @@
 // names as it goes.
 #pragma once
 
+#include "Screens/Widgets/LeavingDetails.h"
 #include "Screens/Widgets/ScreenProvider.h"
 #include "Tasks/Projects/ProjectScreenHost.h"
 
@@ -55,6 +56,7 @@ public:
 private:
     QWidget* presentProject();
     QWidget* presentCreation();
+    void dropCreation();
 
     ScreenHost& m_host;
     TaskActions& m_actions;
@@ -64,4 +66,5 @@ private:
     QPointer<ProjectDetailView> m_detail;
     std::unique_ptr<ProjectCreationFormModel> m_creationForm;
     QPointer<ProjectCreationView> m_creation;
+    LeavingDetails m_leaving;
 };

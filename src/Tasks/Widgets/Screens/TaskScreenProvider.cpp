@@ -64,10 +64,9 @@ QList<TaskFilter::Kind> TaskScreenProvider::destinations() const
 QWidget* TaskScreenProvider::makePage(TaskFilter::Kind)
 {
     if (!m_list) {
-        auto* timelineHost = new TodayTimelineWindowHost(m_actions.placements, m_actions.meetings,
-                                                         m_actions.meetingSubmission,
-                                                         m_actions.meetingPresenterID, m_defaults,
-                                                         m_actions.externalTasks);
+        auto* timelineHost = new TodayTimelineWindowHost(
+            m_actions.placements, m_actions.meetings, m_actions.meetingSubmission,
+            m_actions.meetingPresenterID, m_defaults, m_actions.externalTasks);
         m_list = new TaskListView(m_defaults, m_actions.tasks, *timelineHost,
                                   m_host.screenContext().clock());
         m_list->draw(*m_page);
@@ -174,11 +173,12 @@ void TaskScreenProvider::presentInspector(IssueTask& task)
     m_inspector = new TaskDetailView(std::move(model));
 }
 
-// At once: going away, the inspector saves what is pending.
+// The inspector saves what is pending at once, and goes once control is back in the event
+// loop: its own status menu may be what moved the selection on.
 void TaskScreenProvider::dropDetail()
 {
     m_inspectedStableID.clear();
-    delete std::exchange(m_inspector, nullptr).data();
+    m_leaving.dropLater(std::exchange(m_inspector, nullptr).data());
 }
 
 #include "moc_TaskScreenProvider.cpp"

@@ -6,6 +6,7 @@
 // state, and the old one saves what is pending as it goes.
 #pragma once
 
+#include "Screens/Widgets/LeavingDetails.h"
 #include "Screens/Widgets/ScreenProvider.h"
 
 #include <QObject>
@@ -87,4 +88,5 @@ private:
     QPointer<TaskListView> m_list;
     QPointer<TaskDetailView> m_inspector;
     QString m_inspectedStableID;
+    LeavingDetails m_leaving;
 };

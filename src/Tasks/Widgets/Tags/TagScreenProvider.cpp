@@ -161,8 +161,5 @@ void TagScreenProvider::presentEditor(const DetailKind& kind)
 void TagScreenProvider::dropDetail()
 {
     m_editorIdentity.clear();
-    if (TagDetailView* editor = std::exchange(m_editor, nullptr)) {
-        editor->hide();
-        editor->deleteLater();
-    }
+    m_leaving.dropLater(std::exchange(m_editor, nullptr).data());
 }

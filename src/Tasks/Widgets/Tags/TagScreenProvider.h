@@ -5,6 +5,7 @@
 // another tag (or the creation) is selected, so a draft never passes to another tag.
 #pragma once
 
+#include "Screens/Widgets/LeavingDetails.h"
 #include "Screens/Widgets/ScreenProvider.h"
 
 #include <QObject>
@@ -49,4 +50,5 @@ private:
     QPointer<TagDetailView> m_editor;
     // Which selection the editor shows: the tag's identity, or "new-tag".
     QString m_editorIdentity;
+    LeavingDetails m_leaving;
 };
