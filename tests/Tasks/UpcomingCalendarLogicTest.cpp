@@ -77,7 +77,7 @@ protected:
     const QDateTime now = inSaoPauloMarch2026(10, 15);
 };
 
-TEST_F(UpcomingTasksTest, OnlyOpenTasksOutsideTodayArePlannedAndTheFutureIsOrderedByDate)
+TEST_F(UpcomingTasksTest, OnlyOpenTasksOutsideTodayArePlannedAndTheDatedOnesAreOrderedByDate)
 {
     IssueTask* done = task(QStringLiteral("feita"), QStringLiteral("2026-03-16"), std::nullopt,
                            QStringLiteral("Concluidos"));
@@ -93,18 +93,21 @@ TEST_F(UpcomingTasksTest, OnlyOpenTasksOutsideTodayArePlannedAndTheFutureIsOrder
     IssueTask* tomorrowMorning =
         task(QStringLiteral("amanhã cedo"), QString(), inSaoPauloMarch2026(11, 8));
     IssueTask* yesterday = task(QStringLiteral("ontem"), QStringLiteral("2026-03-09"));
+    IssueTask* lastNight =
+        task(QStringLiteral("ontem à noite"), QString(), inSaoPauloMarch2026(9, 23, 30));
     IssueTask* impossible = task(QStringLiteral("30 de fevereiro"), QStringLiteral("2026-02-30"));
     const QList<IssueTask*> all{done,          oddStatus,       lateToday, justAfter, todayByDay,
-                                afterTomorrow, tomorrowMorning, yesterday, impossible};
+                                afterTomorrow, tomorrowMorning, yesterday, lastNight, impossible};
 
     const QList<IssueTask*> eligible =
         UpcomingCalendarLogic::eligibleTasks(all, now, saoPauloCalendar);
     EXPECT_EQ(eligible, (QList<IssueTask*>{oddStatus, justAfter, afterTomorrow, tomorrowMorning,
-                                           yesterday, impossible}));
+                                           yesterday, lastNight, impossible}));
     EXPECT_EQ(UpcomingCalendarLogic::unscheduled(eligible),
               (QList<IssueTask*>{oddStatus, impossible}));
-    EXPECT_EQ(UpcomingCalendarLogic::future(eligible, now, saoPauloCalendar),
-              (QList<IssueTask*>{justAfter, tomorrowMorning, afterTomorrow}));
+    // The days left behind come first: their tasks are still open.
+    EXPECT_EQ(UpcomingCalendarLogic::dated(eligible, saoPauloCalendar),
+              (QList<IssueTask*>{yesterday, lastNight, justAfter, tomorrowMorning, afterTomorrow}));
 }
 
 TEST_F(UpcomingTasksTest, ATaskLastsItsPlanThenItsEstimateThenHalfAnHour)

@@ -109,14 +109,17 @@ TEST_F(UpcomingPlannerPageModelTest, PeriodStepsGoBackNoFurtherThanTomorrow)
     EXPECT_EQ(model.rangeTitle(), QStringLiteral("11 de mar. de 2026 – 17 de mar. de 2026"));
 }
 
-TEST_F(UpcomingPlannerPageModelTest, TheListSplitsUndatedAndComingTasksAndRemembersCollapsing)
+// An open task left on a past day is listed, before those to come, with the dated ones.
+TEST_F(UpcomingPlannerPageModelTest, TheListSplitsUndatedAndDatedTasksAndRemembersCollapsing)
 {
     IssueTask* undated = task(QStringLiteral("sem data"), std::nullopt);
     IssueTask* tomorrow = task(QStringLiteral("amanhã"), inSaoPauloMarch2026(11, 8));
     task(QStringLiteral("hoje"), inSaoPauloMarch2026(10, 18));
-    task(QStringLiteral("ontem"), std::nullopt, QStringLiteral("2026-03-09"));
+    IssueTask* yesterday =
+        task(QStringLiteral("ontem"), std::nullopt, QStringLiteral("2026-03-09"));
     EXPECT_EQ(model.listTasks(UpcomingListSection::undated), QList<IssueTask*>{undated});
-    EXPECT_EQ(model.listTasks(UpcomingListSection::upcoming), QList<IssueTask*>{tomorrow});
+    EXPECT_EQ(model.listTasks(UpcomingListSection::upcoming),
+              (QList<IssueTask*>{yesterday, tomorrow}));
 
     defaults->setString(UpcomingPlannerPageModel::collapsedSectionsKey,
                         QStringLiteral("upcoming,outra,undated"));

@@ -80,15 +80,21 @@ bool isEligible(const IssueTask& task, const TaskSchedule& schedule, const TaskC
     return true;
 }
 
-// The instant a task is listed by (its start, or noon of its day) when that is from tomorrow
-// on.
+// The instant a task is listed by: its start, or noon of its day.
+std::optional<QDateTime> listedDate(const TaskSchedule& schedule, ScheduleDays& days)
+{
+    if (const auto start = schedule.start())
+        return start;
+    if (const auto day = schedule.day())
+        return days.noon(*day);
+    return std::nullopt;
+}
+
+// The listed date when it is from tomorrow on.
 std::optional<QDateTime> dateAhead(const TaskSchedule& schedule, const TaskCalendar::Day& today,
                                    ScheduleDays& days)
 {
-    std::optional<QDateTime> date = schedule.start();
-    if (!date)
-        if (const auto day = schedule.day())
-            date = days.noon(*day);
+    const std::optional<QDateTime> date = listedDate(schedule, days);
     if (date && date->toMSecsSinceEpoch() >= today.startMs && !today.contains(*date))
         return date;
     return std::nullopt;
@@ -203,15 +209,13 @@ QList<IssueTask*> unscheduled(const QList<IssueTask*>& tasks)
     return result;
 }
 
-QList<IssueTask*> future(const QList<IssueTask*>& tasks, const QDateTime& now,
-                         const TaskCalendar& calendar)
+QList<IssueTask*> dated(const QList<IssueTask*>& tasks, const TaskCalendar& calendar)
 {
-    const TaskCalendar::Day today = calendar.dayContaining(now);
     ScheduleDays days(calendar);
     QList<DatedTask> kept;
     for (IssueTask* task : tasks) {
         TaskSchedule schedule = task->taskSchedule();
-        if (const auto date = dateAhead(schedule, today, days))
+        if (const auto date = listedDate(schedule, days))
             kept.append({*date, task, std::move(schedule)});
     }
     sortByDate(kept);
@@ -317,7 +321,7 @@ QList<UpcomingCalendarItem> items(const Inputs& inputs, const QDateTime& now,
     QList<UpcomingCalendarItem> result;
     const TaskCalendar::Day today = calendar.dayContaining(now);
     if (shows(Kind::task)) {
-        // As future(eligibleTasks(...)) lists them, each schedule read once.
+        // The eligible tasks from tomorrow on, by date, each schedule read once.
         ScheduleDays days(calendar);
         QList<DatedTask> ahead;
         for (IssueTask* task : inputs.tasks) {

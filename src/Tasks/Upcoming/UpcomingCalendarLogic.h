@@ -30,10 +30,10 @@ QList<QDateTime> days(UpcomingCalendarMode mode, const QDateTime& anchor, const 
 QList<IssueTask*> eligibleTasks(const QList<IssueTask*>& tasks, const QDateTime& now,
                                 const TaskCalendar& calendar);
 QList<IssueTask*> unscheduled(const QList<IssueTask*>& tasks);
-// The tasks planned from tomorrow on, by their schedule date (noon for a day without time),
-// then by creation.
-QList<IssueTask*> future(const QList<IssueTask*>& tasks, const QDateTime& now,
-                         const TaskCalendar& calendar);
+// The tasks planned on a day, past days as well as the days to come, by their schedule date
+// (noon for a day without time), then by creation: an open task left on a past day is still
+// to be done, and it comes first.
+QList<IssueTask*> dated(const QList<IssueTask*>& tasks, const TaskCalendar& calendar);
 
 std::optional<UpcomingCalendarItem> calendarItem(const IssueTask& task,
                                                  const TaskCalendar& calendar);

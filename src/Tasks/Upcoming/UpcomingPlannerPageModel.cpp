@@ -313,7 +313,7 @@ QList<IssueTask*> UpcomingPlannerPageModel::listTasks(UpcomingListSection sectio
         UpcomingCalendarLogic::eligibleTasks(m_tasks, m_now, m_calendar);
     return section == UpcomingListSection::undated
                ? UpcomingCalendarLogic::unscheduled(eligible)
-               : UpcomingCalendarLogic::future(eligible, m_now, m_calendar);
+               : UpcomingCalendarLogic::dated(eligible, m_calendar);
 }
 
 bool UpcomingPlannerPageModel::isCollapsed(UpcomingListSection section) const
