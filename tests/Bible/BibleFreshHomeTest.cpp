@@ -254,3 +254,56 @@ TEST_F(BibleFreshHomeTest, EachVerseListShowsTheChoiceOfItsOwnWorkspace)
 }
 
 } // namespace freshhome
+
+namespace freshhome {
+
+// The columns between which `widget` draws ink that differs from its corner pixel.
+std::pair<int, int> inkColumns(QWidget& widget)
+{
+    const QImage image = widget.grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+TEST_F(BibleFreshHomeTest, TheComparisonsHebrewStandsAtTheRightEdge)
+{
+    enter(ColorScheme::light, 1920);
+    world.page->chooseBook(QStringLiteral("GEN"));
+    world.waitForChapter(QStringLiteral("GEN"), 1);
+    auto& compare = open<BibleTranslationsWorkspace>(BibleWorkspace::translations);
+    for (const qint64 verse : chosenVerses(BibleWorkspace::translations))
+        if (verse != 1)
+            press(*compare.verseSidebar(), verse);
+    if (!chosenVerses(BibleWorkspace::translations).contains(1))
+        press(*compare.verseSidebar(), 1);
+    waitForPassage(compare);
+    BiblePassagePanel* hebrew = nullptr;
+    BiblePassagePanel* portuguese = nullptr;
+    for (BiblePassagePanel* panel : compare.panels()) {
+        if (panel->accessibleName() == QStringLiteral("Hebraico bíblico"))
+            hebrew = panel;
+        if (panel->accessibleName() == QStringLiteral("Bíblia Livre"))
+            portuguese = panel;
+    }
+    ASSERT_TRUE(hebrew && portuguese);
+    QWidget* line = hebrew->passageLabel();
+    const auto [left, right] = inkColumns(*line);
+    EXPECT_GT(right, line->width() - 12) << "the verse ends at the right edge";
+    EXPECT_GT(left, line->width() / 4) << "one short verse leaves the left side empty";
+    const auto [ptLeft, ptRight] = inkColumns(*portuguese->passageLabel());
+    EXPECT_LT(ptLeft, 12) << "the Portuguese keeps to the left";
+    Q_UNUSED(ptRight);
+    TestSupport::saveScreenRender(
+        *view, TestSupport::screenRenderFile(QStringLiteral("bible-fresh-compare-genesis1"),
+                                             ColorScheme::light, 1920));
+}
+
+} // namespace freshhome

@@ -13,12 +13,12 @@
 #include "Bible/Feature/BibleFeatureModel.h"
 #include "Bible/Speech/BibleOriginalSpeechPlayer.h"
 #include "Bible/StudyNotes/BibleNoteEditor.h"
+#include "Bible/Widgets/Components/BibleDisclosure.h"
 #include "Bible/Widgets/Sidebar/BibleHighlightSwatch.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarNotes.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarOriginals.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
-#include "Bible/Widgets/Components/BibleDisclosure.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarVelmo.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarWordStudy.h"
 #include "DesignSystem/Controls/AppActionButton.h"
@@ -158,9 +158,8 @@ protected:
                 sidebar.scrollArea()->verticalScrollBar()->setValue(0);
                 settle();
                 TestSupport::saveScreenRender(
-                    sidebar,
-                    TestSupport::screenRenderFile(QStringLiteral("bible-study-sidebar-") + name,
-                                                  scheme, width));
+                    sidebar, TestSupport::screenRenderFile(
+                                 QStringLiteral("bible-study-sidebar-") + name, scheme, width));
                 TestSupport::expectReadable(*view, file);
                 view->resize(width, 900);
             }
@@ -268,6 +267,12 @@ TEST_F(BibleStudySidebarTest, GenesisOneOneWithAHebrewWordCardRightToLeft)
     const QList<BibleKit::OriginalToken> tokens = model().selectedOriginalTokens();
     ASSERT_EQ(tokens.size(), 7) << "Genesis 1:1's seven words";
     EXPECT_EQ(tokens.first().languageCode, QStringLiteral("hbo"));
+    // The verse's line of words reads right to left, its first word at the right edge.
+    QWidget* firstWord = sidebar->originals()->wordButton(tokens.first().id);
+    QWidget* secondWord = sidebar->originals()->wordButton(tokens[1].id);
+    EXPECT_GT(firstWord->mapToGlobal(QPoint()).x(), secondWord->mapToGlobal(QPoint()).x());
+    EXPECT_GE(firstWord->geometry().right(), firstWord->parentWidget()->width() - 2)
+        << "the line starts at the trailing edge";
     sidebar->originals()->wordButton(tokens.first().id)->click();
     waitFor(
         [&] { return model().wordStudy() && model().wordStudy()->token.id == tokens.first().id; });

@@ -30,6 +30,29 @@ TEST(LayoutContainersTest, FlowLayoutWrapsItsItems)
     EXPECT_EQ(FlowLayout::flowSize({}, 100, 8), QSizeF(0, 0));
 }
 
+// Right to left (a Hebrew line) the first item stands at the right edge, the next to its left,
+// and a wrapped line starts at the right again.
+TEST(LayoutContainersTest, FlowLayoutRunsFromTheRightInARightToLeftWidget)
+{
+    QWidget line;
+    line.setLayoutDirection(Qt::RightToLeft);
+    auto* flow = new FlowLayout(8, &line);
+    QList<QWidget*> words;
+    for (int index = 0; index < 3; ++index) {
+        auto* word = new QWidget;
+        word->setFixedSize(40, 20);
+        flow->addWidget(word);
+        words << word;
+    }
+    flow->setGeometry(QRect(0, 0, 100, 100));
+    EXPECT_EQ(words[0]->geometry(), QRect(60, 0, 40, 20));
+    EXPECT_EQ(words[1]->geometry(), QRect(12, 0, 40, 20));
+    EXPECT_EQ(words[2]->geometry(), QRect(60, 28, 40, 20));
+    line.setLayoutDirection(Qt::LeftToRight);
+    flow->setGeometry(QRect(0, 0, 100, 100));
+    EXPECT_EQ(words[0]->geometry(), QRect(0, 0, 40, 20));
+}
+
 TEST(LayoutContainersTest, AdaptiveColumnsFitTheWidth)
 {
     struct Case {

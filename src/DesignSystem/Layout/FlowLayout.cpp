@@ -1,5 +1,8 @@
 #include "DesignSystem/Layout/FlowLayout.h"
 
+#include <QStyle>
+#include <QWidget>
+
 #include <limits>
 
 namespace DesignSystem {
@@ -103,8 +106,12 @@ void FlowLayout::setGeometry(const QRect& rect)
     QLayout::setGeometry(rect);
     const QList<QSizeF> sizes = itemSizes();
     const QList<QPointF> corners = placements(sizes, rect, m_spacing);
+    // Right to left, each line runs from the right edge, as a box layout mirrors.
+    const Qt::LayoutDirection direction =
+        parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight;
     for (int i = 0; i < m_items.size(); ++i)
-        m_items[i]->setGeometry(QRect(corners[i].toPoint(), sizes[i].toSize()));
+        m_items[i]->setGeometry(
+            QStyle::visualRect(direction, rect, QRect(corners[i].toPoint(), sizes[i].toSize())));
 }
 
 } // namespace DesignSystem

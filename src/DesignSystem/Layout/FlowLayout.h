@@ -1,6 +1,6 @@
-// Wraps its items onto as many lines as they need: leading-aligned lines, items top-aligned on
-// each line, `spacing` between neighbours and between lines. An item wider than the width sits
-// alone on its line.
+// Wraps its items onto as many lines as they need: leading-aligned lines (from the right edge
+// when its widget runs right to left), items top-aligned on each line, `spacing` between
+// neighbours and between lines. An item wider than the width sits alone on its line.
 #pragma once
 
 #include <QLayout>

@@ -32,7 +32,8 @@ BiblePassagePanel::BiblePassagePanel(const QString& title, const QString& tag, b
     BibleWrappedText::makeSelectable(m_passage);
     m_passage->setFocusPolicy(Qt::StrongFocus);
     m_passage->setLayoutDirection(isRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    m_passage->setAlignment((isRightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    // Leading edge in the passage's own direction: the right one for Hebrew.
+    m_passage->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     m_passage->setAccessibleName(title);
     addWidget(m_passage);
     addWidget(m_status);
@@ -48,7 +49,8 @@ QString BiblePassagePanel::passageHtml(const QList<Line>& lines, bool showsNumbe
         if (index > 0)
             html += u' ';
         if (showsNumbers)
-            html += QStringLiteral("<span style=\"font-size:%1px; font-weight:700; color:%2\">%3</span> ")
+            html += QStringLiteral(
+                        "<span style=\"font-size:%1px; font-weight:700; color:%2\">%3</span> ")
                         .arg(numberPixelSize)
                         .arg(number.name(), QString::number(lines[index].verse));
         html += lines[index].text.toHtmlEscaped();
@@ -88,9 +90,9 @@ void BiblePassagePanel::render()
     // The line spacing of the verses, about 4 points over the font's own.
     const QString body = passageHtml(m_lines, m_showsNumbers,
                                      SystemColor::secondaryLabel().resolve(this), numberSize);
-    m_passage->setText(QStringLiteral("<div dir=\"%1\" style=\"line-height:128%\">%2</div>")
-                           .arg(m_isRightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"),
-                                body));
+    m_passage->setText(
+        QStringLiteral("<div dir=\"%1\" style=\"line-height:128%\">%2</div>")
+            .arg(m_isRightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"), body));
     QStringList plain;
     for (const Line& line : m_lines)
         plain << (m_showsNumbers ? QString::number(line.verse) + u' ' + line.text : line.text);
