@@ -22,7 +22,7 @@ std::optional<QString> AILocalAvailability::disabledReason() const
     case Status::unsupportedSystem:
         return QStringLiteral("Este diagnóstico precisa de uma versão mais recente do sistema.");
     case Status::frameworkUnavailable:
-        return QStringLiteral("Este build não inclui suporte ao framework FoundationModels.");
+        return QStringLiteral("Este build não inclui suporte a um modelo local.");
     case Status::unknown:
         break;
     }

@@ -16,7 +16,7 @@ QString AILocalDiagnosticsSectionModel::technologyLabel()
 
 QString AILocalDiagnosticsSectionModel::technologyValue()
 {
-    return QStringLiteral("Apple · FoundationModels");
+    return QStringLiteral("Modelo local do sistema");
 }
 
 QString AILocalDiagnosticsSectionModel::statusLabel()

@@ -116,7 +116,7 @@ TEST_F(DemoDataSeedingTest, AMissingHistoryIsAddedBackOnce)
     const QList<ActivitySegment*> dashboard = segmentsTitled("Orv-Velmo - Dashboard");
     ASSERT_EQ(dashboard.size(), 1);
     const ActivitySegment& added = *dashboard.first();
-    EXPECT_EQ(added.task(), taskTitled("Separar modelos SwiftData por arquivo"));
+    EXPECT_EQ(added.task(), taskTitled("Separar modelos de dados por arquivo"));
     EXPECT_EQ(added.project()->name(), "Horavist");
     EXPECT_EQ(seedingNow.secsTo(added.startedAt()), -90600);
     EXPECT_EQ(added.durationMilliseconds(), 1300000);
@@ -139,7 +139,7 @@ TEST_F(DemoDataSeedingTest, TheHistoryFallsBackToThePlanningTask)
 {
     press();
     removeSegmentsTitled("Orv-Velmo - Dashboard");
-    taskTitled("Separar modelos SwiftData por arquivo")->setTitle("Modelos separados");
+    taskTitled("Separar modelos de dados por arquivo")->setTitle("Modelos separados");
     ASSERT_TRUE(context().save().ok());
 
     press();

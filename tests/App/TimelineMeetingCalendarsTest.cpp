@@ -337,7 +337,7 @@ TEST_F(TimelineMeetingCalendarsTest, TheDesktopCalendarComesFirstTakesTheMeeting
 
     const TimelineMeetingDestination expected{QStringLiteral("apple-calendar:work"),
                                               TimelineMeetingDestinationProvider::apple,
-                                              QStringLiteral("Calendário Apple"), std::nullopt,
+                                              QStringLiteral("Calendário do sistema"), std::nullopt,
                                               TimelineMeetingDestinationAccess::writable};
     EXPECT_EQ(meetings.destinations(), QList<TimelineMeetingDestination>{expected});
 

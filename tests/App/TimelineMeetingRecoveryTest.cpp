@@ -127,7 +127,7 @@ TEST_F(TimelineMeetingRecoveryTest, DestinationIsNamedForTheUser)
 {
     auto window = windowOf(idA, stateA);
     const std::pair<QString, QString> cases[] = {
-        {QStringLiteral("apple-calendar:CAL-1"), QStringLiteral("Calendário Apple")},
+        {QStringLiteral("apple-calendar:CAL-1"), QStringLiteral("Calendário do sistema")},
         {QStringLiteral("apple-calendar:"), QStringLiteral("apple-calendar:")},
         {QStringLiteral("google:ana@exemplo.com"), QStringLiteral("Google Calendar")},
         {QStringLiteral("microsoft:caio@exemplo.com"),

@@ -79,7 +79,7 @@ TEST(AILocalAvailability, TheDisabledReasonIsAbsentOnlyForAUsableModel)
         {{Status::unsupportedSystem, std::nullopt},
          QStringLiteral("Este diagnóstico precisa de uma versão mais recente do sistema.")},
         {{Status::frameworkUnavailable, std::nullopt},
-         QStringLiteral("Este build não inclui suporte ao framework FoundationModels.")},
+         QStringLiteral("Este build não inclui suporte a um modelo local.")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.availability.disabledReason(), c.reason);

@@ -46,9 +46,9 @@ TEST(VelmoSkillSettingsSectionModel, AFreshInstallationListsEverySkillOn)
             EXPECT_EQ(rows.at(i).skill, allVelmoSkills.at(size_t(i)));
             EXPECT_TRUE(rows.at(i).isOn);
             EXPECT_FALSE(rows.at(i).showsCancel);
-            EXPECT_EQ(rows.at(i).statusLine, available
-                                                 ? QStringLiteral("Pronta para uso")
-                                                 : QStringLiteral("Indisponivel neste computador agora"));
+            EXPECT_EQ(rows.at(i).statusLine,
+                      available ? QStringLiteral("Pronta para uso")
+                                : QStringLiteral("Indisponivel neste computador agora"));
         }
         EXPECT_EQ(rows.front().title, QStringLiteral("Captura de tarefa"));
         EXPECT_EQ(rows.back().title, QStringLiteral("Overview de Proximas"));
@@ -109,8 +109,8 @@ TEST(AILocalDiagnosticsSectionModel, WhatTheSectionShowsForEachAvailability)
     };
     const QString notConfirmed =
         QStringLiteral("O sistema não confirmou suporte a Português do Brasil para este teste.");
-    const QString enableIntelligence = QStringLiteral(
-        "Habilite o modelo local do sistema e depois atualize este diagnóstico.");
+    const QString enableIntelligence =
+        QStringLiteral("Habilite o modelo local do sistema e depois atualize este diagnóstico.");
     const std::vector<Case> cases = {
         {"usable",
          {Status::available, true},
@@ -136,7 +136,7 @@ TEST(AILocalDiagnosticsSectionModel, WhatTheSectionShowsForEachAvailability)
          {Status::frameworkUnavailable, std::nullopt},
          QStringLiteral("Framework indisponível neste build"),
          QStringLiteral("Português do Brasil · não verificado"),
-         QStringLiteral("Este build não inclui suporte ao framework FoundationModels.")},
+         QStringLiteral("Este build não inclui suporte a um modelo local.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

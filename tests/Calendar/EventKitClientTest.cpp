@@ -352,7 +352,7 @@ TEST_F(EventKitClientTest, AMeetingIsRefusedBeforeAnythingIsWritten)
         resultOf(client().createMeeting(draft()));
     ASSERT_TRUE(failed.has_value());
     EXPECT_EQ(failed->description(),
-              QStringLiteral("Não foi possível salvar no Calendário Apple: disco cheio"));
+              QStringLiteral("Não foi possível salvar no Calendário do sistema: disco cheio"));
 }
 
 TEST_F(EventKitClientTest, AnEventMovesByIdentifierOrByItsFallbackNearTheOriginalTime)
@@ -385,8 +385,8 @@ TEST_F(EventKitClientTest, AnEventMovesByIdentifierOrByItsFallbackNearTheOrigina
     const std::optional<EventKitMeetingWriteError> invalid =
         resultOf(apple.rescheduleEvent(QStringLiteral("own"), {}, {target.start, target.start}));
     ASSERT_TRUE(invalid.has_value());
-    EXPECT_EQ(invalid->description(), QStringLiteral("Não foi possível salvar no Calendário "
-                                                     "Apple: o novo intervalo é inválido"));
+    EXPECT_EQ(invalid->description(), QStringLiteral("Não foi possível salvar no Calendário do "
+                                                     "sistema: o novo intervalo é inválido"));
 }
 
 TEST_F(EventKitClientTest, TheDefaultCalendarIsOfferedOnlyWhenWritable)

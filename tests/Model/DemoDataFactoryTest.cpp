@@ -51,7 +51,7 @@ TEST(DemoDataFactory, TheBundleHoldsTheWholeSampleInItsOrder)
                                   "Implementar captura em linguagem natural | Hoje",
                                   "Revisar sugestões de Gmail e calendário | Inbox",
                                   "Modelar regras de privacidade por domínio | Proximos",
-                                  "Separar modelos SwiftData por arquivo | Concluidos"}));
+                                  "Separar modelos de dados por arquivo | Concluidos"}));
     EXPECT_EQ(bundle.primaryTask(), bundle.tasks[0].get());
 
     QStringList titles;
@@ -175,16 +175,17 @@ TEST(DemoDataFactory, SegmentsCoverTheRecentHoursAndTheLastWeek)
         const char* reviewStatus;
         const IssueTask* task;
     } expected[] = {
-        {-3600, -2700, "Xcode", nullptr, "deterministic_rule", 0.96, "accepted", planning},
+        {-3600, -2700, "GNOME Builder", nullptr, "deterministic_rule", 0.96, "accepted", planning},
         {-7200, -5400, "Zoom", nullptr, "calendar_match", 0.88, "accepted", planning},
         {-2600, -2150, "Chrome", "github.com", "context_continuity", 0.78, "needs_review",
          planning},
         {-2000, -1700, "Chrome", "docs.google.com", "unassigned", 0, "pending", nullptr},
         {-1550, -1250, "Chrome", "docs.google.com", "unassigned", 0, "pending", nullptr},
         {-1150, -900, "Chrome", "github.com", "unassigned", 0, "pending", nullptr},
-        {-90600, -89300, "Xcode", nullptr, "deterministic_rule", 0.94, "accepted", models},
+        {-90600, -89300, "GNOME Builder", nullptr, "deterministic_rule", 0.94, "accepted", models},
         {-177800, -176500, "Chrome", "github.com", "context_continuity", 0.82, "accepted", models},
-        {-609600, -607800, "Xcode", nullptr, "deterministic_rule", 0.91, "accepted", models},
+        {-609600, -607800, "GNOME Builder", nullptr, "deterministic_rule", 0.91, "accepted",
+         models},
     };
     for (size_t i = 0; i < 9; ++i) {
         const ActivitySegment& segment = *bundle.activitySegments[i];

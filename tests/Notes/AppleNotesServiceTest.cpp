@@ -136,8 +136,8 @@ TEST_F(AppleNotesServiceTest, ADeletedFolderKeepsTheOtherNotesAndTheChoice)
     QDir(world.folder(QStringLiteral("Sub"))).removeRecursively();
     finish(service.refresh());
     EXPECT_EQ(service.errorMessage(),
-              QStringLiteral("Uma pasta selecionada está indisponível. Confira as contas no "
-                             "Notas ou escolha as pastas novamente."));
+              QStringLiteral("Uma pasta selecionada está indisponível. Confira se ela ainda "
+                             "existe neste computador ou escolha as pastas novamente."));
     EXPECT_EQ(titlesOf(service.notes()), QStringList{"A"});
     EXPECT_EQ(service.selectedFolderIDs().size(), 2);
     EXPECT_EQ(observerCalls, 1);

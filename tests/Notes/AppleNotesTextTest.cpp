@@ -86,16 +86,20 @@ AppleNoteSnapshot noteWith(bool locked, bool shared, qint64 attachments, QString
 TEST(AppleNotesTextTest, ReadOnlyReasonsTakeTheirPrecedence)
 {
     const QString basic = QStringLiteral("<h1>T</h1><div>x</div>");
-    EXPECT_EQ(noteWith(true, true, 1, basic).readOnlyReason(),
-              QStringLiteral("Esta nota está bloqueada. Abra-a no Notas."));
+    EXPECT_EQ(
+        noteWith(true, true, 1, basic).readOnlyReason(),
+        QStringLiteral(
+            "Esta nota está protegida contra gravação. Confira as permissões do arquivo ou edite-a em outro programa."));
     EXPECT_EQ(noteWith(false, true, 2, basic).readOnlyReason(),
-              QStringLiteral("Edite esta nota compartilhada no Notas para preservar as "
-                             "permissões de colaboração."));
-    EXPECT_EQ(noteWith(false, false, 1, basic).readOnlyReason(),
-              QStringLiteral("Edite esta nota no Notas para preservar seus anexos."));
+              QStringLiteral("Edite esta nota compartilhada no programa que a compartilha, "
+                             "para preservar as permissões de colaboração."));
+    EXPECT_EQ(
+        noteWith(false, false, 1, basic).readOnlyReason(),
+        QStringLiteral("Edite esta nota em outro editor de Markdown para preservar seus anexos."));
     EXPECT_EQ(
         noteWith(false, false, 0, QStringLiteral("<b>x</b>")).readOnlyReason(),
-        QStringLiteral("Edite esta nota no Notas para preservar sua formatação e seus recursos."));
+        QStringLiteral(
+            "Edite esta nota em outro editor de Markdown para preservar sua formatação e seus recursos."));
     EXPECT_EQ(noteWith(false, false, 0, basic).readOnlyReason(), std::nullopt);
 }
 

@@ -132,8 +132,10 @@ TEST_F(NotesEditorSessionTest, AnOutsideEditWhileTheDraftHasChangesIsAConflict)
     finish(world.service->refresh());
     ASSERT_TRUE(editor->conflict());
     EXPECT_EQ(editor->conflict()->plainText, QStringLiteral("Nota\nde fora"));
-    EXPECT_EQ(editor->errorMessage(),
-              QStringLiteral("Esta nota também mudou no Notas. Seu rascunho foi preservado."));
+    EXPECT_EQ(
+        editor->errorMessage(),
+        QStringLiteral(
+            "O arquivo desta nota também mudou fora do Orv-Velmo. Seu rascunho foi preservado."));
     EXPECT_EQ(editor->body(), QStringLiteral("meu texto"));
     EXPECT_FALSE(editor->canSave());
 

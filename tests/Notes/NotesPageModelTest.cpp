@@ -41,9 +41,8 @@ TEST_F(NotesPageModelTest, AccessLeadsToTheFolderSheetThenToTheNotes)
     world.chooser.answer.reset(); // the user cancels the folder dialog
     NotesPageModel& model = appear();
     EXPECT_FALSE(model.connected());
-    EXPECT_EQ(model.permissionContent().heading,
-              QStringLiteral("Conecte o Notas deste computador"));
-    EXPECT_EQ(model.permissionContent().primaryButton, QStringLiteral("Permitir acesso ao Notas"));
+    EXPECT_EQ(model.permissionContent().heading, QStringLiteral("Escolha a pasta das suas notas"));
+    EXPECT_EQ(model.permissionContent().primaryButton, QStringLiteral("Escolher pasta de notas"));
     EXPECT_FALSE(model.showsFoldersAction());
 
     world.chooser.answer = world.root;
@@ -151,7 +150,8 @@ TEST_F(NotesPageModelTest, TheEditorPaneNamesWhyANoteIsReadOnly)
     editor.open(world.service->notes().front());
     EXPECT_EQ(
         NoteEditorPresentation::readOnlyReason(editor),
-        QStringLiteral("Edite esta nota no Notas para preservar sua formatação e seus recursos."));
+        QStringLiteral(
+            "Edite esta nota em outro editor de Markdown para preservar sua formatação e seus recursos."));
     EXPECT_FALSE(editor.canSave());
     EXPECT_EQ(model.rows().front().title, QStringLiteral("Rica"));
 }

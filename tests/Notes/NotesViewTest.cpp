@@ -95,8 +95,7 @@ TEST_F(NotesViewTest, RendersTheListAndTheEditorInBothAppearancesAtBothWidths)
             ASSERT_TRUE(shown.editorPane()->isVisible());
             EXPECT_EQ(shown.editorPane()->titleField()->text(),
                       QStringLiteral("Compras da semana"));
-            EXPECT_EQ(shown.editorPane()->statusText(),
-                      QStringLiteral("Salvo no Notas deste computador"));
+            EXPECT_EQ(shown.editorPane()->statusText(), QStringLiteral("Salvo no arquivo da nota"));
             EXPECT_EQ(savedLowContrast(shown, QStringLiteral("notes-editing"), scheme, width),
                       QStringList{});
             editor.closeDiscardingDraft(std::nullopt);
@@ -145,7 +144,7 @@ TEST_F(NotesViewTest, RendersAReadOnlyNoteAndAConflictInBothAppearancesAtBothWid
             finish(world.service->refresh());
             settleView();
             ASSERT_TRUE(editor.conflict());
-            EXPECT_NE(buttonTitled(shown, QStringLiteral("Usar versão do Notas")), nullptr);
+            EXPECT_NE(buttonTitled(shown, QStringLiteral("Usar versão do arquivo")), nullptr);
             EXPECT_NE(buttonTitled(shown, QStringLiteral("Manter como nova nota")), nullptr);
             EXPECT_EQ(savedLowContrast(shown, QStringLiteral("notes-conflict"), scheme, width),
                       QStringList{});
@@ -215,7 +214,7 @@ TEST_F(NotesViewTest, TheFolderSheetAndTheDraftQuestionsTakeTheKeyboardAndNameTh
     const QList<AppleNoteSnapshot> notes = world.service->notes();
     const std::pair<const char*, std::function<void()>> questions[] = {
         {"descartar rascunho", [&] { page->requestOpen(notes.at(1)); }},
-        {"usar a versão do Notas",
+        {"usar a versão do arquivo",
          [&] {
              writeNote(world.root, QStringLiteral("compras.md"),
                        "# Compras da semana\nleite\nfrutas\n", 1'700'001'000);

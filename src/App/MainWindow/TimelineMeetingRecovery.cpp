@@ -76,7 +76,7 @@ void TimelineMeetingRecovery::pressBannerButton()
 QString TimelineMeetingRecovery::destinationTitle(const TimelineMeetingDraft& draft) const
 {
     if (TimelineMeetingDestinationCatalog::isPinnedAppleCalendar(draft.destinationID))
-        return QStringLiteral("Calendário Apple");
+        return QStringLiteral("Calendário do sistema");
     const auto found = TimelineMeetingDestinationCatalog::destination(
         draft.destinationID,
         m_destinations ? m_destinations() : QList<TimelineMeetingDestination>{});

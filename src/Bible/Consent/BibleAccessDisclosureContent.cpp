@@ -20,7 +20,7 @@ const QString& text()
         "Escrituras, uma comunidade de fé nem um aconselhamento pastoral qualificado.\n\n"
         "Notas e marca-textos são dados pessoais, guardados à parte do corpus substituível. "
         "Convicções religiosas e anotações podem ser dados sensíveis. Por padrão, eles ficam "
-        "somente neste computador. A sincronização pelo iCloud é uma permissão opcional e "
+        "somente neste computador. A sincronização pela nuvem pessoal é uma permissão opcional e "
         "separada, quando a versão do app a oferece.\n\n"
         "O áudio em hebraico e grego usa vozes modernas aproximadas do sistema. Não é uma "
         "reconstrução histórica garantida da pronúncia bíblica.");

@@ -82,17 +82,18 @@ BibleAccessConsentView::BibleAccessConsentView(BibleWorkspacePage& page, QWidget
     cloudRow->setSpacing(6);
     m_cloudSyncBox = new QCheckBox;
     m_cloudSyncBox->setAccessibleName(
-        QStringLiteral("Sincronizar notas e marca-texto pelo iCloud"));
+        QStringLiteral("Sincronizar notas e marca-texto pela nuvem pessoal"));
     ControlOutlineStyle::apply(m_cloudSyncBox);
     appDisabled(m_cloudSyncBox, true, legacyText());
     cloudRow->addWidget(m_cloudSyncBox, 0, Qt::AlignTop);
     auto* cloudTexts = new QVBoxLayout;
     cloudTexts->setSpacing(3);
-    cloudTexts->addWidget(wrapped(QStringLiteral("Sincronizar notas e marca-texto pelo iCloud"),
-                                  TextStyle::body, SystemColor::secondaryLabel()));
+    cloudTexts->addWidget(
+        wrapped(QStringLiteral("Sincronizar notas e marca-texto pela nuvem pessoal"),
+                TextStyle::body, SystemColor::secondaryLabel()));
     cloudTexts->addWidget(wrapped(
         QStringLiteral(
-            "Opcional. Usa seu banco privado do CloudKit; o corpus bíblico e as perguntas ao Velmo não são enviados."),
+            "Opcional. Usa seu banco privado da nuvem pessoal; o corpus bíblico e as perguntas ao Velmo não são enviados."),
         TextStyle::caption, SystemColor::secondaryLabel()));
     cloudRow->addLayout(cloudTexts, 1);
     stack->addWidget(cloud);

@@ -170,7 +170,7 @@ QString signInHint(bool isPerformingAction, bool isEnabled, bool webFlow)
         return QStringLiteral("O login com a Apple não está disponível neste build");
     if (webFlow)
         return QStringLiteral(
-            "Abre o login da Apple no navegador. Não altera a conta iCloud deste computador.");
+            "Abre o login da Apple no navegador. Não altera as contas do sistema deste computador.");
     return QStringLiteral("O login com a Apple não está disponível neste build");
 }
 

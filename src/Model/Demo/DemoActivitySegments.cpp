@@ -27,8 +27,8 @@ struct DemoSegmentRow {
     DemoSegmentTarget target;
 };
 
-const QString demoEditorID = QStringLiteral("com.apple.dt.Xcode");
-const QString demoEditorName = QStringLiteral("Xcode");
+const QString demoEditorID = QStringLiteral("org.gnome.Builder");
+const QString demoEditorName = QStringLiteral("GNOME Builder");
 const QString demoBrowserID = QStringLiteral("com.google.Chrome");
 const QString demoBrowserName = QStringLiteral("Chrome");
 

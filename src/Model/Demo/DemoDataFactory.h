@@ -21,7 +21,7 @@ public:
     // The texts by which the main window recognises the sample, so they are never reworded.
     static inline const QString planningTaskTitle = QStringLiteral("Planejar tarefas do dia");
     static inline const QString modelsTaskTitle =
-        QStringLiteral("Separar modelos SwiftData por arquivo");
+        QStringLiteral("Separar modelos de dados por arquivo");
     static inline const QString mainProjectName = QStringLiteral("Horavist");
 
     // Bare host names of the web pages in the sample's activity; the documents host is also

@@ -9,8 +9,8 @@ namespace {
 
 using Kind = AppleNotesError::Kind;
 
-const QString remoteChangedText =
-    QStringLiteral("Esta nota também mudou no Notas. Seu rascunho foi preservado.");
+const QString remoteChangedText = QStringLiteral(
+    "O arquivo desta nota também mudou fora do Orv-Velmo. Seu rascunho foi preservado.");
 const QString unprotectedText = QStringLiteral(
     "Não foi possível proteger o rascunho neste computador. Mantenha esta janela aberta e tente salvar novamente.");
 
@@ -354,7 +354,7 @@ void NotesEditorSession::restoreAfterAuthorization()
             draft->base
                 ? QStringLiteral("Rascunho recuperado. Confira as alterações antes de salvar.")
                 : QStringLiteral(
-                      "Rascunho recuperado. Confira no Notas se a nota já foi criada antes de tentar novamente.")));
+                      "Rascunho recuperado. Confira na pasta de notas se a nota já foi criada antes de tentar novamente.")));
 }
 
 void NotesEditorSession::preserveUnreadableDraftAndContinue()

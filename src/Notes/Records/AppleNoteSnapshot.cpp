@@ -22,15 +22,17 @@ bool AppleNoteSnapshot::operator==(const AppleNoteSnapshot& other) const
 std::optional<QString> AppleNoteSnapshot::readOnlyReason() const
 {
     if (isLocked)
-        return QStringLiteral("Esta nota está bloqueada. Abra-a no Notas.");
+        return QStringLiteral(
+            "Esta nota está protegida contra gravação. Confira as permissões do arquivo ou edite-a em outro programa.");
     if (isShared)
         return QStringLiteral(
-            "Edite esta nota compartilhada no Notas para preservar as permissões de colaboração.");
+            "Edite esta nota compartilhada no programa que a compartilha, para preservar as permissões de colaboração.");
     if (attachmentCount > 0)
-        return QStringLiteral("Edite esta nota no Notas para preservar seus anexos.");
+        return QStringLiteral(
+            "Edite esta nota em outro editor de Markdown para preservar seus anexos.");
     if (!AppleNotesText::isBasicHTML(htmlBody))
         return QStringLiteral(
-            "Edite esta nota no Notas para preservar sua formatação e seus recursos.");
+            "Edite esta nota em outro editor de Markdown para preservar sua formatação e seus recursos.");
     return std::nullopt;
 }
 

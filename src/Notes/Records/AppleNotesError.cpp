@@ -28,7 +28,7 @@ QString AppleNotesError::description() const
         return m_reason;
     case Kind::conflict:
         return QStringLiteral(
-            "Esta nota mudou no Notas. Seu rascunho foi preservado; confira as duas versões antes de salvar.");
+            "O arquivo desta nota mudou fora do Orv-Velmo. Seu rascunho foi preservado; confira as duas versões antes de salvar.");
     case Kind::transport:
         return QStringLiteral("Não foi possível atualizar as notas (código ") +
                QString::number(m_code) + QStringLiteral("). Tente atualizar novamente.");
@@ -48,13 +48,13 @@ QString AppleNotesError::description() const
             "Esta nota foi movida ou deixou de estar disponível nas pastas selecionadas.");
     case Kind::invalidResponse:
         return QStringLiteral(
-            "O Notas retornou uma resposta incompleta. Nenhuma alteração foi confirmada.");
+            "A leitura do arquivo da nota ficou incompleta. Nenhuma alteração foi confirmada.");
     case Kind::creationUncertain:
         return QStringLiteral(
-            "O Notas não confirmou a criação. Atualize e confira se a nota já existe antes de criar outra; seu rascunho foi preservado.");
+            "A criação do arquivo da nota não foi confirmada. Atualize e confira se a nota já existe antes de criar outra; seu rascunho foi preservado.");
     case Kind::writeUncertain:
         return QStringLiteral(
-            "O Notas não confirmou a gravação. Atualize e confira a versão salva antes de tentar novamente; seu rascunho foi preservado.");
+            "A gravação do arquivo da nota não foi confirmada. Atualize e confira a versão salva antes de tentar novamente; seu rascunho foi preservado.");
     case Kind::invalidContent:
         return QStringLiteral("Informe um título e mantenha a nota abaixo de 1 MB de texto.");
     case Kind::busy:

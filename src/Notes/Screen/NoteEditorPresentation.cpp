@@ -21,12 +21,12 @@ NoteEditorPresentation::Footer NoteEditorPresentation::footer(const NotesEditorS
 QString NoteEditorPresentation::statusText(const NotesEditorSession& editor)
 {
     if (editor.isSaving())
-        return QStringLiteral("Salvando no Notas…");
+        return QStringLiteral("Salvando no arquivo…");
     if (!editor.base())
         return QStringLiteral("Nova nota · ainda não criada");
     if (editor.hasChanges())
         return QStringLiteral("Rascunho neste computador");
-    return QStringLiteral("Salvo no Notas deste computador");
+    return QStringLiteral("Salvo no arquivo da nota");
 }
 
 QString NoteEditorPresentation::saveButtonTitle(const NotesEditorSession& editor)

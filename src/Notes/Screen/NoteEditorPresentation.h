@@ -12,7 +12,7 @@ namespace NoteEditorPresentation {
 enum class Footer {
     // The note left the chosen folders: "Manter como nova nota".
     keepAsNewNote,
-    // "Usar versão do Notas" and "Manter como nova nota".
+    // "Usar versão do arquivo" and "Manter como nova nota".
     conflictChoices,
     // "Conferi: a nota não foi criada".
     creationCheck,

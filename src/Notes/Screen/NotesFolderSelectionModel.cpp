@@ -74,7 +74,8 @@ std::optional<QString> NotesFolderSelectionModel::emptyMessage() const
         return std::nullopt;
     return m_service.isLoading()
                ? QStringLiteral("Carregando pastas…")
-               : QStringLiteral("Nenhuma pasta disponível. Crie uma pasta no Notas e atualize.");
+               : QStringLiteral(
+                     "Nenhuma pasta disponível. Crie uma pasta de notas neste computador e atualize.");
 }
 
 void NotesFolderSelectionModel::refresh()

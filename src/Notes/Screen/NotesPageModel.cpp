@@ -102,13 +102,13 @@ bool NotesPageModel::showsEditor() const
 QString NotesPageModel::statusText() const
 {
     if (m_service.isLoading())
-        return QStringLiteral("Atualizando com o Notas…");
+        return QStringLiteral("Lendo a pasta de notas…");
     if (m_service.lastSyncAt() && connected())
         return QStringLiteral("Atualizado neste computador às ") +
                Platform::AppLocale::locale().toString(m_service.lastSyncAt()->toLocalTime().time(),
                                                       QLocale::ShortFormat) +
                u'.';
-    return QStringLiteral("Suas notas nas pastas escolhidas do Notas.");
+    return QStringLiteral("Suas notas nas pastas escolhidas deste computador.");
 }
 
 QString NotesPageModel::folderName(const QString& folderID) const
@@ -183,10 +183,10 @@ NotesPageModel::PermissionContent NotesPageModel::permissionContent() const
         content.error = m_service.errorMessage();
         return content;
     }
-    content.heading = QStringLiteral("Conecte o Notas deste computador");
+    content.heading = QStringLiteral("Escolha a pasta das suas notas");
     content.symbol = QStringLiteral("hand.raised");
     content.text = QStringLiteral(
-        "Anotações precisa de permissão para acessar o Notas. Sem esse acesso, esta página permanece indisponível.");
+        "Anotações precisa de acesso a uma pasta de notas deste computador. Sem esse acesso, esta página permanece indisponível.");
     content.primaryEnabled = !m_service.isLoading() && !m_service.isRequestingAccess();
     if (authorization == Authorization::denied) {
         content.primaryButton = QStringLiteral("Verificar acesso");
@@ -194,7 +194,7 @@ NotesPageModel::PermissionContent NotesPageModel::permissionContent() const
         content.guidance = QStringLiteral(
             "Confira as permissões da pasta de notas escolhida, para que o Orv-Velmo possa ler e gravar nela, ou escolha outra pasta.");
     } else {
-        content.primaryButton = QStringLiteral("Permitir acesso ao Notas");
+        content.primaryButton = QStringLiteral("Escolher pasta de notas");
         content.error = m_service.errorMessage();
     }
     return content;

@@ -29,7 +29,7 @@ const QString unnamedFailureText =
     QStringLiteral("Não foi possível atualizar as notas. Tente novamente.");
 
 const QString missingFolderText = QStringLiteral(
-    "Uma pasta selecionada está indisponível. Confira as contas no Notas ou escolha as pastas novamente.");
+    "Uma pasta selecionada está indisponível. Confira se ela ainda existe neste computador ou escolha as pastas novamente.");
 
 QSet<QString> storedSelection(const Platform::UserDefaults& defaults)
 {
@@ -367,8 +367,8 @@ std::optional<AppleNotesError> AppleNotesService::requireWriteAccess(const QStri
     if (folder == m_folders.cend())
         return AppleNotesError::folderNotSelected();
     if (folder->isShared)
-        return AppleNotesError::readOnly(
-            QStringLiteral("Edite as notas desta pasta compartilhada pelo Notas."));
+        return AppleNotesError::readOnly(QStringLiteral(
+            "Edite as notas desta pasta compartilhada no programa que a compartilha."));
     return std::nullopt;
 }
 

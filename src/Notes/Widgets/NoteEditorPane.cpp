@@ -70,8 +70,8 @@ QWidget* NoteEditorPane::makeHeader()
         new TintedLabel({}, textFont(TextStyle::caption), SystemColor::secondaryLabel());
     m_folderLabel->setWordWrap(true);
     m_openInNotes =
-        new AppIconButton(QStringLiteral("Abrir no Notas"), QStringLiteral("arrow.up.right.square"),
-                          paneIconOptions(), [this] {
+        new AppIconButton(QStringLiteral("Abrir no editor padrão"),
+                          QStringLiteral("arrow.up.right.square"), paneIconOptions(), [this] {
                               if (const auto& base = m_page.editor().base())
                                   m_page.service().openInNotes(*base);
                           });
@@ -128,7 +128,7 @@ QWidget* NoteEditorPane::makeEditable()
     m_conflictChoices = new QWidget;
     m_conflictLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_conflictChoices);
     m_conflictLayout->setContentsMargins(0, 0, 0, 0);
-    m_conflictLayout->addWidget(secondaryButton(QStringLiteral("Usar versão do Notas"),
+    m_conflictLayout->addWidget(secondaryButton(QStringLiteral("Usar versão do arquivo"),
                                                 [this] { m_page.requestUseRemote(); }));
     m_conflictLayout->addWidget(secondaryButton(QStringLiteral("Manter como nova nota"),
                                                 [this] { m_page.editor().keepAsNewNote(); }));

@@ -52,11 +52,12 @@ NotesFolderSelectionSheet::NotesFolderSelectionSheet(AppleNotesService& service,
     title->setWordWrap(true);
     layout->addWidget(title);
     layout->addWidget(wrappedText(
-        QStringLiteral("As notas destas pastas aparecerão no Orv-Velmo e continuarão no Notas."),
+        QStringLiteral(
+            "As notas destas pastas aparecerão no Orv-Velmo e continuarão nos seus arquivos."),
         TextStyle::body, SystemColor::secondaryLabel()));
 
     m_menu->setStyleSheet(QStringLiteral("text-align: left; padding: 10px;"));
-    m_menu->setAccessibleName(QStringLiteral("Pastas do Notas, seleção múltipla"));
+    m_menu->setAccessibleName(QStringLiteral("Pastas de notas, seleção múltipla"));
     m_menu->setMenu(new QMenu(m_menu));
     layout->addWidget(m_menu);
 

@@ -49,7 +49,7 @@ NotesPermissionContent::NotesPermissionContent(NotesPageModel& page,
     layout->addWidget(m_error);
 
     auto* buttons = new QHBoxLayout;
-    m_primary = new AppActionButton(QStringLiteral("Permitir acesso ao Notas"), std::nullopt,
+    m_primary = new AppActionButton(QStringLiteral("Escolher pasta de notas"), std::nullopt,
                                     AppActionButtonVariant::primary, true, ControlSize::regular,
                                     std::nullopt, waitForAccess, [this] {
                                         if (m_page.permissionContent().primaryChoosesFolders)
@@ -63,7 +63,7 @@ NotesPermissionContent::NotesPermissionContent(NotesPageModel& page,
     m_progress->setRange(0, 0);
     m_progress->setMaximumWidth(60);
     m_progress->setTextVisible(false);
-    m_progress->setAccessibleName(QStringLiteral("Atualizando com o Notas…"));
+    m_progress->setAccessibleName(QStringLiteral("Lendo a pasta de notas…"));
     buttons->addWidget(m_primary);
     buttons->addWidget(m_settings);
     buttons->addWidget(m_progress);

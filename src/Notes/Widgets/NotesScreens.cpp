@@ -22,7 +22,7 @@ bool openOnDesktop(const QString& path)
 void addNotesScreens(ScreenAreas& areas, const NotesScreenInputs& inputs)
 {
     areas.addPalettePage({QStringLiteral("Abrir Anotações"),
-                          QStringLiteral("Pastas do Notas deste computador"),
+                          QStringLiteral("Pastas de notas deste computador"),
                           QStringLiteral("square.and.pencil"), TaskFilter::Kind::notes, 1200});
     if (!inputs.services)
         return;

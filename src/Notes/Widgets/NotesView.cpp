@@ -164,15 +164,15 @@ void NotesView::presentConfirmations()
     if (discard) {
         box->setText(QStringLiteral("Descartar este rascunho?"));
         box->setInformativeText(QStringLiteral(
-            "Há alterações que ainda não chegaram ao Notas. Você pode continuar editando e salvar antes de trocar de nota."));
+            "Há alterações que ainda não foram gravadas no arquivo. Você pode continuar editando e salvar antes de trocar de nota."));
         destructive =
             box->addButton(QStringLiteral("Descartar rascunho"), QMessageBox::DestructiveRole);
         box->setDefaultButton(
             box->addButton(QStringLiteral("Continuar editando"), QMessageBox::RejectRole));
     } else {
-        box->setText(QStringLiteral("Usar a versão do Notas?"));
+        box->setText(QStringLiteral("Usar a versão do arquivo?"));
         box->setInformativeText(QStringLiteral(
-            "O rascunho deste computador será substituído pela versão recebida do Notas."));
+            "O rascunho deste computador será substituído pela versão que está no arquivo."));
         destructive =
             box->addButton(QStringLiteral("Descartar meu rascunho"), QMessageBox::DestructiveRole);
         box->setDefaultButton(box->addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole));

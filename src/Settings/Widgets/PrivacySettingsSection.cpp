@@ -34,7 +34,7 @@ public:
         addValueRow(QStringLiteral("Sincronização pessoal"), &cloudValue);
         cloudValue->setText(QStringLiteral("desligada"));
         addCaption(QStringLiteral(
-            "O CloudKit privado permanece fail-closed até o provisioning, a migração verificável do store e os testes em dois Macs. Iniciar sessão com a Apple não altera este estado."));
+            "A nuvem pessoal privada continua desligada até que o serviço seja configurado, a migração dos dados seja verificada e os testes em dois computadores sejam concluídos. Iniciar sessão com a Apple não altera este estado."));
         m_fullTitles =
             addSwitch(QStringLiteral("Guardar títulos completos de janelas"), [this](bool on) {
                 this->page().write([on](AppSettings& s) { s.setStoreFullWindowTitles(on); });

@@ -7,39 +7,47 @@ const QList<PersonalCloudReadinessBlocker>& current()
     using B = PersonalCloudBlockerID;
     static const QList<PersonalCloudReadinessBlocker> inventory{
         {B::capabilityNotAssociated,
-         QStringLiteral("The target has no associated CloudKit entitlement or approved container provisioning."),
+         QStringLiteral(
+             "O programa ainda não tem a permissão da nuvem pessoal nem um contêiner aprovado."),
          {QStringLiteral("CMakeLists.txt"), QStringLiteral("src/Sync/PersonalCloud")},
          true},
         {B::remoteNotificationsNotConfigured,
-         QStringLiteral("The target has no approved remote-notification capability for persistent CloudKit mirroring."),
+         QStringLiteral(
+             "O programa ainda não tem a permissão aprovada de notificações remotas para espelhar os dados na nuvem pessoal continuamente."),
          {QStringLiteral("CMakeLists.txt"), QStringLiteral("src/App/Entry")},
          true},
         {B::crossBoundaryRelationships,
-         QStringLiteral("ActivitySegment, ActiveTaskSession and AttributionCorrection still reference cloud models by relationship; they must become stableID strings (two-step migration) before the local-only configuration can be split."),
+         QStringLiteral(
+             "ActivitySegment, ActiveTaskSession e AttributionCorrection ainda apontam para modelos da nuvem por relação; eles precisam passar a guardar o stableID como texto (migração em duas etapas) antes que a configuração somente local possa ser separada."),
          {QStringLiteral("src/Model/Activity/ActivitySegment.h"),
           QStringLiteral("src/Model/Activity/ActiveTaskSession.h"),
           QStringLiteral("src/Model/Rules/AttributionCorrection.h"),
           QStringLiteral("src/Model/Schema/StoreSchema.cpp")},
          true},
         {B::storeLocationMigration,
-         QStringLiteral("The active unsandboxed store and historical sandbox store have not been reconciled through a verified migration."),
+         QStringLiteral(
+             "O banco de dados ativo e o de uma versão anterior ainda não foram conciliados por uma migração verificada."),
          {QStringLiteral("src/App/Widgets/Orv_VelmoApp.cpp")},
          true},
         {B::completeStoreInventory,
-         QStringLiteral("A full record-count manifest and restore validation for every personal model have not been run against the real store."),
+         QStringLiteral(
+             "A contagem completa de registros e a validação da restauração de cada modelo pessoal ainda não foram feitas no banco de dados real."),
          {QStringLiteral("src/Model/Schema/StoreSchema.cpp"),
           QStringLiteral("src/Sync/LocalDataExport.cpp")},
          true},
         {B::manualBibleCloudSchema,
-         QStringLiteral("The dormant manual Bible CloudKit record schema must be isolated or migrated before SwiftData mirroring uses the same container."),
+         QStringLiteral(
+             "O esquema inativo dos registros da Bíblia na nuvem pessoal precisa ser isolado ou migrado antes que o espelhamento do banco de dados use o mesmo contêiner."),
          {QStringLiteral("src/Sync/BibleCloud/BibleCloudSyncController.cpp")},
          true},
         {B::realAccountValidation,
-         QStringLiteral("Provisioning and account-state behavior have not been validated with a dedicated real iCloud test account."),
+         QStringLiteral(
+             "A configuração do serviço e os estados da conta ainda não foram validados com uma conta real da nuvem pessoal dedicada a testes."),
          {},
          true},
         {B::twoMacValidation,
-         QStringLiteral("Initial upload, conflicts, deletes, reinstall, and account transitions have not been validated on two Macs."),
+         QStringLiteral(
+             "O primeiro envio, os conflitos, as exclusões, a reinstalação e as trocas de conta ainda não foram validados em dois computadores."),
          {},
          true},
     };

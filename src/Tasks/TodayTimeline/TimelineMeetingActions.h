@@ -27,7 +27,7 @@ public:
     static inline const QString notWritableMessage =
         QStringLiteral("Nada foi salvo nem enviado: o calendário de destino não permite escrita.");
     static inline const QString appleCalendarNotConnectedMessage =
-        QStringLiteral("Conecte o Calendário Apple com acesso completo antes de salvar.");
+        QStringLiteral("Conecte o Calendário do sistema com acesso completo antes de salvar.");
     static inline const QString googleAccountMissingMessage =
         QStringLiteral("A conta Google de destino não foi identificada.");
     static inline const QString microsoftAccountMissingMessage =

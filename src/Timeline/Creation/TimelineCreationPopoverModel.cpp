@@ -317,7 +317,7 @@ namespace {
 
 // The tasks whose title or origin holds the folded query, by title, newest first, then id.
 QList<TimelineOpenTaskDescriptor> matching(const QList<TimelineOpenTaskDescriptor>& tasks,
-                                          const QString& folded)
+                                           const QString& folded)
 {
     QList<TimelineOpenTaskDescriptor> matches;
     for (const TimelineOpenTaskDescriptor& task : tasks)
@@ -595,7 +595,7 @@ QString TimelineCreationPopoverModel::meetingDestinationAvailabilityMessage() co
         if (selected->provider == TimelineMeetingDestinationProvider::apple &&
             !m_guestInput.trimmed().isEmpty())
             return QStringLiteral(
-                "O Calendário Apple cria o evento local, mas não envia convites; use Google ou Microsoft para convidados.");
+                "O Calendário do sistema cria o evento local, mas não envia convites; use Google ou Microsoft para convidados.");
         return QStringLiteral(
             "A reunião será criada somente após a confirmação em Salvar reunião.");
     }

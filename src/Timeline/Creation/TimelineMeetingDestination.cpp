@@ -75,7 +75,7 @@ connected(const std::optional<QString>& appleCalendarIdentifier,
     if (appleCalendarIdentifier)
         if (const auto id = appleDestinationID(*appleCalendarIdentifier))
             list.append({*id, TimelineMeetingDestinationProvider::apple,
-                         QStringLiteral("Calendário Apple"), std::nullopt,
+                         QStringLiteral("Calendário do sistema"), std::nullopt,
                          TimelineMeetingDestinationAccess::writable});
     appendAccounts(list, googleAccounts, TimelineMeetingDestinationProvider::google,
                    QStringLiteral("google:"), QStringLiteral("Google Calendar"));

@@ -75,7 +75,7 @@ TimelineMeetingDraftValidation validate(const Fields& fields,
     }
     if (!guests.isEmpty() && destination->provider == TimelineMeetingDestinationProvider::apple)
         return invalid(
-            "O Calendário Apple cria o evento local, mas não envia convites. Para convidar por e-mail, escolha Google ou Microsoft.");
+            "O Calendário do sistema cria o evento local, mas não envia convites. Para convidar por e-mail, escolha Google ou Microsoft.");
     return {TimelineMeetingDraft{creationAttemptID, title, guests, location, link, fields.interval,
                                  destination->id}};
 }

@@ -10,7 +10,7 @@ TimelineMeetingSaveResult result(const TimelineMeetingWriteError& error,
     case Kind::appleCalendarSaveFailed:
         return TimelineMeetingSaveResult::requiresManualReview(
             QStringLiteral(
-                "O Calendário Apple devolveu uma falha depois de iniciar a gravação. O evento pode existir ou ter sido movido; confira o calendário. Por segurança, esta tentativa não será repetida automaticamente. ") +
+                "O Calendário do sistema devolveu uma falha depois de iniciar a gravação. O evento pode existir ou ter sido movido; confira o calendário. Por segurança, esta tentativa não será repetida automaticamente. ") +
             error.description);
     case Kind::appleCalendarRefused:
         return TimelineMeetingSaveResult::unavailable(error.description);
@@ -20,7 +20,7 @@ TimelineMeetingSaveResult result(const TimelineMeetingWriteError& error,
         return TimelineMeetingSaveResult::requiresManualReview(
             inconclusiveMessage +
             QStringLiteral(
-                " Como o destino era o Calendário Apple, confira-o antes de continuar; esta tentativa não será repetida automaticamente."));
+                " Como o destino era o Calendário do sistema, confira-o antes de continuar; esta tentativa não será repetida automaticamente."));
     }
     case Kind::other:
         break;
@@ -29,7 +29,7 @@ TimelineMeetingSaveResult result(const TimelineMeetingWriteError& error,
         return TimelineMeetingSaveResult::unavailable(error.description);
     return TimelineMeetingSaveResult::requiresManualReview(
         QStringLiteral(
-            "O resultado da gravação no Calendário Apple ficou inconclusivo. Confira o calendário antes de continuar; esta tentativa não será repetida automaticamente. ") +
+            "O resultado da gravação no Calendário do sistema ficou inconclusivo. Confira o calendário antes de continuar; esta tentativa não será repetida automaticamente. ") +
         error.description);
 }
 

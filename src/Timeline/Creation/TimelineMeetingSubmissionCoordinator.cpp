@@ -18,7 +18,7 @@ const QString loadFailedPrefix = QStringLiteral(
 const QString interruptedRetryMessage = QStringLiteral(
     "O Orv-Velmo foi encerrado antes de confirmar esta reunião. Tente novamente com segurança usando a mesma identidade.");
 const QString interruptedAppleMessage = QStringLiteral(
-    "O Orv-Velmo foi encerrado durante uma escrita no Calendário Apple. Confira esse calendário; por segurança, a tentativa não será repetida automaticamente.");
+    "O Orv-Velmo foi encerrado durante uma escrita no Calendário do sistema. Confira esse calendário; por segurança, a tentativa não será repetida automaticamente.");
 const QString protectFailedPrefix = QStringLiteral(
     "Não foi possível proteger esta tentativa no armazenamento local. Nenhuma requisição foi enviada. ");
 const QString unavailableRewriteSuffix =

@@ -16,7 +16,7 @@ TEST(TimelineMeetingDestinationTest, CatalogListsAppleThenEachAccountOnce)
                                                      {{QStringLiteral("Caio@Empresa.com"), true}});
     const QList<TimelineMeetingDestination> expected{
         {QStringLiteral("apple-calendar:CAL-1"), Provider::apple,
-         QStringLiteral("Calendário Apple"), std::nullopt, Access::writable},
+         QStringLiteral("Calendário do sistema"), std::nullopt, Access::writable},
         {QStringLiteral("google:ana@exemplo.com"), Provider::google,
          QStringLiteral("Google Calendar"), QStringLiteral("Ana@Exemplo.com"), Access::writable},
         {QStringLiteral("google:bia@exemplo.com"), Provider::google,
@@ -27,7 +27,7 @@ TEST(TimelineMeetingDestinationTest, CatalogListsAppleThenEachAccountOnce)
          Access::writable},
     };
     EXPECT_EQ(list, expected);
-    EXPECT_EQ(list[0].displayTitle(), QStringLiteral("Calendário Apple"));
+    EXPECT_EQ(list[0].displayTitle(), QStringLiteral("Calendário do sistema"));
     EXPECT_EQ(list[1].displayTitle(), QStringLiteral("Google Calendar · Ana@Exemplo.com"));
     EXPECT_FALSE(list[0].canInviteGuests());
     EXPECT_TRUE(list[1].canInviteGuests());

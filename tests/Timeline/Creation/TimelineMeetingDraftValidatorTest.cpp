@@ -6,7 +6,8 @@ namespace {
 
 const QList<TimelineMeetingDestination> validatorDestinations{
     {QStringLiteral("apple-calendar:CAL-1"), TimelineMeetingDestinationProvider::apple,
-     QStringLiteral("Calendário Apple"), std::nullopt, TimelineMeetingDestinationAccess::writable},
+     QStringLiteral("Calendário do sistema"), std::nullopt,
+     TimelineMeetingDestinationAccess::writable},
     {QStringLiteral("google:ana@exemplo.com"), TimelineMeetingDestinationProvider::google,
      QStringLiteral("Google Calendar"), QStringLiteral("ana@exemplo.com"),
      TimelineMeetingDestinationAccess::writable},
@@ -84,7 +85,7 @@ TEST(TimelineMeetingDraftValidatorTest, FirstFailingCheckGivesItsMessage)
              f.destinationID = QStringLiteral("apple-calendar:CAL-1");
              f.guestInput = QStringLiteral("bia@exemplo.com");
          },
-         "O Calendário Apple cria o evento local, mas não envia convites. Para convidar por "
+         "O Calendário do sistema cria o evento local, mas não envia convites. Para convidar por "
          "e-mail, escolha Google ou Microsoft."},
     };
     for (const Case& c : cases) {

@@ -65,7 +65,7 @@ TEST(TimelineMeetingRecoveryViewTest, EachPhaseOffersItsWaysOut)
          pendingTitle},
         {"timeline-recovery-review",
          {recoveryDraft(), QStringLiteral("Confira o calendário."),
-          QStringLiteral("Calendário Apple"), false, false},
+          QStringLiteral("Calendário do sistema"), false, false},
          {QStringLiteral("Descartar tentativa…"), QStringLiteral("Revisar conexão")},
          pendingTitle},
         {"timeline-recovery-unreadable",
@@ -95,10 +95,10 @@ TEST(TimelineMeetingRecoveryViewTest, EachPhaseOffersItsWaysOut)
                                                 "de remover a proteção e iniciar outra "
                                                 "reunião.")),
                       !c.inputs.draft);
-            TestSupport::saveScreenRender(
-                sheet, QString::fromLatin1(c.name) + (scheme == ColorScheme::dark
-                                                           ? QStringLiteral("-dark.png")
-                                                           : QStringLiteral("-light.png")));
+            TestSupport::saveScreenRender(sheet, QString::fromLatin1(c.name) +
+                                                     (scheme == ColorScheme::dark
+                                                          ? QStringLiteral("-dark.png")
+                                                          : QStringLiteral("-light.png")));
         }
     }
 }

@@ -168,9 +168,10 @@ TEST_F(TimelineMeetingSubmissionCoordinatorTest, EachAnswerSettlesTheAttemptWith
          {Answer::answerLost},
          Phase::retryable,
          false,
-         inconclusive + QStringLiteral(" Como o destino era o Calendário Apple, confira-o antes "
-                                       "de continuar; esta tentativa não será repetida "
-                                       "automaticamente."),
+         inconclusive +
+             QStringLiteral(" Como o destino era o Calendário do sistema, confira-o antes "
+                            "de continuar; esta tentativa não será repetida "
+                            "automaticamente."),
          TimelinePendingMeetingSubmissionState::pending,
          1},
     };
@@ -249,7 +250,7 @@ TEST_F(TimelineMeetingSubmissionCoordinatorTest, StartUpRestoresEachStoredRecord
          std::nullopt, Phase::retryable, true, interruptedAttemptText},
         {"interrupted, pinned Apple calendar", QStringLiteral("apple-calendar:CAL-1"), pending,
          true, std::nullopt, Phase::retryable, false,
-         QStringLiteral("O Orv-Velmo foi encerrado durante uma escrita no Calendário Apple. "
+         QStringLiteral("O Orv-Velmo foi encerrado durante uma escrita no Calendário do sistema. "
                         "Confira esse calendário; por segurança, a tentativa não será repetida "
                         "automaticamente.")},
         {"manual review", QStringLiteral("google:ana@exemplo.com.br"), pending, false,
