@@ -4,6 +4,9 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${ORV_BUILD_DIR:-$ROOT/build}"
 
+# The faces the application is drawn with: Hebrew with its points and cantillation, and the serif
+# face of the Greek's polytonic accents. The tests draw with these and no others.
+APP_FONT_PACKAGES=(fonts-sil-ezra fonts-dejavu-core)
 # Debian packages the build and the app need.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache lld python3
@@ -17,9 +20,7 @@ BUILD_PACKAGES=(
     qt6-xdgdesktopportal-platformtheme
     # Qt speech over speech-dispatcher; Debian's speech headers include the QML integration header.
     qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher
-    # Hebrew with its points and cantillation, and the serif face of the Greek's polytonic
-    # accents.
-    fonts-sil-ezra fonts-dejavu-core
+    "${APP_FONT_PACKAGES[@]}"
 )
 # Extra packages for the test suite and the benchmarks; clang compiles the quick test build.
 TEST_PACKAGES=(
@@ -27,6 +28,8 @@ TEST_PACKAGES=(
     xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
     libxcb-xtest0-dev at-spi2-core desktop-file-utils appstream appstream-util libpng-dev
     evolution-data-server
+    # fc-cache, to cache the test session's fonts once.
+    fontconfig
 )
 
 as_root() {

@@ -68,6 +68,39 @@ TEST(ContrastWalkTest, ButtonsAreMeasuredFromTheirPicture)
     }
 }
 
+// A button cut by the picture's edge is judged on what is shown: with only its edge in the
+// picture it holds no text to read, with its label shown a faint one is still found.
+TEST(ContrastWalkTest, AButtonCutByThePictureIsJudgedOnItsShownLabel)
+{
+    const struct {
+        const char* name;
+        int shownRows;
+        const char* color;
+        int measured;
+        bool found;
+    } cases[] = {
+        {"only the edge, dark text", 5, "#202020", 0, false},
+        {"only the edge, faint text", 5, "#c8c8c8", 0, false},
+        {"the label shown, dark text", 28, "#202020", 1, false},
+        {"the label shown, faint text", 28, "#c8c8c8", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("QWidget { background:#ffffff; }"));
+        window.resize(220, 80);
+        auto* button = new QPushButton(QStringLiteral("Carregar mais registros"), &window);
+        button->setStyleSheet(QStringLiteral("background:#ffffff; color:%1; border:1px solid "
+                                             "#e1e1e1; border-radius:6px")
+                                  .arg(QLatin1String(c.color)));
+        button->setGeometry(20, 80 - c.shownRows, 180, 36);
+        window.show();
+        const TestSupport::ContrastWalk walk = TestSupport::lowContrast(&window);
+        EXPECT_EQ(walk.buttons + walk.gradientLabels + walk.shadedLabels, c.measured);
+        EXPECT_EQ(!walk.findings.isEmpty(), c.found) << walk.findings.join('\n').toStdString();
+    }
+}
+
 TEST(ContrastWalkTest, AChildWindowIsNotReadFromItsParentsPicture)
 {
     QWidget window;
