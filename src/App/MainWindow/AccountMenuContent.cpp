@@ -1,16 +1,55 @@
 #include "App/MainWindow/AccountMenuContent.h"
 
+#include "Integrations/AccountSession/AccountSession.h"
+#include "Integrations/AccountSession/AccountSessionTexts.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 
-AccountMenuContent AccountMenuContent::make(TimelineMeetingSubmissionPhase meetingPhase,
+using PhaseKind = AccountSessionPhase::Kind;
+
+namespace {
+
+QString signOutHint(bool signedIn, bool hasLocalIdentity)
+{
+    if (signedIn)
+        return QStringLiteral(
+            "Remove a identidade deste computador e revoga a sessão do Fórum. Dados locais permanecem.");
+    if (hasLocalIdentity)
+        return QStringLiteral(
+            "Remove a identidade guardada neste computador. A autorização da Apple continua em appleid.apple.com › Iniciar sessão com a Apple.");
+    return QStringLiteral("Disponível enquanto houver identidade guardada neste computador");
+}
+
+QString signInHint(const AccountMenuSession& session, bool waits)
+{
+    if (waits)
+        return AccountSessionTexts::busyReason;
+    if (session.isAvailable)
+        return QStringLiteral(
+            "Abre a folha de sessão com a Apple. Não altera as contas do sistema.");
+    return QStringLiteral("Abre a folha de sessão; este build ainda não pode concluir o login.");
+}
+
+} // namespace
+
+AccountMenuSession AccountMenuSession::of(const AccountSession& session)
+{
+    return {session.phase(), session.isAvailable(), session.hasLocalIdentity(),
+            session.isPerformingAction()};
+}
+
+AccountMenuContent AccountMenuContent::make(const AccountMenuSession& session,
+                                            TimelineMeetingSubmissionPhase meetingPhase,
                                             AccountMenuOwnerDirectory ownerDirectory)
 {
     const bool meetingOpen = MeetingSaveLock::isLocked(meetingPhase);
     const QString meetingReason = MeetingSaveLock::reason(meetingPhase);
+    const PhaseKind phase = session.phase.kind();
+    const bool signedIn = phase == PhaseKind::signedIn;
 
     AccountMenuContent menu;
-    menu.identityTitle = QStringLiteral("Indisponível neste build");
-    menu.identitySubtitle = QStringLiteral("Serviço do Fórum não configurado");
+    menu.identityTitle = AccountSessionTexts::identityTitle(session.phase);
+    menu.identitySubtitle = AccountSessionTexts::identitySubtitle(session.phase);
+    menu.isSignedIn = signedIn;
 
     menu.items.append({AccountMenuItem::Kind::settings, QStringLiteral("Configurações"),
                        QStringLiteral("gearshape")});
@@ -18,31 +57,42 @@ AccountMenuContent AccountMenuContent::make(TimelineMeetingSubmissionPhase meeti
         AccountMenuItem directory{AccountMenuItem::Kind::ownerDirectory,
                                   QStringLiteral("Administração"), QStringLiteral("lock.shield")};
         directory.isEnabled = ownerDirectory.isAllowed;
-        directory.disabledReason =
-            ownerDirectory.isAllowed ? QString() : QStringLiteral("Conferindo acesso no servidor");
+        if (!ownerDirectory.isAllowed) {
+            directory.disabledReason = QStringLiteral("Conferindo acesso no servidor");
+            directory.detail = QStringLiteral("Conferindo acesso…");
+        }
         menu.items.append(directory);
     }
 
-    AccountMenuItem signIn{AccountMenuItem::Kind::signIn, QStringLiteral("Iniciar sessão…"),
-                           QStringLiteral("person.crop.circle.badge.checkmark")};
-    signIn.startsGroup = true;
-    signIn.isEnabled = !meetingOpen;
-    signIn.disabledReason = meetingOpen ? meetingReason : QString();
-    signIn.accessibilityHint =
-        QStringLiteral("Abre a folha de sessão; este build ainda não pode concluir o login.");
-    menu.items.append(signIn);
+    if (!signedIn) {
+        const bool accountBusy = phase == PhaseKind::checking || phase == PhaseKind::authorizing;
+        AccountMenuItem signIn{AccountMenuItem::Kind::signIn, QStringLiteral("Iniciar sessão…"),
+                               QStringLiteral("person.crop.circle.badge.checkmark")};
+        signIn.isEnabled = !accountBusy && !meetingOpen;
+        if (meetingOpen)
+            signIn.disabledReason = meetingReason;
+        else if (accountBusy)
+            signIn.disabledReason = AccountSessionTexts::busyReason;
+        signIn.accessibilityHint = signInHint(session, accountBusy);
+        menu.items.append(signIn);
+    }
 
-    // Nothing is ever kept to remove, so the item only says why.
     AccountMenuItem signOut{AccountMenuItem::Kind::signOut,
-                            QStringLiteral("Remover identidade deste computador"),
+                            signedIn ? QStringLiteral("Encerrar sessão")
+                                     : QStringLiteral("Remover identidade deste computador"),
                             QStringLiteral("rectangle.portrait.and.arrow.right")};
     signOut.isDestructive = true;
-    signOut.isEnabled = false;
-    signOut.disabledReason = meetingOpen
-                                 ? meetingReason
-                                 : QStringLiteral("Não há identidade salva neste computador para remover");
-    signOut.accessibilityHint =
-        QStringLiteral("Disponível enquanto houver identidade guardada neste computador");
+    signOut.isEnabled = session.hasLocalIdentity && !session.isPerformingAction && !meetingOpen;
+    if (meetingOpen)
+        signOut.disabledReason = meetingReason;
+    else if (session.isPerformingAction)
+        signOut.disabledReason = AccountSessionTexts::busyReason;
+    else if (!session.hasLocalIdentity)
+        signOut.disabledReason =
+            QStringLiteral("Não há identidade salva neste computador para remover");
+    signOut.accessibilityHint = signOutHint(signedIn, session.hasLocalIdentity);
     menu.items.append(signOut);
+    // The account's items are a group of their own.
+    menu.items[ownerDirectory.isShown ? 2 : 1].startsGroup = true;
     return menu;
 }

@@ -334,7 +334,11 @@ void MainWindowState::chooseAccountMenuItem(AccountMenuItem::Kind kind)
             this, [this] { setSignInPresented(true); }, Qt::QueuedConnection);
         break;
     case AccountMenuItem::Kind::signOut:
-        break; // nothing is kept on this computer to remove
+        if (!m_writeGate->permit(WriteGate::Guard::globalAction))
+            return;
+        setAccountMenuPresented(false);
+        emit signOutRequested();
+        break;
     }
 }
 

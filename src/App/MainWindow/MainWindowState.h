@@ -171,6 +171,9 @@ public:
 signals:
     // The tasks' query has new results (also announced by `changed`).
     void tasksChanged();
+    // The account menu's sign-out item was chosen: the window signs out or forgets the
+    // identity kept on this computer.
+    void signOutRequested();
 
 private:
     template <class T> bool assign(T& member, const T& value);

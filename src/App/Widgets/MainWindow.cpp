@@ -3,6 +3,7 @@
 #include "ActivityScreens/Widgets/ActivityAreaScreens.h"
 #include "ActivityScreens/Widgets/ActivityScreenProvider.h"
 #include "Admin/AdminUserDirectoryAccountLink.h"
+#include "Admin/AdminUserDirectoryModel.h"
 #include "Admin/Widgets/AdminScreenProvider.h"
 #include "Admin/Widgets/AdminScreens.h"
 #include "App/MainWindow/ExternalTaskRepositoryCatalog.h"
@@ -17,10 +18,6 @@
 #include "App/MainWindow/WindowNotificationPlanning.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
-#include "Sharing/ProfileUsageLocalDataHook.h"
-#include "Sharing/VelmoInsightLocalDataHook.h"
-#include "Sharing/ProfileUsageSharing.h"
-#include "Sharing/VelmoInsightSharing.h"
 #include "App/Upkeep/AppUpdateNotice.h"
 #include "App/Upkeep/AppUpdateNotificationSource.h"
 #include "App/Upkeep/StartupUpkeep.h"
@@ -81,6 +78,10 @@
 #include "Settings/Widgets/Account/AccountSignInView.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
 #include "Settings/Widgets/SettingsScreens.h"
+#include "Sharing/ProfileUsageLocalDataHook.h"
+#include "Sharing/ProfileUsageSharing.h"
+#include "Sharing/VelmoInsightLocalDataHook.h"
+#include "Sharing/VelmoInsightSharing.h"
 #include "Sync/PersonalCloud/PersonalCloudSyncCoordinator.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Widgets/Completed/CompletedScreenProvider.h"
@@ -355,16 +356,36 @@ void MainWindow::bridgeMessages()
 {
     m_saveErrorToast = new DesignSystem::ToastMessage(this);
     m_infoToast = new DesignSystem::ToastMessage(this);
+    m_accountToast = new DesignSystem::ToastMessage(this);
     m_toasts = DesignSystem::toastStack(
         m_body,
         {{QStringLiteral("save-error"), m_saveErrorToast, DesignSystem::AppToastTone::error},
-         {QStringLiteral("info"), m_infoToast, DesignSystem::AppToastTone::info}});
+         {QStringLiteral("info"), m_infoToast, DesignSystem::AppToastTone::info},
+         {QStringLiteral("account"), m_accountToast, DesignSystem::AppToastTone::info}});
     // The host clears a message once shown; the state follows, and the state's new messages
     // reach the host.
     connect(m_saveErrorToast, &DesignSystem::ToastMessage::messageChanged, this,
             [this] { m_state->setSaveErrorMessage(m_saveErrorToast->message()); });
     connect(m_infoToast, &DesignSystem::ToastMessage::messageChanged, this,
             [this] { m_state->setInfoMessage(m_infoToast->message()); });
+    // The result of an account action, unless the sign-in sheet is up and says it itself; a
+    // toast that goes clears it from the session.
+    AccountSession& session = m_services.connectedServices.accountSession();
+    connect(&session, &AccountSession::changed, this, &MainWindow::showAccountActionMessage);
+    connect(m_accountToast, &DesignSystem::ToastMessage::messageChanged, this, [this, &session] {
+        if (!m_signInSheet && !m_accountToast->hasMessage() && session.actionMessage())
+            session.clearActionMessage();
+    });
+    connect(m_state.get(), &MainWindowState::signOutRequested, this,
+            [&session] { (void)session.signOutOrForgetIdentity(); });
+    showAccountActionMessage();
+}
+
+void MainWindow::showAccountActionMessage()
+{
+    m_accountToast->setMessage(m_signInSheet
+                                   ? std::nullopt
+                                   : m_services.connectedServices.accountSession().actionMessage());
 }
 
 void MainWindow::refresh()
@@ -428,10 +449,9 @@ void MainWindow::addScreens()
     addNotesScreens(m_screens, {m_services.notes});
     addBibleScreens(m_screens, {*m_state, m_bibleModel.get(), &m_bibleSidebarDisclosure, defaults,
                                 Platform::Timers::system()});
-    addForumScreens(m_screens,
-                    {m_state.get(), m_services.forumSession,
-                     [this] { m_state->setSignInPresented(true); },
-                     &m_services.modelContext.clock(), &Platform::Timers::system()});
+    addForumScreens(m_screens, {m_state.get(), m_services.forumSession,
+                                [this] { m_state->setSignInPresented(true); },
+                                &m_services.modelContext.clock(), &Platform::Timers::system()});
     // A post the directory opens shows in the forum's detail column; a window without the
     // forum only goes to its destination.
     addAdminScreens(m_screens,
@@ -474,16 +494,17 @@ void MainWindow::addSettingsScreen()
         m_notificationPlanning->afterImport(), m_notificationPlanning->afterSettingsReset(),
         moreLocalDataHooks(m_services.connectedServices.accountSession(), m_services.notes,
                            m_bibleModel.get())});
-    addSettingsScreens(m_screens, {*m_settingsActions, AppUpdateService::shared(),
-                                   Platform::UserDefaults::standard(),
-                                   m_state->screenContext().clock(), m_services.localDataFiles,
-                                   Assistant::VelmoSkillControl::shared(), m_services.languageModel,
-                                   &m_services.connectedServices.accountSession(), [window] {
-                                       if (window)
-                                           window->m_state->setSignInPresented(true);
-                                   },
-                                   m_services.personalCloud, &ProfileUsageSharing::shared(),
-                                   &m_services.modelContext, &VelmoInsightSharing::shared()});
+    addSettingsScreens(m_screens,
+                       {*m_settingsActions, AppUpdateService::shared(),
+                        Platform::UserDefaults::standard(), m_state->screenContext().clock(),
+                        m_services.localDataFiles, Assistant::VelmoSkillControl::shared(),
+                        m_services.languageModel, &m_services.connectedServices.accountSession(),
+                        [window] {
+                            if (window)
+                                window->m_state->setSignInPresented(true);
+                        },
+                        m_services.personalCloud, &ProfileUsageSharing::shared(),
+                        &m_services.modelContext, &VelmoInsightSharing::shared()});
 }
 
 TaskListView* MainWindow::taskList() const
@@ -635,22 +656,39 @@ void MainWindow::refreshPopovers()
         });
     follow(
         m_accountPopup, state.isAccountMenuPresented(), m_toolbar->accountButton(),
-        [this] {
-            AccountMenuOwnerDirectory directory;
-            if (auto* admin = m_screens.find<AdminScreenProvider>();
-                admin && admin->accountLink()) {
-                admin->accountLink()->accountMenuOpened();
-                directory = {admin->accountLink()->showsDirectory(),
-                             admin->accountLink()->offersDirectory()};
-            }
-            auto* menu = new AccountMenuPopover(
-                AccountMenuContent::make(m_state->meetingPhase(), directory));
-            connect(menu, &AccountMenuPopover::itemChosen, m_state.get(),
-                    &MainWindowState::chooseAccountMenuItem);
-            return menu;
-        },
-        [this] { m_state->setAccountMenuPresented(false); });
+        [this] { return makeAccountMenu(); }, [this] { m_state->setAccountMenuPresented(false); });
     presentSignInSheet(state.isSignInPresented());
+}
+
+AccountMenuContent MainWindow::accountMenuContent() const
+{
+    AccountMenuOwnerDirectory directory;
+    if (auto* admin = m_screens.find<AdminScreenProvider>(); admin && admin->accountLink())
+        directory = {admin->accountLink()->showsDirectory(),
+                     admin->accountLink()->offersDirectory()};
+    return AccountMenuContent::make(
+        AccountMenuSession::of(m_services.connectedServices.accountSession()),
+        m_state->meetingPhase(), directory);
+}
+
+// The menu follows the session, the owner's authorisation and the meeting attempt while it
+// shows, so its items enable and disable as they change.
+QWidget* MainWindow::makeAccountMenu()
+{
+    if (auto* admin = m_screens.find<AdminScreenProvider>(); admin && admin->accountLink())
+        admin->accountLink()->accountMenuOpened();
+    auto* menu = new AccountMenuPopover(accountMenuContent());
+    connect(menu, &AccountMenuPopover::itemChosen, m_state.get(),
+            &MainWindowState::chooseAccountMenuItem);
+    const auto follow = [this, menu] {
+        if (AccountMenuContent content = accountMenuContent(); content != menu->content())
+            menu->setContent(content);
+    };
+    connect(&m_services.connectedServices.accountSession(), &AccountSession::changed, menu, follow);
+    connect(m_state.get(), &MainWindowState::changed, menu, follow);
+    if (auto* admin = m_screens.find<AdminScreenProvider>())
+        connect(&admin->model(), &AdminUserDirectoryModel::changed, menu, follow);
+    return menu;
 }
 
 // The account session's sheet, window-modal, while the state asks for it.
@@ -661,7 +699,11 @@ void MainWindow::presentSignInSheet(bool presented)
         m_signInSheet->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_signInSheet, &QDialog::finished, this,
                 [this] { m_state->setSignInPresented(false); });
+        // Once the sheet is gone, on the next turn.
+        connect(m_signInSheet, &QObject::destroyed, this,
+                [this] { QTimer::singleShot(0, this, &MainWindow::showAccountActionMessage); });
         m_signInSheet->open();
+        showAccountActionMessage();
     } else if (!presented && m_signInSheet) {
         m_signInSheet->done(QDialog::Rejected);
     }

@@ -10,6 +10,7 @@
 // provider makes shows the placeholder that names the item.
 #pragma once
 
+#include "App/MainWindow/AccountMenuContent.h"
 #include "App/MainWindow/AfterFirstFrame.h"
 #include "App/MainWindow/MainWindowServices.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
@@ -133,7 +134,10 @@ private:
     void refreshContent();
     void refreshDetail();
     void refreshPopovers();
+    AccountMenuContent accountMenuContent() const;
+    QWidget* makeAccountMenu();
     void presentSignInSheet(bool presented);
+    void showAccountActionMessage();
     ToolbarPopup* openPopup(QWidget* content, QWidget* anchor, std::function<void()> closed);
     void presentCommandPalette();
 
@@ -179,6 +183,7 @@ private:
     QShortcut* m_escape = nullptr;
     DesignSystem::ToastMessage* m_saveErrorToast = nullptr;
     DesignSystem::ToastMessage* m_infoToast = nullptr;
+    DesignSystem::ToastMessage* m_accountToast = nullptr;
     DesignSystem::ToastHost* m_toasts = nullptr;
     QPointer<ToolbarPopup> m_newItemPopup;
     QPointer<ToolbarPopup> m_tagsPopup;

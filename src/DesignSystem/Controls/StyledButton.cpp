@@ -14,8 +14,6 @@
 
 namespace DesignSystem {
 
-static constexpr int symbolTextSpacing = 6;
-
 static ButtonLook mix(const ButtonLook& a, const ButtonLook& b, double t)
 {
     const auto lerp = [t](double x, double y) { return x + (y - x) * t; };

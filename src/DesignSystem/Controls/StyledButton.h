@@ -18,6 +18,9 @@ class PointerCursor;
 class StyledButton : public QAbstractButton {
     Q_OBJECT
 public:
+    // Between the symbol and the text of the label.
+    static constexpr int symbolTextSpacing = 6;
+
     explicit StyledButton(ButtonStyle style, QWidget* parent = nullptr);
 
     ButtonStyle buttonStyle() const { return m_style; }
