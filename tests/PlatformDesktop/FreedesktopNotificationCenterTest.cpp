@@ -400,41 +400,95 @@ TEST_F(FreedesktopNotificationCenterTest, ScheduleSurvivesARestartAndFiresLateWh
     EXPECT_EQ(makeCenter()->pendingRequests().size(), 1) << "the firing was written down";
 }
 
-TEST_F(FreedesktopNotificationCenterTest, WhatFellDueAMinuteAgoOrMoreIsMarkedLateOnce)
+// What fell due within the hour is shown once, marked late when a minute or more late; what is
+// older is stale after a day away and leaves the schedule unseen.
+TEST_F(FreedesktopNotificationCenterTest, WhatFellDueWithinTheHourIsShownOnceAndOlderIsDropped)
 {
     const QDateTime now = clock.now().toLocalTime();
+    const QDateTime fortyMinutesAgo = now.addSecs(-40 * 60);
     const QDateTime twoHoursAgo = now.addSecs(-2 * 3600);
-    const QDateTime yesterday = now.addDays(-1);
+    const QDateTime daysAgo = now.addDays(-3);
     const auto once = NotificationTrigger::timeInterval(900, false);
     ASSERT_TRUE(
         NotificationScheduleFile::write(
             folder.file(QLatin1String(NotificationScheduleFile::fileName)),
-            {{{taskRequest(QStringLiteral("hours"), once), twoHoursAgo, twoHoursAgo},
-              {taskRequest(QStringLiteral("day"), once), yesterday, yesterday},
+            {{{taskRequest(QStringLiteral("days"), once), daysAgo, daysAgo},
+              {taskRequest(QStringLiteral("hours"), once), twoHoursAgo, twoHoursAgo},
+              {taskRequest(QStringLiteral("minutes"), once), fortyMinutesAgo, fortyMinutesAgo},
               {taskRequest(QStringLiteral("seconds"), once), now.addSecs(-10), now.addSecs(-10)}},
              {}})
             .ok());
 
     auto center = makeCenter();
     timers.advance(std::chrono::milliseconds(0));
-    ASSERT_TRUE(waitForShown(3));
+    ASSERT_TRUE(waitForShown(2));
     settle();
-    ASSERT_EQ(server.shown().size(), 3) << "each is shown once";
-    const auto lateBody = [](const QString& time) {
-        return QStringLiteral("Revisar o relatório\nCom atraso — o horário era %1.").arg(time);
-    };
-    // In the order they fell due; the day shows only when it was another.
+    ASSERT_EQ(server.shown().size(), 2) << "each recent one once, none older";
     EXPECT_EQ(server.shown().at(0).body,
-              lateBody(yesterday.toString(QStringLiteral("dd/MM, HH:mm"))));
-    EXPECT_EQ(server.shown().at(1).body,
-              lateBody(twoHoursAgo.toString(twoHoursAgo.date() == now.date()
-                                                ? QStringLiteral("HH:mm")
-                                                : QStringLiteral("dd/MM, HH:mm"))));
-    EXPECT_EQ(server.shown().at(2).body, QStringLiteral("Revisar o relatório"))
+              QStringLiteral("Revisar o relatório\nCom atraso — o horário era %1.")
+                  .arg(fortyMinutesAgo.toString(QStringLiteral("HH:mm"))));
+    EXPECT_EQ(server.shown().at(1).body, QStringLiteral("Revisar o relatório"))
         << "ten seconds is on time";
-    EXPECT_TRUE(center->pendingRequests().isEmpty());
+    EXPECT_TRUE(center->pendingRequests().isEmpty()) << "the stale ones are gone too";
     center.reset();
     EXPECT_TRUE(makeCenter()->pendingRequests().isEmpty()) << "never twice";
+}
+
+// Late across midnight, the mark names the day it was for.
+TEST_F(FreedesktopNotificationCenterTest, ALateReminderOfTheDayBeforeNamesItsDay)
+{
+    timers.advance(std::chrono::hours(16) + std::chrono::minutes(20)); // 00:20:30, closed
+    const QDateTime now = clock.now().toLocalTime();
+    const QDateTime beforeMidnight = now.addSecs(-30 * 60);
+    ASSERT_NE(beforeMidnight.date(), now.date());
+    const auto once = NotificationTrigger::timeInterval(900, false);
+    ASSERT_TRUE(
+        NotificationScheduleFile::write(
+            folder.file(QLatin1String(NotificationScheduleFile::fileName)),
+            {{{taskRequest(QStringLiteral("night"), once), beforeMidnight, beforeMidnight}}, {}})
+            .ok());
+
+    auto center = makeCenter();
+    timers.advance(std::chrono::milliseconds(0));
+    ASSERT_TRUE(waitForShown(1));
+    EXPECT_EQ(server.shown().at(0).body,
+              QStringLiteral("Revisar o relatório\nCom atraso — o horário era %1.")
+                  .arg(beforeMidnight.toString(QStringLiteral("dd/MM, HH:mm"))));
+}
+
+// What the last run left on the desktop hours ago is closed and not shown again; what it
+// showed minutes before it ended is.
+TEST_F(FreedesktopNotificationCenterTest, WhatTheLastRunLeftLongAgoIsClosedAndNotShownAgain)
+{
+    uint oldID = 0;
+    uint recentID = 0;
+    {
+        auto center = makeCenter();
+        ASSERT_TRUE(
+            center->add(taskRequest(QStringLiteral("old"), {}, QStringLiteral("Antiga"))).ok());
+        ASSERT_TRUE(waitForShown(1));
+        timers.advance(std::chrono::hours(2));
+        ASSERT_TRUE(
+            center->add(taskRequest(QStringLiteral("recent"), {}, QStringLiteral("Recente"))).ok());
+        ASSERT_TRUE(waitForShown(2));
+        settle();
+        oldID = server.shown().at(0).id;
+        recentID = server.shown().at(1).id;
+    }
+    timers.advance(std::chrono::minutes(5)); // the application is closed meanwhile
+
+    auto restarted = makeCenter();
+    ASSERT_TRUE(waitForShown(3));
+    settle();
+    ASSERT_EQ(server.shown().size(), 3);
+    EXPECT_EQ(server.shown().back().summary, QStringLiteral("Recente"));
+    QList<uint> closed = server.closeRequests();
+    std::sort(closed.begin(), closed.end());
+    EXPECT_EQ(closed, (QList<uint>{oldID, recentID}));
+    restarted.reset();
+    auto third = makeCenter();
+    settle();
+    EXPECT_EQ(server.shown().size(), 4) << "the one shown again is left again, recent still";
 }
 
 TEST_F(FreedesktopNotificationCenterTest, UnreadableScheduleIsSetAsideNotLost)

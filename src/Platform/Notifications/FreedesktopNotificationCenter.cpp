@@ -56,6 +56,15 @@ FreedesktopNotification shownForm(const NotificationRequest& request,
     return shown;
 }
 
+// A reminder more than an hour old when the application could first show it (it was closed,
+// the machine slept) is no longer news: after days away, a start would otherwise fill the
+// desktop with reminders of moments long gone. It leaves the schedule unseen.
+bool isStale(const QDateTime& due, const QDateTime& now)
+{
+    constexpr qint64 staleAfterSeconds = 60 * 60;
+    return due.secsTo(now) > staleAfterSeconds;
+}
+
 // A request shown a minute or more after its fire date (the application was closed or the
 // machine slept) says so under its body, with the time it was for.
 NotificationRequest deliveredForm(const ScheduledNotification& entry, const QDateTime& now)
@@ -85,8 +94,7 @@ FreedesktopNotificationCenter::FreedesktopNotificationCenter(const QString& sche
     : UserNotificationCenter(parent),
       m_schedulePath(
           QDir(scheduleFolder).filePath(QLatin1String(NotificationScheduleFile::fileName))),
-      m_clock(clock),
-      m_timers(timers),
+      m_clock(clock), m_timers(timers),
       m_service(new FreedesktopNotificationService(std::move(connection), this))
 {
     connect(m_service, &FreedesktopNotificationService::actionInvoked, this,
@@ -176,9 +184,11 @@ void FreedesktopNotificationCenter::showAgainWhatTheLastRunLeft()
     saveOrReport();
     std::stable_sort(left.begin(), left.end(),
                      [](const auto& a, const auto& b) { return a.deliveredAt < b.deliveredAt; });
+    const QDateTime now = m_clock.now();
     for (const ShownNotification& shown : left) {
         m_service->closeIfShownBy(shown.server, shown.notificationID);
-        deliver(shown.request, shown.deliveredAt);
+        if (!isStale(shown.deliveredAt, now))
+            deliver(shown.request, shown.deliveredAt);
     }
 }
 
@@ -353,7 +363,8 @@ void FreedesktopNotificationCenter::fireDue()
         saveOrReport();
     armTimer();
     for (const ScheduledNotification& entry : due)
-        deliver(deliveredForm(entry, now));
+        if (!isStale(entry.fireDate, now))
+            deliver(deliveredForm(entry, now));
 }
 
 void FreedesktopNotificationCenter::deliver(const NotificationRequest& request,
@@ -379,9 +390,8 @@ void FreedesktopNotificationCenter::deliver(const NotificationRequest& request,
             const uint id = result.value();
             if (const uint previous = m_shownIds.value(request.identifier, 0); previous != id)
                 m_shown.remove(previous);
-            m_shown.insert(id, {request,
-                                deliveredAt.isValid() ? deliveredAt : m_clock.now(),
-                                id, m_service->owner()});
+            m_shown.insert(id, {request, deliveredAt.isValid() ? deliveredAt : m_clock.now(), id,
+                                m_service->owner()});
             m_shownIds.insert(request.identifier, id);
             saveOrReport();
         } else {

@@ -4,9 +4,10 @@
 //
 // - A due request is shown and leaves the schedule; a repeating one stays with its next fire
 //   date. Requests that fell due while the application was closed (or the machine slept) are
-//   shown once, late, on the next run; a repeating one then goes on from its next date. One
-//   shown a minute or more after its fire date carries "Com atraso — o horário era 08:00."
-//   (with the day when it was another) under its body.
+//   shown once, late, on the next run, if they fell due within the hour before; older ones
+//   leave the schedule unseen. A repeating one then goes on from its next date. One shown a
+//   minute or more after its fire date carries "Com atraso — o horário era 08:00." (with the
+//   day when it was another) under its body.
 // - A request added with the identifier of a notification still shown replaces it on the
 //   desktop too. One whose trigger has no future match is accepted and never fires.
 // - The thread identifier is kept with the request; the desktop does not group by it.
@@ -16,8 +17,8 @@
 //   `dismissActionIdentifier` when its category asks for dismissals. Answers to
 //   notifications shown by a service that has since gone are lost.
 // - The notifications still shown are written down with the schedule: the next run closes
-//   them and shows them again, since their buttons answer the bus name of the run that showed
-//   them.
+//   them and shows again those shown within the hour before, since their buttons answer the
+//   bus name of the run that showed them.
 // - A service without buttons shows the text only; with no service at all the request fails
 //   (`deliveryFailed`). The permission is always granted: the desktop asks for none, and what
 //   it cannot show the application carries itself. `desktopSupport` says which case holds.
