@@ -1,8 +1,9 @@
-#include "Platform/Core/Result.h"
 #include "Platform/Http/NetworkHttpTransport.h"
+#include "EndlessHttpServer.h"
 #include "LocalHttpServer.h"
 #include "ManualTimers.h"
 #include "Platform/Async/CancellationSource.h"
+#include "Platform/Core/Result.h"
 #include "TestWait.h"
 
 #include <QBuffer>
@@ -306,6 +307,41 @@ TEST_F(NetworkHttpTransportTest, AnAnswerPastItsBodyLimitEndsBeforeAnythingIsKep
         ASSERT_TRUE(result.ok());
         EXPECT_EQ(row.toSink ? sink.data() : result.value().body, row.body);
         EXPECT_EQ(row.toSink ? result.value().body : sink.data(), QByteArray());
+    }
+}
+
+// A server that never stops sending, while this thread is busy elsewhere: Qt's network thread
+// reads no further ahead than the reply's buffer, so the rest waits in the socket, and once this
+// thread reads again the answer ends at its limit, into the response or into a sink.
+TEST_F(NetworkHttpTransportTest, AnEndlessAnswerWaitsInTheSocketAndEndsAtItsLimit)
+{
+    TestSupport::EndlessHttpServer endless;
+    ASSERT_TRUE(endless.isListening());
+    constexpr qint64 limit = 4 * 1024 * 1024;
+    // Far past the reply's buffer, and past the limit, so that a reply that read on would show.
+    constexpr qint64 busyWhileSent = 48 * 1024 * 1024;
+    for (const bool toSink : {false, true}) {
+        SCOPED_TRACE(toSink ? "into a sink" : "into the response");
+        QBuffer sink;
+        sink.open(QIODevice::WriteOnly);
+        HttpRequest request;
+        request.url = endless.baseUrl().resolved(QUrl(QStringLiteral("/feed")));
+        request.bodyLimit = limit;
+        if (toSink)
+            request.bodySink = &sink;
+        const qint64 before = endless.bytesSent();
+
+        const QFuture<HttpResult> future = transport.send(request);
+        ASSERT_TRUE(TestSupport::waitFor([&] { return endless.bytesSent() > before; }));
+        ASSERT_TRUE(endless.blockUntilSentOrRefused(endless.bytesSent() + busyWhileSent));
+
+        const HttpResult result = finished(future);
+        expectError(result, HttpError::Kind::bodyTooLarge);
+        EXPECT_EQ(result.error().description(),
+                  QStringLiteral("A resposta do servidor excede o tamanho permitido."));
+        EXPECT_LE(transport.mostHeldUnread(), Platform::NetworkHttpTransport::replyBufferBytes);
+        EXPECT_GT(endless.bytesSent() - before, limit);
+        EXPECT_LE(sink.data().size(), limit);
     }
 }
 

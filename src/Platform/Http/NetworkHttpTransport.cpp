@@ -85,15 +85,18 @@ QNetworkReply* started(QNetworkAccessManager& network, const HttpRequest& reques
 
 // One request on the wire, owned by its reply, so that it goes when the reply goes. It reads
 // the body as it arrives, into the response or the request's sink, and never past the body
-// limit. It settles its promise once, when the reply finishes, telling apart what ended the
-// exchange: the token, a redirect it refused, the body limit, the time limit or the deadline,
-// the network, or the service's answer.
+// limit; what the reply holds unread between two reads stays within its read buffer. It
+// settles its promise once, when the reply finishes, telling apart what ended the exchange: the
+// token, a redirect it refused, the body limit, the time limit or the deadline, the network, or
+// the service's answer.
 class HttpExchange final : public QObject {
 public:
-    HttpExchange(QNetworkReply* reply, const HttpRequest& request, Timers& timers)
+    HttpExchange(QNetworkReply* reply, const HttpRequest& request, Timers& timers,
+                 qint64& mostHeldUnread)
         : QObject(reply), m_reply(reply), m_origin(request.url), m_current(request.url),
           m_carriesCredentials(carriesCredentials(request)), m_bodyLimit(request.bodyLimit),
-          m_sink(request.bodySink), m_readsBody(request.method != HttpMethod::head)
+          m_sink(request.bodySink), m_readsBody(request.method != HttpMethod::head),
+          m_mostHeldUnread(mostHeldUnread)
     {
         m_promise.start();
         connect(reply, &QNetworkReply::metaDataChanged, this, &HttpExchange::checkDeclaredLength);
@@ -146,6 +149,7 @@ private:
     {
         if (m_ending != Ending::byReply)
             return;
+        m_mostHeldUnread = std::max(m_mostHeldUnread, m_reply->bytesAvailable());
         const QByteArray chunk = m_reply->readAll();
         m_bodyRead += chunk.size();
         if (m_bodyRead > m_bodyLimit)
@@ -218,6 +222,7 @@ private:
     const qint64 m_bodyLimit;
     QIODevice* const m_sink;
     const bool m_readsBody;
+    qint64& m_mostHeldUnread;
     qint64 m_bodyRead = 0;
     QByteArray m_body;
     Ending m_ending = Ending::byReply;
@@ -245,7 +250,9 @@ QFuture<HttpResult> NetworkHttpTransport::send(HttpRequest request)
     if (request.cancellation.isCancelled())
         return settledAtOnce(HttpError::of(HttpError::Kind::cancelled));
     QNetworkReply* const reply = started(*m_network, request);
-    return (new HttpExchange(reply, request, m_timers))->future();
+    // Set before the event loop turns, when the reply starts reading.
+    reply->setReadBufferSize(replyBufferBytes);
+    return (new HttpExchange(reply, request, m_timers, m_mostHeldUnread))->future();
 }
 
 } // namespace Platform

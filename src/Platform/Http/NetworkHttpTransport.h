@@ -3,8 +3,10 @@
 // HttpDestination allows, and a redirect is followed only when the request asks, never to a
 // less safe address, and never to another origin while the request carries credentials. No
 // answer is read past the request's body limit, and none outlasts its deadline, which the
-// transport's timers measure. Everything runs on the thread that made the transport, without a
-// nested event loop.
+// transport's timers measure. Qt's network thread reads an answer no further ahead of this
+// thread than `replyBufferBytes`, so a body that never ends waits in the socket while this
+// thread is busy, instead of piling up in memory. Everything runs on the thread that made the
+// transport, without a nested event loop.
 #pragma once
 
 #include "Platform/Async/Timers.h"
@@ -26,7 +28,13 @@ public:
 
     QFuture<HttpResult> send(HttpRequest request) override;
 
+    static constexpr qint64 replyBufferBytes = 1024 * 1024;
+    // The most bytes of an answer that a reply of this transport held unread at once.
+    qint64 mostHeldUnread() const { return m_mostHeldUnread; }
+
 private:
+    // Before the manager, which the replies' exchanges outlive only with it.
+    qint64 m_mostHeldUnread = 0;
     std::unique_ptr<QNetworkAccessManager> m_network;
     Timers& m_timers;
 };
