@@ -10,8 +10,37 @@
 #include <QPromise>
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace Platform {
+
+// The managers requests go through. After an exchange was broken off, later requests go
+// through a fresh manager: on the thread of one that had aborted a reply, the next answers
+// were seen read on past their read buffer, as if it had none. A manager set aside goes once
+// its last exchange has; the transport's end takes every one, and their replies, at once.
+class NetworkManagers {
+public:
+    NetworkManagers() = default;
+    NetworkManagers(const NetworkManagers&) = delete;
+    NetworkManagers& operator=(const NetworkManagers&) = delete;
+    // The replies' exchanges, ending with their managers, then find none left to count on.
+    ~NetworkManagers() { std::exchange(m_all, {}); }
+
+    QNetworkAccessManager& current();
+    void started(QNetworkAccessManager& network) { find(network)->exchanges += 1; }
+    void brokenOff(QNetworkAccessManager& network);
+    void ended(QNetworkAccessManager& network);
+
+private:
+    struct Manager {
+        std::unique_ptr<QNetworkAccessManager> network;
+        int exchanges = 0;
+        bool setAside = false;
+    };
+    std::vector<Manager>::iterator find(QNetworkAccessManager& network);
+
+    std::vector<Manager> m_all;
+};
 
 namespace {
 
@@ -92,12 +121,13 @@ QNetworkReply* started(QNetworkAccessManager& network, const HttpRequest& reques
 class HttpExchange final : public QObject {
 public:
     HttpExchange(QNetworkReply* reply, const HttpRequest& request, Timers& timers,
-                 qint64& mostHeldUnread)
+                 NetworkManagers& managers, qint64& mostHeldUnread)
         : QObject(reply), m_reply(reply), m_origin(request.url), m_current(request.url),
           m_carriesCredentials(carriesCredentials(request)), m_bodyLimit(request.bodyLimit),
           m_sink(request.bodySink), m_readsBody(request.method != HttpMethod::head),
-          m_mostHeldUnread(mostHeldUnread)
+          m_network(*reply->manager()), m_managers(managers), m_mostHeldUnread(mostHeldUnread)
     {
+        m_managers.started(m_network);
         m_promise.start();
         connect(reply, &QNetworkReply::metaDataChanged, this, &HttpExchange::checkDeclaredLength);
         connect(reply, &QNetworkReply::readyRead, this, &HttpExchange::readBody);
@@ -107,6 +137,8 @@ public:
         request.cancellation.onCancelled(this, [this] { end(Ending::cancelled); });
         timers.after(request.deadline, this, [this] { end(Ending::deadlinePassed); });
     }
+
+    ~HttpExchange() override { m_managers.ended(m_network); }
 
     QFuture<HttpResult> future() { return m_promise.future(); }
 
@@ -165,6 +197,10 @@ private:
     void settle()
     {
         readBody();
+        const QNetworkReply::NetworkError error = m_reply->error();
+        if (m_ending != Ending::byReply ||
+            (error != QNetworkReply::NoError && error <= QNetworkReply::UnknownNetworkError))
+            m_managers.brokenOff(m_network);
         m_promise.addResult(outcome());
         m_promise.finish();
         m_reply->deleteLater();
@@ -222,6 +258,8 @@ private:
     const qint64 m_bodyLimit;
     QIODevice* const m_sink;
     const bool m_readsBody;
+    QNetworkAccessManager& m_network;
+    NetworkManagers& m_managers;
     qint64& m_mostHeldUnread;
     qint64 m_bodyRead = 0;
     QByteArray m_body;
@@ -231,11 +269,43 @@ private:
 
 } // namespace
 
-NetworkHttpTransport::NetworkHttpTransport(Timers& timers)
-    : m_network(std::make_unique<QNetworkAccessManager>()), m_timers(timers)
+QNetworkAccessManager& NetworkManagers::current()
 {
-    // The manager owns the jar. It has no cache either: none is ever set.
-    m_network->setCookieJar(new RefusingCookieJar(m_network.get()));
+    if (m_all.empty() || m_all.back().setAside) {
+        auto network = std::make_unique<QNetworkAccessManager>();
+        // The manager owns the jar. It has no cache either: none is ever set.
+        network->setCookieJar(new RefusingCookieJar(network.get()));
+        m_all.push_back({std::move(network)});
+    }
+    return *m_all.back().network;
+}
+
+void NetworkManagers::brokenOff(QNetworkAccessManager& network)
+{
+    if (const auto found = find(network); found != m_all.end())
+        found->setAside = true;
+}
+
+void NetworkManagers::ended(QNetworkAccessManager& network)
+{
+    const auto found = find(network);
+    if (found == m_all.end() || --found->exchanges > 0 || !found->setAside)
+        return;
+    // Later: its reply, whose exchange this is, is still going.
+    found->network.release()->deleteLater();
+    m_all.erase(found);
+}
+
+std::vector<NetworkManagers::Manager>::iterator
+NetworkManagers::find(QNetworkAccessManager& network)
+{
+    return std::find_if(m_all.begin(), m_all.end(),
+                        [&](const Manager& manager) { return manager.network.get() == &network; });
+}
+
+NetworkHttpTransport::NetworkHttpTransport(Timers& timers)
+    : m_managers(std::make_unique<NetworkManagers>()), m_timers(timers)
+{
 }
 
 NetworkHttpTransport::~NetworkHttpTransport() = default;
@@ -249,10 +319,10 @@ QFuture<HttpResult> NetworkHttpTransport::send(HttpRequest request)
         return settledAtOnce(HttpError::of(HttpError::Kind::invalidHeader));
     if (request.cancellation.isCancelled())
         return settledAtOnce(HttpError::of(HttpError::Kind::cancelled));
-    QNetworkReply* const reply = started(*m_network, request);
+    QNetworkReply* const reply = started(m_managers->current(), request);
     // Set before the event loop turns, when the reply starts reading.
     reply->setReadBufferSize(replyBufferBytes);
-    return (new HttpExchange(reply, request, m_timers, m_mostHeldUnread))->future();
+    return (new HttpExchange(reply, request, m_timers, *m_managers, m_mostHeldUnread))->future();
 }
 
 } // namespace Platform

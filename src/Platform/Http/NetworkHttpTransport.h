@@ -15,9 +15,9 @@
 
 #include <memory>
 
-class QNetworkAccessManager;
-
 namespace Platform {
+
+class NetworkManagers;
 
 class NetworkHttpTransport final : public HttpTransport,
                                    public LiveInstances<NetworkHttpTransport> {
@@ -33,9 +33,9 @@ public:
     qint64 mostHeldUnread() const { return m_mostHeldUnread; }
 
 private:
-    // Before the manager, which the replies' exchanges outlive only with it.
+    // Before the managers, whose replies' exchanges count here until they go.
     qint64 m_mostHeldUnread = 0;
-    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<NetworkManagers> m_managers;
     Timers& m_timers;
 };
 
