@@ -18,6 +18,7 @@
 #include "Inbox/InboxReadingParser.h"
 #include "Inbox/Widgets/InboxView.h"
 #include "Integrations/Google/SettledFuture.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/HttpTransport.h"
@@ -258,7 +259,8 @@ struct InboxScreen {
     MemoryMailAccess access;
     std::unique_ptr<Platform::UserDefaults> defaults =
         Platform::UserDefaults::makeAtPath(folder.filePath("standard.json"));
-    InboxPageModel model{{access, *defaults, {}, {}, ProcessFlags{}}};
+    InboxPageModel model{{access, *defaults, {}, {}, ProcessFlags{}, std::nullopt, nullptr,
+                          Platform::Clock::system()}};
     InboxView view{model};
 
     InboxScreen()
