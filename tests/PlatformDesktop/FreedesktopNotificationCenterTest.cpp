@@ -487,6 +487,8 @@ TEST_F(FreedesktopNotificationCenterTest, WhatTheLastRunLeftLongAgoIsClosedAndNo
     EXPECT_EQ(closed, (QList<uint>{oldID, recentID}));
     restarted.reset();
     auto third = makeCenter();
+    // Shown once its connection has asked the service what it can show.
+    EXPECT_TRUE(waitForShown(4));
     settle();
     EXPECT_EQ(server.shown().size(), 4) << "the one shown again is left again, recent still";
 }
