@@ -1,4 +1,5 @@
 #include "BibleKit/Domain/BibleCanon.h"
+#include "BibleKit/Domain/BibleTextFolding.h"
 
 #include "BibleTestValues.h"
 
@@ -27,18 +28,32 @@ TEST(BibleCanonTest, FoldsNamesAndAliasesIntoBookCodes)
         {{QStringLiteral("1 Cor."), QStringLiteral("1cor"), QStringLiteral("1 Co")},
          QStringLiteral("1CO"),
          true},
-        {{QStringLiteral("João"), QStringLiteral("John"), QStringLiteral("jhn")},
+        {{QStringLiteral("João"), QStringLiteral("Joao"), QStringLiteral("Jo"),
+          QStringLiteral("John"), QStringLiteral("jhn")},
          QStringLiteral("JHN"),
          true},
-        {{QStringLiteral("Apocalipse"), QStringLiteral("rev")}, QStringLiteral("REV"), true},
-        {{QStringLiteral("Salmos"), QStringLiteral("Ps"), QStringLiteral("Psalms")},
+        {{QStringLiteral("Apocalipse"), QStringLiteral("rev"), QStringLiteral("Ap")},
+         QStringLiteral("REV"),
+         true},
+        {{QStringLiteral("Salmos"), QStringLiteral("Ps"), QStringLiteral("Psalms"),
+          QStringLiteral("Sl")},
          QStringLiteral("PSA"),
          true},
-        {{QStringLiteral("Job"), QStringLiteral("JOB")}, QStringLiteral("JOB"), true},
-        {{QStringLiteral("Sl")}, QStringLiteral("SL"), false},
-        {{QStringLiteral("1Sm")}, QStringLiteral("1SM"), false},
-        {{QStringLiteral("Jó")}, QStringLiteral("JO"), false},
-        {{QStringLiteral("Cantares")}, QStringLiteral("CANTARES"), false},
+        // Job and John apart: "Jó" is Job's as written, "Jo" John's.
+        {{QStringLiteral("Job"), QStringLiteral("JOB"), QStringLiteral("Jó"), QStringLiteral("JÓ")},
+         QStringLiteral("JOB"),
+         true},
+        {{QStringLiteral("1Sm"), QStringLiteral("1 Samuel")}, QStringLiteral("1SA"), true},
+        {{QStringLiteral("Cantares"), QStringLiteral("Ct")}, QStringLiteral("SNG"), true},
+        {{QStringLiteral("Lamentações"), QStringLiteral("Lamentacoes"), QStringLiteral("Lm")},
+         QStringLiteral("LAM"),
+         true},
+        {{QStringLiteral("1 Coríntios"), QStringLiteral("1 Corintios")},
+         QStringLiteral("1CO"),
+         true},
+        {{QStringLiteral("Isaías"), QStringLiteral("Isaias")}, QStringLiteral("ISA"), true},
+        {{QStringLiteral("Jonas"), QStringLiteral("Jn")}, QStringLiteral("JON"), true},
+        {{QStringLiteral("Cânticos")}, QStringLiteral("CANTICOS"), false},
         {{QStringLiteral("Gn\n")}, QStringLiteral("GN\n"), false},
         {{QStringLiteral("Gn\t")}, QStringLiteral("GN\t"), false},
     };
@@ -78,7 +93,19 @@ TEST(BibleCanonTest, HoldsTheSixtySixBooksInOrder)
     EXPECT_EQ(chapters, 1189);
     EXPECT_EQ(BibleCanon::book(QStringLiteral("JOL"))->chapterCount, 3);
     EXPECT_EQ(BibleCanon::book(QStringLiteral("MAL"))->chapterCount, 4);
-    EXPECT_EQ(BibleCanon::aliasCount(), 134);
+    // Every name and abbreviation leads back to its own book, with or without its accents,
+    // and no two books share an abbreviation.
+    QSet<QString> abbreviations;
+    for (const BibleBook& book : books) {
+        SCOPED_TRACE(book.name.toStdString());
+        EXPECT_EQ(BibleCanon::canonicalBookID(book.name), book.id);
+        EXPECT_EQ(BibleCanon::canonicalBookID(book.shortName), book.id);
+        if (book.id != u"JOB")
+            EXPECT_EQ(BibleCanon::canonicalBookID(BibleTextFolding::folded(book.name)), book.id);
+        abbreviations.insert(book.shortName);
+    }
+    EXPECT_EQ(abbreviations.size(), 66);
+    EXPECT_GT(BibleCanon::aliasCount(), 134);
 }
 
 TEST(BibleCanonTest, BookDecodingNeedsEverySixKeys)

@@ -1,6 +1,7 @@
 // The importers over real books of the datasets the corpus is built from, under the reviewed
 // registry: each dataset's manifest declares the digest of its folder's SHA256SUMS list, which
 // the guard must admit, and John 3:16 reads back in Portuguese and in Greek.
+#include "BibleKit/Domain/BibleCanon.h"
 #include "BibleKit/Importing/OSHBImporter.h"
 #include "BibleKit/Importing/SHA256Checksum.h"
 #include "BibleKit/Importing/STEPBibleTBESGImporter.h"
@@ -41,6 +42,33 @@ QString copiesOf(const QTemporaryDir& root, const QString& name, const QStringLi
         EXPECT_TRUE(
             QFile::copy(bibleData(file), QDir(folder).filePath(QFileInfo(file).fileName())));
     return folder;
+}
+
+// The reader names the books as the Bíblia Livre heads them (its `\h` lines), accents and all.
+TEST(BibleRealDatasetTest, TheCanonNamesEveryBookAsTheBibliaLivreHeadsIt)
+{
+    const QDir books(bibleData(QStringLiteral("biblia-livre-usfm/derived-2025.1.0/usfm")));
+    if (!books.exists())
+        GTEST_SKIP() << "no Bible datasets beside this checkout";
+    qsizetype compared = 0;
+    for (const QString& name : books.entryList({QStringLiteral("*.usfm")}, QDir::Files)) {
+        QFile file(books.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString id;
+        QString heading;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            if (line.startsWith(u"\\id "))
+                id = line.mid(4, 3);
+            else if (line.startsWith(u"\\h ") && heading.isEmpty())
+                heading = line.mid(3).trimmed();
+        }
+        SCOPED_TRACE(name.toStdString());
+        const std::optional<BibleBook> book = BibleCanon::book(id);
+        ASSERT_TRUE(book.has_value()) << id.toStdString();
+        EXPECT_EQ(book->name, heading);
+        ++compared;
+    }
+    EXPECT_EQ(compared, 66);
 }
 
 TEST_F(BibleWriterTest, JohnThreeSixteenFromTheRealPortugueseAndGreekBooks)

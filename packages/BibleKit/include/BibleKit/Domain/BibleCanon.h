@@ -15,14 +15,16 @@ namespace BibleKit::BibleCanon {
 // GEN (order 1) to REV (order 66).
 const QList<BibleBook>& protestant66();
 
-// Folds case and diacritics, removes spaces and full stops, upper-cases, then maps an alias to
-// its book code; any other text comes back in that folded upper-case form. Never fails.
+// Removes spaces and full stops and upper-cases; a book's name or abbreviation as written
+// ("Jó") gives its code, else the text with case and diacritics folded is looked up among the
+// aliases, the names and the abbreviations ("Jo" and "Joao" are John); any other text comes
+// back in that folded upper-case form. Never fails.
 QString canonicalBookID(const QString& name);
 
 // The book whose code is canonicalBookID(name).
 std::optional<BibleBook> book(const QString& name);
 
-// How many aliases the table holds (134).
+// How many folded aliases, names and abbreviations the table holds.
 qsizetype aliasCount();
 
 } // namespace BibleKit::BibleCanon
