@@ -3,8 +3,13 @@
 // came with is in the menus and the comparison until the person switches one off (the last one
 // stays); each verse list shows the choice of its own workspace, ticked or not drawn apart.
 #include "Bible/Widgets/BibleAccessConsentView.h"
+#include "Bible/Widgets/BibleChapterLayout.h"
 #include "Bible/Widgets/BibleChapterVerseSidebar.h"
+#include "Bible/Widgets/BibleChapterView.h"
+#include "Bible/Widgets/BibleLoadingView.h"
+#include "Bible/Widgets/BibleReaderView.h"
 #include "Bible/Widgets/BibleSelectionBar.h"
+#include "Bible/Widgets/BibleTranslationInfoPopover.h"
 #include "Bible/Widgets/BibleView.h"
 #include "Bible/Widgets/BibleWorkspaceBar.h"
 #include "Bible/Widgets/BibleWorkspaceTabButton.h"
@@ -16,16 +21,22 @@
 #include "Bible/Widgets/Study/BibleStudyWorkspace.h"
 #include "Bible/Workspace/BibleTranslationComparison.h"
 #include "DesignSystem/Controls/AnimatedValue.h"
+#include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/AppSwitch.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Controls/TintedLabel.h"
+#include "DesignSystem/Fields/AppSearchField.h"
 #include "DesignSystem/Theme/AppPalette.h"
 
 #include "BibleWorkspaceWorld.h"
 #include "ScreenRenders.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QScrollArea>
 #include <QTest>
 
@@ -205,6 +216,30 @@ TEST_F(BibleFreshHomeTest, EveryShippedTranslationIsReadAndComparedUntilSwitched
     EXPECT_EQ(entries(*bar->translationPicker()), QStringList{QStringLiteral("WEB")});
 }
 
+// The books named as Portuguese writes them, Job and John apart; typing a name with its accent
+// in the book picker lands on that book.
+TEST_F(BibleFreshHomeTest, BooksAreNamedWithTheirAccentsAndFoundByThem)
+{
+    enter(ColorScheme::light, 1024);
+    QComboBox* books = view->selectionBar()->bookPicker();
+    const QStringList names = entries(*books);
+    for (const char* name :
+         {"Gênesis (Gn)", "Êxodo (Êx)", "Jó (Jó)", "Isaías (Is)", "Lamentações (Lm)", "João (Jo)",
+          "1 Coríntios (1Co)", "Gálatas (Gl)", "1 João (1Jo)"})
+        EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name;
+    EXPECT_EQ(world.model->chapter()->book.name, QStringLiteral("João"));
+    books->setFocus();
+    // Typed as a keyboard sends it, accents and all (QTest's key table holds only ASCII).
+    for (const QChar letter : QStringLiteral("Gênesis")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(books, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(books, &release);
+    }
+    world.waitForChapter(QStringLiteral("GEN"), 1);
+    EXPECT_EQ(books->currentText(), QStringLiteral("Gênesis (Gn)"));
+}
+
 TEST_F(BibleFreshHomeTest, EachVerseListShowsTheChoiceOfItsOwnWorkspace)
 {
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark})
@@ -304,6 +339,148 @@ TEST_F(BibleFreshHomeTest, TheComparisonsHebrewStandsAtTheRightEdge)
     TestSupport::saveScreenRender(
         *view, TestSupport::screenRenderFile(QStringLiteral("bible-fresh-compare-genesis1"),
                                              ColorScheme::light, 1920));
+}
+
+} // namespace freshhome
+
+namespace freshhome {
+
+// The reader's original words, Greek and Hebrew, against their card at 4.5:1 in both
+// appearances, measured from the picture as a reader sees them.
+TEST_F(BibleFreshHomeTest, TheOriginalWordsReadAtTextContrast)
+{
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        enter(scheme, 1920);
+        for (const char* book : {"JHN", "GEN"}) {
+            SCOPED_TRACE(book);
+            world.page->chooseBook(QString::fromLatin1(book));
+            world.waitForChapter(QString::fromLatin1(book), 1);
+            settle();
+            BibleChapterView* chapter = view->readerView()->chapterView();
+            chapter->settle();
+            const QImage shot = TestSupport::settledPicture(*view);
+            const BibleChapterLayout::Row& row = chapter->chapterLayout().rows()[1];
+            ASSERT_FALSE(row.original.cells().isEmpty());
+            const QPointF shift = chapter->shownRowRect(1).topLeft() - row.rect.topLeft();
+            const QPoint inView = chapter->mapTo(view.get(), QPoint());
+            const auto area = [&](const QRectF& inLayout) {
+                return inLayout.translated(shift + row.originalOrigin).toRect().translated(inView);
+            };
+            const QRect line = area(QRectF(QPointF(), row.original.size()));
+            const QColor card = TestSupport::dominantColor(shot, line);
+            const QRect word = area(row.original.cells().first().surfaceRect);
+            const QColor ink = TestSupport::ContrastDetail::strongestInk(shot, word, card);
+            EXPECT_GE(TestSupport::contrastRatio(ink, card), TestSupport::textContrastMinimum)
+                << ink.name().toStdString() << " on " << card.name().toStdString();
+        }
+        view.reset();
+    }
+}
+
+} // namespace freshhome
+
+namespace freshhome {
+
+// Every label inside `root` shown whole: as tall as its width needs.
+void expectWholeLabels(QWidget& root)
+{
+    for (QLabel* label : root.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || !label->wordWrap())
+            continue;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+            << label->text().toStdString();
+    }
+}
+
+TEST_F(BibleFreshHomeTest, TheLoadingTextStandsWholeInCentredLines)
+{
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark})
+        for (const int width : {1024, 1920}) {
+            SCOPED_TRACE(width);
+            BibleLoadingView loading;
+            loading.setPalette(DesignSystem::appPalette(scheme));
+            loading.resize(width, 700);
+            loading.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&loading));
+            QCoreApplication::processEvents();
+            DesignSystem::TintedLabel* note = loading.note();
+            EXPECT_EQ(note->width(), BibleLoadingView::noteWidth);
+            EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+            EXPECT_NEAR(note->geometry().center().x(), width / 2, 2);
+            TestSupport::expectReadable(loading, QStringLiteral("bible-loading"),
+                                        TestSupport::settledPicture(loading));
+            TestSupport::saveScreenRender(
+                loading,
+                TestSupport::screenRenderFile(QStringLiteral("bible-loading"), scheme, width));
+        }
+}
+
+// "Sobre esta tradução" at its width with every line whole, giving the Bíblia Livre's own
+// licence.
+TEST_F(BibleFreshHomeTest, TheTranslationInfoIsWholeAndNamesTheBibliaLivresLicence)
+{
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        enter(scheme, 1920);
+        view->readerView()->chapterView()->infoButton()->click();
+        settle();
+        BibleTranslationInfoPopover* info = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* popover = qobject_cast<BibleTranslationInfoPopover*>(window);
+                popover && popover->isVisible())
+                info = popover;
+        ASSERT_NE(info, nullptr);
+        EXPECT_GE(info->width(), 390);
+        expectWholeLabels(*info);
+        QStringList texts;
+        for (QLabel* label : info->findChildren<QLabel*>())
+            texts << label->text();
+        const QString shown = texts.join(u'\n');
+        EXPECT_TRUE(shown.contains(QStringLiteral("Creative Commons Atribuição 3.0 Brasil")))
+            << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("4.0")));
+        TestSupport::saveScreenRender(
+            *info,
+            TestSupport::screenRenderFile(QStringLiteral("bible-translation-info"), scheme, 390));
+        info->close();
+        view.reset();
+    }
+}
+
+// The page as wide as a 1024 px window leaves it beside the app's sidebar: the bar's controls
+// wrap inside it, the study's legend is whole; the pickers tell a screen reader what they
+// choose.
+TEST_F(BibleFreshHomeTest, ANarrowWindowCutsNothingAndThePickersSayWhatTheyChoose)
+{
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        enter(scheme, 800);
+        BibleSelectionBar* bar = view->selectionBar();
+        const QRect search(bar->searchField()->mapTo(view.get(), QPoint()),
+                           bar->searchField()->size());
+        EXPECT_LE(search.right(), view->width() - 1);
+        EXPECT_GE(bar->searchField()->width(), BibleSelectionBar::searchMinimumWidth);
+        const QList<std::pair<QComboBox*, QString>> pickers{
+            {bar->languagePicker(), QStringLiteral("Idioma da Bíblia")},
+            {bar->translationPicker(), QStringLiteral("Tradução da Bíblia")},
+            {bar->bookPicker(), QStringLiteral("Livro")},
+            {bar->chapterPicker(), QStringLiteral("Capítulo")}};
+        for (const auto& [box, purpose] : pickers) {
+            SCOPED_TRACE(purpose.toStdString());
+            const auto labels =
+                QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
+            ASSERT_EQ(labels.size(), 1);
+            EXPECT_EQ(labels.first().first->text(QAccessible::Name), purpose);
+        }
+        TestSupport::saveScreenRender(
+            *view,
+            TestSupport::screenRenderFile(QStringLiteral("bible-reader-narrow"), scheme, 800));
+
+        auto& study = open<BibleStudyWorkspace>(BibleWorkspace::study);
+        expectWholeLabels(study);
+        TestSupport::saveScreenRender(
+            *view,
+            TestSupport::screenRenderFile(QStringLiteral("bible-study-narrow"), scheme, 800));
+        view.reset();
+    }
 }
 
 } // namespace freshhome

@@ -171,8 +171,8 @@ TEST_F(BibleVelmoAssistantTest, WithoutTheConsentOrTheSkillTheModelIsNeverAsked)
     // original word, in that kind order, framed by its opening and closing paragraphs.
     EXPECT_TRUE(withoutConsent.text.startsWith(QStringLiteral(
         "Vamos olhar este trecho com atenção, sem correr além do que as evidências permitem.\n\n")));
-    EXPECT_TRUE(withoutConsent.text.endsWith(QStringLiteral(
-        "\n\nLimites: Sem notas gregas.\n\nFontes estruturadas: ebible.porbr2018.")));
+    EXPECT_TRUE(withoutConsent.text.endsWith(
+        QStringLiteral("\n\nLimites: Sem notas gregas.\n\nFontes estruturadas: Bíblia Livre.")));
     QList<int> numbers;
     for (const BibleVelmoCitation& citation : withoutConsent.citations)
         numbers << citation.number;
@@ -210,6 +210,12 @@ TEST(BibleVelmoRulesTest, ExcerptsHoldNoMarkerAndAreCutToTheirKindsLimit)
                   assistantEvidence("witness", QString(601, u'w')))
                   .size(),
               601);
+    // A translation note's declared resource is an internal code, not for the reader.
+    EXPECT_EQ(BibleVelmoEvidenceSelectionFormatter::excerpt(assistantEvidence(
+                  "unfoldingword-translation-note",
+                  "Recurso de apoio declarado: rc://*/ta/man/translate/translate-unknown "
+                  "Traduza a palavra como a língua do leitor a diria.")),
+              QStringLiteral("Traduza a palavra como a língua do leitor a diria."));
 }
 
 TEST(BibleVelmoRulesTest, WithoutALineTheAnswerSummarisesWhatWasFound)

@@ -5,6 +5,8 @@
 #include "Bible/Assistant/BibleVelmoEvidenceSelectionFormatter.h"
 #include "Bible/Assistant/CoreAIBibleVelmo.h"
 #include "Bible/Consent/BibleAccessAcceptanceStore.h"
+#include "Bible/Presentation/BibleSourcePresentation.h"
+#include "BibleKit/Licensing/LicenseRegistry.h"
 #include "Model/Common/SearchFolding.h"
 #include "Platform/Core/Result.h"
 #include "Platform/LanguageModel/LanguageModel.h"
@@ -102,6 +104,25 @@ QString summary(const BibleKit::BibleStudyContext& context)
            QString::number(notes) + QStringLiteral(" nota(s) ou testemunho(s).");
 }
 
+// The sources by the names the sources page gives them, not by their ids.
+QStringList sourceNames(const QStringList& sourceIDs)
+{
+    const BibleKit::LicenseRegistry& registry = BibleKit::LicenseRegistry::reviewedFoundation();
+    QStringList names;
+    for (const QString& sourceID : sourceIDs) {
+        QString name = sourceID;
+        for (const BibleKit::LicenseRecord& record : registry.reviewedRecords())
+            if (record.sourceID == sourceID) {
+                name = BibleSourcePresentation::friendlyName(record.datasetID)
+                           .value_or(record.displayName);
+                break;
+            }
+        if (!names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
 } // namespace
 
 QList<int> deterministicEvidenceNumbers(const BibleKit::BibleStudyContext& context)
@@ -158,7 +179,7 @@ BibleVelmoAnalysis deterministicAnalysis(const BibleKit::BibleStudyContext& cont
         paragraphs << QStringLiteral("Limites: ") + context.limitations.join(u' ');
     if (!context.sourceIDs.isEmpty())
         paragraphs << QStringLiteral("Fontes estruturadas: ") +
-                          context.sourceIDs.join(QStringLiteral(", ")) + u'.';
+                          sourceNames(context.sourceIDs).join(QStringLiteral(", ")) + u'.';
     return {paragraphs.join(QStringLiteral("\n\n")), context.sourceIDs, false, cited,
             context.limitations + QStringList{fallbackReason}};
 }

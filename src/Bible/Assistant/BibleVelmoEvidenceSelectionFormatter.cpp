@@ -3,6 +3,7 @@
 #include "Assistant/CharacterCount.h"
 #include "Bible/Assistant/BibleVelmoCitationResolver.h"
 #include "Bible/Assistant/BibleVelmoReflection.h"
+#include "Bible/Presentation/BibleAcademicPresentation.h"
 
 #include <QRegularExpression>
 
@@ -54,7 +55,10 @@ QString trimmedSpaces(const QString& text)
 QString excerpt(const BibleKit::BibleStudyEvidence& evidence)
 {
     static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
-    QString text = evidence.content.split(whiteSpace, Qt::SkipEmptyParts).join(u' ');
+    // A note's declared resource code and its marker stay out of what a person reads.
+    QString text = BibleAcademicPresentation::readableContent(evidence.content)
+                       .split(whiteSpace, Qt::SkipEmptyParts)
+                       .join(u' ');
     text.replace(u'[', QChar(0xFF3B)).replace(u']', QChar(0xFF3D));
     text = text.trimmed();
     const qsizetype limit = presentation(evidence.kind).excerptLimit;

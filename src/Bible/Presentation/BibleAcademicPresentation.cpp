@@ -117,9 +117,13 @@ BibleStudyContentLevel level(const QString& kind)
 
 QString readableContent(const BibleKit::BibleAcademicEntry& entry)
 {
+    return readableContent(entry.content);
+}
+
+QString readableContent(const QString& content)
+{
     static const QString supportLabel = QStringLiteral("Recurso de apoio declarado:");
     static const QString observedLabel = QStringLiteral("Trecho observado:");
-    const QString& content = entry.content;
     QString readable = content;
     if (const qsizetype at = content.indexOf(supportLabel); at >= 0) {
         // The declared resource's code goes; the sentence after it stays.

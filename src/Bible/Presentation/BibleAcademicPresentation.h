@@ -40,5 +40,7 @@ QString groupTitle(const QString& kind);
 QString groupSummary(const QString& kind);
 BibleStudyContentLevel level(const QString& kind);
 QString readableContent(const BibleKit::BibleAcademicEntry& entry);
+// The same for a note's text wherever it is quoted (the assistant's evidence).
+QString readableContent(const QString& content);
 
 } // namespace BibleAcademicPresentation

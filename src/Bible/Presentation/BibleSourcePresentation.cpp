@@ -18,7 +18,7 @@ constexpr KnownDataset knownDatasets[] = {
     {"ebible.porbrbsl.text", "Bíblia Portuguesa Mundial", C::translations,
      "Tradução completa em português. É a leitura principal do app."},
     {"ebible.porbr2018.text", "Bíblia Livre", C::translations,
-     "Segunda tradução completa em português, útil para comparar."},
+     "Tradução completa em português. É a leitura principal do app."},
     {"ebible.engwebp.text", "World English Bible", C::translations, "Tradução completa em inglês."},
     {"oshb.wlc.text", "Hebraico — Códice de Leningrado", C::originals,
      "O texto hebraico do Antigo Testamento, a partir do manuscrito mais antigo completo."},

@@ -8,6 +8,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/BrandFonts.h"
+#include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -397,7 +398,7 @@ void BibleChapterView::paintRow(QPainter& painter, int index, const QColor& prim
     painter.setPen(primary);
     row.text->draw(&painter, row.textOrigin);
     if (!row.original.cells().isEmpty())
-        row.original.paint(painter, row.originalOrigin, BrandColor::dawn().resolve(this),
+        row.original.paint(painter, row.originalOrigin, BrandAccent::text().resolve(this),
                            secondary);
     else if (!row.noOriginalRect.isNull() && !m_page.model().isChapterLoading()) {
         painter.setFont(BibleChapterLayout::noOriginalFont());

@@ -6,12 +6,14 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Fields/AppSearchField.h"
+#include "DesignSystem/Layout/FlowLayout.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
+#include <QVBoxLayout>
 
 using namespace DesignSystem;
 
@@ -62,17 +64,30 @@ BibleSelectionBar::BibleSelectionBar(BibleWorkspacePage& page, QWidget* parent)
       m_next(stepButton(QStringLiteral("Próximo capítulo"), QStringLiteral("chevron.right"),
                         [this] { m_page.stepChapter(1); })),
       m_search(new AppSearchField(BibleReaderPresentation::searchPlaceholder,
-                                  {.fixedWidth = 360, .height = 30})),
+                                  {.maximumWidth = 360, .height = 30})),
       m_loading(BibleBusyIndicator::make(QStringLiteral("Carregando capítulo"), QSize(36, 6)))
 {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(20, 10, 20, 10);
-    row->setSpacing(8);
+    // The controls wrap onto a second line in a narrow window rather than run off it.
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(20, 10, 20, 10);
+    auto* controls = new QWidget;
+    auto* row = new FlowLayout(8, controls);
+    m_search->setMinimumWidth(searchMinimumWidth);
+    // The pickers as tall as the search field, so that a line's controls stand level.
+    for (QComboBox* box : {m_language, m_translation, m_book, m_chapter})
+        box->setFixedHeight(30);
     for (QWidget* control : std::initializer_list<QWidget*>{
-             m_language, m_translation, m_book, m_chapter, m_previous, m_next, m_search})
-        row->addWidget(control, 0, Qt::AlignVCenter);
-    row->addWidget(m_loading, 0, Qt::AlignVCenter);
-    row->addStretch(1);
+             m_language, m_translation, m_book, m_chapter, m_previous, m_next, m_search, m_loading})
+        row->addWidget(control);
+    // A screen reader on Linux names a closed combo box by its current entry; the purpose
+    // comes from the label beside it that it is the buddy of, kept out of sight as the bar
+    // shows no captions.
+    for (QComboBox* box : {m_language, m_translation, m_book, m_chapter}) {
+        auto* caption = new QLabel(box->accessibleName(), controls);
+        caption->setBuddy(box);
+        caption->hide();
+    }
+    frame->addWidget(controls);
 
     connect(m_language, &QComboBox::activated, this, [this](int index) {
         m_page.chooseReadingLanguage(m_language->itemData(index).toString());

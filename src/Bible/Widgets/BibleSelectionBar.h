@@ -1,6 +1,7 @@
 // The reader's selection bar: the language, translation, book and chapter pickers, the
 // previous and next chapter buttons, the verse search field and, while a chapter loads, a
-// small progress bar. The pickers show the model's values and hand a choice to the page.
+// small progress bar, wrapping onto more lines when the window is narrow. The pickers show the
+// model's values and hand a choice to the page.
 #pragma once
 
 #include <QWidget>
@@ -16,6 +17,8 @@ class AppSearchField;
 class BibleSelectionBar : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int searchMinimumWidth = 220;
+
     explicit BibleSelectionBar(BibleWorkspacePage& page, QWidget* parent = nullptr);
 
     QComboBox* languagePicker() const { return m_language; }

@@ -1,6 +1,7 @@
 #include "Bible/Widgets/BibleTranslationInfoPopover.h"
 
 #include "Bible/Presentation/BibleSourcePresentation.h"
+#include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Workspace/BibleReaderPresentation.h"
 #include "BibleKit/Domain/BibleTranslation.h"
 #include "DesignSystem/Controls/AppPopoverSurface.h"
@@ -18,10 +19,13 @@ using namespace DesignSystem;
 
 namespace {
 
+constexpr int popoverWidth = 390;
+constexpr int popoverPadding = 18;
+
 TintedLabel* text(const QString& value, const QFont& font, const AdaptiveColor& color)
 {
     auto* label = new TintedLabel(value, font, color);
-    label->setWordWrap(true);
+    BibleWrappedText::fitToWidth(label);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -47,6 +51,8 @@ BibleTranslationInfoPopover::BibleTranslationInfoPopover(
 {
     setAccessibleName(QStringLiteral("Sobre esta tradução"));
     auto* content = new QWidget;
+    // The surface keeps its content at its hint's width, which wrapping texts make narrow.
+    content->setFixedWidth(popoverWidth - 2 * popoverPadding);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
@@ -74,7 +80,7 @@ BibleTranslationInfoPopover::BibleTranslationInfoPopover(
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new AppPopoverSurface(390, 18, false, content));
+    layout->addWidget(new AppPopoverSurface(popoverWidth, popoverPadding, false, content));
 }
 
 #include "moc_BibleTranslationInfoPopover.cpp"

@@ -1,7 +1,7 @@
 #include "Bible/Widgets/BibleView.h"
 
 #include "Bible/Widgets/BibleAccessConsentView.h"
-#include "Bible/Widgets/BibleBusyIndicator.h"
+#include "Bible/Widgets/BibleLoadingView.h"
 
 #include "Bible/Widgets/BibleReaderView.h"
 #include "Bible/Widgets/BibleSelectionBar.h"
@@ -19,15 +19,12 @@
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
-#include "DesignSystem/Layout/ClearScrollArea.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Platform/Core/ProcessFlags.h"
-#include <QProgressBar>
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -48,31 +45,6 @@ QWidget* offlineLabel()
                                    SemanticColor::success()));
     label->setAccessibleName(QStringLiteral("Leitura disponível offline"));
     return label;
-}
-
-QWidget* loadingScreen()
-{
-    auto* screen = new QWidget;
-    auto* column = new QVBoxLayout(screen);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(14);
-    column->addStretch(1);
-    column->addWidget(BibleBusyIndicator::make(QStringLiteral("Preparando sua biblioteca bíblica"),
-                                               QSize(160, 8)),
-                      0, Qt::AlignHCenter);
-    column->addWidget(new TintedLabel(QStringLiteral("Preparando sua biblioteca bíblica"),
-                                      textFont(TextStyle::headline), SystemColor::primaryLabel()),
-                      0, Qt::AlignHCenter);
-    auto* note = new TintedLabel(
-        QStringLiteral(
-            "Os textos bíblicos já vêm no app e funcionam sem internet. Suas notas ficam guardadas à parte."),
-        textFont(TextStyle::callout), SystemColor::secondaryLabel());
-    note->setWordWrap(true);
-    note->setAlignment(Qt::AlignCenter);
-    note->setMaximumWidth(480);
-    column->addWidget(note, 0, Qt::AlignHCenter);
-    column->addStretch(1);
-    return screen;
 }
 
 // Until their contents are built, the other workspaces say so in their place.
@@ -128,7 +100,7 @@ QWidget* BibleView::makeModulePage()
     column->addWidget(headerFrame);
     column->addWidget(new Divider);
     m_phases = new QStackedLayout;
-    m_loading = loadingScreen();
+    m_loading = new BibleLoadingView;
     m_failure = makeFailureView();
     m_workspaceArea = makeWorkspaceArea();
     m_phases->addWidget(m_loading);
@@ -178,14 +150,7 @@ QWidget* BibleView::makeWorkspaceArea()
     selection->setContentsMargins(0, 0, 0, 0);
     selection->setSpacing(0);
     m_selectionBar = new BibleSelectionBar(m_page);
-    QScrollArea* scroll = clearScrollArea(m_selectionBar, ScrollDirections::both);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    scroll->setFixedHeight(m_selectionBar->sizeHint().height());
-    // The strip only frames the bar's buttons, which take Tab themselves.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    selection->addWidget(scroll);
+    selection->addWidget(m_selectionBar);
     selection->addWidget(new Divider);
     column->addWidget(m_selectionRow);
 

@@ -146,7 +146,7 @@ TranslationDescription translationDescription(const QString& translationID)
     if (translationID == u"porbr2018")
         return {
             QStringLiteral(
-                "Segunda tradução completa em português, útil para comparar. Licença Creative Commons BY 4.0."),
+                "Tradução completa em português, de uso livre. É a leitura principal do app e funciona sem internet. Licença Creative Commons Atribuição 3.0 Brasil."),
             QStringLiteral("O texto não foi alterado: só foi convertido para o formato do app.")};
     if (translationID == u"engwebp")
         return {QStringLiteral("Tradução completa em inglês, em domínio público."), std::nullopt};

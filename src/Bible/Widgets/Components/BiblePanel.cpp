@@ -10,7 +10,6 @@ BiblePanel::BiblePanel(QWidget* parent) : QWidget(parent), m_layout(new QVBoxLay
 {
     m_layout->setContentsMargins(inset, inset, inset, inset);
     m_layout->setSpacing(10);
-    m_layout->setAlignment(Qt::AlignTop);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 

@@ -6,7 +6,7 @@
 #include "Bible/Workspace/BibleReaderPresentation.h"
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Layout/FlowLayout.h"
-#include "DesignSystem/Tokens/BrandColor.h"
+#include "DesignSystem/Tokens/BrandAccent.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -29,7 +29,7 @@ BibleSidebarTokenLine::BibleSidebarTokenLine(const QList<BibleKit::OriginalToken
         stack->setSpacing(1);
         auto* surface = new DesignSystem::TintedLabel(
             BibleReaderPresentation::displaySurface(token),
-            BibleOriginalTextLayout::surfaceFont(isHebrew), DesignSystem::BrandColor::dawn());
+            BibleOriginalTextLayout::surfaceFont(isHebrew), DesignSystem::BrandAccent::text());
         surface->setLayoutDirection(isHebrew ? Qt::RightToLeft : Qt::LeftToRight);
         surface->setAlignment(Qt::AlignCenter);
         stack->addWidget(surface);
