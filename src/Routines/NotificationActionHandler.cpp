@@ -3,6 +3,7 @@
 #include "Model/Common/RawValueEnum.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Platform/Core/Result.h"
+#include "Platform/Json/JsonForms.h"
 #include "Platform/Notifications/NotificationResponse.h"
 #include "Platform/Notifications/UserNotificationCenter.h"
 #include "Routines/NotificationActionContract.h"
@@ -10,7 +11,6 @@
 #include "Routines/VelmoNotificationAction.h"
 
 #include <QUuid>
-#include <cmath>
 
 namespace NotificationActionHandler {
 
@@ -137,9 +137,10 @@ QDateTime date(const QVariant& value, const QDateTime& fallback)
         value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float ||
         value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong ||
         value.typeId() == QMetaType::UInt || value.typeId() == QMetaType::ULongLong;
-    if (!numeric || !isNumber || !std::isfinite(seconds))
+    if (!numeric || !isNumber)
         return fallback;
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(seconds * 1000)), Qt::UTC);
+    const QDateTime date = Platform::JsonForms::dateFromUnixSeconds(seconds);
+    return date.isValid() ? date : fallback;
 }
 
 } // namespace NotificationActionHandler

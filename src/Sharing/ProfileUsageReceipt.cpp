@@ -1,10 +1,13 @@
 #include "Sharing/ProfileUsageReceipt.h"
 
+#include "Platform/Core/CheckedNumber.h"
+#include "Platform/Core/Result.h"
 #include "Sharing/SharingCoding.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <limits>
 
 namespace {
 
@@ -18,15 +21,19 @@ std::optional<ProfileUsageReceipt> decoded(const QJsonValue& value)
         uuidFrom(object.value(QLatin1String("installationID")));
     const QJsonValue accepted = object.value(QLatin1String("acceptedAt"));
     const QJsonValue days = object.value(QLatin1String("lastSentDays"));
-    if (!value.isObject() || !profile || !installation || !accepted.isDouble() || !days.isObject())
+    if (!value.isObject() || !profile || !installation || !accepted.isDouble() ||
+        !days.isObject() || !fromSecondsSinceReferenceDate(accepted.toDouble()).isValid())
         return std::nullopt;
     ProfileUsageReceipt receipt{
         *profile, *installation, fromSecondsSinceReferenceDate(accepted.toDouble()), {}};
     const QJsonObject sent = days.toObject();
     for (auto day = sent.begin(); day != sent.end(); ++day) {
-        if (!day.value().isDouble())
+        const auto sentDay = Platform::CheckedNumber::integer(day.value().toDouble(),
+                                                              std::numeric_limits<qint64>::min(),
+                                                              std::numeric_limits<qint64>::max());
+        if (!day.value().isDouble() || !sentDay)
             return std::nullopt;
-        receipt.lastSentDays.insert(day.key(), qint64(day.value().toDouble()));
+        receipt.lastSentDays.insert(day.key(), sentDay.value());
     }
     return receipt;
 }

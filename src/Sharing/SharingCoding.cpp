@@ -1,5 +1,7 @@
 #include "Sharing/SharingCoding.h"
 
+#include "Platform/Json/JsonForms.h"
+
 #include <QTimeZone>
 
 namespace Sharing {
@@ -28,7 +30,7 @@ double secondsSinceReferenceDate(const QDateTime& instant)
 
 QDateTime fromSecondsSinceReferenceDate(double seconds)
 {
-    return referenceDate.addMSecs(qint64(seconds * 1000.0));
+    return Platform::JsonForms::dateFromReferenceSeconds(seconds);
 }
 
 QString throwAwaySuiteName(const QString& prefix)

@@ -14,6 +14,7 @@ QString upperText(const QUuid& id);
 // None for anything but the text of a UUID.
 std::optional<QUuid> uuidFrom(const QJsonValue& value);
 double secondsSinceReferenceDate(const QDateTime& instant);
+// An invalid date for a number out of range.
 QDateTime fromSecondsSinceReferenceDate(double seconds);
 // `prefix` followed by a fresh random UUID.
 QString throwAwaySuiteName(const QString& prefix);

@@ -36,10 +36,12 @@ QList<VelmoInsightConsentReceipt> VelmoInsightConsentReceipt::decodeList(const Q
             const QJsonValue version = object.value(QLatin1String("disclosureVersion"));
             const QJsonValue hash = object.value(QLatin1String("evidenceHash"));
             const QJsonValue accepted = object.value(QLatin1String("acceptedAt"));
-            if (!profile || !version.isString() || !hash.isString() || !accepted.isDouble())
+            const QDateTime acceptedAt = fromSecondsSinceReferenceDate(accepted.toDouble());
+            if (!profile || !version.isString() || !hash.isString() || !accepted.isDouble() ||
+                !acceptedAt.isValid())
                 return std::nullopt;
             return VelmoInsightConsentReceipt{*profile, version.toString(), hash.toString(),
-                                              fromSecondsSinceReferenceDate(accepted.toDouble())};
+                                              acceptedAt};
         });
 }
 

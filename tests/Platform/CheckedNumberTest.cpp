@@ -96,4 +96,38 @@ TEST(CheckedNumberTest, SecondsOutsideTheirRangeAreBroughtToItsEdge)
     }
 }
 
+// A wait a server asks for, in seconds with a fraction, keeps its milliseconds within the range
+// and stops at its edges however hostile the number; only NaN has no place in it.
+TEST(CheckedNumberTest, AWaitInSecondsBecomesMillisecondsWithinItsRange)
+{
+    using std::chrono::milliseconds;
+    const struct {
+        double seconds;
+        std::optional<milliseconds> clamped;
+    } cases[] = {
+        {1.5, milliseconds(1500)},
+        {0.0004, milliseconds(0)},
+        {0.0006, milliseconds(1)},
+        {3600, milliseconds(3'600'000)},
+        {3600.001, milliseconds(3'600'000)},
+        {-5, milliseconds(0)},
+        {1e16, milliseconds(3'600'000)},
+        {9.2e15, milliseconds(3'600'000)},
+        {1e300, milliseconds(3'600'000)},
+        {-1e300, milliseconds(0)},
+        {double(highest), milliseconds(3'600'000)},
+        {infinity, milliseconds(3'600'000)},
+        {-infinity, milliseconds(0)},
+        {nan, {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.seconds);
+        const auto result =
+            clampedMilliseconds(row.seconds, milliseconds(0), milliseconds(3'600'000));
+        ASSERT_EQ(result.ok(), row.clamped.has_value());
+        if (row.clamped)
+            EXPECT_EQ(result.value(), *row.clamped);
+    }
+}
+
 } // namespace

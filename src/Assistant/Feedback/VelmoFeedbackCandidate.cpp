@@ -1,16 +1,18 @@
 #include "Assistant/Feedback/VelmoFeedbackCandidate.h"
 
+#include "Platform/Core/CheckedNumber.h"
 #include "Platform/Core/Result.h"
 
 #include <QJsonValue>
-
-#include <cmath>
 
 namespace Assistant {
 
 namespace {
 
 using Failure = VelmoFeedbackCaptureError;
+
+// 2^53: every whole number up to it is exact in the file's doubles.
+constexpr qint64 largestExactInteger = qint64(1) << 53;
 
 QString uuidText(const QUuid& id)
 {
@@ -20,11 +22,6 @@ QString uuidText(const QUuid& id)
 double milliseconds(const QDateTime& date)
 {
     return double(date.toMSecsSinceEpoch());
-}
-
-QDateTime dateFromMilliseconds(double value)
-{
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(value)), Qt::UTC);
 }
 
 std::optional<VelmoFeedbackDetectionMethod> methodFromRaw(const QString& raw)
@@ -74,12 +71,17 @@ public:
     }
     qint64 integer(const char* key)
     {
-        const double value = number(key);
-        if (value != std::floor(value) || std::abs(value) > 9.0e15)
-            fail(key);
-        return qint64(value);
+        return checked(key, Platform::CheckedNumber::integer(number(key), -largestExactInteger,
+                                                             largestExactInteger));
     }
-    QDateTime date(const char* key) { return dateFromMilliseconds(number(key)); }
+    QDateTime date(const char* key)
+    {
+        const qint64 milliseconds =
+            checked(key, Platform::CheckedNumber::truncated(
+                             number(key), -Platform::CheckedNumber::farthestDateMilliseconds,
+                             Platform::CheckedNumber::farthestDateMilliseconds));
+        return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
+    }
     std::optional<QDateTime> optionalDate(const char* key)
     {
         if (!m_object.contains(QLatin1String(key)))
@@ -110,6 +112,13 @@ public:
     }
 
 private:
+    qint64 checked(const char* key, const Platform::Result<qint64, QString>& converted)
+    {
+        if (converted)
+            return converted.value();
+        fail(key);
+        return 0;
+    }
     void fail(const char* key)
     {
         if (m_problem.isEmpty())

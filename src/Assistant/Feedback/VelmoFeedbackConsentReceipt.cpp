@@ -1,11 +1,11 @@
 #include "Assistant/Feedback/VelmoFeedbackConsentReceipt.h"
 
+#include "Platform/Json/JsonForms.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-
-#include <cmath>
 
 namespace Assistant {
 
@@ -54,11 +54,14 @@ VelmoFeedbackConsentReceipt::decoded(const QByteArray& json)
     const QUuid id = QUuid::fromString(object.value(QLatin1String("id")).toString());
     if (id.isNull())
         return std::nullopt;
-    const double seconds = object.value(QLatin1String("acceptedAt")).toDouble();
+    const QDateTime acceptedAt = Platform::JsonForms::dateFromReferenceSeconds(
+        object.value(QLatin1String("acceptedAt")).toDouble());
+    if (!acceptedAt.isValid())
+        return std::nullopt;
     return VelmoFeedbackConsentReceipt{
         id,
         object.value(QLatin1String("disclosureVersion")).toString(),
-        referenceDate.addMSecs(qint64(std::llround(seconds * 1000.0))),
+        acceptedAt,
         object.value(QLatin1String("locale")).toString(),
         object.value(QLatin1String("channel")).toString(),
         object.value(QLatin1String("evidenceHash")).toString(),

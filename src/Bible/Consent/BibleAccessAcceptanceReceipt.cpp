@@ -5,8 +5,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cmath>
-
 namespace {
 
 const QLatin1String idKey("id");
@@ -48,13 +46,14 @@ BibleAccessAcceptanceReceipt::decoded(const QByteArray& json)
     const QUuid id = QUuid::fromString(object.value(idKey).toString());
     if (id.isNull())
         return std::nullopt;
-    const double seconds = object.value(acceptedAtKey).toDouble();
+    const QDateTime acceptedAt =
+        Platform::JsonForms::dateFromReferenceSeconds(object.value(acceptedAtKey).toDouble());
+    if (!acceptedAt.isValid())
+        return std::nullopt;
     return BibleAccessAcceptanceReceipt{
         id,
         object.value(versionKey).toString(),
-        QDateTime::fromMSecsSinceEpoch(Platform::JsonForms::referenceDateMSecsSinceEpoch +
-                                           qint64(std::llround(seconds * 1000.0)),
-                                       Qt::UTC),
+        acceptedAt,
         object.value(localeKey).toString(),
         object.value(hashKey).toString(),
     };

@@ -3,6 +3,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskEmail.h"
 #include "Integrations/ExternalTasks/ExternalTaskOAuthScopePolicy.h"
 #include "Integrations/ExternalTasks/ExternalTaskText.h"
+#include "Platform/Core/CheckedNumber.h"
 #include "Platform/Core/Result.h"
 
 #include <QJsonArray>
@@ -101,14 +102,18 @@ ExternalTaskOAuthSession::fromJson(const QByteArray& json)
         ExternalTaskProviders::fromRaw(fields.value(QStringLiteral("provider")).toString());
     if (!provider)
         return failure(QStringLiteral("provider: Cannot initialize ExternalTaskProvider."));
-    const auto session =
-        make(*provider, fields.value(QStringLiteral("remoteAccountID")).toString(),
-             fields.value(QStringLiteral("confirmedEmail")).toString(),
-             fields.value(QStringLiteral("accessToken")).toString(),
-             refresh.isString() ? std::optional(refresh.toString()) : std::nullopt,
-             QDateTime::fromMSecsSinceEpoch(
-                 qint64(expires.toDouble() * 1000.0) + referenceDateOffsetMs, Qt::UTC),
-             granted);
+    using Platform::CheckedNumber::farthestDateMilliseconds;
+    const auto expiresAfterReference = Platform::CheckedNumber::truncated(
+        expires.toDouble() * 1000.0, -farthestDateMilliseconds, farthestDateMilliseconds);
+    if (!expiresAfterReference)
+        return failure(QStringLiteral("expiresAt: ") + expiresAfterReference.error());
+    const auto session = make(*provider, fields.value(QStringLiteral("remoteAccountID")).toString(),
+                              fields.value(QStringLiteral("confirmedEmail")).toString(),
+                              fields.value(QStringLiteral("accessToken")).toString(),
+                              refresh.isString() ? std::optional(refresh.toString()) : std::nullopt,
+                              QDateTime::fromMSecsSinceEpoch(
+                                  expiresAfterReference.value() + referenceDateOffsetMs, Qt::UTC),
+                              granted);
     if (!session)
         return failure(QStringLiteral("grantedScopes: ") + validationFailure);
     return *session;

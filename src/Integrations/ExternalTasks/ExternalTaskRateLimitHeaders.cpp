@@ -1,6 +1,8 @@
 #include "Integrations/ExternalTasks/ExternalTaskRateLimitHeaders.h"
 
 #include "Integrations/ExternalTasks/ExternalTaskDateParser.h"
+#include "Platform/Core/CheckedNumber.h"
+#include "Platform/Core/Result.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -49,10 +51,16 @@ namespace ExternalTaskRateLimitHeaders {
 
 std::optional<QDateTime> retryAt(const Platform::HttpResponse& response, const QDateTime& now)
 {
+    const QDateTime latest = now.addMSecs(std::chrono::milliseconds(longestRetryWait).count());
     if (const auto retryAfter = response.header("retry-after"))
         if (const auto delay = retrySeconds(*retryAfter); delay && *delay >= 0)
-            return now.addMSecs(qint64(std::llround(*delay * 1000.0)));
-    return rateLimitReset(response);
+            if (const auto wait = Platform::CheckedNumber::clampedMilliseconds(
+                    *delay, std::chrono::milliseconds(0), longestRetryWait))
+                return now.addMSecs(wait->count());
+    const auto reset = rateLimitReset(response);
+    if (reset && *reset > latest)
+        return latest;
+    return reset;
 }
 
 std::optional<ExternalTaskRateLimit> snapshot(const Platform::HttpResponse& response)

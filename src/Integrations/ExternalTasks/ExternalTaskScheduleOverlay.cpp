@@ -1,9 +1,10 @@
 #include "Integrations/ExternalTasks/ExternalTaskScheduleOverlay.h"
 
 #include "Integrations/ExternalTasks/ExternalTask.h"
+#include "Platform/Core/CheckedNumber.h"
 #include "Platform/Core/Result.h"
 
-#include <cmath>
+#include <limits>
 
 using Platform::failure;
 
@@ -16,9 +17,14 @@ bool isSafeDuration(qint64 seconds)
 
 std::optional<QDateTime> millisecondsDate(const QJsonValue& value)
 {
-    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+    using Platform::CheckedNumber::farthestDateMilliseconds;
+    if (!value.isDouble())
         return std::nullopt;
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(value.toDouble())), Qt::UTC);
+    const auto milliseconds = Platform::CheckedNumber::truncated(
+        value.toDouble(), -farthestDateMilliseconds, farthestDateMilliseconds);
+    if (!milliseconds)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(milliseconds.value(), Qt::UTC);
 }
 
 } // namespace
@@ -83,11 +89,13 @@ ExternalTaskScheduleOverlay::fromJson(const QJsonValue& json)
     const QJsonValue length = fields.value(QStringLiteral("plannedDurationSeconds"));
     std::optional<qint64> duration;
     if (!length.isUndefined() && !length.isNull()) {
-        const double seconds = length.toDouble();
-        if (!length.isDouble() || std::trunc(seconds) != seconds || std::fabs(seconds) >= 0x1.0p63)
+        const auto seconds =
+            Platform::CheckedNumber::integer(length.toDouble(), std::numeric_limits<qint64>::min(),
+                                             std::numeric_limits<qint64>::max());
+        if (!length.isDouble() || !seconds)
             return failure(
                 QStringLiteral("plannedDurationSeconds: Expected to decode an integer."));
-        duration = qint64(seconds);
+        duration = seconds.value();
     }
     const auto updatedAt = millisecondsDate(fields.value(QStringLiteral("updatedAt")));
     if (!updatedAt)

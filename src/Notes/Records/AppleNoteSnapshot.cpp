@@ -1,9 +1,13 @@
 #include "Notes/Records/AppleNoteSnapshot.h"
 
 #include "Notes/Records/AppleNotesText.h"
+#include "Platform/Core/CheckedNumber.h"
+#include "Platform/Core/Result.h"
+#include "Platform/Json/JsonForms.h"
 
 #include <QJsonValue>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -69,8 +73,10 @@ std::optional<AppleNoteSnapshot> AppleNoteSnapshot::fromJson(const QJsonObject& 
     if (!id || !folderID || !title || !html || !plain || !locked || !shared ||
         !modified.isDouble() || !attachments.isDouble() || !std::isfinite(modified.toDouble()))
         return std::nullopt;
-    const double count = attachments.toDouble();
-    if (count != std::floor(count))
+    const auto count = Platform::CheckedNumber::integer(attachments.toDouble(), 0,
+                                                        std::numeric_limits<qint64>::max());
+    const QDateTime modifiedAt = Platform::JsonForms::dateFromReferenceSeconds(modified.toDouble());
+    if (!count || !modifiedAt.isValid())
         return std::nullopt;
     AppleNoteSnapshot note;
     note.id = *id;
@@ -78,9 +84,9 @@ std::optional<AppleNoteSnapshot> AppleNoteSnapshot::fromJson(const QJsonObject& 
     note.title = *title;
     note.htmlBody = *html;
     note.plainText = *plain;
-    note.modifiedAt = referenceDate.addMSecs(qint64(std::llround(modified.toDouble() * 1000.0)));
+    note.modifiedAt = modifiedAt;
     note.isLocked = *locked;
     note.isShared = *shared;
-    note.attachmentCount = qint64(count);
+    note.attachmentCount = count.value();
     return note;
 }

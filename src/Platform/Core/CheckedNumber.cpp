@@ -62,4 +62,18 @@ Result<std::chrono::seconds, QString> clampedSeconds(double value, std::chrono::
     return std::chrono::seconds(qint64(value));
 }
 
+Result<std::chrono::milliseconds, QString> clampedMilliseconds(double seconds,
+                                                               std::chrono::milliseconds minimum,
+                                                               std::chrono::milliseconds maximum)
+{
+    if (std::isnan(seconds))
+        return failure(QStringLiteral("o valor não é um número"));
+    const double milliseconds = seconds * 1000.0;
+    if (milliseconds <= double(minimum.count()))
+        return minimum;
+    if (milliseconds >= double(maximum.count()))
+        return maximum;
+    return std::chrono::milliseconds(std::llround(milliseconds));
+}
+
 } // namespace Platform::CheckedNumber

@@ -5,7 +5,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
-#include <cmath>
 
 namespace {
 
@@ -13,13 +12,6 @@ double secondsSinceReferenceDate(const QDateTime& instant)
 {
     return double(instant.toMSecsSinceEpoch() - Platform::JsonForms::referenceDateMSecsSinceEpoch) /
            1000.0;
-}
-
-QDateTime fromSecondsSinceReferenceDate(double seconds)
-{
-    return QDateTime::fromMSecsSinceEpoch(Platform::JsonForms::referenceDateMSecsSinceEpoch +
-                                              qint64(std::llround(seconds * 1000.0)),
-                                          Qt::UTC);
 }
 
 } // namespace
@@ -70,6 +62,9 @@ std::optional<AppReleaseInfo> AppReleaseInfo::fromStoredForm(const QByteArray& b
         release.sha256 = digest.toString();
     const QJsonValue published = object.value(QStringLiteral("publishedAt"));
     if (published.isDouble())
-        release.publishedAt = fromSecondsSinceReferenceDate(published.toDouble());
+        if (const QDateTime date =
+                Platform::JsonForms::dateFromReferenceSeconds(published.toDouble());
+            date.isValid())
+            release.publishedAt = date;
     return release;
 }

@@ -1,5 +1,8 @@
 #include "Sync/PersonalCloud/PersonalCloudAccountMarker.h"
 
+#include "Platform/Core/CheckedNumber.h"
+#include "Platform/Core/Result.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
@@ -32,8 +35,12 @@ PersonalCloudAccountMarker::fromJson(const QByteArray& json)
         !recordedAt.isDouble() || !std::isfinite(recordedAt.toDouble()) || !salt.isString() ||
         !digest.isString())
         return std::nullopt;
+    using Platform::CheckedNumber::farthestDateMilliseconds;
+    const auto recordedMilliseconds = Platform::CheckedNumber::truncated(
+        recordedAt.toDouble(), -farthestDateMilliseconds, farthestDateMilliseconds);
+    if (!recordedMilliseconds)
+        return std::nullopt;
     return PersonalCloudAccountMarker{
         version.toInteger(), salt.toString(), digest.toString(),
-        QDateTime::fromMSecsSinceEpoch(qint64(std::llround(recordedAt.toDouble())),
-                                       QTimeZone::utc())};
+        QDateTime::fromMSecsSinceEpoch(recordedMilliseconds.value(), QTimeZone::utc())};
 }

@@ -75,6 +75,15 @@ TEST(ExternalTaskHttpTest, RateLimitHeadersGiveTheRetryTimeAndTheBudget)
         {{{"retry-after", " 30"}, {"x-ratelimit-reset", resetText}}, reset},
         {{{"retry-after", "Mon, 05 Jan 2026 10:20:30 GMT"}, {"X-RateLimit-Reset", resetText}},
          reset},
+        // A wait past the longest one, however large, is the longest one, never a past date.
+        {{{"retry-after", "3600"}}, now.addSecs(3600)},
+        {{{"retry-after", "86400"}}, now.addSecs(3600)},
+        {{{"retry-after", "9.2e15"}}, now.addSecs(3600)},
+        {{{"retry-after", "1e16"}}, now.addSecs(3600)},
+        {{{"retry-after", "1e300"}}, now.addSecs(3600)},
+        {{{"retry-after", "99999999999999999999999999"}}, now.addSecs(3600)},
+        {{{"retry-after", "1e400"}, {"x-ratelimit-reset", resetText}}, reset},
+        {{{"x-ratelimit-reset", "9999-12-31T23:59:59Z"}}, now.addSecs(3600)},
         {{}, std::nullopt},
     };
     for (const auto& row : retries)
