@@ -100,5 +100,22 @@ configure_and_build() {
     if [ ! -f "$BUILD_DIR/build.ninja" ] || ! configured_with "$@"; then
         cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "$@"
     fi
+    remake_stale_precompiled_headers
     cmake --build "$BUILD_DIR" --parallel "${ORV_JOBS:-$(nproc)}"
+}
+
+# A point upgrade of a header package (libc6-dev, a Qt or compiler package) can keep a header's
+# old file time, so Ninja sees nothing and the compiler then refuses every precompiled header
+# made from the old one ("has been modified since the precompiled header was built"). The build
+# folder keeps the versions of the installed header packages and compilers; when they differ,
+# its precompiled headers go and are made again.
+remake_stale_precompiled_headers() {
+    local stamp="$BUILD_DIR/header-packages.txt" installed
+    installed="$(dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package} ${Version}\n' \
+        '*-dev' 'clang-[0-9]*' 'g++-[0-9]*' 2>/dev/null | sed -n 's/^ii *//p' | sort)"
+    if [ -f "$stamp" ] && [ "$(cat "$stamp")" != "$installed" ]; then
+        echo "Header packages changed since the last build: making the precompiled headers again."
+        find "$BUILD_DIR" \( -name 'cmake_pch.hxx.pch' -o -name 'cmake_pch.hxx.gch' \) -delete
+    fi
+    printf '%s\n' "$installed" >"$stamp.$$" && mv -f "$stamp.$$" "$stamp"
 }
