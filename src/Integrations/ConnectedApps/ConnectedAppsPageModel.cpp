@@ -6,13 +6,13 @@
 #include "Integrations/ConnectedApps/DesktopCalendarCardBuilder.h"
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
 #include "Integrations/ConnectedApps/ExternalTaskCardBuilder.h"
-#include "Integrations/ExternalTasks/ExternalTaskServices.h"
 #include "Integrations/ConnectedApps/GitHubCardBuilder.h"
 #include "Integrations/ConnectedApps/GoogleCardBuilder.h"
 #include "Integrations/ConnectedApps/MessagingCardBuilder.h"
 #include "Integrations/ConnectedApps/MessagingConnectionList.h"
 #include "Integrations/ConnectedApps/MicrosoftCardBuilder.h"
 #include "Integrations/Connections/ConnectedAppPreferences.h"
+#include "Integrations/ExternalTasks/ExternalTaskServices.h"
 #include "Integrations/GitHub/GitHubOAuthDeviceFlow.h"
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Google/GoogleConfig.h"
@@ -69,6 +69,38 @@ QString repositoryConnectedText(ConnectedAppID app, const QString& account)
     if (app == ConnectedAppID::github)
         return gitHubConnectedText(account);
     return QStringLiteral("Bitbucket conectado: ") + account + QLatin1Char('.');
+}
+
+constexpr ConnectedAppsPageModel::StatusLine linesInOrder[] = {
+    ConnectedAppsPageModel::StatusLine::google,
+    ConnectedAppsPageModel::StatusLine::github,
+    ConnectedAppsPageModel::StatusLine::microsoft,
+    ConnectedAppsPageModel::StatusLine::bitbucket,
+    ConnectedAppsPageModel::StatusLine::externalTasks,
+    ConnectedAppsPageModel::StatusLine::apple};
+
+ConnectedAppsSection sectionOf(Feature feature)
+{
+    return feature == Feature::email ? ConnectedAppsSection::email : ConnectedAppsSection::agenda;
+}
+
+// Where a line stands before any action named its feature.
+ConnectedAppsSection sectionOf(ConnectedAppsPageModel::StatusLine line)
+{
+    using Line = ConnectedAppsPageModel::StatusLine;
+    switch (line) {
+    case Line::google:
+    case Line::microsoft:
+        return ConnectedAppsSection::email;
+    case Line::apple:
+        return ConnectedAppsSection::agenda;
+    case Line::externalTasks:
+        return ConnectedAppsSection::externalTasks;
+    case Line::github:
+    case Line::bitbucket:
+        break;
+    }
+    return ConnectedAppsSection::repositories;
 }
 
 bool sameEmail(const QString& a, const QString& b)
@@ -291,19 +323,43 @@ QString ConnectedAppsPageModel::headerStatus() const
 QStringList ConnectedAppsPageModel::statusLines() const
 {
     QStringList lines;
-    for (const StatusLine line : {StatusLine::google, StatusLine::github, StatusLine::microsoft,
-                                  StatusLine::bitbucket, StatusLine::externalTasks,
-                                  StatusLine::apple})
-        if (m_messages.contains(line))
-            lines << m_messages.value(line);
+    for (const StatusLine line : linesInOrder)
+        if (const auto text = message(line))
+            lines << *text;
     if (const auto& messaging = m_messaging->message())
         lines << *messaging;
     return lines;
 }
 
-void ConnectedAppsPageModel::setMessage(StatusLine line, const QString& text)
+QStringList ConnectedAppsPageModel::statusLines(ConnectedAppsSection section) const
 {
-    m_messages.insert(line, text);
+    QStringList lines;
+    for (const StatusLine line : linesInOrder)
+        if (const auto found = m_messages.constFind(line);
+            found != m_messages.constEnd() && found->section == section)
+            lines << found->text;
+    if (const auto& messaging = m_messaging->message();
+        messaging && section == ConnectedAppsSection::messaging)
+        lines << *messaging;
+    return lines;
+}
+
+std::optional<QString> ConnectedAppsPageModel::message(StatusLine line) const
+{
+    const auto found = m_messages.constFind(line);
+    if (found == m_messages.constEnd())
+        return std::nullopt;
+    return found->text;
+}
+
+void ConnectedAppsPageModel::setMessage(StatusLine line, const QString& text,
+                                        std::optional<Feature> feature)
+{
+    const auto kept = m_messages.constFind(line);
+    const ConnectedAppsSection section = feature                         ? sectionOf(*feature)
+                                         : kept != m_messages.constEnd() ? kept->section
+                                                                         : sectionOf(line);
+    m_messages.insert(line, {text, section});
     emit changed();
 }
 
@@ -474,18 +530,20 @@ QList<ConnectedAppsHealthValidator::Check> ConnectedAppsPageModel::healthChecks(
 QFuture<void> ConnectedAppsPageModel::connectGoogle(Feature feature)
 {
     if (isIsolated()) {
-        setMessage(StatusLine::google, ConnectedAppsIsolationError::text);
+        setMessage(StatusLine::google, ConnectedAppsIsolationError::text, feature);
         return done();
     }
     if (GoogleConfig::clientID(m_services.defaults).isEmpty()) {
         m_clientIDSheet = ConnectedAppID::google;
         setMessage(StatusLine::google,
-                   QStringLiteral("Configure o Client ID do Google antes de conectar."));
+                   QStringLiteral("Configure o Client ID do Google antes de conectar."), feature);
         return done();
     }
     const quint64 number = beginSignIn(m_pendingGoogle, feature);
-    setMessage(StatusLine::google, QStringLiteral("Abrindo o consentimento do Google para ") +
-                                       featureTitle(feature) + QStringLiteral("..."));
+    setMessage(StatusLine::google,
+               QStringLiteral("Abrindo o consentimento do Google para ") + featureTitle(feature) +
+                   QStringLiteral("..."),
+               feature);
     return m_services.google.connect(feature).then(this, [this, feature,
                                                           number](const GoogleSignIn& signedIn) {
         // A replaced sign-in leaves the status line to the one that replaced it.
@@ -493,9 +551,10 @@ QFuture<void> ConnectedAppsPageModel::connectGoogle(Feature feature)
             return;
         if (!signedIn) {
             const QString description = signedIn.error().description();
-            setMessage(StatusLine::google, description.isEmpty()
-                                               ? QStringLiteral("Falha ao conectar a conta Google.")
-                                               : description);
+            setMessage(StatusLine::google,
+                       description.isEmpty() ? QStringLiteral("Falha ao conectar a conta Google.")
+                                             : description,
+                       feature);
             return;
         }
         const QString email = signedIn->email;
@@ -503,9 +562,10 @@ QFuture<void> ConnectedAppsPageModel::connectGoogle(Feature feature)
             ConnectedAppPreferences::setGoogleAccountEmail(m_services.defaults, email, feature);
         m_issues.remove(ConnectedAppConnectionKey::of(ConnectedAppID::google, email, feature));
         reloadAfterStore();
-        setMessage(StatusLine::google, QStringLiteral("Google conectado a ") +
-                                           featureTitle(feature) + QStringLiteral(": ") + email +
-                                           QLatin1Char('.'));
+        setMessage(StatusLine::google,
+                   QStringLiteral("Google conectado a ") + featureTitle(feature) +
+                       QStringLiteral(": ") + email + QLatin1Char('.'),
+                   feature);
     });
 }
 
@@ -514,8 +574,9 @@ void ConnectedAppsPageModel::selectGoogleAccount(const QString& email, Feature f
     if (isIsolated())
         return;
     ConnectedAppPreferences::setGoogleAccountEmail(m_services.defaults, email, feature);
-    setMessage(StatusLine::google, email + QStringLiteral(" será usado em ") +
-                                       featureTitle(feature) + QLatin1Char('.'));
+    setMessage(StatusLine::google,
+               email + QStringLiteral(" será usado em ") + featureTitle(feature) + QLatin1Char('.'),
+               feature);
 }
 
 void ConnectedAppsPageModel::normalizeGoogleFeatureSelection(Feature feature)
@@ -535,18 +596,21 @@ void ConnectedAppsPageModel::normalizeGoogleFeatureSelection(Feature feature)
 QFuture<void> ConnectedAppsPageModel::connectMicrosoft(Feature feature)
 {
     if (isIsolated()) {
-        setMessage(StatusLine::microsoft, ConnectedAppsIsolationError::text);
+        setMessage(StatusLine::microsoft, ConnectedAppsIsolationError::text, feature);
         return done();
     }
     if (MicrosoftOAuthConfig::clientID(m_services.defaults).isEmpty()) {
         m_clientIDSheet = ConnectedAppID::microsoft;
         setMessage(StatusLine::microsoft,
-                   QStringLiteral("Configure o Client ID da Microsoft antes de conectar."));
+                   QStringLiteral("Configure o Client ID da Microsoft antes de conectar."),
+                   feature);
         return done();
     }
     const quint64 number = beginSignIn(m_pendingMicrosoft, feature);
-    setMessage(StatusLine::microsoft, QStringLiteral("Abrindo o consentimento da Microsoft para ") +
-                                          featureTitle(feature) + QStringLiteral("..."));
+    setMessage(StatusLine::microsoft,
+               QStringLiteral("Abrindo o consentimento da Microsoft para ") +
+                   featureTitle(feature) + QStringLiteral("..."),
+               feature);
     return m_services.microsoft.connect(feature).then(this, [this, feature, number](
                                                                 const MicrosoftSignIn& signedIn) {
         if (!endSignIn(m_pendingMicrosoft, number))
@@ -556,15 +620,17 @@ QFuture<void> ConnectedAppsPageModel::connectMicrosoft(Feature feature)
             setMessage(StatusLine::microsoft,
                        description.isEmpty()
                            ? QStringLiteral("Falha ao conectar a conta Microsoft.")
-                           : description);
+                           : description,
+                       feature);
             return;
         }
         const QString email = signedIn->email;
         m_issues.remove(ConnectedAppConnectionKey::of(ConnectedAppID::microsoft, email, feature));
         reloadAfterStore();
-        setMessage(StatusLine::microsoft, QStringLiteral("Microsoft conectada a ") +
-                                              featureTitle(feature) + QStringLiteral(": ") + email +
-                                              QLatin1Char('.'));
+        setMessage(StatusLine::microsoft,
+                   QStringLiteral("Microsoft conectada a ") + featureTitle(feature) +
+                       QStringLiteral(": ") + email + QLatin1Char('.'),
+                   feature);
     });
 }
 
@@ -872,9 +938,9 @@ void ConnectedAppsPageModel::requestDisconnect(Provider provider,
         emit changed();
         return;
     }
-    m_disconnectRequest =
-        DisconnectRequest{QUuid::createUuid(), provider, account.value_or(accountLabel(provider)),
-                          feature, messagingConnectionID, externalAccountID};
+    m_disconnectRequest = DisconnectRequest{
+        QUuid::createUuid(),   provider,         account.value_or(accountLabel(provider)), feature,
+        messagingConnectionID, externalAccountID};
     m_disconnectSheetOpen = true;
     emit changed();
 }

@@ -1,9 +1,9 @@
 // The state and the flows of the "Apps conectados" page: the connected Google and Microsoft
-// accounts of each feature, the desktop calendar, Jira and Asana, GitHub and Bitbucket, and their status
-// lines; the sign-ins (through the process's Google and Microsoft coordinators, and each GitHub
-// device flow, which it owns), the pasted tokens, the health check run when the page is shown,
-// and the confirmed disconnects with their outcome. Each provider's cards and menu entries come
-// from its `ConnectedAppCardBuilder`. Every keyring call goes through the credentials' worker;
+// accounts of each feature, the desktop calendar, Jira and Asana, GitHub and Bitbucket, and their
+// status lines; the sign-ins (through the process's Google and Microsoft coordinators, and each
+// GitHub device flow, which it owns), the pasted tokens, the health check run when the page is
+// shown, and the confirmed disconnects with their outcome. Each provider's cards and menu entries
+// come from its `ConnectedAppCardBuilder`. Every keyring call goes through the credentials' worker;
 // results land on the main thread and are dropped when the page's appearance, the local
 // account or the connection changed meanwhile.
 //
@@ -107,14 +107,20 @@ public:
     bool isIsolated() const { return m_services.flags.isIsolated(); }
     // For the card builders, which act on the provider they show.
     const Services& services() const { return m_services; }
-    void setMessage(StatusLine line, const QString& text);
+    // Google's and Microsoft's lines stand in the section of the feature the action was for;
+    // without one, a line stays in the section it last stood in.
+    void setMessage(StatusLine line, const QString& text,
+                    std::optional<ConnectedAppFeature> feature = std::nullopt);
     // After a Google account went: a chosen account no longer connected gives way to the first
     // one left.
     void normalizeGoogleFeatureSelection(ConnectedAppFeature feature);
 
     QString headerStatus() const;
+    // Every status line, in the page's order.
     QStringList statusLines() const;
-    std::optional<QString> message(StatusLine line) const { return m_messages.value(line); }
+    // The lines of what was done from the section's menu and cards, shown in that section.
+    QStringList statusLines(ConnectedAppsSection section) const;
+    std::optional<QString> message(StatusLine line) const;
     const Issues& connectionIssues() const { return m_issues; }
     std::optional<QString> connectionIssue(ConnectedAppProvider provider, const QString& email,
                                            ConnectedAppFeature feature) const;
@@ -211,6 +217,10 @@ signals:
 private:
     struct StoredConnections;
     struct FlowStart;
+    struct StatusMessage {
+        QString text;
+        ConnectedAppsSection section;
+    };
     struct PendingSignIn {
         ConnectedAppFeature feature = ConnectedAppFeature::email;
         quint64 number = 0;
@@ -257,7 +267,7 @@ private:
     std::optional<PendingSignIn> m_pendingGoogle;
     std::optional<PendingSignIn> m_pendingMicrosoft;
     quint64 m_signIns = 0;
-    QHash<StatusLine, QString> m_messages;
+    QHash<StatusLine, StatusMessage> m_messages;
     Issues m_issues;
     quint64 m_reloads = 0;
     quint64 m_appearance = 0;

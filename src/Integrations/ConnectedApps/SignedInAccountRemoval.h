@@ -31,13 +31,14 @@ QFuture<bool> remove(ConnectedAppsPageModel& model, ConnectedAppsPageModel::Stat
         .then(&model, [&model, line, texts = std::move(texts), email, feature,
                        forget = std::move(forget)](bool removed) {
             if (!removed) {
-                model.setMessage(line, texts.refused);
+                model.setMessage(line, texts.refused, feature);
                 return false;
             }
             forget();
-            model.setMessage(line, texts.disconnected + featureTitle(feature) +
-                                       QStringLiteral(": ") + email +
-                                       QStringLiteral(". A outra conexão foi preservada."));
+            model.setMessage(line,
+                             texts.disconnected + featureTitle(feature) + QStringLiteral(": ") +
+                                 email + QStringLiteral(". A outra conexão foi preservada."),
+                             feature);
             return true;
         });
 }

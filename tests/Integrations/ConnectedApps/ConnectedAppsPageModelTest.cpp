@@ -192,6 +192,11 @@ TEST_F(ConnectedAppsPageModelTest, AConsentRefusedInTheBrowserSaysSo)
     ASSERT_TRUE(TestSupport::waitUntilFinished(model->connectMicrosoft(Feature::calendar)));
     EXPECT_EQ(model->message(ConnectedAppsPageModel::StatusLine::microsoft),
               QStringLiteral("Acesso recusado no navegador."));
+    // Each where its feature's menu and cards are.
+    EXPECT_EQ(model->statusLines(ConnectedAppsSection::email),
+              QStringList{QStringLiteral("Acesso recusado no navegador.")});
+    EXPECT_EQ(model->statusLines(ConnectedAppsSection::agenda),
+              QStringList{QStringLiteral("Acesso recusado no navegador.")});
     EXPECT_TRUE(model->emailCards().isEmpty());
     EXPECT_TRUE(model->agendaCards().isEmpty());
 }
@@ -506,11 +511,12 @@ TEST_F(ConnectedAppsPageModelTest, TheDesktopCalendarShowsWithTheUsersConsentAnd
 
     model->agendaCards().front().disconnectAction();
     EXPECT_EQ(model->disconnectRequest()->account, QStringLiteral("Calendário do sistema"));
-    EXPECT_EQ(confirmAndClose(*model),
-              (DisconnectOutcome{OutcomeKind::success,
-                                 QStringLiteral("O Orv-Velmo deixou de ler o Calendário do sistema. Seus "
-                                                "calendários e a permissão do sistema foram "
-                                                "preservados.")}));
+    EXPECT_EQ(
+        confirmAndClose(*model),
+        (DisconnectOutcome{OutcomeKind::success,
+                           QStringLiteral("O Orv-Velmo deixou de ler o Calendário do sistema. Seus "
+                                          "calendários e a permissão do sistema foram "
+                                          "preservados.")}));
     calendar.available = true;
     model->refreshApple();
     EXPECT_FALSE(model->showAppleConnection()) << "hidden until the user connects again";

@@ -163,6 +163,75 @@ TEST_F(ConnectedAppsViewTest, EachConnectedProviderHasItsCard)
     render(QStringLiteral("connected"));
 }
 
+// A refused browser sign-in is said where the user pressed: under the menu of the section whose
+// feature it was for, on screen at the page's first sight, and announced.
+TEST_F(ConnectedAppsViewTest, ARefusedSignInIsSaidInTheSectionThatAskedForIt)
+{
+    browser.code.reset();
+    browser.providerError = QStringLiteral("access_denied");
+    show();
+    const QString refusal = QStringLiteral("Acesso recusado no navegador.");
+    ASSERT_TRUE(TestSupport::waitUntilFinished(model->connectGoogle(ConnectedAppFeature::email)));
+    settle();
+    EXPECT_EQ(view->emailSection()->statusLines(), QStringList{refusal});
+    EXPECT_TRUE(view->agendaSection()->statusLines().isEmpty());
+    ConnectedAppNotice* notice = nullptr;
+    for (ConnectedAppNotice* shown : view->emailSection()->findChildren<ConnectedAppNotice*>())
+        if (shown->text() == refusal)
+            notice = shown;
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->isVisible());
+    const QRect onPage(notice->mapTo(frame.get(), QPoint(0, 0)), notice->size());
+    EXPECT_TRUE(frame->rect().contains(onPage)) << "off the first screen";
+    render(QStringLiteral("sign-in-refused"));
+
+    ASSERT_TRUE(
+        TestSupport::waitUntilFinished(model->connectMicrosoft(ConnectedAppFeature::calendar)));
+    settle();
+    EXPECT_EQ(view->agendaSection()->statusLines(), QStringList{refusal});
+    EXPECT_EQ(view->emailSection()->statusLines(), QStringList{refusal}) << "Google's stays";
+}
+
+// Every provider's outcome stands in the section of its cards and menu, and nowhere else.
+TEST_F(ConnectedAppsViewTest, EachOutcomeStandsInTheSectionOfItsCards)
+{
+    using Line = ConnectedAppsPageModel::StatusLine;
+    using Feature = ConnectedAppFeature;
+    show();
+    const struct {
+        Line line;
+        std::optional<Feature> feature;
+        ConnectedAppSection* section;
+    } cases[] = {
+        {Line::google, Feature::email, view->emailSection()},
+        {Line::google, Feature::calendar, view->agendaSection()},
+        {Line::microsoft, Feature::email, view->emailSection()},
+        {Line::microsoft, Feature::calendar, view->agendaSection()},
+        {Line::apple, std::nullopt, view->agendaSection()},
+        {Line::externalTasks, std::nullopt, view->externalTaskSection()},
+        {Line::github, std::nullopt, view->repositorySection()},
+        {Line::bitbucket, std::nullopt, view->repositorySection()},
+    };
+    const QList<ConnectedAppSection*> sections{view->emailSection(), view->agendaSection(),
+                                               view->externalTaskSection(),
+                                               view->messagingSection(), view->repositorySection()};
+    int number = 0;
+    for (const auto& c : cases) {
+        const QString text = QStringLiteral("Resultado %1.").arg(++number);
+        SCOPED_TRACE(text.toStdString());
+        model->setMessage(c.line, text, c.feature);
+        settle();
+        for (ConnectedAppSection* section : sections)
+            EXPECT_EQ(section->statusLines().contains(text), section == c.section);
+    }
+    // A later text of the same line, from no feature's action, replaces it where it stands.
+    model->setMessage(Line::google, QStringLiteral("Google OAuth configurado."));
+    settle();
+    EXPECT_TRUE(
+        view->agendaSection()->statusLines().contains(QStringLiteral("Google OAuth configurado.")));
+    EXPECT_FALSE(view->agendaSection()->statusLines().contains(QStringLiteral("Resultado 2.")));
+}
+
 TEST_F(ConnectedAppsViewTest, AFailedHealthCheckShowsTheLostConnectionOnItsCard)
 {
     storeEveryProvider();

@@ -25,7 +25,9 @@ ConnectedAppNotice::ConnectedAppNotice(Kind kind, const QString& text, QWidget* 
         m_label->setFont(textFont(TextStyle::callout));
     } else {
         row->setContentsMargins(12, 8, 12, 8);
-        m_label->setFont(textFont(TextStyle::caption));
+        // An outcome of what the user just did: read as the section's own text.
+        m_label->setFont(textFont(TextStyle::callout));
+        m_label->setForegroundRole(QPalette::WindowText);
         m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
     row->addWidget(m_label, 1);

@@ -3,14 +3,18 @@
 #include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
+#include "Integrations/Widgets/ConnectedApps/ConnectedAppNotice.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <utility>
 
 ConnectedAppSection::ConnectedAppSection(const QString& title, const QString& subtitle,
                                          QWidget* accessory, QWidget* parent)
-    : QWidget(parent), m_titleBlock(new QWidget(this)), m_accessory(accessory)
+    : QWidget(parent), m_titleBlock(new QWidget(this)), m_accessory(accessory),
+      m_statusBox(new QWidget(this))
 {
     auto* titles = new QVBoxLayout(m_titleBlock);
     titles->setContentsMargins(0, 0, 0, 0);
@@ -31,6 +35,37 @@ ConnectedAppSection::ConnectedAppSection(const QString& title, const QString& su
     m_accessory->setParent(this);
     m_titleRow->addWidget(m_accessory, 0, Qt::AlignTop | Qt::AlignLeft);
     m_column->addLayout(m_titleRow);
+    auto* statusColumn = new QVBoxLayout(m_statusBox);
+    statusColumn->setContentsMargins(0, 0, 0, 0);
+    statusColumn->setSpacing(6);
+    m_statusBox->hide();
+    m_column->addWidget(m_statusBox);
+}
+
+void ConnectedAppSection::setStatusLines(const QStringList& lines)
+{
+    if (lines == m_statusLines)
+        return;
+    const QStringList shown = std::exchange(m_statusLines, lines);
+    QLayout* column = m_statusBox->layout();
+    while (QLayoutItem* item = column->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    QList<ConnectedAppNotice*> added;
+    for (const QString& line : lines) {
+        auto* notice =
+            new ConnectedAppNotice(ConnectedAppNotice::Kind::statusMessage, line, m_statusBox);
+        column->addWidget(notice);
+        if (!shown.contains(line))
+            added << notice;
+    }
+    DesignSystem::showLaidOutChildren(*column);
+    m_statusBox->setVisible(!lines.isEmpty());
+    for (ConnectedAppNotice* notice : added) {
+        QAccessibleEvent said(notice, QAccessible::Alert);
+        QAccessible::updateAccessibility(&said);
+    }
 }
 
 void ConnectedAppSection::setContent(QWidget* content)

@@ -95,11 +95,6 @@ ConnectedAppsView::ConnectedAppsView(ConnectedAppsPageModel& model,
     for (ConnectedAppSection* section :
          {m_email, m_agenda, m_externalTasks, m_messaging, m_repositories})
         column->addWidget(section);
-    auto* lines = new QWidget;
-    m_statusLines = new QVBoxLayout(lines);
-    m_statusLines->setContentsMargins(0, 0, 0, 0);
-    m_statusLines->setSpacing(8);
-    column->addWidget(lines);
     column->addStretch(1);
 
     auto* page = new QVBoxLayout(this);
@@ -219,14 +214,12 @@ void ConnectedAppsView::refresh()
     showCards(m_repositories, m_model.repositoryCards(),
               QStringLiteral("Nenhum repositório conectado."));
     orderTabs();
-    while (QLayoutItem* item = m_statusLines->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const DesignSystem::ShowsLaidOutChildren showsAdded(*m_statusLines);
-    for (const QString& line : m_model.statusLines())
-        m_statusLines->addWidget(
-            new ConnectedAppNotice(ConnectedAppNotice::Kind::statusMessage, line));
+    // Each outcome stands beside the menu and the cards that caused it.
+    m_email->setStatusLines(m_model.statusLines(ConnectedAppsSection::email));
+    m_agenda->setStatusLines(m_model.statusLines(ConnectedAppsSection::agenda));
+    m_externalTasks->setStatusLines(m_model.statusLines(ConnectedAppsSection::externalTasks));
+    m_messaging->setStatusLines(m_model.statusLines(ConnectedAppsSection::messaging));
+    m_repositories->setStatusLines(m_model.statusLines(ConnectedAppsSection::repositories));
     presentSheets();
     presentOutcome();
 }

@@ -1,8 +1,8 @@
 // The "Apps conectados" page: the header, the e-mail, meetings-and-events, messaging and
-// repository sections with their menus and cards, and the providers' status lines, drawn from the
-// page model on each change; a card still shown keeps its widgets. It presents the model's sheets
-// (window-modal over the window) and the disconnect outcome's alert, and tells the model when it
-// is shown and when it goes.
+// repository sections with their menus, their cards and the status lines of what was done from
+// them, drawn from the page model on each change; a card still shown keeps its widgets. It presents
+// the model's sheets (window-modal over the window) and the disconnect outcome's alert, and tells
+// the model when it is shown and when it goes.
 #pragma once
 
 #include <QDialog>
@@ -12,7 +12,6 @@
 
 class ConnectedAppSection;
 class ConnectedAppsPageModel;
-class QVBoxLayout;
 struct ConnectedAppCard;
 namespace DesignSystem {
 class AppActionButton;
@@ -32,6 +31,7 @@ public:
 
     ConnectedAppSection* emailSection() const { return m_email; }
     ConnectedAppSection* agendaSection() const { return m_agenda; }
+    ConnectedAppSection* externalTaskSection() const { return m_externalTasks; }
     ConnectedAppSection* messagingSection() const { return m_messaging; }
     ConnectedAppSection* repositorySection() const { return m_repositories; }
     QDialog* presentedSheet() const { return m_sheet; }
@@ -63,7 +63,6 @@ private:
     ConnectedAppSection* m_externalTasks = nullptr;
     ConnectedAppSection* m_messaging;
     ConnectedAppSection* m_repositories;
-    QVBoxLayout* m_statusLines;
     QWidget* m_keyringLocked = nullptr;
     DesignSystem::AppActionButton* m_retryKeyring = nullptr;
     QList<DesignSystem::AppActionButton*> m_menus;
