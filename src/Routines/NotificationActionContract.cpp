@@ -21,9 +21,6 @@ Platform::NotificationCategory platformCategory(VelmoNotificationCategory catego
             result.actions.append(platformAction(action));
     }
     result.customDismissAction = category != VelmoNotificationCategory::biblePassage;
-    // A routine's and a task's reminders are for the time they name.
-    result.timeSensitive = category == VelmoNotificationCategory::routine ||
-                           category == VelmoNotificationCategory::task;
     return result;
 }
 

@@ -169,12 +169,14 @@ TEST_F(FreedesktopNotificationCenterTest, ShowsTheCategoryButtonsAndTheSound)
     EXPECT_TRUE(silent.hints.value("suppress-sound").toBool());
     for (const auto& shown : server.shown())
         EXPECT_EQ(shown.hints.value("desktop-entry").toString(), "com.ovvelmo.OrvVelmo");
-    // The desktop's category in the vendor form, and urgency for the time-sensitive one only.
+    // The desktop's category in the vendor form. A reminder is routine, never critical (which
+    // the desktop keeps on screen until it is closed): normal urgency, a byte.
     EXPECT_EQ(task.hints.value("category").toString(), QStringLiteral("x-ovvelmo.task"));
-    EXPECT_EQ(task.hints.value("urgency").metaType(), QMetaType::fromType<uchar>());
-    EXPECT_EQ(task.hints.value("urgency").value<uchar>(), 2);
     EXPECT_EQ(silent.hints.value("category").toString(), QStringLiteral("x-ovvelmo.bible-passage"));
-    EXPECT_FALSE(silent.hints.contains("urgency"));
+    for (const auto& shown : server.shown()) {
+        EXPECT_EQ(shown.hints.value("urgency").metaType(), QMetaType::fromType<uchar>());
+        EXPECT_EQ(shown.hints.value("urgency").value<uchar>(), 1);
+    }
     EXPECT_TRUE(center->pendingRequests().isEmpty());
 }
 

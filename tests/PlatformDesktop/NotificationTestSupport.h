@@ -15,17 +15,16 @@ inline const QString openAction = QStringLiteral("ovvelmo.action.task.open");
 inline const QString snoozeAction = QStringLiteral("ovvelmo.action.task.snooze");
 inline const QString quietCategory = QStringLiteral("ovvelmo.bible-passage");
 
-// A time-sensitive task category with a foreground button, a plain one and dismissals
-// reported; a quiet category without buttons or dismissals.
+// A task category with a foreground button, a plain one and dismissals reported; a quiet
+// category without buttons or dismissals.
 inline QList<Platform::NotificationCategory> testCategories()
 {
     return {
         {taskCategory,
          {{openAction, QStringLiteral("Abrir tarefa"), true},
           {snoozeAction, QStringLiteral("Adiar"), false}},
-         true,
          true},
-        {quietCategory, {}, false, false},
+        {quietCategory, {}, false},
     };
 }
 

@@ -133,6 +133,8 @@ TEST_F(DesktopNotificationRoundTrip, ARoutineIsPostedAtItsMinuteAndAdiarRepostsI
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->actions.contains(QStringLiteral("Feito")));
     EXPECT_TRUE(shown->actions.contains(QStringLiteral("Adiar")));
+    // A routine's reminder is routine: the desktop lets it expire rather than keep it as critical.
+    EXPECT_EQ(shown->hints.value(QStringLiteral("urgency")).value<uchar>(), 1);
     press(*shown, QStringLiteral("ovvelmo.action.routine.snooze"));
 
     const QStringList snoozed =

@@ -7,19 +7,16 @@
 using Platform::NotificationAction;
 using Platform::NotificationCategory;
 
-// The routine's and the task's reminders are for a set time, and shown as urgent.
 TEST(NotificationActionContract, CategoriesHaveTheirButtonsInOrderAndReportDismissals)
 {
     const QList<NotificationCategory> expected{
         {"ovvelmo.routine",
          {{"ovvelmo.action.routine.done", "Feito", false},
           {"ovvelmo.action.routine.snooze", "Adiar", false}},
-         true,
          true},
         {"ovvelmo.task",
          {{"ovvelmo.action.task.open", "Abrir tarefa", true},
           {"ovvelmo.action.task.snooze", "Adiar", false}},
-         true,
          true},
         {"ovvelmo.message-triage",
          {{"ovvelmo.action.message.urgent", "Urgente", false},

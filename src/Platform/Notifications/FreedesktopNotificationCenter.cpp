@@ -27,8 +27,9 @@ constexpr qint64 longestWaitMs = 60 * 1000;
 // default-action identifier.
 constexpr const char* defaultActionKey = UserNotificationCenter::defaultActionIdentifier;
 
-// The protocol's highest urgency, a byte: shown until the user closes it.
-constexpr uchar criticalUrgency = 2;
+// The protocol's urgency, a byte. Every reminder here is routine, so normal: critical is for
+// what cannot wait (a low battery), and the desktop keeps it on screen until it is closed.
+constexpr uchar normalUrgency = 1;
 
 FreedesktopNotification shownForm(const NotificationRequest& request,
                                   const NotificationCategory* category, uint replacesId)
@@ -44,11 +45,9 @@ FreedesktopNotification shownForm(const NotificationRequest& request,
     }
     // Ties the notification to the desktop entry: its icon, name and the user's settings for it.
     shown.hints.insert(QStringLiteral("desktop-entry"), QLatin1String(ApplicationIdentity::id));
-    if (category) {
+    shown.hints.insert(QStringLiteral("urgency"), QVariant::fromValue(normalUrgency));
+    if (category)
         shown.hints.insert(QStringLiteral("category"), QStringLiteral("x-") + category->identifier);
-        if (category->timeSensitive)
-            shown.hints.insert(QStringLiteral("urgency"), QVariant::fromValue(criticalUrgency));
-    }
     if (request.content.sound == NotificationSound::Default)
         shown.hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
     else

@@ -22,8 +22,9 @@
 // - A service without buttons shows the text only; with no service at all the request fails
 //   (`deliveryFailed`). The permission is always granted: the desktop asks for none, and what
 //   it cannot show the application carries itself. `desktopSupport` says which case holds.
-// - A category marked time-sensitive is shown with critical urgency; each carries its
-//   identifier in the freedesktop "category" hint, in the vendor form "x-ovvelmo.task".
+// - Every notification has normal urgency, so the desktop lets it expire as its own settings
+//   say; a category carries its identifier in the freedesktop "category" hint, in the vendor
+//   form "x-ovvelmo.task".
 //
 // The schedule file belongs to one process; the single-instance lock keeps it so.
 #pragma once

@@ -14,8 +14,6 @@ struct NotificationCategory {
     // A notification the user closes reaches the delegate as a response with
     // `UserNotificationCenter::dismissActionIdentifier`; without it a dismissal is silent.
     bool customDismissAction = false;
-    // Reminders of a set time, which the desktop shows as urgent.
-    bool timeSensitive = false;
 
     friend bool operator==(const NotificationCategory&, const NotificationCategory&) = default;
 };
