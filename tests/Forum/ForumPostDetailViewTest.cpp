@@ -134,6 +134,55 @@ TEST_F(ForumPostDetailViewTest, TheComposerSaysWhyItWaitsAndKeepsItsTextWhenASen
     EXPECT_EQ(composer.counter()->color(), DesignSystem::SemanticColor::danger());
 }
 
+// A comment sent from the keyboard leaves the focus in the composer, whether the send fails or
+// succeeds (and the detail reloads under it); it never falls to the window's toolbar.
+TEST_F(ForumPostDetailViewTest, SendingACommentFromTheKeyboardKeepsTheFocusInTheComposer)
+{
+    showDetail();
+    answerDetail(detail());
+    split->activateWindow();
+    ForumCommentComposer& composer = *content().composer();
+    QPlainTextEdit& field = *composer.field();
+    const auto inDetail = [this] {
+        QWidget* focused = QApplication::focusWidget();
+        return focused && detailView->isAncestorOf(focused);
+    };
+    const auto sendByKeyboard = [&](const QString& text) {
+        field.setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(&field, text);
+        QTest::keyClick(&field, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), composer.sendButton());
+        const int sendsBefore = repository.count(QStringLiteral("createComment"));
+        QTest::keyClick(composer.sendButton(), Qt::Key_Space);
+        settle();
+        ASSERT_EQ(repository.count(QStringLiteral("createComment")), sendsBefore + 1);
+        EXPECT_FALSE(field.isEnabled());
+        EXPECT_TRUE(inDetail()) << "while it is sent";
+    };
+
+    sendByKeyboard(QStringLiteral("Apoio a ideia"));
+    repository.fail<ForumComment>(QStringLiteral("createComment"), Error::serverFailure);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), &field) << "after a failure";
+    EXPECT_EQ(field.toPlainText(), QStringLiteral("Apoio a ideia"));
+
+    field.clear();
+    sendByKeyboard(QStringLiteral("Apoio a ideia, de novo"));
+    ForumComment sent = comment(sample, QStringLiteral("Apoio a ideia, de novo"),
+                                {member.id, member.displayName, ForumRole::member, std::nullopt});
+    repository.answer(QStringLiteral("createComment"), sent);
+    settle();
+    EXPECT_EQ(detailView->shownDisplay(), detailView->loadingDisplay());
+    EXPECT_TRUE(inDetail()) << "while the detail reloads";
+    ForumPostDetail reloaded = detail();
+    reloaded.comments.push_back(sent);
+    answerDetail(reloaded);
+    answerReload(signedIn(member), {sample});
+    EXPECT_EQ(detailView->shownDisplay(), detailView->content());
+    EXPECT_TRUE(field.toPlainText().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), content().composer()->field()) << "after a success";
+}
+
 TEST_F(ForumPostDetailViewTest, TheLinkShowsOnlyWhatThePolicyAcceptsAndStaysShutUnderIsolation)
 {
     showDetail();

@@ -86,18 +86,31 @@ void ForumCommentComposer::present(const ForumPost& post, bool offline)
     // A success clears the text in the screen; the field follows.
     if (m_field->toPlainText() != m_screen.commentText())
         m_field->setPlainText(m_screen.commentText());
+    // While a comment is sent its controls wait disabled, and Qt would hand their focus to the
+    // next control of the window (the toolbar's); it waits on the composer instead and goes
+    // back to the field when the send ends, failed or not.
+    const QWidget* focused = window()->focusWidget();
+    m_composer->setAccessibleName(
+        m_screen.isSendingComment() ? QStringLiteral("Enviando comentário") : QString());
+    if (m_screen.isSendingComment() && (focused == m_field || focused == m_send)) {
+        m_returnsFocus = true;
+        m_composer->setFocus(Qt::OtherFocusReason);
+    }
     const std::optional<QString> fieldReason = m_screen.commentFieldDisabledReason(offline);
     appDisabled(m_field, fieldReason.has_value(), fieldReason.value_or(QString()));
     m_field->setEnabled(!fieldReason);
     m_counter->show(m_screen.commentCounter());
     const std::optional<QString> sendReason = m_screen.sendDisabledReason(offline);
     m_send->setAvailability(!sendReason, std::nullopt, sendReason);
+    if (m_returnsFocus && !m_screen.isSendingComment() && m_field->isEnabled()) {
+        m_returnsFocus = false;
+        m_field->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ForumCommentComposer::fitField()
 {
-    const int lines =
-        std::clamp(int(m_field->document()->size().height()), 2, 6);
+    const int lines = std::clamp(int(m_field->document()->size().height()), 2, 6);
     const QFontMetrics metrics(m_field->font());
     const int frame = int(m_field->document()->documentMargin() * 2) + m_field->frameWidth() * 2;
     m_field->setFixedHeight(lines * metrics.lineSpacing() + frame);

@@ -42,4 +42,6 @@ private:
     ForumTextCounterLabel* m_counter;
     DesignSystem::AppActionButton* m_send;
     ForumPermissionNotice* m_notice;
+    // The send began with the focus in the composer; it goes back to the field at its end.
+    bool m_returnsFocus = false;
 };
