@@ -160,6 +160,24 @@ TEST_F(AppRuntimeServicesTest, StartingTwiceStartsEachPartOnce)
     EXPECT_EQ(sharing.context, &store.context());
 }
 
+TEST_F(AppRuntimeServicesTest, AProfileThatSettlesSharesAndRetriesAtOnceWhileTheServicesRun)
+{
+    makeServices(1h);
+    services->syncSettledProfile();
+    EXPECT_TRUE(sharing.calls.isEmpty()) << "nothing before the services start";
+    start();
+    ASSERT_TRUE(waitForCalls(2));
+    deliverPostedEvents();
+    services->syncSettledProfile();
+    EXPECT_EQ(sharing.calls, onePass + onePass) << "both at once, not after the hour's wait";
+    EXPECT_EQ(sharing.context, &store.context());
+    EXPECT_EQ(timers.pending(), 1) << "the loop's own wait is left as it was";
+
+    services->suspend();
+    services->syncSettledProfile();
+    EXPECT_EQ(sharing.calls.size(), 4) << "nothing while suspended";
+}
+
 TEST_F(AppRuntimeServicesTest, EachPassWaitsForThePreviousOneToEnd)
 {
     makeServices(1ms);

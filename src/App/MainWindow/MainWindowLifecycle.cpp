@@ -21,7 +21,6 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"
-#include "Sharing/ProfileUsageSharing.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 
@@ -219,8 +218,7 @@ void MainWindowLifecycle::startRuntimeServices()
         if (session.settledProfileID() == m_sharedProfileID)
             return;
         m_sharedProfileID = session.settledProfileID();
-        std::ignore =
-            ProfileUsageSharing::shared().syncIfDue(m_services.modelContext, &session, {});
+        m_services.runtimeServices.syncSettledProfile();
     });
 }
 

@@ -1,9 +1,11 @@
 #include "App/Services/AppRuntimeServices.h"
 
 #include "Activity/ActivityTracker.h"
+#include "Activity/UsageSharing.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/GlobalQuickCaptureHotkey.h"
 #include "App/Services/UsageSyncLoop.h"
+#include "Assistant/InsightSharing.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Desktop/AtSpiBrowserPageReader.h"
@@ -54,6 +56,8 @@ void AppRuntimeServices::ensureRunning(Store::ModelContext& modelContext, AppNav
     if (m_lifecycle.isRunning)
         return;
     m_lifecycle.isRunning = true;
+    m_modelContext = &modelContext;
+    m_accountSession = accountSession;
     if (m_tracker)
         m_tracker->start(modelContext);
     // A loop cancelled mid-pass may still be finishing it; it ends on its own.
@@ -81,6 +85,16 @@ void AppRuntimeServices::suspend()
         m_tracker->stop();
     if (m_quickCaptureHotkey)
         m_quickCaptureHotkey->stop();
+}
+
+void AppRuntimeServices::syncSettledProfile()
+{
+    if (!m_lifecycle.isRunning || !m_modelContext)
+        return;
+    if (m_usageSharing)
+        std::ignore = m_usageSharing->syncIfDue(*m_modelContext, m_accountSession, {});
+    if (m_insightSharing)
+        std::ignore = m_insightSharing->syncPending(m_accountSession, {});
 }
 
 void AppRuntimeServices::setDidEvaluateLaunchNotification(bool evaluated)

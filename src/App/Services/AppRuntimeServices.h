@@ -63,6 +63,11 @@ public:
                        AccountSessionController* accountSession);
     // Cancels the loop, stops the tracker and unregisters the hot key, when they run.
     void suspend();
+    // The session's profile settled (at a sign-in, or once the launch confirmed it): while the
+    // services run, its consented usage is shared and its pending insight work (a revocation, a
+    // deletion) is retried at once, not at the loop's next pass, whose first one may have run
+    // before the profile was known.
+    void syncSettledProfile();
 
     // The tracker, for the views that read it; null while there is none.
     ActivityTracking* tracker() const { return m_tracker.get(); }
@@ -77,5 +82,7 @@ private:
     std::chrono::milliseconds m_syncInterval;
     Platform::Timers* m_timers;
     QPointer<UsageSyncLoop> m_usageSyncTask;
+    QPointer<Store::ModelContext> m_modelContext;
+    AccountSessionController* m_accountSession = nullptr;
     AppRuntimeLifecycleState m_lifecycle;
 };

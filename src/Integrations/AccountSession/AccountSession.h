@@ -14,6 +14,7 @@
 #include "Integrations/Backend/ForumBackendConfiguration.h"
 #include "Integrations/Backend/ForumProfile.h"
 #include "Model/Account/AccountSessionController.h"
+#include "Platform/Core/Result.h"
 
 #include <QFuture>
 #include <QObject>
