@@ -474,8 +474,20 @@ TEST_F(ForumModerationViewTest, TheConsoleIsReachableByKeyboardAndClosesWithItsC
             << name.toStdString() << " in " << reached.join(u", ").toStdString();
     EXPECT_LT(reached.indexOf(QStringLiteral("Revisar ação")),
               reached.indexOf(QStringLiteral("Histórico de ações")));
+    // The history's header is a button that says whether the group is open, not a check box.
+    QAccessibleInterface* header = QAccessible::queryAccessibleInterface(console->historyToggle());
+    EXPECT_EQ(header->role(), QAccessible::Button);
+    EXPECT_EQ(header->text(QAccessible::Name), QStringLiteral("Histórico de ações"));
+    EXPECT_FALSE(header->state().checkable);
+    EXPECT_TRUE(header->state().expandable);
+    EXPECT_FALSE(header->state().expanded);
     QTest::keyClick(console->historyToggle(), Qt::Key_Space);
     EXPECT_TRUE(console->historyRows()->isVisible());
+    EXPECT_TRUE(header->state().expanded);
+    EXPECT_EQ(console->historyToggle()->arrowType(), Qt::DownArrow);
+    header->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(console->historyRows()->isVisible()) << "its one action closes it again";
+    QTest::keyClick(console->historyToggle(), Qt::Key_Space);
 
     review(0);
     // A refusal of the session takes the sheet and the console away, and the model's queue.

@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/ContentUnavailableView.h"
+#include "DesignSystem/Controls/DisclosureToggle.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Layout/LaidOutChildren.h"
@@ -16,7 +17,6 @@
 
 #include <QHBoxLayout>
 #include <QScrollArea>
-#include <QToolButton>
 
 using namespace DesignSystem;
 using ModerationKind = ForumModerationPhase::Kind;
@@ -34,7 +34,9 @@ AppActionButton* button(const QString& title, std::function<void()> action)
 ForumModerationView::ForumModerationView(ForumPresentationModel& model,
                                          const Platform::Clock& clock, QWidget* parent)
     : QDialog(parent), m_console(model), m_filterBar(new ForumModerationFilterBar(clock)),
-      m_list(new QWidget), m_history(new QWidget), m_historyToggle(new QToolButton),
+      m_list(new QWidget), m_history(new QWidget),
+      m_historyToggle(new DisclosureToggle(QStringLiteral("Histórico de ações"),
+                                           textFont(TextStyle::headline, QFont::DemiBold))),
       m_historyRows(new QWidget)
 {
     setWindowTitle(QStringLiteral("Moderação"));
@@ -79,13 +81,6 @@ ForumModerationView::ForumModerationView(ForumPresentationModel& model,
     auto* history = new QVBoxLayout(m_history);
     history->setContentsMargins(0, 0, 0, 0);
     history->setSpacing(8);
-    m_historyToggle->setText(QStringLiteral("Histórico de ações"));
-    m_historyToggle->setAccessibleName(QStringLiteral("Histórico de ações"));
-    m_historyToggle->setCheckable(true);
-    m_historyToggle->setArrowType(Qt::RightArrow);
-    m_historyToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_historyToggle->setAutoRaise(true);
-    m_historyToggle->setFont(textFont(TextStyle::headline, QFont::DemiBold));
     history->addWidget(m_historyToggle, 0, Qt::AlignLeft);
     m_historyLayout = new QVBoxLayout(m_historyRows);
     m_historyLayout->setContentsMargins(0, 0, 0, 0);
@@ -102,10 +97,7 @@ ForumModerationView::ForumModerationView(ForumPresentationModel& model,
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(page);
 
-    connect(m_historyToggle, &QToolButton::toggled, this, [this](bool open) {
-        m_historyToggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
-        m_historyRows->setVisible(open);
-    });
+    connect(m_historyToggle, &QToolButton::toggled, m_historyRows, &QWidget::setVisible);
     connect(m_filterBar, &ForumModerationFilterBar::queryEdited, &m_console,
             &ForumModerationConsole::setQuery);
     connect(&model, &ForumPresentationModel::changed, this, &ForumModerationView::refresh);

@@ -1,6 +1,7 @@
 #include "Settings/Widgets/PersonalCloudStatusSection.h"
 
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/DisclosureToggle.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/TextStyle.h"
@@ -87,21 +88,13 @@ PersonalCloudStatusSection::PersonalCloudStatusSection(SettingsPageModel& page,
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->setContentsMargins(0, 0, 0, 0);
     groupLayout->setSpacing(0);
-    m_blockersToggle = new QToolButton;
-    m_blockersToggle->setCheckable(true);
-    m_blockersToggle->setAutoRaise(true);
-    m_blockersToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_blockersToggle->setArrowType(Qt::RightArrow);
-    m_blockersToggle->setFont(textFont(TextStyle::caption));
+    m_blockersToggle = new DisclosureToggle({}, textFont(TextStyle::caption));
     m_blockerList = new QWidget;
     auto* list = new QVBoxLayout(m_blockerList);
     list->setContentsMargins(0, 4, 0, 0);
     list->setSpacing(6);
     m_blockerList->setVisible(false);
-    connect(m_blockersToggle, &QToolButton::toggled, this, [this](bool open) {
-        m_blockersToggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
-        m_blockerList->setVisible(open);
-    });
+    connect(m_blockersToggle, &QToolButton::toggled, m_blockerList, &QWidget::setVisible);
     groupLayout->addWidget(m_blockersToggle, 0, Qt::AlignLeading);
     groupLayout->addWidget(m_blockerList);
     addRow(group);
