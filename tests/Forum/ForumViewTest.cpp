@@ -90,6 +90,19 @@ TEST_F(ForumViewTest, TheEditWindowClosesAt43200SecondsOnTheTimersWithNoUserActi
                                            QStringLiteral("Excluir publicação")}));
     EXPECT_EQ(menu.menu()->actions().front()->toolTip(),
               QStringLiteral("Tempo para edição excedido"));
+    // A screen reader hears the row, that it is off, and why.
+    menu.menu()->popup(QPoint());
+    settle();
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(menu.menu())->child(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->role(), QAccessible::MenuItem);
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("Editar publicação"));
+    EXPECT_EQ(row->text(QAccessible::Description), QStringLiteral("Tempo para edição excedido"));
+    EXPECT_EQ(row->text(QAccessible::Value), QStringLiteral("Desabilitado"));
+    EXPECT_TRUE(row->state().disabled);
+    EXPECT_EQ(row->parent()->object(), menu.menu());
+    EXPECT_TRUE(row->rect().isValid());
+    menu.menu()->close();
 }
 
 TEST_F(ForumViewTest, ThreeKeysTyped100msApartSendOneReload)

@@ -1,5 +1,6 @@
 #include "Forum/Widgets/ForumMoreActionsMenu.h"
 
+#include "DesignSystem/Controls/UnavailableMenuAction.h"
 #include "DesignSystem/Feedback/DelayedTooltip.h"
 
 #include <QMenu>
@@ -31,13 +32,12 @@ void ForumMoreActionsMenu::rebuild()
         return;
     }
     for (const ForumActionRow& row : shown) {
-        QAction* action = m_menu->addAction(row.title);
         if (row.action == Action::expiredEdit) {
-            action->setEnabled(false);
-            action->setToolTip(ForumPostActions::editExpired);
-            action->setStatusTip(ForumPostActions::editExpired);
+            m_menu->addAction(new DesignSystem::UnavailableMenuAction(
+                row.title, ForumPostActions::editExpired, m_menu));
             continue;
         }
+        QAction* action = m_menu->addAction(row.title);
         // QMenu closes before `triggered` reaches its slot.
         connect(action, &QAction::triggered, this, [this, kind = row.action] {
             switch (kind) {
