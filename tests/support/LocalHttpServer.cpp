@@ -141,9 +141,36 @@ void LocalHttpServer::answer(QTcpSocket& socket, const RecordedRequest& request,
     if (reply.declaresLength)
         head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
+    if (reply.trickleInterval.count() > 0 && request.method != "HEAD") {
+        socket.write(head);
+        socket.flush();
+        m_trickleTimers->after(
+            reply.trickleInterval, &socket,
+            [this, socket = &socket, body = reply.body, interval = reply.trickleInterval] {
+                trickle(*socket, body, 0, interval);
+            });
+        return;
+    }
     // A HEAD answer announces its body's length without sending it.
     socket.write(request.method == "HEAD" ? head : head + reply.body);
     socket.disconnectFromHost();
+}
+
+void LocalHttpServer::trickle(QTcpSocket& socket, QByteArray body, qsizetype offset,
+                              std::chrono::milliseconds interval)
+{
+    if (socket.state() != QAbstractSocket::ConnectedState)
+        return;
+    if (offset >= body.size()) {
+        socket.disconnectFromHost();
+        return;
+    }
+    socket.write(body.mid(offset, 1));
+    socket.flush();
+    ++m_trickledBytes;
+    m_trickleTimers->after(interval, &socket, [this, socket = &socket, body, offset, interval] {
+        trickle(*socket, body, offset + 1, interval);
+    });
 }
 
 } // namespace TestSupport

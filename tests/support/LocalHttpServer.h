@@ -7,11 +7,14 @@
 // connection.
 #pragma once
 
+#include "Platform/Async/Timers.h"
+
 #include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QTcpServer>
 #include <QUrl>
+#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -37,6 +40,9 @@ struct ScriptedReply {
     bool held = false;
     // Without Content-Length the body runs until the connection closes.
     bool declaresLength = true;
+    // Non-zero: the head goes out at once and the body one byte each time this passes on the
+    // server's timers (`trickleOn`), so the transfer never stalls but takes as long as it may.
+    std::chrono::milliseconds trickleInterval{0};
 };
 
 class LocalHttpServer {
@@ -64,6 +70,10 @@ public:
     void respondWith(Responder responder) { m_responder = std::move(responder); }
     // Sends the held replies to the requests still connected.
     void release();
+    // The timers a trickled body's bytes are spaced on: a test's own, so no test sleeps.
+    void trickleOn(Platform::Timers& timers) { m_trickleTimers = &timers; }
+    // The bytes of trickled bodies written so far.
+    qint64 trickledBytes() const { return m_trickledBytes; }
 
     const QList<RecordedRequest>& requests() const { return m_requests; }
     // The requests recorded for one path, in the order they came.
@@ -83,8 +93,10 @@ private:
     // Reads from the connection; once a whole request is in, records and answers it.
     void readFrom(QTcpSocket& socket, QByteArray& buffer);
     ScriptedReply replyFor(const RecordedRequest& request) const;
-    static void answer(QTcpSocket& socket, const RecordedRequest& request,
-                       const ScriptedReply& reply);
+    void answer(QTcpSocket& socket, const RecordedRequest& request, const ScriptedReply& reply);
+    // Writes the byte at `offset` of `body`, and the next one an interval later.
+    void trickle(QTcpSocket& socket, QByteArray body, qsizetype offset,
+                 std::chrono::milliseconds interval);
 
     QTcpServer m_server;
     ScriptedReply m_reply;
@@ -92,6 +104,8 @@ private:
     QHash<QByteArray, ScriptedReply> m_routes; // by method and path; an empty method is any
     QList<std::pair<QPointer<QTcpSocket>, RecordedRequest>> m_held;
     QList<RecordedRequest> m_requests;
+    Platform::Timers* m_trickleTimers = &Platform::Timers::system();
+    qint64 m_trickledBytes = 0;
 };
 
 } // namespace TestSupport

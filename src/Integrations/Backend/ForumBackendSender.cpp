@@ -145,6 +145,7 @@ ForumBackendSender::Reply ForumBackendSender::send(ForumBackendRequest request) 
                   http.method = request.method;
                   http.url = url;
                   http.bodyLimit = state->responseByteLimit;
+                  http.deadline = requestDeadline;
                   http.cancellation = request.cancellation;
                   http.headers.push_back({"Accept", "application/json"});
                   if (request.body) {

@@ -2,10 +2,10 @@
 // base address is https (or plain http to this machine), a transport and a bearer provider
 // exist; sends every request through the process's HTTP transport with JSON headers, the
 // bearer, the idempotency key and the request id; bounds the declared and the read length of
-// every answer to the response limit before anything is decoded; hands an advertised release
-// version to its observer whatever the status; and maps every failure to one
-// ForumRepositoryError. It keeps nothing between requests, so several may be in flight; a
-// request it started finishes even if the sender goes first.
+// every answer to the response limit before anything is decoded, and every exchange to its
+// deadline; hands an advertised release version to its observer whatever the status; and maps
+// every failure to one ForumRepositoryError. It keeps nothing between requests, so several may be
+// in flight; a request it started finishes even if the sender goes first.
 #pragma once
 
 #include "Integrations/Backend/ForumBackendRequest.h"
@@ -15,6 +15,7 @@
 
 #include <QFuture>
 #include <QUrl>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +29,9 @@ class ForumBackendSender {
 public:
     // Every client the system builds bounds answers to 4 MiB.
     static constexpr qint64 defaultResponseByteLimit = 4'194'304;
+    // The whole exchange, however steadily a slow answer trickles in: past it the request ends
+    // as timed out (offline), as one that stalls for the transport's 30 s does.
+    static constexpr std::chrono::seconds requestDeadline{30};
 
     using Bearer = std::optional<QString>;
     using BearerReply = QFuture<Platform::Result<Bearer, ForumRepositoryError>>;
