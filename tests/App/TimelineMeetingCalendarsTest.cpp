@@ -19,6 +19,7 @@
 #include "Tasks/Widgets/Upcoming/UpcomingPlannerView.h"
 #include "Timeline/Creation/TimelineMeetingSaveFailurePolicy.h"
 
+#include "FutureResult.h"
 #include "InMemoryDesktopCalendar.h"
 #include "LocalHttpServer.h"
 #include "TestStore.h"
@@ -34,12 +35,6 @@
 using TestSupport::RecordedRequest;
 
 namespace {
-
-template <class T> T resultOf(const QFuture<T>& future)
-{
-    EXPECT_TRUE(TestSupport::waitUntilFinished(future));
-    return future.result();
-}
 
 class NoBrowser final : public Platform::WebAuthBrowser {
 public:

@@ -119,6 +119,37 @@ TEST_F(ForumFeedStatesViewTest, EveryFeedStateRendersInBothAppearancesAtBothWidt
         }
 }
 
+// Beside the open detail the feed keeps what the window leaves it: at a 1024 px window, the
+// sidebar's 220 and the detail's 420 taken, 384; at 1920, 1280. A moderator's three header
+// buttons are each drawn whole there, wrapping onto a second line when they must.
+TEST_F(ForumFeedStatesViewTest, AModeratorsHeaderButtonsAreWholeBesideTheOpenDetail)
+{
+    ForumProfile moderator = profile();
+    moderator.role = ForumRole::moderator;
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark})
+        for (const auto& [window, feedWidth] : {std::pair{1024, 384}, std::pair{1920, 1280}}) {
+            SCOPED_TRACE(window);
+            QApplication::setPalette(DesignSystem::appPalette(scheme));
+            show(scheme, feedWidth);
+            timers.advance(ForumFeedScreen::filterDelay);
+            answerReload(signedIn(moderator), samplePosts(moderator));
+            ASSERT_TRUE(view->moderationButton()->isVisible());
+            const QRect feed = view->rect();
+            for (const QString& title :
+                 {QStringLiteral("Regras da comunidade"), QStringLiteral("Moderação"),
+                  QStringLiteral("Criar publicação")}) {
+                SCOPED_TRACE(title.toStdString());
+                QAbstractButton* button = buttonTitled(*view, title);
+                ASSERT_NE(button, nullptr);
+                EXPECT_GE(button->width(), button->sizeHint().width()) << "squeezed";
+                EXPECT_TRUE(
+                    feed.contains(QRect(button->mapTo(view.get(), QPoint()), button->size())));
+            }
+            check(QStringLiteral("forum-moderator-beside-detail"), scheme, window);
+            view.reset();
+        }
+}
+
 TEST_F(ForumFeedStatesViewTest, TheMenuAndEverySheetRenderInBothAppearances)
 {
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {

@@ -158,7 +158,11 @@ ScreenHeader::Layout ScreenHeader::computeLayout(int width) const
     } else {
         y = blockHeight;
         if (m_actions) {
-            layout.actions = QRect(0, y + narrowSpacing, width, actionsSize.height());
+            // Actions that wrap take the lines they need at this width.
+            const int actionsHeight = m_actions->hasHeightForWidth()
+                                          ? m_actions->heightForWidth(width)
+                                          : actionsSize.height();
+            layout.actions = QRect(0, y + narrowSpacing, width, actionsHeight);
             y = layout.actions.bottom() + 1;
         }
     }

@@ -1,6 +1,7 @@
 // The page header of the screens: the serif title (with an optional symbol and accessory), the
 // subtitle, the screen's actions on the trailing side, and a status line under it all. When the
-// window is narrow the actions move under the title and the subtitle under the title.
+// window is narrow the actions move under the title and the subtitle under the title; actions laid
+// out to wrap then take as many lines as they need.
 #pragma once
 
 #include "DesignSystem/Rules/ScreenHeaderArrangement.h"

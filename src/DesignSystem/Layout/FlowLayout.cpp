@@ -75,10 +75,19 @@ QLayoutItem* FlowLayout::takeAt(int index)
     return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
 }
 
+QList<QLayoutItem*> FlowLayout::shownItems() const
+{
+    QList<QLayoutItem*> shown;
+    for (QLayoutItem* item : m_items)
+        if (!item->isEmpty())
+            shown << item;
+    return shown;
+}
+
 QList<QSizeF> FlowLayout::itemSizes() const
 {
     QList<QSizeF> sizes;
-    for (QLayoutItem* item : m_items)
+    for (QLayoutItem* item : shownItems())
         sizes << QSizeF(item->sizeHint());
     return sizes;
 }
@@ -91,7 +100,7 @@ QSize FlowLayout::sizeHint() const
 QSize FlowLayout::minimumSize() const
 {
     QSize smallest;
-    for (QLayoutItem* item : m_items)
+    for (QLayoutItem* item : shownItems())
         smallest = smallest.expandedTo(item->sizeHint());
     return smallest;
 }
@@ -104,13 +113,14 @@ int FlowLayout::heightForWidth(int width) const
 void FlowLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
+    const QList<QLayoutItem*> shown = shownItems();
     const QList<QSizeF> sizes = itemSizes();
     const QList<QPointF> corners = placements(sizes, rect, m_spacing);
     // Right to left, each line runs from the right edge, as a box layout mirrors.
     const Qt::LayoutDirection direction =
         parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight;
-    for (int i = 0; i < m_items.size(); ++i)
-        m_items[i]->setGeometry(
+    for (int i = 0; i < shown.size(); ++i)
+        shown[i]->setGeometry(
             QStyle::visualRect(direction, rect, QRect(corners[i].toPoint(), sizes[i].toSize())));
 }
 

@@ -1,6 +1,7 @@
 // Wraps its items onto as many lines as they need: leading-aligned lines (from the right edge
 // when its widget runs right to left), items top-aligned on each line, `spacing` between
-// neighbours and between lines. An item wider than the width sits alone on its line.
+// neighbours and between lines. An item wider than the width sits alone on its line; a hidden
+// one takes no room.
 #pragma once
 
 #include <QLayout>
@@ -32,6 +33,8 @@ public:
     Qt::Orientations expandingDirections() const override { return {}; }
 
 private:
+    // Hidden widgets take no place and no spacing.
+    QList<QLayoutItem*> shownItems() const;
     QList<QSizeF> itemSizes() const;
 
     qreal m_spacing;

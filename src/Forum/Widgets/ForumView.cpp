@@ -7,6 +7,7 @@
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
+#include "DesignSystem/Layout/FlowLayout.h"
 #include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "Forum/ForumCommunityRules.h"
@@ -56,9 +57,9 @@ ForumView::ForumView(ForumFeedScreen& screen, QWidget* parent)
     column->setSpacing(16);
 
     auto* actions = new QWidget;
-    auto* actionRow = new QHBoxLayout(actions);
+    // Beside a narrow feed the three buttons of a moderator wrap rather than squeeze.
+    auto* actionRow = new FlowLayout(8, actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
-    actionRow->setSpacing(8);
     actionRow->addWidget(actionButton(QStringLiteral("Regras da comunidade"), std::nullopt,
                                       AppActionButtonVariant::secondary,
                                       [this] { m_screen.presentRules(); }));
