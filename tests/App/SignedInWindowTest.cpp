@@ -1,6 +1,7 @@
 #include "SignedInWindowTest.h"
 
 #include "FutureResult.h"
+#include "Platform/Core/Result.h"
 
 namespace TestSupport {
 

@@ -10,6 +10,7 @@
 #include "App/MainWindow/GlobalSearchOpener.h"
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowLifecycle.h"
+#include "App/MainWindow/MainWindowOpening.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/SettingsPageActions.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
@@ -100,6 +101,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -162,7 +164,10 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Orv-Velmo"));
     setObjectName(QString::fromLatin1(sceneIdentifier));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(1200, 800);
+    const MainWindowOpening opening = MainWindowOpening::on(screen()->availableGeometry());
+    resize(opening.size);
+    if (opening.maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
     // The toolbar is laid out for this width from the start; the first resize event, on show,
     // then changes nothing unless the window came up at another size.
     m_state->setWindowWidth(width());
