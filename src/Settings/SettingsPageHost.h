@@ -35,6 +35,8 @@ public:
     // window refused the import and said why itself.
     virtual QString importJSON(const QString& text) = 0;
     virtual QString importCSV(const QString& text) = 0;
+    // As importJSON, for a backup: the tasks it names are set back to its values.
+    virtual QString restoreJSON(const QString& text) = 0;
     // The line to show: where the backup went, or why none was written.
     virtual QString backUpNow() = 0;
     virtual void seedDemoData() = 0;

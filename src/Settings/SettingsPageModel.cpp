@@ -118,9 +118,11 @@ void SettingsPageModel::confirmImport()
     m_pendingImport.reset();
     emit changed();
     QPointer<SettingsPageModel> self(this);
-    m_files.chooseImportFile(format, [self, format](const std::optional<QString>& path) {
+    const auto import =
+        format == ImportFormat::csv ? &SettingsPageHost::importCSV : &SettingsPageHost::importJSON;
+    m_files.chooseImportFile(format, [self, import](const std::optional<QString>& path) {
         if (self)
-            self->finishImport(path, format);
+            self->finishImport(path, import);
     });
 }
 
@@ -132,7 +134,8 @@ void SettingsPageModel::dismissImport()
     emit changed();
 }
 
-void SettingsPageModel::finishImport(const std::optional<QString>& path, ImportFormat format)
+void SettingsPageModel::finishImport(const std::optional<QString>& path,
+                                     QString (SettingsPageHost::*import)(const QString&))
 {
     if (!path)
         return;
@@ -142,8 +145,7 @@ void SettingsPageModel::finishImport(const std::optional<QString>& path, ImportF
         return;
     }
     // An import the window refused answers nothing: it has said why itself.
-    const QString line = format == ImportFormat::csv ? m_host.importCSV(text.value())
-                                                     : m_host.importJSON(text.value());
+    const QString line = (m_host.*import)(text.value());
     if (!line.isEmpty())
         setTransferMessage(line);
 }
@@ -166,7 +168,7 @@ void SettingsPageModel::restoreFromBackup()
     QPointer<SettingsPageModel> self(this);
     m_files.chooseBackupFile(folder.value(), [self](const std::optional<QString>& path) {
         if (self)
-            self->finishImport(path, ImportFormat::json);
+            self->finishImport(path, &SettingsPageHost::restoreJSON);
     });
 }
 

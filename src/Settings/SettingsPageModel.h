@@ -63,7 +63,7 @@ public:
     // "Fazer backup agora": the line says where the backup went.
     void backUpNow();
     // "Restaurar de um backup…": the chooser opens in the backups' folder and the chosen file
-    // is imported as a JSON export is.
+    // is restored: imported as a JSON export is, the tasks it names set back to its values.
     void restoreFromBackup();
     void seedDemoData();
 
@@ -105,7 +105,9 @@ signals:
 
 private:
     void finishExport(const std::optional<QString>& path, const QByteArray& bytes);
-    void finishImport(const std::optional<QString>& path, ImportFormat format);
+    // The chosen file's text handed to the host's `import`, and its answer shown.
+    void finishImport(const std::optional<QString>& path,
+                      QString (SettingsPageHost::*import)(const QString&));
     void setTransferMessage(const std::optional<QString>& message);
 
     SettingsPageHost& m_host;

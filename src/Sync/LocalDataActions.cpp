@@ -112,6 +112,17 @@ std::optional<QString> LocalDataActions::saveImport()
 
 QString LocalDataActions::importLocalJSON(const QString& text, const QDateTime& now)
 {
+    return importJSONDocument(text, now, false);
+}
+
+QString LocalDataActions::restoreLocalJSON(const QString& text, const QDateTime& now)
+{
+    return importJSONDocument(text, now, true);
+}
+
+QString LocalDataActions::importJSONDocument(const QString& text, const QDateTime& now,
+                                             bool restoring)
+{
     if (tooLarge(text))
         return LocalDataTransfer::importTooLargeText();
     auto document = LocalDataTransfer::decodeJSON(text);
@@ -124,11 +135,13 @@ QString LocalDataActions::importLocalJSON(const QString& text, const QDateTime& 
     auto existing = LocalDataRecords::fetch(m_context);
     if (!existing)
         return saveFailure(existing.error().description());
-    const ImportSummary summary =
-        LocalDataTransfer::importDocument(document.value(), existing.value(), m_context, now);
+    const ImportSummary summary = LocalDataTransfer::importDocument(
+        document.value(), existing.value(), m_context, now,
+        restoring ? LocalDataTransfer::ImportMode::restore : LocalDataTransfer::ImportMode::merge);
     if (auto failed = saveImport())
         return *failed;
-    return summary.message() + mergeRoutines(document.value());
+    return (restoring ? summary.restoreMessage() : summary.message()) +
+           mergeRoutines(document.value());
 }
 
 QString LocalDataActions::mergeRoutines(const LocalDataDocument& document)

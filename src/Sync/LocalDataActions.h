@@ -55,6 +55,9 @@ public:
     // beyond the import limits (ImportLimits.h) is refused before the store is touched.
     QString importLocalJSON(const QString& text, const QDateTime& now);
     QString importLocalCSV(const QString& text, const QDateTime& now);
+    // A backup restored: as the JSON import, and the tasks the backup names set back to its
+    // values; the restore's sentence (followed by the routines' one) or why nothing changed.
+    QString restoreLocalJSON(const QString& text, const QDateTime& now);
 
     // Writes a backup at once, whatever the last one: "Backup local criado: " with the file's
     // path, or "Não foi possível criar backup local: " with the reason. The automatic
@@ -81,6 +84,7 @@ private:
     std::optional<QString> saveBeforeImport();
     std::optional<QString> saveImport();
     QString mergeRoutines(const LocalDataDocument& document);
+    QString importJSONDocument(const QString& text, const QDateTime& now, bool restoring);
 
     Store::ModelContext& m_context;
     Platform::UserDefaults& m_defaults;

@@ -52,8 +52,8 @@ QString checklistKey(const IssueTask* task, const QString& trimmedTitle, const Q
 class DocumentImport {
 public:
     DocumentImport(const LocalDataDocument& document, const LocalDataRecords& existing,
-                   Store::ModelContext& context, const QDateTime& now)
-        : m_document(document), m_existing(existing), m_context(context), m_now(now)
+                   Store::ModelContext& context, const QDateTime& now, ImportMode mode)
+        : m_document(document), m_existing(existing), m_context(context), m_now(now), m_mode(mode)
     {
     }
 
@@ -112,7 +112,7 @@ private:
         const bool present =
             id ? m_projectsByID.contains(*id) : m_projectsByName.contains(name.toLower());
         if (name.isEmpty() || present) {
-            skipProject(index);
+            skipProject(index, !name.isEmpty());
             return;
         }
         Project* parent = documentParent(s);
@@ -122,7 +122,7 @@ private:
         if (Project* sibling = m_projectsBySiblingName.value(siblingKey(parent, name))) {
             if (id)
                 m_projectsByID.insert(*id, sibling);
-            skipProject(index);
+            skipProject(index, true);
             return;
         }
         const auto inheritance =
@@ -139,10 +139,12 @@ private:
         ++m_summary.projectsCreated;
     }
 
-    void skipProject(qsizetype index)
+    void skipProject(qsizetype index, bool present)
     {
         m_projectPlacement[index] = Placement::done;
         ++m_summary.projectsSkipped;
+        if (present)
+            ++m_summary.alreadyPresent;
     }
 
     // The project the snapshot's parent ID names, placing the document's snapshot of it first.
@@ -206,9 +208,13 @@ private:
             const QString url = s.remoteURL.trimmed();
             Project* project = m_projectsByID.value(s.projectStableID);
             const auto id = usableID(s.stableID);
-            if (url.isEmpty() || !project || (id && m_repositoriesByID.contains(*id)) ||
-                projectHasURL(project, url)) {
+            if (url.isEmpty() || !project) {
                 ++m_summary.repositoriesSkipped;
+                continue;
+            }
+            if ((id && m_repositoriesByID.contains(*id)) || projectHasURL(project, url)) {
+                ++m_summary.repositoriesSkipped;
+                ++m_summary.alreadyPresent;
                 continue;
             }
             ProjectRepository* repository = m_context.insert(std::make_unique<ProjectRepository>(
@@ -252,6 +258,8 @@ private:
             const auto id = usableID(s.stableID);
             if (name.isEmpty() || (id && byID.contains(*id)) || byName.contains(name.toLower())) {
                 ++m_summary.tagsSkipped;
+                if (!name.isEmpty())
+                    ++m_summary.alreadyPresent;
                 continue;
             }
             const QString color =
@@ -297,49 +305,104 @@ private:
             const bool present =
                 id ? m_tasksByID.contains(*id)
                    : m_tasksByTitle.contains(titleKey) || m_createdTasksByTitle.contains(titleKey);
-            if (title.isEmpty() || present) {
+            if (title.isEmpty()) {
                 ++m_summary.tasksSkipped;
                 continue;
             }
-            Project* project = taskProject(s);
-            IssueTask::Fields f;
-            f.stableID = id.value_or(newStableID());
-            f.title = title;
-            f.detail = s.detail;
-            f.priorityRawValue =
-                rawValue(fromRaw<TaskPriority>(s.priorityRawValue).value_or(TaskPriority::medium));
-            f.statusRawValue =
-                rawValue(fromRaw<TaskStatus>(s.statusRawValue).value_or(TaskStatus::inbox));
-            f.executionStatusRawValue =
-                rawValue(fromRaw<ExecutionStatus>(s.executionStatusRawValue.value_or(QString()))
-                             .value_or(ExecutionStatus::todo));
-            f.boardOrder = s.boardOrder.value_or(0);
-            f.dueAt = s.dueAt;
-            f.scheduledDayKey = s.scheduledDayKey.value_or(QString());
-            f.scheduledAt = s.scheduledAt;
-            f.plannedDurationSeconds = s.plannedDurationSeconds.value_or(0);
-            f.originalEstimateSeconds = s.originalEstimateSeconds;
-            f.actualSeconds = s.actualSeconds;
-            f.sourceLink = s.sourceLink;
-            f.tagsText = s.tagsText;
-            f.branchName = s.branchName.value_or(QString());
-            f.pullRequestURL = s.pullRequestURL.value_or(QString());
-            f.commitHash = s.commitHash.value_or(QString());
-            f.pullRequestState = s.pullRequestState.value_or(QString());
-            f.checksState = s.checksState.value_or(QString());
-            f.lastSyncedAt = s.lastSyncedAt;
-            f.project = project;
-            f.repository = taskRepository(s, project);
-            f.createdAt = s.createdAt;
-            f.updatedAt = s.updatedAt;
-            f.completedAt = s.completedAt;
-            IssueTask* task = m_context.insert(std::make_unique<IssueTask>(f));
+            if (present) {
+                IssueTask* named = id ? m_tasksByID.value(*id) : nullptr;
+                if (m_mode == ImportMode::restore && named && !m_createdTasks.contains(named) &&
+                    !m_restoredTasks.contains(named)) {
+                    restoreTask(*named, taskFields(s, named->stableID(), title));
+                    m_restoredTasks.insert(named);
+                    ++m_summary.tasksUpdated;
+                    continue;
+                }
+                ++m_summary.tasksSkipped;
+                ++m_summary.alreadyPresent;
+                continue;
+            }
+            IssueTask* task = m_context.insert(
+                std::make_unique<IssueTask>(taskFields(s, id.value_or(newStableID()), title)));
             addFirst(m_tasksByID, task->stableID(), task);
             addFirst(m_tasksByTitle, titleKey, task);
             addFirst(m_createdTasksByTitle, titleKey, task);
             m_createdTasks.insert(task);
             ++m_summary.tasksCreated;
         }
+    }
+
+    // What a task made from the snapshot holds.
+    IssueTask::Fields taskFields(const TaskSnapshot& s, const QString& stableID,
+                                 const QString& title) const
+    {
+        Project* project = taskProject(s);
+        IssueTask::Fields f;
+        f.stableID = stableID;
+        f.title = title;
+        f.detail = s.detail;
+        f.priorityRawValue =
+            rawValue(fromRaw<TaskPriority>(s.priorityRawValue).value_or(TaskPriority::medium));
+        f.statusRawValue =
+            rawValue(fromRaw<TaskStatus>(s.statusRawValue).value_or(TaskStatus::inbox));
+        f.executionStatusRawValue =
+            rawValue(fromRaw<ExecutionStatus>(s.executionStatusRawValue.value_or(QString()))
+                         .value_or(ExecutionStatus::todo));
+        f.boardOrder = s.boardOrder.value_or(0);
+        f.dueAt = s.dueAt;
+        f.scheduledDayKey = s.scheduledDayKey.value_or(QString());
+        f.scheduledAt = s.scheduledAt;
+        f.plannedDurationSeconds = s.plannedDurationSeconds.value_or(0);
+        f.originalEstimateSeconds = s.originalEstimateSeconds;
+        f.actualSeconds = s.actualSeconds;
+        f.sourceLink = s.sourceLink;
+        f.tagsText = s.tagsText;
+        f.branchName = s.branchName.value_or(QString());
+        f.pullRequestURL = s.pullRequestURL.value_or(QString());
+        f.commitHash = s.commitHash.value_or(QString());
+        f.pullRequestState = s.pullRequestState.value_or(QString());
+        f.checksState = s.checksState.value_or(QString());
+        f.lastSyncedAt = s.lastSyncedAt;
+        f.project = project;
+        f.repository = taskRepository(s, project);
+        f.createdAt = s.createdAt;
+        f.updatedAt = s.updatedAt;
+        f.completedAt = s.completedAt;
+        return f;
+    }
+
+    // The task's own fields and links set to those a task made from its snapshot would have;
+    // the schedule takes its stored shape as a new task's does.
+    static void restoreTask(IssueTask& task, IssueTask::Fields f)
+    {
+        Project* project = std::exchange(f.project, nullptr);
+        ProjectRepository* repository = std::exchange(f.repository, nullptr);
+        const IssueTask shaped(f);
+        task.setTitle(shaped.title());
+        task.setDetail(shaped.detail());
+        task.setPriorityRawValue(shaped.priorityRawValue());
+        task.setStatusRawValue(shaped.statusRawValue());
+        task.setExecutionStatusRawValue(shaped.executionStatusRawValue());
+        task.setBoardOrder(shaped.boardOrder());
+        task.setDueAt(shaped.dueAt());
+        task.setScheduledDayKey(shaped.scheduledDayKey());
+        task.setScheduledAt(shaped.scheduledAt());
+        task.setPlannedDurationSeconds(shaped.plannedDurationSeconds());
+        task.setOriginalEstimateSeconds(shaped.originalEstimateSeconds());
+        task.setActualSeconds(shaped.actualSeconds());
+        task.setSourceLink(shaped.sourceLink());
+        task.setTagsText(shaped.tagsText());
+        task.setBranchName(shaped.branchName());
+        task.setPullRequestURL(shaped.pullRequestURL());
+        task.setCommitHash(shaped.commitHash());
+        task.setPullRequestState(shaped.pullRequestState());
+        task.setChecksState(shaped.checksState());
+        task.setLastSyncedAt(shaped.lastSyncedAt());
+        task.setCreatedAt(shaped.createdAt());
+        task.setUpdatedAt(shaped.updatedAt());
+        task.setCompletedAt(shaped.completedAt());
+        task.setProject(project);
+        task.setRepository(repository);
     }
 
     IssueTask* snapshotTask(const TaskSnapshot& s) const
@@ -371,7 +434,7 @@ private:
             if (!task || !snapshotBlocker(s, blocker) || task->blockedBy() == blocker ||
                 !IssueCommands::canAssignDependency(*task, blocker))
                 continue;
-            if (m_createdTasks.contains(task)) {
+            if (m_createdTasks.contains(task) || m_restoredTasks.contains(task)) {
                 task->setBlockedBy(blocker);
             } else if (s.updatedAt > task->updatedAt()) {
                 task->setBlockedBy(blocker);
@@ -404,6 +467,7 @@ private:
             if (int& count = unmatched[checklistKey(task, title, s.createdAt)]; count > 0) {
                 --count;
                 ++m_summary.checklistItemsSkipped;
+                ++m_summary.alreadyPresent;
                 continue;
             }
             m_context.insert(std::make_unique<TaskChecklistItem>(TaskChecklistItem::Fields{
@@ -427,6 +491,8 @@ private:
             }
             if (present.contains(s.id) || verses.isEmpty()) {
                 ++m_summary.bibleStudyNotesSkipped;
+                if (present.contains(s.id))
+                    ++m_summary.alreadyPresent;
                 continue;
             }
             const auto author =
@@ -453,6 +519,8 @@ private:
             const auto color = fromRaw<BibleHighlightColor>(s.colorRawValue);
             if (present.contains(s.referenceID) || !color || *color == BibleHighlightColor::none) {
                 ++m_summary.bibleVerseHighlightsSkipped;
+                if (present.contains(s.referenceID))
+                    ++m_summary.alreadyPresent;
                 continue;
             }
             m_context.insert(
@@ -466,6 +534,7 @@ private:
     const LocalDataRecords& m_existing;
     Store::ModelContext& m_context;
     const QDateTime m_now;
+    const ImportMode m_mode;
     ImportSummary m_summary;
 
     // A stable ID of the document that joined a same-named sibling names that sibling here.
@@ -485,14 +554,16 @@ private:
     QHash<QString, IssueTask*> m_tasksByTitle;
     QHash<QString, IssueTask*> m_createdTasksByTitle;
     QSet<const IssueTask*> m_createdTasks;
+    QSet<const IssueTask*> m_restoredTasks;
 };
 
 } // namespace
 
 ImportSummary importDocument(const LocalDataDocument& document, const LocalDataRecords& existing,
-                             Store::ModelContext& modelContext, const QDateTime& now)
+                             Store::ModelContext& modelContext, const QDateTime& now,
+                             ImportMode mode)
 {
-    return DocumentImport(document, existing, modelContext, now).run();
+    return DocumentImport(document, existing, modelContext, now, mode).run();
 }
 
 } // namespace LocalDataTransfer

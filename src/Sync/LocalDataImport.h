@@ -9,6 +9,10 @@
 // stable ID: an item already on a task (same title, created in the same second) stands for
 // one snapshot of it, so a task's repeated items all arrive once and never twice.
 //
+// A restore from a backup does all that, and also sets every task the backup names by stable
+// ID back to the backup's values (title, statuses, schedule, times, project, repository and
+// dependency); the other records the store already has stay as they are.
+//
 // Inserts into the context and never saves: the caller saves, and rolls back on failure.
 #pragma once
 
@@ -24,9 +28,12 @@ class ModelContext;
 
 namespace LocalDataTransfer {
 
+enum class ImportMode { merge, restore };
+
 // `existing` is every record of the store; with no repositories given, they are fetched
 // from the context.
 ImportSummary importDocument(const LocalDataDocument& document, const LocalDataRecords& existing,
-                             Store::ModelContext& modelContext, const QDateTime& now);
+                             Store::ModelContext& modelContext, const QDateTime& now,
+                             ImportMode mode = ImportMode::merge);
 
 } // namespace LocalDataTransfer

@@ -244,20 +244,36 @@ TEST_F(SettingsWindowTest, ABackupNowSaysWhereItWentAndARestoreBringsBackWhatWas
     EXPECT_TRUE(TestSupport::contentsOf(backup).contains(startedTitle.toUtf8()));
 
     store.context().remove(started);
+    // One that stays is changed after the backup; the restore sets it back.
+    IssueTask* changed = nullptr;
+    for (IssueTask* task : window->state().queries().tasks()) {
+        if (task != started && task->executionStatus() == ExecutionStatus::todo)
+            changed = task;
+    }
+    ASSERT_NE(changed, nullptr) << "the sample has a task to do";
+    const QString changedTitle = changed->title();
+    changed->setExecutionStatus(ExecutionStatus::blocked);
     ASSERT_TRUE(store.context().save().ok());
     ASSERT_EQ(taskCount(), sampleTasks - 1);
 
     files.path = backup;
     triggerMenu(view, QStringLiteral("Importar"), QStringLiteral("Restaurar de um backup…"));
-    EXPECT_TRUE(transferMessage(view).startsWith(QStringLiteral("Importação concluída: ")))
+    EXPECT_TRUE(transferMessage(view).startsWith(
+        QStringLiteral("Backup restaurado. Tarefas atualizadas com os dados do backup: %1. "
+                       "Criados — projetos: 0, repositórios: 0, etiquetas: 0, tarefas: 1, ")
+            .arg(sampleTasks - 1)))
         << transferMessage(view).toStdString();
     EXPECT_EQ(taskCount(), sampleTasks);
-    bool restored = false;
+    std::optional<ExecutionStatus> startedStatus;
+    std::optional<ExecutionStatus> changedStatus;
     for (IssueTask* task : window->state().queries().tasks()) {
         if (task->title() == startedTitle)
-            restored = task->executionStatus() == ExecutionStatus::doing;
+            startedStatus = task->executionStatus();
+        if (task->title() == changedTitle)
+            changedStatus = task->executionStatus();
     }
-    EXPECT_TRUE(restored) << "the task comes back in progress";
+    EXPECT_EQ(startedStatus, ExecutionStatus::doing) << "the task comes back in progress";
+    EXPECT_EQ(changedStatus, ExecutionStatus::todo) << "the changed one is as the backup has it";
 }
 
 TEST_F(SettingsWindowTest, TheLegalButtonsOpenTheTermsThePrivacyPolicyAndTheNotices)
@@ -296,12 +312,11 @@ TEST_F(SettingsWindowTest, TheLegalButtonsOpenTheTermsThePrivacyPolicyAndTheNoti
             QCoreApplication::processEvents();
             const QStringList low = TestSupport::lowContrast(sheet).findings;
             EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
-            TestSupport::saveScreenRender(*sheet,
-                                          QStringLiteral("settings-legal-%1-%2.png")
-                                              .arg(int(c.document))
-                                              .arg(scheme == DesignSystem::ColorScheme::dark
-                                                       ? QStringLiteral("dark")
-                                                       : QStringLiteral("light")));
+            TestSupport::saveScreenRender(*sheet, QStringLiteral("settings-legal-%1-%2.png")
+                                                      .arg(int(c.document))
+                                                      .arg(scheme == DesignSystem::ColorScheme::dark
+                                                               ? QStringLiteral("dark")
+                                                               : QStringLiteral("light")));
         }
         QTest::keyClick(sheet, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

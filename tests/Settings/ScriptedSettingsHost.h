@@ -66,6 +66,11 @@ public:
         calls << "importCSV:" + text;
         return QStringLiteral("Importação concluída: CSV");
     }
+    QString restoreJSON(const QString& text) override
+    {
+        calls << "restoreJSON:" + text;
+        return QStringLiteral("Backup restaurado.");
+    }
     QString backUpNow() override
     {
         calls << "backUpNow";

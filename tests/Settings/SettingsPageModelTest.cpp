@@ -107,8 +107,8 @@ TEST_F(SettingsPageModelTest, ABackupNowSaysWhereItWentAndARestoreOpensTheBackup
     ASSERT_TRUE(TestSupport::writeFile(*files.answer, "{\"version\":7}"));
     page().restoreFromBackup();
     EXPECT_EQ(files.asked, QStringList{"backup " + folder.file("Ov Velmo Beta/Backups")});
-    EXPECT_EQ(host.calls.last(), QStringLiteral("importJSON:{\"version\":7}"));
-    EXPECT_EQ(page().transferMessage(), QStringLiteral("Importação concluída: JSON"));
+    EXPECT_EQ(host.calls.last(), QStringLiteral("restoreJSON:{\"version\":7}"));
+    EXPECT_EQ(page().transferMessage(), QStringLiteral("Backup restaurado."));
     EXPECT_EQ(page().selectedImportFormat(), ImportFormat::json);
 }
 

@@ -1,5 +1,7 @@
 #include "Sync/LocalDataActions.h"
 #include "FileContents.h"
+#include "Model/Common/RawValueEnum.h"
+#include "Model/Projects/Project.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Tasks/IssueTask.h"
@@ -402,4 +404,82 @@ TEST_F(LocalDataActionsTest, aSpreadsheetsSemicolonsAndLatin1AreReadOrRefusedSay
             EXPECT_EQ((*task)->tagsText(), QStringLiteral("casa; reforma"));
         }
     }
+}
+
+// A CSV carries no board status and no completion; restoring the backup made before it sets
+// the tasks the CSV import left behind back to what the backup holds, and says why the project
+// it already had stayed as it was.
+TEST_F(LocalDataActionsTest, aRestoreSetsTheTasksItNamesBackToTheBackupAndSaysWhyTheRestStayed)
+{
+    Project* work = records.project(QStringLiteral("Trabalho"));
+    const auto task = [&](const QString& title, ExecutionStatus status) {
+        IssueTask::Fields fields = records.taskFields(title);
+        fields.project = work;
+        fields.executionStatusRawValue = rawValue(status);
+        if (status == ExecutionStatus::done) {
+            fields.statusRawValue = rawValue(TaskStatus::completed);
+            fields.completedAt = recordsCreated.addSecs(3600);
+        }
+        return records.task(fields);
+    };
+    const struct Case {
+        QString title;
+        ExecutionStatus status;
+    } cases[] = {
+        {QStringLiteral("Responder e-mails"), ExecutionStatus::doing},
+        {QStringLiteral("Academia"), ExecutionStatus::blocked},
+        {QStringLiteral("Planejar semana"), ExecutionStatus::done},
+        {QStringLiteral("Ligar para o contador"), ExecutionStatus::todo},
+    };
+    for (const Case& c : cases)
+        task(c.title, c.status);
+    ASSERT_TRUE(store.context().save().ok());
+    const QString line = actions.backUpNow(transferTime);
+    const QString prefix = QStringLiteral("Backup local criado: ");
+    ASSERT_TRUE(line.startsWith(prefix)) << line.toStdString();
+    const auto backup = LocalDataFiles::readImport(line.mid(prefix.size()));
+    ASSERT_TRUE(backup.ok());
+    const auto csv = actions.exportLocalCSV();
+    ASSERT_TRUE(csv.ok());
+
+    TestSupport::TempFolder elsewhere;
+    const QString path = elsewhere.file(QStringLiteral("store.sqlite"));
+    const auto otherDefaults = Platform::UserDefaults::makeInMemory();
+    const auto statusOf = [](TestSupport::TestStore& in, const QString& title) {
+        for (IssueTask* found : in.context().fetch<IssueTask>())
+            if (found->title() == title)
+                return std::optional(found->executionStatus());
+        return std::optional<ExecutionStatus>();
+    };
+    {
+        TestSupport::TestStore fresh{path};
+        LocalDataActions into(fresh.context(), *otherDefaults);
+        ASSERT_TRUE(into.importLocalCSV(QString::fromUtf8(csv.value()), transferTime)
+                        .startsWith(QStringLiteral("Importação concluída")));
+        ASSERT_EQ(statusOf(fresh, QStringLiteral("Responder e-mails")), ExecutionStatus::todo)
+            << "the CSV carries no board status";
+
+        const QString restored = into.restoreLocalJSON(backup.value(), transferTime.addSecs(60));
+        EXPECT_TRUE(restored.startsWith(QStringLiteral(
+            "Backup restaurado. Tarefas atualizadas com os dados do backup: 4. Criados — "
+            "projetos: 0, repositórios: 0, etiquetas: 0, tarefas: 0, subtarefas: 0, notas: 0, "
+            "marcações bíblicas: 0. Mantidos como estão, por já existirem: 1. Ignorados por falta "
+            "de nome, título ou do registro a que pertencem: 0. Rotinas:")))
+            << restored.toStdString();
+    }
+
+    TestSupport::TestStore reopened{path};
+    ASSERT_EQ(reopened.context().fetchCount<IssueTask>(), 4) << "none twice";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        EXPECT_EQ(statusOf(reopened, c.title), c.status);
+    }
+    for (IssueTask* found : reopened.context().fetch<IssueTask>()) {
+        SCOPED_TRACE(found->title().toStdString());
+        ASSERT_NE(found->project(), nullptr);
+        EXPECT_EQ(found->project()->name(), QStringLiteral("Trabalho"));
+        EXPECT_EQ(found->isCompleted(), found->title() == QStringLiteral("Planejar semana"));
+        EXPECT_EQ(found->completedAt().has_value(), found->isCompleted());
+    }
+    EXPECT_EQ(reopened.context().fetchCount<Project>(), 1);
 }

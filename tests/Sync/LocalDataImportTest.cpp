@@ -46,11 +46,11 @@ ChecklistSnapshot item(const QString& title, const QString& taskID, const QStrin
 
 class LocalDataImportTest : public ::testing::Test {
 protected:
-    ImportSummary import(const LocalDataDocument& document)
+    ImportSummary import(const LocalDataDocument& document, ImportMode mode = ImportMode::merge)
     {
         auto existing = LocalDataRecords::fetch(store.context());
         EXPECT_TRUE(existing.ok());
-        return importDocument(document, existing.value(), store.context(), transferTime);
+        return importDocument(document, existing.value(), store.context(), transferTime, mode);
     }
     template <class T> QList<T*> all() { return store.context().fetch<T>(); }
     IssueTask* taskWithID(const QString& id)
@@ -524,7 +524,8 @@ TEST_F(LocalDataImportTest, importingTheStoresOwnExportCreatesNothing)
         makeDocument(existing.value(), std::nullopt, std::nullopt, transferTime);
 
     const ImportSummary summary = import(own);
-    EXPECT_EQ(summary, (ImportSummary{0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(summary, (ImportSummary{0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 5}))
+        << "each ignored because the store has it";
     EXPECT_FALSE(store.context().hasChanges());
 }
 
@@ -551,4 +552,46 @@ TEST_F(LocalDataImportTest, ImportedRecordsKeepTheDocumentsInstantsWhateverTheSt
     EXPECT_EQ(taskWithID(QStringLiteral("T"))->updatedAt(), recordsCreated.addDays(2));
     ASSERT_EQ(all<TaskChecklistItem>().size(), 1);
     EXPECT_EQ(all<TaskChecklistItem>().first()->createdAt(), recordsCreated);
+}
+
+// The merge leaves a task it has as it is; the restore sets it to the document's values, once
+// however often the document names it, and tells apart what it kept and what it could not use.
+TEST_F(LocalDataImportTest, aRestoreSetsTheTasksItNamesToTheDocumentsValues)
+{
+    Project* home = records.project(QStringLiteral("Casa"));
+    IssueTask::Fields fields = records.taskFields(QStringLiteral("Pagar o aluguel"));
+    fields.stableID = QStringLiteral("T-1");
+    IssueTask* rent = records.task(fields);
+    ASSERT_TRUE(store.context().save().ok());
+
+    LocalDataDocument d;
+    d.projects = {project(home->stableID(), QStringLiteral("Casa"))};
+    TaskSnapshot done = task(QStringLiteral("T-1"), QStringLiteral("  Pagar o aluguel de março "));
+    done.statusRawValue = QStringLiteral("Concluidos");
+    done.executionStatusRawValue = QStringLiteral("done");
+    done.completedAt = recordsCreated.addDays(2);
+    done.scheduledDayKey = QStringLiteral("2026-03-05");
+    done.projectStableID = home->stableID();
+    done.updatedAt = recordsCreated.addDays(2);
+    d.tasks = {done, done, task(QStringLiteral("T-2"), QStringLiteral("  "))};
+
+    EXPECT_EQ(import(d).tasksUpdated, 0);
+    EXPECT_EQ(rent->title(), QStringLiteral("Pagar o aluguel")) << "the merge keeps it";
+
+    const ImportSummary restored = import(d, ImportMode::restore);
+    EXPECT_EQ(restored.tasksUpdated, 1);
+    EXPECT_EQ(restored.tasksSkipped, 2);
+    EXPECT_EQ(restored.alreadyPresent, 2) << "the project and the second snapshot";
+    EXPECT_TRUE(restored.restoreMessage().endsWith(
+        QStringLiteral("Mantidos como estão, por já existirem: 2. Ignorados por falta de nome, "
+                       "título ou do registro a que pertencem: 1.")))
+        << restored.restoreMessage().toStdString();
+    EXPECT_EQ(rent->title(), QStringLiteral("Pagar o aluguel de março"));
+    EXPECT_TRUE(rent->isCompleted());
+    EXPECT_EQ(rent->executionStatus(), ExecutionStatus::done);
+    EXPECT_EQ(rent->completedAt(), recordsCreated.addDays(2));
+    EXPECT_EQ(rent->scheduledDayKey(), QStringLiteral("2026-03-05"));
+    EXPECT_EQ(rent->project(), home);
+    EXPECT_EQ(rent->updatedAt(), recordsCreated.addDays(2));
+    EXPECT_EQ(all<IssueTask>().size(), 1);
 }

@@ -49,6 +49,15 @@ QString SettingsPageActions::importJSON(const QString& text)
     return actions.importLocalJSON(text, m_environment.clock.now());
 }
 
+QString SettingsPageActions::restoreJSON(const QString& text)
+{
+    if (!writeGate().permit())
+        return QString();
+    LocalDataActions actions(m_environment.store, m_environment.defaults);
+    actions.routinesAdded = m_environment.replanAfterImport;
+    return actions.restoreLocalJSON(text, m_environment.clock.now());
+}
+
 QString SettingsPageActions::importCSV(const QString& text)
 {
     if (!writeGate().permit())

@@ -59,6 +59,7 @@ public:
     Platform::Result<QByteArray, QString> exportJSON() override;
     Platform::Result<QByteArray, QString> exportCSV() override;
     QString importJSON(const QString& text) override;
+    QString restoreJSON(const QString& text) override;
     QString importCSV(const QString& text) override;
     QString backUpNow() override;
     void seedDemoData() override;
