@@ -42,8 +42,9 @@ class MainWindowOpeningWindowTest : public TestSupport::WindowTest {};
 
 } // namespace
 
-// On the test display's screen, a new window takes the size its screen allows and, shown, lies
-// within the screen's available area.
+// On the screen the suite runs on (the offscreen platform's 800 × 600, smaller than the window
+// likes), a new window takes the size its screen allows and, shown, lies within its available
+// area.
 TEST_F(MainWindowOpeningWindowTest, ANewWindowOpensWithinItsScreensAvailableArea)
 {
     window = std::make_unique<MainWindow>(services());

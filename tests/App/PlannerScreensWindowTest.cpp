@@ -271,8 +271,9 @@ TEST_F(PlannerScreensWindowTest,
 TEST_F(PlannerScreensWindowTest, ASectionASearchBringsBackIsReachableAtOnce)
 {
     const QDateTime now = store.context().clock().now();
-    for (const auto& [title, at] : {std::pair{QStringLiteral("Pagar o aluguel"), now},
-                                    std::pair{QStringLiteral("Renovar o seguro"), now.addDays(-3)}}) {
+    for (const auto& [title, at] :
+         {std::pair{QStringLiteral("Pagar o aluguel"), now},
+          std::pair{QStringLiteral("Renovar o seguro"), now.addDays(-3)}}) {
         IssueTask::Fields fields;
         fields.stableID = title;
         fields.title = title;
@@ -436,4 +437,40 @@ TEST_F(PlannerScreensWindowTest, AWindowClosedWithTheOverviewOpenGoesWithoutAFau
     ASSERT_TRUE(overview && overview->isVisible());
     shown.reset();
     EXPECT_TRUE(overview.isNull());
+}
+
+// Opened days after the last use: what was left on the days before is in "Todas" under
+// "Próximas", before what comes, and not in Hoje.
+TEST_F(PlannerScreensWindowTest, TasksLeftOnPastDaysAreInProximasFirstAndNotInHoje)
+{
+    const TaskCalendar calendar = TaskCalendar::current();
+    const QDate today = store.context().clock().now().toTimeZone(calendar.timeZone()).date();
+    IssueTask::Fields dayBefore;
+    dayBefore.stableID = QStringLiteral("anteontem");
+    dayBefore.title = QStringLiteral("Enviar o relatório");
+    dayBefore.scheduledDayKey =
+        TaskScheduleDay(QDateTime(today.addDays(-2), QTime(12, 0), calendar.timeZone()),
+                        calendar.timeZone())
+            .rawValue();
+    IssueTask* report = store.insert<IssueTask>(dayBefore);
+    IssueTask::Fields lastEvening;
+    lastEvening.stableID = QStringLiteral("ontem");
+    lastEvening.title = QStringLiteral("Ligar para o contador");
+    lastEvening.scheduledAt = QDateTime(today.addDays(-1), QTime(23, 30), calendar.timeZone());
+    IssueTask* call = store.insert<IssueTask>(lastEvening);
+    IssueTask* tomorrow =
+        saveTaskTomorrowAt(QStringLiteral("amanha"), QStringLiteral("Academia"), 8);
+
+    auto window = showUpcoming();
+    UpcomingPlannerView* planner = window->upcomingScreens()->planner();
+    ASSERT_NE(planner, nullptr);
+    planner->modeTabs()->tabs().last()->click();
+    ASSERT_EQ(planner->model().mode(), UpcomingCalendarMode::all);
+    TaskSectionList* upcoming = planner->listSection(1);
+    ASSERT_TRUE(upcoming && upcoming->isVisible());
+    EXPECT_EQ(upcoming->model().tasks(), (QList<IssueTask*>{report, call, tomorrow}));
+
+    window->sidebar()->row(QStringLiteral("today"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->taskList()->listModel().tasks().isEmpty());
 }

@@ -51,6 +51,8 @@ std::unique_ptr<MainWindow> WindowTest::shownWindow(const MainWindowServices& se
 {
     auto shown = std::make_unique<MainWindow>(services);
     shown->setAttribute(Qt::WA_DeleteOnClose, false);
+    // At the size asked for, not as the window opens on the test platform's small screen.
+    shown->setWindowState(Qt::WindowNoState);
     shown->resize(size);
     shown->show();
     QApplication::setActiveWindow(shown.get());
