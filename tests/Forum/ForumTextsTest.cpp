@@ -50,7 +50,8 @@ TEST(ForumTextsTest, AClickOpensNothingUnderIsolationOrWhenThePolicyRefuses)
 
 TEST(ForumTextsTest, RelativeTimesSayHowLongAgoAndWhenTheyChangeNext)
 {
-    const QDateTime at = TestSupport::utc(2026, 10, 1, 9, 0);
+    // A local morning: the date a week later is the same local day in every zone.
+    const QDateTime at(QDate(2026, 10, 1), QTime(9, 0));
     const struct {
         qint64 elapsed;
         const char* text;

@@ -19,7 +19,8 @@ using Editor = Assistant::VelmoFeedbackCandidateEditorModel;
 
 namespace {
 
-const QDateTime reviewStart(QDate(2026, 10, 1), QTime(9, 0), Qt::UTC);
+// Nine in the morning of the local day, so the review reads "1 de out" in every zone.
+const QDateTime reviewStart(QDate(2026, 10, 1), QTime(9, 0));
 
 VelmoFeedbackCandidate queued(const QString& title, int minute)
 {
