@@ -3,6 +3,7 @@
 // member and a moderator are refused by the model and by the backend; a private bug report is
 // served on no directory path; an activity card opens its post in the window's forum.
 #include "Admin/AdminUserActivityCard.h"
+#include "Admin/AdminUserDirectoryCopy.h"
 #include "Admin/AdminUserDirectoryScreen.h"
 #include "AdminRecords.h"
 #include "Forum/ForumPostDetailScreen.h"
@@ -89,6 +90,11 @@ TEST_F(AdminDirectoryContractTest, TheOwnerBrowsesOpensAProfileAndGrantsAndRevok
     EXPECT_EQ(ana.identity.email, QStringLiteral("ana.membro@example.com"));
     EXPECT_EQ(ana.forum.posts, 1) << "the private bug report is not counted";
     EXPECT_EQ(rowOf(Seat::owner)->identity.isPrivateEmail, true);
+    // Nobody here ever consented to share usage: the column says so, not that a consent was
+    // revoked.
+    for (const Seat seat : {Seat::member, Seat::developer, Seat::moderator, Seat::owner})
+        EXPECT_EQ(AdminUserDirectoryCopy::consent(rowOf(seat)->usage.status),
+                  QStringLiteral("Não compartilhados"));
     const QString query = QString::fromUtf8(server.requests().back().target);
     EXPECT_EQ(query, QStringLiteral("/v1/admin/users?pageSize=20"));
 

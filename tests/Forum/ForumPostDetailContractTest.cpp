@@ -87,8 +87,8 @@ TEST_F(ForumPostDetailContractTest, ThreadsShowOneLevelAndALostParentsReplyAtThe
     const ForumComment root = shownComment(QStringLiteral("Boa proposta; vale ouvir mais gente."));
 
     openAs(Seat::member);
-    ASSERT_TRUE(awaited(screen.saveReply(root, QStringLiteral("Eu usaria todo dia."),
-                                         QUuid::createUuid())));
+    ASSERT_TRUE(awaited(
+        screen.saveReply(root, QStringLiteral("Eu usaria todo dia."), QUuid::createUuid())));
     sendComment(QStringLiteral("E um atalho para a busca também."));
     const ForumComment reply = shownComment(QStringLiteral("Eu usaria todo dia."));
     EXPECT_EQ(reply.parentCommentID, root.id);
@@ -143,8 +143,11 @@ TEST_F(ForumPostDetailContractTest, EditsAndDeletionsQuoteTheirVersionsAndLeaveT
     ASSERT_TRUE(TestSupport::waitFor(
         [&] { return model.transientMessage() == QStringLiteral("Comentário excluído."); },
         TestSupport::patienceMs));
-    const ForumComment tombstone = shownComment(QStringLiteral("Comentário editado."));
+    // The record keeps the comment's place, not its words.
+    const ForumComment tombstone = shownComment(ContractBackend::Forum::deletedCommentBody);
+    EXPECT_EQ(tombstone.id, written.id);
     EXPECT_TRUE(tombstone.isTombstone());
+    EXPECT_FALSE(thread().contains(QStringLiteral("Comentário editado.")));
     const ForumCommentRowFlags flags =
         screen.commentRow(tombstone, false, screen.matchingDetail()->post, false, clock.now());
     EXPECT_FALSE(flags.canEdit || flags.canDelete || flags.canReport);
@@ -169,6 +172,8 @@ TEST_F(ForumPostDetailContractTest, EditsAndDeletionsQuoteTheirVersionsAndLeaveT
     openAs(Seat::member);
     ASSERT_EQ(screen.display(), DetailDisplay::content);
     EXPECT_TRUE(screen.matchingDetail()->post.isTombstone());
+    EXPECT_EQ(screen.matchingDetail()->post.title, QStringLiteral("Publicação excluída"));
+    EXPECT_EQ(screen.matchingDetail()->post.author.displayName, QStringLiteral("Membro do Fórum"));
     EXPECT_EQ(screen.composerArea(screen.matchingDetail()->post), Area::closed);
     EXPECT_FALSE(screen.postReactionsEnabled(screen.matchingDetail()->post, false));
 }
@@ -184,8 +189,9 @@ TEST_F(ForumPostDetailContractTest, ALockedPostShowsTheLockAndTakesNoNewComment)
     const ForumPost& locked = screen.matchingDetail()->post;
     EXPECT_EQ(screen.composerArea(locked), Area::locked);
     EXPECT_TRUE(screen.postReactionsEnabled(locked, false)) << "reactions stay";
-    EXPECT_FALSE(screen.commentRow(shownComment(QStringLiteral("Antes do bloqueio.")), false,
-                                   locked, false, clock.now())
+    EXPECT_FALSE(screen
+                     .commentRow(shownComment(QStringLiteral("Antes do bloqueio.")), false, locked,
+                                 false, clock.now())
                      .canReply);
     // Even sent, a new comment is refused by the backend and keeps its text.
     screen.setCommentText(QStringLiteral("Depois do bloqueio."));
@@ -224,9 +230,9 @@ TEST_F(ForumPostDetailContractTest, APrivateBugIsNeitherServedNorShownToThoseWho
     const ForumPost owned = bugScreen.matchingDetail()->post;
 
     // A backend that served it anyway: the detail still keeps it from the member.
-    const Platform::JsonValue leaked = Platform::JsonValue::Object{
-        {QStringLiteral("post"), owned.encode()},
-        {QStringLiteral("comments"), Platform::JsonValue::Array{}}};
+    const Platform::JsonValue leaked =
+        Platform::JsonValue::Object{{QStringLiteral("post"), owned.encode()},
+                                    {QStringLiteral("comments"), Platform::JsonValue::Array{}}};
     server->http().replyTo("GET", idPath("/v1/forum/posts/", bug.id),
                            {200, Platform::writeJson(leaked).value()});
     openBugAs(Seat::member);

@@ -91,8 +91,144 @@ TEST_F(ContractBackendTest, OnlyTheAuthorEditsWithTheCurrentVersionWithinTwelveH
     clock.advance(ContractBackend::Forum::editWindowSeconds - 1);
     ASSERT_TRUE(resultOf(client->updatePost(post.id, update)).ok());
     clock.advance(1);
-    EXPECT_EQ(errorOf(resultOf(client->deletePost(post.id, update.expectedVersion + 1))),
+    update.expectedVersion += 1;
+    EXPECT_EQ(errorOf(resultOf(client->updatePost(post.id, update))),
               forumError(ContractKind::editWindowExpired));
+    // Deleting one's own post has no window.
+    EXPECT_TRUE(resultOf(client->deletePost(post.id, update.expectedVersion)).ok());
+}
+
+// A deletion leaves a record, the same for every reader, the author's own session and an
+// anonymous one included: the text, the link and the author's name are gone, the ids stay.
+TEST_F(ContractBackendTest, ADeletedPostOrCommentKeepsOnlyItsDeletionRecordForEveryone)
+{
+    const ForumPost post = write(Seat::member);
+    signInAs(Seat::member);
+    ForumCommentDraft written;
+    written.body = QStringLiteral("Um comentário que a autora vai apagar.");
+    const auto comment = resultOf(client->createComment(post.id, written));
+    ASSERT_TRUE(comment.ok()) << failureText(comment);
+    signInAs(Seat::developer);
+    ForumCommentDraft kept;
+    kept.body = QStringLiteral("Um comentário que fica.");
+    ASSERT_TRUE(resultOf(client->createComment(post.id, kept)).ok());
+
+    signInAs(Seat::member);
+    ASSERT_TRUE(resultOf(client->deleteComment(comment->id, comment->moderationVersion)).ok());
+    ASSERT_TRUE(resultOf(client->deletePost(post.id, post.moderationVersion)).ok());
+
+    for (const std::optional<Seat> reader :
+         {std::optional<Seat>(), std::optional(Seat::member), std::optional(Seat::moderator),
+          std::optional(Seat::owner)}) {
+        SCOPED_TRACE(reader ? int(*reader) : -1);
+        if (reader)
+            signInAs(*reader);
+        else
+            bearer.reset();
+        const auto detail = resultOf(client->fetchPost(post.id));
+        ASSERT_TRUE(detail.ok()) << failureText(detail);
+        EXPECT_EQ(detail->post.status, ForumPostStatus::deletedByAuthor);
+        EXPECT_TRUE(detail->post.isTombstone());
+        EXPECT_EQ(detail->post.title, QStringLiteral("Publicação excluída"));
+        EXPECT_EQ(detail->post.body,
+                  QStringLiteral("Este conteúdo foi excluído por quem publicou."));
+        EXPECT_EQ(detail->post.author.displayName, QStringLiteral("Membro do Fórum"));
+        EXPECT_EQ(detail->post.author.id, post.author.id);
+        EXPECT_FALSE(detail->post.author.badge);
+        ASSERT_EQ(detail->comments.size(), 2u);
+        EXPECT_EQ(detail->comments[0].status, ForumCommentStatus::deletedByAuthor);
+        EXPECT_EQ(detail->comments[0].body,
+                  QStringLiteral("Este comentário foi excluído por quem publicou."));
+        EXPECT_EQ(detail->comments[0].author.displayName, QStringLiteral("Membro do Fórum"));
+        EXPECT_EQ(detail->comments[1].body, kept.body) << "another's comment stands";
+        EXPECT_NE(detail->comments[1].author.displayName, QStringLiteral("Membro do Fórum"));
+    }
+    // Nor does a search find the deleted words.
+    ForumPostQuery search;
+    search.search = QStringLiteral("teclado");
+    const auto found = resultOf(client->fetchPosts(search, std::nullopt));
+    ASSERT_TRUE(found.ok()) << failureText(found);
+    EXPECT_TRUE(found->posts.empty());
+}
+
+// Deleting the account turns every post and comment of it into a deletion record, and takes
+// its shared usage, its private ideas and its contact out of the active store.
+TEST_F(ContractBackendTest, ADeletedAccountLeavesNoActivePostsNorSharedData)
+{
+    const ForumPost first = write(Seat::member);
+    const ForumPost second = write(Seat::member);
+    ContractBackend::Member& member = server.accounts().memberOf(Seat::member);
+    const ForumPost others = write(Seat::developer);
+    signInAs(Seat::member);
+    ForumCommentDraft reply;
+    reply.body = QStringLiteral("Comentário da conta que vai sair.");
+    const auto comment = resultOf(client->createComment(others.id, reply));
+    ASSERT_TRUE(comment.ok()) << failureText(comment);
+    member.usageConsent = QStringLiteral("active");
+    member.usageConsentVersion = ContractBackend::Accounts::usageDisclosure;
+    member.usageDays.insert(QStringLiteral("2026-09-30"), 3600);
+    member.insightConsent = true;
+    member.insights.insert(QUuid::createUuid(), Platform::JsonValue::Object{});
+    member.email = QStringLiteral("ana@example.com");
+
+    const auto deleted = resultOf(client->deleteForumAccount());
+    ASSERT_TRUE(deleted.ok()) << failureText(deleted);
+    EXPECT_EQ(member.accountStatus, "deleted");
+    EXPECT_TRUE(member.usageDays.isEmpty());
+    EXPECT_EQ(member.usageConsent, "revoked");
+    EXPECT_FALSE(member.insightConsent);
+    EXPECT_TRUE(member.insights.isEmpty());
+    EXPECT_FALSE(member.email);
+
+    bearer.reset();
+    const auto feed = resultOf(client->fetchPosts({}, std::nullopt));
+    ASSERT_TRUE(feed.ok()) << failureText(feed);
+    for (const ForumPost& post : feed->posts)
+        if (post.id == first.id || post.id == second.id) {
+            EXPECT_EQ(post.status, ForumPostStatus::deletedByAuthor);
+            EXPECT_EQ(post.title, QStringLiteral("Publicação excluída"));
+            EXPECT_EQ(post.author.displayName, QStringLiteral("Membro do Fórum"));
+        } else {
+            EXPECT_EQ(post.status, ForumPostStatus::active);
+        }
+    const auto thread = resultOf(client->fetchPost(others.id));
+    ASSERT_TRUE(thread.ok()) << failureText(thread);
+    ASSERT_EQ(thread->comments.size(), 1u);
+    EXPECT_EQ(thread->comments[0].status, ForumCommentStatus::deletedByAuthor);
+    EXPECT_NE(thread->comments[0].body, reply.body);
+}
+
+// A profile that never consented is not "revoked" in the owner's directory; it has shared
+// nothing. Once it consents and withdraws, it is.
+TEST_F(ContractBackendTest, TheDirectoryTellsANeverConsentedProfileFromARevokedOne)
+{
+    const auto usageOf = [this](Seat seat) {
+        signInAs(Seat::owner);
+        const auto users = resultOf(client->fetchUsers(std::nullopt, 50));
+        EXPECT_TRUE(users.ok()) << failureText(users);
+        const QUuid id = server.accounts().memberOf(seat).id;
+        for (const AdminUserDirectoryRow& row :
+             users.ok() ? users->users : std::vector<AdminUserDirectoryRow>{})
+            if (row.profileId == id)
+                return row.usage.status;
+        return QStringLiteral("(missing)");
+    };
+    for (const Seat seat : {Seat::member, Seat::developer, Seat::moderator, Seat::owner})
+        EXPECT_EQ(usageOf(seat), QStringLiteral("localOnly")) << int(seat);
+
+    const QString member = server.bearerOf(Seat::member);
+    // Its own status has no "before": no consent stands.
+    EXPECT_EQ(resultOf(client->profileUsageConsentStatus(member)).value(),
+              ProfileUsageConsentStatus::revoked);
+    ASSERT_TRUE(resultOf(client->revokeProfileUsageConsent(member)).ok());
+    EXPECT_EQ(usageOf(Seat::member), QStringLiteral("localOnly")) << "nothing was revoked";
+    ASSERT_TRUE(resultOf(client->grantProfileUsageConsent(member)).ok());
+    EXPECT_EQ(usageOf(Seat::member), QStringLiteral("active"));
+    EXPECT_EQ(resultOf(client->profileUsageConsentStatus(member)).value(),
+              ProfileUsageConsentStatus::active);
+    ASSERT_TRUE(resultOf(client->revokeProfileUsageConsent(member)).ok());
+    EXPECT_EQ(usageOf(Seat::member), QStringLiteral("revoked"));
+    EXPECT_EQ(usageOf(Seat::developer), QStringLiteral("localOnly"));
 }
 
 TEST_F(ContractBackendTest, ModerationAndTheDirectoryAnswerOnlyTheirCapability)
@@ -137,7 +273,8 @@ TEST_F(ContractBackendTest, ANewMemberWritesOnlyOnceThePoliciesAreAccepted)
 {
     bearer.reset();
     const QString secret = QStringLiteral("segredo-do-dispositivo-0123");
-    const auto joined = resultOf(client->exchangeProvisionalIdentity(QStringLiteral("Bia"), secret));
+    const auto joined =
+        resultOf(client->exchangeProvisionalIdentity(QStringLiteral("Bia"), secret));
     ASSERT_TRUE(joined.ok()) << failureText(joined);
     bearer = joined->sessionToken;
     const auto waiting = resultOf(client->currentSession());
@@ -207,8 +344,7 @@ TEST_F(ContractBackendTest, AModeratorsCommandChangesTheContentAndEntersTheHisto
 
     // A suspended author keeps reading and may no longer write.
     ForumModerationRequest suspend{reported.id(), ForumModerationCommand::suspendAuthor,
-                                   QStringLiteral("Reincidência"),
-                                   reported.targetVersion + 1};
+                                   QStringLiteral("Reincidência"), reported.targetVersion + 1};
     ASSERT_TRUE(resultOf(client->performModeration(suspend)).ok());
     signInAs(Seat::member);
     EXPECT_TRUE(resultOf(client->fetchPosts({}, std::nullopt)).ok());
@@ -263,8 +399,8 @@ protected:
 
     TestSupport::ScriptedReply begin(const QString& state, const QString& verifier)
     {
-        const QString challenge = base64url(
-            QCryptographicHash::hash(verifier.toUtf8(), QCryptographicHash::Sha256));
+        const QString challenge =
+            base64url(QCryptographicHash::hash(verifier.toUtf8(), QCryptographicHash::Sha256));
         return ask("POST", "/v1/auth/apple/web/begin",
                    R"({"codeChallenge":")" + challenge.toUtf8() +
                        R"(","codeChallengeMethod":"S256","state":")" + state.toUtf8() + R"("})");
@@ -273,8 +409,8 @@ protected:
     // Apple's form post to the backend's callback; the address the browser is sent back to.
     QUrl appleAnswers(const QByteArray& form)
     {
-        const auto reply = ask("POST", "/v1/auth/apple/web/callback", form,
-                               "application/x-www-form-urlencoded");
+        const auto reply =
+            ask("POST", "/v1/auth/apple/web/callback", form, "application/x-www-form-urlencoded");
         EXPECT_EQ(reply.status, 303);
         for (const auto& [name, value] : reply.headers)
             if (name == "Location")
@@ -286,8 +422,8 @@ protected:
                                         const QString& verifier)
     {
         return ask("POST", "/v1/auth/apple/web/complete",
-                   R"({"codeVerifier":")" + verifier.toUtf8() + R"(","state":")" +
-                       state.toUtf8() + R"(","ticket":")" + ticket.toUtf8() + R"("})");
+                   R"({"codeVerifier":")" + verifier.toUtf8() + R"(","state":")" + state.toUtf8() +
+                       R"(","ticket":")" + ticket.toUtf8() + R"("})");
     }
 
     const QString state = opaque('s');
@@ -321,10 +457,9 @@ TEST_F(ContractBackendWebSignInTest, ATicketSignsInOnceWithTheVerifierOfItsChall
     EXPECT_EQ(asked.queryItemValue(QStringLiteral("nonce")).size(), 43);
     EXPECT_EQ(begin(state, verifier).status, 409);
 
-    const QUrl back = appleAnswers(
-        "state=" + state.toUtf8() +
-        "&code=001234.ana&user=" +
-        QUrl::toPercentEncoding(R"({"name":{"firstName":"Ana","lastName":"Souza"}})"));
+    const QUrl back =
+        appleAnswers("state=" + state.toUtf8() + "&code=001234.ana&user=" +
+                     QUrl::toPercentEncoding(R"({"name":{"firstName":"Ana","lastName":"Souza"}})"));
     EXPECT_EQ(back.scheme(), QStringLiteral("ov-velmo-external-auth"));
     EXPECT_EQ(back.host(), QStringLiteral("callback"));
     EXPECT_EQ(back.path(), QStringLiteral("/apple"));

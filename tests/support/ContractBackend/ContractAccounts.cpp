@@ -95,7 +95,8 @@ Member& Accounts::add(const QString& name, const QString& role, const QString& t
     member.role = role;
     member.type = type;
     member.joinedAt = member.updatedAt = m_clock.now();
-    member.identityCode = QStringLiteral("OV-%1").arg(member.sequenceNumber, 4, 10, QLatin1Char('0'));
+    member.identityCode =
+        QStringLiteral("OV-%1").arg(member.sequenceNumber, 4, 10, QLatin1Char('0'));
     m_bySequence.emplace(member.sequenceNumber, member.id);
     return m_members.emplace(member.id, member).first->second;
 }
@@ -177,6 +178,13 @@ Platform::JsonValue Accounts::profile(const Member& member) const
     if (member.badge)
         object.emplace_back(QStringLiteral("badge"), *member.badge);
     return object;
+}
+
+QString Accounts::usageStatus(const Member& member) const
+{
+    if (member.usageConsent == u"active" && member.usageConsentVersion != m_usageDisclosure)
+        return QStringLiteral("outdated");
+    return member.usageConsent;
 }
 
 Platform::JsonValue Accounts::publicAuthor(const Member& member) const
@@ -263,11 +271,12 @@ std::optional<ScriptedReply> Accounts::webSignIn(Call& call)
     if (call.is("GET", {"v1", "auth", "apple", "web", "config"})) {
         if (!m_webSignInOffered)
             return json(200, Object{{QStringLiteral("webReady"), false}});
-        return json(200, Object{{QStringLiteral("webReady"), true},
-                                {QStringLiteral("servicesID"), webServicesID},
-                                {QStringLiteral("callbackURL"),
-                                 m_baseUrl.resolved(QUrl(QStringLiteral("v1/auth/apple/web/callback")))
-                                     .toString()}});
+        return json(200,
+                    Object{{QStringLiteral("webReady"), true},
+                           {QStringLiteral("servicesID"), webServicesID},
+                           {QStringLiteral("callbackURL"),
+                            m_baseUrl.resolved(QUrl(QStringLiteral("v1/auth/apple/web/callback")))
+                                .toString()}});
     }
     const bool begins = call.is("POST", {"v1", "auth", "apple", "web", "begin"});
     const bool returns = call.is("POST", {"v1", "auth", "apple", "web", "callback"});
@@ -301,9 +310,9 @@ ScriptedReply Accounts::beginWebSignIn(const Call& call)
     QUrl authorization(QStringLiteral("https://appleid.apple.com/auth/authorize"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("client_id"), webServicesID);
-    query.addQueryItem(QStringLiteral("redirect_uri"),
-                       m_baseUrl.resolved(QUrl(QStringLiteral("v1/auth/apple/web/callback")))
-                           .toString());
+    query.addQueryItem(
+        QStringLiteral("redirect_uri"),
+        m_baseUrl.resolved(QUrl(QStringLiteral("v1/auth/apple/web/callback"))).toString());
     query.addQueryItem(QStringLiteral("state"), state);
     query.addQueryItem(QStringLiteral("response_type"), QStringLiteral("code"));
     query.addQueryItem(QStringLiteral("response_mode"), QStringLiteral("form_post"));
@@ -397,8 +406,18 @@ std::optional<ScriptedReply> Accounts::me(Call& call)
         return json(200, Object{{QStringLiteral("profile"), profile(member)},
                                 {QStringLiteral("policy"), policy(member)}});
     if (call.is("DELETE", {"v1", "me"})) {
+        // Shared usage, private ideas and the sign-in's contact go from the active store; the
+        // server turns the posts and comments into deletion records.
         member.accountStatus = QStringLiteral("deleted");
         member.updatedAt = m_clock.now();
+        if (member.usageConsent != u"localOnly")
+            member.usageConsent = QStringLiteral("revoked");
+        member.usageDays.clear();
+        member.usageDayInstallations.clear();
+        member.insightConsent = false;
+        member.insights.clear();
+        member.email.reset();
+        member.isPrivateEmail.reset();
         for (auto session = m_sessions.begin(); session != m_sessions.end();)
             session = *session == member.id ? m_sessions.erase(session) : std::next(session);
         return json(200, Object{{QStringLiteral("deleted"), true},
@@ -424,10 +443,10 @@ std::optional<ScriptedReply> Accounts::sharing(Call& call)
     if (!call.caller)
         return errorReply(401, QStringLiteral("unauthenticated"));
     Member& member = *call.caller;
+    // The member's own status knows no state before a first consent: none stands, as after a
+    // revocation.
     const QString usageStatus =
-        member.usageConsent == u"active" && member.usageConsentVersion != m_usageDisclosure
-            ? QStringLiteral("outdated")
-            : member.usageConsent;
+        member.usageConsent == u"localOnly" ? QStringLiteral("revoked") : this->usageStatus(member);
     if (call.is("POST", {"v1", "me", "usage-consent"})) {
         if (call.field(u"disclosureVersion").toString() != m_usageDisclosure)
             return errorReply(422, QStringLiteral("disclosure_outdated"));
@@ -436,7 +455,8 @@ std::optional<ScriptedReply> Accounts::sharing(Call& call)
         return noContent();
     }
     if (call.is("DELETE", {"v1", "me", "usage-consent"})) {
-        member.usageConsent = QStringLiteral("revoked");
+        if (member.usageConsent != u"localOnly")
+            member.usageConsent = QStringLiteral("revoked");
         member.usageDays.clear();
         member.usageDayInstallations.clear();
         return noContent();

@@ -56,6 +56,10 @@ public:
     bool canModerate(const Member& member) const;
     bool canReadBugs(const Member* member) const;
 
+    // The usage consent as the owner's directory names it: "localOnly" before any consent,
+    // "outdated" for one given to an earlier disclosure, else "active" or "revoked".
+    QString usageStatus(const Member& member) const;
+
     Platform::JsonValue profile(const Member& member) const;
     Platform::JsonValue publicAuthor(const Member& member) const;
     Platform::JsonValue policy(const Member& member) const;

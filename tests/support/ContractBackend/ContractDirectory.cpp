@@ -115,7 +115,7 @@ Platform::JsonValue Directory::row(const Member& member) const
                   {QStringLiteral("accountStatus"), member.accountStatus},
                   {QStringLiteral("identity"), std::move(identity)},
                   {QStringLiteral("usage"),
-                   Object{{QStringLiteral("status"), member.usageConsent},
+                   Object{{QStringLiteral("status"), m_accounts.usageStatus(member)},
                           {QStringLiteral("trackedSeconds"), tracked},
                           {QStringLiteral("days"), qint64(member.usageDays.size())}}},
                   {QStringLiteral("forum"),
@@ -174,7 +174,7 @@ ScriptedReply Directory::activity(const Call& call, const Member& member) const
                        {QStringLiteral("day"), day.key()},
                        {QStringLiteral("trackedSeconds"), day.value()},
                        {QStringLiteral("source"), QStringLiteral("dailyUsage")}});
-        status = member.usageConsent;
+        status = m_accounts.usageStatus(member);
     } else if (kind == u"insights") {
         for (auto insight = member.insights.cbegin(); insight != member.insights.cend();
              ++insight) {

@@ -163,22 +163,63 @@ Platform::JsonValue Forum::reactionsJson(const Reactions& reactions, const Membe
                   {QStringLiteral("selected"), std::move(selected)}};
 }
 
+Platform::JsonValue Forum::authorJson(const QUuid& author, const QString& status) const
+{
+    const Member& member = *m_accounts.member(author);
+    if (status != u"deletedByAuthor")
+        return m_accounts.publicAuthor(member);
+    // A deletion record names nobody.
+    return Object{{QStringLiteral("id"), upperID(member.id)},
+                  {QStringLiteral("displayName"), deletedAuthorName},
+                  {QStringLiteral("role"), member.role}};
+}
+
+void Forum::recordDeletion(Post& post)
+{
+    post.status = QStringLiteral("deletedByAuthor");
+    post.visibility = QStringLiteral("tombstone");
+    post.title = deletedPostTitle;
+    post.body = deletedPostBody;
+    post.linkUrl.reset();
+}
+
+void Forum::recordDeletion(Comment& comment)
+{
+    comment.status = QStringLiteral("deletedByAuthor");
+    comment.body = deletedCommentBody;
+}
+
+void Forum::deleteContentOf(const QUuid& author)
+{
+    for (auto& [id, post] : m_posts)
+        if (post.author == author && post.status != u"deletedByAuthor") {
+            recordDeletion(post);
+            post.version += 1;
+            post.updatedAt = m_clock.now();
+        }
+    for (auto& [id, comment] : m_comments)
+        if (comment.author == author && comment.status != u"deletedByAuthor") {
+            recordDeletion(comment);
+            comment.version += 1;
+            comment.updatedAt = m_clock.now();
+        }
+}
+
 Platform::JsonValue Forum::postJson(const Post& post, const Member* reader) const
 {
     const qint64 comments =
         std::count_if(m_comments.begin(), m_comments.end(),
                       [&](const auto& entry) { return entry.second.postID == post.id; });
-    Object object{
-        {QStringLiteral("id"), upperID(post.id)},
-        {QStringLiteral("author"), m_accounts.publicAuthor(*m_accounts.member(post.author))},
-        {QStringLiteral("category"), post.category},
-        {QStringLiteral("title"), post.title},
-        {QStringLiteral("body"), post.body},
-        {QStringLiteral("status"), post.status},
-        {QStringLiteral("visibility"), post.visibility},
-        {QStringLiteral("createdAt"), seconds(post.createdAt)},
-        {QStringLiteral("updatedAt"), seconds(post.updatedAt)},
-        {QStringLiteral("moderationVersion"), post.version}};
+    Object object{{QStringLiteral("id"), upperID(post.id)},
+                  {QStringLiteral("author"), authorJson(post.author, post.status)},
+                  {QStringLiteral("category"), post.category},
+                  {QStringLiteral("title"), post.title},
+                  {QStringLiteral("body"), post.body},
+                  {QStringLiteral("status"), post.status},
+                  {QStringLiteral("visibility"), post.visibility},
+                  {QStringLiteral("createdAt"), seconds(post.createdAt)},
+                  {QStringLiteral("updatedAt"), seconds(post.updatedAt)},
+                  {QStringLiteral("moderationVersion"), post.version}};
     if (post.editedAt)
         object.emplace_back(QStringLiteral("editedAt"), seconds(*post.editedAt));
     if (post.lockedAt)
@@ -202,8 +243,7 @@ Platform::JsonValue Forum::commentJson(const Comment& comment, const Member* rea
                   {QStringLiteral("postID"), upperID(comment.postID)}};
     if (comment.parentCommentID)
         object.emplace_back(QStringLiteral("parentCommentID"), upperID(*comment.parentCommentID));
-    object.emplace_back(QStringLiteral("author"),
-                        m_accounts.publicAuthor(*m_accounts.member(comment.author)));
+    object.emplace_back(QStringLiteral("author"), authorJson(comment.author, comment.status));
     object.emplace_back(QStringLiteral("body"), comment.body);
     object.emplace_back(QStringLiteral("status"), comment.status);
     object.emplace_back(QStringLiteral("createdAt"), seconds(comment.createdAt));
@@ -380,7 +420,8 @@ std::optional<ScriptedReply> Forum::editRefusal(const Call& call, const QUuid& a
         return errorReply(404, QStringLiteral("not_found"));
     if (call.field(u"expectedVersion").toInteger(-1) != version)
         return errorReply(409, QStringLiteral("version_conflict"));
-    if (createdAt.secsTo(m_clock.now()) >= editWindowSeconds)
+    // Deleting one's own content has no time limit.
+    if (call.method == "PATCH" && createdAt.secsTo(m_clock.now()) >= editWindowSeconds)
         return errorReply(403, QStringLiteral("edit_window_expired"));
     return std::nullopt;
 }
@@ -394,8 +435,7 @@ ScriptedReply Forum::changePost(const Call& call, Post& post)
     post.version += 1;
     post.updatedAt = m_clock.now();
     if (call.method == "DELETE") {
-        post.status = QStringLiteral("deletedByAuthor");
-        post.visibility = QStringLiteral("tombstone");
+        recordDeletion(post);
         return noContent();
     }
     const QString category = call.field(u"category").toString();
@@ -455,7 +495,7 @@ ScriptedReply Forum::changeComment(const Call& call, Comment& comment)
     comment.version += 1;
     comment.updatedAt = m_clock.now();
     if (call.method == "DELETE") {
-        comment.status = QStringLiteral("deletedByAuthor");
+        recordDeletion(comment);
         return noContent();
     }
     const QString body = call.field(u"body").toString();

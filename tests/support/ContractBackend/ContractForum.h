@@ -1,7 +1,8 @@
 // The contract backend's forum: the feed (bug reports only to those who may read them, blocked
 // members left out), posts and comments with their versions and edit windows, reactions,
 // reports, blocks, and moderation (queue, context, commands with their history), each refused
-// without the caller's capability; cases about bug reports only to those who may read them.
+// without the caller's capability; cases about bug reports only to those who may read them. A
+// deleted post or comment, and all of a deleted account's, keeps only its deletion record.
 #pragma once
 
 #include "ContractAccounts.h"
@@ -14,6 +15,14 @@ namespace ContractBackend {
 class Forum {
 public:
     static constexpr qint64 editWindowSeconds = 43200;
+    // What a deletion leaves of a post or comment, for every reader: its record, not its text
+    // or its author's name.
+    static inline const QString deletedPostTitle = QStringLiteral("Publicação excluída");
+    static inline const QString deletedPostBody =
+        QStringLiteral("Este conteúdo foi excluído por quem publicou.");
+    static inline const QString deletedCommentBody =
+        QStringLiteral("Este comentário foi excluído por quem publicou.");
+    static inline const QString deletedAuthorName = QStringLiteral("Membro do Fórum");
 
     Forum(Accounts& accounts, const Platform::Clock& clock);
 
@@ -27,6 +36,8 @@ public:
     // A report straight into the queue, as `reporter` sent it earlier.
     Report& seedReport(const Member& reporter, const QString& targetKind, const QUuid& targetID,
                        const QString& reason, const QString& details);
+    // A deleted account's posts and comments become deletion records.
+    void deleteContentOf(const QUuid& author);
     Post* post(const QUuid& id);
     Comment* comment(const QUuid& id);
     std::vector<const Post*> postsBy(const QUuid& author) const;
@@ -51,6 +62,9 @@ private:
     std::optional<TestSupport::ScriptedReply> editRefusal(const Call& call, const QUuid& author,
                                                           bool gone, qint64 version,
                                                           const QDateTime& createdAt) const;
+    static void recordDeletion(Post& post);
+    static void recordDeletion(Comment& comment);
+    Platform::JsonValue authorJson(const QUuid& author, const QString& status) const;
     Platform::JsonValue postJson(const Post& post, const Member* reader) const;
     Platform::JsonValue commentJson(const Comment& comment, const Member* reader) const;
     Platform::JsonValue reactionsJson(const Reactions& reactions, const Member* reader) const;

@@ -39,7 +39,8 @@ struct Member {
     std::optional<bool> isPrivateEmail;
     QString identityCode;
     QSet<QUuid> blocked;
-    QString usageConsent = QStringLiteral("revoked");
+    // "localOnly" until the profile first consents; then "active" or "revoked".
+    QString usageConsent = QStringLiteral("localOnly");
     // The disclosure an active usage consent accepted.
     QString usageConsentVersion;
     QMap<QString, qint64> usageDays;

@@ -5,8 +5,8 @@ namespace ContractBackend {
 using TestSupport::ScriptedReply;
 
 ContractServer::ContractServer(const Platform::Clock& clock, quint16 port)
-    : m_accounts(clock), m_forum(m_accounts, clock),
-      m_directory(m_accounts, m_forum, clock), m_http(port)
+    : m_accounts(clock), m_forum(m_accounts, clock), m_directory(m_accounts, m_forum, clock),
+      m_http(port)
 {
     m_accounts.setBaseUrl(m_http.baseUrl());
     m_http.respondWith(
@@ -31,6 +31,8 @@ ScriptedReply ContractServer::handle(const TestSupport::RecordedRequest& request
             return *earlier;
     }
     std::optional<ScriptedReply> reply = m_accounts.handle(call);
+    if (reply && reply->status == 200 && call.caller && call.is("DELETE", {"v1", "me"}))
+        m_forum.deleteContentOf(call.caller->id);
     if (!reply)
         reply = m_forum.handle(call);
     if (!reply)
