@@ -54,20 +54,17 @@ std::optional<QDateTime> fromHeader(const QString& text)
 
 std::optional<QDateTime> fromInternetDateTime(const QString& text)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})"
-                       "(?:(Z)|([+-])(\\d{2}):(\\d{2}))$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    // A date, a time and its zone: Qt's ISO reader takes a time without one as this
+    // computer's, and a date alone as its midnight.
+    static const QRegularExpression shape(
+        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}[Tt]\\d{2}:\\d{2}(?::\\d{2}(?:\\.\\d+)?)?"
+                       "(?:[Zz]|[+-]\\d{2}:\\d{2})$"));
+    if (!shape.match(text).hasMatch())
         return std::nullopt;
-    int offset = 0;
-    if (match.captured(7).isEmpty()) {
-        const int sign = match.captured(8) == u"-" ? -1 : 1;
-        offset = sign * (match.captured(9).toInt() * 3600 + match.captured(10).toInt() * 60);
-    }
-    return dateTime(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
-                    match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt(),
-                    offset);
+    const QDateTime read = QDateTime::fromString(text.toUpper(), Qt::ISODateWithMs);
+    if (!read.isValid())
+        return std::nullopt;
+    return read;
 }
 
 } // namespace MailDates

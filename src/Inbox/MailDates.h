@@ -11,7 +11,8 @@ namespace MailDates {
 // the mail format allows (no seconds, "GMT", "EST", a two-digit year) is read by GMime. A
 // trailing comment such as "(UTC)" is dropped first: many senders add one.
 std::optional<QDateTime> fromHeader(const QString& text);
-// "2024-03-05T12:30:00Z" or with a "+hh:mm" offset; fractional seconds are not accepted.
+// "2024-03-05T12:30:00Z" or with a "+hh:mm" offset, as RFC 3339 writes it and Qt reads it:
+// with or without its seconds and a fraction of them; a time without its zone is refused.
 std::optional<QDateTime> fromInternetDateTime(const QString& text);
 
 } // namespace MailDates

@@ -130,7 +130,7 @@ TEST(InboxMessageDates, HeaderAndInternetDateForms)
     } outlookDates[] = {
         {"2024-03-05T12:30:00Z", true},
         {"2024-03-05T09:30:00-03:00", true},
-        {"2024-03-05T12:30:00.123Z", false},
+        {"2024-03-05T12:30:00.000Z", true},
         {" 2024-03-05T12:30:00Z", false},
         {"", false},
     };

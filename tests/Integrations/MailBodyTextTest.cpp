@@ -1,31 +1,40 @@
-// An HTML mail body read as one line of text.
+// An HTML mail body read as one line of text, over fragments as mail programs write them.
 #include "Integrations/Mail/MailBodyText.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(MailBodyTextTest, SixReplacementsInTheirOrder)
+TEST(MailBodyTextTest, ReadsTheBodyAsItsReaderSeesIt)
 {
     struct Case {
         const char* html;
         const char* text;
     };
     const Case cases[] = {
-        {"<p>Olá&nbsp;<b>mundo</b></p>", " Olá mundo "},
+        {"<p>Olá&nbsp;<b>mundo</b></p>", "Olá mundo"},
         {"a\r\n\t  b\n\nc", "a b c"},
         {"1 &lt; 2 &amp;&amp; 3 &gt; 2", "1 < 2 && 3 > 2"},
-        // "&amp;" is decoded before "&lt;", so text escaped twice is unescaped twice.
-        {"&amp;lt;b&amp;gt;", "<b>"},
-        {"caf&eacute; &quot;x&quot; &#39;", "caf&eacute; &quot;x&quot; &#39;"},
-        {"<style>p { color: red }</style>Oi", " p { color: red } Oi"},
-        {"a <> b", "a <> b"},
+        // Text escaped twice is unescaped once: the sender meant the entity's own letters.
+        {"&amp;lt;b&amp;gt;", "&lt;b&gt;"},
+        {"5 &amp;lt; 6", "5 &lt; 6"},
+        {"caf&eacute; &quot;x&quot; &#39;a&#39;", "café \"x\" 'a'"},
+        {"Ol&aacute;, a&ccedil;&atilde;o &mdash; &#36;10 ou 9&euro;", "Olá, ação — $10 ou 9€"},
+        {"<html><head><style>p { color: red }</style><title>Fatura</title></head>"
+         "<body><p>Oi</p></body></html>",
+         "Oi"},
+        {"<script>var a = '<b>';</script><p>Texto</p>", "Texto"},
+        {"<div title=\"a > b\">x</div>", "x"},
+        {"<p>Linha 1<br>Linha 2</p><p>Par&aacute;grafo</p>", "Linha 1 Linha 2 Parágrafo"},
+        {"<table><tr><td>A</td><td>B</td></tr></table>", "A B"},
         {"x\u00a0\u00a0y", "x y"},
+        {"Veja <img src=\"cid:logo\"> aqui", "Veja aqui"},
         {"", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.html);
-        EXPECT_EQ(MailBodyText::fromHtml(QString::fromUtf8(c.html)), QString::fromUtf8(c.text));
+        EXPECT_EQ(MailBodyText::fromHtml(QString::fromUtf8(c.html)).trimmed(),
+                  QString::fromUtf8(c.text));
     }
 }
 

@@ -67,7 +67,7 @@ TEST(OutlookMessageDecoding, ReadsTheBodyAsOneLineOfTextElseThePreview)
         {R"({"body":{"contentType":"HTML","content":"<p>Olá&nbsp;mundo</p><p>x &amp; y</p>"}})",
          QStringLiteral("Olá mundo x & y")},
         {R"({"body":{"contentType":"html","content":"&amp;lt;b&amp;gt; &copy;"}})",
-         QStringLiteral("<b> &copy;")},
+         QStringLiteral("&lt;b&gt; ©")},
         {R"({"body":{"contentType":"html","content":"<br><br>"},"bodyPreview":"prévia"})", {}},
         {R"({"body":{"contentType":"text","content":"\n  linha 1\n\nlinha 2  "}})",
          QStringLiteral("linha 1\n\nlinha 2")},

@@ -1,19 +1,15 @@
 #include "Integrations/Mail/MailBodyText.h"
 
 #include <QRegularExpression>
+#include <QTextDocumentFragment>
 
 QString MailBodyText::fromHtml(const QString& html)
 {
-    static const QRegularExpression tag(QStringLiteral("<[^>]+>"));
     // Unicode white space too, the no-break space included.
     static const QRegularExpression whiteSpace(QStringLiteral("\\s+"),
                                                QRegularExpression::UseUnicodePropertiesOption);
-    QString text = html;
-    text.replace(tag, QStringLiteral(" "));
-    text.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
-    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+    text.replace(QChar::ObjectReplacementCharacter, QLatin1Char(' '));
     text.replace(whiteSpace, QStringLiteral(" "));
     return text;
 }

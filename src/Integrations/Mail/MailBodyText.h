@@ -1,7 +1,7 @@
-// The one-line text of an HTML mail body, shared by the Gmail and Outlook clients: tags and
-// "&nbsp;" become blanks, "&amp;", "&lt;" and "&gt;" are decoded (in that order, so text escaped
-// twice is unescaped twice) and every run of white space becomes one blank. Nothing else is
-// decoded, and the contents of style and script elements stay.
+// The one-line text of an HTML mail body, shared by the Gmail and Outlook clients, as Qt's HTML
+// reader makes it: every entity decoded once, the contents of style and script elements and
+// of attributes left out, and every run of white space (line and paragraph breaks, no-break
+// spaces, an embedded image's place) one blank.
 #pragma once
 
 #include <QString>
