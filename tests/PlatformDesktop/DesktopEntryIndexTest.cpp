@@ -1,5 +1,6 @@
 #include "Platform/Desktop/DesktopEntryIndex.h"
 #include "Platform/Desktop/BrowserAutomation.h"
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 
 #include <QDir>
@@ -118,4 +119,65 @@ TEST(DesktopEntryIndex, PassesOverALineTooLongForAnyKeyAndReadsOn)
 
     EXPECT_EQ(entries.match(QStringLiteral("editor"), QStringLiteral("EditorApp")),
               (DesktopEntryMatch{QStringLiteral("org.example.Editor"), QStringLiteral("Editor")}));
+}
+
+// The edge cases a desktop file can hold, read as the desktop reads them (GLib), on a GNOME
+// session: what another desktop's menus alone show, a program not installed, a link, a file
+// that does not begin with its entry, and a blank translation, which gives way to the name.
+TEST(DesktopEntryIndex, ReadsTheEntriesAsTheDesktopDoes)
+{
+    const TestSupport::ScopedEnvironment session("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+    TestSupport::TempFolder data;
+    const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\n%2\n");
+    const struct {
+        const char* id;
+        QString body;
+        bool indexed;
+        bool inMenus;
+        const char* name;
+    } cases[] = {
+        {"org.kde.Only", entry.arg("Só KDE", "OnlyShowIn=KDE;"), true, false, "Só KDE"},
+        {"org.example.Gnome", entry.arg("Do GNOME", "OnlyShowIn=XFCE;GNOME;"), true, true,
+         "Do GNOME"},
+        {"org.example.NotGnome", entry.arg("Fora do GNOME", "NotShowIn=GNOME;"), true, false,
+         "Fora do GNOME"},
+        {"org.example.Missing", entry.arg("Ausente", "TryExec=/nonexistent/orv-velmo-test"), false,
+         false, nullptr},
+        {"org.example.Shell", entry.arg("Terminal", "TryExec=sh"), true, true, "Terminal"},
+        {"org.example.Link",
+         QStringLiteral("[Desktop Entry]\nType=Link\nName=Site\nURL=https://example.com\n"), false,
+         false, nullptr},
+        {"org.example.Late",
+         QStringLiteral("[Desktop Action new]\nName=Nova\n"
+                        "[Desktop Entry]\nType=Application\nName=Tarde\n"),
+         false, false, nullptr},
+        {"org.example.Blank", entry.arg("Editor", "Name[pt_BR]="), true, true, "Editor"},
+        {"org.example.Escaped", entry.arg("Um\\sdois\\\\três", "# Name=Comentário"), true, true,
+         "Um dois\\três"},
+    };
+    for (const auto& c : cases)
+        writeEntry(data.path(), QString::fromLatin1(c.id) + QStringLiteral(".desktop"), c.body);
+    DesktopEntryIndex entries({data.path()});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString id = QString::fromLatin1(c.id);
+        const DesktopEntryMatch named = entries.match(id, QStringLiteral("Classe"));
+        const DesktopEntryMatch expected{id, c.indexed ? QString::fromUtf8(c.name)
+                                                       : QStringLiteral("Classe")};
+        EXPECT_EQ(named, expected);
+        EXPECT_EQ(entries.contains(id), c.inMenus);
+    }
+}
+
+// The data home, then the data folders, as the XDG base directories name them: a relative
+// folder is passed over and a trailing slash dropped.
+TEST(DesktopEntryIndex, TheDataFoldersAreTheXdgBaseDirectories)
+{
+    TestSupport::TempFolder home;
+    const TestSupport::ScopedEnvironment dataHome("XDG_DATA_HOME", home.path().toUtf8());
+    const TestSupport::ScopedEnvironment dataDirs("XDG_DATA_DIRS",
+                                                  "/usr/local/share/:rel/b:/usr/share");
+    EXPECT_EQ(DesktopEntryIndex::dataFolders(),
+              (QStringList{home.path(), QStringLiteral("/usr/local/share"),
+                           QStringLiteral("/usr/share")}));
 }

@@ -4,6 +4,15 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QSet>
+#include <QStandardPaths>
+
+// GLib's headers name struct members `signals`, which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <glib.h>
+#pragma pop_macro("signals")
+
+#include <memory>
 
 namespace Platform {
 
@@ -13,6 +22,19 @@ constexpr qint64 rescanSeconds = 60;
 // Far beyond any real key (translated names and keywords are a few hundred bytes); a longer
 // line is passed over in pieces of this size, never held whole.
 constexpr qint64 maximumLineBytes = 16 * 1024;
+
+struct KeyFileFree {
+    void operator()(GKeyFile* file) const { g_key_file_free(file); }
+};
+struct TextFree {
+    void operator()(gchar* text) const { g_free(text); }
+};
+struct TextListFree {
+    void operator()(gchar** texts) const { g_strfreev(texts); }
+};
+using OwnedKeyFile = std::unique_ptr<GKeyFile, KeyFileFree>;
+using OwnedText = std::unique_ptr<gchar, TextFree>;
+using OwnedTextList = std::unique_ptr<gchar*, TextListFree>;
 
 // The next line, or none when it is longer than the bound: such a line is skipped to its end.
 std::optional<QByteArray> nextBoundedLine(QFile& file)
@@ -25,86 +47,101 @@ std::optional<QByteArray> nextBoundedLine(QFile& file)
     return std::nullopt;
 }
 
-QString unescapedEntryValue(const QString& raw)
-{
-    QString value;
-    value.reserve(raw.size());
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        if (raw[i] != QLatin1Char('\\') || i + 1 == raw.size()) {
-            value.append(raw[i]);
-            continue;
-        }
-        const QChar next = raw[++i];
-        switch (next.unicode()) {
-        case 's':
-            value.append(QLatin1Char(' '));
-            break;
-        case 'n':
-            value.append(QLatin1Char('\n'));
-            break;
-        case 't':
-            value.append(QLatin1Char('\t'));
-            break;
-        case 'r':
-            value.append(QLatin1Char('\r'));
-            break;
-        default:
-            value.append(next);
-            break;
-        }
-    }
-    return value;
-}
-
-// The keys of the [Desktop Entry] group; an entry marked Hidden counts as removed.
-std::optional<QHash<QString, QString>> readMainGroup(const QString& path)
+// The entry's keys as GLib reads a desktop file, its over-long lines left out.
+OwnedKeyFile loadedEntry(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return std::nullopt;
-    QHash<QString, QString> keys;
-    bool inMainGroup = false;
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    QByteArray text;
     while (!file.atEnd()) {
-        const std::optional<QByteArray> bytes = nextBoundedLine(file);
-        if (!bytes)
-            continue;
-        const QString line = QString::fromUtf8(*bytes).trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inMainGroup = line == QLatin1String("[Desktop Entry]");
-            continue;
+        if (const std::optional<QByteArray> line = nextBoundedLine(file)) {
+            text += *line;
+            if (!text.endsWith('\n'))
+                text += '\n';
         }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (!inMainGroup || line.startsWith(QLatin1Char('#')) || equals <= 0)
-            continue;
-        keys.insert(line.left(equals).trimmed(),
-                    unescapedEntryValue(line.mid(equals + 1).trimmed()));
     }
-    if (keys.value(QStringLiteral("Hidden")) == QLatin1String("true"))
-        return std::nullopt;
+    OwnedKeyFile keys(g_key_file_new());
+    if (!g_key_file_load_from_data(keys.get(), text.constData(), gsize(text.size()),
+                                   G_KEY_FILE_KEEP_TRANSLATIONS, nullptr))
+        return nullptr;
     return keys;
 }
 
-// The app speaks pt_BR, whatever the session's language.
-QString localizedName(const QHash<QString, QString>& keys)
+QString textOf(GKeyFile* keys, const char* key)
 {
-    for (const char* key : {"Name[pt_BR]", "Name[pt]", "Name"}) {
-        if (const QString name = keys.value(QLatin1String(key)); !name.isEmpty())
-            return name;
+    const OwnedText value(g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, key, nullptr));
+    return value ? QString::fromUtf8(value.get()) : QString();
+}
+
+bool isTrue(GKeyFile* keys, const char* key)
+{
+    return g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, key, nullptr);
+}
+
+QStringList listOf(GKeyFile* keys, const char* key)
+{
+    QStringList values;
+    const OwnedTextList list(
+        g_key_file_get_string_list(keys, G_KEY_FILE_DESKTOP_GROUP, key, nullptr, nullptr));
+    for (gchar** value = list.get(); value && *value; ++value)
+        values << QString::fromUtf8(*value);
+    return values;
+}
+
+// The app speaks pt_BR, whatever the session's language; a blank translation is no name.
+QString localizedName(GKeyFile* keys)
+{
+    for (const char* locale : {"pt_BR", "pt"}) {
+        const OwnedText name(g_key_file_get_locale_string(
+            keys, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_NAME, locale, nullptr));
+        if (name && *name)
+            return QString::fromUtf8(name.get());
     }
-    return {};
+    return textOf(keys, G_KEY_FILE_DESKTOP_KEY_NAME);
+}
+
+// OnlyShowIn and NotShowIn against the session's desktops, as menus read them.
+bool isShownOnThisDesktop(GKeyFile* keys, const QStringList& desktops)
+{
+    const QStringList onlyShownIn = listOf(keys, G_KEY_FILE_DESKTOP_KEY_ONLY_SHOW_IN);
+    const QStringList notShownIn = listOf(keys, G_KEY_FILE_DESKTOP_KEY_NOT_SHOW_IN);
+    for (const QString& desktop : desktops) {
+        if (onlyShownIn.contains(desktop))
+            return true;
+        if (notShownIn.contains(desktop))
+            return false;
+    }
+    return onlyShownIn.isEmpty();
+}
+
+// An application's entry as GLib takes one: its first group [Desktop Entry], of type
+// Application when it names one, its TryExec program installed. One marked Hidden counts as
+// removed.
+OwnedKeyFile applicationEntry(const QString& path)
+{
+    OwnedKeyFile keys = loadedEntry(path);
+    if (!keys)
+        return nullptr;
+    const OwnedText first(g_key_file_get_start_group(keys.get()));
+    if (!first || qstrcmp(first.get(), G_KEY_FILE_DESKTOP_GROUP) != 0)
+        return nullptr;
+    const QString type = textOf(keys.get(), G_KEY_FILE_DESKTOP_KEY_TYPE);
+    if (!type.isEmpty() && type != QLatin1String(G_KEY_FILE_DESKTOP_TYPE_APPLICATION))
+        return nullptr;
+    if (const QByteArray tryExec = textOf(keys.get(), G_KEY_FILE_DESKTOP_KEY_TRY_EXEC).toUtf8();
+        !tryExec.isEmpty() && !OwnedText(g_find_program_in_path(tryExec.constData())))
+        return nullptr;
+    if (isTrue(keys.get(), G_KEY_FILE_DESKTOP_KEY_HIDDEN))
+        return nullptr;
+    return keys;
 }
 
 } // namespace
 
 QStringList DesktopEntryIndex::dataFolders()
 {
-    QString home = qEnvironmentVariable("XDG_DATA_HOME");
-    if (home.isEmpty())
-        home = QDir::homePath() + QStringLiteral("/.local/share");
-    QString others = qEnvironmentVariable("XDG_DATA_DIRS");
-    if (others.isEmpty())
-        others = QStringLiteral("/usr/local/share:/usr/share");
-    return QStringList{home} + others.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
 }
 
 DesktopEntryIndex::DesktopEntryIndex(QStringList dataFolders) : m_folders(std::move(dataFolders)) {}
@@ -125,9 +162,8 @@ DesktopEntryMatch DesktopEntryIndex::match(const QString& instanceName, const QS
 bool DesktopEntryIndex::contains(const QString& applicationId)
 {
     const Entry* entry = entryWithID(applicationId);
-    return entry && !entry->noDisplay;
+    return entry && entry->shownInMenus;
 }
-
 std::optional<QString> DesktopEntryIndex::iconName(const QString& applicationId)
 {
     const Entry* entry = entryWithID(applicationId);
@@ -170,6 +206,8 @@ void DesktopEntryIndex::scanIfStale(bool force)
     m_entries.clear();
     m_byLowerId.clear();
     m_byWMClass.clear();
+    const QStringList desktops =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     // An earlier folder's entry hides a later one with the same id, a Hidden one too.
     QSet<QString> seen;
     for (const QString& folder : m_folders) {
@@ -184,12 +222,14 @@ void DesktopEntryIndex::scanIfStale(bool force)
             if (seen.contains(id.toLower()))
                 continue;
             seen.insert(id.toLower());
-            const auto keys = readMainGroup(path);
+            const OwnedKeyFile keys = applicationEntry(path);
             if (!keys)
                 continue;
-            Entry entry{id, localizedName(*keys), keys->value(QStringLiteral("StartupWMClass")),
-                        keys->value(QStringLiteral("Icon")),
-                        keys->value(QStringLiteral("NoDisplay")) == QLatin1String("true")};
+            Entry entry{id, localizedName(keys.get()),
+                        textOf(keys.get(), G_KEY_FILE_DESKTOP_KEY_STARTUP_WM_CLASS),
+                        textOf(keys.get(), G_KEY_FILE_DESKTOP_KEY_ICON),
+                        !isTrue(keys.get(), G_KEY_FILE_DESKTOP_KEY_NO_DISPLAY) &&
+                            isShownOnThisDesktop(keys.get(), desktops)};
             m_byLowerId.insert(id.toLower(), m_entries.size());
             if (!entry.startupWMClass.isEmpty() && !m_byWMClass.contains(entry.startupWMClass))
                 m_byWMClass.insert(entry.startupWMClass, m_entries.size());

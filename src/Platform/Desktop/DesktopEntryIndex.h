@@ -4,8 +4,10 @@
 // with "/" as "-", without ".desktop") is the application id and its Name[pt_BR], else its
 // Name, the display name. Without an entry the instance is the id and the class the name.
 //
-// Entries are read from the XDG data folders on first use and read again, at most once a
-// minute, when a window matches none (an application installed meanwhile).
+// Entries are read as GLib reads them (GKeyFile): a file whose first group is not [Desktop
+// Entry], of another type than Application, Hidden or whose TryExec program is not installed is
+// no entry. They are read from the XDG data folders (as Qt finds them) on first use and read
+// again, at most once a minute, when a window matches none (an application installed meanwhile).
 #pragma once
 
 #include <QDateTime>
@@ -30,7 +32,8 @@ public:
     explicit DesktopEntryIndex(QStringList dataFolders = DesktopEntryIndex::dataFolders());
 
     DesktopEntryMatch match(const QString& instanceName, const QString& className);
-    // Whether an entry with that id is installed and shown in menus.
+    // Whether an entry with that id is installed and shown in this desktop's menus (NoDisplay,
+    // OnlyShowIn and NotShowIn against XDG_CURRENT_DESKTOP).
     bool contains(const QString& applicationId);
     // The Icon key of the entry with that id: a theme icon's name or a file's path.
     std::optional<QString> iconName(const QString& applicationId);
@@ -41,7 +44,7 @@ private:
         QString name;
         QString startupWMClass;
         QString icon;
-        bool noDisplay = false;
+        bool shownInMenus = true;
     };
     const Entry* find(const QString& instanceName, const QString& className) const;
     // Read again, at most once a minute, when the id is not known.
