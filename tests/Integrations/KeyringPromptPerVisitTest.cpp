@@ -84,3 +84,52 @@ TEST(KeyringPromptPerVisitTest, EachVisitOfTheConnectedAppsAsksARealKeyringOnce)
 }
 
 } // namespace
+
+namespace {
+
+// The login keyring locked with none of this program's items in it: a visit reads, finds
+// nothing, and says that nothing is connected.
+class VisitOfALockedKeyringWithNothingOurs : public ConnectedAppsFixture {
+public:
+    void TestBody() override {}
+
+    int run()
+    {
+        if (!TestSupport::PrivateKeyring::lockLogin())
+            return 5;
+        ConnectedAppCredentials onTheKeyring{secrets, *defaults, clock};
+        const auto model = makeModel({}, &onTheKeyring);
+        if (!TestSupport::waitUntilFinished(model->appear()))
+            return 6;
+        if (model->isKeyringLocked() || !model->emailCards().isEmpty() ||
+            !model->repositoryCards().isEmpty())
+            return 7;
+        return 0;
+    }
+
+    Platform::SecretServiceKeychain secrets;
+};
+
+int visitALockedKeyringWithNothingOurs(const QStringList&)
+{
+    return VisitOfALockedKeyringWithNothingOurs().run();
+}
+ORV_CHILD_ENTRY(visitALockedKeyringWithNothingOurs, visitALockedKeyringWithNothingOurs);
+
+// The keyring is asked only when it holds a secret of ours: no prompt for a profile that
+// stores none.
+TEST(KeyringPromptPerVisitTest, ALockedKeyringWithNoneOfOurItemsIsNeverAsked)
+{
+    TestSupport::PrivateKeyring keyring(TestSupport::FakeKeyringPrompter::Answer::cancel);
+    ASSERT_TRUE(keyring.problem().isEmpty()) << keyring.problem().toStdString();
+    QProcess child;
+    child.setProcessEnvironment(keyring.environment());
+    TestSupport::startChild(child, QStringLiteral("visitALockedKeyringWithNothingOurs"), {});
+    ASSERT_TRUE(TestSupport::waitFor([&] { return child.state() == QProcess::NotRunning; },
+                                     TestSupport::patienceMs));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    EXPECT_EQ(keyring.prompter().prompts(), 0);
+}
+
+} // namespace

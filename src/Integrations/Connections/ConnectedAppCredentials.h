@@ -38,8 +38,10 @@ public:
                             const Platform::Clock& clock, QObject* parent = nullptr);
     // Never waits long on the keyring: the calls still queued fail at once, and a call the
     // keyring holds past `longestWaitOnClose`, or past the end of the quit's shutdown budget
-    // (an unlock prompt no one answers), is left to the process's end. The call is not cancelled: dismissing a running unlock aborts
-    // gnome-keyring 42, which would take every other program's secrets with it.
+    // (an unlock prompt no one answers), is left to the process's end. The call is not
+    // cancelled: a Prompt.Dismiss of a running unlock aborts gnome-keyring 42 (an assertion in
+    // its perform_next_unlock, with gcr's own prompter too), which would take every other
+    // program's secrets with it; so the prompt stays until the user answers it.
     ~ConnectedAppCredentials() override;
 
     static constexpr std::chrono::milliseconds longestWaitOnClose{1500};

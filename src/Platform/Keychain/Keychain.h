@@ -31,8 +31,9 @@ public:
     virtual Result<void, KeychainError> removeAll(const QString& service) = 0;
     // The data of every item of the service, whatever its account; none found is an empty list.
     virtual Result<QList<QByteArray>, KeychainError> readAll(const QString& service) = 0;
-    // Whether the items can be read now: a locked store asks the user to unlock it, once, and
-    // answers false when the user refused. A store that never locks answers true.
+    // Whether the items can be read now: a locked store that holds items of ours asks the user
+    // to unlock it, once, and answers false when the user refused. A store that never locks, or
+    // holds none of ours, answers true.
     virtual Result<bool, KeychainError> unlock();
 
     // The process's keychain, chosen on first use by the process flags: in memory when the

@@ -39,6 +39,9 @@ struct ValueUnref {
 struct ItemListFree {
     void operator()(GList* items) const { g_list_free_full(items, g_object_unref); }
 };
+struct HashTableUnref {
+    void operator()(GHashTable* table) const { g_hash_table_unref(table); }
+};
 struct ObjectUnref {
     void operator()(gpointer object) const { g_object_unref(object); }
 };
@@ -176,6 +179,18 @@ Result<bool, KeychainError> SecretServiceKeychain::unlock()
         return failure(failed("abrir o chaveiro", error.get()));
     // No default collection yet: nothing is locked, and the first write creates one.
     if (!collection || !secret_collection_get_locked(collection.get()))
+        return true;
+    // A locked keyring that holds none of our items has nothing for us to read: the service
+    // names locked items too, so asking the user to unlock it would be for nothing.
+    const std::unique_ptr<GHashTable, HashTableUnref> anyOfOurs(
+        g_hash_table_new(g_str_hash, g_str_equal));
+    rawError = nullptr;
+    const OwnedItems ours(secret_service_search_sync(
+        service.get(), passwordSchema(), anyOfOurs.get(), SECRET_SEARCH_ALL, nullptr, &rawError));
+    error.reset(rawError);
+    if (error)
+        return failure(failed("abrir o chaveiro", error.get()));
+    if (!ours)
         return true;
     GList objects{collection.get(), nullptr, nullptr};
     GList* unlocked = nullptr;

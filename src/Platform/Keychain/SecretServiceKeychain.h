@@ -24,7 +24,8 @@ public:
     Result<void, KeychainError> remove(const QString& service, const QString& account) override;
     Result<void, KeychainError> removeAll(const QString& service) override;
     Result<QList<QByteArray>, KeychainError> readAll(const QString& service) override;
-    // Unlocks the default collection when it is locked (the one prompt); true when it is open.
+    // Unlocks the default collection when it is locked and holds an item of ours (the one
+    // prompt); true when it is open or holds none.
     Result<bool, KeychainError> unlock() override;
 
     // Connects to the service and opens the encrypted session that the process's calls share
