@@ -2,7 +2,8 @@
 # belongs to the area (or package) whose folder defines it, and a library's Widgets half sits on
 # its logic's layer. orv_check_layers(), called once every target exists, fails the configuration
 # when a target links an area not below its own, or when a logic library links widgets, and
-# writes the map of targets that the include check (cmake/check_includes.py) reads.
+# writes the map of targets that the include check (cmake/check_includes.py), a step of the
+# build, reads.
 
 set(ORV_TARGET_MAP ${CMAKE_BINARY_DIR}/orv-targets.tsv)
 
@@ -87,6 +88,46 @@ function(orv_check_layers)
         set(roots $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
         string(APPEND map
             "${target}\t${dir}\t${area}\t${kind}\t${roots}\t${own_links}\t${sources}\n")
+        foreach(source ${sources})
+            # The checkout's own sources; what the build generates is not checked.
+            if(NOT source MATCHES "^\\$<")
+                cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir})
+                cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${source} generated)
+                if(NOT generated AND source MATCHES "\\.(c|cpp|h)$")
+                    list(APPEND checked_sources ${source})
+                endif()
+            endif()
+        endforeach()
+        if(kind MATCHES "logic|widgets")
+            list(APPEND libraries ${target})
+        endif()
     endforeach()
     file(GENERATE OUTPUT ${ORV_TARGET_MAP} CONTENT "${map}")
+    orv_check_includes_in_the_build("${checked_sources}" "${libraries}")
+endfunction()
+
+# orv_check_includes_in_the_build(SOURCES LIBRARIES): the include check runs as a step of the
+# build, again whenever a source changes, and every library of ours waits for it: an include
+# across the layers (a QtWidgets header in logic code among them) fails the build itself.
+function(orv_check_includes_in_the_build sources libraries)
+    if(NOT Python3_Interpreter_FOUND)
+        message(FATAL_ERROR "The include check needs python3")
+    endif()
+    # QtWidgets' include folder, whose headers no logic library may include.
+    get_target_property(qt_widgets_includes Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
+    list(FILTER qt_widgets_includes INCLUDE REGEX "/QtWidgets$")
+    set(script ${PROJECT_SOURCE_DIR}/cmake/check_includes.py)
+    set(stamp ${CMAKE_BINARY_DIR}/include-check.stamp)
+    list(REMOVE_DUPLICATES sources)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND Python3::Interpreter ${script} ${ORV_TARGET_MAP} ${qt_widgets_includes}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${script} ${ORV_TARGET_MAP} ${sources}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        COMMENT "Checking every include against the layers"
+        VERBATIM)
+    add_custom_target(IncludeCheck DEPENDS ${stamp})
+    foreach(library ${libraries})
+        add_dependencies(${library} IncludeCheck)
+    endforeach()
 endfunction()

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The include check, run by CTest. The build writes the map of its targets
+"""The include check, a step of the build. The build writes the map of its targets
 (cmake/OrvLayers.cmake): per line a name, its folder, its area, whether it is a logic library,
 its include path, the targets of ours it links and its sources. A header belongs to the target
 whose sources list it. A file may include a header of another target only when its own area
