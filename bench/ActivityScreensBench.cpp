@@ -1,6 +1,7 @@
 // links: ActivityScreens Screens Commands Model PlatformCore
 // The activity page over a week of 5,000 tracked segments of 40 apps, 200 tasks and 20 rules:
-// the cards of the 7-day window (window filter, grouping by app, totals and task counts), and
+// the cards of the 7-day window (read again from the store: the sums per app, their totals and
+// task counts), and
 // an app's detail (its period and lifetime figures with their ranks, the rules that touched
 // it, its session groups). Both are what one redraw of the page and its detail costs.
 #include "ActivityScreens/ActivityAppDetailModel.h"
@@ -142,13 +143,13 @@ void BM_ActivityWeekCardsByApp(benchmark::State& state)
 {
     WeekBench& bench = weekBench();
     for (auto _ : state) {
-        const QList<ActivityAppGroup> groups = bench.page->groupedByApp();
+        bench.page->reload();
         qsizetype shown = 0;
-        for (const ActivityAppGroup& group : groups)
-            shown += SessionTexts::cardMetrics(group).size();
+        for (const ActivityAppCard& card : bench.page->appCards())
+            shown += SessionTexts::cardMetrics(card).size();
         benchmark::DoNotOptimize(shown);
     }
-    state.counters["apps"] = double(bench.page->groupedByApp().size());
+    state.counters["apps"] = double(bench.page->appCards().size());
 }
 BENCHMARK(BM_ActivityWeekCardsByApp)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include "ActivityScreens/ActivityWindow.h"
 #include "Model/Settings/AppSettings.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/WorkspaceQueries.h"
@@ -20,18 +21,31 @@ ActivityTimelinePageModel::ActivityTimelinePageModel(const ActivityRecords& reco
     connect(&m_defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
         if (key != ActivityWindows::hoursKey)
             return;
+        readCards();
         pruneSelection();
         emit changed();
     });
-    reload();
 }
 
 void ActivityTimelinePageModel::reload()
 {
     static_cast<ActivityTimelineHost::TrackerStatus&>(m_inputs) = m_host.trackerStatus();
-    m_inputs.activitySegments = m_records.segments();
+    readCards();
     m_inputs.selectedAppIdentity = m_host.selectedAppIdentity();
     emit changed();
+}
+
+void ActivityTimelinePageModel::readCards()
+{
+    const ScreenContext& context = m_records.context();
+    m_inputs.appCards.clear();
+    auto reader = context.summaryReader();
+    if (!reader)
+        return;
+    auto read = ActivityAppCards::read(*reader.value(),
+                                       context.clock().now().addSecs(-windowHours() * 3600));
+    if (read)
+        m_inputs.appCards = std::move(read).value();
 }
 
 std::optional<DesignSystem::TrackingSettings> ActivityTimelinePageModel::trackingSettings() const
@@ -58,26 +72,15 @@ QString ActivityTimelinePageModel::windowTitle() const
     return ActivityWindows::titleForHours(windowHours());
 }
 
-QList<ActivitySegment*> ActivityTimelinePageModel::windowedSegments() const
+bool ActivityTimelinePageModel::isSelected(const ActivityAppCard& card) const
 {
-    return ActivityGrouping::windowedSegments(m_inputs.activitySegments, windowHours(),
-                                              m_records.context().clock().now());
+    return m_inputs.selectedAppIdentity && *m_inputs.selectedAppIdentity == card.identity;
 }
 
-QList<ActivityAppGroup> ActivityTimelinePageModel::groupedByApp() const
+void ActivityTimelinePageModel::select(const ActivityAppCard& card)
 {
-    return ActivityGrouping::groupedByApp(windowedSegments());
-}
-
-bool ActivityTimelinePageModel::isSelected(const ActivityAppGroup& group) const
-{
-    return m_inputs.selectedAppIdentity && *m_inputs.selectedAppIdentity == group.identity;
-}
-
-void ActivityTimelinePageModel::select(const ActivityAppGroup& group)
-{
-    m_inputs.selectedAppIdentity = group.identity;
-    m_host.setSelectedAppIdentity(group.identity);
+    m_inputs.selectedAppIdentity = card.identity;
+    m_host.setSelectedAppIdentity(card.identity);
     emit changed();
 }
 
@@ -114,9 +117,9 @@ void ActivityTimelinePageModel::pruneSelection()
 {
     if (!m_inputs.selectedAppIdentity)
         return;
-    const QList<ActivityAppGroup> groups = groupedByApp();
-    if (std::any_of(groups.begin(), groups.end(), [this](const ActivityAppGroup& group) {
-            return group.identity == *m_inputs.selectedAppIdentity;
+    const QList<ActivityAppCard>& cards = m_inputs.appCards;
+    if (std::any_of(cards.begin(), cards.end(), [this](const ActivityAppCard& card) {
+            return card.identity == *m_inputs.selectedAppIdentity;
         }))
         return;
     m_inputs.selectedAppIdentity.reset();

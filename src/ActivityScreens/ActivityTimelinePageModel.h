@@ -1,12 +1,12 @@
 // The activity page: the tracked segments of the rolling window as one card per application,
 // the window menu over the stored length, the live status and the two permission prompts.
-// It reads the segments from the screens' `ActivityRecords` and the selection and the tracker's
-// status from its host. The selected application belongs to the host; the page only clears it when
-// a change of window leaves that application without activity. The page writes nothing to the
-// store.
+// It asks the store for the window's cards (`ActivityAppCards`: sums, not records), and its
+// host for the selection and the tracker's status. The selected application belongs to the
+// host; the page only clears it when a change of window leaves that application without
+// activity. The page writes nothing to the store.
 #pragma once
 
-#include "ActivityScreens/ActivityAppGroup.h"
+#include "ActivityScreens/ActivityAppCards.h"
 #include "ActivityScreens/ActivityTimelineHost.h"
 #include "DesignSystem/Rules/TrackingControlPresentation.h"
 #include <QObject>
@@ -29,31 +29,31 @@ public:
 
     // What the page shows, as last read.
     struct Inputs : ActivityTimelineHost::TrackerStatus {
-        QList<ActivitySegment*> activitySegments; // newest start first
+        QList<ActivityAppCard> appCards; // of the window, the most tracked time first
         std::optional<QString> selectedAppIdentity;
     };
 
     // The window ends at the current time of the records' clock; `records` and `host` must
-    // outlive the model, which reads them once made.
+    // outlive the model, which reads nothing before its first `reload` (the page's showing).
     ActivityTimelinePageModel(const ActivityRecords& records, Platform::UserDefaults& defaults,
                               ActivityTimelineHost& host, QObject* parent = nullptr);
 
     const Inputs& inputs() const { return m_inputs; }
-    // Reads the segments, the selection and the tracker's status again, and redraws.
+    // Reads the window's cards, the selection and the tracker's status again, and redraws.
     void reload();
     // The badge's switches, from the stored settings; none before they exist.
     std::optional<DesignSystem::TrackingSettings> trackingSettings() const;
 
     qint64 windowHours() const;
-    // Stores the length; when it changed, a selection without activity in the new window
-    // is cleared.
+    // Stores the length; when it changed, the cards are read for the new window and a
+    // selection without activity in it is cleared.
     void setWindowHours(qint64 hours);
     QString windowTitle() const;
 
-    QList<ActivitySegment*> windowedSegments() const;
-    QList<ActivityAppGroup> groupedByApp() const;
-    bool isSelected(const ActivityAppGroup& group) const;
-    void select(const ActivityAppGroup& group);
+    // The cards as last read: a read the store refused shows none.
+    const QList<ActivityAppCard>& appCards() const { return m_inputs.appCards; }
+    bool isSelected(const ActivityAppCard& card) const;
+    void select(const ActivityAppCard& card);
 
     bool showsAccessibilityPrompt() const;
     bool showsBrowserAutomationPrompt() const;
@@ -66,6 +66,7 @@ signals:
     void changed();
 
 private:
+    void readCards();
     void pruneSelection();
 
     const ActivityRecords& m_records;

@@ -1,6 +1,6 @@
 #include "ActivityScreens/SessionTexts.h"
 
-#include "ActivityScreens/ActivityAppGroup.h"
+#include "ActivityScreens/ActivityAppCards.h"
 #include "Commands/ActivityIdentityCommands.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Common/DateFormatting.h"
@@ -42,21 +42,18 @@ QString activityTitle(const ActivitySegment& segment)
     return QStringLiteral("Janela sem título");
 }
 
-QList<QPair<QString, QString>> cardMetrics(const ActivityAppGroup& group)
+QList<QPair<QString, QString>> cardMetrics(const ActivityAppCard& card)
 {
-    const int tasks = group.taskCount();
-    const qsizetype sessions = group.segments.size();
-    return {{duration(group.totalMilliseconds()), QStringLiteral("tempo")},
-            {QString::number(tasks), taskLabel(tasks)},
-            {QString::number(sessions), sessionLabel(sessions)}};
+    return {{duration(card.totalMilliseconds), QStringLiteral("tempo")},
+            {QString::number(card.taskCount), taskLabel(card.taskCount)},
+            {QString::number(card.sessionCount), sessionLabel(card.sessionCount)}};
 }
 
-QString cardAccessibilityLabel(const ActivityAppGroup& group)
+QString cardAccessibilityLabel(const ActivityAppCard& card)
 {
-    return group.appName + QStringLiteral(", ") + duration(group.totalMilliseconds()) +
-           QStringLiteral(", ") + QString::number(group.taskCount()) +
-           QStringLiteral(" tarefas, ") + QString::number(group.segments.size()) +
-           QStringLiteral(" sessões");
+    return card.appName + QStringLiteral(", ") + duration(card.totalMilliseconds) +
+           QStringLiteral(", ") + QString::number(card.taskCount) + QStringLiteral(" tarefas, ") +
+           QString::number(card.sessionCount) + QStringLiteral(" sessões");
 }
 
 } // namespace SessionTexts

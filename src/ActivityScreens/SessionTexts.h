@@ -7,7 +7,7 @@
 #include <QString>
 
 class ActivitySegment;
-struct ActivityAppGroup;
+struct ActivityAppCard;
 
 namespace SessionTexts {
 
@@ -21,8 +21,8 @@ QString timeRange(const ActivitySegment& segment);
 QString activityTitle(const ActivitySegment& segment);
 
 // The value and label pairs of an app card: time, tasks and sessions.
-QList<QPair<QString, QString>> cardMetrics(const ActivityAppGroup& group);
+QList<QPair<QString, QString>> cardMetrics(const ActivityAppCard& card);
 // Always the plural forms: "Safari, 5m 0s, 1 tarefas, 1 sessões".
-QString cardAccessibilityLabel(const ActivityAppGroup& group);
+QString cardAccessibilityLabel(const ActivityAppCard& card);
 
 } // namespace SessionTexts

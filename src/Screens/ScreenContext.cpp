@@ -4,6 +4,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Platform/Store/ReadOnlyConnection.h"
 #include "Platform/Store/SavedChanges.h"
+#include "Platform/Store/SqlStatement.h"
 
 #include <memory>
 #include <optional>
@@ -24,6 +25,8 @@ ScreenContext::ScreenContext(Store::ModelContext& store, WorkspaceQueries& queri
     });
 }
 
+ScreenContext::~ScreenContext() = default;
+
 bool ScreenContext::hasPendingChanges() const
 {
     return m_store.hasChanges();
@@ -33,6 +36,21 @@ Store::Result<std::unique_ptr<Store::ReadOnlyConnection>, Store::StoreError>
 ScreenContext::openReadOnlyConnection() const
 {
     return m_store.openReadOnlyConnection();
+}
+
+Store::Result<Store::ReadOnlyConnection*, Store::StoreError> ScreenContext::summaryReader() const
+{
+    if (!m_summaryReader) {
+        auto opened = m_store.openReadOnlyConnection();
+        if (!opened)
+            return Store::failure(opened.error());
+        m_summaryReader = std::move(opened).value();
+        // Sums over rows spread across the file would keep most of it mapped and resident;
+        // copied through SQLite's small cache, the pages it reads do not stay.
+        Store::SqlStatement(m_summaryReader->handle(), QStringLiteral("PRAGMA mmap_size = 0"))
+            .run();
+    }
+    return m_summaryReader.get();
 }
 
 const Platform::Clock& ScreenContext::clock() const

@@ -35,6 +35,7 @@ public:
     // The records belong to `store`; the context and every query it made must not outlive it.
     ScreenContext(Store::ModelContext& store, WorkspaceQueries& queries, WriteGate& gate,
                   QObject* parent = nullptr);
+    ~ScreenContext() override;
 
     // A new query over the window's store, current after every save that touches T.
     template <class T>
@@ -54,6 +55,10 @@ public:
     // that reads many rows without loading them as records.
     Store::Result<std::unique_ptr<Store::ReadOnlyConnection>, Store::StoreError>
     openReadOnlyConnection() const;
+    // The interface thread's own such connection, opened at the first call and kept, for a page
+    // that asks SQLite for the counts and sums it shows of what was saved instead of loading
+    // every record; none, and why, while it cannot be opened.
+    Store::Result<Store::ReadOnlyConnection*, Store::StoreError> summaryReader() const;
 
     const Platform::Clock& clock() const;
     WorkspaceQueries& queries() const { return m_queries; }
@@ -67,4 +72,5 @@ private:
     Store::ModelContext& m_store;
     WorkspaceQueries& m_queries;
     WriteGate& m_gate;
+    mutable std::unique_ptr<Store::ReadOnlyConnection> m_summaryReader;
 };

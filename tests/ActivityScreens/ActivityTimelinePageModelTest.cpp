@@ -1,7 +1,6 @@
 #include "ActivityScreens/ActivityTimelinePageModel.h"
 #include "ActivityScreens/ActivityRecords.h"
 #include "ActivityScreens/ActivityWindow.h"
-#include "ActivityScreens/SessionTexts.h"
 #include "ActivityScreensTestSegments.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -60,8 +59,8 @@ protected:
     QStringList identities() const
     {
         QStringList shown;
-        for (const ActivityAppGroup& group : page.groupedByApp())
-            shown << group.identity;
+        for (const ActivityAppCard& card : page.appCards())
+            shown << card.identity;
         return shown;
     }
 
@@ -79,17 +78,18 @@ TEST_F(ActivityTimelinePageModelTest, TheWindowIsTheStoredHoursBackFromNowByStar
     EXPECT_EQ(page.windowHours(), 24);
     EXPECT_EQ(page.windowTitle(), "Últimas 24h");
     trackedSegment(store, {"a", "A", 25 * 60, 2 * 60});
-    ActivitySegment* open = trackedSegment(store, {"b", "B", 23 * 60});
+    trackedSegment(store, {"b", "B", 23 * 60});
     saveAndReload(page);
-    EXPECT_EQ(page.windowedSegments(), QList<ActivitySegment*>{open});
-    EXPECT_EQ(page.groupedByApp().first().totalMilliseconds(), 0);
+    ASSERT_EQ(identities(), QStringList{"bundle:b"});
+    EXPECT_EQ(page.appCards().first().sessionCount, 1);
+    EXPECT_EQ(page.appCards().first().totalMilliseconds, 0) << "still open";
 
     for (const auto& [hours, title] :
          {std::pair{72, "Últimos 3 dias"}, std::pair{168, "Últimos 7 dias"},
           std::pair{48, "Últimas 24h"}}) {
         page.setWindowHours(hours);
         EXPECT_EQ(page.windowTitle(), QString::fromUtf8(title));
-        EXPECT_EQ(page.windowedSegments().size(), 2);
+        EXPECT_EQ(identities(), (QStringList{"bundle:a", "bundle:b"})) << "read for the new window";
     }
     EXPECT_EQ(page.emptyDescription(),
               "Nenhum log em últimas 24h. Amplie a janela ou rastreie mais atividade.");
@@ -99,30 +99,25 @@ TEST_F(ActivityTimelinePageModelTest, SegmentsOfOneIdentityShareACardOrderedByTi
 {
     IssueTask* task = records.task(QStringLiteral("Contrato"));
     IssueTask* gone = records.task(QStringLiteral("Apagada"));
-    const QList<ActivitySegment*> segments{
-        trackedSegment(store, {" Com.Apple.Safari ", "Safari", 10, 5, task}),
-        trackedSegment(store, {"com.apple.safari", "Safari velho", 20, 5, task}),
-        trackedSegment(store, {"", "Notas", 30, 3, gone}),
-        trackedSegment(store, {"", "NOTAS", 40, 7}),
-        trackedSegment(store, {"", "beta", 50, 10}),
-        trackedSegment(store, {"", "Alfa", 60, 10}),
-    };
+    trackedSegment(store, {" Com.Apple.Safari ", "Safari", 10, 5, task});
+    trackedSegment(store, {"com.apple.safari", "Safari velho", 20, 5, task});
+    trackedSegment(store, {"", "Notas", 30, 3, gone});
+    trackedSegment(store, {"", "NOTAS", 40, 7});
+    trackedSegment(store, {"", "beta", 50, 10});
+    trackedSegment(store, {"", "Alfa", 60, 10});
     store.context().remove(gone);
     saveAndReload(page);
     EXPECT_EQ(identities(),
               (QStringList{"name:alfa", "name:beta", "name:notas", "bundle:com.apple.safari"}))
         << "ten minutes each, by name";
-    const QList<ActivityAppGroup> groups = page.groupedByApp();
-    EXPECT_EQ(groups[3].appName, "Safari");
-    EXPECT_EQ(groups[3].taskCount(), 1);
-    EXPECT_EQ(groups[2].taskCount(), 0);
-    EXPECT_EQ(groups[2].segments, (QList{segments[2], segments[3]}));
-
-    const ActivityAppGroup single{"name:x", "X", "", {segments[0]}};
-    const auto metrics = SessionTexts::cardMetrics(single);
-    EXPECT_EQ(metrics[1], qMakePair(QStringLiteral("1"), QStringLiteral("tarefa")));
-    EXPECT_EQ(metrics[2], qMakePair(QStringLiteral("1"), QStringLiteral("sessão")));
-    EXPECT_EQ(SessionTexts::cardAccessibilityLabel(single), "X, 5m 0s, 1 tarefas, 1 sessões");
+    const QList<ActivityAppCard>& cards = page.appCards();
+    EXPECT_EQ(cards[3].appName, "Safari") << "the newest segment's name";
+    EXPECT_EQ(cards[3].bundleId, " Com.Apple.Safari ");
+    EXPECT_EQ(cards[3].taskCount, 1);
+    EXPECT_EQ(cards[3].sessionCount, 2);
+    EXPECT_EQ(cards[2].taskCount, 0) << "a removed task counts for none";
+    EXPECT_EQ(cards[2].sessionCount, 2);
+    EXPECT_EQ(cards[2].totalMilliseconds, 10 * 60'000);
 }
 
 TEST_F(ActivityTimelinePageModelTest, ANewWindowClearsOnlyASelectionWithoutActivityInIt)
@@ -133,10 +128,10 @@ TEST_F(ActivityTimelinePageModelTest, ANewWindowClearsOnlyASelectionWithoutActiv
     host.shown = "name:antigo";
     saveAndReload(page);
     page.reload();
-    EXPECT_TRUE(page.isSelected(page.groupedByApp().first()));
+    EXPECT_TRUE(page.isSelected(page.appCards().first()));
     EXPECT_EQ(host.selected, std::nullopt) << "showing the page changes no selection";
 
-    page.select(page.groupedByApp().last());
+    page.select(page.appCards().last());
     EXPECT_EQ(host.selected, "name:recente");
     page.setWindowHours(24);
     EXPECT_EQ(host.selected, "name:recente");

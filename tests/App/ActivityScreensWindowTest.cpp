@@ -1,8 +1,10 @@
+#include "ActivityScreens/ActivityAppDetailModel.h"
 #include "ActivityScreens/ActivityTimelinePageModel.h"
 #include "ActivityScreens/ActivityWindow.h"
 #include "ActivityScreens/AttributionRulesPageModel.h"
 #include "ActivityScreens/RuleDetailModel.h"
 #include "ActivityScreens/SegmentReviewModel.h"
+#include "ActivityScreens/Widgets/ActivityAppDetailView.h"
 #include "ActivityScreens/Widgets/ActivityScreenProvider.h"
 #include "ActivityScreens/Widgets/ActivitySegmentDetailView.h"
 #include "ActivityScreens/Widgets/ActivityTimelineView.h"
@@ -98,20 +100,29 @@ protected:
         return walk;
     }
 
-    // The group's last segment that has a length, opened in its review.
-    ActivitySegmentDetailView* reviewLastFinishedSegment(const ActivityAppGroup& group)
+    // The card's app opened in its detail, then the detail's last session that has a length
+    // opened in its review.
+    ActivitySegmentDetailView* reviewLastFinishedSegment(const ActivityAppCard& card)
     {
+        ActivityScreenProvider& host = *window->activityScreens();
+        host.activityPage()->page().select(card);
+        QCoreApplication::processEvents();
+        auto* app = dynamic_cast<ActivityAppDetailView*>(host.shownDetail());
+        if (!app) {
+            ADD_FAILURE() << "no detail for " << card.identity.toStdString();
+            return nullptr;
+        }
         ActivitySegment* reviewed = nullptr;
-        for (ActivitySegment* segment : group.segments)
+        for (ActivitySegment* segment : app->detail().periodSegments())
             if (segment->endedAt() && *segment->endedAt() > segment->startedAt())
                 reviewed = segment;
         if (!reviewed) {
-            ADD_FAILURE() << "no finished segment in " << group.identity.toStdString();
+            ADD_FAILURE() << "no finished segment in " << card.identity.toStdString();
             return nullptr;
         }
         window->state().setSelectedActivitySegment(reviewed);
         QCoreApplication::processEvents();
-        return qobject_cast<ActivitySegmentDetailView*>(window->activityScreens()->shownDetail());
+        return qobject_cast<ActivitySegmentDetailView*>(host.shownDetail());
     }
 
     PageReadingTracker* tracker = nullptr;
@@ -177,7 +188,7 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         state.navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
         QCoreApplication::processEvents();
         ASSERT_TRUE(host.activityPage()->isVisible());
-        const QList<ActivityAppGroup> groups = activity.groupedByApp();
+        const QList<ActivityAppCard> groups = activity.appCards();
         ASSERT_GE(groups.size(), 2);
         EXPECT_EQ(activity.windowTitle(), "Últimos 7 dias");
         saveReadable(window.get(), QStringLiteral("week"), scheme);
@@ -218,8 +229,8 @@ TEST_F(ActivityScreensWindowTest, ASplitSegmentsRowsAreReadAsSoonAsTheSplitRetur
     ActivityWindows::storeHours(Platform::UserDefaults::standard(), 168);
     window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
     QCoreApplication::processEvents();
-    const QList<ActivityAppGroup> groups =
-        window->activityScreens()->activityPage()->page().groupedByApp();
+    const QList<ActivityAppCard> groups =
+        window->activityScreens()->activityPage()->page().appCards();
     ASSERT_FALSE(groups.isEmpty());
     ActivitySegmentDetailView* review = reviewLastFinishedSegment(groups.first());
     ASSERT_NE(review, nullptr);
@@ -264,7 +275,7 @@ TEST_F(ActivityScreensWindowTest, TheActivityGridLinesUpAsManyCardsAsFitTheWidth
     window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
     ActivityScreenProvider& host = *window->activityScreens();
     host.refreshActivityPage();
-    const int groups = int(host.activityPage()->page().groupedByApp().size());
+    const int groups = int(host.activityPage()->page().appCards().size());
     ASSERT_GE(groups, 3);
     auto* cards = host.activityPage()->findChild<QListView*>();
     ASSERT_NE(cards, nullptr);

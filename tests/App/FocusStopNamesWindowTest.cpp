@@ -2,9 +2,11 @@
 // reader speaks: on every destination, with a task's detail open, on each entry of the settings
 // page, in the toolbar's popovers and sheets, and in the sheets and popovers a page's buttons
 // open.
+#include "ActivityScreens/ActivityAppDetailModel.h"
 #include "ActivityScreens/ActivityTimelinePageModel.h"
 #include "ActivityScreens/AttributionRulesPageModel.h"
 #include "ActivityScreens/RuleDetailModel.h"
+#include "ActivityScreens/Widgets/ActivityAppDetailView.h"
 #include "ActivityScreens/Widgets/ActivityScreenProvider.h"
 #include "ActivityScreens/Widgets/ActivityTimelineView.h"
 #include "ActivityScreens/Widgets/AttributionRulesView.h"
@@ -187,14 +189,15 @@ QList<Place> places()
     QList<Place> all;
     for (const SidebarItem& item : SidebarItems::all())
         if (item.filter)
-            all.push_back({item.filter->title(), [filter = *item.filter](MainWindow& window,
-                                                                       const DemoSeedingOutcome&) {
+            all.push_back({item.filter->title(),
+                           [filter = *item.filter](MainWindow& window, const DemoSeedingOutcome&) {
                                return destination(window, filter);
                            }});
     for (const TaskFilter::Kind kind : {TaskFilter::Kind::settings, TaskFilter::Kind::tagsOverview})
-        all.push_back({TaskFilter(kind).title(), [kind](MainWindow& window, const DemoSeedingOutcome&) {
-                           return destination(window, TaskFilter(kind));
-                       }});
+        all.push_back(
+            {TaskFilter(kind).title(), [kind](MainWindow& window, const DemoSeedingOutcome&) {
+                 return destination(window, TaskFilter(kind));
+             }});
     for (const char* mode : {"list", "timeline", "board"})
         all.push_back({QStringLiteral("Hoje (%1) com o detalhe").arg(QLatin1String(mode)),
                        [mode](MainWindow& window, const DemoSeedingOutcome& seeded) {
@@ -299,7 +302,7 @@ QList<Place> places()
                                    [](ActivityScreenProvider& host, MainWindowState&) {
                                        ActivityTimelinePageModel& page =
                                            host.activityPage()->page();
-                                       page.select(page.groupedByApp().first());
+                                       page.select(page.appCards().first());
                                    });
          }},
         {QStringLiteral("Atividade com um segmento"),
@@ -307,8 +310,12 @@ QList<Place> places()
              return activityDetail(
                  window, TaskFilter::Kind::activity,
                  [](ActivityScreenProvider& host, MainWindowState& state) {
+                     // The newest session of the first card, as its app's detail lists it.
                      ActivityTimelinePageModel& page = host.activityPage()->page();
-                     state.setSelectedActivitySegment(page.groupedByApp().first().segments.first());
+                     page.select(page.appCards().first());
+                     QCoreApplication::processEvents();
+                     if (auto* app = dynamic_cast<ActivityAppDetailView*>(host.shownDetail()))
+                         state.setSelectedActivitySegment(app->detail().periodSegments().first());
                  });
          }},
         {QStringLiteral("Configurações: Importar JSON"),

@@ -303,11 +303,15 @@ TEST_F(TagScreensTest, AnOverviewOverTheWindowsContextReadsForItself)
 
     IssueTask* more = task(QStringLiteral("mais"), QStringLiteral("obra"), false, now.addDays(-2));
     records.session(more, now);
+    segment(more, 2'500, false, now.addSecs(-60));
+    segment(more, 9'000, true, now.addSecs(-30));
     ASSERT_TRUE(store.context().save());
     page.reload();
     EXPECT_EQ(page.tag(), QStringLiteral("obra"));
     EXPECT_EQ(page.taggedTasks().size(), 2);
     EXPECT_EQ(page.runningTask(), more);
+    EXPECT_EQ(page.metrics().trackedSeconds, 2) << "the store's sum of the saved segments";
+    EXPECT_EQ(page.metrics().lastActivity, now.addSecs(-30));
 }
 
 TEST_F(TagScreensTest, ATagWithoutTasksShowsZerosAndTheEmptyPanel)

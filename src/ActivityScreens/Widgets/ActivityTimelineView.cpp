@@ -117,9 +117,9 @@ ActivityTimelineView::ActivityTimelineView(ActivityTimelinePageModel& page, QWid
     m_cards->setAccessibleName(QStringLiteral("Aplicativos"));
     connect(m_cards, &QListView::clicked, this, [this](const QModelIndex& index) {
         const QString identity = index.data(ActivityAppCardDelegate::IdentityRole).toString();
-        for (const ActivityAppGroup& group : m_page.groupedByApp())
-            if (group.identity == identity)
-                m_page.select(group);
+        for (const ActivityAppCard& card : m_page.appCards())
+            if (card.identity == identity)
+                m_page.select(card);
     });
     m_cards->viewport()->installEventFilter(this);
     auto* inset = new QWidget;
@@ -157,26 +157,26 @@ void ActivityTimelineView::refresh()
     m_accessibilityPrompt->setVisible(m_page.showsAccessibilityPrompt());
     m_automationPrompt->setVisible(m_page.showsBrowserAutomationPrompt());
 
-    const QList<ActivityAppGroup> groups = m_page.groupedByApp();
+    const QList<ActivityAppCard>& appCards = m_page.appCards();
     QList<ItemRow> cards;
-    cards.reserve(groups.size());
-    for (const ActivityAppGroup& group : groups) {
+    cards.reserve(appCards.size());
+    for (const ActivityAppCard& card : appCards) {
         QStringList metrics;
-        for (const auto& [value, label] : SessionTexts::cardMetrics(group))
+        for (const auto& [value, label] : SessionTexts::cardMetrics(card))
             metrics << value << label;
         cards.push_back(
-            {group.identity,
-             {{ActivityAppCardDelegate::IdentityRole, group.identity},
-              {ActivityAppCardDelegate::NameRole, group.appName},
-              {ActivityAppCardDelegate::BundleRole, group.bundleId},
+            {card.identity,
+             {{ActivityAppCardDelegate::IdentityRole, card.identity},
+              {ActivityAppCardDelegate::NameRole, card.appName},
+              {ActivityAppCardDelegate::BundleRole, card.bundleId},
               {ActivityAppCardDelegate::MetricsRole, metrics},
-              {ActivityAppCardDelegate::SelectedRole, m_page.isSelected(group)},
-              {Qt::AccessibleTextRole, SessionTexts::cardAccessibilityLabel(group)},
+              {ActivityAppCardDelegate::SelectedRole, m_page.isSelected(card)},
+              {Qt::AccessibleTextRole, SessionTexts::cardAccessibilityLabel(card)},
               {Qt::AccessibleDescriptionRole, QStringLiteral("Abre os detalhes do aplicativo")}}});
     }
     m_rows->setItems(cards);
-    m_cards->parentWidget()->setVisible(!groups.isEmpty());
-    m_empty->setVisible(groups.isEmpty());
+    m_cards->parentWidget()->setVisible(!appCards.isEmpty());
+    m_empty->setVisible(appCards.isEmpty());
     m_emptyText->setText(m_page.emptyDescription());
     layoutGrid();
 }

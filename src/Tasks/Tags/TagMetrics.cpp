@@ -1,10 +1,9 @@
 #include "Tasks/Tags/TagMetrics.h"
 
-#include "Model/Activity/ActivitySegment.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Tasks/Tags/TagTrackedTime.h"
 #include "Tasks/Tags/TaggedTasks.h"
 
-#include <QSet>
 #include <cmath>
 
 namespace {
@@ -20,9 +19,14 @@ void keepLatest(std::optional<QDateTime>& latest, const QDateTime& date)
 TagMetrics TagMetrics::make(const QString& tag, const QList<IssueTask*>& tasks,
                             const QList<ActivitySegment*>& segments, const QDateTime& now)
 {
-    TagMetrics metrics;
     const QList<IssueTask*> tagged = TaggedTasks::of(tag, tasks);
-    const QSet<const IssueTask*> taggedSet(tagged.cbegin(), tagged.cend());
+    return of(tagged, TagTrackedTime::of(segments, {tagged.cbegin(), tagged.cend()}), now);
+}
+
+TagMetrics TagMetrics::of(const QList<IssueTask*>& tagged, const TagTrackedTime& tracked,
+                          const QDateTime& now)
+{
+    TagMetrics metrics;
     metrics.total = int(tagged.size());
     for (const IssueTask* task : tagged) {
         const bool completed = task->isCompleted();
@@ -37,14 +41,9 @@ TagMetrics TagMetrics::make(const QString& tag, const QList<IssueTask*>& tasks,
         keepLatest(metrics.lastActivity, task->updatedAt());
     }
     metrics.open = metrics.total - metrics.completed;
-    for (const ActivitySegment* segment : segments) {
-        if (!segment->task() || !taggedSet.contains(segment->task()))
-            continue;
-        if (segment->source() != ActivitySegmentSource::manual)
-            metrics.trackedSeconds += segment->durationMilliseconds() / 1000;
-        if (segment->endedAt())
-            keepLatest(metrics.lastActivity, *segment->endedAt());
-    }
+    metrics.trackedSeconds = tracked.seconds;
+    if (tracked.lastEnd)
+        keepLatest(metrics.lastActivity, *tracked.lastEnd);
     return metrics;
 }
 

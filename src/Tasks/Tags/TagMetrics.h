@@ -13,6 +13,7 @@
 
 class ActivitySegment;
 class IssueTask;
+struct TagTrackedTime;
 
 struct TagMetrics {
     int total = 0;
@@ -30,6 +31,9 @@ struct TagMetrics {
     // tasks, each cut to whole seconds; the latest activity also counts manual segments' ends.
     static TagMetrics make(const QString& tag, const QList<IssueTask*>& tasks,
                            const QList<ActivitySegment*>& segments, const QDateTime& now);
+    // The same of `tagged`, the tasks filed under the tag, and what their segments add.
+    static TagMetrics of(const QList<IssueTask*>& tagged, const TagTrackedTime& tracked,
+                         const QDateTime& now);
 
     // Completed over total, rounded half away from zero; 0 without tasks.
     int completionPercent() const;

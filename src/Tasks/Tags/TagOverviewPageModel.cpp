@@ -6,25 +6,36 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/LiveQuery.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/WorkspaceQueries.h"
+#include "Tasks/Tags/TagTrackedTime.h"
 #include "Tasks/Tags/TaggedTasks.h"
 
 TagOverviewPageModel::TagOverviewPageModel() = default;
 
 TagOverviewPageModel::TagOverviewPageModel(const ScreenContext& context)
-    : m_context(&context), m_segments(context.liveQuery<ActivitySegment>()),
-      m_sessions(context.liveQuery<ActiveTaskSession>())
+    : m_context(&context), m_sessions(context.liveQuery<ActiveTaskSession>())
 {
 }
 
 TagOverviewPageModel::~TagOverviewPageModel() = default;
 
+// The segments' sums come from the store, not from every segment loaded; a read it refuses
+// counts no tracked time.
 void TagOverviewPageModel::show(const QString& tag)
 {
-    if (m_context)
-        refresh(tag, m_context->queries().tasks(), m_segments->results(), m_context->clock().now());
+    if (!m_context)
+        return;
+    m_tag = tag;
+    const QList<IssueTask*> tagged = TaggedTasks::of(tag, m_context->queries().tasks());
+    TagTrackedTime tracked;
+    if (auto reader = m_context->summaryReader())
+        if (auto read = TagTrackedTime::read(*reader.value(), tagged))
+            tracked = read.value();
+    m_metrics = TagMetrics::of(tagged, tracked, m_context->clock().now());
+    m_tasks = TaggedTasks::inListOrder(tagged);
 }
 
 IssueTask* TagOverviewPageModel::runningTask() const

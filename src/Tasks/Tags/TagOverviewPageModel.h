@@ -1,8 +1,9 @@
 // The page of one tag (a tag chosen in the sidebar): its header and activity line, the seven
 // metric tiles, the count of tasks per priority and the tagged tasks in list order. It writes
 // nothing; opening and completing a task are the host's. A model made over a window's screen
-// context reads for itself (`show`, `reload`: the tasks, their tracked time and the running
-// timer, current after every save); one made bare computes from what `refresh` is given.
+// context reads for itself (`show`, `reload`: the tasks, the running timer, and their tracked
+// time as the store sums it, current after every save); one made bare computes from what
+// `refresh` is given.
 // Everything is recomputed each time with the time of that moment.
 #pragma once
 
@@ -70,7 +71,6 @@ public:
 
 private:
     const ScreenContext* m_context = nullptr;
-    std::unique_ptr<Store::LiveQuery<ActivitySegment>> m_segments;
     std::unique_ptr<Store::LiveQuery<ActiveTaskSession>> m_sessions;
     QString m_tag;
     TagMetrics m_metrics;
