@@ -211,6 +211,16 @@ QWidget* CommandPaletteView::makeActionList()
     m_rowsLayout = new QVBoxLayout(m_rowsHost);
     m_rowsLayout->setContentsMargins(0, 0, 0, 0);
     m_rowsLayout->setSpacing(0);
+    // One row per destination, made once: a keystroke only hides and shows them.
+    for (const CommandPaletteAction& action : m_navigationActions) {
+        auto* row = new CommandPaletteRow(action);
+        connect(row, &QAbstractButton::clicked, this, [this, filter = action.filter] {
+            if (m_host.navigate(filter))
+                emit dismissRequested();
+        });
+        m_rowsLayout->addWidget(row);
+        m_rows.append(row);
+    }
     m_rowsLayout->addStretch(1);
     scroll->setWidget(m_rowsHost);
     return scroll;
@@ -219,27 +229,25 @@ QWidget* CommandPaletteView::makeActionList()
 QList<QAbstractButton*> CommandPaletteView::rows() const
 {
     QList<QAbstractButton*> shown;
-    for (int i = 0; i < m_rowsLayout->count(); ++i)
-        if (auto* row = qobject_cast<QAbstractButton*>(m_rowsLayout->itemAt(i)->widget()))
+    for (CommandPaletteRow* row : m_rows)
+        if (!row->isHidden())
             shown.append(row);
     return shown;
 }
 
 void CommandPaletteView::showActions()
 {
-    for (QAbstractButton* row : rows())
-        delete row;
+    // The narrowing keeps the actions' order, which is the rows' order.
     const QList<CommandPaletteAction> shown =
         CommandPaletteAction::filtered(m_navigationActions, m_search->text());
-    for (const CommandPaletteAction& action : shown) {
-        auto* row = new CommandPaletteRow(action);
-        connect(row, &QAbstractButton::clicked, this, [this, filter = action.filter] {
-            if (m_host.navigate(filter))
-                emit dismissRequested();
-        });
-        m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
+    qsizetype next = 0;
+    for (CommandPaletteRow* row : m_rows) {
+        const bool kept = next < shown.size() && shown[next] == row->action();
+        if (kept)
+            ++next;
         // Shown at once, so that the keyboard can reach a row typed into view.
-        row->setVisible(true);
+        if (row->isHidden() == kept)
+            row->setVisible(kept);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QWidget>
 
+class CommandPaletteRow;
 class Project;
 class QAbstractButton;
 class QButtonGroup;
@@ -81,4 +82,5 @@ private:
     DesignSystem::AppActionButton* m_create = nullptr;
     QWidget* m_rowsHost = nullptr;
     QVBoxLayout* m_rowsLayout = nullptr;
+    QList<CommandPaletteRow*> m_rows; // one per navigation action, in their order
 };
