@@ -31,7 +31,7 @@ const QString firstRowQuery = QStringLiteral(R"(
     WHERE "startedAt" = ?1 AND coalesce("appBundleId", '') = ?2 AND coalesce("appName", '') = ?3
       AND "task" IS ?4)");
 
-enum Column { bundle, name, task, sessions, milliseconds, newest, newestRow };
+enum CardColumn { bundle, name, task, sessions, milliseconds, newest, newestRow };
 
 // Where a segment comes in the page's order: the newest start first, then the lower row.
 struct Place {

@@ -16,12 +16,6 @@ const QString sumsQuery = QStringLiteral(R"(
     WHERE "task" IN (SELECT "value" FROM json_each(?1))
     GROUP BY "sourceRawValue")");
 
-void keepLatest(std::optional<QDateTime>& latest, const QDateTime& date)
-{
-    if (!latest || date > *latest)
-        latest = date;
-}
-
 QString rowIdArray(const QList<IssueTask*>& tasks)
 {
     QString array(QLatin1Char('['));
@@ -35,6 +29,12 @@ QString rowIdArray(const QList<IssueTask*>& tasks)
 
 } // namespace
 
+void TagTrackedTime::noteEnd(const QDateTime& end)
+{
+    if (!lastEnd || end > *lastEnd)
+        lastEnd = end;
+}
+
 TagTrackedTime TagTrackedTime::of(const QList<ActivitySegment*>& segments,
                                   const QSet<const IssueTask*>& tasks)
 {
@@ -45,7 +45,7 @@ TagTrackedTime TagTrackedTime::of(const QList<ActivitySegment*>& segments,
         if (segment->source() != ActivitySegmentSource::manual)
             tracked.seconds += segment->durationMilliseconds() / 1000;
         if (segment->endedAt())
-            keepLatest(tracked.lastEnd, *segment->endedAt());
+            tracked.noteEnd(*segment->endedAt());
     }
     return tracked;
 }
@@ -63,8 +63,7 @@ TagTrackedTime::read(Store::ReadOnlyConnection& connection, const QList<IssueTas
             if (ActivitySegment::sourceOf(row.text(0)) != ActivitySegmentSource::manual)
                 tracked.seconds += row.integer(1);
             if (!row.isNull(2))
-                keepLatest(tracked.lastEnd,
-                           QDateTime::fromMSecsSinceEpoch(row.integer(2), Qt::UTC));
+                tracked.noteEnd(QDateTime::fromMSecsSinceEpoch(row.integer(2), Qt::UTC));
         }
     }
     if (!row.isValid() || row.failed())

@@ -21,6 +21,8 @@ struct TagTrackedTime {
     std::optional<QDateTime> lastEnd;
 
     bool operator==(const TagTrackedTime&) const = default;
+    // Keeps `end` when it is the latest so far.
+    void noteEnd(const QDateTime& end);
 
     // Those of `segments` whose task is one of `tasks`.
     static TagTrackedTime of(const QList<ActivitySegment*>& segments,
