@@ -78,6 +78,31 @@ TEST_F(BibleBundledResourcesTest, AMissingFileIsNamedAndNoFolderMeansEveryFileIs
                        QStringLiteral("Recurso biblico ausente: corpus-manifest-engwebp.json."));
 }
 
+// A main corpus whose manifest names another digest than the pinned one is refused before the
+// start reads it: a database rewritten together with a manifest to match is not this build's.
+TEST_F(BibleBundledResourcesTest, AMainCorpusOtherThanThePinnedOneIsRefused)
+{
+    put(QStringLiteral("velmo-bible.sqlite"));
+    put(QStringLiteral("corpus-manifest.json"),
+        corpusManifest(
+            reviewed(QStringLiteral("ebible.porbr2018.text"), QStringLiteral("2025.1.0")))
+            .encoded(true));
+    BibleBundledPinnedValues pinned = pins;
+    pinned.mainCorpusDatabaseChecksumSHA256 = QString(64, u'b');
+    expectBundledError(BibleBundledResources(folder.path(), pinned).descriptor(),
+                       QStringLiteral("Distribuicao do corpus bloqueada: ") +
+                           mainCorpusChangedReason);
+    pinned.mainCorpusDatabaseChecksumSHA256 = QString(64, u'A');
+    expectBundledError(BibleBundledResources(folder.path(), pinned).descriptor(),
+                       QStringLiteral("Distribuicao do corpus bloqueada: ") +
+                           mainCorpusChangedReason);
+    pinned.mainCorpusDatabaseChecksumSHA256 = QString(64, u'a');
+    BibleResult<BibleSeedDescriptor> accepted =
+        BibleBundledResources(folder.path(), pinned).descriptor();
+    ASSERT_TRUE(accepted) << describe(accepted.error());
+    EXPECT_EQ(accepted.value().manifest.databaseChecksumSHA256, QString(64, u'a'));
+}
+
 TEST_F(BibleBundledResourcesTest, TheCatalogueNamesEachArchiveOnTheDownloadServer)
 {
     for (const char* id : {"porbr2018", "engwebp"})
@@ -143,6 +168,10 @@ TEST(BibleBundledCorpusTest, ThePinsAreThoseOfTheFilesThisBuildShipped)
     if (!QFileInfo::exists(QDir(data).filePath(QStringLiteral("corpus-manifest.json"))))
         GTEST_SKIP() << "the corpus was not built (no Bible datasets beside the checkout)";
     EXPECT_TRUE(data.endsWith(QStringLiteral("/share/orv-velmo/bible")));
+    BibleResult<BibleSeedDescriptor> main = BibleBundledCorpus::descriptor();
+    ASSERT_TRUE(main) << describe(main.error());
+    EXPECT_EQ(SHA256Checksum::digest(main.value().databasePath).value(),
+              BibleBundledCorpus::shipped().pins().mainCorpusDatabaseChecksumSHA256);
     const BibleCompressedResource& pinned = BibleBundledCorpus::crossReferenceCompressedResource();
     BibleResult<QString> archive = BibleBundledCorpus::crossReferenceCompressedArchivePath();
     ASSERT_TRUE(archive) << describe(archive.error());

@@ -104,6 +104,7 @@ BibleResult<QString> buildMainCorpus(const BuildFolders& folders, ShippedData& s
         !written)
         return written.error();
     shipped.addDatasets(built.value().manifest.datasets);
+    shipped.mainCorpusChecksumSHA256 = built.value().manifest.databaseChecksumSHA256;
     return built.value().report.compactJson();
 }
 

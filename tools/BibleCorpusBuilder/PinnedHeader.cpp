@@ -17,6 +17,7 @@ QString pinnedHeader(const QString& templateText, const ShippedData& shipped)
     const auto putBytes = [&put](const QByteArray& name, qint64 bytes) {
         put(name, QString::number(bytes));
     };
+    put("MAIN_CORPUS_SHA256", shipped.mainCorpusChecksumSHA256.value_or(QString()));
     put("LEXICAL_GLOSSES_SHA256", shipped.lexicalGlossIndexChecksumSHA256.value_or(QString()));
     const BibleCompressedResource crossReferences =
         shipped.crossReferences.value_or(BibleCompressedResource{});

@@ -35,6 +35,8 @@ struct TranslationArchive {
 struct ShippedData {
     // Every dataset a shipped database holds, once each, in the order the stages read them.
     QList<BibleKit::BibleDatasetManifest> datasets;
+    // The main corpus database's digest, which the program refuses any other than.
+    std::optional<QString> mainCorpusChecksumSHA256;
     std::optional<BibleKit::BibleCompressedResource> crossReferences;
     std::optional<QString> lexicalGlossIndexChecksumSHA256;
     QList<TranslationArchive> translations;

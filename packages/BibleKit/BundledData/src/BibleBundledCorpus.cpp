@@ -44,7 +44,8 @@ BibleBundledPinnedValues builtPins()
             {porbr2018ArchiveBytes, QString::fromLatin1(porbr2018ArchiveChecksumSHA256),
              porbr2018DatabaseBytes},
             {engwebpArchiveBytes, QString::fromLatin1(engwebpArchiveChecksumSHA256),
-             engwebpDatabaseBytes}};
+             engwebpDatabaseBytes},
+            QString::fromLatin1(mainCorpusDatabaseChecksumSHA256)};
 }
 
 } // namespace

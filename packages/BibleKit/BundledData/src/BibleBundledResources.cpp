@@ -100,8 +100,12 @@ BibleResult<Descriptor> BibleBundledResources::database(const QString& databaseN
 
 BibleResult<BibleSeedDescriptor> BibleBundledResources::descriptor() const
 {
-    return database<BibleSeedDescriptor, BibleCorpusManifest>(
+    BibleResult<BibleSeedDescriptor> main = database<BibleSeedDescriptor, BibleCorpusManifest>(
         QStringLiteral("velmo-bible.sqlite"), QStringLiteral("corpus-manifest.json"));
+    if (main &&
+        main.value().manifest.databaseChecksumSHA256 != m_pins.mainCorpusDatabaseChecksumSHA256)
+        return BibleBundledDataError::distributionBlocked(mainCorpusChangedReason);
+    return main;
 }
 
 BibleResult<BibleAcademicPackDescriptor> BibleBundledResources::academicDescriptor() const

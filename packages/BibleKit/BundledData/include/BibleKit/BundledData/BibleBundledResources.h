@@ -19,6 +19,10 @@
 
 namespace BibleKit {
 
+inline const QString mainCorpusChangedReason =
+    QStringLiteral("Os textos bíblicos desta instalação não são os que acompanham esta versão do "
+                   "app. Reinstale o Orv-Velmo.");
+
 // What the build fixed about the files it shipped and published.
 struct BibleBundledPinnedValues {
     struct Translation {
@@ -31,6 +35,9 @@ struct BibleBundledPinnedValues {
     BibleCompressedResource crossReferenceCompressedResource;
     Translation porbr2018;
     Translation engwebp;
+    // The main corpus's: its manifest must name exactly this digest, which the start then
+    // checks the database against, so a database rewritten with a manifest to match is refused.
+    QString mainCorpusDatabaseChecksumSHA256;
 };
 
 class BibleBundledResources {
@@ -41,8 +48,8 @@ public:
     const QString& folder() const { return m_folder; }
     const BibleBundledPinnedValues& pins() const { return m_pins; }
 
-    // "velmo-bible.sqlite" and "corpus-manifest.json"; the database's digest is the bootstrap's
-    // to check.
+    // "velmo-bible.sqlite" and "corpus-manifest.json", the manifest naming the pinned digest;
+    // the database's digest is the bootstrap's to check.
     BibleResult<BibleSeedDescriptor> descriptor() const;
     // "velmo-bible-academic.sqlite" and "academic-manifest.json".
     BibleResult<BibleAcademicPackDescriptor> academicDescriptor() const;
