@@ -182,8 +182,35 @@ TEST(BibleMorphologyDecoderTest, GreekFieldsAfterTheLanguageMark)
          QStringLiteral("Adjetivo · nms")},
         {ugnt,
          QStringLiteral("Gr,CC,,,,,,,,"),
-         {QStringLiteral("Classe da palavra=CC=-")},
-         QStringLiteral("CC")},
+         {QStringLiteral("Classe da palavra=CC=Conjunção coordenativa")},
+         QStringLiteral("Conjunção coordenativa")},
+        // Participles, infinitives and personal pronouns by their places.
+        {ugnt,
+         QStringLiteral("Gr,V,PPA,NMS,"),
+         {QStringLiteral("Classe da palavra=V=Verbo"), QStringLiteral("Modo=P=Particípio"),
+          QStringLiteral("Tempo=P=Presente"), QStringLiteral("Voz=A=Ativa"),
+          QStringLiteral("Caso=N=Nominativo"), QStringLiteral("Gênero=M=Masculino"),
+          QStringLiteral("Número=S=Singular")},
+         QStringLiteral("Verbo · Particípio · Presente · Ativa · Nominativo · Masculino · "
+                        "Singular")},
+        {ugnt,
+         QStringLiteral("Gr,V,NAA,,,,,"),
+         {QStringLiteral("Classe da palavra=V=Verbo"), QStringLiteral("Modo=N=Infinitivo"),
+          QStringLiteral("Tempo=A=Aoristo"), QStringLiteral("Voz=A=Ativa")},
+         QStringLiteral("Verbo · Infinitivo · Aoristo · Ativa")},
+        {ugnt,
+         QStringLiteral("Gr,RP,,,3GMS,"),
+         {QStringLiteral("Classe da palavra=RP=Pronome pessoal"),
+          QStringLiteral("Pessoa=3=Terceira pessoa"), QStringLiteral("Caso=G=Genitivo"),
+          QStringLiteral("Gênero=M=Masculino"), QStringLiteral("Número=S=Singular")},
+         QStringLiteral("Pronome pessoal · Terceira pessoa · Genitivo · Masculino · Singular")},
+        {ugnt,
+         QStringLiteral("Gr,AA,,,,NMSC"),
+         {QStringLiteral("Classe da palavra=AA=Adjetivo atributivo"),
+          QStringLiteral("Caso=N=Nominativo"), QStringLiteral("Gênero=M=Masculino"),
+          QStringLiteral("Número=S=Singular"), QStringLiteral("Grau=C=Comparativo")},
+         QStringLiteral("Adjetivo atributivo · Nominativo · Masculino · Singular · "
+                        "Comparativo")},
         {ugnt,
          QStringLiteral("Gr,,,,,,,NMS"),
          {QStringLiteral("Classe da palavra==-"), QStringLiteral("Caso=N=Nominativo"),
@@ -243,7 +270,7 @@ TEST(BibleMorphologyDecoderTest, EveryCodeOfTheHebrewAndGreekTextsDecodesOrIsPre
     EXPECT_EQ(sample.hebrewCodes.size(), 3476);
     EXPECT_EQ(sample.greekCodes.size(), 1090);
     EXPECT_EQ(explainedHebrew, 3300);
-    EXPECT_EQ(explainedGreek, 275);
+    EXPECT_EQ(explainedGreek, 1090) << "every code of the Greek New Testament";
 }
 
 } // namespace

@@ -82,7 +82,9 @@ TEST_F(BibleShippedDataTest, TheMainCorpusPassesItsValidatorAndHoldsTheDatasets)
                                      "dataset_version_id = 'unfoldingword.ugnt@0.27'"),
                       QStringLiteral("SELECT COUNT(*) FROM textual_witnesses WHERE "
                                      "dataset_version_id = 'unfoldingword.ugnt@0.27'")}),
-              QList<qint64>({66, 31100, 31098, 7958, 137952, 22}));
+              // Every verse of both translations: the Bíblia Livre's Mark 5:19 restored, the WEB's
+              // empty verses kept with their notes (and its Romans 14:24–26).
+              QList<qint64>({66, 31102, 31103, 7958, 137952, 22}));
 }
 
 TEST_F(BibleShippedDataTest, JohnThreeSixteenReadsBackInPortugueseEnglishAndGreek)

@@ -45,10 +45,11 @@ TEST(BibleShippedOriginalLanguagesTest, TheHebrewBibleAndTheGreekLexiconOfTheShi
             "(SELECT count(*) FROM textual_witnesses WHERE dataset_version_id = "
             "'oshb.lemma-morphology@2.2'), (SELECT count(*) FROM lexicon_entries)"),
         8);
-    // 23,213 WLC verses beside UGNT's 7,958; 1,971 of them moved by the verse map, 6 split by
-    // it; 2,472 notes; one lexicon entry for each Greek lemma numbered G0001 to G0014, all the
-    // shared excerpt holds.
-    EXPECT_EQ(counts, QStringList{QStringLiteral("23213|31171|305507|443459|1971|6|2472|14")});
+    // 23,213 WLC verses beside UGNT's 7,958; 1,971 of them moved by the verse map and 3 of
+    // UGNT's to the translations' numbering, 6 split by it; 2,472 notes; one lexicon entry for
+    // each Greek lemma numbered G0001 to G0014, all the shared excerpt holds (G0011 under both
+    // of the forms the UGNT gives it).
+    EXPECT_EQ(counts, QStringList{QStringLiteral("23213|31171|305507|443459|1974|6|2472|15")});
     EXPECT_EQ(queryRows(*database.value(),
                         QStringLiteral("SELECT group_concat(w, ' ') FROM (SELECT t.surface || '=' "
                                        "|| l.normalized_form || '=' || l.strong_number AS w FROM "
@@ -60,8 +61,9 @@ TEST(BibleShippedOriginalLanguagesTest, TheHebrewBibleAndTheGreekLexiconOfTheShi
                                          "אֵ֥ת=853=H0853 הַ/שָּׁמַ֖יִם=d/8064=H8064 וְ/אֵ֥ת=c/853=H0853 "
                                          "הָ/אָֽרֶץ=d/776=H0776")});
     EXPECT_EQ(queryRows(*database.value(),
-                        QStringLiteral("SELECT e.headword, substr(e.definition, 1, 30) FROM "
-                                       "lexicon_entries e WHERE e.lemma_id = 'ugnt.lemma.G00110'"),
+                        QStringLiteral("SELECT DISTINCT e.headword, substr(e.definition, 1, 30) "
+                                       "FROM lexicon_entries e JOIN lemmas l USING (lemma_id) "
+                                       "WHERE l.strong_number = 'G00110'"),
                         2),
               QStringList{QStringLiteral("Ἀβραάμ|Sentido breve (fonte): Abraham")});
 }

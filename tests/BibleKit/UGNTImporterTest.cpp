@@ -6,6 +6,13 @@
 namespace BibleKit {
 namespace {
 
+// A numbered word's lemma: its Strong number and its own form, as the source gives it.
+QString formLemma(const char* strong, const char* form)
+{
+    return QStringLiteral("ugnt.lemma.") + QString::fromLatin1(strong) + u'.' +
+           USFMUtilities::stableComponent(QString::fromUtf8(form));
+}
+
 class UGNTImporterTest : public BibleWriterTest {
 protected:
     BibleResult<BibleImportReport> importFolder(BibleCorpusWriter& writer, const QString& directory)
@@ -39,17 +46,19 @@ TEST_F(UGNTImporterTest, ReadsVersesWordsAndFootnotesInFileNameOrder)
         QStringLiteral("ugnt.lemma.") + USFMUtilities::stableComponent(QStringLiteral("ἀγαπάω"));
     EXPECT_EQ(
         tokens(*writer),
-        (QStringList{
-            QStringLiteral(
-                "ugnt.1.MAT.1.1.1|Βίβλος|βίβλος|ugnt.lemma.G09760|βίβλος|G09760|Gr,N,,,,,NFS,"),
-            QStringLiteral(
-                "ugnt.1.JHN.3.16.1|Οὕτως|οὕτως|ugnt.lemma.G37790|οὕτω|G37790|Gr,D,,,,,,,,"),
-            QStringLiteral("ugnt.1.JHN.3.16.2|γὰρ|γὰρ|ugnt.lemma.G10630|γάρ|G10630|Gr,CC,,,,,,,,"),
-            QStringLiteral("ugnt.1.JHN.3.16.3|ἠγάπησεν|ἠγάπησεν|") + hashedLemma +
-                QStringLiteral("|ἀγαπάω|NULL|Gr,V,IAA3,,S,"),
-            QStringLiteral("ugnt.1.JHN.3.16.4|ὁ|ὁ|ugnt.lemma.G35880|ὁ|G35880|Gr,EA,,,,NMS,"),
-            QStringLiteral(
-                "ugnt.1.JHN.3.16.5|θεὸς|θεὸς|ugnt.lemma.G23160|θεός|G23160|Gr,N,,,,,NMS,")}));
+        (QStringList{QStringLiteral("ugnt.1.MAT.1.1.1|Βίβλος|βίβλος|") +
+                         formLemma("G09760", "βίβλος") +
+                         QStringLiteral("|βίβλος|G09760|Gr,N,,,,,NFS,"),
+                     QStringLiteral("ugnt.1.JHN.3.16.1|Οὕτως|οὕτως|") +
+                         formLemma("G37790", "οὕτω") + QStringLiteral("|οὕτω|G37790|Gr,D,,,,,,,,"),
+                     QStringLiteral("ugnt.1.JHN.3.16.2|γὰρ|γὰρ|") + formLemma("G10630", "γάρ") +
+                         QStringLiteral("|γάρ|G10630|Gr,CC,,,,,,,,"),
+                     QStringLiteral("ugnt.1.JHN.3.16.3|ἠγάπησεν|ἠγάπησεν|") + hashedLemma +
+                         QStringLiteral("|ἀγαπάω|NULL|Gr,V,IAA3,,S,"),
+                     QStringLiteral("ugnt.1.JHN.3.16.4|ὁ|ὁ|") + formLemma("G35880", "ὁ") +
+                         QStringLiteral("|ὁ|G35880|Gr,EA,,,,NMS,"),
+                     QStringLiteral("ugnt.1.JHN.3.16.5|θεὸς|θεὸς|") + formLemma("G23160", "θεός") +
+                         QStringLiteral("|θεός|G23160|Gr,N,,,,,NMS,")}));
     EXPECT_EQ(rows(*writer,
                    QStringLiteral("SELECT witness_id, label, note FROM textual_witnesses "
                                   "ORDER BY witness_id"),
@@ -65,6 +74,27 @@ TEST_F(UGNTImporterTest, ReadsVersesWordsAndFootnotesInFileNameOrder)
                            QStringLiteral("ugnt.1.JHN.3.16|43003016|ufw|direct")}));
 }
 
+// A verse the UGNT numbers otherwise than the translations stands under the translations' one
+// that holds its words, its own number kept as its source.
+TEST_F(UGNTImporterTest, AVerseNumberedOtherwiseStandsUnderTheTranslationsVerse)
+{
+    QTemporaryDir books;
+    writeTestFile(QDir(books.path()).filePath(QStringLiteral("65-3JN.usfm")),
+                  "\\id 3JN\n\\c 1\n\\v 14 \\w ἐλπίζω|lemma=\"ἐλπίζω\" strong=\"G16790\" "
+                  "x-morph=\"Gr,V,IPA1,,S,\"\\w*\n\\v 15 \\w εἰρήνη|lemma=\"εἰρήνη\" "
+                  "strong=\"G15150\" x-morph=\"Gr,N,,,,,NFS,\"\\w*\n");
+    auto writer = openWriter();
+    ASSERT_TRUE(writer);
+    BibleResult<BibleImportReport> report = importFolder(*writer, books.path());
+    ASSERT_TRUE(report) << describe(report.error());
+    EXPECT_EQ(rows(*writer,
+                   QStringLiteral("SELECT original_verse_id, reference_id, source_reference, "
+                                  "mapping_kind FROM original_verses ORDER BY source_sequence"),
+                   4),
+              (QStringList{QStringLiteral("ugnt.1.3JN.1.14|3JN.1.14|3JN.1.14|direct"),
+                           QStringLiteral("ugnt.1.3JN.1.15|3JN.1.14|3JN.1.15|verse-map-full")}));
+}
+
 // Real lines of UGNT 0.27 that the word pattern alone would lose or misfile.
 TEST_F(UGNTImporterTest, PublishedQuirksKeepTheirWords)
 {
@@ -75,13 +105,13 @@ TEST_F(UGNTImporterTest, PublishedQuirksKeepTheirWords)
     } cases[] = {
         {"a bracketed verse's word opens with [",
          "[\\w Τοῦτο|lemma=\"οὗτος\" strong=\"G37780\" x-morph=\"Gr,RD,,,,NNS,\"\\w*",
-         QStringLiteral("Τοῦτο|ugnt.lemma.G37780|G37780")},
+         QStringLiteral("Τοῦτο|") + formLemma("G37780", "οὗτος") + QStringLiteral("|G37780")},
         {"a word opens with (",
          "(\\w τότε|lemma=\"τότε\" strong=\"G51190\" x-morph=\"Gr,D,,,,,,,,,\"\\w*",
-         QStringLiteral("τότε|ugnt.lemma.G51190|G51190")},
+         QStringLiteral("τότε|") + formLemma("G51190", "τότε") + QStringLiteral("|G51190")},
         {"a Strong number without its G",
          "\\w λέγει|lemma=\"λέγω\" strong=\"30040\" x-morph=\"Gr,V,IPA3,,S,\"\\w*",
-         QStringLiteral("λέγει|ugnt.lemma.G30040|G30040")},
+         QStringLiteral("λέγει|") + formLemma("G30040", "λέγω") + QStringLiteral("|G30040")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

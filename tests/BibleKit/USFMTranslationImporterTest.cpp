@@ -48,18 +48,21 @@ TEST_F(USFMTranslationImporterTest, ReadsTheFixtureFolderInCanonOrderSkippingWha
         importFolder(*writer, QDir(QStringLiteral(ORV_BIBLE_FIXTURES_DIR "/usfm")).absolutePath());
     ASSERT_TRUE(report) << describe(report.error());
     EXPECT_EQ(report.value().translations, 1);
-    EXPECT_EQ(report.value().translatedVerses, 6);
-    EXPECT_EQ(report.value().witnesses, 2);
+    EXPECT_EQ(report.value().translatedVerses, 7);
+    EXPECT_EQ(report.value().witnesses, 3);
     EXPECT_EQ(
         verses(*writer),
-        (QStringList{QStringLiteral("t1.GEN.1.1|1|No princípio criou Deus os céus e a terra."),
-                     QStringLiteral("t1.GEN.1.3|2|Haja luz e houve luz."),
-                     QStringLiteral("t1.GEN.1.7|4|segunda de novo"),
-                     QStringLiteral("t1.GEN.2.1|5|Assim."),
-                     QStringLiteral("t1.EXO.1.1|6|Estes são os nomes.")}));
+        (QStringList{
+            QStringLiteral("t1.GEN.1.1|1|No princípio criou Deus os céus e a terra."),
+            // No text but a note: kept with it.
+            QStringLiteral("t1.GEN.1.2|2|"), QStringLiteral("t1.GEN.1.3|3|Haja luz e houve luz."),
+            QStringLiteral("t1.GEN.1.7|5|segunda de novo"), QStringLiteral("t1.GEN.2.1|6|Assim."),
+            QStringLiteral("t1.EXO.1.1|7|Estes são os nomes.")}));
     EXPECT_EQ(notes(*writer),
               (QStringList{QStringLiteral("t1.note.GEN.1.1.1|translation-footnote|Nota editorial "
                                           "da traducao|1.1 Ou: firmamento"),
+                           QStringLiteral("t1.note.GEN.1.2.1|translation-footnote|Nota editorial "
+                                          "da traducao|só nota"),
                            QStringLiteral("t1.note.GEN.1.3.1|translation-footnote|Nota editorial "
                                           "da traducao|1.3 Ou: luz")}));
 }
@@ -121,6 +124,15 @@ TEST_F(USFMTranslationImporterTest, PublishedLayoutsKeepEveryWordAndFootnote)
          {QStringLiteral("t1.EZR.4.11|1|This letter that they sent: To King Artaxerxes."),
           QStringLiteral("t1.EZR.4.12|2|Be it known to the king.")},
          {}},
+        {"eng-web leaves Acts 8:37 empty with its words in a footnote: the verse stays with it",
+         "\\id ACT\n\\c 8\n\\v 36 As they went on the way, they came to some water.\n\\v 37 "
+         "\\f + \\fr 8:37 \\ft TR adds Philip said, “If you believe with all your heart, you may.”"
+         "\\f*\n\\v 38 He commanded the chariot to stand still.\n",
+         {QStringLiteral("t1.ACT.8.36|1|As they went on the way, they came to some water."),
+          QStringLiteral("t1.ACT.8.37|2|"),
+          QStringLiteral("t1.ACT.8.38|3|He commanded the chariot to stand still.")},
+         {QStringLiteral("t1.note.ACT.8.37.1|8:37 TR adds Philip said, “If you believe with all "
+                         "your heart, you may.”")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,6 +148,32 @@ TEST_F(USFMTranslationImporterTest, PublishedLayoutsKeepEveryWordAndFootnote)
             rows(*writer, QStringLiteral("SELECT witness_id, note FROM textual_witnesses"), 2),
             c.notes);
     }
+}
+
+// A whole translation that lost a verse marker (the derived Bíblia Livre's Mark 5:19) or a
+// chapter fails, naming what is missing; read as some books, the same folder is taken.
+TEST_F(USFMTranslationImporterTest, AWholeTranslationWithAVerseMissingFailsNamingIt)
+{
+    QByteArray obadiah = "\\id OBA\n\\c 1\n";
+    for (int verse = 1; verse <= 21; ++verse)
+        if (verse != 19)
+            obadiah += "\\v " + QByteArray::number(verse) + " Palavra.\n";
+    const QString directory = folderOf({{QStringLiteral("oba.usfm"), obadiah}});
+    auto writer = openWriter();
+    ASSERT_TRUE(writer);
+    BibleResult<BibleImportReport> whole = build(*writer, [&](BibleCorpusWriter& w) {
+        return USFMTranslationImporter().importDirectory(
+            directory, translation(), w, USFMTranslationImporter::Completeness::wholeCanon);
+    });
+    ASSERT_FALSE(whole);
+    const QString description = whole.error().description();
+    EXPECT_TRUE(description.contains(QStringLiteral("versículos ausentes: OBA 1:19, GEN 1, GEN 2")))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral(" e mais "))) << "a long list is cut";
+    QFile::remove(path());
+    auto again = openWriter();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(importFolder(*again, directory));
 }
 
 TEST_F(USFMTranslationImporterTest, BooksNamedByPortugueseAbbreviationAreNumberedInCanonOrder)

@@ -32,12 +32,16 @@ QString withoutSpacesAndTabs(QString text)
 QString tokenDescription(const OriginalToken& token)
 {
     const QString closing = QStringLiteral("”");
-    QStringList parts{QStringLiteral("forma “") + token.surface + closing};
+    // The Hebrew's morpheme marks and its lemma, a code of the source, are for the corpus, not
+    // for what a reader is told; its Strong number names the word.
+    const bool hebrew = token.languageCode != u"grc";
+    QStringList parts{QStringLiteral("forma “") + QString(token.surface).remove(u'/') + closing};
     if (token.transliteration)
         parts.append(QStringLiteral("transliteração aproximada “") + *token.transliteration +
                      closing);
     if (token.lemma) {
-        parts.append(QStringLiteral("lema “") + token.lemma->normalizedForm + closing);
+        if (!hebrew)
+            parts.append(QStringLiteral("lema “") + token.lemma->normalizedForm + closing);
         if (token.lemma->strongNumber)
             parts.append(QStringLiteral("Strong ") + *token.lemma->strongNumber);
     }

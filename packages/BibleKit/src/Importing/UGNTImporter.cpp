@@ -13,6 +13,24 @@ namespace BibleKit {
 
 namespace {
 
+// The three verses the UGNT numbers otherwise than the translations (which follow the KJV):
+// each stands under the translations' verse that holds its words.
+std::optional<BibleReference> translationsPlace(const BibleReference& ugnt)
+{
+    static const std::pair<BibleReference, BibleReference> moved[] = {
+        {BibleReference(QStringLiteral("2CO"), 13, 13),
+         BibleReference(QStringLiteral("2CO"), 13, 14)},
+        {BibleReference(QStringLiteral("REV"), 12, 18),
+         BibleReference(QStringLiteral("REV"), 13, 1)},
+        {BibleReference(QStringLiteral("3JN"), 1, 15),
+         BibleReference(QStringLiteral("3JN"), 1, 14)},
+    };
+    for (const auto& [from, to] : moved)
+        if (from == ugnt)
+            return to;
+    return std::nullopt;
+}
+
 struct Word {
     QString surface;
     QString lemma;
@@ -93,12 +111,14 @@ private:
             return {};
         const BibleReference reference(*m_book, *m_chapter, *number);
         const QString id = m_prefix + reference.stableID();
+        const std::optional<BibleReference> moved = translationsPlace(reference);
+        const BibleReference placed = moved.value_or(reference);
         if (BibleResult<void> written = m_writer.insertOriginalVerse(
-                id, reference, std::nullopt, m_dataset, QStringLiteral("grc"),
-                QStringLiteral("ufw"), QStringLiteral("direct"));
+                id, placed, reference, m_dataset, QStringLiteral("grc"), QStringLiteral("ufw"),
+                moved ? QStringLiteral("verse-map-full") : QStringLiteral("direct"));
             !written)
             return written;
-        m_verse = reference;
+        m_verse = placed;
         m_verseID = id;
         m_position = 0;
         m_footnotes = 0;
@@ -113,23 +133,17 @@ private:
         ++m_position;
         const QString strong = strongNumber(word->strong);
         const CanonicalOriginalWord record{
-            m_verseID + u'.' + QString::number(m_position),
-            *m_verse,
-            m_verseID,
-            m_position,
-            word->surface,
-            USFMUtilities::normalizedWord(word->surface),
-            QStringLiteral("grc"),
+            m_verseID + u'.' + QString::number(m_position), *m_verse, m_verseID, m_position,
+            word->surface, USFMUtilities::normalizedWord(word->surface), QStringLiteral("grc"),
             std::nullopt,
+            // Each form its own lemma: the source lemmatises some Strong numbers under more
+            // than one form (ἀποκτείνω and ἀποκτέννω), which one row would merge.
             QStringLiteral("ugnt.lemma.") +
-                (strong.isEmpty() ? USFMUtilities::stableComponent(word->lemma) : strong),
-            word->lemma,
-            strong.isEmpty() ? std::nullopt : std::optional<QString>(strong),
+                (strong.isEmpty() ? USFMUtilities::stableComponent(word->lemma)
+                                  : strong + u'.' + USFMUtilities::stableComponent(word->lemma)),
+            word->lemma, strong.isEmpty() ? std::nullopt : std::optional<QString>(strong),
             QStringLiteral("ugnt.morph.") + USFMUtilities::stableComponent(word->morphology),
-            QStringLiteral("UGNT"),
-            word->morphology,
-            m_dataset,
-            m_dataset};
+            QStringLiteral("UGNT"), word->morphology, m_dataset, m_dataset};
         return m_writer.insertOriginalWord(record);
     }
 

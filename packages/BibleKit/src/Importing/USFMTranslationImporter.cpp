@@ -7,6 +7,8 @@
 
 #include "ImportFiles.h"
 
+#include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -62,6 +64,9 @@ QStringList logicalLines(const QString& text)
     return joined;
 }
 
+// The verse numbers read, by book and chapter.
+using VerseNumbers = QHash<QString, QMap<qint64, QSet<qint64>>>;
+
 struct BookFile {
     QString name;
     QString text;
@@ -71,8 +76,8 @@ struct BookFile {
 class TranslationBookReader {
 public:
     TranslationBookReader(const CanonicalTranslation& translation, qint64& sequence,
-                          BibleCorpusWriter& writer)
-        : m_translation(translation), m_sequence(sequence), m_writer(writer)
+                          VerseNumbers& read, BibleCorpusWriter& writer)
+        : m_translation(translation), m_sequence(sequence), m_read(read), m_writer(writer)
     {
     }
 
@@ -136,8 +141,10 @@ private:
         static const QRegularExpression whiteSpace(QStringLiteral(R"(\s+)"),
                                                    QRegularExpression::UseUnicodePropertiesOption);
         const QString text = m_pieces.join(u' ').replace(whiteSpace, QStringLiteral(" "));
-        if (text.isEmpty())
+        // A verse the translation leaves empty, its words in a note, stays with its note.
+        if (text.isEmpty() && m_footnotes.isEmpty())
             return {};
+        m_read[*m_book][*m_chapter].insert(*m_verse);
         ++m_sequence;
         const BibleReference reference(*m_book, *m_chapter, *m_verse);
         const CanonicalTranslationVerse verse{m_translation.id + u'.' + reference.stableID(),
@@ -167,6 +174,7 @@ private:
 
     const CanonicalTranslation& m_translation;
     qint64& m_sequence;
+    VerseNumbers& m_read;
     BibleCorpusWriter& m_writer;
     std::optional<QString> m_book;
     std::optional<qint64> m_chapter;
@@ -187,6 +195,30 @@ qint64 canonOrder(const QString& text)
         }
     }
     return 0;
+}
+
+// Every chapter of the canon, numbered from verse 1 without a gap: what is missing, the verses
+// of the chapters read first ("MRK 5:19"), then whole chapters ("ACT 8").
+QStringList missingVerses(const VerseNumbers& read)
+{
+    QStringList verses;
+    QStringList chapters;
+    for (const BibleBook& book : BibleCanon::protestant66()) {
+        const QMap<qint64, QSet<qint64>> numbered = read.value(book.id);
+        for (qint64 chapter = 1; chapter <= book.chapterCount; ++chapter) {
+            const QSet<qint64> found = numbered.value(chapter);
+            const QString name = book.id + u' ' + QString::number(chapter);
+            if (found.isEmpty()) {
+                chapters << name;
+                continue;
+            }
+            const qint64 last = *std::max_element(found.cbegin(), found.cend());
+            for (qint64 verse = 1; verse < last; ++verse)
+                if (!found.contains(verse))
+                    verses << name + u':' + QString::number(verse);
+        }
+    }
+    return verses + chapters;
 }
 
 BibleResult<QList<BookFile>> readBooks(const QString& directory)
@@ -213,7 +245,8 @@ BibleResult<QList<BookFile>> readBooks(const QString& directory)
 
 BibleResult<void> USFMTranslationImporter::importDirectory(const QString& directory,
                                                            const CanonicalTranslation& translation,
-                                                           BibleCorpusWriter& writer) const
+                                                           BibleCorpusWriter& writer,
+                                                           Completeness completeness) const
 {
     if (BibleResult<void> written = writer.insertTranslation(translation); !written)
         return written;
@@ -221,11 +254,21 @@ BibleResult<void> USFMTranslationImporter::importDirectory(const QString& direct
     if (!books)
         return books.error();
     qint64 sequence = 0;
+    VerseNumbers read;
     for (const BookFile& book : books.value()) {
-        if (BibleResult<void> read =
-                TranslationBookReader(translation, sequence, writer).read(book.text);
-            !read)
-            return read;
+        if (BibleResult<void> done =
+                TranslationBookReader(translation, sequence, read, writer).read(book.text);
+            !done)
+            return done;
+    }
+    if (completeness == Completeness::asFound)
+        return {};
+    if (const QStringList missing = missingVerses(read); !missing.isEmpty()) {
+        constexpr qsizetype named = 30;
+        QString list = missing.mid(0, named).join(QStringLiteral(", "));
+        if (missing.size() > named)
+            list += QStringLiteral(" e mais ") + QString::number(missing.size() - named);
+        return BibleError::decoding(translation.id, QStringLiteral("versículos ausentes: ") + list);
     }
     return {};
 }

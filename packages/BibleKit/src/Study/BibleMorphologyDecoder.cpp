@@ -263,8 +263,86 @@ Components decodeGreekField(const QString& field)
     }
 }
 
+// unfoldingWord's Greek codes after "Gr,": ten places, a comma where one does not apply.
+const Table ugntClasses{
+    {"A", "Adjetivo"},
+    {"AA", "Adjetivo atributivo"},
+    {"AR", "Adjetivo restritivo"},
+    {"C", "Conjunção"},
+    {"CC", "Conjunção coordenativa"},
+    {"CO", "Conjunção correlativa"},
+    {"CS", "Conjunção subordinativa"},
+    {"D", "Advérbio"},
+    {"DO", "Advérbio correlativo"},
+    {"E", "Determinante"},
+    {"EA", "Artigo definido"},
+    {"ED", "Determinante demonstrativo"},
+    {"EF", "Determinante diferencial"},
+    {"EN", "Numeral"},
+    {"EO", "Numeral ordinal"},
+    {"EP", "Determinante possessivo"},
+    {"EQ", "Quantificador"},
+    {"ER", "Determinante relativo"},
+    {"ET", "Determinante interrogativo"},
+    {"I", "Interjeição"},
+    {"ID", "Interjeição diretiva"},
+    {"IE", "Interjeição exclamativa"},
+    {"IR", "Interjeição de resposta"},
+    {"N", "Substantivo"},
+    {"NP", "Substantivo predicativo"},
+    {"NS", "Adjetivo substantivado"},
+    {"P", "Preposição"},
+    {"PI", "Preposição imprópria"},
+    {"R", "Pronome"},
+    {"RC", "Pronome recíproco"},
+    {"RD", "Pronome demonstrativo"},
+    {"RE", "Pronome reflexivo"},
+    {"RI", "Pronome interrogativo ou indefinido"},
+    {"RP", "Pronome pessoal"},
+    {"RR", "Pronome relativo"},
+    {"RT", "Pronome interrogativo"},
+    {"T", "Partícula"},
+    {"TF", "Palavra estrangeira"},
+    {"V", "Verbo"},
+};
+const Table ugntMoods{{"I", "Indicativo"}, {"M", "Imperativo"}, {"S", "Subjuntivo"},
+                      {"O", "Optativo"},   {"N", "Infinitivo"}, {"P", "Particípio"}};
+const Table ugntTenses{{"P", "Presente"}, {"I", "Imperfeito"}, {"F", "Futuro"},
+                       {"A", "Aoristo"},  {"E", "Perfeito"},   {"L", "Mais-que-perfeito"}};
+const Table ugntDegrees{
+    {"C", "Comparativo"}, {"S", "Superlativo"}, {"D", "Diminutivo"}, {"I", "Indeclinável"}};
+
+// Every place explained, or none when one letter is unknown (the code is then read as fields).
+std::optional<Components> ugntPlaces(const QString& places)
+{
+    if (places.size() != 10)
+        return std::nullopt;
+    const QString wordClass = places.at(1) == u',' ? places.left(1) : places.left(2);
+    Components components{lookedUp(wordClass, partOfSpeechLabel, ugntClasses)};
+    const QList<std::pair<QString, const Table*>> rest{{QStringLiteral("Modo"), &ugntMoods},
+                                                       {QStringLiteral("Tempo"), &ugntTenses},
+                                                       {QStringLiteral("Voz"), &greekVoices},
+                                                       {personLabel, &greekPersons},
+                                                       {caseLabel, &greekCases},
+                                                       {genderLabel, &greekGenders},
+                                                       {numberLabel, &greekNumbers},
+                                                       {QStringLiteral("Grau"), &ugntDegrees}};
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        const QString letter = places.mid(i + 2, 1);
+        if (letter != u",")
+            components.append(lookedUp(letter, rest.at(i).first, *rest.at(i).second));
+    }
+    for (const BibleMorphologyComponent& component : components)
+        if (!component.explanation)
+            return std::nullopt;
+    return components;
+}
+
 Components greekComponents(const QString& code)
 {
+    if (code.startsWith(QLatin1String("Gr,")))
+        if (const std::optional<Components> places = ugntPlaces(code.mid(3)))
+            return *places;
     const QStringList fields = code.split(u',');
     if (fields.size() < 2)
         return {preserved(code)};

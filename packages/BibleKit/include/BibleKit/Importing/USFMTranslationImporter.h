@@ -15,10 +15,17 @@ class BibleCorpusWriter;
 
 class USFMTranslationImporter {
 public:
-    // The books are read in canon order, whatever their files are called.
+    // A whole translation must hold every chapter of the canon, each numbered from verse 1
+    // without a gap; a folder of some books is taken as it is.
+    enum class Completeness { asFound, wholeCanon };
+
+    // The books are read in canon order, whatever their files are called; a verse left empty
+    // but for its notes is kept with them. A whole translation that misses a verse fails,
+    // naming what is missing.
     BibleResult<void> importDirectory(const QString& directory,
                                       const CanonicalTranslation& translation,
-                                      BibleCorpusWriter& writer) const;
+                                      BibleCorpusWriter& writer,
+                                      Completeness completeness = Completeness::asFound) const;
 };
 
 } // namespace BibleKit
