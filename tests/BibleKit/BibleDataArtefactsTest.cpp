@@ -53,6 +53,8 @@ TEST(BibleDataArtefactsTest, EveryArtefactIsPinnedByItsRecord)
          {QStringLiteral("unfoldingword.en-tn@v84-c70cb37c38f0282e4dfc91cf514220148a7be555")}},
         {"aquifer-open-study-notes-pt/SHA256SUMS",
          {QStringLiteral("aquifer.open-study-notes-pt@v2025-10-24")}},
+        {"strongs-greek/SHA256SUMS",
+         {QStringLiteral("strongs.greek-dictionary@1.4-0acd2f251c2d35ff8db2dece4e0593979d3ac223")}},
         {"stepbible-tbesh/TBESH - Translators Brief lexicon of Extended Strongs for Hebrew - STEPBible.org CC BY.txt",
          {QStringLiteral("stepbible.tbesh-open-fields@b86d26cdb1f51729e73b5b4eb7f7ccadc5dfba39")}},
     };
@@ -75,7 +77,7 @@ TEST(BibleDataArtefactsTest, EveryArtefactIsPinnedByItsRecord)
             EXPECT_TRUE(record.approvedChecksumsSHA256.isEmpty()) << record.id().toStdString();
         }
     }
-    EXPECT_EQ(pinnedRecords.size(), 14);
+    EXPECT_EQ(pinnedRecords.size(), 15);
 }
 
 // The folder's README names each dataset folder in a table row ("| `name/` | …") with, where it

@@ -43,7 +43,7 @@ TEST_F(BibleShippedAcademicPackTest, ThePackPassesTheProgramsValidatorWithEveryD
                 databasePath(), manifest, LicenseRegistry::reviewedFoundation(), true);
         });
     ASSERT_TRUE(accepted) << describe(accepted.error());
-    EXPECT_EQ(manifest.expectedEntryCount, 125871);
+    EXPECT_EQ(manifest.expectedEntryCount, 131394);
     EXPECT_EQ(manifest.expectedReferenceLinkCount, 114208);
     const QMap<QString, qint64> expected = {
         {QStringLiteral("stepbible.tbesh-open-fields@b86d26cdb1f51729e73b5b4eb7f7ccadc5dfba39"),
@@ -55,6 +55,9 @@ TEST_F(BibleShippedAcademicPackTest, ThePackPassesTheProgramsValidatorWithEveryD
         {QStringLiteral("macula.hebrew@0f11e13a65641c47a9c02a16c6a2d2617569a02f"), 2},
         {QStringLiteral("unfoldingword.en-tn@v84-c70cb37c38f0282e4dfc91cf514220148a7be555"), 97119},
         {QStringLiteral("aquifer.open-study-notes-pt@v2025-10-24"), 16921},
+        // Every Greek word Strong numbered; 101 numbers he left unused.
+        {QStringLiteral("strongs.greek-dictionary@1.4-0acd2f251c2d35ff8db2dece4e0593979d3ac223"),
+         5523},
     };
     EXPECT_EQ(manifest.expectedEntriesByDataset, expected);
 }

@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace BibleKit {
 namespace {
 
@@ -152,6 +154,40 @@ TEST_F(BibleShippedEngineTest, SearchIgnoresAccentsAndCase)
     EXPECT_EQ(found.at(2), found.at(0));
 }
 
+// Every Greek word has an English sense: Strong's for each, after UBS's where the UBS excerpt
+// has the word; each gloss names its dictionary. The Hebrew ones come from TBESH.
+TEST_F(BibleShippedEngineTest, EveryOriginalWordOfAVerseHasAnEnglishSenseFromANamedSource)
+{
+    for (const auto& [reference, expected] :
+         {std::pair{BibleReference(QStringLiteral("JHN"), 3, 16), QStringLiteral("grc")},
+          std::pair{BibleReference(QStringLiteral("MAT"), 10, 28), QStringLiteral("grc")},
+          std::pair{BibleReference(QStringLiteral("GEN"), 1, 1), QStringLiteral("hbo")}}) {
+        SCOPED_TRACE(reference.stableID().toStdString());
+        const QList<OriginalToken> tokens = shipped().originalTokens(reference).value();
+        ASSERT_FALSE(tokens.isEmpty());
+        const QHash<QString, BibleTokenGlosses> glosses = shipped().lexicalGlosses(tokens).value();
+        for (const OriginalToken& token : tokens) {
+            SCOPED_TRACE(token.surface.toStdString());
+            EXPECT_EQ(token.languageCode, expected);
+            const QList<BibleLexicalGloss> english = glosses.value(token.id).english;
+            ASSERT_FALSE(english.isEmpty());
+            EXPECT_EQ(english.last().provenance.datasetID,
+                      expected == u"grc" ? QStringLiteral("strongs.greek-dictionary")
+                                         : QStringLiteral("stepbible.tbesh-open-fields"));
+        }
+    }
+    // ἀποκτεῖναι keeps its own lemma, ἀποκτείνω, and reads Strong's sense of it.
+    const QList<OriginalToken> matthew =
+        shipped().originalTokens(BibleReference(QStringLiteral("MAT"), 10, 28)).value();
+    const auto kill = std::find_if(matthew.cbegin(), matthew.cend(), [](const OriginalToken& t) {
+        return t.surface == QStringLiteral("ἀποκτεῖναι");
+    });
+    ASSERT_NE(kill, matthew.cend());
+    EXPECT_EQ(kill->lemma->normalizedForm, QStringLiteral("ἀποκτείνω"));
+    EXPECT_EQ(shipped().lexicalGlosses({*kill}).value().value(kill->id).english.last().text,
+              QStringLiteral("to kill outright; figuratively, to destroy"));
+}
+
 TEST_F(BibleShippedEngineTest, TheStudyContextSaysWhatItLeftOut)
 {
     const QString question = QStringLiteral("O que é nascer de novo?");
@@ -159,10 +195,11 @@ TEST_F(BibleShippedEngineTest, TheStudyContextSaysWhatItLeftOut)
         shipped()
             .studyContext(question, BibleReference(QStringLiteral("JHN"), 3, 3), shippedPortuguese)
             .value();
-    EXPECT_EQ(bounded.omittedEvidenceCount, 1);
+    // Every Greek word brings its dictionary entry now: more than the context holds.
+    EXPECT_EQ(bounded.omittedEvidenceCount, 19);
     ASSERT_FALSE(bounded.limitations.isEmpty());
     EXPECT_EQ(bounded.limitations.first(),
-              QStringLiteral("1 evidência(s) ficaram fora do limite de contexto."));
+              QStringLiteral("19 evidência(s) ficaram fora do limite de contexto."));
     EXPECT_TRUE(bounded.isSufficient);
     EXPECT_EQ(bounded.evidence.first().kind, QStringLiteral("translation-verse"));
 

@@ -133,6 +133,7 @@ TEST(LicenseRegistryTest, ReviewedFoundationHoldsTheSeventeenRecords)
         QStringLiteral("oshb.wlc.text@2.2"),
         QStringLiteral("stepbible.tbesg@5de0a47f35f0fc13dfe1430d104e5db8a4285f9c"),
         QStringLiteral("stepbible.tbesh-open-fields@b86d26cdb1f51729e73b5b4eb7f7ccadc5dfba39"),
+        QStringLiteral("strongs.greek-dictionary@1.4-0acd2f251c2d35ff8db2dece4e0593979d3ac223"),
         QStringLiteral("ubs.greek-dictionary@1.1-6b52941c608be7f15c07aaaf658d007239dc886b"),
         QStringLiteral("ubs.hebrew-dictionary-pt@0.9.4-a15a96cfaa4ca18a6c0339016645ba1e534db3c8"),
         QStringLiteral("unfoldingword.en-tn@v84-c70cb37c38f0282e4dfc91cf514220148a7be555"),

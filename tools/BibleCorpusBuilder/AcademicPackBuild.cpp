@@ -9,6 +9,7 @@
 #include "BibleKit/Importing/MACULAImporter.h"
 #include "BibleKit/Importing/SHA256Checksum.h"
 #include "BibleKit/Importing/STEPBibleTBESHImporter.h"
+#include "BibleKit/Importing/StrongsGreekDictionaryImporter.h"
 #include "BibleKit/Importing/UBSLexiconImporter.h"
 #include "BibleKit/Importing/UnfoldingWordNotesImporter.h"
 #include "BibleKit/Storage/BibleAcademicCorpusWriter.h"
@@ -33,7 +34,16 @@ const QString packVersion = QStringLiteral("2026-09-30");
 
 // The datasets in the order the pack reads them: the Hebrew lexicon, the UBS lexicons, the
 // syntax trees, the translation notes and the study notes.
-enum DatasetIndex { tbesh, ubsGreek, ubsHebrew, maculaGreek, maculaHebrew, notes, studyNotes };
+enum DatasetIndex {
+    tbesh,
+    ubsGreek,
+    ubsHebrew,
+    maculaGreek,
+    maculaHebrew,
+    notes,
+    studyNotes,
+    strongsGreek
+};
 
 const QList<Dataset>& academicDatasets()
 {
@@ -79,6 +89,13 @@ const QList<Dataset>& academicDatasets()
          QStringLiteral("aquifer-open-study-notes-pt/SHA256SUMS"),
          QStringLiteral("https://github.com/BibleAquifer/AquiferOpenStudyNotes"),
          QStringLiteral("HTML made plain text; language tag \"por\" stored as \"pt\"")},
+        {QStringLiteral("strongs.greek-dictionary"),
+         QStringLiteral("1.4-0acd2f251c2d35ff8db2dece4e0593979d3ac223"),
+         QStringLiteral("strongs-greek/SHA256SUMS"),
+         QStringLiteral("https://github.com/openscriptures/strongs"),
+         QStringLiteral("Short senses (strongs_def), Greek forms, transliterations and King James "
+                        "renderings of every entry, led by Portuguese labels; derivations left "
+                        "out")},
     };
     return datasets;
 }
@@ -135,6 +152,11 @@ BibleResult<void> importAll(const QDir& data, const QList<BibleDatasetManifest>&
             return AquiferStudyNotesImporter().importDirectory(
                 data.filePath(QStringLiteral("aquifer-open-study-notes-pt/por/json")),
                 id(studyNotes), w);
+        },
+        [&] {
+            return StrongsGreekDictionaryImporter().importFile(
+                data.filePath(QStringLiteral("strongs-greek/strongsgreek.xml")), id(strongsGreek),
+                w);
         },
     };
     // In order; the first failure ends the build.

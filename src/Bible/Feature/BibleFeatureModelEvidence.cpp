@@ -1,5 +1,6 @@
 // The verse selection, the evidence of the focused verse and the word study of its chosen word.
 #include "Bible/Feature/BibleFeatureModel.h"
+#include "Bible/Presentation/BibleSourcePresentation.h"
 
 using namespace BibleKit;
 
@@ -318,9 +319,13 @@ QFuture<void> BibleFeatureModel::loadWordStudy(const QString& tokenID)
 QString BibleFeatureModel::glossText(const QList<BibleLexicalGloss>& glosses) const
 {
     if (!glosses.isEmpty()) {
+        // Each sense with the dictionary it comes from.
         QStringList texts;
-        for (const BibleLexicalGloss& gloss : glosses)
-            texts.append(gloss.text);
+        for (const BibleLexicalGloss& gloss : glosses) {
+            const QString source = BibleSourcePresentation::shortName(gloss.provenance.datasetID);
+            texts.append(source.isEmpty() ? gloss.text
+                                          : gloss.text + QStringLiteral(" (") + source + u')');
+        }
         return texts.join(QStringLiteral("; "));
     }
     if (m_isOriginalWordGlossLoading)

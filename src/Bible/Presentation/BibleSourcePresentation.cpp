@@ -27,17 +27,24 @@ constexpr KnownDataset knownDatasets[] = {
     {"unfoldingword.ugnt", "Grego — Novo Testamento (unfoldingWord)", C::originals,
      "O texto grego do Novo Testamento, com a gramática de cada palavra."},
     {"macula.greek", "Grego — estrutura das frases (MACULA)", C::originals,
-     "Como as palavras se ligam na frase e a tradução literal de cada uma (em inglês)."},
+     "Como as palavras se ligam na frase e a tradução literal de cada uma (em inglês). Por ora, "
+     "só 1, 2 e 3 João."},
     {"macula.hebrew", "Hebraico — estrutura das frases (MACULA)", C::originals,
-     "Como as palavras se ligam na frase e a tradução literal de cada uma (em inglês)."},
+     "Como as palavras se ligam na frase e a tradução literal de cada uma (em inglês). Por ora, "
+     "só o Salmo 117."},
     {"stepbible.tbesg", "Dicionário breve de grego (STEPBible)", C::dictionaries,
-     "Sentidos resumidos de cada palavra original (em inglês)."},
+     "Sentidos resumidos de palavras gregas (em inglês). Por ora, só os 14 primeiros números de "
+     "Strong."},
     {"stepbible.tbesh-open-fields", "Dicionário breve de hebraico (STEPBible)", C::dictionaries,
-     "Sentidos resumidos de cada palavra original (em inglês)."},
+     "O sentido em inglês de cada palavra hebraica e aramaica do Antigo Testamento."},
+    {"strongs.greek-dictionary", "Dicionário de grego de Strong", C::dictionaries,
+     "O sentido em inglês de cada palavra grega do Novo Testamento (1890, domínio público)."},
     {"ubs.greek-dictionary", "Dicionário de grego (Sociedades Bíblicas Unidas)", C::dictionaries,
-     "Sentidos das palavras gregas do Novo Testamento (em inglês)."},
+     "Sentidos detalhados de palavras gregas do Novo Testamento (em inglês). Por ora, só os 8 "
+     "primeiros verbetes; onde há verbete, vem antes do de Strong."},
     {"ubs.hebrew-dictionary-pt", "Dicionário de hebraico em português (Sociedades Bíblicas Unidas)",
-     C::dictionaries, "Sentidos das palavras hebraicas, em português."},
+     C::dictionaries,
+     "Sentidos de palavras hebraicas, em português. Por ora, só os 2 primeiros verbetes."},
     {"unfoldingword.en-tn", "Notas de tradução (unfoldingWord)", C::studyNotes,
      "Explicam escolhas de tradução, versículo por versículo (em inglês)."},
     {"aquifer.open-study-notes-pt", "Notas de estudo (Aquifer / Tyndale)", C::studyNotes,
@@ -71,6 +78,7 @@ QString shortName(const QString& datasetID)
     static const std::pair<const char*, const char*> prefixes[] = {
         {"ubs.", "Sociedades Bíblicas Unidas"},
         {"stepbible.", "STEPBible"},
+        {"strongs.", "Strong"},
         {"macula.", "MACULA"},
         {"unfoldingword.", "unfoldingWord"},
         {"aquifer.", "Aquifer / Tyndale"},

@@ -52,12 +52,14 @@ std::optional<QString> tbesgShortSense(const LexiconEntry& entry)
     return cleanGloss(rest.left(lineEnd - rest.cbegin()));
 }
 
-std::optional<QString> tbeshOpenGloss(const BibleAcademicEntry& entry)
+// The short gloss a brief lexicon's entry leads with (TBESH, Strong's), up to its next sentence.
+std::optional<QString> openGloss(const BibleAcademicEntry& entry)
 {
     static const QString prefix = QStringLiteral("Glosa breve: ");
-    static const QStringList markers = {QStringLiteral(". Forma hebraica: "),
-                                        QStringLiteral(". Transliteração: "),
-                                        QStringLiteral(". Classe morfológica breve: ")};
+    static const QStringList markers = {
+        QStringLiteral(". Forma hebraica: "), QStringLiteral(". Forma grega: "),
+        QStringLiteral(". Transliteração: "), QStringLiteral(". Classe morfológica breve: "),
+        QStringLiteral(". Na versão King James: ")};
     if (!entry.content.startsWith(prefix))
         return std::nullopt;
     const QString rest = entry.content.mid(prefix.size());
@@ -124,7 +126,11 @@ BibleTokenGlosses resolve(const Lemma& lemma, const QList<BibleAcademicEntry>& a
         } else if (dataset == u"stepbible.tbesh-open-fields") {
             if (isHebrewOrAramaic(lemma) && entry.kind == u"stepbible-tbesh" &&
                 entry.languageCode == lemma.languageCode)
-                text = tbeshOpenGloss(entry);
+                text = openGloss(entry);
+            list = &glosses.english;
+        } else if (dataset == u"strongs.greek-dictionary") {
+            if (lemma.languageCode == u"grc" && entry.kind == u"strongs-greek")
+                text = openGloss(entry);
             list = &glosses.english;
         } else if (dataset == u"ubs.greek-dictionary") {
             if (lemma.languageCode == u"grc" && entry.kind == u"ubs-lexicon" &&

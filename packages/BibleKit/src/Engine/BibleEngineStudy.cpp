@@ -10,7 +10,9 @@ namespace {
 
 const QStringList glossLanguages{QStringLiteral("grc"), QStringLiteral("hbo"),
                                  QStringLiteral("arc")};
-const QStringList greekGlossDatasets{QStringLiteral("ubs.greek-dictionary")};
+// UBS first where it has the word; Strong's has every one.
+const QStringList greekGlossDatasets{QStringLiteral("ubs.greek-dictionary"),
+                                     QStringLiteral("strongs.greek-dictionary")};
 const QStringList hebrewGlossDatasets{QStringLiteral("ubs.hebrew-dictionary-pt"),
                                       QStringLiteral("stepbible.tbesh-open-fields")};
 

@@ -38,7 +38,7 @@ QList<LicenseRecord> reviewedDatasetVersions()
     const QString bpmAttribution =
         QStringLiteral("Biblia Portuguesa Mundial (BPM), Public Domain, via eBible.org");
     const QString bpmLicense = QStringLiteral("https://ebible.org/porbrbsl/copyright.htm");
-    const QString web = QStringLiteral("World English Bible, Protestant Edition");
+    const QString web = QStringLiteral("World English Bible");
     const QString webAttribution =
         QStringLiteral("World English Bible, Public Domain, via eBible.org");
     const QString webLicense = QStringLiteral("https://ebible.org/engwebp/copyright.htm");
@@ -49,11 +49,11 @@ QList<LicenseRecord> reviewedDatasetVersions()
             QStringLiteral(
                 "The translation page and packaged copyright file identify the work as Public Domain.")),
         reviewed(
-            "ebible.engwebp.text", "2025-03-09", "ebible.engwebp", web, "Public-Domain", webLicense,
-            webAttribution, "9ebc4c550d87aac04e55613938b81fc5884c113759ffa124df518213e08a9384",
-            1786888800,
+            "ebible.engwebp.text", "2025-03-09", "ebible.engwebp", web, "Public-Domain",
+            QStringLiteral("https://ebible.org/eng-web/copyright.htm"), webAttribution,
+            "9ebc4c550d87aac04e55613938b81fc5884c113759ffa124df518213e08a9384", 1786888800,
             QStringLiteral(
-                "The official page declares the text Public Domain. World English Bible is a trademark; the import changes markup only and does not rewrite the wording.")),
+                "eBible's eng-web package, of which the 66 canonical books are imported. The official page declares the text Public Domain. World English Bible is a trademark; the import changes markup only and does not rewrite the wording.")),
         reviewed(
             "ebible.porbrbsl.text", "2026-08-19", "ebible.porbrbsl", bpm, "Public-Domain",
             bpmLicense, bpmAttribution, "", 1787718551,
@@ -100,7 +100,7 @@ QList<LicenseRecord> reviewedDatasetVersions()
             "stepbible.tbesg", "5de0a47f35f0fc13dfe1430d104e5db8a4285f9c", "stepbible.data",
             QStringLiteral("STEPBible Translators Brief Lexicon for Greek"), "CC-BY-4.0", ccBy,
             QStringLiteral(
-                "STEPBible Translators Brief Lexicon (TBESG), data created by STEPBible.org based on work at Tyndale House Cambridge, CC BY 4.0"),
+                "STEPBible Translators Brief Lexicon (TBESG). Data created by www.STEPBible.org based on work at Tyndale House Cambridge. CC BY 4.0"),
             "a3063331c21d5ae3b540c5ef8d2b54374dc47300ca57501ccf92e35d40b5ceb1", 1787624400,
             QStringLiteral(
                 "The pinned TBESG file expressly permits inclusion and reformatting under CC BY 4.0 with attribution and change notes.")),
@@ -117,7 +117,7 @@ QList<LicenseRecord> reviewedDatasetVersions()
             "ubsicap.open-license", QStringLiteral("UBS Greek New Testament Dictionary 1.1"),
             "CC-BY-SA-4.0", ccBySa,
             QStringLiteral(
-                "United Bible Societies open-license Greek New Testament Dictionary, CC BY-SA 4.0"),
+                "UBS Dictionary of New Testament Greek, © United Bible Societies, 2023. Adapted from Semantic Dictionary of Biblical Greek: © United Bible Societies 2018-2023, which is adapted from Greek-English Lexicon of the New Testament: Based on Semantic Domains, Eds. J P Louw, Eugene Albert Nida © United Bible Societies 1988, 1989. CC BY-SA 4.0"),
             "c700b505ae88e435d8d83c3a56b5b54d561798c6d692993c0ff98a53cba44d3a", 1787718551,
             QStringLiteral(
                 "Pinned UBS open-license dictionary JSON. Records are normalized into attributed SQLite evidence and remain CC BY-SA 4.0.")),
@@ -126,17 +126,14 @@ QList<LicenseRecord> reviewedDatasetVersions()
             "ubsicap.open-license", QStringLiteral("UBS Hebrew Dictionary 0.9.4 — Português"),
             "CC-BY-SA-4.0", ccBySa,
             QStringLiteral(
-                "United Bible Societies open-license Hebrew Dictionary 0.9.4 (Portuguese), CC BY-SA 4.0"),
+                "UBS Dictionary of Biblical Hebrew © United Bible Societies, 2023. Adapted from Semantic Dictionary of Biblical Hebrew © 2000-2023 United Bible Societies. Portuguese edition 0.9.4. CC BY-SA 4.0"),
             "0adc746908cc4c919fb64fcda1980a8c15ca44844ba9df423f8456b3bdb4b176", 1787718551,
             QStringLiteral(
                 "Pinned Portuguese UBS dictionary JSON. Records are normalized into attributed SQLite evidence and remain CC BY-SA 4.0.")),
         reviewed(
             "macula.greek", "453876a98c049b08b54375918d04ead2a3d879e7", "clear-bible.macula-greek",
             QStringLiteral("MACULA Greek"), "CC-BY-4.0", ccBy,
-            QStringLiteral("MACULA Greek by Clear Bible, CC BY 4.0"),
-            "3843a09d45a744d07444187c5b45704ef337bd87f0691647f7b4b68cf8495417", 1787718551,
-            QStringLiteral(
-                "Pinned TSV. The lexical-domain columns and the columns of the MARBLE semantic-domain classification, which carry separate provenance, are excluded; only the reviewed CC field subset is transformed.")),
+            QStringLiteral("MACULA Greek by Clear Bible, CC BY 4.0. The Greek New Testament: SBL Edition, Copyright 2010 Logos Bible Software and the Society of Biblical Literature"), "3843a09d45a744d07444187c5b45704ef337bd87f0691647f7b4b68cf8495417", 1787718551, QStringLiteral("Pinned TSV. The lexical-domain columns and the columns of the MARBLE semantic-domain classification, which carry separate provenance, are excluded; only the reviewed CC field subset is transformed.")),
         reviewed(
             "macula.hebrew", "0f11e13a65641c47a9c02a16c6a2d2617569a02f",
             "clear-bible.macula-hebrew", QStringLiteral("MACULA Hebrew"), "CC-BY-4.0", ccBy,
@@ -161,8 +158,24 @@ QList<LicenseRecord> reviewedDatasetVersions()
             "16665303d98dc6a8b64f3b3e58ac88994ad8f1479496c1b05d6019ef4267282f", 1787718551,
             QStringLiteral(
                 "Official Portuguese release asset and digest. HTML is transformed to plain attributed evidence and remains CC BY-SA 4.0.")),
-        reviewed("stepbible.tbesh-open-fields",
-                 "b86d26cdb1f51729e73b5b4eb7f7ccadc5dfba39", "stepbible.data", QStringLiteral("STEPBible TBESH — Tyndale-authored fields"), "CC-BY-4.0", ccBy, QStringLiteral("STEPBible TBESH identifiers, Hebrew forms, transliterations, morphology and glosses created or normalized by Tyndale House scholars, CC BY 4.0"), "464dccadd95fd8620dd05fa0d7a4caba58ec3c4d5db3ebf38e43d046ca25b591", 1787718551, QStringLiteral("The Meaning column, derived from the Abridged BDB, a lexicon of separate provenance, is explicitly excluded. Only columns identified by the pinned source as Tyndale-created or factual mappings are imported.")),
+        reviewed(
+            "strongs.greek-dictionary", "1.4-0acd2f251c2d35ff8db2dece4e0593979d3ac223",
+            "openscriptures.strongs", QStringLiteral("Strong's Dictionary of Greek Words"),
+            "Public-Domain", QStringLiteral("https://github.com/openscriptures/strongs"),
+            QStringLiteral(
+                "Strong's Dictionary of Greek Words (1890), public domain; XML by Ulrik Petersen"),
+            "39e33c9e061aa9618fc74fb2f5e4ed795fa453748308dcb6c9f91335e56e6de9", 1798502400,
+            QStringLiteral(
+                "The file's own prologue: \"Public Domain -- Copy Freely\". The short senses, Greek forms, transliterations and King James renderings are imported; nothing else of the entries.")),
+        reviewed(
+            "stepbible.tbesh-open-fields", "b86d26cdb1f51729e73b5b4eb7f7ccadc5dfba39",
+            "stepbible.data", QStringLiteral("STEPBible TBESH — Tyndale-authored fields"),
+            "CC-BY-4.0", ccBy,
+            QStringLiteral(
+                "STEPBible Translators Brief Lexicon (TBESH). Data created by www.STEPBible.org based on work at Tyndale House Cambridge. CC BY 4.0"),
+            "464dccadd95fd8620dd05fa0d7a4caba58ec3c4d5db3ebf38e43d046ca25b591", 1787718551,
+            QStringLiteral(
+                "The Meaning column, derived from the Abridged BDB, a lexicon of separate provenance, is explicitly excluded. Only columns identified by the pinned source as Tyndale-created or factual mappings are imported.")),
     };
 }
 
@@ -194,6 +207,7 @@ const QSet<QString>& LicenseRegistry::appStoreConservativeAllowlist()
         QStringLiteral("unfoldingword.en-tn@v84-c70cb37c38f0282e4dfc91cf514220148a7be555"),
         QStringLiteral("aquifer.open-study-notes-pt@v2025-10-24"),
         QStringLiteral("stepbible.tbesh-open-fields@b86d26cdb1f51729e73b5b4eb7f7ccadc5dfba39"),
+        QStringLiteral("strongs.greek-dictionary@1.4-0acd2f251c2d35ff8db2dece4e0593979d3ac223"),
     };
     return allowlist;
 }

@@ -4,6 +4,7 @@
 #include "Bible/Widgets/Components/BibleSourceFooter.h"
 #include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
+#include "Bible/Workspace/BibleReaderPresentation.h"
 
 #include <QVBoxLayout>
 
@@ -51,9 +52,10 @@ QWidget* glossList(const BibleFeatureModel& model, const BibleKit::OriginalToken
 BibleTokenGlossDetails::BibleTokenGlossDetails(const BibleFeatureModel& model,
                                                const BibleKit::OriginalToken& token,
                                                QWidget* parent)
-    : BibleDisclosure(QStringLiteral("Sentidos e fontes: ") + token.surface,
+    : BibleDisclosure(QStringLiteral("Sentidos e fontes: ") +
+                          BibleReaderPresentation::displaySurface(token),
                       BibleSidebarLabels::label(QStringLiteral("Sentidos e fontes: ") +
-                                                    token.surface,
+                                                    BibleReaderPresentation::displaySurface(token),
                                                 TextStyle::caption),
                       glossList(model, token), State::keptByOwner, parent)
 {
