@@ -69,7 +69,7 @@ QString withoutUnmatchedParentheses(QString text)
 }
 
 // "00615" as the Greek corpus's lexicons number it, "G0615"; none for another form.
-std::optional<QString> strongNumber(QStringView digits)
+std::optional<QString> dictionaryNumber(QStringView digits)
 {
     bool ok = false;
     const int number = digits.toInt(&ok);
@@ -78,7 +78,7 @@ std::optional<QString> strongNumber(QStringView digits)
     return QStringLiteral("G%1").arg(number, 4, 10, QLatin1Char('0'));
 }
 
-QString summary(const Entry& entry)
+QString entrySummary(const Entry& entry)
 {
     QStringList parts;
     const auto sentence = [&parts](const char* lead, QString value) {
@@ -116,7 +116,7 @@ StrongsGreekDictionaryImporter::importFile(const QString& path, const QString& d
             if (name == u"entry") {
                 entry = Entry{};
                 if (const auto number =
-                        strongNumber(reader.attributes().value(QLatin1String("strongs"))))
+                        dictionaryNumber(reader.attributes().value(QLatin1String("strongs"))))
                     entry->number = *number;
             } else if (entry && name == u"greek" && entry->greek.isEmpty()) {
                 entry->greek = reader.attributes().value(QLatin1String("unicode")).toString();
@@ -131,7 +131,7 @@ StrongsGreekDictionaryImporter::importFile(const QString& path, const QString& d
                 entry->renderings = renderings.trimmed();
             }
         } else if (token == QXmlStreamReader::EndElement && reader.name() == u"entry" && entry) {
-            const QString content = summary(*entry);
+            const QString content = entrySummary(*entry);
             if (!entry->number.isEmpty() && !content.isEmpty()) {
                 const BibleAcademicEntry academic{
                     BibleAcademicImportUtilities::stableID(QStringLiteral("strongs.greek"),
