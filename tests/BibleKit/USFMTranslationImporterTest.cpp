@@ -112,6 +112,12 @@ TEST_F(USFMTranslationImporterTest, PublishedLayoutsKeepEveryWordAndFootnote)
          {QStringLiteral("t1.GEN.1.6|1|E disse Deus: Haja expansão no meio das águas, e separe as "
                          "águas das águas.")},
          {QStringLiteral("t1.note.GEN.1.6.1|1.6 Ou: “cobertura”, “firmamento” ou “abóbada”.")}},
+        {"Bíblia Livre 2025 puts a footnote after a quotation's reference line",
+         "\\id HEB\n\\c 8\n\\v 12 \nPorque serei misericordioso.\n\\rq Jeremias 31:34 \\rq*\n"
+         "\\f + \\fr 8.12 \\ft TR: e suas iniquidades \\f*\n\\v 13 \nDizendo: Novo concerto.\n",
+         {QStringLiteral("t1.HEB.8.12|1|Porque serei misericordioso."),
+          QStringLiteral("t1.HEB.8.13|2|Dizendo: Novo concerto.")},
+         {QStringLiteral("t1.note.HEB.8.12.1|8.12 TR: e suas iniquidades")}},
         {"a byte-order mark before the book line",
          "\xEF\xBB\xBF\\id GEN\n\\c 1\n\\v 1 No princípio criou Deus os céus e a terra.\n",
          {QStringLiteral("t1.GEN.1.1|1|No princípio criou Deus os céus e a terra.")},

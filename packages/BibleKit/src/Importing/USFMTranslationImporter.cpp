@@ -122,6 +122,10 @@ private:
                 append(split->second);
         } else if (continuesVerse(marker) && m_verse) {
             append(payload);
+        } else if (m_verse) {
+            // A line the verse's text leaves out (a quotation's reference) may carry the
+            // verse's footnote, joined onto it.
+            m_footnotes += USFMUtilities::footnotes(line);
         }
         return {};
     }
