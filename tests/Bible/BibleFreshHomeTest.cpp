@@ -484,3 +484,32 @@ TEST_F(BibleFreshHomeTest, ANarrowWindowCutsNothingAndThePickersSayWhatTheyChoos
 }
 
 } // namespace freshhome
+
+namespace freshhome {
+
+// The WEB leaves Acts 8:37 empty, its words in a note: the verse is there and says so.
+TEST_F(BibleFreshHomeTest, AVerseTheTranslationLeavesEmptyIsShownSayingSo)
+{
+    enter(ColorScheme::light, 1920);
+    QComboBox* languages = view->selectionBar()->languagePicker();
+    languages->setCurrentIndex(1);
+    emit languages->activated(1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return world.model->chapter()->translation.id == QStringLiteral("engwebp"); },
+        TestSupport::patienceMs));
+    world.page->chooseBook(QStringLiteral("ACT"));
+    world.waitForChapter(QStringLiteral("ACT"), 1);
+    world.page->chooseChapter(8);
+    world.waitForChapter(QStringLiteral("ACT"), 8);
+    settle();
+    BibleChapterView* chapter = view->readerView()->chapterView();
+    chapter->settle();
+    const auto& rows = chapter->chapterLayout().rows();
+    ASSERT_EQ(rows.size(), 40);
+    EXPECT_EQ(rows[36].number, QStringLiteral("37"));
+    EXPECT_EQ(rows[36].text->text(), QStringLiteral("Esta tradução deixa o versículo em branco e "
+                                                    "traz o texto dele numa nota."));
+    EXPECT_TRUE(rows[37].text->text().startsWith(QStringLiteral("He commanded the chariot")));
+}
+
+} // namespace freshhome

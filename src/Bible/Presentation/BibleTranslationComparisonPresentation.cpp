@@ -33,7 +33,7 @@ QList<PassageLine> translationLines(const QList<BibleVerse>& loaded, const QStri
     for (const Reference& reference : passage)
         for (const BibleVerse& verse : loaded)
             if (verse.translationID == translationID && verse.reference == reference) {
-                lines.append({reference.verse, verse.text});
+                lines.append({reference.verse, BibleReaderPresentation::shownText(verse)});
                 break;
             }
     return lines;
@@ -131,16 +131,17 @@ QList<BibleTranslation> builtInTranslations(const QList<BibleTranslation>& trans
     return builtIn;
 }
 
-QList<BibleOptionalTranslationPack>
-offeredPacks(const QList<BibleOptionalTranslationPack>& packs,
-             const QList<BibleTranslation>& translations, const QStringList& installedPackIDs)
+QList<BibleOptionalTranslationPack> offeredPacks(const QList<BibleOptionalTranslationPack>& packs,
+                                                 const QList<BibleTranslation>& translations,
+                                                 const QStringList& installedPackIDs)
 {
     const QList<BibleTranslation> builtIn = builtInTranslations(translations, installedPackIDs);
     QList<BibleOptionalTranslationPack> offered;
     for (const BibleOptionalTranslationPack& pack : packs) {
         const bool cameWithTheApp =
-            std::any_of(builtIn.begin(), builtIn.end(),
-                        [&](const BibleTranslation& translation) { return translation.id == pack.id; });
+            std::any_of(builtIn.begin(), builtIn.end(), [&](const BibleTranslation& translation) {
+                return translation.id == pack.id;
+            });
         if (!cameWithTheApp)
             offered << pack;
     }

@@ -136,7 +136,7 @@ BibleChapterLayout::BibleChapterLayout(const Inputs& inputs, qreal width)
 
         row.number = QString::number(verse.reference.verse);
         row.numberRect = QRectF(left + rowPaddingH, top, numberWidth, numberMetrics.height());
-        row.text = std::make_shared<QTextLayout>(verse.text, text);
+        row.text = std::make_shared<QTextLayout>(BibleReaderPresentation::shownText(verse), text);
         const qreal textHeight = layOutText(*row.text, contentWidth);
         row.textOrigin = QPointF(contentLeft, top);
         qreal contentHeight = textHeight;

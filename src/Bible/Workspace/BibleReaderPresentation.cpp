@@ -52,10 +52,17 @@ QString resultsHeader(qsizetype count)
     return QString::number(count) + QStringLiteral(" resultado(s)");
 }
 
+QString shownText(const BibleKit::BibleVerse& verse)
+{
+    return verse.text.isEmpty() ? QStringLiteral("Esta tradução deixa o versículo em branco e "
+                                                 "traz o texto dele numa nota.")
+                                : verse.text;
+}
+
 QString verseAccessibilityLabel(const BibleKit::BibleVerse& verse)
 {
     return QStringLiteral("Versículo ") + QString::number(verse.reference.verse) +
-           QStringLiteral(": ") + verse.text;
+           QStringLiteral(": ") + shownText(verse);
 }
 
 QString verseAccessibilityValue(bool isSelected)

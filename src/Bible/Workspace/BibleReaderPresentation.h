@@ -45,6 +45,8 @@ bool showsSearchResults(const QString& searchText);
 // "3 resultado(s)", never made singular (shown upper-cased).
 QString resultsHeader(qsizetype count);
 
+// A verse's text, or for one the translation leaves empty (its words in a note), that it is so.
+QString shownText(const BibleKit::BibleVerse& verse);
 QString verseAccessibilityLabel(const BibleKit::BibleVerse& verse);
 QString verseAccessibilityValue(bool isSelected);
 
