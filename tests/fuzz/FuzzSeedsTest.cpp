@@ -1,0 +1,49 @@
+#include "FuzzEntries.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const struct {
+    const char* name;
+    bool (*entry)(const QByteArray&);
+} fuzzEntries[] = {
+    {"bibleDownload", Fuzz::bibleDownload},   {"externalTasks", Fuzz::externalTasks},
+    {"feedbackQueue", Fuzz::feedbackQueue},   {"googleCalendar", Fuzz::googleCalendar},
+    {"mailMessages", Fuzz::mailMessages},     {"markdownNotes", Fuzz::markdownNotes},
+    {"oauthTokens", Fuzz::oauthTokens},       {"schemeCallback", Fuzz::schemeCallback},
+    {"updateManifest", Fuzz::updateManifest}, {"wireRecords", Fuzz::wireRecords},
+};
+
+// Every seed of every fuzz target goes once through the entry its fuzzer calls, so that a seed
+// that once crashed a reader keeps it mended, and every target keeps seeds to start from.
+TEST(FuzzSeedsTest, EverySeedGoesThroughItsReaderOnce)
+{
+    for (const auto& target : fuzzEntries) {
+        SCOPED_TRACE(target.name);
+        const QDir seeds(QStringLiteral(ORV_FUZZ_SEEDS_DIR "/%1").arg(QLatin1String(target.name)));
+        const QStringList files = seeds.entryList(QDir::Files, QDir::Name);
+        EXPECT_FALSE(files.isEmpty()) << seeds.absolutePath().toStdString();
+        for (const QString& name : files) {
+            SCOPED_TRACE(name.toStdString());
+            QFile seed(seeds.filePath(name));
+            ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(target.entry(seed.readAll()));
+        }
+    }
+}
+
+// A seeds folder without its entry here would never run.
+TEST(FuzzSeedsTest, EverySeedsFolderBelongsToATarget)
+{
+    QStringList names;
+    for (const auto& target : fuzzEntries)
+        names.append(QLatin1String(target.name));
+    EXPECT_EQ(QDir(QStringLiteral(ORV_FUZZ_SEEDS_DIR))
+                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+              names);
+}
+
+} // namespace
