@@ -1,24 +1,25 @@
 #!/usr/bin/env python3
-"""The platform-words check, run by CTest. Every text of src/ a user may read says the Linux
-thing: no string literal names Apple's devices, services or tools (Apple, iCloud, CloudKit,
-Mac, macOS, Keychain, Xcode, Swift..., FoundationModels), nor the "Notas" app ("no Notas",
-"o Notas"). Apple stays where it is the sign-in provider the forum's identity really goes
-through ("com a Apple", "da Apple", "Conta Apple", "Sign in with Apple", appleid.apple.com).
-A word inside an identifier (com.apple.dt.Xcode, XCODE_RUNNING_FOR_PREVIEWS, macOSVersion) is
-not a text. Adjacent literals are read as the one text the compiler makes of them."""
+"""The platform-words check, run by CTest. Every text of src/ and packages/ a user may read says
+the Linux thing: no string literal names Apple's devices, services or tools (Apple, App Store,
+iCloud, CloudKit, Mac, macOS, Keychain, Xcode, Swift..., FoundationModels), nor the "Notas"
+app ("no Notas", "o Notas"). Apple stays where it is the sign-in provider the forum's identity
+really goes through ("com a Apple", "da Apple", "Conta Apple", "Sign in with Apple",
+appleid.apple.com). A word inside an identifier (com.apple.dt.Xcode,
+XCODE_RUNNING_FOR_PREVIEWS, macOSVersion) is not a text. Adjacent literals are read as the one
+text the compiler makes of them."""
 
 import os
 import re
 import sys
 import tempfile
 
-ROOTS = ("src",)
+ROOTS = ("src", "packages")
 # Comments, raw and plain string literals, character literals, in source order.
 TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|(?:u8|[uUL])?R"([^(\s]*)\((.*?)\)\1"'
                    r'|(?:u8|[uUL])?"((?:\\.|[^"\\\n])*)"|\'(?:\\.|[^\'\\\n])+\'', re.S)
 INCLUDE = re.compile(r"^[ \t]*#[ \t]*include\b[^\n]*", re.M)
-WORD = re.compile(r"(?<![\w./-])(Apple|iCloud|CloudKit|Macs?|macOS|Keychain|Xcode|Swift\w*"
-                  r"|FoundationModels)(?![\w]|[./-]\w)")
+WORD = re.compile(r"(?<![\w./-])(Apple|App Store|iCloud|CloudKit|Macs?|macOS|Keychain|Xcode"
+                  r"|Swift\w*|FoundationModels)(?![\w]|[./-]\w)")
 NOTES_APP = re.compile(r"\b(?:[Oo]|[Nn]o|[Dd]o|[Aa]o|[Pp]elo)\s+Notas\b")
 SIGN_IN_PROVIDER = re.compile(r"\b(?:com|da|pela|na|a|A|[Cc]onta|login|sessão|credenciais"
                               r"|identidade)\s+Apple\b|Sign in with Apple|appleid\.apple\.com")
@@ -85,6 +86,7 @@ def selftest():
         "const char k = '\"';\n"
         'const auto l = QStringLiteral("Separar modelos SwiftData por arquivo");\n'
         'const auto m = u"Apple";\n'
+        'const auto n = QStringLiteral("Fora da App Store");\n'
     )
     with tempfile.TemporaryDirectory() as root:
         os.makedirs(os.path.join(root, "src"))
@@ -103,6 +105,7 @@ def selftest():
         'src/Texts.cpp:12: no Notas in "Abrir no Notas"',
         'src/Texts.cpp:15: SwiftData in "Separar modelos SwiftData por arquivo"',
         'src/Texts.cpp:16: Apple in "Apple"',
+        'src/Texts.cpp:17: App Store in "Fora da App Store"',
     ]
     return 0 if found == expected else f"self-test: expected {expected}, found {found}"
 

@@ -67,8 +67,9 @@ TEST(LicenseRegistryTest, PerRecordAndCorpusDecisions)
         {BibleDistributionProfile::appStoreConservative,
          "open",
          approval,
-         {true, QStringLiteral(
-                    "Recurso e versão auditados para o perfil conservador da Mac App Store.")}},
+         {true,
+          QStringLiteral(
+              "Recurso e versão auditados para o perfil conservador de loja de aplicativos.")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dataset);

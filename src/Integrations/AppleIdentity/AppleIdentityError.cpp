@@ -29,7 +29,7 @@ QString AppleIdentityError::errorDescription() const
         return QStringLiteral("Não foi possível iniciar sessão com a Apple.");
     case Kind::capabilityUnavailable:
         return QStringLiteral(
-            "O login com a Apple nesta distribuição fora da App Store depende de um fluxo web que ainda não está configurado. Seus dados locais continuam disponíveis.");
+            "O login com a Apple neste computador depende de um fluxo web que ainda não está configurado. Seus dados locais continuam disponíveis.");
     case Kind::authorizationInProgress:
         return QStringLiteral("Já existe uma autorização em andamento.");
     case Kind::cancelled:

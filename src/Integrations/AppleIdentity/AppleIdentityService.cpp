@@ -8,7 +8,7 @@ using StatusKind = AppleIdentityStatus::Kind;
 using Done = AppleIdentityService::Done;
 
 const QString AppleIdentityService::unavailableText = QStringLiteral(
-    "O login com a Apple nesta distribuição fora da App Store depende de um fluxo web que ainda não está configurado. Seus dados locais continuam disponíveis.");
+    "O login com a Apple neste computador depende de um fluxo web que ainda não está configurado. Seus dados locais continuam disponíveis.");
 
 namespace {
 

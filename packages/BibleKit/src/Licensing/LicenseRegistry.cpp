@@ -75,9 +75,10 @@ LicenseRegistry::distributionDecision(BibleDistributionProfile profile, const QS
     }
     if (appStoreConservativeAllowlist().contains(found->id()) ||
         writtenApprovalRecordIDs.contains(found->id())) {
-        return {true,
-                QStringLiteral(
-                    "Recurso e versão auditados para o perfil conservador da Mac App Store.")};
+        return {
+            true,
+            QStringLiteral(
+                "Recurso e versão auditados para o perfil conservador de loja de aplicativos.")};
     }
     return {false,
             QStringLiteral("Recurso não integra a allowlist jurídica exata do perfil da loja.")};
