@@ -161,13 +161,13 @@ TEST_F(AppleNotesServiceTest, AConflictingUpdatePutsTheVersionOnDiskFirst)
 
 TEST_F(AppleNotesServiceTest, WritesAreRefusedBeforeAnythingIsSent)
 {
-    writeNote(world.root, QStringLiteral("a.md"), "# A\n*rico*\n");
+    writeNote(world.root, QStringLiteral("a.md"), "# A\nJos\xe9\n");
     AppleNotesService& service = world.connected({world.root});
-    const AppleNoteSnapshot rich = service.notes().front();
-    AppleNoteSnapshot unlisted = rich;
+    const AppleNoteSnapshot latin1 = service.notes().front();
+    AppleNoteSnapshot unlisted = latin1;
     unlisted.id = world.folder(QStringLiteral("outra.md"));
     const std::pair<QFuture<AppleNotesResult<AppleNoteSnapshot>>, AppleNotesError::Kind> cases[] = {
-        {service.update(rich, QStringLiteral("A"), QStringLiteral("x")),
+        {service.update(latin1, QStringLiteral("A"), QStringLiteral("x")),
          AppleNotesError::Kind::readOnly},
         {service.update(unlisted, QStringLiteral("A"), QStringLiteral("x")),
          AppleNotesError::Kind::missingNote},
@@ -182,7 +182,7 @@ TEST_F(AppleNotesServiceTest, WritesAreRefusedBeforeAnythingIsSent)
         EXPECT_EQ(result.error().kind(), kind);
     }
     EXPECT_EQ(service.errorMessage(), std::nullopt);
-    EXPECT_EQ(TestSupport::contentsOf(rich.id), "# A\n*rico*\n");
+    EXPECT_EQ(TestSupport::contentsOf(latin1.id), "# A\nJos\xe9\n");
 }
 
 TEST_F(AppleNotesServiceTest, ForgettingTheConnectionForgetsTheChoice)

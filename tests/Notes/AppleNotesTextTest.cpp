@@ -1,5 +1,4 @@
 #include "Notes/Records/AppleNotesText.h"
-#include "Notes/Markdown/MarkdownNoteFormat.h"
 #include "Notes/Records/AppleNoteSnapshot.h"
 #include "Notes/Records/AppleNotesWriteReceipt.h"
 #include "Platform/Core/Result.h"
@@ -133,57 +132,14 @@ TEST(AppleNotesTextTest, SnapshotsKeepEveryFieldThroughTheDraftForm)
     QJsonObject missing = note.toJson();
     missing.remove(QStringLiteral("attachmentCount"));
     EXPECT_EQ(AppleNoteSnapshot::fromJson(missing), std::nullopt);
-}
 
-// What the application writes reads back as exactly the note it wrote, in our HTML form.
-TEST(MarkdownNoteFormatTest, WrittenNotesReadBackAsTheSamePlainLines)
-{
-    const std::pair<QString, QString> notes[] = {
-        {QStringLiteral(" Compras "), QStringLiteral("a & b\n")},
-        {QStringLiteral("Lista"), QStringLiteral("- leite\n+ pão\n* ovos\n1. um\n2) dois")},
-        {QStringLiteral("# título *forte*"), QStringLiteral("_x_ `y` [z](w) ![i](p) <b> a|b ~s~")},
-        {QStringLiteral("Citação"), QStringLiteral("> dito\n   # fala\n===\n---\n&amp; &#32;")},
-        {QStringLiteral("Barras"), QStringLiteral("C:\\pasta\\ \\* \\")},
-        {QStringLiteral("Vazia"), QString()},
-        {QStringLiteral("Recuo"), QStringLiteral("    código?\n\tfim\n\n")},
-    };
-    for (const auto& [title, body] : notes) {
-        SCOPED_TRACE(title.toStdString());
-        const auto read = MarkdownNoteFormat::read(MarkdownNoteFormat::write(title, body),
-                                                   QStringLiteral("arquivo"));
-        EXPECT_EQ(read.title, AppleNotesText::trimmed(title));
-        EXPECT_EQ(AppleNotesText::editorBody(read.plainText, read.title), body);
-        EXPECT_EQ(read.htmlBody, AppleNotesText::html(title, body).value());
-        EXPECT_EQ(read.attachmentCount, 0);
-    }
-}
-
-TEST(MarkdownNoteFormatTest, FormattingOfTheFileMakesItReadOnly)
-{
-    const std::tuple<const char*, bool, qint64> files[] = {
-        {"# T\nlinha simples\noutra", true, 0},
-        {"sem título\n", true, 0},
-        {"# T\n*ênfase*", false, 0},
-        {"# T\n- item", false, 0},
-        {"# T\n[site](https://example.com)", false, 0},
-        {"# T\n![foto](foto.png) e [anexo](doc.pdf)", false, 2},
-        {"# T\n## sub", false, 0},
-        {"# *T*\nx", false, 0},
-        {"# T\n&amp;", false, 0},
-    };
-    for (const auto& [text, basic, attachments] : files) {
-        SCOPED_TRACE(text);
-        const auto read = MarkdownNoteFormat::read(QString::fromUtf8(text), QStringLiteral("f"));
-        AppleNoteSnapshot note;
-        note.title = read.title;
-        note.htmlBody = read.htmlBody;
-        note.attachmentCount = read.attachmentCount;
-        EXPECT_EQ(AppleNotesText::isBasicHTML(read.htmlBody), basic);
-        EXPECT_EQ(read.attachmentCount, attachments);
-        EXPECT_EQ(note.readOnlyReason().has_value(), !basic);
-    }
-    EXPECT_EQ(MarkdownNoteFormat::read(QStringLiteral("x\ny"), QStringLiteral("nome")).title,
-              QStringLiteral("nome"));
+    // A file's own reason travels with the draft; a draft from before it had none.
+    note.fileReadOnlyReason = QStringLiteral("grande demais");
+    EXPECT_EQ(AppleNoteSnapshot::fromJson(note.toJson()), note);
+    EXPECT_EQ(note.readOnlyReason(), QStringLiteral("grande demais"));
+    QJsonObject wrongType = note.toJson();
+    wrongType.insert(QStringLiteral("fileReadOnlyReason"), 3);
+    EXPECT_EQ(AppleNoteSnapshot::fromJson(wrongType), std::nullopt);
 }
 
 } // namespace

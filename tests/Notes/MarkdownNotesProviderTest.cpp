@@ -2,7 +2,13 @@
 #include "NotesFixture.h"
 #include "Platform/Core/Result.h"
 
+#include <QUuid>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace NotesTesting;
 
@@ -20,6 +26,24 @@ QStringList pathsOf(const QList<AppleNotesFolder>& folders)
         paths.append(folder.displayName());
     return paths;
 }
+
+// On this thread only, root's power to read what mode bits forbid is put aside, so that a test
+// run as root meets an unreadable folder as a user does. Nothing changes for another user.
+class WithoutReadOverride {
+public:
+    WithoutReadOverride()
+    {
+        ::syscall(SYS_capget, &m_header, m_saved);
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        ::syscall(SYS_capset, &m_header, reduced);
+    }
+    ~WithoutReadOverride() { ::syscall(SYS_capset, &m_header, m_saved); }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+};
 
 class MarkdownNotesProviderTest : public ::testing::Test {
 protected:
@@ -116,15 +140,15 @@ TEST_F(MarkdownNotesProviderTest, RefusesIdsThatLeaveTheChosenFolder)
 TEST_F(MarkdownNotesProviderTest, RewritesOnlyTheVersionTheEditStartedFrom)
 {
     writeNote(world.root, QStringLiteral("nota.md"), "# Nota\nantes\n", 1'700'000'000);
+    ::chmod(QFile::encodeName(world.folder(QStringLiteral("nota.md"))).constData(), 0640);
     listFolders();
     const AppleNoteSnapshot base = listNotes({world.root}).front();
     const auto saved = finished(world.provider.update(
         base, QStringLiteral("Nota"), QStringLiteral("depois *sim*"), scopeOf({world.root})));
     ASSERT_TRUE(saved);
-    EXPECT_EQ(TestSupport::contentsOf(base.id), "# Nota\ndepois \\*sim\\*\n");
-    struct stat status {};
-    ASSERT_EQ(::stat(QFile::encodeName(base.id).constData(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(TestSupport::contentsOf(base.id), "# Nota\ndepois *sim*\n");
+    // The note keeps its own mode; the temporary file's is never seen.
+    EXPECT_EQ(TestSupport::permissionsOf(base.id), 0640u);
 
     // The base is now outdated: the file holds what was saved.
     const auto stale = finished(world.provider.update(
@@ -177,6 +201,170 @@ TEST_F(MarkdownNotesProviderTest, WithoutSystemAccessNothingIsReached)
     ASSERT_FALSE(folders);
     EXPECT_TRUE(folders.error().is(AppleNotesError::Kind::unavailable));
     EXPECT_EQ(world.chooser.asked, 0);
+}
+
+TEST_F(MarkdownNotesProviderTest, NewNotesTakeTheUmasksModeAndASaneNameFromAnyTitle)
+{
+    listFolders();
+    const mode_t before = ::umask(027);
+    const std::pair<QString, QString> titles[] = {
+        {QStringLiteral("../Plano 2027/Q1: metas"), QStringLiteral("Plano 2027 Q1: metas.md")},
+        {QStringLiteral("Plano\u2028semana"), QStringLiteral("Plano semana.md")},
+        {QStringLiteral("Plano\fsemana"), QStringLiteral("Plano semana 2.md")},
+        {QStringLiteral("Plano\vsemana"), QStringLiteral("Plano semana 3.md")},
+        {QStringLiteral("Plano\u0085semana"), QStringLiteral("Plano semana 4.md")},
+        {QStringLiteral("..."), QStringLiteral("Nota.md")},
+    };
+    for (const auto& [title, fileName] : titles) {
+        SCOPED_TRACE(title.toStdString());
+        const auto created = finished(world.provider.create(
+            world.root, title, QStringLiteral("corpo"), scopeOf({world.root})));
+        ASSERT_TRUE(created) << created.error().description().toStdString();
+        EXPECT_EQ(created->id, world.folder(fileName));
+        EXPECT_EQ(created->readOnlyReason(), std::nullopt);
+        EXPECT_EQ(TestSupport::permissionsOf(created->id), 0640u);
+    }
+    ::umask(before);
+    for (const AppleNoteSnapshot& note : listNotes({world.root}))
+        EXPECT_EQ(note.readOnlyReason(), std::nullopt) << note.id.toStdString();
+}
+
+// A listed note replaced by a FIFO must not hold the worker: every later request waits on it.
+TEST_F(MarkdownNotesProviderTest, ANoteSwappedForAFifoIsRefusedWithoutWaiting)
+{
+    writeNote(world.root, QStringLiteral("nota.md"), "# Nota\nantes\n");
+    listFolders();
+    const AppleNoteSnapshot base = listNotes({world.root}).front();
+    QFile::remove(base.id);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(base.id).constData(), 0644), 0);
+    const auto written = finished(world.provider.update(
+        base, QStringLiteral("Nota"), QStringLiteral("x"), scopeOf({world.root})));
+    ASSERT_FALSE(written);
+    EXPECT_TRUE(written.error().is(AppleNotesError::Kind::missingNote));
+    EXPECT_TRUE(listNotes({world.root}).isEmpty());
+}
+
+TEST_F(MarkdownNotesProviderTest, TemporaryFilesAKilledSaveLeftAreRemovedAtTheFirstListing)
+{
+    const QString leftover =
+        QStringLiteral(".orv-note-") + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".tmp";
+    writeNote(world.root, leftover, "# Nota\nmeia cópia");
+    writeNote(world.root, QStringLiteral("Sub/") + leftover, "");
+    writeNote(world.root, QStringLiteral(".orv-note-do-usuario.tmp"), "fica");
+    writeNote(world.root, QStringLiteral("rascunho.tmp"), "fica");
+    listFolders();
+    listNotes({world.root, world.folder(QStringLiteral("Sub"))});
+    EXPECT_FALSE(QFile::exists(world.folder(leftover)));
+    EXPECT_FALSE(QFile::exists(world.folder(QStringLiteral("Sub/") + leftover)));
+    EXPECT_TRUE(QFile::exists(world.folder(QStringLiteral(".orv-note-do-usuario.tmp"))));
+    EXPECT_TRUE(QFile::exists(world.folder(QStringLiteral("rascunho.tmp"))));
+}
+
+TEST_F(MarkdownNotesProviderTest, ANoteNamedOutsideUtf8IsNamedAsLeftOut)
+{
+    writeNote(world.root, QStringLiteral("boa.md"), "# Boa\nx\n");
+    const QByteArray latin1Name = QFile::encodeName(world.root) + "/Nome inv\xe1lido.md";
+    const int fd = ::open(latin1Name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    listFolders();
+    EXPECT_EQ(listNotes({world.root}).size(), 1);
+    const std::optional<QString> notice = world.provider.listingNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->contains(QStringLiteral("Nome inv"))) << notice->toStdString();
+    EXPECT_TRUE(notice->contains(QStringLiteral("não está em UTF-8"))) << notice->toStdString();
+}
+
+struct HeldBackCase {
+    const char* name;
+    QByteArray bytes;
+    const char* reasonStart;
+};
+
+// Only what the program cannot hold safely is read-only, and it says why; nothing is written.
+TEST_F(MarkdownNotesProviderTest, NotesThatCannotBeHeldSafelyAreReadOnlyWithTheTrueReason)
+{
+    const HeldBackCase cases[] = {
+        {"latin1", QByteArray("# Latin-1\nJos\xe9 e Concei\xe7\xe3o\n"),
+         "Este arquivo tem bytes que não são texto UTF-8"},
+        {"grande", "# Grande\n" + QByteArray(2'200'000, 'a') + "\n",
+         "Esta nota passa de 1 MB de texto"},
+    };
+    for (const HeldBackCase& c : cases)
+        writeNote(world.root, QString::fromLatin1(c.name) + QStringLiteral(".md"), c.bytes);
+    listFolders();
+    const QList<AppleNoteSnapshot> notes = listNotes({world.root});
+    for (const HeldBackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto note = std::find_if(notes.cbegin(), notes.cend(), [&](const auto& n) {
+            return n.id.endsWith(QString::fromLatin1(c.name) + QStringLiteral(".md"));
+        });
+        ASSERT_NE(note, notes.cend());
+        ASSERT_TRUE(note->readOnlyReason());
+        EXPECT_TRUE(note->readOnlyReason()->startsWith(QString::fromUtf8(c.reasonStart)))
+            << note->readOnlyReason()->toStdString();
+        const auto written = finished(world.provider.update(
+            *note, note->title, QStringLiteral("trocado"), scopeOf({world.root})));
+        ASSERT_FALSE(written);
+        EXPECT_TRUE(written.error().is(AppleNotesError::Kind::readOnly));
+        EXPECT_EQ(TestSupport::contentsOf(note->id), c.bytes);
+    }
+}
+
+TEST_F(MarkdownNotesProviderTest, AnotherProgramsLockHoldsTheSaveBackUntilItEnds)
+{
+    writeNote(world.root, QStringLiteral("nota.md"), "# Nota\nantes\n");
+    listFolders();
+    const AppleNoteSnapshot base = listNotes({world.root}).front();
+    const int other = ::open(QFile::encodeName(base.id).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    const auto held = finished(world.provider.update(
+        base, QStringLiteral("Nota"), QStringLiteral("depois"), scopeOf({world.root})));
+    ASSERT_FALSE(held);
+    EXPECT_TRUE(held.error().is(AppleNotesError::Kind::heldByAnotherProgram));
+    EXPECT_TRUE(held.error().description().startsWith(QStringLiteral("Outro programa")));
+    EXPECT_EQ(TestSupport::contentsOf(base.id), "# Nota\nantes\n");
+    ::close(other);
+    EXPECT_TRUE(finished(world.provider.update(base, QStringLiteral("Nota"),
+                                               QStringLiteral("depois"), scopeOf({world.root}))));
+    EXPECT_EQ(TestSupport::contentsOf(base.id), "# Nota\ndepois\n");
+}
+
+// The store alone, on this thread: the folder and file it may not read are left out and named,
+// and every other note is listed.
+TEST_F(MarkdownNotesProviderTest, AnUnreadableFolderOrFileLeavesOutOnlyItself)
+{
+    writeNote(world.root, QStringLiteral("Nota.md"), "# Nota\nx\n");
+    writeNote(world.root, QStringLiteral("Fechada/dentro.md"), "# Dentro\nx\n");
+    writeNote(world.root, QStringLiteral("Aberta/trancada.md"), "# Trancada\nx\n");
+    writeNote(world.root, QStringLiteral("Aberta/livre.md"), "# Livre\nx\n");
+    ::chmod(QFile::encodeName(world.folder(QStringLiteral("Fechada"))).constData(), 0);
+    ::chmod(QFile::encodeName(world.folder(QStringLiteral("Aberta/trancada.md"))).constData(), 0);
+    MarkdownNotesStore store(world.clock);
+    {
+        const WithoutReadOverride asAUser;
+        const auto folders = store.folders({world.root}, AppleNotesAccessScope({}));
+        ASSERT_TRUE(folders) << folders.error().description().toStdString();
+        EXPECT_EQ(pathsOf(folders.value()),
+                  (QStringList{QStringLiteral("Notas · Aberta"), QStringLiteral("Notas · Notas")}));
+        const auto notes = store.notes(
+            AppleNotesAccessScope({world.root, world.folder(QStringLiteral("Aberta"))}));
+        ASSERT_TRUE(notes) << notes.error().description().toStdString();
+        QStringList titles;
+        for (const AppleNoteSnapshot& note : notes.value())
+            titles.append(note.title);
+        titles.sort();
+        EXPECT_EQ(titles, (QStringList{QStringLiteral("Livre"), QStringLiteral("Nota")}));
+    }
+    ::chmod(QFile::encodeName(world.folder(QStringLiteral("Fechada"))).constData(), 0755);
+    const std::optional<QString> notice = store.listingNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(
+        notice->contains(QStringLiteral("a pasta “Notas / Fechada” (sem permissão de leitura)")))
+        << notice->toStdString();
+    EXPECT_TRUE(notice->contains(
+        QStringLiteral("o arquivo “Notas / Aberta / trancada.md” (sem permissão de leitura)")))
+        << notice->toStdString();
 }
 
 } // namespace

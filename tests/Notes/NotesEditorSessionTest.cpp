@@ -229,7 +229,7 @@ TEST_F(NotesEditorSessionTest, ANoteLeavingTheFoldersCanBeKeptAsANewNote)
                      .contains(QStringLiteral("base")));
     finish(editor->save(*world.service, false));
     ASSERT_TRUE(editor->base());
-    EXPECT_EQ(TestSupport::contentsOf(editor->base()->id), "# Nota\nguardado\n");
+    EXPECT_EQ(TestSupport::contentsOf(editor->base()->id), "# Nota\n\nguardado\n");
 }
 
 TEST_F(NotesEditorSessionTest, ResettingDeletesTheDraftsAndNothingElse)

@@ -144,16 +144,26 @@ TEST_F(NotesPageModelTest, ADraftOfAFolderNoLongerChosenShowsItsWaysOut)
 
 TEST_F(NotesPageModelTest, TheEditorPaneNamesWhyANoteIsReadOnly)
 {
-    writeNote(world.root, QStringLiteral("rica.md"), "# Rica\n**negrito**\n", 1'700'000'900);
+    writeNote(world.root, QStringLiteral("rica.md"), "# Rica\n**negrito** e [link](x.md)\n",
+              1'700'000'900);
+    writeNote(world.root, QStringLiteral("latin1.md"), "# Latin-1\nS\xe3o Paulo\n", 1'700'000'950);
     NotesPageModel& model = appear();
     choose({world.root});
+    EXPECT_EQ(model.rows().front().title, QStringLiteral("Latin-1"));
     editor.open(world.service->notes().front());
     EXPECT_EQ(
         NoteEditorPresentation::readOnlyReason(editor),
-        QStringLiteral(
-            "Edite esta nota em outro editor de Markdown para preservar sua formatação e seus recursos."));
+        QStringLiteral("Este arquivo tem bytes que não são texto UTF-8. Para não perder esses "
+                       "caracteres, o Orv-Velmo apenas mostra a nota; edite-a em um editor "
+                       "que conheça a codificação dela."));
     EXPECT_FALSE(editor.canSave());
-    EXPECT_EQ(model.rows().front().title, QStringLiteral("Rica"));
+    // Formatting of its own never makes a note read-only.
+    editor.closeDiscardingDraft(std::nullopt);
+    editor.open(world.service->notes().at(1));
+    EXPECT_EQ(editor.title(), QStringLiteral("Rica"));
+    EXPECT_EQ(NoteEditorPresentation::readOnlyReason(editor), std::nullopt);
+    editor.setBody(QStringLiteral("**negrito** e [link](x.md)!"));
+    EXPECT_TRUE(editor.canSave());
 }
 
 } // namespace

@@ -55,7 +55,8 @@ protected:
                   "# Ideias para o projeto\nUm painel com as notas do dia\nLembrar do prazo\n",
                   1'700'000'800);
         writeNote(world.root, QStringLiteral("Trabalho/reuniao.md"),
-                  "# Reunião de planejamento\n**Pauta** com formatação\n", 1'700'000'700);
+                  "# Reunião de planejamento\n**Pauta** gravada em Latin-1: Jos\xe9\n",
+                  1'700'000'700);
         writeNote(world.root, QStringLiteral("Trabalho/vazia.md"), "", 1'700'000'600);
     }
 

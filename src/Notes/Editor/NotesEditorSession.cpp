@@ -272,10 +272,13 @@ QFuture<void> NotesEditorSession::save(AppleNotesService& service, bool automati
                           assign(m_errorMessage, std::optional(remoteChangedText));
                       } else {
                           assign(m_creationNeedsReconciliation, false);
+                          // Another program's lock passes by itself, whoever asked to save.
                           const bool transient =
-                              automatically && !creation &&
-                              (error.is(Kind::permissionDenied) || error.is(Kind::unavailable) ||
-                               error.is(Kind::folderNotSelected) || error.is(Kind::busy));
+                              !creation &&
+                              (error.is(Kind::heldByAnotherProgram) ||
+                               (automatically &&
+                                (error.is(Kind::permissionDenied) || error.is(Kind::unavailable) ||
+                                 error.is(Kind::folderNotSelected) || error.is(Kind::busy))));
                           setPauses(transient, !transient);
                           assign(m_errorMessage, std::optional(error.description()));
                       }

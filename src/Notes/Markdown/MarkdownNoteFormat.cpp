@@ -3,172 +3,254 @@
 #include "Notes/Records/AppleNotesText.h"
 #include "Platform/Core/Result.h"
 
-#include <QRegularExpression>
-#include <QStringList>
-#include <optional>
-
 namespace {
 
-// Markdown reads these anywhere in a line.
-const QString inlineMarks = QStringLiteral("\\`*_[]<>~|#");
+const QChar byteOrderMark(0xFEFF);
 
-bool isAsciiPunctuation(QChar c)
+bool isLineEnd(QChar c)
 {
-    return c.unicode() < 128 && c.isPrint() && !c.isLetterOrNumber() && c != u' ';
+    return c == u'\n' || c == u'\r';
 }
 
-const QRegularExpression& entityPattern()
+// The index of the line ending at or after `from`, or the end of the text.
+qsizetype endOfLine(const QString& text, qsizetype from)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|[A-Za-z][A-Za-z0-9]{0,31});"));
-    return pattern;
+    while (from < text.size() && !isLineEnd(text.at(from)))
+        ++from;
+    return from;
 }
 
-bool startsEntity(const QString& text, qsizetype at)
+// The start of the next line, after the ending at `end` (LF, CR LF or CR).
+qsizetype nextLine(const QString& text, qsizetype end)
 {
-    return entityPattern()
-        .match(text, at, QRegularExpression::NormalMatch,
-               QRegularExpression::AnchorAtOffsetMatchOption)
-        .hasMatch();
+    if (end >= text.size())
+        return end;
+    if (text.at(end) == u'\r' && end + 1 < text.size() && text.at(end + 1) == u'\n')
+        return end + 2;
+    return end + 1;
 }
 
-qsizetype leadingSpaces(const QString& line)
+bool isFence(QStringView line, QStringView fence)
 {
-    qsizetype count = 0;
-    while (count < line.size() && line.at(count) == u' ')
-        ++count;
-    return count;
+    while (!line.isEmpty() && (line.back() == u' ' || line.back() == u'\t'))
+        line.chop(1);
+    return line == fence;
 }
 
-// Where a block mark (list item, numbered item, underline of a heading) starts the line, the
-// index of the character that makes it one; none when the line starts no block.
-std::optional<qsizetype> blockMarkAt(const QString& line)
+// Where the content starts: after a byte-order mark and front matter ("---" lines around it).
+qsizetype contentStartOf(const QString& text)
 {
-    const qsizetype start = leadingSpaces(line);
-    if (start >= 4 || start >= line.size())
-        return std::nullopt;
-    const QChar first = line.at(start);
-    const bool endsOrSpace =
-        start + 1 >= line.size() || line.at(start + 1) == u' ' || line.at(start + 1) == u'\t';
-    if ((first == u'-' || first == u'+') && endsOrSpace)
+    const qsizetype start = text.startsWith(byteOrderMark) ? 1 : 0;
+    const qsizetype firstEnd = endOfLine(text, start);
+    if (firstEnd == text.size() || !isFence(QStringView(text).mid(start, firstEnd - start), u"---"))
         return start;
-    if (first == u'=' || first == u'-') {
-        static const QRegularExpression underline(QStringLiteral("^ {0,3}(=+|-+) *$"));
-        if (underline.match(line).hasMatch())
-            return start;
+    for (qsizetype line = nextLine(text, firstEnd); line < text.size();) {
+        const qsizetype end = endOfLine(text, line);
+        const QStringView content = QStringView(text).mid(line, end - line);
+        if (isFence(content, u"---") || isFence(content, u"..."))
+            return nextLine(text, end);
+        line = nextLine(text, end);
     }
-    qsizetype digits = start;
-    while (digits < line.size() && digits - start < 10 && line.at(digits).isDigit() &&
-           line.at(digits).unicode() < 128)
-        ++digits;
-    if (digits > start && digits - start <= 9 && digits < line.size() &&
-        (line.at(digits) == u'.' || line.at(digits) == u')') &&
-        (digits + 1 >= line.size() || line.at(digits + 1) == u' '))
-        return digits;
-    return std::nullopt;
+    return start;
 }
 
-QString escapedLine(const QString& line)
+bool breaksLine(QChar c)
 {
-    const std::optional<qsizetype> block = blockMarkAt(line);
-    QString out;
-    out.reserve(line.size() + 8);
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (inlineMarks.contains(c) || (c == u'&' && startsEntity(line, i)) ||
-            (block && *block == i && !inlineMarks.contains(c)))
-            out += u'\\';
-        out += c;
-    }
-    return out;
+    return c == u'\n' || c == u'\r' || c == QChar(0x0B) || c == QChar(0x0C) || c == QChar(0x85) ||
+           c == QChar(0x2028) || c == QChar(0x2029);
 }
 
-// The plain text of one line, or none when the line holds formatting of its own.
-std::optional<QString> plainLine(const QString& line)
+// The text of an ATX heading after its "# ": without the closing run of "#" and the spaces
+// around it.
+QString headingText(QString text)
 {
-    if (blockMarkAt(line))
-        return std::nullopt;
-    QString out;
-    out.reserve(line.size());
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (c == u'\\' && i + 1 < line.size() && isAsciiPunctuation(line.at(i + 1))) {
-            out += line.at(++i);
-            continue;
+    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t'))
+        text.chop(1);
+    qsizetype closing = text.size();
+    while (closing > 0 && text.at(closing - 1) == u'#')
+        --closing;
+    if (closing < text.size() &&
+        (closing == 0 || text.at(closing - 1) == u' ' || text.at(closing - 1) == u'\t'))
+        text.truncate(closing);
+    return MarkdownNoteFormat::headingTitle(text);
+}
+
+// The heading line of a title, with a closing "#" where its own last "#" would be read as one.
+QString headingLine(const QString& title)
+{
+    const QString text = MarkdownNoteFormat::headingTitle(title);
+    return QStringLiteral("# ") + text +
+           (headingText(text) == text ? QString() : QStringLiteral(" #"));
+}
+
+struct NoteFileLayout {
+    qsizetype contentStart = 0;
+    bool hasHeading = false;
+    QString headingTitle;
+    // Where the heading's line ending starts.
+    qsizetype headingEnd = 0;
+    bool hasBlankLineUnderHeading = false;
+    qsizetype bodyStart = 0;
+};
+
+NoteFileLayout layoutOf(const QString& text)
+{
+    NoteFileLayout layout;
+    layout.contentStart = contentStartOf(text);
+    layout.bodyStart = layout.contentStart;
+    const qsizetype end = endOfLine(text, layout.contentStart);
+    const QStringView first = QStringView(text).mid(layout.contentStart, end - layout.contentStart);
+    if (!first.startsWith(u"# ") && !first.startsWith(u"#\t"))
+        return layout;
+    layout.headingTitle = headingText(first.mid(2).toString());
+    if (layout.headingTitle.isEmpty())
+        return layout;
+    layout.hasHeading = true;
+    layout.headingEnd = end;
+    layout.bodyStart = nextLine(text, end);
+    if (layout.bodyStart < text.size() && isLineEnd(text.at(layout.bodyStart))) {
+        layout.hasBlankLineUnderHeading = true;
+        layout.bodyStart = nextLine(text, layout.bodyStart);
+    }
+    return layout;
+}
+
+QString lineFeedsOnly(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+// The body as the editor holds it: line feeds, and no ending after the last line.
+QString editorForm(const QString& rawBody)
+{
+    QString body = lineFeedsOnly(rawBody);
+    if (body.endsWith(u'\n'))
+        body.chop(1);
+    return body;
+}
+
+// The file's own line ending: the most frequent one, LF on a tie or with none.
+QString lineEndingOf(const QString& text)
+{
+    qsizetype crlf = 0, lf = 0, cr = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            ++crlf;
+            ++i;
+        } else if (text.at(i) == u'\n') {
+            ++lf;
+        } else if (text.at(i) == u'\r') {
+            ++cr;
         }
-        if (inlineMarks.contains(c) && c != u'\\')
-            return std::nullopt;
-        if (c == u'&' && startsEntity(line, i))
-            return std::nullopt;
-        out += c;
     }
-    return out;
+    if (crlf > lf && crlf >= cr)
+        return QStringLiteral("\r\n");
+    if (cr > lf && cr > crlf)
+        return QStringLiteral("\r");
+    return QStringLiteral("\n");
 }
 
-qint64 attachmentsIn(const QString& text)
+// Where the editor form's character `index` stands in the raw body.
+qsizetype rawIndex(const QString& raw, qsizetype index)
 {
-    static const QRegularExpression images(QStringLiteral("!\\[[^\\]]*\\]\\([^)]*\\)|<img\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression localLinks(
-        QStringLiteral("(?<!!)\\[[^\\]]*\\]\\((?![a-zA-Z][a-zA-Z0-9+.-]*:|#)[^)]+\\)"));
-    qint64 count = 0;
-    for (auto found = images.globalMatch(text); found.hasNext(); found.next())
-        ++count;
-    for (auto found = localLinks.globalMatch(text); found.hasNext(); found.next())
-        ++count;
-    return count;
+    qsizetype at = 0;
+    for (qsizetype seen = 0; seen < index && at < raw.size(); ++seen)
+        at += raw.at(at) == u'\r' && at + 1 < raw.size() && raw.at(at + 1) == u'\n' ? 2 : 1;
+    return at;
 }
 
-QString formattedHtml(const QString& title, const QString& text)
+// The raw body with the span of the editor form that changed replaced by the new text.
+QString rewrittenBody(const QString& raw, const QString& body, const QString& lineEnding)
 {
-    return QStringLiteral("<h1>") + title.toHtmlEscaped() + QStringLiteral("</h1><pre>") +
-           text.toHtmlEscaped() + QStringLiteral("</pre>");
+    const QString old = editorForm(raw);
+    const qsizetype shorter = std::min(old.size(), body.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && old.at(prefix) == body.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           old.at(old.size() - 1 - suffix) == body.at(body.size() - 1 - suffix))
+        ++suffix;
+    QString inserted = body.mid(prefix, body.size() - suffix - prefix);
+    if (lineEnding != QStringLiteral("\n"))
+        inserted.replace(u'\n', lineEnding);
+    const qsizetype from = rawIndex(raw, prefix);
+    const qsizetype to = rawIndex(raw, old.size() - suffix);
+    return raw.left(from) + inserted + raw.mid(to);
+}
+
+MarkdownNoteFormat::ReadNote readNoteOf(QString title, QString body)
+{
+    MarkdownNoteFormat::ReadNote note;
+    note.plainText = body.isEmpty() ? title : title + u'\n' + body;
+    const auto html = AppleNotesText::html(title, body);
+    note.htmlBody = html ? html.value() : QString();
+    note.title = std::move(title);
+    note.body = std::move(body);
+    return note;
 }
 
 } // namespace
 
+QString MarkdownNoteFormat::headingTitle(const QString& title)
+{
+    QString text = title;
+    for (QChar& c : text)
+        if (breaksLine(c))
+            c = u' ';
+    return AppleNotesText::trimmed(text);
+}
+
 MarkdownNoteFormat::ReadNote MarkdownNoteFormat::read(const QString& fileText,
                                                       const QString& fileBaseName)
 {
-    QString text = fileText;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    QStringList lines = text.split(u'\n');
-    ReadNote note;
-    bool basic = true;
-    QStringList plain;
-    if (lines.front().startsWith(QStringLiteral("# "))) {
-        const QString heading = lines.takeFirst().mid(2);
-        const std::optional<QString> title = plainLine(heading);
-        basic = title.has_value();
-        note.title = title.value_or(heading);
-        plain.append(note.title);
-    } else {
-        note.title = fileBaseName;
-    }
-    QStringList body;
-    for (const QString& line : std::as_const(lines)) {
-        const std::optional<QString> readLine = plainLine(line);
-        basic = basic && readLine.has_value();
-        body.append(readLine.value_or(line));
-    }
-    plain.append(body);
-    note.plainText = plain.join(u'\n');
-    // Escaped brackets never make a link, so only a file with formatting can hold one.
-    note.attachmentCount = basic ? 0 : attachmentsIn(fileText);
-    const auto html = AppleNotesText::html(note.title, body.join(u'\n'));
-    note.htmlBody = basic && html ? html.value() : formattedHtml(note.title, fileText);
-    return note;
+    const NoteFileLayout layout = layoutOf(fileText);
+    return readNoteOf(layout.hasHeading ? layout.headingTitle : headingTitle(fileBaseName),
+                      editorForm(fileText.mid(layout.bodyStart)));
 }
 
 QString MarkdownNoteFormat::write(const QString& title, const QString& body)
 {
-    QString lines = body;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QString out = QStringLiteral("# ") + escapedLine(AppleNotesText::trimmed(title)) + u'\n';
-    const QStringList bodyLines = lines.split(u'\n');
-    for (const QString& line : bodyLines)
-        out += escapedLine(line) + u'\n';
-    return out;
+    const QString text = lineFeedsOnly(body);
+    return headingLine(title) + u'\n' +
+           (text.isEmpty() ? QString() : QStringLiteral("\n") + text + u'\n');
+}
+
+QString MarkdownNoteFormat::rewrite(const QString& fileText, const QString& fileBaseName,
+                                    const QString& title, const QString& body)
+{
+    const NoteFileLayout layout = layoutOf(fileText);
+    const QString lineEnding = lineEndingOf(fileText);
+    const QString newTitle = headingTitle(title);
+    const QString oldTitle = layout.hasHeading ? layout.headingTitle : headingTitle(fileBaseName);
+    const QString rawBody = fileText.mid(layout.bodyStart);
+    const QString newBody = lineFeedsOnly(body);
+
+    QString text = fileText.left(layout.contentStart);
+    bool headed = layout.hasHeading;
+    bool blankUnderHeading = layout.hasBlankLineUnderHeading;
+    if (AppleNotesText::canonicallyEqual(newTitle, oldTitle)) {
+        text +=
+            QStringView(fileText).mid(layout.contentStart, layout.bodyStart - layout.contentStart);
+    } else if (layout.hasHeading) {
+        text += headingLine(newTitle);
+        text += QStringView(fileText).mid(layout.headingEnd, layout.bodyStart - layout.headingEnd);
+    } else {
+        // A file without a heading gets one only when its title is changed.
+        text += headingLine(newTitle) + lineEnding;
+        headed = true;
+        blankUnderHeading = !rawBody.isEmpty() || !newBody.isEmpty();
+        if (blankUnderHeading)
+            text += lineEnding;
+    }
+    if (rawBody.isEmpty() && !newBody.isEmpty()) {
+        // The first body line of a file that ends at its heading or front matter.
+        if (!text.isEmpty() && !isLineEnd(text.back()))
+            text += lineEnding;
+        if (headed && !blankUnderHeading)
+            text += lineEnding;
+    }
+    return text + rewrittenBody(rawBody, newBody, lineEnding);
 }

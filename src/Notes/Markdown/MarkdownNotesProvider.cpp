@@ -101,13 +101,26 @@ MarkdownNotesProvider::folders(AppleNotesScopePtr scope)
 QFuture<AppleNotesResult<QList<AppleNoteSnapshot>>>
 MarkdownNotesProvider::notes(AppleNotesScopePtr scope)
 {
+    struct Listing {
+        QList<AppleNoteSnapshot> notes;
+        std::optional<QString> notice;
+    };
     MarkdownNotesStore* store = m_store.get();
-    return perform<QList<AppleNoteSnapshot>>([store, scope] { return store->notes(*scope); })
-        .then(this, [this, scope](AppleNotesResult<QList<AppleNoteSnapshot>> listed) {
-            if (listed)
-                watch(listed.value(), scope->folderIDs());
-            return listed;
-        });
+    return perform<Listing>([store, scope]() -> AppleNotesResult<Listing> {
+               auto listed = store->notes(*scope);
+               if (!listed)
+                   return Platform::failure(listed.error());
+               return Listing{std::move(listed.value()), store->listingNotice()};
+           })
+        .then(this,
+              [this, scope](
+                  AppleNotesResult<Listing> listed) -> AppleNotesResult<QList<AppleNoteSnapshot>> {
+                  if (!listed)
+                      return Platform::failure(listed.error());
+                  m_listingNotice = listed->notice;
+                  watch(listed->notes, scope->folderIDs());
+                  return std::move(listed->notes);
+              });
 }
 
 QFuture<AppleNotesResult<AppleNoteSnapshot>> MarkdownNotesProvider::create(const QString& folderID,
@@ -147,12 +160,15 @@ QFuture<AppleNotesResult<bool>> MarkdownNotesProvider::show(const AppleNoteSnaps
 void MarkdownNotesProvider::watch(const QList<AppleNoteSnapshot>& notes,
                                   const QSet<QString>& folderIDs)
 {
-    QStringList wanted(folderIDs.cbegin(), folderIDs.cend());
+    // Sets on both sides: a listing of thousands of notes is compared in linear time.
+    QSet<QString> wanted = folderIDs;
+    wanted.reserve(folderIDs.size() + notes.size());
     for (const AppleNoteSnapshot& note : notes)
-        wanted.append(note.id);
-    const QStringList watched = m_watcher.directories() + m_watcher.files();
+        wanted.insert(note.id);
+    const QStringList watchedPaths = m_watcher.directories() + m_watcher.files();
+    const QSet<QString> watched(watchedPaths.cbegin(), watchedPaths.cend());
     QStringList gone;
-    for (const QString& path : watched)
+    for (const QString& path : watchedPaths)
         if (!wanted.contains(path))
             gone.append(path);
     if (!gone.isEmpty())

@@ -50,6 +50,7 @@ public:
                                                         AppleNotesScopePtr scope) override;
     QFuture<AppleNotesResult<bool>> show(const AppleNoteSnapshot& note,
                                          AppleNotesScopePtr scope) override;
+    std::optional<QString> listingNotice() const override { return m_listingNotice; }
 
     // The chosen folders, in the order they were added.
     QStringList roots() const;
@@ -68,4 +69,5 @@ private:
     QThreadPool m_worker;
     Platform::OwnerThreadAnswers m_answers;
     QFileSystemWatcher m_watcher;
+    std::optional<QString> m_listingNotice;
 };

@@ -9,6 +9,7 @@
 
 #include <QCollator>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QUuid>
 #include <algorithm>
 #include <cerrno>
@@ -26,6 +27,18 @@ constexpr int folderDepthLimit = 64;
 constexpr qint64 noteFileLimit = 8 * 1024 * 1024;
 constexpr qint64 cacheLifeSeconds = 60;
 const QString noteSuffix = QStringLiteral(".md");
+const QString temporaryPrefix = QStringLiteral(".orv-note-");
+const QString temporarySuffix = QStringLiteral(".tmp");
+constexpr int noticeItemLimit = 5;
+
+const QString tooLargeText = QStringLiteral(
+    "Esta nota passa de 1 MB de texto, o limite para editar no Orv-Velmo. Você pode lê-la aqui e editá-la em outro editor.");
+const QString notUtf8Text = QStringLiteral(
+    "Este arquivo tem bytes que não são texto UTF-8. Para não perder esses caracteres, o Orv-Velmo apenas mostra a nota; edite-a em um editor que conheça a codificação dela.");
+const QString otherOwnerText = QStringLiteral(
+    "Este arquivo pertence a outro usuário deste computador. Para não trocar o dono dele, o Orv-Velmo apenas mostra a nota.");
+const QString notWritableText = QStringLiteral(
+    "Você não tem permissão para gravar este arquivo ou a pasta dele, então o Orv-Velmo apenas mostra a nota.");
 
 AppleNotesError errorFromErrno(int error)
 {
@@ -125,41 +138,88 @@ bool writeAll(int fd, const QByteArray& bytes)
             return false;
         done += wrote;
     }
-    return ::fsync(fd) == 0;
+    return true;
 }
 
-// A new owner-only file beside the note, written whole; its name, or the errno.
-Platform::Result<QString, int> writeTemporary(int dirfd, const QByteArray& bytes)
+// A new file beside the note, written whole: with the mode and owner of `original` (the note it
+// will replace), or for a new note the mode the user's umask gives. Its name, or the errno.
+Platform::Result<QString, int> writeTemporary(int dirfd, const QByteArray& bytes,
+                                              const struct stat* original)
 {
-    const QString name = QStringLiteral(".orv-note-") +
-                         QUuid::createUuid().toString(QUuid::WithoutBraces) +
-                         QStringLiteral(".tmp");
-    const int fd = ::openat(dirfd, encoded(name).constData(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const QString name =
+        temporaryPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces) + temporarySuffix;
+    // Owner-only while it is written; it takes the note's own mode once whole.
+    const int fd =
+        ::openat(dirfd, encoded(name).constData(),
+                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, original ? 0600 : 0666);
     if (fd < 0)
         return failure(errno);
     const NoteFile file(fd);
-    if (!writeAll(fd, bytes)) {
-        const int error = errno ? errno : EIO;
+    const auto fail = [&](int error) -> Platform::Result<QString, int> {
         ::unlinkat(dirfd, encoded(name).constData(), 0);
-        return failure(error);
+        return failure(error ? error : EIO);
+    };
+    if (!writeAll(fd, bytes))
+        return fail(errno);
+    if (original) {
+        // A group the user is no member of cannot be kept; the mode and the owner can.
+        if (original->st_gid != ::getegid())
+            (void)::fchown(fd, uid_t(-1), original->st_gid);
+        if (original->st_uid != ::geteuid() && ::fchown(fd, original->st_uid, gid_t(-1)) != 0)
+            return fail(errno);
+        if (::fchmod(fd, original->st_mode & 07777) != 0)
+            return fail(errno);
     }
+    if (::fsync(fd) != 0)
+        return fail(errno);
     return name;
 }
 
-// The name a new note's file gets from its title: no folder separators, no control
-// characters, not hidden, not too long.
+bool isLeftoverTemporary(const QString& name)
+{
+    return name.startsWith(temporaryPrefix) && name.endsWith(temporarySuffix) &&
+           !QUuid::fromString(
+                QStringView(name).mid(temporaryPrefix.size(), name.size() - temporaryPrefix.size() -
+                                                                  temporarySuffix.size()))
+                .isNull();
+}
+
+struct DecodedNoteText {
+    QString text;
+    bool isUtf8 = true;
+};
+
+DecodedNoteText decodedNote(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
+    DecodedNoteText result;
+    result.text = decoder.decode(bytes);
+    result.isUtf8 = !decoder.hasError();
+    return result;
+}
+
+// The name a new note's file gets from its title: no folder separators, no control characters
+// or line breaks, not hidden, no space at either end, not too long.
 QString fileStem(const QString& title)
 {
     QString stem;
-    for (const QChar c : AppleNotesText::trimmed(title))
+    for (const QChar c : MarkdownNoteFormat::headingTitle(title))
         stem += (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) ? u' ' : c;
     stem = stem.simplified();
-    while (stem.startsWith(u'.'))
+    while (stem.startsWith(u'.') || stem.startsWith(u' '))
         stem.remove(0, 1);
     while (encoded(stem).size() > 120)
-        stem.chop(1);
+        stem.chop(stem.size() > 1 && stem.back().isLowSurrogate() ? 2 : 1);
+    stem = stem.trimmed();
     return stem.isEmpty() ? QStringLiteral("Nota") : stem;
+}
+
+QString reasonOfErrno(int error)
+{
+    return error == EACCES || error == EPERM
+               ? QStringLiteral("sem permissão de leitura")
+               : QStringLiteral("não pôde ser lido, código %1").arg(error);
 }
 
 } // namespace
@@ -194,6 +254,7 @@ MarkdownNotesStore::folders(const QStringList& roots, const AppleNotesAccessScop
         return failure(AppleNotesError::cancelled());
     QList<AppleNotesFolder> result;
     QHash<QString, FolderLocation> references;
+    m_skippedFolders.clear();
     for (const QString& root : roots) {
         if (!NotesDirectory::open(root, {}))
             continue;
@@ -238,12 +299,24 @@ Platform::Result<void, AppleNotesError> MarkdownNotesStore::collectFolders(
     for (const NotesDirectory::Entry& entry : folder->entries()) {
         if (!entry.isFolder || entry.name.startsWith(u'.'))
             continue;
+        const QString childPath =
+            path.isEmpty() ? entry.name : path + QStringLiteral(" / ") + entry.name;
+        const QString named = QStringLiteral("a pasta “") + account.accountName +
+                              QStringLiteral(" / ") + childPath + QStringLiteral("” (");
+        if (entry.nameIsUndecodable) {
+            m_skippedFolders.append(named + QStringLiteral("o nome dela não está em UTF-8)"));
+            continue;
+        }
         FolderLocation child{location.root, location.names + QStringList{entry.name}};
         const QString id = child.path();
         if (references.contains(id))
             continue;
-        const QString childPath =
-            path.isEmpty() ? entry.name : path + QStringLiteral(" / ") + entry.name;
+        // One folder the user may not read leaves out its own notes, not every other one.
+        int childError = 0;
+        if (!NotesDirectory::open(child.root, child.names, &childError)) {
+            m_skippedFolders.append(named + reasonOfErrno(childError) + u')');
+            continue;
+        }
         references.insert(id, child);
         result.append({id, account.accountID, account.accountName, entry.name, childPath, false});
         const auto walked =
@@ -281,40 +354,68 @@ MarkdownNotesStore::noteFor(const AppleNoteSnapshot& note, const AppleNotesAcces
     return NoteLocation{folder.value(), fileName};
 }
 
-MarkdownNotesStore::Result<AppleNoteSnapshot>
-MarkdownNotesStore::snapshot(const NoteLocation& location, const QString& folderID)
+MarkdownNotesStore::Result<MarkdownNotesStore::ReadFile>
+MarkdownNotesStore::readFile(const NoteLocation& location, const QString& folderID)
 {
     int error = 0;
     const std::optional<NotesDirectory> folder =
         NotesDirectory::open(location.folder.root, location.folder.names, &error);
     if (!folder)
         return failure(errorFromErrno(error));
+    // Without blocking: a name swapped for a FIFO must not hold the worker.
     const NoteFile file(::openat(folder->fd(), encoded(location.fileName).constData(),
-                                 O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (file.fd() < 0)
         return failure(errorFromErrno(errno));
-    const auto read = readWhole(file.fd());
+    return readOpen(folder->fd(), file.fd(), location, folderID);
+}
+
+MarkdownNotesStore::Result<MarkdownNotesStore::ReadFile>
+MarkdownNotesStore::readOpen(int folderFd, int fd, const NoteLocation& location,
+                             const QString& folderID)
+{
+    const auto read = readWhole(fd);
     if (!read)
         return failure(read.error());
-    AppleNoteSnapshot note;
+    ReadFile result;
+    DecodedNoteText content = decodedNote(read->bytes);
+    const MarkdownNoteFormat::ReadNote parsed =
+        MarkdownNoteFormat::read(content.text, location.fileName.chopped(noteSuffix.size()));
+    AppleNoteSnapshot& note = result.note;
     note.id = location.folder.path() + u'/' + location.fileName;
     note.folderID = folderID;
     note.modifiedAt = modificationDate(read->status);
-    note.isLocked =
-        ::faccessat(folder->fd(), encoded(location.fileName).constData(), W_OK, 0) != 0 ||
-        ::faccessat(folder->fd(), ".", W_OK | X_OK, 0) != 0;
-    const QString baseName = location.fileName.chopped(noteSuffix.size());
-    MarkdownNoteFormat::ReadNote read_note =
-        MarkdownNoteFormat::read(QString::fromUtf8(read->bytes), baseName);
-    note.title = read_note.title;
-    if (!note.isLocked) {
-        if (read->status.st_size > noteFileLimit)
-            read_note.htmlBody = QStringLiteral("<pre></pre>");
-        note.htmlBody = read_note.htmlBody;
-        note.plainText = read_note.plainText;
-        note.attachmentCount = read_note.attachmentCount;
-    }
-    return note;
+    note.title = parsed.title;
+    note.htmlBody = parsed.htmlBody;
+    note.plainText = parsed.plainText;
+    note.attachmentCount = parsed.attachmentCount;
+    // The file's text is at most its size in bytes, so only a large file can pass the bound.
+    const bool tooLarge = read->status.st_size > AppleNotesText::contentByteLimit &&
+                          (read->status.st_size > noteFileLimit ||
+                           parsed.title.toUtf8().size() + parsed.body.toUtf8().size() >
+                               AppleNotesText::contentByteLimit);
+    const bool writable =
+        ::faccessat(folderFd, encoded(location.fileName).constData(), W_OK, 0) == 0 &&
+        ::faccessat(folderFd, ".", W_OK | X_OK, 0) == 0;
+    if (tooLarge)
+        note.fileReadOnlyReason = tooLargeText;
+    else if (!content.isUtf8)
+        note.fileReadOnlyReason = notUtf8Text;
+    else if (read->status.st_uid != ::geteuid() && ::geteuid() != 0)
+        note.fileReadOnlyReason = otherOwnerText;
+    else if (!writable)
+        note.fileReadOnlyReason = notWritableText;
+    result.text = std::move(content.text);
+    return result;
+}
+
+MarkdownNotesStore::Result<AppleNoteSnapshot>
+MarkdownNotesStore::snapshot(const NoteLocation& location, const QString& folderID)
+{
+    auto read = readFile(location, folderID);
+    if (!read)
+        return failure(read.error());
+    return std::move(read->note);
 }
 
 MarkdownNotesStore::Result<QList<AppleNoteSnapshot>>
@@ -329,6 +430,7 @@ MarkdownNotesStore::notes(const AppleNotesAccessScope& scope)
 
     QList<AppleNoteSnapshot> result;
     QHash<QString, AppleNoteSnapshot> cache;
+    QStringList skipped;
     QStringList folderIDs(scope.folderIDs().cbegin(), scope.folderIDs().cend());
     std::sort(folderIDs.begin(), folderIDs.end());
     const QDateTime now = m_clock.now();
@@ -341,11 +443,30 @@ MarkdownNotesStore::notes(const AppleNotesAccessScope& scope)
             NotesDirectory::open(location->root, location->names, &error);
         if (!folder)
             return failure(errorFromErrno(error));
-        for (const NotesDirectory::Entry& entry : folder->entries()) {
+        const QList<NotesDirectory::Entry> entries = folder->entries();
+        if (!m_sweptFolders.contains(folderID)) {
+            // Only this worker writes them, one save at a time, and none runs now.
+            for (const NotesDirectory::Entry& entry : entries)
+                if (!entry.isFolder && !entry.nameIsUndecodable && isLeftoverTemporary(entry.name))
+                    ::unlinkat(folder->fd(), encoded(entry.name).constData(), 0);
+            m_sweptFolders.insert(folderID);
+        }
+        const auto shownName = [&](const QString& name) {
+            const QStringList path = QStringList{QFileInfo(location->root).fileName()} +
+                                     location->names + QStringList{name};
+            return QStringLiteral("o arquivo “") + path.join(QStringLiteral(" / ")) +
+                   QStringLiteral("” (");
+        };
+        for (const NotesDirectory::Entry& entry : entries) {
             if (entry.isFolder || !isNoteFile(entry.name))
                 continue;
             if (scope.isCancelled())
                 return failure(AppleNotesError::cancelled());
+            if (entry.nameIsUndecodable) {
+                skipped.append(shownName(entry.name) +
+                               QStringLiteral("o nome dele não está em UTF-8)"));
+                continue;
+            }
             const NoteLocation noteLocation{location.value(), entry.name};
             const QString id = location->path() + u'/' + entry.name;
             struct stat status {};
@@ -365,6 +486,10 @@ MarkdownNotesStore::notes(const AppleNotesAccessScope& scope)
                 const auto read = snapshot(noteLocation, folderID);
                 if (!read && read.error().is(AppleNotesError::Kind::missingNote))
                     continue; // gone between the listing and the read
+                if (!read && read.error().is(AppleNotesError::Kind::permissionDenied)) {
+                    skipped.append(shownName(entry.name) + reasonOfErrno(EACCES) + u')');
+                    continue;
+                }
                 if (!read)
                     return failure(read.error());
                 note = read.value();
@@ -377,9 +502,22 @@ MarkdownNotesStore::notes(const AppleNotesAccessScope& scope)
     if (scope.isCancelled())
         return failure(AppleNotesError::cancelled());
     m_cache = std::move(cache);
+    m_skippedFiles = std::move(skipped);
     for (auto it = m_cacheValidatedAt.begin(); it != m_cacheValidatedAt.end();)
         it = m_cache.contains(it.key()) ? std::next(it) : m_cacheValidatedAt.erase(it);
     return result;
+}
+
+std::optional<QString> MarkdownNotesStore::listingNotice() const
+{
+    const QStringList items = m_skippedFolders + m_skippedFiles;
+    if (items.isEmpty())
+        return std::nullopt;
+    QString notice = QStringLiteral("Ficaram de fora da lista ") +
+                     items.mid(0, noticeItemLimit).join(QStringLiteral("; "));
+    if (items.size() > noticeItemLimit)
+        notice += QStringLiteral(" e mais %1").arg(items.size() - noticeItemLimit);
+    return notice + u'.';
 }
 
 void MarkdownNotesStore::remember(const AppleNoteSnapshot& note)
@@ -403,7 +541,7 @@ MarkdownNotesStore::create(const QString& folderID, const QString& title, const 
     if (!folder)
         return failure(errorFromErrno(error));
     const auto temporary =
-        writeTemporary(folder->fd(), MarkdownNoteFormat::write(title, body).toUtf8());
+        writeTemporary(folder->fd(), MarkdownNoteFormat::write(title, body).toUtf8(), nullptr);
     if (!temporary)
         return failure(errorFromErrno(temporary.error()));
     if (scope.isCancelled()) {
@@ -429,7 +567,8 @@ MarkdownNotesStore::create(const QString& folderID, const QString& title, const 
     }
     ::fsync(folder->fd());
     const auto created = snapshot({location.value(), fileName}, folderID);
-    if (!created || !AppleNotesWriteReceipt::matches(created.value(), title, body))
+    if (!created || !AppleNotesWriteReceipt::matches(created.value(),
+                                                     MarkdownNoteFormat::headingTitle(title), body))
         return failure(AppleNotesError::creationUncertain());
     remember(created.value());
     return created;
@@ -451,25 +590,31 @@ MarkdownNotesStore::update(const AppleNoteSnapshot& note, const QString& title, 
         return failure(errorFromErrno(error));
     const QByteArray name = encoded(location->fileName);
     const NoteFile file(
-        ::openat(folder->fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        ::openat(folder->fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (file.fd() < 0)
         return failure(errorFromErrno(errno));
+    struct stat opened {};
+    if (::fstat(file.fd(), &opened) != 0 || !S_ISREG(opened.st_mode))
+        return failure(AppleNotesError::missingNote());
     if (::flock(file.fd(), LOCK_EX | LOCK_NB) != 0)
-        return failure(errno == EWOULDBLOCK ? AppleNotesError::busy() : errorFromErrno(errno));
-    const auto current = snapshot(location.value(), note.folderID);
+        return failure(errno == EWOULDBLOCK ? AppleNotesError::heldByAnotherProgram()
+                                            : errorFromErrno(errno));
+    // Read through the locked descriptor: the text the edit applies to is the locked file's.
+    const auto current = readOpen(folder->fd(), file.fd(), location.value(), note.folderID);
     if (!current)
         return failure(current.error());
     struct stat readVersion {};
     if (::fstat(file.fd(), &readVersion) != 0)
         return failure(errorFromErrno(errno));
-    if (const std::optional<QString> reason = current->readOnlyReason())
+    if (const std::optional<QString> reason = current->note.readOnlyReason())
         return failure(AppleNotesError::readOnly(*reason));
-    if (current->htmlBody != note.htmlBody || current->modifiedAt != note.modifiedAt ||
-        !AppleNotesText::canonicallyEqual(current->title, note.title))
-        return failure(AppleNotesError::conflict(current.value()));
+    if (current->note.htmlBody != note.htmlBody || current->note.modifiedAt != note.modifiedAt ||
+        !AppleNotesText::canonicallyEqual(current->note.title, note.title))
+        return failure(AppleNotesError::conflict(current->note));
 
-    const auto temporary =
-        writeTemporary(folder->fd(), MarkdownNoteFormat::write(title, body).toUtf8());
+    const QString rewritten = MarkdownNoteFormat::rewrite(
+        current->text, location->fileName.chopped(noteSuffix.size()), title, body);
+    const auto temporary = writeTemporary(folder->fd(), rewritten.toUtf8(), &readVersion);
     if (!temporary)
         return failure(errorFromErrno(temporary.error()));
     const QByteArray temporaryName = encoded(temporary.value());
@@ -496,7 +641,8 @@ MarkdownNotesStore::update(const AppleNoteSnapshot& note, const QString& title, 
     }
     ::fsync(folder->fd());
     const auto saved = snapshot(location.value(), note.folderID);
-    if (!saved || !AppleNotesWriteReceipt::matches(saved.value(), title, body))
+    if (!saved || !AppleNotesWriteReceipt::matches(saved.value(),
+                                                   MarkdownNoteFormat::headingTitle(title), body))
         return failure(AppleNotesError::writeUncertain());
     remember(saved.value());
     return saved;

@@ -3,16 +3,20 @@
 // an account named after it; the folder itself and every folder beneath it (64 levels at most,
 // links never followed, hidden folders left out) are folders; each ".md" file is a note whose
 // id is its path, its title the first line's "# " heading (else the file's name), its
-// modification date the file's. A file the user may not write is a locked note.
+// modification date the file's. A file that cannot be rewritten safely (past the size bound, not
+// UTF-8, not the user's to write) is read-only with that reason. A folder or file that cannot be
+// read is left out, and the listing notice names it.
 //
 // Ids come back from outside (stored selections, draft files), so a folder id is used only as
 // a key of the last listing and a note id only as a plain file name inside its folder: no id
 // can reach a file outside the chosen folders.
 //
 // A rewrite compares and writes in one step: under an advisory lock on the note, the current
-// file is read and compared with the version the edit started from, the new text goes to a
-// temporary file beside it, the note is checked again (same file, same date and size), the
-// temporary file is renamed over it, and the note is read back.
+// file is read and compared with the version the edit started from, the edit is applied to its
+// text (every byte it did not reach kept), the new text goes to a temporary file beside it with
+// the note's mode and owner, the note is checked again (same file, date and size), the
+// temporary file is renamed over it, and the note is read back. A temporary file that a killed
+// save left behind is removed at the first listing of its folder.
 #pragma once
 
 #include "Notes/Records/AppleNoteSnapshot.h"
@@ -23,8 +27,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace Platform {
 template <class T, class E> class Result;
@@ -47,6 +53,8 @@ public:
                                      const QString& body, const AppleNotesAccessScope& scope);
     // The file of a listed note, for the desktop to open.
     Result<QString> filePath(const AppleNoteSnapshot& note, const AppleNotesAccessScope& scope);
+    // What the last listings left out and why; none when nothing was.
+    std::optional<QString> listingNotice() const;
 
     // Runs between writing the temporary file and the last check before it replaces the note
     // (tests: an outside editor writing meanwhile).
@@ -74,6 +82,14 @@ private:
                                      const AppleNotesAccessScope& scope) const;
     Result<NoteLocation> noteFor(const AppleNoteSnapshot& note,
                                  const AppleNotesAccessScope& scope) const;
+    struct ReadFile {
+        AppleNoteSnapshot note;
+        QString text;
+    };
+    Result<ReadFile> readFile(const NoteLocation& location, const QString& folderID);
+    // The note of an open file `fd` of the folder `folderFd`.
+    Result<ReadFile> readOpen(int folderFd, int fd, const NoteLocation& location,
+                              const QString& folderID);
     Result<AppleNoteSnapshot> snapshot(const NoteLocation& location, const QString& folderID);
     void remember(const AppleNoteSnapshot& note);
 
@@ -81,5 +97,9 @@ private:
     QHash<QString, FolderLocation> m_folderReferences;
     QHash<QString, AppleNoteSnapshot> m_cache;
     QHash<QString, QDateTime> m_cacheValidatedAt;
+    // The folders whose leftover temporary files were removed.
+    QSet<QString> m_sweptFolders;
+    QStringList m_skippedFolders;
+    QStringList m_skippedFiles;
     std::function<void(const QString&)> m_beforeReplace;
 };

@@ -79,10 +79,11 @@ QList<NotesDirectory::Entry> NotesDirectory::entries() const
         struct stat status {};
         if (::fstatat(m_fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
+        const bool undecodable = QFile::encodeName(name) != QByteArrayView(entry->d_name);
         if (S_ISDIR(status.st_mode))
-            found.append({name, true});
+            found.append({name, true, undecodable});
         else if (S_ISREG(status.st_mode))
-            found.append({name, false});
+            found.append({name, false, undecodable});
     }
     ::closedir(dir);
     std::sort(found.begin(), found.end(),

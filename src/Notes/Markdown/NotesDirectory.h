@@ -29,6 +29,8 @@ public:
     struct Entry {
         QString name;
         bool isFolder = false;
+        // The name on disk is not UTF-8: `name` shows it, but cannot open it again.
+        bool nameIsUndecodable = false;
     };
     // The folders and regular files in it, links left out, sorted by name.
     QList<Entry> entries() const;

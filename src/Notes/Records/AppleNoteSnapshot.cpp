@@ -20,11 +20,14 @@ bool AppleNoteSnapshot::operator==(const AppleNoteSnapshot& other) const
     return id == other.id && folderID == other.folderID && title == other.title &&
            htmlBody == other.htmlBody && plainText == other.plainText &&
            modifiedAt == other.modifiedAt && isLocked == other.isLocked &&
-           isShared == other.isShared && attachmentCount == other.attachmentCount;
+           isShared == other.isShared && attachmentCount == other.attachmentCount &&
+           fileReadOnlyReason == other.fileReadOnlyReason;
 }
 
 std::optional<QString> AppleNoteSnapshot::readOnlyReason() const
 {
+    if (fileReadOnlyReason)
+        return fileReadOnlyReason;
     if (isLocked)
         return QStringLiteral(
             "Esta nota está protegida contra gravação. Confira as permissões do arquivo ou edite-a em outro programa.");
@@ -42,7 +45,7 @@ std::optional<QString> AppleNoteSnapshot::readOnlyReason() const
 
 QJsonObject AppleNoteSnapshot::toJson() const
 {
-    return {
+    QJsonObject object{
         {QStringLiteral("id"), id},
         {QStringLiteral("folderID"), folderID},
         {QStringLiteral("title"), title},
@@ -53,6 +56,9 @@ QJsonObject AppleNoteSnapshot::toJson() const
         {QStringLiteral("isShared"), isShared},
         {QStringLiteral("attachmentCount"), attachmentCount},
     };
+    if (fileReadOnlyReason)
+        object.insert(QStringLiteral("fileReadOnlyReason"), *fileReadOnlyReason);
+    return object;
 }
 
 std::optional<AppleNoteSnapshot> AppleNoteSnapshot::fromJson(const QJsonObject& object)
@@ -67,11 +73,13 @@ std::optional<AppleNoteSnapshot> AppleNoteSnapshot::fromJson(const QJsonObject& 
     };
     const QJsonValue modified = object.value(QLatin1String("modifiedAt"));
     const QJsonValue attachments = object.value(QLatin1String("attachmentCount"));
+    const QJsonValue fileReason = object.value(QLatin1String("fileReadOnlyReason"));
     const auto id = text("id"), folderID = text("folderID"), title = text("title"),
                html = text("htmlBody"), plain = text("plainText");
     const auto locked = flag("isLocked"), shared = flag("isShared");
     if (!id || !folderID || !title || !html || !plain || !locked || !shared ||
-        !modified.isDouble() || !attachments.isDouble() || !std::isfinite(modified.toDouble()))
+        !modified.isDouble() || !attachments.isDouble() || !std::isfinite(modified.toDouble()) ||
+        !(fileReason.isUndefined() || fileReason.isString()))
         return std::nullopt;
     const auto count = Platform::CheckedNumber::integer(attachments.toDouble(), 0,
                                                         std::numeric_limits<qint64>::max());
@@ -88,5 +96,7 @@ std::optional<AppleNoteSnapshot> AppleNoteSnapshot::fromJson(const QJsonObject& 
     note.isLocked = *locked;
     note.isShared = *shared;
     note.attachmentCount = count.value();
+    if (fileReason.isString())
+        note.fileReadOnlyReason = fileReason.toString();
     return note;
 }

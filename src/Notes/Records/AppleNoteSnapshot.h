@@ -18,6 +18,9 @@ struct AppleNoteSnapshot {
     bool isLocked = false;
     bool isShared = false;
     qint64 attachmentCount = 0;
+    // Why the file itself cannot be rewritten safely (past the size bound, not UTF-8, not the
+    // user's to write); it comes before every other reason.
+    std::optional<QString> fileReadOnlyReason;
 
     bool operator==(const AppleNoteSnapshot& other) const;
 
@@ -25,8 +28,8 @@ struct AppleNoteSnapshot {
     std::optional<QString> readOnlyReason() const;
 
     // The keys of the record; "modifiedAt" in seconds since 2001-01-01 UTC, as the draft
-    // archive stores dates.
+    // archive stores dates; "fileReadOnlyReason" only when there is one.
     QJsonObject toJson() const;
-    // None unless every key is there with its type.
+    // None unless every key is there with its type ("fileReadOnlyReason" may be missing).
     static std::optional<AppleNoteSnapshot> fromJson(const QJsonObject& object);
 };

@@ -59,6 +59,9 @@ QString AppleNotesError::description() const
         return QStringLiteral("Informe um título e mantenha a nota abaixo de 1 MB de texto.");
     case Kind::busy:
         return QStringLiteral("Aguarde a gravação atual terminar.");
+    case Kind::heldByAnotherProgram:
+        return QStringLiteral(
+            "Outro programa está usando o arquivo desta nota agora. Seu rascunho foi preservado; a nota será salva quando ele terminar.");
     }
     return {};
 }

@@ -22,6 +22,8 @@ public:
         writeUncertain,
         invalidContent,
         busy,
+        // Another program holds the note's file (an advisory lock).
+        heldByAnotherProgram,
     };
 
     AppleNotesError() = default;
@@ -39,6 +41,10 @@ public:
     static AppleNotesError writeUncertain() { return AppleNotesError(Kind::writeUncertain); }
     static AppleNotesError invalidContent() { return AppleNotesError(Kind::invalidContent); }
     static AppleNotesError busy() { return AppleNotesError(Kind::busy); }
+    static AppleNotesError heldByAnotherProgram()
+    {
+        return AppleNotesError(Kind::heldByAnotherProgram);
+    }
 
     Kind kind() const { return m_kind; }
     bool is(Kind kind) const { return m_kind == kind; }

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr qsizetype contentByteLimit = 1'000'000;
-
 QString escapedHtml(QString text)
 {
     text.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
@@ -57,7 +55,7 @@ Platform::Result<QString, AppleNotesError> AppleNotesText::html(const QString& t
     const QString heading = trimmed(title);
     if (heading.isEmpty() || heading.contains(QLatin1Char('\n')))
         return Platform::failure(AppleNotesError::invalidContent());
-    if (heading.toUtf8().size() + body.toUtf8().size() > contentByteLimit)
+    if (heading.toUtf8().size() + body.toUtf8().size() > AppleNotesText::contentByteLimit)
         return Platform::failure(AppleNotesError::invalidContent());
     QString result = QStringLiteral("<h1>") + escapedHtml(heading) + QStringLiteral("</h1>");
     QString lines = body;

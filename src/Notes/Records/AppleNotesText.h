@@ -12,6 +12,9 @@ template <class T, class E> class Result;
 
 namespace AppleNotesText {
 
+// The most UTF-8 bytes of trimmed title and body a note may hold.
+inline constexpr qsizetype contentByteLimit = 1'000'000;
+
 // Refused with invalidContent for a blank title, a title over several lines, or more than
 // 1,000,000 UTF-8 bytes of trimmed title and body.
 Platform::Result<QString, AppleNotesError> html(const QString& title, const QString& body);

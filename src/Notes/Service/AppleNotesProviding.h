@@ -14,6 +14,7 @@
 #include <QList>
 #include <QObject>
 #include <memory>
+#include <optional>
 
 namespace Platform {
 template <class T, class E> class Result;
@@ -43,6 +44,9 @@ public:
                                                                 AppleNotesScopePtr scope) = 0;
     virtual QFuture<AppleNotesResult<bool>> show(const AppleNoteSnapshot& note,
                                                  AppleNotesScopePtr scope) = 0;
+    // What the last listing of notes left out and why (a folder or file it could not read);
+    // none when it left out nothing.
+    virtual std::optional<QString> listingNotice() const { return std::nullopt; }
 
 signals:
     // Something in the listed folders changed outside the application.

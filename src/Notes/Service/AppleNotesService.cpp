@@ -255,7 +255,7 @@ QFuture<void> AppleNotesService::fetchNotes(const RefreshRun& run)
             sortNewestFirst(shown);
             assign(m_notes, shown);
             assign(m_lastSyncAt, std::optional(m_clock.now()));
-            assign(m_errorMessage, {});
+            assign(m_errorMessage, m_provider.listingNotice());
             publish(m_notes);
         });
 }

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QTextDocument>
 
 using namespace DesignSystem;
 using Footer = NoteEditorPresentation::Footer;
@@ -32,6 +33,14 @@ AppIconButtonOptions paneIconOptions()
     options.glyphSize = 16;
     options.tooltipDelayMs = 500;
     return options;
+}
+
+// The body as typed: toPlainText would give spaces for no-break spaces.
+QString bodyText(const QPlainTextEdit& field)
+{
+    QString text = field.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
 }
 
 AppActionButton* secondaryButton(const QString& title, std::function<void()> action)
@@ -108,7 +117,7 @@ QWidget* NoteEditorPane::makeEditable()
     connect(m_body, &QPlainTextEdit::textChanged, this, [this] {
         if (m_refreshing)
             return;
-        const QString text = m_body->toPlainText();
+        const QString text = bodyText(*m_body);
         m_page.editor().setBody(text);
         if (m_page.editor().body() != text) {
             const QScopedValueRollback guard(m_refreshing, true);
@@ -208,7 +217,7 @@ void NoteEditorPane::refresh()
     }
     if (m_title->text() != editor.title())
         m_title->setText(editor.title());
-    if (m_body->toPlainText() != editor.body())
+    if (bodyText(*m_body) != editor.body())
         m_body->setPlainText(editor.body());
     const bool editable = editor.isOpen() && !editor.isRecoveryBlocked();
     m_title->setReadOnly(!editable);
