@@ -9,14 +9,24 @@ namespace {
 
 using Authorization = AppleNotesAuthorization;
 
+// A row shows two lines of it: the start of a note of megabytes is enough.
+constexpr qsizetype previewLimit = 300;
+
 QString previewOf(const AppleNoteSnapshot& note)
 {
-    QString text = note.plainText;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = text.split(u'\n');
-    if (lines.front() == note.title)
-        lines.removeFirst();
-    return lines.join(u'\n');
+    QStringView text(note.plainText);
+    const qsizetype firstEnd = text.indexOf(u'\n');
+    QStringView first = firstEnd < 0 ? text : text.left(firstEnd);
+    if (first.endsWith(u'\r'))
+        first.chop(1);
+    if (first == note.title)
+        text = firstEnd < 0 ? QStringView() : text.mid(firstEnd + 1);
+    qsizetype cut = std::min(text.size(), previewLimit);
+    if (cut > 0 && cut < text.size() && text.at(cut - 1).isHighSurrogate())
+        --cut;
+    QString preview = text.left(cut).toString();
+    preview.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return preview;
 }
 
 } // namespace
