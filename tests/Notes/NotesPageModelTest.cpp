@@ -166,4 +166,25 @@ TEST_F(NotesPageModelTest, TheEditorPaneNamesWhyANoteIsReadOnly)
     EXPECT_TRUE(editor.canSave());
 }
 
+// A key typed in the open note leaves the rows' sources alone, so the list is not rebuilt;
+// what the rows show does change them.
+TEST_F(NotesPageModelTest, OnlyWhatTheRowsShowChangesTheirSource)
+{
+    NotesPageModel& model = appear();
+    choose({world.root});
+    model.requestOpen(world.service->notes().front());
+    const NotesPageModel::RowsSource opened = model.rowsSource();
+    EXPECT_EQ(opened.selectedID, world.service->notes().front().id);
+    editor.setBody(QStringLiteral("leite\npão\nmanteiga"));
+    editor.setTitle(QStringLiteral("Compras do mês"));
+    EXPECT_EQ(model.rowsSource(), opened);
+
+    model.setSearch(QStringLiteral("lei"));
+    const NotesPageModel::RowsSource searched = model.rowsSource();
+    EXPECT_NE(searched, opened);
+    finish(editor.save(*world.service, false));
+    EXPECT_NE(model.rowsSource(), searched);
+    EXPECT_EQ(model.rows().front().title, QStringLiteral("Compras do mês"));
+}
+
 } // namespace

@@ -38,6 +38,17 @@ NotesEditorSession::~NotesEditorSession()
         m_autosaveService->removeRefreshObserver(*m_refreshObserverID);
 }
 
+void NotesEditorSession::setBase(const std::optional<AppleNoteSnapshot>& base)
+{
+    if (m_base == base)
+        return;
+    // Worked out once: every key typed asks both, and a note may hold a megabyte.
+    m_baseBody = base ? editorBodyOf(*base) : QString();
+    m_baseReadOnlyReason = base ? base->readOnlyReason() : std::nullopt;
+    m_base = base;
+    emit stateChanged();
+}
+
 template <class T> void NotesEditorSession::assign(T& field, const T& value)
 {
     if (field == value)
@@ -69,15 +80,14 @@ bool NotesEditorSession::hasChanges() const
         return !m_title.isEmpty() || !m_body.isEmpty();
     if (!AppleNotesText::canonicallyEqual(m_title, m_base->title))
         return true;
-    return !AppleNotesText::canonicallyEqual(m_body, editorBodyOf(*m_base));
+    return !AppleNotesText::canonicallyEqual(m_body, m_baseBody);
 }
 
 bool NotesEditorSession::canSave() const
 {
     return m_isOpen && hasChanges() && !AppleNotesText::trimmed(m_title).isEmpty() &&
-           (!m_base || !m_base->readOnlyReason()) && !m_isSaving && !m_conflict &&
-           !m_creationNeedsReconciliation && !m_isRecoveryBlocked && !m_remoteIsMissing &&
-           !m_writeNeedsReconciliation;
+           !m_baseReadOnlyReason && !m_isSaving && !m_conflict && !m_creationNeedsReconciliation &&
+           !m_isRecoveryBlocked && !m_remoteIsMissing && !m_writeNeedsReconciliation;
 }
 
 void NotesEditorSession::setTitle(const QString& title)
@@ -119,7 +129,7 @@ void NotesEditorSession::apply(AppleNoteSnapshot note)
     cancelPendingAutosave();
     setPauses(false, false);
     assign(m_sessionID, QUuid::createUuid());
-    assign(m_base, std::optional(note));
+    setBase(std::optional(note));
     assign(m_folderID, note.folderID);
     assign(m_title, note.title);
     assign(m_body, editorBodyOf(note));
@@ -137,7 +147,7 @@ void NotesEditorSession::beginNew(QString folderID)
     cancelPendingAutosave();
     setPauses(false, false);
     assign(m_sessionID, QUuid::createUuid());
-    assign(m_base, {});
+    setBase({});
     assign(m_folderID, folderID);
     assign(m_title, QString());
     assign(m_body, QString());
@@ -253,7 +263,7 @@ QFuture<void> NotesEditorSession::save(AppleNotesService& service, bool automati
                       if (m_revision == revision) {
                           apply(outcome.value());
                       } else {
-                          assign(m_base, std::optional(outcome.value()));
+                          setBase(std::optional(outcome.value()));
                           assign(m_revision, m_revision + 1);
                           persistDraft();
                       }
@@ -345,7 +355,7 @@ void NotesEditorSession::restoreAfterAuthorization()
                    "Não foi possível recuperar o rascunho local. O arquivo foi preservado.")));
         return;
     }
-    assign(m_base, draft->base);
+    setBase(draft->base);
     assign(m_folderID, draft->folderID);
     assign(m_title, draft->title);
     assign(m_body, draft->body);
@@ -454,7 +464,7 @@ void NotesEditorSession::keepAsNewNote()
     cancelPendingAutosave();
     setPauses(false, false);
     assign(m_sessionID, QUuid::createUuid());
-    assign(m_base, {});
+    setBase({});
     clearBlocks();
     assign(m_revision, m_revision + 1);
     persistDraft();
@@ -475,7 +485,7 @@ bool NotesEditorSession::closeDiscardingDraft(const std::optional<QUuid>& expect
     setPauses(false, false);
     assign(m_sessionID, QUuid::createUuid());
     assign(m_isOpen, false);
-    assign(m_base, {});
+    setBase({});
     assign(m_title, QString());
     assign(m_body, QString());
     clearBlocks();
@@ -498,7 +508,7 @@ Platform::Result<void, QString> NotesEditorSession::resetForLocalDataDeletion()
     m_activeSaveID.reset();
     assign(m_isSaving, false);
     assign(m_isOpen, false);
-    assign(m_base, {});
+    setBase({});
     assign(m_folderID, QString());
     assign(m_title, QString());
     assign(m_body, QString());

@@ -34,6 +34,8 @@ public:
     ~NotesEditorSession() override;
 
     const std::optional<AppleNoteSnapshot>& base() const { return m_base; }
+    // The base's read-only reason; none without a base.
+    const std::optional<QString>& baseReadOnlyReason() const { return m_baseReadOnlyReason; }
     const QString& folderID() const { return m_folderID; }
     const QString& title() const { return m_title; }
     const QString& body() const { return m_body; }
@@ -96,11 +98,14 @@ private:
     void clearBlocks();
 
     template <class T> void assign(T& field, const T& value);
+    void setBase(const std::optional<AppleNoteSnapshot>& base);
 
     std::optional<NotesDraftArchive> m_archive;
     Platform::Timers& m_timers;
 
     std::optional<AppleNoteSnapshot> m_base;
+    QString m_baseBody;
+    std::optional<QString> m_baseReadOnlyReason;
     QString m_folderID;
     QString m_title;
     QString m_body;

@@ -4,7 +4,7 @@
 
 std::optional<QString> NoteEditorPresentation::readOnlyReason(const NotesEditorSession& editor)
 {
-    return editor.base() ? editor.base()->readOnlyReason() : std::nullopt;
+    return editor.baseReadOnlyReason();
 }
 
 NoteEditorPresentation::Footer NoteEditorPresentation::footer(const NotesEditorSession& editor)

@@ -215,6 +215,24 @@ bool NotesPageModel::rowsEnabled() const
     return !m_editor.isSaving() && !m_editor.isRecoveryBlocked();
 }
 
+bool NotesPageModel::RowsSource::operator==(const RowsSource& other) const
+{
+    return notes.isSharedWith(other.notes) && folders.isSharedWith(other.folders) &&
+           search == other.search && folderFilter == other.folderFilter &&
+           selectedID == other.selectedID && enabled == other.enabled;
+}
+
+NotesPageModel::RowsSource NotesPageModel::rowsSource() const
+{
+    const bool editing = showsEditor() && m_editor.base();
+    return {m_service.notes(),
+            m_service.folders(),
+            m_search,
+            m_folderFilter,
+            editing ? std::optional(m_editor.base()->id) : std::nullopt,
+            rowsEnabled()};
+}
+
 QList<NotesPageModel::NoteRow> NotesPageModel::rows() const
 {
     QList<NoteRow> rows;

@@ -78,6 +78,19 @@ public:
     };
     QList<NoteRow> rows() const;
     bool rowsEnabled() const;
+    // What the rows are made of. Equal sources make equal rows, so the list is rebuilt only
+    // when one changed: a key typed in the open note changes none of them.
+    struct RowsSource {
+        QList<AppleNoteSnapshot> notes;
+        QList<AppleNotesFolder> folders;
+        QString search;
+        std::optional<QString> folderFilter;
+        std::optional<QString> selectedID;
+        bool enabled = true;
+        // The service's lists are compared by identity: it replaces them when they change.
+        bool operator==(const RowsSource& other) const;
+    };
+    RowsSource rowsSource() const;
 
     const QString& search() const { return m_search; }
     void setSearch(const QString& search);

@@ -7,6 +7,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Notes/Widgets/NoteListModel.h"
 
+#include <QAbstractScrollArea>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
@@ -52,21 +53,16 @@ int textWidth(const QStyleOptionViewItem& option)
 
 } // namespace
 
-QSize NoteRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+QSize NoteRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
 {
-    const int width = textWidth(option);
-    const QFont title = textFont(TextStyle::headline, QFont::DemiBold);
-    const QFont preview = textFont(TextStyle::callout);
-    const QFont caption = textFont(TextStyle::caption);
-    int height = 2 * verticalMargin;
-    height += int(wrapped(index.data().toString(), title, width, 2).size()) *
-              QFontMetrics(title).lineSpacing();
-    const QString previewText = index.data(NoteListModel::PreviewRole).toString();
-    if (!previewText.isEmpty())
-        height += lineSpacing + int(wrapped(previewText, preview, width, 2).size()) *
-                                    QFontMetrics(preview).lineSpacing();
-    height += lineSpacing + QFontMetrics(caption).lineSpacing();
-    return {option.rect.width(), height};
+    const auto* list = qobject_cast<const QAbstractScrollArea*>(option.widget);
+    const QFontMetrics title(textFont(TextStyle::headline, QFont::DemiBold));
+    const QFontMetrics preview(textFont(TextStyle::callout));
+    const QFontMetrics caption(textFont(TextStyle::caption));
+    // As wide as the list shows, never wider.
+    return {list ? list->viewport()->width() : option.rect.width(),
+            2 * verticalMargin + title.lineSpacing() + lineSpacing + 2 * preview.lineSpacing() +
+                lineSpacing + caption.lineSpacing()};
 }
 
 void NoteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -95,7 +91,7 @@ void NoteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setFont(title);
     painter->setPen(SystemColor::primaryLabel().resolve(scheme));
     const QFontMetrics titleMetrics(title);
-    for (const QString& line : wrapped(index.data().toString(), title, width, 2)) {
+    for (const QString& line : wrapped(index.data().toString(), title, width, 1)) {
         painter->drawText(QPoint(x, y + titleMetrics.ascent()), line);
         y += titleMetrics.lineSpacing();
     }
@@ -107,17 +103,19 @@ void NoteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 
     const QString previewText = index.data(NoteListModel::PreviewRole).toString();
     const QColor secondary = SystemColor::secondaryLabel().resolve(scheme);
+    const QFont preview = textFont(TextStyle::callout);
+    const QFontMetrics metrics(preview);
+    y += lineSpacing;
     if (!previewText.isEmpty()) {
-        const QFont preview = textFont(TextStyle::callout);
-        const QFontMetrics metrics(preview);
         painter->setFont(preview);
         painter->setPen(secondary);
-        y += lineSpacing;
+        int lineTop = y;
         for (const QString& line : wrapped(previewText, preview, width, 2)) {
-            painter->drawText(QPoint(x, y + metrics.ascent()), line);
-            y += metrics.lineSpacing();
+            painter->drawText(QPoint(x, lineTop + metrics.ascent()), line);
+            lineTop += metrics.lineSpacing();
         }
     }
+    y += 2 * metrics.lineSpacing();
     const QFont caption = textFont(TextStyle::caption);
     painter->setFont(caption);
     painter->setPen(secondary);

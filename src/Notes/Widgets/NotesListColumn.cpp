@@ -38,7 +38,9 @@ NotesListColumn::NotesListColumn(NotesPageModel& page, QWidget* parent)
     m_list->setItemDelegate(new NoteRowDelegate(m_list));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setMouseTracking(true);
-    m_list->setUniformItemSizes(false);
+    m_list->setUniformItemSizes(true);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setAccessibleName(QStringLiteral("Notas"));
     m_list->viewport()->setAutoFillBackground(false);
@@ -73,6 +75,15 @@ void NotesListColumn::refresh()
 {
     if (m_search->text() != m_page.search())
         m_search->setText(m_page.search());
+    NotesPageModel::RowsSource source = m_page.rowsSource();
+    if (m_shownSource == source)
+        return;
+    m_shownSource = std::move(source);
+    showRows();
+}
+
+void NotesListColumn::showRows()
+{
     m_folders->clear();
     m_folders->addItem(QStringLiteral("Todas as pastas"));
     for (const AppleNotesFolder& folder : m_page.availableFolders())

@@ -2,10 +2,12 @@
 // they fit), then the notes of the chosen folders, or what to do when none shows.
 #pragma once
 
+#include "Notes/Screen/NotesPageModel.h"
+
 #include <QWidget>
+#include <optional>
 
 class NoteListModel;
-class NotesPageModel;
 class QBoxLayout;
 class QComboBox;
 class QLineEdit;
@@ -27,6 +29,7 @@ protected:
 
 private:
     void arrangeFields();
+    void showRows();
 
     NotesPageModel& m_page;
     QBoxLayout* m_fields;
@@ -35,4 +38,5 @@ private:
     NoteListModel* m_model;
     QListView* m_list;
     QStackedWidget* m_emptyStates;
+    std::optional<NotesPageModel::RowsSource> m_shownSource;
 };

@@ -57,7 +57,8 @@ NotesView::NotesView(NotesPageModel& page, std::function<void()> openAccessSetti
     layout->addWidget(m_banners);
     m_list = new NotesListColumn(m_page);
     m_pane = new NoteEditorPane(m_page);
-    m_split = new AppDetailSplitView(520, m_page.showsEditor(), m_list, m_pane);
+    m_editorPresented = m_page.showsEditor();
+    m_split = new AppDetailSplitView(520, m_editorPresented, m_list, m_pane);
     layout->addWidget(m_split, 1);
     m_permission = new NotesPermissionContent(m_page, std::move(openAccessSettings));
     m_permissionBox = new QWidget;
@@ -108,7 +109,11 @@ void NotesView::refresh()
     if (connected) {
         m_banners->refresh();
         m_list->refresh();
-        m_split->setPresented(m_page.showsEditor());
+        // Only a change: the split repaints all it holds, the list too, on every call.
+        if (m_editorPresented != m_page.showsEditor()) {
+            m_editorPresented = m_page.showsEditor();
+            m_split->setPresented(m_editorPresented);
+        }
         if (m_page.showsEditor())
             m_pane->refresh();
     } else {

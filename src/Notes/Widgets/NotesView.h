@@ -61,6 +61,7 @@ private:
     NotesListColumn* m_list = nullptr;
     NoteEditorPane* m_pane = nullptr;
     DesignSystem::AppDetailSplitView* m_split = nullptr;
+    bool m_editorPresented = false;
     NotesPermissionContent* m_permission = nullptr;
     QWidget* m_permissionBox = nullptr;
     QPointer<NotesFolderSelectionSheet> m_sheet;

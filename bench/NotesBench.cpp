@@ -1,0 +1,247 @@
+// links: NotesWidgets Notes PlatformCore Qt6::Widgets Qt6::Test
+// Anotações over a folder of 500, 5,000 or 20,000 Markdown notes (a heading and 12 to 30 lines
+// of text, 0.6 to 2 KB each, one in ten about a meeting), through the screen the window shows:
+// the notes services as the app makes them (the real provider over the folder, the draft
+// archive on disk, no polling), the page model and its view, offscreen at 1,200 x 800. Each
+// figure runs one change through to the painted frame: the screen opened over the loaded
+// notes (BM_NotesOpenScreen), a key typed or taken back in the search field
+// (BM_NotesSearchKeystroke), one note and then another opened from the list
+// (BM_NotesOpenNote), a key typed or taken back in the open note (BM_NotesTypeKey), that one
+// until the paint the editor's own update asks for. The floor, BM_PlainEditorTypeKey, is a bare
+// QPlainTextEdit holding the same note at the editor's size, timed the same way.
+#include "BenchMain.h"
+#include "BenchPaints.h"
+#include "Notes/Editor/NotesEditorSession.h"
+#include "Notes/Markdown/MarkdownNotesProvider.h"
+#include "Notes/Markdown/NotesFolderChooser.h"
+#include "Notes/Screen/NotesPageModel.h"
+#include "Notes/Service/AppleNotesService.h"
+#include "Notes/Service/NotesServices.h"
+#include "Notes/Widgets/NoteEditorPane.h"
+#include "Notes/Widgets/NotesListColumn.h"
+#include "Notes/Widgets/NotesView.h"
+#include "Platform/Async/Timers.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <map>
+
+namespace {
+
+const QStringList notesBenchWords{QStringLiteral("projeto"),   QStringLiteral("cliente"),
+                                  QStringLiteral("prazo"),     QStringLiteral("revisar"),
+                                  QStringLiteral("orçamento"), QStringLiteral("equipe"),
+                                  QStringLiteral("entrega"),   QStringLiteral("código"),
+                                  QStringLiteral("ideia"),     QStringLiteral("semana")};
+
+QByteArray benchNoteText(int i)
+{
+    QString text = QStringLiteral("# Nota %1\n\n").arg(i);
+    const int lines = 12 + i % 19;
+    for (int line = 0; line < lines; ++line) {
+        QStringList words;
+        for (int w = 0; w < 6 + (i + line) % 5; ++w)
+            words.append(notesBenchWords[(i * 7 + line * 3 + w) % notesBenchWords.size()]);
+        if (i % 10 == 0 && line == 1)
+            words.append(QStringLiteral("reunião de planejamento"));
+        text += words.join(u' ') + u'\n';
+    }
+    return text.toUtf8();
+}
+
+class FolderAnswer final : public NotesFolderChooser {
+public:
+    explicit FolderAnswer(QString folder) : m_folder(std::move(folder)) {}
+    QFuture<std::optional<QString>> chooseFolder() override
+    {
+        return QtFuture::makeReadyFuture(std::optional(m_folder));
+    }
+
+private:
+    QString m_folder;
+};
+
+// The services over a generated folder of `count` notes, loaded.
+struct NotesBenchWorld {
+    QTemporaryDir folder;
+    QString root = folder.filePath(QStringLiteral("Notas"));
+    std::unique_ptr<Platform::UserDefaults> defaults =
+        Platform::UserDefaults::makeAtPath(folder.filePath(QStringLiteral("standard.json")));
+    std::unique_ptr<NotesServices> services;
+
+    explicit NotesBenchWorld(int count)
+    {
+        QDir().mkpath(root);
+        for (int i = 0; i < count; ++i) {
+            QFile file(root + QStringLiteral("/Nota %1.md").arg(i));
+            if (!file.open(QIODevice::WriteOnly) || file.write(benchNoteText(i)) < 0)
+                qFatal("The notes folder could not be written.");
+        }
+        services = std::make_unique<NotesServices>(
+            NotesServices::Parts{ProcessFlags{},
+                                 Platform::Clock::system(),
+                                 Platform::Timers::system(),
+                                 std::make_unique<FolderAnswer>(root),
+                                 {},
+                                 defaults.get(),
+                                 folder.filePath(QStringLiteral("editor-draft.json"))});
+        AppleNotesService& service = services->service();
+        bool done = false;
+        service.requestAccess().then([&] { done = true; });
+        if (!QTest::qWaitFor([&] { return done; }, 120000))
+            qFatal("Access to the notes folder was not given.");
+        done = false;
+        service.selectFolders({root}).then([&] { done = true; });
+        if (!QTest::qWaitFor([&] { return done && !service.isLoading(); }, 600000) ||
+            service.notes().size() != count)
+            qFatal("The notes did not load.");
+    }
+};
+
+// The screen as the window opens it, over the loaded services.
+struct NotesScreen {
+    NotesPageModel page;
+    NotesView view;
+
+    explicit NotesScreen(NotesServices& services)
+        : page(services.service(), services.editor()), view(page, [] {})
+    {
+        view.resize(1200, 800);
+        view.show();
+        frame();
+    }
+    ~NotesScreen() { page.editor().closeDiscardingDraft(std::nullopt); }
+    void frame()
+    {
+        view.repaint();
+        QCoreApplication::processEvents();
+    }
+};
+
+// Made once per count; they go before the application does.
+std::map<int, std::unique_ptr<NotesBenchWorld>>& notesBenchWorlds()
+{
+    static std::map<int, std::unique_ptr<NotesBenchWorld>> worlds;
+    return worlds;
+}
+
+NotesBenchWorld& worldOf(int count)
+{
+    auto& world = notesBenchWorlds()[count];
+    if (!world)
+        world = std::make_unique<NotesBenchWorld>(count);
+    return *world;
+}
+
+void BM_NotesOpenScreen(benchmark::State& state)
+{
+    NotesBenchWorld& world = worldOf(int(state.range(0)));
+    for (auto _ : state) {
+        auto screen = std::make_unique<NotesScreen>(*world.services);
+        state.PauseTiming();
+        screen.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["notes"] = double(world.services->service().notes().size());
+}
+BENCHMARK(BM_NotesOpenScreen)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// "reuni" narrowed to "reunia" and back, in turn: a tenth of the notes match.
+void BM_NotesSearchKeystroke(benchmark::State& state)
+{
+    NotesBenchWorld& world = worldOf(int(state.range(0)));
+    NotesScreen screen(*world.services);
+    QLineEdit* field = screen.view.list()->searchField();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("reuni"));
+    screen.frame();
+    bool typed = false;
+    for (auto _ : state) {
+        QTest::keyClick(field, typed ? Qt::Key_Backspace : Qt::Key_A);
+        typed = !typed;
+        screen.frame();
+    }
+    state.counters["notes"] = double(world.services->service().notes().size());
+}
+BENCHMARK(BM_NotesSearchKeystroke)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The first and the second note of the list opened in turn, as a click on the row does.
+void BM_NotesOpenNote(benchmark::State& state)
+{
+    NotesBenchWorld& world = worldOf(int(state.range(0)));
+    NotesScreen screen(*world.services);
+    QListView* list = screen.view.list()->listView();
+    int row = 0;
+    for (auto _ : state) {
+        row = 1 - row;
+        list->setCurrentIndex(list->model()->index(row, 0));
+        emit list->activated(list->currentIndex());
+        screen.frame();
+    }
+    state.counters["notes"] = double(world.services->service().notes().size());
+}
+BENCHMARK(BM_NotesOpenNote)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A key into `field` and taken back, in turn, after a first one, each until the paint its own
+// update asks for.
+void typeKeys(benchmark::State& state, QPlainTextEdit& field)
+{
+    PaintCounter counter;
+    field.viewport()->installEventFilter(&counter);
+    field.setFocus();
+    field.moveCursor(QTextCursor::End);
+    // Typing goes on in a draft that differs already, as after a note's first key.
+    QTest::keyClick(&field, Qt::Key_X);
+    QCoreApplication::processEvents();
+    bool typed = false;
+    for (auto _ : state) {
+        const int before = counter.paints;
+        QTest::keyClick(&field, typed ? Qt::Key_Backspace : Qt::Key_A);
+        typed = !typed;
+        while (counter.paints == before)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    field.viewport()->removeEventFilter(&counter);
+}
+
+// A letter typed at the end of the open note and taken back, in turn.
+void BM_NotesTypeKey(benchmark::State& state)
+{
+    NotesBenchWorld& world = worldOf(int(state.range(0)));
+    NotesScreen screen(*world.services);
+    screen.page.requestOpen(world.services->service().notes().front());
+    screen.frame();
+    typeKeys(state, *screen.view.editorPane()->bodyField());
+    state.counters["notes"] = double(world.services->service().notes().size());
+}
+BENCHMARK(BM_NotesTypeKey)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_PlainEditorTypeKey(benchmark::State& state)
+{
+    QPlainTextEdit body;
+    body.setPlainText(QString::fromUtf8(benchNoteText(0)));
+    body.resize(640, 560);
+    body.show();
+    QCoreApplication::processEvents();
+    typeKeys(state, body);
+}
+BENCHMARK(BM_PlainEditorTypeKey)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return runBenchmarks<QApplication>(argc, argv, [] { notesBenchWorlds().clear(); });
+}
