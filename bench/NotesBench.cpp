@@ -6,7 +6,8 @@
 // figure runs one change through to the painted frame: the screen opened over the loaded
 // notes (BM_NotesOpenScreen), a key typed or taken back in the search field
 // (BM_NotesSearchKeystroke), one note and then another opened from the list
-// (BM_NotesOpenNote), a key typed or taken back in the open note (BM_NotesTypeKey), that one
+// (BM_NotesOpenNote), the poll of an unchanged folder (BM_NotesFolderPoll), a key typed or
+// taken back in the open note (BM_NotesTypeKey), that one
 // until the paint the editor's own update asks for. The floor, BM_PlainEditorTypeKey, is a bare
 // QPlainTextEdit holding the same note at the editor's size, timed the same way.
 #include "BenchMain.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -226,6 +228,27 @@ void BM_NotesTypeKey(benchmark::State& state)
     state.counters["notes"] = double(world.services->service().notes().size());
 }
 BENCHMARK(BM_NotesTypeKey)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The poll with nothing changed on disk: the worker lists the folder and checks every file's
+// date, the interface thread takes the answer. Wall time; the CPU figure is the interface
+// thread's own.
+void BM_NotesFolderPoll(benchmark::State& state)
+{
+    NotesBenchWorld& world = worldOf(int(state.range(0)));
+    AppleNotesService& service = world.services->service();
+    for (auto _ : state) {
+        bool done = false;
+        QEventLoop loop;
+        service.refresh().then(&loop, [&] {
+            done = true;
+            loop.quit();
+        });
+        if (!done)
+            loop.exec();
+    }
+    state.counters["notes"] = double(service.notes().size());
+}
+BENCHMARK(BM_NotesFolderPoll)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_PlainEditorTypeKey(benchmark::State& state)
 {

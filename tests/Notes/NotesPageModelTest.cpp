@@ -89,6 +89,19 @@ TEST_F(NotesPageModelTest, RowsFollowTheSearchAndTheFolderFilter)
 
     model.setSearch(QStringLiteral("LEITE"));
     EXPECT_EQ(model.rows().size(), 1);
+    model.setSearch(QStringLiteral("REUNIÃO")); // case folded beyond ASCII, accents kept
+    EXPECT_EQ(model.rows().size(), 1);
+    model.setSearch(QStringLiteral("reuniao"));
+    EXPECT_TRUE(model.rows().isEmpty());
+    model.setSearch(QStringLiteral("PÃO"));
+    EXPECT_EQ(model.rows().size(), 1);
+    // A note saved meanwhile is searched as it is now.
+    writeNote(world.root, QStringLiteral("compras.md"), "# Compras\r\nleite\r\nmel\n",
+              1'700'000'600);
+    finish(world.service->refresh());
+    EXPECT_TRUE(model.rows().isEmpty());
+    model.setSearch(QStringLiteral("MEL"));
+    EXPECT_EQ(model.rows().size(), 1);
     model.setSearch(QStringLiteral("  "));
     EXPECT_TRUE(model.rows().isEmpty());
     model.setSearch(QString());

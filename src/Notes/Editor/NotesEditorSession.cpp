@@ -44,6 +44,7 @@ void NotesEditorSession::setBase(const std::optional<AppleNoteSnapshot>& base)
         return;
     // Worked out once: every key typed asks both, and a note may hold a megabyte.
     m_baseBody = base ? editorBodyOf(*base) : QString();
+    m_baseBodyDecomposed = m_baseBody.normalized(QString::NormalizationForm_D);
     m_baseReadOnlyReason = base ? base->readOnlyReason() : std::nullopt;
     m_base = base;
     emit stateChanged();
@@ -80,7 +81,8 @@ bool NotesEditorSession::hasChanges() const
         return !m_title.isEmpty() || !m_body.isEmpty();
     if (!AppleNotesText::canonicallyEqual(m_title, m_base->title))
         return true;
-    return !AppleNotesText::canonicallyEqual(m_body, m_baseBody);
+    return m_body != m_baseBody &&
+           m_body.normalized(QString::NormalizationForm_D) != m_baseBodyDecomposed;
 }
 
 bool NotesEditorSession::canSave() const

@@ -105,6 +105,8 @@ private:
 
     std::optional<AppleNoteSnapshot> m_base;
     QString m_baseBody;
+    // Its canonical decomposition, for a comparison under canonical equivalence.
+    QString m_baseBodyDecomposed;
     std::optional<QString> m_baseReadOnlyReason;
     QString m_folderID;
     QString m_title;

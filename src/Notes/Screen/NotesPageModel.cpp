@@ -89,14 +89,32 @@ QList<AppleNotesFolder> NotesPageModel::availableFolders() const
     return available;
 }
 
+void NotesPageModel::foldNotesForSearch() const
+{
+    if (m_foldedNotes.isSharedWith(m_service.notes()))
+        return;
+    m_foldedNotes = m_service.notes();
+    m_foldedTexts.clear();
+    m_foldedTexts.reserve(m_foldedNotes.size());
+    for (const AppleNoteSnapshot& note : std::as_const(m_foldedNotes))
+        m_foldedTexts.append((note.title + u'\n' + note.plainText).toCaseFolded().toUtf8());
+}
+
 QList<AppleNoteSnapshot> NotesPageModel::visibleNotes() const
 {
+    // Case-insensitive as folded text compared byte for byte, a pass of memory speed.
+    QByteArray folded;
+    if (!m_search.isEmpty()) {
+        foldNotesForSearch();
+        folded = m_search.toCaseFolded().toUtf8();
+    }
+    const QList<AppleNoteSnapshot>& notes = m_service.notes();
     QList<AppleNoteSnapshot> visible;
-    for (const AppleNoteSnapshot& note : m_service.notes()) {
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        const AppleNoteSnapshot& note = notes.at(i);
         if (m_folderFilter && *m_folderFilter != note.folderID)
             continue;
-        if (!m_search.isEmpty() && !note.title.contains(m_search, Qt::CaseInsensitive) &&
-            !note.plainText.contains(m_search, Qt::CaseInsensitive))
+        if (!folded.isEmpty() && !m_foldedTexts.at(i).contains(folded))
             continue;
         visible.append(note);
     }

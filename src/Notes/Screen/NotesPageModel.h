@@ -134,6 +134,11 @@ private:
     bool m_confirmsUseRemote = false;
     std::optional<QUuid> m_pendingSessionID;
     std::optional<QUuid> m_pendingRemoteSessionID;
+    // Each listed note's title and text case-folded, as UTF-8, for the search: made again only
+    // when the service's notes change and a search is typed.
+    void foldNotesForSearch() const;
+    mutable QList<AppleNoteSnapshot> m_foldedNotes;
+    mutable QList<QByteArray> m_foldedTexts;
     // What the screen last saw of the service, to react to changes only.
     bool m_appeared = false;
     int m_seenAuthorization = -1;

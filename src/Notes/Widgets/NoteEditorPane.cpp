@@ -260,8 +260,12 @@ void NoteEditorPane::refreshFooter()
     m_statusRow->setVisible(footer == Footer::status);
     m_status->setText(NoteEditorPresentation::statusText(editor));
     m_save->setTitle(NoteEditorPresentation::saveButtonTitle(editor));
-    m_save->setAvailability(editor.canSave(), std::nullopt,
-                            NoteEditorPresentation::saveDisabledReason);
+    // Only a change: the button repaints itself on every call, that is on every key typed.
+    if (m_saveAvailable != editor.canSave()) {
+        m_saveAvailable = editor.canSave();
+        m_save->setAvailability(m_saveAvailable, std::nullopt,
+                                NoteEditorPresentation::saveDisabledReason);
+    }
     arrangeConflictChoices();
 }
 

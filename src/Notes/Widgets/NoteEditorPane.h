@@ -60,6 +60,8 @@ private:
     QWidget* m_statusRow = nullptr;
     DesignSystem::TintedLabel* m_status = nullptr;
     DesignSystem::AppActionButton* m_save = nullptr;
+    // As the button was made.
+    bool m_saveAvailable = true;
     QWidget* m_readOnly = nullptr;
     QLabel* m_readOnlyTitle = nullptr;
     DesignSystem::TintedLabel* m_readOnlyReason = nullptr;
