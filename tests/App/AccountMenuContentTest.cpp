@@ -22,7 +22,7 @@ AccountIdentitySummary menuIdentity(std::optional<QString> name, AccountForumRol
 const AccountMenuSession noAccountService{};
 
 AccountMenuSession menuSession(AccountSessionPhase phase, bool hasLocalIdentity,
-                           bool isPerformingAction = false)
+                               bool isPerformingAction = false)
 {
     return {std::move(phase), true, hasLocalIdentity, isPerformingAction};
 }
@@ -59,7 +59,7 @@ TEST(AccountMenuContent, EveryPhaseOfTheSessionGivesItsIdentityRowAndItsItems)
     const QString nothingHint =
         QStringLiteral("Disponível enquanto houver identidade guardada neste computador");
     const QString signInSheet =
-        QStringLiteral("Abre a folha de sessão com a Apple. Não altera as contas do sistema.");
+        QStringLiteral("Abre a folha de sessão do Fórum. Não altera as contas do sistema.");
     const QString signOut = QStringLiteral("Encerrar sessão");
     const QString forget = QStringLiteral("Remover identidade deste computador");
     const QString signIn = QStringLiteral("Iniciar sessão…");
@@ -125,8 +125,8 @@ TEST(AccountMenuContent, EveryPhaseOfTheSessionGivesItsIdentityRowAndItsItems)
          keptHint},
         {"signed in as the owner",
          menuSession(AccountSessionPhase::signedIn(
-                     menuIdentity(QStringLiteral("Otávio Dono"), AccountForumRole::owner)),
-                 true),
+                         menuIdentity(QStringLiteral("Otávio Dono"), AccountForumRole::owner)),
+                     true),
          QStringLiteral("Otávio Dono"),
          QStringLiteral("Proprietário do Fórum dos Pelmar"),
          {settings, signOut},
@@ -137,9 +137,9 @@ TEST(AccountMenuContent, EveryPhaseOfTheSessionGivesItsIdentityRowAndItsItems)
          {},
          signedInHint},
         {"signed in as a moderator",
-         menuSession(AccountSessionPhase::signedIn(
-                     menuIdentity(QStringLiteral("Mara Moderadora"), AccountForumRole::moderator)),
-                 true),
+         menuSession(AccountSessionPhase::signedIn(menuIdentity(QStringLiteral("Mara Moderadora"),
+                                                                AccountForumRole::moderator)),
+                     true),
          QStringLiteral("Mara Moderadora"),
          QStringLiteral("Moderação do Fórum dos Pelmar"),
          {settings, signOut},
@@ -151,8 +151,8 @@ TEST(AccountMenuContent, EveryPhaseOfTheSessionGivesItsIdentityRowAndItsItems)
          signedInHint},
         {"signed in as a member",
          menuSession(AccountSessionPhase::signedIn(
-                     menuIdentity(QStringLiteral("Ana Membro"), AccountForumRole::member)),
-                 true),
+                         menuIdentity(QStringLiteral("Ana Membro"), AccountForumRole::member)),
+                     true),
          QStringLiteral("Ana Membro"),
          QStringLiteral("Membro do Fórum dos Pelmar"),
          {settings, signOut},
@@ -164,8 +164,9 @@ TEST(AccountMenuContent, EveryPhaseOfTheSessionGivesItsIdentityRowAndItsItems)
          signedInHint},
         // A provisional identity gave no Apple name: the profile's is shown.
         {"signed in with a provisional identity",
-         menuSession(AccountSessionPhase::signedIn(menuIdentity(std::nullopt, AccountForumRole::member)),
-                 true),
+         menuSession(
+             AccountSessionPhase::signedIn(menuIdentity(std::nullopt, AccountForumRole::member)),
+             true),
          QStringLiteral("Perfil"),
          QStringLiteral("Membro do Fórum dos Pelmar"),
          {settings, signOut},
@@ -177,8 +178,8 @@ TEST(AccountMenuContent, EveryPhaseOfTheSessionGivesItsIdentityRowAndItsItems)
          signedInHint},
         {"signing out",
          menuSession(AccountSessionPhase::signedIn(
-                     menuIdentity(QStringLiteral("Ana"), AccountForumRole::member)),
-                 true, true),
+                         menuIdentity(QStringLiteral("Ana"), AccountForumRole::member)),
+                     true, true),
          QStringLiteral("Ana"),
          QStringLiteral("Membro do Fórum dos Pelmar"),
          {settings, signOut},
@@ -190,8 +191,8 @@ TEST(AccountMenuContent, EveryPhaseOfTheSessionGivesItsIdentityRowAndItsItems)
          signedInHint},
         {"expired",
          menuSession(AccountSessionPhase::sessionExpired(
-                     menuIdentity(QStringLiteral("Ana"), AccountForumRole::member)),
-                 true),
+                         menuIdentity(QStringLiteral("Ana"), AccountForumRole::member)),
+                     true),
          QStringLiteral("Ana"),
          QStringLiteral("Entre novamente para publicar no Fórum"),
          {settings, signIn, forget},
@@ -202,7 +203,8 @@ TEST(AccountMenuContent, EveryPhaseOfTheSessionGivesItsIdentityRowAndItsItems)
          {},
          keptHint},
         {"failure",
-         menuSession(AccountSessionPhase::failed(QStringLiteral("O Fórum recusou o token.")), false),
+         menuSession(AccountSessionPhase::failed(QStringLiteral("O Fórum recusou o token.")),
+                     false),
          QStringLiteral("Falha ao iniciar sessão"),
          QStringLiteral("O Fórum recusou o token."),
          {settings, signIn, forget},
@@ -241,7 +243,8 @@ TEST(AccountMenuContent, EveryPhaseOfTheSessionGivesItsIdentityRowAndItsItems)
 
 TEST(AccountMenuContent, AMeetingAttemptLocksTheAccountItemsWithItsReason)
 {
-    const AccountMenuSession kept = menuSession(AccountSessionPhase::of(PhaseKind::signedOut), true);
+    const AccountMenuSession kept =
+        menuSession(AccountSessionPhase::of(PhaseKind::signedOut), true);
     for (const Phase phase : {Phase::saving, Phase::retryable, Phase::confirmed}) {
         SCOPED_TRACE(int(phase));
         const AccountMenuContent menu = AccountMenuContent::make(kept, phase);
@@ -256,9 +259,10 @@ TEST(AccountMenuContent, AMeetingAttemptLocksTheAccountItemsWithItsReason)
 
 TEST(AccountMenuContent, TheOwnersDirectoryShowsToTheConfirmedOwnerAndOpensWhileFresh)
 {
-    const AccountMenuSession owner = menuSession(
-        AccountSessionPhase::signedIn(menuIdentity(QStringLiteral("Otávio"), AccountForumRole::owner)),
-        true);
+    const AccountMenuSession owner =
+        menuSession(AccountSessionPhase::signedIn(
+                        menuIdentity(QStringLiteral("Otávio"), AccountForumRole::owner)),
+                    true);
     const struct {
         AccountMenuOwnerDirectory directory;
         bool listed;

@@ -24,8 +24,7 @@ QString signInHint(const AccountMenuSession& session, bool waits)
     if (waits)
         return AccountSessionTexts::busyReason;
     if (session.isAvailable)
-        return QStringLiteral(
-            "Abre a folha de sessão com a Apple. Não altera as contas do sistema.");
+        return QStringLiteral("Abre a folha de sessão do Fórum. Não altera as contas do sistema.");
     return QStringLiteral("Abre a folha de sessão; este build ainda não pode concluir o login.");
 }
 
