@@ -139,6 +139,10 @@ TEST(LegalAcceptanceStore, AReceiptCountsOnlyWhenItReadsAndNamesWhatIsInForce)
               LegalDocumentContent::evidenceHash(version, version, termsOneCharacterOff,
                                                  LegalDocuments::text(LegalDocument::privacy))),
          true, false},
+        // What an earlier build's shorter texts gave: whoever accepted them is asked again.
+        {"accepted for the earlier texts",
+         with("evidenceHash", "4159edbbffbd1ef6c3f067bb4859c0d329490653b62bbdb188f8b9d02752d079"),
+         true, false},
         {"the date as text", with("acceptedAt", "2026-10-02T14:30:15Z"), false, false},
         {"no id", without("id"), false, false},
         {"no date", without("acceptedAt"), false, false},
