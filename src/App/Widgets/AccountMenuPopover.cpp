@@ -105,8 +105,13 @@ void AccountMenuPopover::setContent(const AccountMenuContent& content)
         if (focusWidget() == button)
             focused = kind;
     m_content = content;
+    // The pressed item may be the one whose press changed the session: it goes once its
+    // click has returned.
     while (QLayoutItem* item = m_stack->takeAt(0)) {
-        delete item->widget();
+        if (QWidget* row = item->widget()) {
+            row->hide();
+            row->deleteLater();
+        }
         delete item;
     }
     m_buttons.clear();
