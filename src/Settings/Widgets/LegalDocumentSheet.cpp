@@ -5,10 +5,35 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
 #include <QVBoxLayout>
 
 using namespace DesignSystem;
+
+namespace {
+
+// 14 points between paragraphs and headings, a little between the items of a list, so that a
+// long document reads in blocks rather than as one run of lines.
+void spaceBlocks(QTextDocument& document)
+{
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        const bool listItem = block.textList() != nullptr;
+        const bool lastOfList =
+            listItem && !(block.next().isValid() && block.next().textList() == block.textList());
+        format.setTopMargin(0);
+        format.setBottomMargin(listItem && !lastOfList ? 4 : 14);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
+}
+
+} // namespace
 
 LegalDocumentSheet::LegalDocumentSheet(LegalDocument document, QWidget* parent)
     : QDialog(parent), m_document(document)
@@ -40,9 +65,10 @@ LegalDocumentSheet::LegalDocumentSheet(LegalDocument document, QWidget* parent)
     m_text->document()->setDocumentMargin(20);
     m_text->setFont(textFont(TextStyle::body));
     const QString text = LegalDocuments::text(document);
-    if (LegalDocuments::isMarkdown(document))
+    if (LegalDocuments::isMarkdown(document)) {
         m_text->setMarkdown(text);
-    else
+        spaceBlocks(*m_text->document());
+    } else
         m_text->setPlainText(text);
     layout->addWidget(m_text, 1);
     m_text->setFocus();
