@@ -136,6 +136,17 @@ protected:
                       graphDate(today.addDays(-1), QTime(11, 0)) + R"("}]})"});
     }
 
+    // Outlook's inbox before the meeting arrives: yesterday's photos alone.
+    void scriptOutlookWithoutTheMeeting()
+    {
+        server.replyTo(
+            "GET", graphInboxPath,
+            {200, R"({"value":[{"id":"o2","subject":"Fotos do aniversário","isRead":true,)"
+                  R"("from":{"emailAddress":{"name":"Marina","address":"marina@contoso.com"}},)"
+                  R"("receivedDateTime":")" +
+                      graphDate(today.addDays(-1), QTime(11, 0)) + R"("}]})"});
+    }
+
     void makeScreen(ProcessFlags flags = {})
     {
         access = std::make_unique<AccountMailAccess>(
@@ -632,12 +643,7 @@ public:
     {
         SetUp();
         scriptSampleAccounts();
-        server.replyTo(
-            "GET", graphInboxPath,
-            {200, R"({"value":[{"id":"o2","subject":"Fotos do aniversário","isRead":true,)"
-                  R"("from":{"emailAddress":{"name":"Marina","address":"marina@contoso.com"}},)"
-                  R"("receivedDateTime":")" +
-                      graphDate(today.addDays(-1), QTime(11, 0)) + R"("}]})"});
+        scriptOutlookWithoutTheMeeting();
         makeScreen();
         if (!waitFor([&] { return view->rows()->rowCount() == 4; }))
             return "not loaded";
@@ -701,12 +707,7 @@ TEST_F(InboxScreenViewTest, TabFollowsTheDrawingOrderOfThePageTheDetailAndTheTas
 {
     scriptSampleAccounts();
     // The meeting comes with the refresh, and its chip between two made before.
-    server.replyTo(
-        "GET", graphInboxPath,
-        {200, R"({"value":[{"id":"o2","subject":"Fotos do aniversário","isRead":true,)"
-              R"("from":{"emailAddress":{"name":"Marina","address":"marina@contoso.com"}},)"
-              R"("receivedDateTime":")" +
-                  graphDate(today.addDays(-1), QTime(11, 0)) + R"("}]})"});
+    scriptOutlookWithoutTheMeeting();
     makeScreen();
     ASSERT_TRUE(waitFor([&] { return view->rows()->rowCount() == 4; }));
     scriptSampleAccounts();
