@@ -85,19 +85,22 @@ function(orv_check_layers)
                 set(kind widgets)
             endif()
         endif()
-        set(roots $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
-        string(APPEND map
-            "${target}\t${dir}\t${area}\t${kind}\t${roots}\t${own_links}\t${sources}\n")
+        # The checkout's own sources: what the build generates (resources, data tables) does not
+        # exist yet when the check runs, first in the build, and is not checked.
+        set(own_sources "")
         foreach(source ${sources})
-            # The checkout's own sources; what the build generates is not checked.
             if(NOT source MATCHES "^\\$<")
                 cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir})
                 cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${source} generated)
-                if(NOT generated AND source MATCHES "\\.(c|cpp|h)$")
-                    list(APPEND checked_sources ${source})
+                if(NOT generated)
+                    list(APPEND own_sources ${source})
                 endif()
             endif()
         endforeach()
+        list(APPEND checked_sources ${own_sources})
+        set(roots $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+        string(APPEND map
+            "${target}\t${dir}\t${area}\t${kind}\t${roots}\t${own_links}\t${own_sources}\n")
         if(kind MATCHES "logic|widgets")
             list(APPEND libraries ${target})
         endif()
