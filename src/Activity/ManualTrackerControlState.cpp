@@ -71,7 +71,7 @@ bool ManualTrackerControlState::isTodayTask(const IssueTask& task, const TaskCal
 
 QString ManualTrackerControlState::timerTitle(const ActiveTaskSession& session)
 {
-    return session.task() ? session.task()->title() : QStringLiteral("Timer manual");
+    return session.task() ? session.task()->title() : QStringLiteral("Cronômetro manual");
 }
 
 QString ManualTrackerControlState::elapsedText(const ActiveTaskSession& session,

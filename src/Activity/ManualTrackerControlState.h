@@ -37,7 +37,7 @@ struct ManualTrackerControlState {
     static bool isTodayTask(const IssueTask& task, const TaskCalendar& calendar,
                             const QDateTime& now);
     static bool isTodayTask(const IssueTask& task, const TaskCalendar::Day& today);
-    // The timed task's title, or "Timer manual" for a timer without one.
+    // The timed task's title, or "Cronômetro manual" for a timer without one.
     static QString timerTitle(const ActiveTaskSession& session);
     // The whole seconds since the start, never below 0, as a task duration.
     static QString elapsedText(const ActiveTaskSession& session, const QDateTime& now);

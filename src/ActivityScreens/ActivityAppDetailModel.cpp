@@ -11,6 +11,7 @@
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/CountPhrase.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/WorkspaceQueries.h"
@@ -238,7 +239,9 @@ void ActivityAppDetailModel::groupByTask()
     const int grouped = m_host.groupSegmentsByTask(periodSegments());
     setOperationMessage(grouped < 1
                             ? QStringLiteral("Não há duas sessões da mesma tarefa para agrupar.")
-                            : QStringLiteral("%1 sessões agrupadas por tarefa.").arg(grouped));
+                            : CountPhrase::of(grouped, QStringLiteral("sessão agrupada"),
+                                              QStringLiteral("sessões agrupadas")) +
+                                  QStringLiteral(" por tarefa."));
 }
 
 void ActivityAppDetailModel::ungroup(const ActivitySessionDisplayGroup& group)

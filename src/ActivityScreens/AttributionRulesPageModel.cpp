@@ -5,6 +5,7 @@
 #include "Commands/RuleSuggestions.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/CountPhrase.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
@@ -48,8 +49,8 @@ bool AttributionRulesPageModel::canApplyRules() const
 void AttributionRulesPageModel::applyRules()
 {
     const int updated = m_writer.applyAttributionRules();
-    setOperationMessage(updated == 1 ? QStringLiteral("1 segmento atualizado.")
-                                     : QStringLiteral("%1 segmentos atualizados.").arg(updated));
+    setOperationMessage(CountPhrase::of(updated, QStringLiteral("segmento atualizado."),
+                                        QStringLiteral("segmentos atualizados.")));
 }
 
 void AttributionRulesPageModel::acceptSuggestion(const AttributionRuleSuggestion& suggestion)

@@ -10,6 +10,7 @@
 #include "Model/Rules/RuleTrigger.h"
 #include "Model/Tasks/ExecutionStatus.h"
 #include "Model/Tasks/TaskPriority.h"
+#include "Platform/Core/CountPhrase.h"
 
 #include <algorithm>
 
@@ -129,7 +130,8 @@ QStringList counterTexts(const AttributionRule& rule)
                                                             DateStyle::abbreviated,
                                                             TimeStyle::shortened);
     if (rule.failureCount() >= 1)
-        texts << QStringLiteral("%1 falhas").arg(rule.failureCount());
+        texts << CountPhrase::of(rule.failureCount(), QStringLiteral("falha"),
+                                 QStringLiteral("falhas"));
     return texts;
 }
 
@@ -141,10 +143,11 @@ QString metricsSummary(const QList<AttributionRule*>& rules)
     qint64 failures = 0;
     for (const AttributionRule* rule : rules)
         failures += rule->failureCount();
-    return QStringLiteral("%1 regras · %2 disparos · %3 falhas")
-        .arg(rules.size())
-        .arg(matches)
-        .arg(failures);
+    return CountPhrase::of(rules.size(), QStringLiteral("regra"), QStringLiteral("regras")) +
+           QStringLiteral(" · ") +
+           CountPhrase::of(matches, QStringLiteral("disparo"), QStringLiteral("disparos")) +
+           QStringLiteral(" · ") +
+           CountPhrase::of(failures, QStringLiteral("falha"), QStringLiteral("falhas"));
 }
 
 bool hasEnabledRule(const QList<AttributionRule*>& rules)

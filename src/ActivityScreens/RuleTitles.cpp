@@ -22,7 +22,7 @@ QString attributionMethodTitle(AttributionMethod method)
 {
     switch (method) {
     case AttributionMethod::manualTimer:
-        return QStringLiteral("Timer manual");
+        return QStringLiteral("Cronômetro manual");
     case AttributionMethod::activeTask:
         return QStringLiteral("Tarefa ativa");
     case AttributionMethod::calendarMatch:

@@ -6,6 +6,7 @@
 #include "ActivityScreens/SessionTexts.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Common/DateFormatting.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Rules/AttributionCorrection.h"
 #include "Model/Tasks/IssueTask.h"
@@ -22,14 +23,28 @@ QString timeWithSeconds(const QDateTime& moment)
     return formattedPTBR(moment, DateStyle::omitted, TimeStyle::standard);
 }
 
-// A deleted task or project counts as none.
-QString target(const IssueTask* task, const Project* project, const QString& method)
+// A deleted task or project counts as none; then the method is named.
+QString target(const IssueTask* task, const Project* project, const QString& methodRawValue)
 {
     if (task && !task->isDeleted())
         return task->title();
     if (project && !project->isDeleted())
         return project->name();
-    return method;
+    if (const std::optional<AttributionMethod> method = fromRaw<AttributionMethod>(methodRawValue))
+        return attributionMethodTitle(*method);
+    return methodRawValue;
+}
+
+// What the user did, as the corrections record it.
+QString correctionReasonTitle(const QString& reason)
+{
+    if (reason == u"manual_assignment")
+        return QStringLiteral("Atribuição manual");
+    if (reason == u"clear_assignment")
+        return QStringLiteral("Atribuição removida");
+    if (reason == u"review_status_change")
+        return QStringLiteral("Revisão alterada");
+    return reason;
 }
 
 } // namespace
@@ -67,7 +82,7 @@ QList<QPair<QString, QString>> SegmentReviewModel::segmentRows() const
     const ActivitySegment& shown = segment();
     QList<QPair<QString, QString>> rows{
         {QStringLiteral("App"), shown.appName()},
-        {QStringLiteral("Bundle"), shown.appBundleId()},
+        {QStringLiteral("Identificador do app"), shown.appBundleId()},
         {QStringLiteral("Início"),
          formattedPTBR(shown.startedAt(), DateStyle::abbreviated, TimeStyle::standard)}};
     if (shown.endedAt())
@@ -172,10 +187,10 @@ QList<AttributionCorrection*> SegmentReviewModel::shownCorrectionList() const
 
 QString SegmentReviewModel::correctionSummary(const AttributionCorrection& correction)
 {
-    return correction.reason() + QStringLiteral(": ") +
+    return correctionReasonTitle(correction.reason()) + QStringLiteral(": ") +
            target(correction.previousTask(), correction.previousProject(),
                   correction.previousMethodRawValue()) +
-           QStringLiteral(" -> ") +
+           QStringLiteral(" → ") +
            target(correction.newTask(), correction.newProject(), correction.newMethodRawValue());
 }
 

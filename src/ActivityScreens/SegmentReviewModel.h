@@ -25,7 +25,7 @@ class SegmentReviewModel : public QObject {
     Q_OBJECT
 public:
     static inline const QString attributionFooter = QStringLiteral(
-        "Escolher uma tarefa preenche o projeto dela e marca Método = Timer manual, Confiança = 1,00 e Revisão = Aceito. Escolher só um projeto marca Confiança no mínimo 0,85 e Revisão = Aceito. A confiança só é gravada ao soltar o controle.");
+        "Escolher uma tarefa preenche o projeto dela, marca o método como cronômetro manual, a confiança como 1,00 e a revisão como aceita. Escolher só um projeto marca a confiança em pelo menos 0,85 e a revisão como aceita. A confiança só é gravada ao soltar o controle.");
     static inline const QString splitPickerDisabledReason =
         QStringLiteral("Encerre a sessão antes de escolher o ponto de divisão");
     static inline const QString splitDisabledReason =

@@ -5,6 +5,7 @@
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Common/DateFormatting.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/CountPhrase.h"
 
 namespace SessionTexts {
 
@@ -15,12 +16,12 @@ QString duration(qint64 milliseconds)
 
 QString taskLabel(qint64 count)
 {
-    return count == 1 ? QStringLiteral("tarefa") : QStringLiteral("tarefas");
+    return CountPhrase::word(count, QStringLiteral("tarefa"), QStringLiteral("tarefas"));
 }
 
 QString sessionLabel(qint64 count)
 {
-    return count == 1 ? QStringLiteral("sessão") : QStringLiteral("sessões");
+    return CountPhrase::word(count, QStringLiteral("sessão"), QStringLiteral("sessões"));
 }
 
 QString timeRange(const ActivitySegment& segment)
@@ -52,8 +53,9 @@ QList<QPair<QString, QString>> cardMetrics(const ActivityAppCard& card)
 QString cardAccessibilityLabel(const ActivityAppCard& card)
 {
     return card.appName + QStringLiteral(", ") + duration(card.totalMilliseconds) +
-           QStringLiteral(", ") + QString::number(card.taskCount) + QStringLiteral(" tarefas, ") +
-           QString::number(card.sessionCount) + QStringLiteral(" sessões");
+           QStringLiteral(", ") + QString::number(card.taskCount) + QLatin1Char(' ') +
+           taskLabel(card.taskCount) + QStringLiteral(", ") + QString::number(card.sessionCount) +
+           QLatin1Char(' ') + sessionLabel(card.sessionCount);
 }
 
 } // namespace SessionTexts

@@ -1,6 +1,7 @@
 #include "Admin/AdminUserDirectoryCopy.h"
 
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/CountPhrase.h"
 
 #include <algorithm>
 
@@ -71,7 +72,8 @@ QString insightsCell(const AdminUserDirectoryRow& row)
 
 QString loadedCount(qsizetype count)
 {
-    return QString::number(count) + QStringLiteral(" perfis carregados");
+    return CountPhrase::of(count, QStringLiteral("perfil carregado"),
+                           QStringLiteral("perfis carregados"));
 }
 
 QList<LabelledValue> identityRows(const AdminUserDirectoryRow& row)

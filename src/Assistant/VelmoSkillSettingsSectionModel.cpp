@@ -10,7 +10,7 @@ QString VelmoSkillSettingsSectionModel::header()
 QString VelmoSkillSettingsSectionModel::footer()
 {
     return QStringLiteral(
-        "Processamento local, sem fallback remoto. Desligar descarta geracoes em andamento. Conexoes e aceite da Biblia continuam separados. Disponibilidade conferida ao abrir e ao atualizar o diagnostico.");
+        "Processamento local, sem recorrer a serviços remotos. Desligar descarta gerações em andamento. Conexões e aceite da Bíblia continuam separados. Disponibilidade conferida ao abrir e ao atualizar o diagnóstico.");
 }
 
 QString VelmoSkillSettingsSectionModel::title(VelmoSkill skill)
@@ -19,21 +19,21 @@ QString VelmoSkillSettingsSectionModel::title(VelmoSkill skill)
     case VelmoSkill::capture:
         return QStringLiteral("Captura de tarefa");
     case VelmoSkill::dayPlanning:
-        return QStringLiteral("Ordenacao do dia");
+        return QStringLiteral("Ordenação do dia");
     case VelmoSkill::taskComments:
-        return QStringLiteral("Respostas nos comentarios");
+        return QStringLiteral("Respostas nos comentários");
     case VelmoSkill::emailTask:
         return QStringLiteral("E-mail para tarefa");
     case VelmoSkill::meetingTask:
-        return QStringLiteral("Reuniao para tarefa");
+        return QStringLiteral("Reunião para tarefa");
     case VelmoSkill::inboxDigest:
         return QStringLiteral("Resumo do Inbox");
     case VelmoSkill::bibleStudy:
-        return QStringLiteral("Estudo biblico assistido");
+        return QStringLiteral("Estudo bíblico assistido");
     case VelmoSkill::upcomingOverview:
         break;
     }
-    return QStringLiteral("Overview de Proximas");
+    return QStringLiteral("Visão geral de Próximas");
 }
 
 QString VelmoSkillSettingsSectionModel::description(VelmoSkill skill)
@@ -41,30 +41,30 @@ QString VelmoSkillSettingsSectionModel::description(VelmoSkill skill)
     switch (skill) {
     case VelmoSkill::capture:
         return QStringLiteral(
-            "Ao pedir ao Velmo: usa a frase digitada e prepara um rascunho para revisao.");
+            "Ao pedir ao Velmo: usa a frase digitada e prepara um rascunho para revisão.");
     case VelmoSkill::dayPlanning:
         return QStringLiteral(
-            "Ao organizar o dia: usa titulos, prioridades e estimativas. Horarios continuam deterministicos.");
+            "Ao organizar o dia: usa títulos, prioridades e estimativas. Horários continuam determinísticos.");
     case VelmoSkill::taskComments:
         return QStringLiteral(
-            "Responde automaticamente a novos comentarios usando titulo, detalhes e status da tarefa. Reativar nao responde aos antigos.");
+            "Responde automaticamente a novos comentários usando título, detalhes e status da tarefa. Reativar não responde aos antigos.");
     case VelmoSkill::emailTask:
         return QStringLiteral(
             "Ao sugerir: usa assunto e trecho selecionado do e-mail. Revise antes de criar.");
     case VelmoSkill::meetingTask:
         return QStringLiteral(
-            "Ao sugerir: usa titulo, horario e local da reuniao. Revise antes de criar.");
+            "Ao sugerir: usa título, horário e local da reunião. Revise antes de criar.");
     case VelmoSkill::inboxDigest:
         return QStringLiteral(
-            "Ao atualizar o Inbox: resume ate 20 trechos por grupo, com cache local diario.");
+            "Ao atualizar o Inbox: resume até 20 trechos por grupo, com cache local diário.");
     case VelmoSkill::bibleStudy:
         return QStringLiteral(
-            "Ao perguntar ou analisar: usa pergunta e evidencias estruturadas, preservando fontes e limites.");
+            "Ao perguntar ou analisar: usa pergunta e evidências estruturadas, preservando fontes e limites.");
     case VelmoSkill::upcomingOverview:
         break;
     }
     return QStringLiteral(
-        "Ao solicitar: narra a carga agregada dos proximos 7 ou 30 dias. Nao remarca nada.");
+        "Ao solicitar: narra a carga agregada dos próximos 7 ou 30 dias. Não remarca nada.");
 }
 
 QString VelmoSkillSettingsSectionModel::cancelTitle()

@@ -30,7 +30,7 @@ public:
     static QString cancelTitle();
 
     // Opening the section asks the control for the model's availability again, so the lines
-    // "Pronta para uso" and "Indisponivel neste computador agora" are those of the moment.
+    // "Pronta para uso" and "Indisponível neste computador agora" are those of the moment.
     explicit VelmoSkillSettingsSectionModel(VelmoSkillControl& control, QObject* parent = nullptr);
 
     QList<Row> rows() const;

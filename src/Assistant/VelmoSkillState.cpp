@@ -8,13 +8,13 @@ QString skillFailureMessage(AILocalTestFailure failure)
 {
     switch (failure) {
     case AILocalTestFailure::refused:
-        return QStringLiteral("Falha: o modelo recusou a solicitacao");
+        return QStringLiteral("Falha: o modelo recusou a solicitação");
     case AILocalTestFailure::safetyRestriction:
-        return QStringLiteral("Falha: restricao de seguranca");
+        return QStringLiteral("Falha: restrição de segurança");
     case AILocalTestFailure::invalidResponse:
-        return QStringLiteral("Falha: resposta invalida");
+        return QStringLiteral("Falha: resposta inválida");
     default:
-        return QStringLiteral("Falha na geracao local; tente novamente");
+        return QStringLiteral("Falha na geração local; tente novamente");
     }
 }
 
@@ -30,7 +30,7 @@ QString VelmoSkillState::message() const
     case Kind::disabled:
         return QStringLiteral("Desligada");
     case Kind::unavailable:
-        return QStringLiteral("Indisponivel neste computador agora");
+        return QStringLiteral("Indisponível neste computador agora");
     case Kind::running:
         return QStringLiteral("Executando");
     case Kind::cancelled:

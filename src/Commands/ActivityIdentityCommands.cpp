@@ -4,6 +4,7 @@
 #include "Model/Activity/ActivityTrackingEvent.h"
 #include "Model/Common/RawValueEnum.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/CountPhrase.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <QRegularExpression>
@@ -41,14 +42,13 @@ int closeOpenActivitySegments(const QList<ActivitySegment*>& segments, const QDa
     return closed;
 }
 
+} // namespace
+
 QString recoveryDetail(int closed)
 {
-    if (closed == 1)
-        return QStringLiteral("1 segmento fechado no último heartbeat");
-    return QString::number(closed) + QStringLiteral(" segmentos fechados no último heartbeat");
+    return CountPhrase::of(closed, QStringLiteral("segmento fechado na última amostragem"),
+                           QStringLiteral("segmentos fechados na última amostragem"));
 }
-
-} // namespace
 
 QString activityAppIdentity(const QString& bundleID, const QString& appName)
 {

@@ -36,4 +36,7 @@ std::optional<QString> sanitizePath(const std::optional<QString>& path);
 int recoverOpenActivitySegments(const QList<ActivitySegment*>& segments,
                                 Store::ModelContext& modelContext, const QDateTime& now);
 
+// The detail of a crash recovery that closed `closed` open segments.
+QString recoveryDetail(int closed);
+
 } // namespace IssueCommands

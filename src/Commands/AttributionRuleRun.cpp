@@ -4,6 +4,7 @@
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Notices/AppNotification.h"
 #include "Model/Rules/AttributionRule.h"
+#include "Platform/Core/CountPhrase.h"
 #include "Platform/Store/ModelContext.h"
 
 namespace IssueCommands {
@@ -19,10 +20,9 @@ int runAttributionRules(Store::ModelContext& modelContext, RuleNotificationSched
         applyAttributionRules(modelContext.fetch(newestFirst), modelContext.fetch(byName),
                               modelContext, now, notifications, timeZone);
     if (count > 0) {
-        const QString title = count == 1
-                                  ? QStringLiteral("Regras atribuíram 1 atividade")
-                                  : QStringLiteral("Regras atribuíram ") + QString::number(count) +
-                                        QStringLiteral(" atividades");
+        const QString title =
+            QStringLiteral("Regras atribuíram ") +
+            CountPhrase::of(count, QStringLiteral("atividade"), QStringLiteral("atividades"));
         modelContext.insert(std::make_unique<AppNotification>(
             title,
             QStringLiteral(

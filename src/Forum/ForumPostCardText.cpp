@@ -1,6 +1,7 @@
 #include "Forum/ForumPostCardText.h"
 
 #include "Forum/ForumLabels.h"
+#include "Platform/Core/CountPhrase.h"
 
 #include <QStringList>
 
@@ -20,9 +21,7 @@ QString accessibilityValue(const ForumPost& post)
 
 QString commentCountName(qint64 count)
 {
-    if (count == 1)
-        return QStringLiteral("1 comentário");
-    return QString::number(count) + QStringLiteral(" comentários");
+    return CountPhrase::of(count, QStringLiteral("comentário"), QStringLiteral("comentários"));
 }
 
 } // namespace ForumPostCardText

@@ -5,6 +5,7 @@
 #include "Inbox/InboxReadingParser.h"
 #include "Model/Common/DateFormatting.h"
 #include "Platform/Core/AppLocale.h"
+#include "Platform/Core/CountPhrase.h"
 
 InboxSummaryDetailModel::InboxSummaryDetailModel(InboxSummarySelection selection, Services services)
     : m_selection(std::move(selection)), m_services(std::move(services))
@@ -61,16 +62,20 @@ QString InboxSummaryDetailModel::listHeading() const
 QList<InboxSummaryDetailModel::Tile> InboxSummaryDetailModel::tiles() const
 {
     const QLocale locale = Platform::AppLocale::locale();
-    const auto tile = [&](qsizetype value, const QString& label) {
-        return Tile{locale.toString(qlonglong(value)), label};
+    const auto tile = [&](qsizetype value, const QString& singular, const QString& plural) {
+        return Tile{locale.toString(qlonglong(value)), CountPhrase::word(value, singular, plural)};
     };
+    const QString unread = QStringLiteral("não lida");
+    const QString unreadPlural = QStringLiteral("não lidas");
+    const QString analyzed = QStringLiteral("analisada");
+    const QString analyzedPlural = QStringLiteral("analisadas");
     const InboxSummaryMetrics& metrics = m_selection.metrics;
     if (isNewsletters(m_selection))
-        return {tile(metrics.unreadNewsletters, QStringLiteral("não lidas")),
-                tile(metrics.newslettersAnalyzed, QStringLiteral("analisadas"))};
-    return {tile(metrics.actionsToday, QStringLiteral("novas hoje")),
-            tile(metrics.unreadActions, QStringLiteral("não lidas")),
-            tile(metrics.actionsAnalyzed, QStringLiteral("analisadas"))};
+        return {tile(metrics.unreadNewsletters, unread, unreadPlural),
+                tile(metrics.newslettersAnalyzed, analyzed, analyzedPlural)};
+    return {tile(metrics.actionsToday, QStringLiteral("nova hoje"), QStringLiteral("novas hoje")),
+            tile(metrics.unreadActions, unread, unreadPlural),
+            tile(metrics.actionsAnalyzed, analyzed, analyzedPlural)};
 }
 
 QList<InboxReadingBlock> InboxSummaryDetailModel::blocks() const

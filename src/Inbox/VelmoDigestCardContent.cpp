@@ -1,5 +1,26 @@
 #include "Inbox/VelmoDigestCardContent.h"
 
+#include "Platform/Core/CountPhrase.h"
+
+namespace {
+
+QString unreadWord(qint64 count)
+{
+    return CountPhrase::word(count, QStringLiteral("não lida"), QStringLiteral("não lidas"));
+}
+
+QString analyzedWord(qint64 count)
+{
+    return CountPhrase::word(count, QStringLiteral("analisada"), QStringLiteral("analisadas"));
+}
+
+QString newTodayWord(qint64 count)
+{
+    return CountPhrase::word(count, QStringLiteral("nova hoje"), QStringLiteral("novas hoje"));
+}
+
+} // namespace
+
 std::array<VelmoDigestCardContent, 2> VelmoDigestCardContent::board(
     const InboxSummaryMetrics& metrics, const std::optional<Assistant::VelmoInboxDigest>& digest,
     bool isGenerating, bool available, std::optional<InboxSummaryKind> selectedKind)
@@ -8,14 +29,14 @@ std::array<VelmoDigestCardContent, 2> VelmoDigestCardContent::board(
     return {{
         {InboxSummaryKind::newsletters, InboxSummaryKinds::tint(InboxSummaryKind::newsletters),
          InboxSummaryKinds::titleColor(InboxSummaryKind::newsletters), metrics.unreadNewsletters,
-         QStringLiteral("não lidas"), metrics.newslettersAnalyzed, QStringLiteral("analisadas"),
-         digest && !digest->news.isEmpty(), isGenerating, available,
-         selectedKind == InboxSummaryKind::newsletters},
+         unreadWord(metrics.unreadNewsletters), metrics.newslettersAnalyzed,
+         analyzedWord(metrics.newslettersAnalyzed), digest && !digest->news.isEmpty(), isGenerating,
+         available, selectedKind == InboxSummaryKind::newsletters},
         {InboxSummaryKind::actions, InboxSummaryKinds::tint(InboxSummaryKind::actions),
          InboxSummaryKinds::titleColor(InboxSummaryKind::actions), metrics.actionsToday,
-         QStringLiteral("novas hoje"), metrics.unreadActions, QStringLiteral("não lidas"),
-         digest && !digest->velmo.isEmpty(), isGenerating, available,
-         selectedKind == InboxSummaryKind::actions},
+         newTodayWord(metrics.actionsToday), metrics.unreadActions,
+         unreadWord(metrics.unreadActions), digest && !digest->velmo.isEmpty(), isGenerating,
+         available, selectedKind == InboxSummaryKind::actions},
     }};
 }
 

@@ -30,7 +30,7 @@ bool VelmoInsightConsentSheetModel::canAccept() const
 
 QString VelmoInsightConsentSheetModel::versionLine()
 {
-    return QStringLiteral("Versao ") + VelmoInsightDisclosure::version;
+    return QStringLiteral("Versão ") + VelmoInsightDisclosure::version;
 }
 
 QString VelmoInsightConsentSheetModel::disclosureText()

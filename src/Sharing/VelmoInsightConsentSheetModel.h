@@ -16,10 +16,10 @@ public:
     static inline const QString title = QStringLiteral("Envio privado de ideias");
     static inline const QString checkboxLabel =
         QStringLiteral("Li e aceito o envio privado versionado");
-    static inline const QString notNowTitle = QStringLiteral("Agora nao");
+    static inline const QString notNowTitle = QStringLiteral("Agora não");
     static inline const QString acceptTitle = QStringLiteral("Aceitar");
     static inline const QString acceptDisabledReason =
-        QStringLiteral("Leia e aceite a explicacao antes de ativar");
+        QStringLiteral("Leia e aceite a explicação antes de ativar");
 
     // Both must outlive the model.
     VelmoInsightConsentSheetModel(VelmoInsightSharing& sharing, AccountSessionController& session,
@@ -28,7 +28,7 @@ public:
     bool didAccept() const { return m_didAccept; }
     void setDidAccept(bool accepted);
     bool canAccept() const;
-    // "Versao " and the disclosure's version.
+    // "Versão " and the disclosure's version.
     static QString versionLine();
     static QString disclosureText();
 

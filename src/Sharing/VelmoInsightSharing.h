@@ -46,24 +46,24 @@ public:
     static inline const QString pendingInsightsKey = QStringLiteral("pendingInsights.v1");
 
     static inline const QString enabledText =
-        QStringLiteral("Envio privado ativado. Cada ideia ainda precisa ser enviada por voce.");
+        QStringLiteral("Envio privado ativado. Cada ideia ainda precisa ser enviada por você.");
     static inline const QString enableFailedPrefix =
-        QStringLiteral("Nao foi possivel ativar o envio: ");
+        QStringLiteral("Não foi possível ativar o envio: ");
     static inline const QString consentRefusedText = QStringLiteral(
         "O servidor recusou o aceite. O envio foi desativado neste computador; revise o estado da conta antes de tentar novamente.");
     static inline const QString interruptedText =
-        QStringLiteral("Envio interrompido. Exclusao remota pendente.");
+        QStringLiteral("Envio interrompido. Exclusão remota pendente.");
     static inline const QString disablePendingText =
-        QStringLiteral("Envio interrompido. A exclusao remota sera tentada quando houver conexao.");
+        QStringLiteral("Envio interrompido. A exclusão remota será tentada quando houver conexão.");
     static inline const QString disabledText =
-        QStringLiteral("Envio desativado e ideias remotas excluidas.");
+        QStringLiteral("Envio desativado e ideias remotas excluídas.");
     static inline const QString sendRefusedGuardText =
         QStringLiteral("Entre na conta e aceite o envio privado antes de enviar.");
     static inline const QString sendPendingPrefix = QStringLiteral("Envio pendente: ");
     static inline const QString uploadRefusedText = QStringLiteral(
         "O servidor recusou este envio. O compartilhamento foi desativado neste computador; revise o aceite e o estado da conta antes de tentar novamente.");
     static inline const QString sentText = QStringLiteral("Ideia enviada para curadoria privada.");
-    static inline const QString syncPendingPrefix = QStringLiteral("Exclusao remota pendente: ");
+    static inline const QString syncPendingPrefix = QStringLiteral("Exclusão remota pendente: ");
 
     // The two stores must outlive the service; the capture service too, whose pending
     // deletions this records.

@@ -1,5 +1,7 @@
 #include "Sync/ImportSummary.h"
 
+#include "Platform/Core/CountPhrase.h"
+
 namespace {
 
 int skippedCount(const ImportSummary& summary)
@@ -13,17 +15,24 @@ int skippedCount(const ImportSummary& summary)
 
 QString ImportSummary::message() const
 {
-    const int skipped = skippedCount(*this);
-    return QStringLiteral(
-               "Importação concluída: %1 projetos, %2 repositórios, %3 etiquetas, %4 tarefas, %5 subtarefas, %6 notas e %7 marcações bíblicas criadas. Ignorados: %8.")
-        .arg(projectsCreated)
-        .arg(repositoriesCreated)
-        .arg(tagsCreated)
-        .arg(tasksCreated)
-        .arg(checklistItemsCreated)
-        .arg(bibleStudyNotesCreated)
-        .arg(bibleVerseHighlightsCreated)
-        .arg(skipped);
+    using CountPhrase::of;
+    return QStringLiteral("Importação concluída: ") +
+           of(projectsCreated, QStringLiteral("projeto"), QStringLiteral("projetos")) +
+           QStringLiteral(", ") +
+           of(repositoriesCreated, QStringLiteral("repositório"), QStringLiteral("repositórios")) +
+           QStringLiteral(", ") +
+           of(tagsCreated, QStringLiteral("etiqueta"), QStringLiteral("etiquetas")) +
+           QStringLiteral(", ") +
+           of(tasksCreated, QStringLiteral("tarefa"), QStringLiteral("tarefas")) +
+           QStringLiteral(", ") +
+           of(checklistItemsCreated, QStringLiteral("subtarefa"), QStringLiteral("subtarefas")) +
+           QStringLiteral(", ") +
+           of(bibleStudyNotesCreated, QStringLiteral("nota"), QStringLiteral("notas")) +
+           QStringLiteral(" e ") +
+           of(bibleVerseHighlightsCreated, QStringLiteral("marcação bíblica"),
+              QStringLiteral("marcações bíblicas")) +
+           QStringLiteral(" criadas. Ignorados: ") + QString::number(skippedCount(*this)) +
+           QLatin1Char('.');
 }
 
 QString ImportSummary::restoreMessage() const

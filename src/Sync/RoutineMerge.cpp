@@ -1,16 +1,24 @@
 #include "Sync/RoutineMerge.h"
 
+#include "Platform/Core/CountPhrase.h"
+
 #include <QSet>
 
 namespace LocalDataTransfer {
 
 QString RoutineMerge::sentence() const
 {
-    return QStringLiteral(
-               " Rotinas: %1 criadas, %2 já existiam; %3 registros de histórico recuperados.")
-        .arg(routinesToAdd.size())
-        .arg(existingRoutineCount)
-        .arg(restoredResponseCount);
+    const qint64 existing = existingRoutineCount;
+    return QStringLiteral(" Rotinas: ") +
+           CountPhrase::of(routinesToAdd.size(), QStringLiteral("criada"),
+                           QStringLiteral("criadas")) +
+           QStringLiteral(", ") + QString::number(existing) +
+           CountPhrase::word(existing, QStringLiteral(" já existia; "),
+                             QStringLiteral(" já existiam; ")) +
+           CountPhrase::of(restoredResponseCount,
+                           QStringLiteral("registro de histórico recuperado"),
+                           QStringLiteral("registros de histórico recuperados")) +
+           QLatin1Char('.');
 }
 
 RoutineMerge mergeRoutines(const LocalDataDocument& document,

@@ -1,6 +1,7 @@
 #include "Timeline/TimelineCardContent.h"
 
 #include "Model/Common/DateFormatting.h"
+#include "Platform/Core/CountPhrase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,8 +70,8 @@ QString accessibilityLabel(const TimelineMarker& marker, const QTimeZone& zone)
     if (minutes < 2)
         minutes = 1;
     QString label = kind + QStringLiteral(": ") + marker.label + QStringLiteral(", ") +
-                    shortTime(marker.date, zone) + QStringLiteral(", ") + QString::number(minutes) +
-                    QStringLiteral(" minutos");
+                    shortTime(marker.date, zone) + QStringLiteral(", ") +
+                    CountPhrase::of(minutes, QStringLiteral("minuto"), QStringLiteral("minutos"));
     if (isDone(marker))
         label += QStringLiteral(", concluída");
     return label;

@@ -1,5 +1,7 @@
 #include "Timeline/TodayFilterBarLogic.h"
 
+#include "Platform/Core/CountPhrase.h"
+
 namespace TodayFilterBarLogic {
 
 QList<ChipMenu> chipMenus()
@@ -41,8 +43,7 @@ std::optional<QString> accessibilitySelectionSummary(qsizetype count)
 {
     if (count <= 0)
         return std::nullopt;
-    return QString::number(count) +
-           (count == 1 ? QStringLiteral(" selecionado") : QStringLiteral(" selecionados"));
+    return CountPhrase::of(count, QStringLiteral("selecionado"), QStringLiteral("selecionados"));
 }
 
 QList<TaskFilterChip> toggled(QList<TaskFilterChip> chips, const TaskFilterChip& chip)

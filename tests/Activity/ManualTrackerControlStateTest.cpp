@@ -82,7 +82,7 @@ TEST_F(ManualTrackerControlTest, ShowsTheRunningTimerThenThePausedTaskThenTheSta
     EXPECT_EQ(ManualTrackerControlState::elapsedText(*timer, timer->startedAt().addSecs(59)),
               QStringLiteral("59s"));
     timer->setTask(nullptr);
-    EXPECT_EQ(ManualTrackerControlState::timerTitle(*timer), QStringLiteral("Timer manual"));
+    EXPECT_EQ(ManualTrackerControlState::timerTitle(*timer), QStringLiteral("Cronômetro manual"));
 }
 
 TEST_F(ManualTrackerControlTest, StartingAndStoppingForgetThePausedTask)

@@ -362,7 +362,7 @@ TEST(ActivityTimelineViewTest, ACardClickSelectsItsAppAndTheCardAnnouncesItsFigu
     EXPECT_TRUE(choices.last()->isChecked());
     EXPECT_FALSE(choices.first()->isChecked());
     const QModelIndex first = view.cards()->model()->index(0, 0);
-    EXPECT_EQ(first.data(Qt::AccessibleTextRole).toString(), "Editor, 5m 0s, 0 tarefas, 1 sessões");
+    EXPECT_EQ(first.data(Qt::AccessibleTextRole).toString(), "Editor, 5m 0s, 0 tarefas, 1 sessão");
     EXPECT_EQ(first.data(Qt::AccessibleDescriptionRole).toString(),
               "Abre os detalhes do aplicativo");
     QTest::mouseClick(view.cards()->viewport(), Qt::LeftButton, {},

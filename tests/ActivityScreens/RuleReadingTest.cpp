@@ -112,20 +112,21 @@ TEST_F(RuleReadingTest, TheFirstActionIsSummarisedByItsKind)
     EXPECT_EQ(RuleReading::confidenceText(*empty), QString());
 }
 
-TEST_F(RuleReadingTest, CountersAndTheSummaryAlwaysUseThePlural)
+TEST_F(RuleReadingTest, CountersAndTheSummaryAgreeWithTheirCounts)
 {
     AttributionRule* never = rule();
     EXPECT_EQ(RuleReading::counterTexts(*never), QStringList{"Aplicada 0x"});
     never->setFailureCount(1);
     never->setMatchCount(4);
-    EXPECT_EQ(RuleReading::counterTexts(*never), (QStringList{"Aplicada 4x", "1 falhas"}));
+    EXPECT_EQ(RuleReading::counterTexts(*never), (QStringList{"Aplicada 4x", "1 falha"}));
     never->setLastAppliedAt(TestSupport::utc(2026, 3, 2, 12));
     EXPECT_TRUE(RuleReading::counterTexts(*never).at(1).startsWith("última: "));
 
     AttributionRule* other = rule();
     other->setMatchCount(6);
     other->setIsEnabled(false);
-    EXPECT_EQ(RuleReading::metricsSummary({never, other}), "2 regras · 10 disparos · 1 falhas");
+    EXPECT_EQ(RuleReading::metricsSummary({never, other}), "2 regras · 10 disparos · 1 falha");
+    EXPECT_EQ(RuleReading::metricsSummary({other}), "1 regra · 6 disparos · 0 falhas");
     EXPECT_TRUE(RuleReading::hasEnabledRule({never, other}));
     EXPECT_FALSE(RuleReading::hasEnabledRule({other}));
 }

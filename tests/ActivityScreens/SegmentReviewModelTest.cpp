@@ -178,7 +178,7 @@ TEST_F(SegmentReviewModelTest, RowsAndCorrectionsReadWhatWasRecorded)
     QStringList labels;
     for (const auto& row : review.segmentRows())
         labels << row.first;
-    EXPECT_EQ(labels, (QStringList{"App", "Bundle", "Início", "Duração", "Janela"}));
+    EXPECT_EQ(labels, (QStringList{"App", "Identificador do app", "Início", "Duração", "Janela"}));
     EXPECT_EQ(review.segmentRows().last().second, "Sem título");
 
     open->setEndedAt(activityClock);
@@ -195,10 +195,10 @@ TEST_F(SegmentReviewModelTest, RowsAndCorrectionsReadWhatWasRecorded)
     show(open);
     EXPECT_EQ(review.shownCorrectionList().size(), 5);
     EXPECT_EQ(SegmentReviewModel::correctionSummary(*corrections[0]),
-              "manual_assignment: unassigned -> Contrato");
+              "Atribuição manual: Não atribuído → Contrato");
     store.context().remove(task);
     EXPECT_EQ(SegmentReviewModel::correctionSummary(*corrections[0]),
-              "manual_assignment: unassigned -> unassigned")
+              "Atribuição manual: Não atribuído → Não atribuído")
         << "a deleted task counts as none";
 }
 

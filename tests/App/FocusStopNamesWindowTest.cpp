@@ -389,7 +389,7 @@ QList<Place> places()
         sheetOf(Kind::dashboard, QStringLiteral("Metodologia e limites")),
         sheetOf(Kind::attributionRules, QStringLiteral("Nova regra")),
         sheetOf(Kind::today, QStringLiteral("Relatório do Velmo")),
-        sheetOf(Kind::upcoming, QStringLiteral("Overview do Velmo")),
+        sheetOf(Kind::upcoming, QStringLiteral("Visão geral do Velmo")),
         sheetOf(SettingsSection::account, QStringLiteral("Excluir dados locais")),
         sheetOf(SettingsSection::data, QStringLiteral("Restaurar padrões")),
         sheetOf(SettingsSection::legal, QStringLiteral("Ler Termos")),

@@ -284,8 +284,8 @@ TEST_F(LegacyLocalizedContentTest, crashRecoveryEntriesCountTheirSegments)
     ActivityTrackingEvent* idle =
         trackingEvent("idle", QStringLiteral("4 segmento(s) fechado(s) no ultimo heartbeat"));
     EXPECT_EQ(savesOfMigration(), 1);
-    EXPECT_EQ(one->detail(), QStringLiteral("1 segmento fechado no último heartbeat"));
-    EXPECT_EQ(four->detail(), QStringLiteral("4 segmentos fechados no último heartbeat"));
+    EXPECT_EQ(one->detail(), QStringLiteral("1 segmento fechado na última amostragem"));
+    EXPECT_EQ(four->detail(), QStringLiteral("4 segmentos fechados na última amostragem"));
     EXPECT_EQ(idle->detail(), QStringLiteral("4 segmento(s) fechado(s) no ultimo heartbeat"));
     EXPECT_EQ(savesOfMigration(), 0);
 }

@@ -145,7 +145,8 @@ TEST_F(ManualTrackerControlWidgetTest, StartsPausesAndClearsThroughItsThreeState
 
 // The running task's title and the note of a day without tasks are made when first shown, each
 // in its place in the row and among the children, the order a screen reader reads them in.
-TEST_F(ManualTrackerControlWidgetTest, TheTimerTitleAndTheEmptyDayNoteAreMadeWhenFirstShownInTheirPlace)
+TEST_F(ManualTrackerControlWidgetTest,
+       TheTimerTitleAndTheEmptyDayNoteAreMadeWhenFirstShownInTheirPlace)
 {
     const auto childrenInRowOrder = [](const ManualTrackerControl& control) {
         QList<QWidget*> row;
@@ -231,7 +232,7 @@ TEST_F(ManualTrackerControlWidgetTest, ATimerWithoutATaskShowsItsOwnTitleAndPaus
     TrackerPreferences::setPausedTaskStableID(QStringLiteral("anterior"), defaults());
     ManualTrackerControl control(state, defaults());
     EXPECT_EQ(control.timerLabel()->accessibleName(),
-              QStringLiteral("Timer manual, tarefa em andamento"));
+              QStringLiteral("Cronômetro manual, tarefa em andamento"));
 
     control.pauseButton()->click();
     EXPECT_FALSE(defaults().contains(TrackerPreferences::pausedTaskStableIDKey));

@@ -42,7 +42,7 @@ TEST(MenuBarHeroContentTest, TheFirstMatchingSituationGivesTheCard)
         {"timer in private mode", timer, true, privateMode, nullptr, BrandColor::ink(),
          "record.circle", "Revisar PR", "Em andamento"},
         {"timer without a task", bareTimer, false, active, task, BrandColor::ink(), "record.circle",
-         "Timer manual", "Em andamento"},
+         "Cronômetro manual", "Em andamento"},
         {"automatic, no record", nullptr, true, std::nullopt, nullptr, SemanticColor::danger(),
          "hourglass", "Preparando", automatic},
         {"automatic, active", nullptr, true, active, task, SemanticColor::success(),

@@ -39,14 +39,14 @@ TEST_F(SettingsPageActionsTest, TheResetAndTheImportReplanNotificationsAsTheSwit
                                      TestSupport::patienceMs))
         << ritualAndRoutineRequests().join(u' ').toStdString();
 
-    EXPECT_TRUE(actions.importJSON(documentWithARoutine).contains(QStringLiteral("1 criadas")));
+    EXPECT_TRUE(actions.importJSON(documentWithARoutine).contains(QStringLiteral("1 criada")));
     QTest::qWait(0);
     EXPECT_TRUE(ritualAndRoutineRequests().isEmpty());
 
     center.removePendingRequests(ritualAndRoutineRequests());
     settings->setRitualNotificationsEnabled(true);
     RoutineStore::remove(QStringLiteral("importada"));
-    EXPECT_TRUE(actions.importJSON(documentWithARoutine).contains(QStringLiteral("1 criadas")));
+    EXPECT_TRUE(actions.importJSON(documentWithARoutine).contains(QStringLiteral("1 criada")));
     EXPECT_TRUE(TestSupport::waitFor([&] { return !ritualAndRoutineRequests().isEmpty(); },
                                      TestSupport::patienceMs));
 }

@@ -31,7 +31,7 @@ TEST(WindowToolbarLayout, CountsReadAsTheButtonsSayThem)
     };
     const Case cases[] = {
         {0, "Notificações", "Nenhuma não lida", "0", 0, "Nenhuma etiqueta"},
-        {1, "1 aviso não lido", "1 não lidas", "1", 0, "1 etiqueta"},
+        {1, "1 aviso não lido", "1 não lida", "1", 0, "1 etiqueta"},
         {2, "2 avisos não lidos", "2 não lidas", "2", 0, "2 etiquetas"},
         {9, "9 avisos não lidos", "9 não lidas", "9", 0, "9 etiquetas"},
         {10, "10 avisos não lidos", "10 não lidas", "10", 2, "10 etiquetas"},

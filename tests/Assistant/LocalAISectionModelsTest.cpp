@@ -48,10 +48,10 @@ TEST(VelmoSkillSettingsSectionModel, AFreshInstallationListsEverySkillOn)
             EXPECT_FALSE(rows.at(i).showsCancel);
             EXPECT_EQ(rows.at(i).statusLine,
                       available ? QStringLiteral("Pronta para uso")
-                                : QStringLiteral("Indisponivel neste computador agora"));
+                                : QStringLiteral("Indisponível neste computador agora"));
         }
         EXPECT_EQ(rows.front().title, QStringLiteral("Captura de tarefa"));
-        EXPECT_EQ(rows.back().title, QStringLiteral("Overview de Proximas"));
+        EXPECT_EQ(rows.back().title, QStringLiteral("Visão geral de Próximas"));
     }
 }
 
@@ -62,7 +62,7 @@ TEST(VelmoSkillSettingsSectionModel, OpeningChecksTheAvailabilityAgain)
         LanguageModelAvailability::unavailable(LanguageModelUnavailableReason::modelNotReady));
     const VelmoSkillSettingsSectionModel section(harness.control);
     EXPECT_EQ(section.row(VelmoSkill::capture).statusLine,
-              QStringLiteral("Indisponivel neste computador agora"));
+              QStringLiteral("Indisponível neste computador agora"));
 }
 
 TEST(VelmoSkillSettingsSectionModel, SwitchesRunsAndCancelShowAtOnce)

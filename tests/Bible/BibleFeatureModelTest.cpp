@@ -295,7 +295,7 @@ TEST_F(BibleFeatureModelTest, AnAnsweredQuestionJoinsTheConversationWithItsCitat
     ASSERT_EQ(model->velmoConversation().size(), 2);
     EXPECT_FALSE(model->velmoConversation().last().analysis.generatedOnDevice);
     EXPECT_EQ(model->velmoConversation().last().analysis.limitations.last(),
-              QStringLiteral("Falha: resposta invalida"));
+              QStringLiteral("Falha: resposta inválida"));
 
     model->clearVelmoConversation();
     EXPECT_TRUE(model->velmoConversation().isEmpty());

@@ -133,9 +133,9 @@ TEST_F(BibleVelmoAssistantTest, APickOutsideTheEvidenceOrOfTheWrongCountIsRefuse
         const BibleVelmoAnalysis analysis = ask(studyOfJohnThree());
         EXPECT_FALSE(analysis.generatedOnDevice) << c.name;
         EXPECT_TRUE(analysis.text.contains(QStringLiteral(
-            "Nota técnica: Falha: resposta invalida Por isso, este resumo foi montado diretamente dos registros recuperados.")))
+            "Nota técnica: Falha: resposta inválida Por isso, este resumo foi montado diretamente dos registros recuperados.")))
             << c.name << analysis.text.toStdString();
-        EXPECT_EQ(analysis.limitations.back(), QStringLiteral("Falha: resposta invalida"))
+        EXPECT_EQ(analysis.limitations.back(), QStringLiteral("Falha: resposta inválida"))
             << c.name;
     }
     // Repeated numbers are accepted and cited once.

@@ -161,7 +161,7 @@ TEST_F(SegmentRecovery, ClosesOpenSegmentsAtTheirLastHeartbeatAndLogsOnce)
     const QList<ActivityTrackingEvent*> logged = events();
     ASSERT_EQ(logged.size(), 1);
     EXPECT_EQ(logged.first()->kindRawValue(), "crashRecovery");
-    EXPECT_EQ(logged.first()->detail(), "3 segmentos fechados no último heartbeat");
+    EXPECT_EQ(logged.first()->detail(), "3 segmentos fechados na última amostragem");
     EXPECT_EQ(logged.first()->createdAt(), recoveredAt);
     EXPECT_EQ(logged.first()->occurredAt(), clock.now()) << "the event is dated by the clock";
     EXPECT_TRUE(store.context().hasChanges()) << "the caller saves";
@@ -172,7 +172,7 @@ TEST_F(SegmentRecovery, OneClosedSegmentIsWordedInTheSingular)
     ActivitySegment* open = segment(std::nullopt, identitySegmentStart.addSecs(10));
     EXPECT_EQ(recoverOpenActivitySegments({open}, store.context(), recoveredAt), 1);
     ASSERT_EQ(events().size(), 1);
-    EXPECT_EQ(events().first()->detail(), "1 segmento fechado no último heartbeat");
+    EXPECT_EQ(events().first()->detail(), "1 segmento fechado na última amostragem");
 }
 
 TEST_F(SegmentRecovery, NothingOpenWritesNothing)

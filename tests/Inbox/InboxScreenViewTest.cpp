@@ -482,7 +482,7 @@ TEST_F(InboxScreenViewTest, TheAssistantBoardShowsTheDigestsStatesAndOpensASumma
     EXPECT_EQ(news->content().statusText(), QStringLiteral("Pronto para leitura"));
     // The newsletter, and the action, meeting and finance messages of the sample.
     EXPECT_EQ(news->accessibleName(),
-              QStringLiteral("Resumo de newsletters, 1 não lidas, 1 analisadas"));
+              QStringLiteral("Resumo de newsletters, 1 não lida, 1 analisada"));
     EXPECT_EQ(actions->accessibleName(),
               QStringLiteral("Agente de ações, 2 novas hoje, 2 não lidas"));
     render(QStringLiteral("ready"));
@@ -732,7 +732,7 @@ TEST_F(InboxScreenViewTest, TabFollowsTheDrawingOrderOfThePageTheDetailAndTheTas
                                  "Financeiro 1",
                                  "Newsletter 1",
                                  "Pessoal 1",
-                                 "Resumo de newsletters, 1 não lidas, 1 analisadas",
+                                 "Resumo de newsletters, 1 não lida, 1 analisada",
                                  "Agente de ações, 2 novas hoje, 2 não lidas",
                                  "E-mails",
                                  "Corpo do e-mail",

@@ -51,7 +51,7 @@ TEST_F(InboxSummaryDetailModelTest, EachKindHasItsTextsAndTiles)
     EXPECT_EQ(news.readingHeading(), "Notícias");
     EXPECT_EQ(news.listHeading(), "Newsletters analisadas");
     EXPECT_EQ(news.tiles(),
-              (QList<InboxSummaryDetailModel::Tile>{{"1", "não lidas"}, {"1", "analisadas"}}));
+              (QList<InboxSummaryDetailModel::Tile>{{"1", "não lida"}, {"1", "analisada"}}));
 
     const auto actions = make(InboxSummaryKind::actions,
                               Assistant::VelmoInboxDigest{"", "## Hoje", now.addSecs(-1800)}, {});

@@ -209,7 +209,7 @@ TEST_F(InboxSummaryViewTest, TheNewsletterSummaryShowsEveryBlockAndItsNewsletter
     QStringList tiles;
     for (const InboxCounterTile* tile : shown<InboxCounterTile>())
         tiles.push_back(tile->accessibleName());
-    EXPECT_EQ(tiles, (QStringList{"1 não lidas", "2 analisadas"}));
+    EXPECT_EQ(tiles, (QStringList{"1 não lida", "2 analisadas"}));
     QStringList rows;
     for (const InboxSummaryMessageRow* row : shown<InboxSummaryMessageRow>())
         rows.push_back(row->accessibleName());
@@ -365,9 +365,8 @@ TEST_F(InboxSummaryViewTest, TabAndAScreenReaderFollowTheDrawingOrderOfASummaryA
     const QList<InboxSummaryMessageRow*> rows = shown<InboxSummaryMessageRow>();
     ASSERT_EQ(rows.size(), 3);
     const QStringList ring = tabRing(view->findChild<QScrollArea*>());
-    EXPECT_EQ(ring,
-              (QStringList{view->accessibleName(), rows[0]->accessibleName(),
-                           rows[1]->accessibleName()}))
+    EXPECT_EQ(ring, (QStringList{view->accessibleName(), rows[0]->accessibleName(),
+                                 rows[1]->accessibleName()}))
         << ring.join(" | ").toStdString();
     EXPECT_EQ(readingOrder(frame.get()), ring);
 

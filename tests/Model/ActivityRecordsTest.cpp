@@ -169,7 +169,7 @@ TEST_F(ActivityRecordStore, ATrackingEventRoundTrips)
     EXPECT_EQ(fresh.kindRawValue(), "heartbeat");
     EXPECT_EQ(fresh.createdAt(), fresh.occurredAt());
 
-    const QString detail = QStringLiteral("3 segmentos fechados no último heartbeat");
+    const QString detail = QStringLiteral("3 segmentos fechados na última amostragem");
     const ActivityTrackingEvent* event = roundTrip(std::make_unique<ActivityTrackingEvent>(
         segmentTime, ActivityTrackingEventKind::crashRecovery, detail, segmentTime.addSecs(5)));
     ASSERT_NE(event, nullptr);

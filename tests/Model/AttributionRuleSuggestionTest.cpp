@@ -34,7 +34,7 @@ TEST(AttributionRuleSuggestion, NamesEveryFieldByItsLabel)
     using F = AttributionRuleField;
     const std::pair<F, const char*> labels[] = {
         {F::appName, "App"},
-        {F::bundleID, "Bundle"},
+        {F::bundleID, "Identificador do app"},
         {F::windowTitle, "Título da janela"},
         {F::domain, "Domínio"},
         {F::path, "Caminho/URL"},

@@ -83,7 +83,7 @@ TEST_F(LocalAISettingsSectionsTest, WithoutAModelEverySkillAndTheTestReadUnavail
     for (const VelmoSkill skill : allVelmoSkills) {
         EXPECT_TRUE(skills->switchFor(skill)->isChecked());
         EXPECT_EQ(skills->statusFor(skill)->text(),
-                  QStringLiteral("Indisponivel neste computador agora"));
+                  QStringLiteral("Indisponível neste computador agora"));
         EXPECT_FALSE(skills->cancelFor(skill)->isVisibleTo(frame.get()));
     }
     EXPECT_FALSE(diagnostics->testButton()->isEnabled());

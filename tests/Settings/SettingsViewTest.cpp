@@ -281,8 +281,8 @@ TEST_F(SettingsViewTest, TheLocalAIEntryShowsTheImprovementReviewWithDetectionOf
     defaults->setString("settings.section", "localAI");
     SettingsView* view = show();
     const QStringList texts = shownTexts(view->form());
-    for (const char* expected : {"Curadoria privada de melhorias", "Envio privado ao responsavel",
-                                 "Fila local de revisao", "Nenhum candidato para revisar"})
+    for (const char* expected : {"Curadoria privada de melhorias", "Envio privado ao responsável",
+                                 "Fila local de revisão", "Nenhum candidato para revisar"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
     render(QStringLiteral("local-ai"), {.checksContrast = false, .widths = {1024}});
 }

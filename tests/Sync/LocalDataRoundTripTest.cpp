@@ -52,10 +52,10 @@ TEST(LocalDataRoundTripTest, aRichStoreComesBackWholeInAnEmptyStore)
     auto targetDefaults = Platform::UserDefaults::makeInMemory();
     LocalDataActions to(target.context(), *targetDefaults);
     EXPECT_EQ(to.importLocalJSON(text, recordsCreated.addDays(20)),
-              QStringLiteral("Importação concluída: 2 projetos, 1 repositórios, 1 etiquetas, 2 "
-                             "tarefas, 2 subtarefas, 1 notas e 1 marcações bíblicas criadas. "
-                             "Ignorados: 0. Rotinas: 1 criadas, 10 já existiam; 1 registros de "
-                             "histórico recuperados."));
+              QStringLiteral("Importação concluída: 2 projetos, 1 repositório, 1 etiqueta, 2 "
+                             "tarefas, 2 subtarefas, 1 nota e 1 marcação bíblica criadas. "
+                             "Ignorados: 0. Rotinas: 1 criada, 10 já existiam; 1 registro de "
+                             "histórico recuperado."));
     EXPECT_FALSE(target.context().hasChanges()) << "the import is saved";
 
     EXPECT_EQ(exportedText(to), text);

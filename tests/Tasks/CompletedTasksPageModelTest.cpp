@@ -100,7 +100,7 @@ TEST_F(CompletedTasksPageModelTest, ADayShowsTwelveCardsAndCountsTheRest)
     const CompletedTasksPageModel::DayCell today = model.cells().last();
     EXPECT_TRUE(today.isToday);
     EXPECT_EQ(today.shown.size(), 12);
-    EXPECT_EQ(today.overflow, QStringLiteral("+1 tarefas"));
+    EXPECT_EQ(today.overflow, QStringLiteral("+1 tarefa"));
     EXPECT_EQ(today.shown.first()->title(), QStringLiteral("feita 12")) << "newest first";
     const QStringList chips = model.metadata(*today.shown.first());
     ASSERT_GE(chips.size(), 3);

@@ -63,14 +63,16 @@ TEST(TimelineCardContent, HeightsRadiusAndForm)
 
 TEST(TimelineCardContent, SpokenLabelsAndTimes)
 {
-    const std::pair<int, const char*> minutes[] = {
-        {30, "1"}, {90, "2"}, {150, "3"}, {0, "1"}, {-60, "1"}};
+    const std::pair<int, const char*> minutes[] = {{30, "1 minuto"},
+                                                   {90, "2 minutos"},
+                                                   {150, "3 minutos"},
+                                                   {0, "1 minuto"},
+                                                   {-60, "1 minuto"}};
     for (const auto& [seconds, n] : minutes) {
         SCOPED_TRACE(seconds);
-        EXPECT_EQ(
-            TimelineCardContent::accessibilityLabel(
-                ruleMarker(TimelineMarkerTone::meeting, seconds), saoPaulo),
-            QStringLiteral("Reunião ou evento: Leitura, 09:00, %1 minutos").arg(QLatin1String(n)));
+        EXPECT_EQ(TimelineCardContent::accessibilityLabel(
+                      ruleMarker(TimelineMarkerTone::meeting, seconds), saoPaulo),
+                  QStringLiteral("Reunião ou evento: Leitura, 09:00, %1").arg(QLatin1String(n)));
     }
     TimelineMarker done = ruleMarker(TimelineMarkerTone::routine, 1800);
     done.routineState = RoutineResponseState::done;

@@ -1,6 +1,7 @@
 #include "ActivityScreens/Dashboard/DashboardContextMatrix.h"
 
 #include "ActivityScreens/Dashboard/DashboardTexts.h"
+#include "Platform/Core/CountPhrase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,8 +132,9 @@ Listing listing(const QList<DashboardMetrics::ContextRow>& rows, int visibleCoun
 
 QString hiddenSummary(const Listing& listing)
 {
-    return QString::number(listing.hidden) + QStringLiteral(" outros contextos · ") +
-           DashboardTexts::duration(listing.hiddenSeconds);
+    return CountPhrase::of(listing.hidden, QStringLiteral("outro contexto"),
+                           QStringLiteral("outros contextos")) +
+           QStringLiteral(" · ") + DashboardTexts::duration(listing.hiddenSeconds);
 }
 
 QString rowAccessibleName(const DashboardMetrics::ContextRow& row, const QList<AppSeries>& series)

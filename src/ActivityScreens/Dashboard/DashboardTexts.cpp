@@ -2,6 +2,7 @@
 
 #include "Model/Common/DateFormatting.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/CountPhrase.h"
 
 #include <QLocale>
 #include <cmath>
@@ -85,15 +86,18 @@ QString percentText(std::optional<int> percent)
 
 QString completedStatus(const DashboardMetrics& metrics)
 {
-    return QString::number(metrics.completedCount) + QStringLiteral(" concluídas no período");
+    return CountPhrase::of(metrics.completedCount, QStringLiteral("concluída no período"),
+                           QStringLiteral("concluídas no período"));
 }
 
 QString currentStatus(const DashboardMetrics& metrics)
 {
-    return QStringLiteral("Agora: ") + QString::number(metrics.openCount) +
-           QStringLiteral(" abertas · ") + QString::number(metrics.doingCount) +
-           QStringLiteral(" em andamento · ") + QString::number(metrics.blockedCount) +
-           QStringLiteral(" bloqueadas");
+    return QStringLiteral("Agora: ") +
+           CountPhrase::of(metrics.openCount, QStringLiteral("aberta"), QStringLiteral("abertas")) +
+           QStringLiteral(" · ") + QString::number(metrics.doingCount) +
+           QStringLiteral(" em andamento · ") +
+           CountPhrase::of(metrics.blockedCount, QStringLiteral("bloqueada"),
+                           QStringLiteral("bloqueadas"));
 }
 
 const QStringList& methodologyParagraphs()

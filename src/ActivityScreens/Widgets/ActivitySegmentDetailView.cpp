@@ -102,7 +102,7 @@ ActivitySegmentDetailView::ActivitySegmentDetailView(std::unique_ptr<SegmentRevi
     auto* time = new QVBoxLayout;
     auto* rangeRow = new QFormLayout;
     m_range = new QLabel;
-    rangeRow->addRow(QStringLiteral("Janela valida"), m_range);
+    rangeRow->addRow(QStringLiteral("Janela válida"), m_range);
     time->addLayout(rangeRow);
     m_splitBar = new SegmentSplitBar;
     time->addWidget(m_splitBar);

@@ -1,5 +1,7 @@
 #include "App/MainWindow/WindowToolbarLayout.h"
 
+#include "Platform/Core/CountPhrase.h"
+
 #include <algorithm>
 
 WindowToolbarLayout WindowToolbarLayout::forWidth(qreal windowWidth)
@@ -18,16 +20,15 @@ QString WindowToolbarLayout::notificationsTitle(int unread)
 {
     if (unread == 0)
         return QStringLiteral("Notificações");
-    if (unread == 1)
-        return QStringLiteral("1 aviso não lido");
-    return QString::number(unread) + QStringLiteral(" avisos não lidos");
+    return CountPhrase::of(unread, QStringLiteral("aviso não lido"),
+                           QStringLiteral("avisos não lidos"));
 }
 
 QString WindowToolbarLayout::notificationsValue(int unread)
 {
     if (unread < 1)
         return QStringLiteral("Nenhuma não lida");
-    return QString::number(unread) + QStringLiteral(" não lidas");
+    return CountPhrase::of(unread, QStringLiteral("não lida"), QStringLiteral("não lidas"));
 }
 
 QString WindowToolbarLayout::unreadBadgeText(int unread)
@@ -44,9 +45,7 @@ QString WindowToolbarLayout::tagCountValue(int count)
 {
     if (count == 0)
         return QStringLiteral("Nenhuma etiqueta");
-    if (count == 1)
-        return QStringLiteral("1 etiqueta");
-    return QString::number(count) + QStringLiteral(" etiquetas");
+    return CountPhrase::of(count, QStringLiteral("etiqueta"), QStringLiteral("etiquetas"));
 }
 
 QString WindowToolbarLayout::sidebarToggleTitle(bool sidebarShown)

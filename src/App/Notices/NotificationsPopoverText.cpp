@@ -1,15 +1,15 @@
 #include "App/Notices/NotificationsPopoverText.h"
 
-#include "Model/Notices/AppNotification.h"
 #include "Model/Common/DateFormatting.h"
+#include "Model/Notices/AppNotification.h"
+#include "Platform/Core/CountPhrase.h"
 
 namespace NotificationsPopoverText {
 
 QString unreadBadgeAccessibilityLabel(int count)
 {
-    if (count == 1)
-        return QStringLiteral("1 notificação não lida");
-    return QString::number(count) + QStringLiteral(" notificações não lidas");
+    return CountPhrase::of(count, QStringLiteral("notificação não lida"),
+                           QStringLiteral("notificações não lidas"));
 }
 
 QString rowAccessibilityLabel(const AppNotification& notification)

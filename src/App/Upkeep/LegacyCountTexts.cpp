@@ -1,6 +1,7 @@
 #include "App/Upkeep/LegacyCountTexts.h"
 
 #include "App/Upkeep/LegacyText.h"
+#include "Commands/ActivityIdentityCommands.h"
 #include "Model/Activity/ActivityTrackingEvent.h"
 #include "Model/Common/RawValueEnum.h"
 #include "Model/Notices/AppNotification.h"
@@ -97,9 +98,7 @@ bool localizeTrackingEvent(ActivityTrackingEvent& event)
     const auto count = LegacyText::leadingCount(event.detail());
     if (!count)
         return false;
-    event.setDetail(countedText(*count, QStringLiteral("1 segmento fechado no último heartbeat"),
-                                QString(),
-                                QStringLiteral(" segmentos fechados no último heartbeat")));
+    event.setDetail(IssueCommands::recoveryDetail(int(*count)));
     return true;
 }
 

@@ -43,7 +43,7 @@ QString VelmoFeedbackCandidateEditorModel::detectionLabel(VelmoFeedbackDetection
 {
     return method == VelmoFeedbackDetectionMethod::foundationModels
                ? QStringLiteral("IA local")
-               : QStringLiteral("regra explicita local");
+               : QStringLiteral("regra explícita local");
 }
 
 void VelmoFeedbackCandidateEditorModel::setCandidate(const VelmoFeedbackCandidate& candidate)
@@ -106,7 +106,7 @@ QString VelmoFeedbackCandidateEditorModel::statusLabel() const
         return QStringLiteral("Enviado privadamente");
     if (isAuthorized())
         return QStringLiteral("Autorizado neste computador");
-    return QStringLiteral("Revisao pendente");
+    return QStringLiteral("Revisão pendente");
 }
 
 QString VelmoFeedbackCandidateEditorModel::detectionLine() const
@@ -131,9 +131,9 @@ VelmoFeedbackCandidateEditorModel::Availability
 VelmoFeedbackCandidateEditorModel::authorizeAvailability() const
 {
     if (isDirty())
-        return {false, QStringLiteral("Salve a edicao antes de autorizar")};
+        return {false, QStringLiteral("Salve a edição antes de autorizar")};
     if (!m_service.isCaptureEnabled())
-        return {false, QStringLiteral("Leia e aceite a explicacao vigente antes de autorizar")};
+        return {false, QStringLiteral("Leia e aceite a explicação vigente antes de autorizar")};
     return {};
 }
 
@@ -153,7 +153,7 @@ VelmoFeedbackCandidateEditorModel::Availability
 VelmoFeedbackCandidateEditorModel::sendAvailability() const
 {
     if (isDirty() || (m_sending && m_sending->isSendingBusy()))
-        return {false, QStringLiteral("Salve a edicao e aguarde a operacao atual")};
+        return {false, QStringLiteral("Salve a edição e aguarde a operação atual")};
     return {};
 }
 

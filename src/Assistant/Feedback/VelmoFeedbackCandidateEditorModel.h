@@ -30,31 +30,31 @@ public:
         QString disabledReason; // empty while enabled
     };
 
-    static inline const QString titlePlaceholder = QStringLiteral("Titulo generalizado");
+    static inline const QString titlePlaceholder = QStringLiteral("Título generalizado");
     static inline const QString categoryLabel = QStringLiteral("Categoria");
-    static inline const QString saveTitle = QStringLiteral("Salvar edicao");
+    static inline const QString saveTitle = QStringLiteral("Salvar edição");
     static inline const QString authorizeTitle = QStringLiteral("Autorizar envio futuro");
-    static inline const QString withdrawTitle = QStringLiteral("Retirar autorizacao");
+    static inline const QString withdrawTitle = QStringLiteral("Retirar autorização");
     static inline const QString discardTitle = QStringLiteral("Descartar");
     static inline const QString authorizationQuestion =
         QStringLiteral("Autorizar este candidato para envio futuro?");
     static inline const QString authorizationExplanation = QStringLiteral(
-        "Nada sera enviado agora. O envio exigira outro aceite e uma acao explicita. Confirme apenas se o texto esta generalizado e nao contem dados pessoais ou referencias identificaveis.");
+        "Nada será enviado agora. O envio exigirá outro aceite e uma ação explícita. Confirme apenas se o texto esta generalizado e não contém dados pessoais ou referencias identificáveis.");
     static inline const QString discardQuestion = QStringLiteral("Descartar este candidato?");
     static inline const QString discardExplanation =
-        QStringLiteral("O item sera removido somente da fila local de revisao.");
+        QStringLiteral("O item será removido somente da fila local de revisão.");
     static inline const QString cancelTitle = QStringLiteral("Cancelar");
     static inline const QString savedMessage =
-        QStringLiteral("Edicao salva. Autorize novamente se quiser preparar o envio futuro.");
+        QStringLiteral("Edição salva. Autorize novamente se quiser preparar o envio futuro.");
     static inline const QString authorizedMessage =
-        QStringLiteral("Autorizacao registrada somente neste computador; nenhum envio foi feito.");
+        QStringLiteral("Autorização registrada somente neste computador; nenhum envio foi feito.");
     static inline const QString withdrawnMessage = QStringLiteral(
-        "Autorizacao retirada. Exclusao remota solicitada se a ideia ja foi enviada.");
+        "Autorização retirada. Exclusão remota solicitada se a ideia já foi enviada.");
     static inline const QString sendTitle = QStringLiteral("Enviar ideia");
     static inline const QString sendQuestion =
-        QStringLiteral("Enviar esta ideia revisada ao responsavel?");
+        QStringLiteral("Enviar esta ideia revisada ao responsável?");
     static inline const QString sendExplanation = QStringLiteral(
-        "Somente o titulo, a melhoria, a categoria e a origem local desta ideia serao enviados de forma privada para o perfil conectado. A conversa nao sera enviada.");
+        "Somente o título, a melhoria, a categoria e a origem local desta ideia serão enviados de forma privada para o perfil conectado. A conversa não será enviada.");
 
     // `settledProfileID` is the signed-in forum profile, none without an account; with
     // `sending` (which must outlive the model) the profile is read from it instead.
@@ -89,7 +89,7 @@ public:
     const std::optional<QString>& message() const { return m_message; }
 
     Availability saveAvailability() const;
-    // Present while the idea is not authorised; "Retirar autorizacao" takes its place after.
+    // Present while the idea is not authorised; "Retirar autorização" takes its place after.
     Availability authorizeAvailability() const;
     // "Enviar ideia" is offered for an authorised idea of the settled profile, not sent yet,
     // while sending is on for that profile.

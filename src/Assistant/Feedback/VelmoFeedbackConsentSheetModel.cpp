@@ -16,7 +16,7 @@ VelmoFeedbackConsentSheetModel::VelmoFeedbackConsentSheetModel(VelmoFeedbackCapt
 
 QString VelmoFeedbackConsentSheetModel::versionLine()
 {
-    return QStringLiteral("Versao ") + VelmoFeedbackDisclosureContent::version;
+    return QStringLiteral("Versão ") + VelmoFeedbackDisclosureContent::version;
 }
 
 bool VelmoFeedbackConsentSheetModel::accept()

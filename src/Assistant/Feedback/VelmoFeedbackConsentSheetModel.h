@@ -17,13 +17,13 @@ class VelmoFeedbackCaptureService;
 
 class VelmoFeedbackConsentSheetModel {
 public:
-    static inline const QString title = QStringLiteral("Revisao local de melhorias");
+    static inline const QString title = QStringLiteral("Revisão local de melhorias");
     static inline const QString checkboxLabel =
-        QStringLiteral("Li e aceito ativar esta analise local versionada.");
+        QStringLiteral("Li e aceito ativar esta análise local versionada.");
     static inline const QString acceptTitle = QStringLiteral("Aceitar e ativar");
-    static inline const QString notNowTitle = QStringLiteral("Agora nao");
+    static inline const QString notNowTitle = QStringLiteral("Agora não");
     static inline const QString acceptDisabledReason =
-        QStringLiteral("Leia e aceite a explicacao antes de ativar");
+        QStringLiteral("Leia e aceite a explicação antes de ativar");
 
     VelmoFeedbackConsentSheetModel(VelmoFeedbackCaptureService& service,
                                    const Platform::Clock& clock);
@@ -32,7 +32,7 @@ public:
     void setDidReadAndAccept(bool accepted) { m_didReadAndAccept = accepted; }
     bool canAccept() const { return m_didReadAndAccept; }
     const std::optional<QString>& saveError() const { return m_saveError; }
-    // "Versao " and the disclosure's version.
+    // "Versão " and the disclosure's version.
     static QString versionLine();
 
     // True when the consent is recorded and the sheet should close; false leaves the error.

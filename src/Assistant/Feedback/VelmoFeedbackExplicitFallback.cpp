@@ -28,27 +28,33 @@ const QList<Rule>& rules()
         {VelmoFeedbackCategory::clarity,
          {"curta", "diret", "longa", "prolix", "confus", "clareza"},
          QStringLiteral("Tornar respostas mais claras"),
-         QStringLiteral("Revisar as instrucoes para priorizar respostas diretas, organizadas e faceis de revisar.")},
+         QStringLiteral(
+             "Revisar as instruções para priorizar respostas diretas, organizadas e fáceis de revisar.")},
         {VelmoFeedbackCategory::evidence,
          {"fonte", "citacao", "citar", "evidenc", "referencia"},
-         QStringLiteral("Explicar melhor as evidencias"),
-         QStringLiteral("Revisar as instrucoes para distinguir fatos, inferencias e limites com fontes verificaveis.")},
+         QStringLiteral("Explicar melhor as evidências"),
+         QStringLiteral(
+             "Revisar as instruções para distinguir fatos, inferências e limites com fontes verificáveis.")},
         {VelmoFeedbackCategory::tone,
          {"tom", "julga", "moraliz", "duro", "acolhed", "pastoral"},
          QStringLiteral("Ajustar o tom pastoral"),
-         QStringLiteral("Revisar as instrucoes para responder com humildade, cuidado e sem presumir intencoes pessoais.")},
+         QStringLiteral(
+             "Revisar as instruções para responder com humildade, cuidado e sem presumir intenções pessoais.")},
         {VelmoFeedbackCategory::accuracy,
          {"errad", "incorret", "imprecis", "invent", "alucin"},
-         QStringLiteral("Reforcar a precisao"),
-         QStringLiteral("Revisar as instrucoes para confirmar evidencias e declarar incerteza antes de concluir.")},
+         QStringLiteral("Reforçar a precisão"),
+         QStringLiteral(
+             "Revisar as instruções para confirmar evidências e declarar incerteza antes de concluir.")},
         {VelmoFeedbackCategory::productExperience,
          {"botao", "tela", "fluxo", "interface", "experiencia", "app"},
-         QStringLiteral("Revisar a experiencia do produto"),
-         QStringLiteral("Avaliar o fluxo para reduzir friccao e deixar a proxima acao mais clara para a pessoa.")},
+         QStringLiteral("Revisar a experiência do produto"),
+         QStringLiteral(
+             "Avaliar o fluxo para reduzir fricção e deixar a próxima ação mais clara para a pessoa.")},
         {VelmoFeedbackCategory::other,
          {},
-         QStringLiteral("Revisar feedback explicito"),
-         QStringLiteral("Avaliar uma melhoria geral das respostas sem incorporar trechos ou dados da conversa de origem.")},
+         QStringLiteral("Revisar feedback explícito"),
+         QStringLiteral(
+             "Avaliar uma melhoria geral das respostas sem incorporar trechos ou dados da conversa de origem.")},
     };
     return table;
 }

@@ -17,30 +17,30 @@ class VelmoFeedbackReviewSectionModel : public QObject {
     Q_OBJECT
 public:
     static inline const QString captureHeader = QStringLiteral("Curadoria privada de melhorias");
-    static inline const QString captureFooter =
-        QStringLiteral("Esta fila permanece neste computador ate voce decidir enviar uma ideia revisada.");
+    static inline const QString captureFooter = QStringLiteral(
+        "Esta fila permanece neste computador até você decidir enviar uma ideia revisada.");
     static inline const QString captureSwitchTitle =
-        QStringLiteral("Detectar possiveis melhorias apos conversar com o Velmo");
+        QStringLiteral("Detectar possíveis melhorias após conversar com o Velmo");
     static inline const QString captureConsentLabel = QStringLiteral("Aceite local");
     static inline const QString captureOnCaption = QStringLiteral(
-        "A analise acontece neste computador. A conversa nao entra na fila. O envio de cada ideia exige outro aceite e uma acao explicita.");
+        "A análise acontece neste computador. A conversa não entra na fila. O envio de cada ideia exige outro aceite e uma ação explícita.");
     static inline const QString captureOffCaption = QStringLiteral(
-        "Desativado por padrao. Ativar abre a explicacao completa antes de qualquer analise de conversa.");
+        "Desativado por padrão. Ativar abre a explicação completa antes de qualquer análise de conversa.");
     static inline const QString queueFailurePrefix = QStringLiteral("Falha na fila local: ");
 
-    static inline const QString sendingHeader = QStringLiteral("Envio privado ao responsavel");
+    static inline const QString sendingHeader = QStringLiteral("Envio privado ao responsável");
     static inline const QString sendingFooter = QStringLiteral(
-        "Desativar apaga as ideias enviadas do servidor. Pedidos de exclusao sem rede ficam pendentes para a mesma conta.");
+        "Desativar apaga as ideias enviadas do servidor. Pedidos de exclusão sem rede ficam pendentes para a mesma conta.");
     static inline const QString sendingSwitchTitle =
         QStringLiteral("Permitir envio privado de ideias revisadas");
     static inline const QString sendingLockedReason =
-        QStringLiteral("Entre no Forum e aguarde a operacao atual");
+        QStringLiteral("Entre no Fórum e aguarde a operação atual");
     static inline const QString sendingOffCaption = QStringLiteral(
-        "Desativado por padrao. O envio exige conta conectada, aceite proprio e confirmacao de cada ideia.");
+        "Desativado por padrão. O envio exige conta conectada, aceite próprio e confirmação de cada ideia.");
 
-    static inline const QString queueHeader = QStringLiteral("Fila local de revisao");
+    static inline const QString queueHeader = QStringLiteral("Fila local de revisão");
     static inline const QString queueFooter = QStringLiteral(
-        "Autorizar prepara a ideia neste computador. Enviar exige o aceite separado e sua confirmacao para cada ideia.");
+        "Autorizar prepara a ideia neste computador. Enviar exige o aceite separado e sua confirmação para cada ideia.");
     static inline const QString emptyTitle = QStringLiteral("Nenhum candidato para revisar");
     static inline const QString emptyDescription = QStringLiteral(
         "Quando houver uma ideia segura e generalizada, ela aparecera aqui sem interromper a conversa.");

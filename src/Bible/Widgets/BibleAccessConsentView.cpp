@@ -104,8 +104,9 @@ BibleAccessConsentView::BibleAccessConsentView(BibleWorkspacePage& page, QWidget
         SystemColor::secondaryLabel(), 14));
     stack->addWidget(GateScreen::symbolRow(
         QStringLiteral("hand.raised"),
-        wrapped(QStringLiteral("O aceite acima não habilita web, IA externa ou providers remotos."),
-                TextStyle::caption, SystemColor::secondaryLabel()),
+        wrapped(
+            QStringLiteral("O aceite acima não habilita web, IA externa ou provedores remotos."),
+            TextStyle::caption, SystemColor::secondaryLabel()),
         SystemColor::secondaryLabel(), 14));
 
     m_saveError = wrapped(QString(), TextStyle::caption, SemanticColor::danger());

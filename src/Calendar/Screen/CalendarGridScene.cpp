@@ -5,6 +5,7 @@
 #include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/CountPhrase.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -82,7 +83,7 @@ struct CalendarGridScene::Stack {
     }
     // The items of a row or cell within its limits, and the "+N" line past them.
     void fill(const Events& events, CardKind eventKind, const Tasks& tasks, CardKind taskKind,
-              L::Limits limits, const QString& overflowSuffix = {})
+              L::Limits limits, bool namesItems = false)
     {
         const L::Shown shown = L::shown(int(events.size()), int(tasks.size()), limits);
         for (int i = 0; i < shown.events; ++i)
@@ -90,7 +91,10 @@ struct CalendarGridScene::Stack {
         for (int i = 0; i < shown.tasks; ++i)
             task(tasks[i], taskKind);
         if (shown.overflow > 0)
-            overflow(u'+' + QString::number(shown.overflow) + overflowSuffix);
+            overflow(u'+' + (namesItems ? CountPhrase::of(shown.overflow,
+                                                          QStringLiteral("item neste horário"),
+                                                          QStringLiteral("itens neste horário"))
+                                        : QString::number(shown.overflow)));
     }
     // The height the stack took from `top`, without the spacing after its last card.
     qreal used(qreal top) const { return isEmpty ? 0 : y - spacing - top; }
@@ -142,8 +146,7 @@ CalendarGridScene CalendarGridScene::day(const Input& input, const TaskCalendar&
                                                [](const auto& event) { return !event.isAllDay; });
         if (!firstTimedHour && (hasTimedEvent || !timed.isEmpty()))
             firstTimedHour = hour;
-        column.fill(events, CardKind::eventBlock, timed, CardKind::taskBlock, L::dayHourRow,
-                    QStringLiteral(" itens neste horário"));
+        column.fill(events, CardKind::eventBlock, timed, CardKind::taskBlock, L::dayHourRow, true);
         const qreal content = column.isEmpty ? 26 : column.used(y + dayRowPadding);
         y += std::max(L::dayRowMinimumHeight, content + 2 * dayRowPadding);
         scene.m_dividers.append(QLineF(0, y, width, y));

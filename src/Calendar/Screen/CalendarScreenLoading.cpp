@@ -8,6 +8,7 @@
 #include "Integrations/Google/GoogleDataCache.h"
 #include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/CountPhrase.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Defaults/UserDefaults.h"
 
@@ -330,14 +331,17 @@ CalendarScreenLoading::readGoogleEvents(std::shared_ptr<Run> run, const GoogleTo
                   const GoogleCalendarEventFetch& read = fetched.value();
                   run->events += read.events;
                   if (read.failedCalendarCount > 0)
-                      run->failures.append(
-                          QStringLiteral("Falha ao carregar %1 agenda(s) do Google.")
-                              .arg(read.failedCalendarCount));
+                      run->failures.append(QStringLiteral("Falha ao carregar ") +
+                                           CountPhrase::of(read.failedCalendarCount,
+                                                           QStringLiteral("agenda"),
+                                                           QStringLiteral("agendas")) +
+                                           QStringLiteral(" do Google."));
                   if (read.truncatedCalendarCount > 0)
                       run->failures.append(
-                          QStringLiteral(
-                              "A leitura de %1 agenda(s) do Google atingiu o limite de eventos.")
-                              .arg(read.truncatedCalendarCount));
+                          QStringLiteral("A leitura de ") +
+                          CountPhrase::of(read.truncatedCalendarCount, QStringLiteral("agenda"),
+                                          QStringLiteral("agendas")) +
+                          QStringLiteral(" do Google atingiu o limite de eventos."));
                   if (read.calendarListWasTruncated)
                       run->failures.append(
                           QStringLiteral("A lista de agendas do Google ficou incompleta."));

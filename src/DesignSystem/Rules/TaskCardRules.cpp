@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/ProjectPalette.h"
+#include "Platform/Core/CountPhrase.h"
 
 namespace DesignSystem {
 
@@ -53,7 +54,9 @@ QStringList metadataChips(const ::TaskCardAppearance& appearance, const TaskCard
         chips << task.projectName;
     if (appearance.showChecklist && !task.checklist.isEmpty()) {
         const auto done = std::count(task.checklist.begin(), task.checklist.end(), true);
-        chips << QStringLiteral("%1/%2 subtarefas").arg(done).arg(task.checklist.size());
+        chips << QStringLiteral("%1/").arg(done) + CountPhrase::of(task.checklist.size(),
+                                                                   QStringLiteral("subtarefa"),
+                                                                   QStringLiteral("subtarefas"));
     }
     return chips;
 }

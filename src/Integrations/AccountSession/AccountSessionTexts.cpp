@@ -19,7 +19,7 @@ QString unavailableMessage(AccountUnavailableReason reason)
         return AppleIdentityService::unavailableText;
     case AccountUnavailableReason::backendNotConfigured:
         return QStringLiteral(
-            "O origin HTTPS do Fórum ainda não foi definido neste build. Sem ele, o Orv-Velmo não envia identidade a lugar algum. Seus dados locais continuam disponíveis.");
+            "O endereço HTTPS do Fórum ainda não foi definido neste build. Sem ele, o Orv-Velmo não envia identidade a lugar algum. Seus dados locais continuam disponíveis.");
     case AccountUnavailableReason::backendMisconfigured:
         return QStringLiteral(
             "O endereço do Fórum configurado neste build é inválido (somente HTTPS sem credenciais é aceito). O login permanece desativado.");

@@ -6,25 +6,25 @@ QString ExternalTaskAdapterError::errorDescription() const
     switch (kind) {
     case Kind::notConfigured:
         return QStringLiteral("A leitura do ") + displayName(provider) +
-               QStringLiteral(" ainda nao foi configurada.");
+               QStringLiteral(" ainda não foi configurada.");
     case Kind::providerMismatch:
-        return QStringLiteral("A conexao ") + displayName(received) +
-               QStringLiteral(" nao pode ser usada no adapter ") + displayName(provider) +
+        return QStringLiteral("A conexão ") + displayName(received) +
+               QStringLiteral(" não pode ser usada na integração com ") + displayName(provider) +
                QLatin1Char('.');
     case Kind::cursorProviderMismatch:
-        return QStringLiteral("A pagina solicitada pertence a outro provedor.");
+        return QStringLiteral("A página solicitada pertence a outro provedor.");
     case Kind::cursorConnectionMismatch:
-        return QStringLiteral("A pagina solicitada pertence a outra conta conectada.");
+        return QStringLiteral("A página solicitada pertence a outra conta conectada.");
     case Kind::invalidNextCursor:
-        return QStringLiteral("O provedor devolveu um cursor de paginacao invalido.");
+        return QStringLiteral("O provedor devolveu um cursor de paginação inválido.");
     case Kind::paginationCycle:
-        return QStringLiteral("O provedor repetiu um cursor de paginacao.");
+        return QStringLiteral("O provedor repetiu um cursor de paginação.");
     case Kind::paginationLimitExceeded:
-        return QStringLiteral("A sincronizacao excedeu o limite seguro de paginas.");
+        return QStringLiteral("A sincronização excedeu o limite seguro de páginas.");
     case Kind::resultLimitExceeded:
-        return QStringLiteral("A sincronizacao excedeu o limite seguro de tarefas.");
+        return QStringLiteral("A sincronização excedeu o limite seguro de tarefas.");
     case Kind::invalidLimits:
-        return QStringLiteral("Os limites locais de sincronizacao sao invalidos.");
+        return QStringLiteral("Os limites locais de sincronização são inválidos.");
     }
     return {};
 }

@@ -1,26 +1,22 @@
 #include "Integrations/ExternalTasks/ExternalTaskProviderSurfaceState.h"
 
 #include "Model/Common/DateFormatting.h"
+#include "Platform/Core/CountPhrase.h"
 
 namespace States = ExternalTaskProviderSurfaceStates;
 
 namespace {
 
-QString countedText(qint64 count, const QString& one, const QString& many)
-{
-    return count == 1 ? one : QString::number(count) + many;
-}
-
 QString readyStatusLine(const States::Ready& ready, const QTimeZone& timeZone)
 {
-    const QString tasks = countedText(ready.taskCount, QStringLiteral("1 tarefa atribuída"),
-                                      QStringLiteral(" tarefas atribuídas"));
+    const QString tasks = CountPhrase::of(ready.taskCount, QStringLiteral("tarefa atribuída"),
+                                          QStringLiteral("tarefas atribuídas"));
     const QString date =
         formattedPTBR(ready.fetchedAt, DateStyle::abbreviated, TimeStyle::shortened, timeZone);
     if (ready.rejectedRecordCount >= 1)
         return tasks + QStringLiteral(" · dados parciais (") +
-               countedText(ready.rejectedRecordCount, QStringLiteral("1 registro ignorado"),
-                           QStringLiteral(" registros ignorados")) +
+               CountPhrase::of(ready.rejectedRecordCount, QStringLiteral("registro ignorado"),
+                               QStringLiteral("registros ignorados")) +
                QStringLiteral(") · ") + date;
     if (!ready.isComplete)
         return tasks + QStringLiteral(" · dados parciais · ") + date;

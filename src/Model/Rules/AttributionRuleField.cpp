@@ -6,7 +6,7 @@ QString attributionRuleFieldLabel(AttributionRuleField field)
     case AttributionRuleField::appName:
         return QStringLiteral("App");
     case AttributionRuleField::bundleID:
-        return QStringLiteral("Bundle");
+        return QStringLiteral("Identificador do app");
     case AttributionRuleField::windowTitle:
         return QStringLiteral("Título da janela");
     case AttributionRuleField::domain:

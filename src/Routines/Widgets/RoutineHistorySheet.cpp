@@ -13,6 +13,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Common/DateFormatting.h"
 #include "Model/Common/RawValueEnum.h"
+#include "Platform/Core/CountPhrase.h"
 #include "Routines/RoutineHistoryPresentation.h"
 #include "Routines/Widgets/RoutineCorrectionSheet.h"
 #include "Routines/Widgets/RoutineSheetText.h"
@@ -76,8 +77,7 @@ StateLook lookOf(RoutineResponseState state)
 
 QString snoozeCountLabel(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("1 adiamento")
-                      : QString::number(count) + QStringLiteral(" adiamentos");
+    return CountPhrase::of(count, QStringLiteral("adiamento"), QStringLiteral("adiamentos"));
 }
 
 } // namespace

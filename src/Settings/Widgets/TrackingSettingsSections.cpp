@@ -43,7 +43,7 @@ public:
         : SettingsFormSection(
               page, {},
               QStringLiteral(
-                  "Ligado: o app grava a atividade em segundo plano (app/janela/site). Desligado (modo manual): nada é gravado automaticamente e o timer da barra superior passa a exigir que você escolha uma tarefa da página Hoje (com Iniciar, Pausar e Parar)."))
+                  "Ligado: o app grava a atividade em segundo plano (app/janela/site). Desligado (modo manual): nada é gravado automaticamente e o cronômetro da barra superior passa a exigir que você escolha uma tarefa da página Hoje (com Iniciar, Pausar e Parar)."))
     {
         m_switch = addSwitch(QStringLiteral("Rastreador automático"), [this](bool on) {
             this->page().setPreference(TrackerPreferences::automaticEnabledKey, on);
@@ -114,8 +114,8 @@ public:
         m_heartbeat = makeStepper(5, 60, 5, QStringLiteral(" s"), [this](int v) {
             this->page().write([v](AppSettings& s) { s.setHeartbeatSeconds(v); });
         });
-        addPair(labelled(QStringLiteral("Idle após"), m_idle),
-                labelled(QStringLiteral("Heartbeat"), m_heartbeat));
+        addPair(labelled(QStringLiteral("Inatividade após"), m_idle),
+                labelled(QStringLiteral("Amostragem a cada"), m_heartbeat));
         connectRefresh();
     }
 

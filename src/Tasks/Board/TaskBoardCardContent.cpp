@@ -7,6 +7,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/CountPhrase.h"
 #include "Tasks/List/TaskRowContent.h"
 
 namespace {
@@ -61,8 +62,9 @@ TaskBoardCardContent TaskBoardCardContent::make(const IssueTask& task,
         const auto done =
             std::count_if(checklistItems.cbegin(), checklistItems.cend(),
                           [](const TaskChecklistItem* item) { return item->isCompleted(); });
-        card.checklistText =
-            QStringLiteral("%1/%2 subtarefas").arg(done).arg(checklistItems.size());
+        card.checklistText = QStringLiteral("%1/").arg(done) +
+                             CountPhrase::of(checklistItems.size(), QStringLiteral("subtarefa"),
+                                             QStringLiteral("subtarefas"));
     }
     if (appearance.showTags) {
         for (const QString& name : TaskLogic::tags(task.tagsText()).mid(0, shownTagCount))

@@ -8,6 +8,7 @@
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskPriority.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/CountPhrase.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
@@ -145,7 +146,9 @@ QList<CompletedTasksPageModel::DayCell> CompletedTasksPageModel::cells() const
         cell.isToday = today.contains(day);
         cell.shown = finished.mid(0, limit);
         if (finished.size() > limit)
-            cell.overflow = QStringLiteral("+%1 tarefas").arg(finished.size() - limit);
+            cell.overflow = QLatin1Char('+') + CountPhrase::of(finished.size() - limit,
+                                                               QStringLiteral("tarefa"),
+                                                               QStringLiteral("tarefas"));
         cells.append(std::move(cell));
     }
     return cells;

@@ -3,6 +3,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskScheduleDay.h"
+#include "Platform/Core/CountPhrase.h"
 
 namespace {
 
@@ -31,9 +32,10 @@ QString daySummary(int completedCount, int total)
     if (completedCount == total)
         return QStringLiteral(
             "Tudo o que estava previsto para hoje foi concluído. Preserve um ritmo leve para encerrar o dia.");
-    return QString::number(completedCount) + QStringLiteral(" de ") + QString::number(total) +
-           QStringLiteral(
-               " tarefas concluídas. O restante do dia ainda pode ser conduzido com foco e pausas.");
+    return QString::number(completedCount) + QStringLiteral(" de ") +
+           CountPhrase::of(total, QStringLiteral("tarefa concluída"),
+                           QStringLiteral("tarefas concluídas")) +
+           QStringLiteral(". O restante do dia ainda pode ser conduzido com foco e pausas.");
 }
 
 std::optional<Routine> nextRoutine(const QList<Routine>& routines, const QDateTime& now,

@@ -13,6 +13,7 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/CountPhrase.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"
@@ -106,8 +107,7 @@ std::optional<BusyInterval> mealInterval(qint64 startHour, qint64 endHour, const
 
 QString organizedCountPhrase(int count)
 {
-    return count == 1 ? QStringLiteral("1 tarefa")
-                      : QString::number(count) + QStringLiteral(" tarefas");
+    return CountPhrase::of(count, QStringLiteral("tarefa"), QStringLiteral("tarefas"));
 }
 
 } // namespace
@@ -270,9 +270,8 @@ void DayOrganizer::planAndApply(const std::shared_ptr<Run>& run,
     if (count > 0) {
         if (run->automaticDayStamp)
             m_defaults.setString(lastAutoDayKey, *run->automaticDayStamp);
-        const QString tasksPhrase =
-            count == 1 ? QStringLiteral("1 tarefa recebeu horário")
-                       : QString::number(count) + QStringLiteral(" tarefas receberam horário");
+        const QString tasksPhrase = CountPhrase::of(count, QStringLiteral("tarefa recebeu horário"),
+                                                    QStringLiteral("tarefas receberam horário"));
         m_state.writeGate().run(saveFailedPrefix, [&](Store::ModelContext& store) {
             store.insert(std::make_unique<AppNotification>(
                 QStringLiteral("O Velmo organizou seu dia"),
@@ -287,6 +286,7 @@ void DayOrganizer::planAndApply(const std::shared_ptr<Run>& run,
             ? QStringLiteral("Dia organizado pelo Velmo: ") + organizedCountPhrase(count) +
                   QStringLiteral(" com horário (pesadas cedo). Revise e ajuste.")
             : QStringLiteral("Dia organizado: ") + organizedCountPhrase(count) +
-                  (count == 1 ? QStringLiteral(" recebeu") : QStringLiteral(" receberam")) +
+                  CountPhrase::word(count, QStringLiteral(" recebeu"),
+                                    QStringLiteral(" receberam")) +
                   QStringLiteral(" horário. Revise e ajuste."));
 }

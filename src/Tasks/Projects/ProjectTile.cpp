@@ -1,14 +1,14 @@
 #include "Tasks/Projects/ProjectTile.h"
 
 #include "Model/Projects/Project.h"
+#include "Platform/Core/CountPhrase.h"
 
 namespace {
 
-QString counted(int count, const QString& one, const QString& many)
+// Nothing for none.
+QString counted(int count, const QString& singular, const QString& plural)
 {
-    if (count <= 0)
-        return {};
-    return count == 1 ? one : QString::number(count) + many;
+    return count <= 0 ? QString() : CountPhrase::of(count, singular, plural);
 }
 
 } // namespace
@@ -20,24 +20,23 @@ QString ProjectTile::descriptionText() const
 
 QString ProjectTile::openWord() const
 {
-    return openTaskCount == 1 ? QStringLiteral("aberta") : QStringLiteral("abertas");
+    return CountPhrase::word(openTaskCount, QStringLiteral("aberta"), QStringLiteral("abertas"));
 }
 
 QString ProjectTile::subprojectText() const
 {
-    return counted(childCount, QStringLiteral("1 subprojeto"), QStringLiteral(" subprojetos"));
+    return counted(childCount, QStringLiteral("subprojeto"), QStringLiteral("subprojetos"));
 }
 
 QString ProjectTile::repositoryText() const
 {
-    return counted(repositoryCount, QStringLiteral("1 repositório"),
-                   QStringLiteral(" repositórios"));
+    return counted(repositoryCount, QStringLiteral("repositório"), QStringLiteral("repositórios"));
 }
 
 QString ProjectTile::accessibilityValue() const
 {
-    return openTaskCount == 1 ? QStringLiteral("1 tarefa aberta")
-                              : QString::number(openTaskCount) + QStringLiteral(" tarefas abertas");
+    return CountPhrase::of(openTaskCount, QStringLiteral("tarefa aberta"),
+                           QStringLiteral("tarefas abertas"));
 }
 
 QString ProjectTile::pinTooltip() const

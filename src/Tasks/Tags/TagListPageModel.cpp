@@ -3,6 +3,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/CountPhrase.h"
 #include "Tasks/Tags/TaggedTasks.h"
 
 QList<TagCount> TagListPageModel::tagCounts(const QList<TagDefinition*>& tags,
@@ -27,13 +28,12 @@ QList<TagCount> TagListPageModel::tagCounts(const QList<TagDefinition*>& tags,
 
 QString TagListPageModel::taskCountText(int total)
 {
-    return total == 1 ? QStringLiteral("1 tarefa")
-                      : QString::number(total) + QStringLiteral(" tarefas");
+    return CountPhrase::of(total, QStringLiteral("tarefa"), QStringLiteral("tarefas"));
 }
 
 QString TagListPageModel::totalLabel(int total)
 {
-    return total == 1 ? QStringLiteral("tarefa") : QStringLiteral("tarefas");
+    return CountPhrase::word(total, QStringLiteral("tarefa"), QStringLiteral("tarefas"));
 }
 
 QString TagListPageModel::openLabel(int open)

@@ -2,6 +2,7 @@
 
 #include "Commands/TagCommands.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/CountPhrase.h"
 #include "Tasks/Tags/TagNameFieldModel.h"
 
 namespace TagToolbarTexts {
@@ -18,8 +19,7 @@ QString refusalOf(const QString& typedName)
 
 QString tagCountText(int count)
 {
-    return count == 1 ? QStringLiteral("1 etiqueta")
-                      : QString::number(count) + QStringLiteral(" etiquetas");
+    return CountPhrase::of(count, QStringLiteral("etiqueta"), QStringLiteral("etiquetas"));
 }
 
 } // namespace TagToolbarTexts

@@ -2,6 +2,7 @@
 
 #include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/CountPhrase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,12 @@ void countOverviewItem(const UpcomingOverviewItem& item, int& tasks, int& routin
 QString overviewNumber(qint64 value)
 {
     return QString::number(value);
+}
+
+// A count and its noun, agreeing: "1 tarefa", "3 tarefas".
+QString counted(qint64 count, const QString& singular, const QString& plural)
+{
+    return overviewNumber(count) + QLatin1Char(' ') + CountPhrase::word(count, singular, plural);
 }
 
 int overviewSum(const QList<UpcomingOverviewDay>& days, int UpcomingOverviewIntervalMetrics::*field)
@@ -258,39 +265,53 @@ QString deterministicSummary(const UpcomingOverviewSnapshot& s)
     const qsizetype gapDays = s.daysWithUsefulGaps().size();
     const qsizetype overloaded = s.overloadedDays().size();
     const QString coverage = overviewNumber(coveragePercentage(s));
+    const QString minutes =
+        counted(usefulGapMinutes, QStringLiteral("minuto"), QStringLiteral("minutos"));
+    const QString unscheduled = counted(s.unscheduledTaskCount, QStringLiteral("tarefa sem data"),
+                                        QStringLiteral("tarefas sem data"));
     if (!s.calendarDataComplete)
         return QStringLiteral(
                    "Dados parciais: ao menos uma fonte configurada não respondeu. Entre os ") +
-               overviewNumber(s.timedBlockCount) +
-               QStringLiteral(" bloco(s) com intervalo recebidos, há ") +
-               overviewNumber(overlapDays) + QStringLiteral(" dia(s) com sobreposição e ") +
-               overviewNumber(gapDays) + QStringLiteral(" com lacunas internas de pelo menos ") +
-               overviewNumber(usefulGapMinutes) +
+               counted(s.timedBlockCount, QStringLiteral("bloco com intervalo recebido"),
+                       QStringLiteral("blocos com intervalo recebidos")) +
+               QStringLiteral(", há ") +
+               counted(overlapDays, QStringLiteral("dia com sobreposição"),
+                       QStringLiteral("dias com sobreposição")) +
+               QStringLiteral(" e ") + overviewNumber(gapDays) +
+               QStringLiteral(" com lacunas internas de pelo menos ") + minutes +
                QStringLiteral(
-                   " minutos; não é seguro afirmar onde há lacunas disponíveis enquanto faltarem fontes. A cobertura de intervalos é ") +
-               coverage + QStringLiteral("% dos itens visíveis; há ainda ") +
-               overviewNumber(s.unscheduledTaskCount) + QStringLiteral(" tarefa(s) sem data e ") +
-               overviewNumber(s.overdueTaskCount) + QStringLiteral(" com planejamento passado.");
+                   "; não é seguro afirmar onde há lacunas disponíveis enquanto faltarem fontes. A cobertura de intervalos é ") +
+               coverage + QStringLiteral("% dos itens visíveis; há ainda ") + unscheduled +
+               QStringLiteral(" e ") + overviewNumber(s.overdueTaskCount) +
+               QStringLiteral(" com planejamento passado.");
     if (s.scheduledItemCount < 3)
         return QStringLiteral("Dados insuficientes para avaliar a rotina com segurança. Há ") +
-               overviewNumber(s.scheduledItemCount) + QStringLiteral(" item(ns) no período e ") +
-               overviewNumber(s.timedBlockCount) +
+               counted(s.scheduledItemCount, QStringLiteral("item"), QStringLiteral("itens")) +
+               QStringLiteral(" no período e ") + overviewNumber(s.timedBlockCount) +
                QStringLiteral(" com início e fim conhecidos (cobertura de ") + coverage +
-               QStringLiteral("%); também há ") + overviewNumber(s.unscheduledTaskCount) +
-               QStringLiteral(" tarefa(s) sem data e ") + overviewNumber(s.overdueTaskCount) +
-               QStringLiteral(" atrasada(s).");
+               QStringLiteral("%); também há ") + unscheduled + QStringLiteral(" e ") +
+               counted(s.overdueTaskCount, QStringLiteral("atrasada"),
+                       QStringLiteral("atrasadas")) +
+               QLatin1Char('.');
     QStringList sentences;
     sentences << QStringLiteral("Nos próximos ") + overviewNumber(s.horizonDays) +
-                     QStringLiteral(" dias há ") + overviewNumber(s.taskCount) +
-                     QStringLiteral(" tarefa(s), ") + overviewNumber(s.routineCount) +
-                     QStringLiteral(" ocorrência(s) de rotina e ") +
-                     overviewNumber(s.meetingCount) + QStringLiteral(" reunião(ões) ou evento(s).");
+                     QStringLiteral(" dias há ") +
+                     counted(s.taskCount, QStringLiteral("tarefa"), QStringLiteral("tarefas")) +
+                     QStringLiteral(", ") +
+                     counted(s.routineCount, QStringLiteral("ocorrência de rotina"),
+                             QStringLiteral("ocorrências de rotina")) +
+                     QStringLiteral(" e ") +
+                     counted(s.meetingCount, QStringLiteral("reunião ou evento"),
+                             QStringLiteral("reuniões ou eventos")) +
+                     QLatin1Char('.');
     if (overlapDays > 0)
-        sentences << QStringLiteral("Há ") + overviewNumber(overlapDays) +
-                         QStringLiteral(" dia(s) com ") +
-                         overviewNumber(overviewSum(
-                             s.days, &UpcomingOverviewIntervalMetrics::overlapMinutes)) +
-                         QStringLiteral(" minuto(s) de sobreposição entre blocos conhecidos.");
+        sentences << QStringLiteral("Há ") +
+                         counted(overlapDays, QStringLiteral("dia"), QStringLiteral("dias")) +
+                         QStringLiteral(" com ") +
+                         counted(
+                             overviewSum(s.days, &UpcomingOverviewIntervalMetrics::overlapMinutes),
+                             QStringLiteral("minuto"), QStringLiteral("minutos")) +
+                         QStringLiteral(" de sobreposição entre blocos conhecidos.");
     else
         sentences
             << QStringLiteral(
@@ -298,27 +319,23 @@ QString deterministicSummary(const UpcomingOverviewSnapshot& s)
                    coverage + QStringLiteral("% dos itens visíveis.");
     if (gapDays > 0)
         sentences
-            << overviewNumber(gapDays) +
-                   QStringLiteral(" dia(s) têm lacunas internas de ao menos ") +
-                   overviewNumber(usefulGapMinutes) +
+            << counted(gapDays, QStringLiteral("dia tem"), QStringLiteral("dias têm")) +
+                   QStringLiteral(" lacunas internas de ao menos ") + minutes +
                    QStringLiteral(
-                       " minutos entre blocos conhecidos; confirme se elas são realmente utilizáveis antes de mover algo.");
+                       " entre blocos conhecidos; confirme se elas são realmente utilizáveis antes de mover algo.");
     else
         sentences
-            << QStringLiteral("Nenhuma lacuna interna de ao menos ") +
-                   overviewNumber(usefulGapMinutes) +
+            << QStringLiteral("Nenhuma lacuna interna de ao menos ") + minutes +
                    QStringLiteral(
-                       " minutos foi observada entre blocos conhecidos; isso não mede as bordas livres do dia.");
+                       " foi observada entre blocos conhecidos; isso não mede as bordas livres do dia.");
     if (overloaded > 0)
         sentences
-            << overviewNumber(overloaded) +
+            << counted(overloaded, QStringLiteral("dia merece"), QStringLiteral("dias merecem")) +
                    QStringLiteral(
-                       " dia(s) merecem revisão por sobreposição, ocupação conhecida ou concentração de tarefas e reuniões.");
+                       " revisão por sobreposição, ocupação conhecida ou concentração de tarefas e reuniões.");
     if (s.unscheduledTaskCount > 0 || s.overdueTaskCount >= 1)
-        sentences << QStringLiteral("Fora do horizonte, há ") +
-                         overviewNumber(s.unscheduledTaskCount) +
-                         QStringLiteral(" tarefa(s) sem data e ") +
-                         overviewNumber(s.overdueTaskCount) +
+        sentences << QStringLiteral("Fora do horizonte, há ") + unscheduled +
+                         QStringLiteral(" e ") + overviewNumber(s.overdueTaskCount) +
                          QStringLiteral(" com planejamento passado.");
     return sentences.join(QLatin1Char(' '));
 }

@@ -90,7 +90,7 @@ TEST(DashboardContextMatrixTest, ListsFiveRowsAndSumsUpTheRest)
     EXPECT_EQ(five.listed, 5);
     EXPECT_EQ(five.hidden, 2);
     EXPECT_EQ(M::hiddenSummary(five), QStringLiteral("2 outros contextos · 2m 0s"));
-    EXPECT_EQ(M::hiddenSummary(M::listing(rows, 6)), QStringLiteral("1 outros contextos · 1m 0s"));
+    EXPECT_EQ(M::hiddenSummary(M::listing(rows, 6)), QStringLiteral("1 outro contexto · 1m 0s"));
     EXPECT_EQ(M::listing(rows, 25).hidden, 0);
 }
 

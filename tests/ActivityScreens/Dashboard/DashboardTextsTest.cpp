@@ -20,11 +20,13 @@ TEST(DashboardTextsTest, WritesTheCoverageAndStatusLines)
     m.overlapSeconds = 0.4;
     EXPECT_TRUE(T::coverageSummary(m).endsWith(QStringLiteral(" · 0s de sobreposição excluídos")));
     EXPECT_EQ(T::completedStatus(m), QStringLiteral("0 concluídas no período"));
+    m.completedCount = 1;
+    EXPECT_EQ(T::completedStatus(m), QStringLiteral("1 concluída no período"));
     m.openCount = 4;
     m.doingCount = 2;
     m.blockedCount = 1;
     EXPECT_EQ(T::currentStatus(m),
-              QStringLiteral("Agora: 4 abertas · 2 em andamento · 1 bloqueadas"));
+              QStringLiteral("Agora: 4 abertas · 2 em andamento · 1 bloqueada"));
     EXPECT_EQ(T::percentText(42), QStringLiteral("42%"));
     EXPECT_EQ(T::percentText(std::nullopt), QStringLiteral("—"));
     EXPECT_EQ(T::methodologyParagraphs().size(), 5);

@@ -137,7 +137,7 @@ TEST_F(FileVelmoFeedbackQueueStoreTest, AFileItCannotReadFailsAndStaysExactlyAsI
     }
     write(document({good}, 2));
     EXPECT_EQ(store.load().error().errorDescription(),
-              QStringLiteral("A fila local usa o formato v2, que esta versao do app nao abre."));
+              QStringLiteral("A fila local usa o formato v2, que esta versão do app não abre."));
 }
 
 TEST_F(FileVelmoFeedbackQueueStoreTest, AFileOfExactly512KiBIsRead)

@@ -245,7 +245,7 @@ TEST_F(VelmoFeedbackCaptureServiceTest, EditsAuthorisationsAndDiscardsFollowTheR
                           clock.now()),
           service->setAuthorizedForFutureTransfer(false, id, std::nullopt, clock.now())})
         EXPECT_EQ(result.error().errorDescription(),
-                  QStringLiteral("O candidato nao existe mais na fila local."));
+                  QStringLiteral("O candidato não existe mais na fila local."));
     EXPECT_TRUE(deletions.pending.isEmpty());
 }
 

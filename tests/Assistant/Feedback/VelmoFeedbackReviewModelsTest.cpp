@@ -70,7 +70,7 @@ TEST_F(VelmoFeedbackReviewModelsTest, TheConsentSheetAcceptsOnlyOnceTickedAndThe
     EXPECT_TRUE(service->isCaptureEnabled());
     EXPECT_FALSE(service->lastError());
     EXPECT_EQ(service->consentReceipt(), VelmoFeedbackConsentStore::currentReceipt(*defaults));
-    EXPECT_EQ(VelmoFeedbackConsentSheetModel::versionLine(), QStringLiteral("Versao 2026-09-30.1"));
+    EXPECT_EQ(VelmoFeedbackConsentSheetModel::versionLine(), QStringLiteral("Versão 2026-09-30.1"));
 }
 
 TEST_F(VelmoFeedbackReviewModelsTest,
@@ -104,18 +104,18 @@ TEST_F(VelmoFeedbackReviewModelsTest,
 TEST_F(VelmoFeedbackReviewModelsTest, TheEditorsButtonsFollowItsBuffersAndTheConsent)
 {
     auto editor = editorFor(0);
-    EXPECT_EQ(editor->statusLabel(), QStringLiteral("Revisao pendente"));
+    EXPECT_EQ(editor->statusLabel(), QStringLiteral("Revisão pendente"));
     EXPECT_EQ(editor->headerSymbol(), QStringLiteral("lightbulb"));
     EXPECT_EQ(editor->saveAvailability().disabledReason,
               QStringLiteral("Edite o candidato antes de salvar"));
     EXPECT_EQ(editor->authorizeAvailability().disabledReason,
-              QStringLiteral("Leia e aceite a explicacao vigente antes de autorizar"));
+              QStringLiteral("Leia e aceite a explicação vigente antes de autorizar"));
 
     editor->setCategory(VelmoFeedbackCategory::tone);
     EXPECT_EQ(editor->headerTitle(), QStringLiteral("Tom pastoral"));
     EXPECT_TRUE(editor->saveAvailability().isEnabled);
     EXPECT_EQ(editor->authorizeAvailability().disabledReason,
-              QStringLiteral("Salve a edicao antes de autorizar"));
+              QStringLiteral("Salve a edição antes de autorizar"));
     editor->setCategory(VelmoFeedbackCategory::clarity);
     editor->setTitle(editor->title() + " ");
     EXPECT_TRUE(editor->isDirty());
@@ -134,7 +134,7 @@ TEST_F(VelmoFeedbackReviewModelsTest, TheEditorsButtonsFollowItsBuffersAndTheCon
     editor->setAuthorized(false);
     EXPECT_EQ(editor->message(), Editor::withdrawnMessage);
     EXPECT_TRUE(editor->detectionLine().startsWith(QStringLiteral("Detectado em 1 de out")));
-    EXPECT_TRUE(editor->detectionLine().endsWith(QStringLiteral(" \u2022 regra explicita local")));
+    EXPECT_TRUE(editor->detectionLine().endsWith(QStringLiteral(" \u2022 regra explícita local")));
 }
 
 TEST_F(VelmoFeedbackReviewModelsTest, SavingReportsInTheRowAndTheBuffersFollowOnlyWhenClean)
@@ -166,7 +166,7 @@ TEST_F(VelmoFeedbackReviewModelsTest, SavingReportsInTheRowAndTheBuffersFollowOn
 
     ASSERT_TRUE(service->discard(other->candidate().id));
     other->discard();
-    EXPECT_EQ(other->message(), QStringLiteral("O candidato nao existe mais na fila local."));
+    EXPECT_EQ(other->message(), QStringLiteral("O candidato não existe mais na fila local."));
 }
 
 TEST_F(VelmoFeedbackReviewModelsTest, TheSectionShowsTheConsentTheQueueAndItsFailure)
@@ -183,8 +183,8 @@ TEST_F(VelmoFeedbackReviewModelsTest, TheSectionShowsTheConsentTheQueueAndItsFai
     ASSERT_TRUE(sheet.accept());
     EXPECT_TRUE(section.isCaptureOn());
     EXPECT_EQ(section.captureConsentVersion(), QStringLiteral("2026-09-30.1"));
-    EXPECT_TRUE(
-        section.captureCaption().startsWith(QStringLiteral("A analise acontece neste computador.")));
+    EXPECT_TRUE(section.captureCaption().startsWith(
+        QStringLiteral("A análise acontece neste computador.")));
 
     EXPECT_FALSE(section.requestCapture(false));
     EXPECT_FALSE(section.isCaptureOn());

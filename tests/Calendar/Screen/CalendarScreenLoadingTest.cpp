@@ -208,7 +208,7 @@ TEST_F(CalendarScreenLoadingTest,
     wait(loading->show());
     EXPECT_EQ(titles(*loading), QStringList({"m1", "g1"}));
     EXPECT_EQ(loading->errorMessage(),
-              "Dados parciais da agenda. Falha ao carregar 1 agenda(s) do Google.");
+              "Dados parciais da agenda. Falha ao carregar 1 agenda do Google.");
     const qsizetype read = server.requests().size();
     wait(screen()->show());
     EXPECT_GT(server.requests().size(), read) << "a partial result is never cached";
@@ -219,7 +219,7 @@ TEST_F(CalendarScreenLoadingTest,
     EXPECT_EQ(titles(*loading), QStringList({"m1", "g1"}));
     ASSERT_TRUE(loading->errorMessage());
     EXPECT_TRUE(loading->errorMessage()->startsWith(
-        "Dados parciais da agenda. Falha ao carregar 1 agenda(s) do Google. "))
+        "Dados parciais da agenda. Falha ao carregar 1 agenda do Google. "))
         << loading->errorMessage()->toStdString();
     // Both failing: one failed refresh empties nothing.
     server.replyTo(calendarList, 500, "{}");

@@ -179,7 +179,7 @@ TEST(ExternalTaskHttpTest, CursorsTravelAsUnpaddedBase64UrlOfSmallJson)
         ASSERT_FALSE(read.ok());
         EXPECT_EQ(read.error(), invalid);
         EXPECT_EQ(read.error().errorDescription(),
-                  QStringLiteral("O provedor devolveu um cursor de paginacao invalido."));
+                  QStringLiteral("O provedor devolveu um cursor de paginação inválido."));
     }
 }
 

@@ -95,10 +95,10 @@ TEST_F(ExternalTaskReadOnlyAdapterTest, RefusesOtherProvidersAndAccountsBeforeAn
     EXPECT_EQ(ExternalTaskAdapterError::providerMismatch(ExternalTaskProvider::jira,
                                                          ExternalTaskProvider::asana)
                   .errorDescription(),
-              QStringLiteral("A conexao Asana nao pode ser usada no adapter Jira."));
+              QStringLiteral("A conexão Asana não pode ser usada na integração com Jira."));
     EXPECT_EQ(
         ExternalTaskAdapterError::notConfigured(ExternalTaskProvider::asana).errorDescription(),
-        QStringLiteral("A leitura do Asana ainda nao foi configurada."));
+        QStringLiteral("A leitura do Asana ainda não foi configurada."));
 }
 
 } // namespace ExternalTaskReadOnlyAdapterTestCases

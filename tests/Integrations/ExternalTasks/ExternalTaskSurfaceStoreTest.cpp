@@ -117,7 +117,7 @@ TEST_F(ExternalTaskSurfaceStoreTest, EachProviderEndsInItsOwnStateAndKeepsItsLas
     EXPECT_EQ(
         store->statusItems()[1].message(),
         QStringLiteral(
-            "Não foi possível carregar. A conexao Jira nao pode ser usada no adapter Asana."));
+            "Não foi possível carregar. A conexão Jira não pode ser usada na integração com Asana."));
 
     // A refresh made stale by a credentials change writes nothing.
     const auto stale = store->refresh();

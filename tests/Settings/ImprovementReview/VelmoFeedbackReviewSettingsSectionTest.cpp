@@ -108,7 +108,7 @@ TEST_F(VelmoFeedbackReviewSettingsSectionTest, DetectionIsSwitchedOnOnlyThroughT
     EXPECT_EQ(section->queueCountLabel()->text(), QStringLiteral("0"));
     EXPECT_FALSE(section->sendingSwitch()->isEnabled());
     EXPECT_EQ(section->sendingSwitch()->accessibleDescription(),
-              QStringLiteral("Entre no Forum e aguarde a operacao atual"));
+              QStringLiteral("Entre no Fórum e aguarde a operação atual"));
 
     section->captureSwitch()->click();
     EXPECT_FALSE(section->captureSwitch()->isChecked());
@@ -155,7 +155,7 @@ TEST_F(VelmoFeedbackReviewSettingsSectionTest, TheQueueListsOneEditorPerIdeaAndD
     newest->saveButton()->click();
     EXPECT_EQ(
         newest->messageLabel()->text(),
-        QStringLiteral("Edicao salva. Autorize novamente se quiser preparar o envio futuro."));
+        QStringLiteral("Edição salva. Autorize novamente se quiser preparar o envio futuro."));
     EXPECT_EQ(service->candidates().front().title,
               QStringLiteral("Resumir antes de detalhar agora"));
 

@@ -125,7 +125,7 @@ TEST_F(VelmoInsightSharingSettingsTest, WithoutASettledProfileSendingIsLockedAnd
     EXPECT_FALSE(section->sendingSwitch()->isEnabled());
     EXPECT_FALSE(section->sendingSwitch()->isChecked());
     EXPECT_EQ(descriptionOf(section->sendingSwitch()),
-              QStringLiteral("Entre no Forum e aguarde a operacao atual"));
+              QStringLiteral("Entre no Fórum e aguarde a operação atual"));
     EXPECT_EQ(section->sendingCaption()->text(),
               VelmoFeedbackReviewSectionModel::sendingOffCaption);
     ASSERT_EQ(section->editors().size(), 1);
@@ -151,7 +151,7 @@ TEST_F(VelmoInsightSharingSettingsTest, AReviewedIdeaIsSentFromTheSectionAfterIt
     EXPECT_EQ(QApplication::focusWidget(), sheet->acceptance());
     EXPECT_FALSE(sheet->acceptButton()->isEnabled());
     EXPECT_EQ(descriptionOf(sheet->acceptButton()),
-              QStringLiteral("Leia e aceite a explicacao antes de ativar"));
+              QStringLiteral("Leia e aceite a explicação antes de ativar"));
     render(*sheet, QStringLiteral("consent-sheet"));
     QTest::keyClick(sheet->acceptance(), Qt::Key_Space);
     EXPECT_TRUE(sheet->acceptButton()->isEnabled());

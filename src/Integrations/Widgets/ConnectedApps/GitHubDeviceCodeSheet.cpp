@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/TextStyle.h"
+#include "Platform/Core/CountPhrase.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -32,6 +33,7 @@ GitHubDeviceCodeSheet::GitHubDeviceCodeSheet(const GitHubDeviceCode& code,
 
 QString GitHubDeviceCodeSheet::expiryText(qint64 expiresIn)
 {
-    return QStringLiteral("O código expira em cerca de ") + QString::number(expiresIn / 60) +
-           QStringLiteral(" minutos.");
+    return QStringLiteral("O código expira em cerca de ") +
+           CountPhrase::of(expiresIn / 60, QStringLiteral("minuto"), QStringLiteral("minutos")) +
+           QLatin1Char('.');
 }

@@ -1,6 +1,6 @@
 // The window-modal sheet the user accepts before conversations are analysed for improvement
 // ideas: the versioned explanation in full, the read-and-accept tick and the acceptance, which
-// closes the sheet once the consent is recorded. "Fechar", Escape and "Agora nao" close it and
+// closes the sheet once the consent is recorded. "Fechar", Escape and "Agora não" close it and
 // change nothing. A new sheet starts unticked and without an error.
 #pragma once
 

@@ -1,5 +1,5 @@
 // The sheet in which the user accepts the private sending of reviewed ideas: the versioned
-// disclosure in full, the read-and-accept tick, the version, "Agora nao" and "Aceitar", and the
+// disclosure in full, the read-and-accept tick, the version, "Agora não" and "Aceitar", and the
 // sharing service's message in the warning colour. A new sheet starts unticked; it closes once
 // sending is on for the settled profile, and stays open, ticked, when enabling failed.
 #pragma once

@@ -7,6 +7,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Common/DateFormatting.h"
 #include "Model/DateRanges/RollingCalendarLogic.h"
+#include "Platform/Core/CountPhrase.h"
 #include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
 #include "Tasks/Upcoming/UpcomingPlanningCardTexts.h"
 #include "Tasks/Widgets/Upcoming/PlanningCardPainter.h"
@@ -94,7 +95,9 @@ void UpcomingMonthGrid::relayout()
             y += monthCardHeight + 7;
         }
         m_overflow.append(items.size() > shownPerCell
-                              ? QStringLiteral("+%1 itens").arg(items.size() - shownPerCell)
+                              ? QLatin1Char('+') + CountPhrase::of(items.size() - shownPerCell,
+                                                                   QStringLiteral("item"),
+                                                                   QStringLiteral("itens"))
                               : QString());
         m_empty.append(items.isEmpty());
         m_labels.append(dateLabel(day));

@@ -53,7 +53,7 @@ UpcomingOverviewPopover::UpcomingOverviewPopover(int selectedDays, QWidget* pare
     auto* header = new QHBoxLayout;
     header->setSpacing(10);
     header->addWidget(new SymbolLabel(QStringLiteral("eyes"), BrandColor::dawn(), 18, content));
-    header->addWidget(overviewText(QStringLiteral("Overview do Velmo"), TextStyle::headline,
+    header->addWidget(overviewText(QStringLiteral("Visão geral do Velmo"), TextStyle::headline,
                                    SystemColor::primaryLabel(), content, QFont::DemiBold));
     header->addStretch(1);
     auto* tabs = new AppSegmentedTabs(QStringLiteral("Período do overview"),
@@ -90,7 +90,7 @@ UpcomingOverviewPopover::UpcomingOverviewPopover(int selectedDays, QWidget* pare
     m_scroll->setMaximumHeight(430);
     m_scroll->viewport()->setAutoFillBackground(false);
     // Its own Tab stop, where the arrow keys scroll a long overview.
-    m_scroll->setAccessibleName(QStringLiteral("Overview do Velmo"));
+    m_scroll->setAccessibleName(QStringLiteral("Visão geral do Velmo"));
     m_body->addWidget(m_scroll);
 
     auto* layout = new QVBoxLayout(this);
@@ -169,7 +169,8 @@ void UpcomingOverviewPopover::present(const std::optional<UpcomingOverviewReport
     }
     column->addLayout(coverage);
     column->addWidget(overviewText(
-        QStringLiteral("Esta é uma leitura para apoiar sua decisão: o Velmo não mudou tarefas nem compromissos. Cálculos de carga usam somente durações informadas; quando algum calendário não responde ou um item não tem duração, essa limitação aparece claramente no resultado."),
+        QStringLiteral(
+            "Esta é uma leitura para apoiar sua decisão: o Velmo não mudou tarefas nem compromissos. Cálculos de carga usam somente durações informadas; quando algum calendário não responde ou um item não tem duração, essa limitação aparece claramente no resultado."),
         TextStyle::caption, SystemColor::secondaryLabel(), m_report));
     m_scroll->setWidget(m_report);
     m_report->setAutoFillBackground(false);

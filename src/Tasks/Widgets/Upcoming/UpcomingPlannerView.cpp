@@ -67,7 +67,7 @@ UpcomingPlannerView::UpcomingPlannerView(UpcomingPlannerPageModel& model,
     controls->addWidget(m_periodControls);
     controls->addStretch(1);
     m_overviewButton = new VelmoHeaderButton(
-        QStringLiteral("Overview do Velmo"), QStringLiteral("eyes"), false, true, std::nullopt,
+        QStringLiteral("Visão geral do Velmo"), QStringLiteral("eyes"), false, true, std::nullopt,
         QStringLiteral("Abre a análise dos próximos 2, 7 ou 30 dias"),
         [this] { toggleOverview(); });
     controls->addWidget(m_overviewButton);
