@@ -148,6 +148,19 @@ TEST_F(AppNotificationsTest, ClosingThePopoverChangesNothingDuringAReset)
     EXPECT_EQ(AppNotifications::unreadCount(stored()), 1);
 }
 
+// What the desktop showed is kept in the bell, unread, as the settings promise.
+TEST_F(AppNotificationsTest, EveryNotificationTheDesktopShowedIsKeptInTheBell)
+{
+    NotificationServiceNotice notice(store.context());
+    notice.delivered(QStringLiteral("Tomar remédio"), QStringLiteral("Rotina das 08:00"));
+    const QList<AppNotification*> notices = stored();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.first()->title(), QStringLiteral("Tomar remédio"));
+    EXPECT_EQ(notices.first()->body(), QStringLiteral("Rotina das 08:00"));
+    EXPECT_FALSE(notices.first()->read());
+    EXPECT_FALSE(store.context().hasChanges()) << "saved";
+}
+
 // With no notification service answering, the bell says so once a run, however many
 // notifications fail, and keeps each of them; the notices are stored.
 TEST_F(AppNotificationsTest, AMissingNotificationServiceIsToldOnceAndEachReminderKept)

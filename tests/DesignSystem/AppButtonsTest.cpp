@@ -194,10 +194,9 @@ TEST(AppButtonsTest, AButtonMadeDisabledFadesOnlyOnScreen)
     for (const Where where : {Where::hidden, Where::shownNotPainted, Where::painted}) {
         SCOPED_TRACE(int(where));
         QWidget window;
-        auto* button = new AppActionButton(QStringLiteral("Validar e conectar"), std::nullopt,
-                                           AppActionButtonVariant::primary, true,
-                                           ControlSize::regular, std::nullopt, std::nullopt, {},
-                                           &window);
+        auto* button = new AppActionButton(
+            QStringLiteral("Validar e conectar"), std::nullopt, AppActionButtonVariant::primary,
+            true, ControlSize::regular, std::nullopt, std::nullopt, {}, &window);
         button->resize(button->sizeHint());
         const ButtonLook enabledLook = button->currentLook();
         if (where != Where::hidden)
@@ -207,12 +206,38 @@ TEST(AppButtonsTest, AButtonMadeDisabledFadesOnlyOnScreen)
             button->repaint();
         }
         button->setAvailability(false, std::nullopt, QStringLiteral("Preencha os campos"));
-        const ButtonLook disabledLook =
-            buttonLook(button->buttonStyle(), button->currentState());
+        const ButtonLook disabledLook = buttonLook(button->buttonStyle(), button->currentState());
         ASSERT_FALSE(disabledLook == enabledLook);
-        EXPECT_TRUE(button->currentLook() == (where == Where::painted ? enabledLook
-                                                                      : disabledLook));
+        EXPECT_TRUE(button->currentLook() ==
+                    (where == Where::painted ? enabledLook : disabledLook));
         TestSupport::settledPicture(window);
         EXPECT_TRUE(button->currentLook() == disabledLook);
     }
+}
+
+TEST(AppButtonsTest, ReturnAndEnterPressAFocusedButtonAsSpaceDoes)
+{
+    int runs = 0;
+    AppActionButton button(QStringLiteral("Aceitar e continuar"), std::nullopt,
+                           AppActionButtonVariant::primary, true, ControlSize::regular,
+                           std::nullopt, std::nullopt, [&runs] { ++runs; });
+    button.resize(button.sizeHint());
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int runsAfter;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, 1}, {Qt::Key_Enter, Qt::KeypadModifier, 2},
+        {Qt::Key_Space, Qt::NoModifier, 3},  {Qt::Key_Return, Qt::ControlModifier, 3},
+        {Qt::Key_A, Qt::NoModifier, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        QTest::keyClick(&button, c.key, c.modifiers);
+        EXPECT_EQ(runs, c.runsAfter);
+    }
+    button.setAvailability(false, std::nullopt, QStringLiteral("Marque a caixa"));
+    QTest::keyClick(&button, Qt::Key_Return);
+    EXPECT_EQ(runs, 3) << "a disabled button ignores Return";
 }

@@ -149,7 +149,7 @@ TEST_F(TaskLists, ATagListMatchesTheNormalisedTagIgnoringLetterCaseOnly)
     EXPECT_TRUE(listed(tasks, TaskFilter::tag("Urgénte")).isEmpty());
 }
 
-TEST_F(TaskLists, SearchLooksInEveryTextOfTheTaskWithTheLocalesCaseRules)
+TEST_F(TaskLists, SearchLooksInEveryTextOfTheTaskWithTheLocalesCaseRulesAndNoAccents)
 {
     Project* project = m_records.project("Cliente Ômega");
     IssueTask* api = task("Integrar a API");
@@ -169,11 +169,16 @@ TEST_F(TaskLists, SearchLooksInEveryTextOfTheTaskWithTheLocalesCaseRules)
         QList<IssueTask*> found;
     };
     const Case cases[] = {
-        {"   ", tasks},           {"  api ", {api}},
-        {"contrato", {detail}},   {"pedido-42", {link}},
-        {"ômega", {inProject}},   {"omega", {}},
-        {"FINANCEIRO", {tagged}}, {"#financeiro", {}},
-        {"reuniao", {}},          {"REUNIÃO", {accented, decomposed}},
+        {"   ", tasks},
+        {"  api ", {api}},
+        {"contrato", {detail}},
+        {"pedido-42", {link}},
+        {"ômega", {inProject}},
+        {"omega", {inProject}},
+        {"FINANCEIRO", {tagged}},
+        {"#financeiro", {}},
+        {"reuniao", {accented, decomposed}},
+        {"REUNIÃO", {accented, decomposed}},
         {"semanal reunião", {}},
     };
     for (const Case& c : cases) {

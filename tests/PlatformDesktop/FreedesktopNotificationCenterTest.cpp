@@ -670,6 +670,23 @@ TEST_F(FreedesktopNotificationCenterTest, WithoutAServiceWhatFallsDueIsReportedU
     EXPECT_FALSE(failed.front().at(1).toString().isEmpty());
 }
 
+// What the desktop shows is handed back once, for the application's bell; the same request
+// shown again in its own place is not a second one.
+TEST_F(FreedesktopNotificationCenterTest, WhatTheDesktopShowsIsReportedOnce)
+{
+    auto center = makeCenter();
+    QSignalSpy delivered(center.get(), &FreedesktopNotificationCenter::delivered);
+    NotificationRequest request = taskRequest(QStringLiteral("shown"));
+    ASSERT_TRUE(center->add(request).ok());
+    ASSERT_TRUE(waitForShown(1));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return delivered.size() == 1; }, patienceMs));
+    EXPECT_EQ(delivered.front().at(0).value<NotificationRequest>(), request);
+    ASSERT_TRUE(center->add(request).ok());
+    ASSERT_TRUE(waitForShown(2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delivered.size(), 1);
+}
+
 // The capabilities are asked once of each service as it starts, not before each notification.
 TEST_F(FreedesktopNotificationCenterTest, CapabilitiesAreAskedOnceOfEachService)
 {

@@ -179,10 +179,20 @@ TEST_F(AppUpdateServiceTest, WithoutABackendOrWhenIsolatedNothingIsAsked)
 {
     baseURL.reset();
     auto service = makeService();
+    {
+        QSignalSpy changes(service.get(), &AppUpdateService::changed);
+        ASSERT_TRUE(TestSupport::waitUntilFinished(service->checkAtLaunchIfNeeded(clock.now())));
+        EXPECT_EQ(changes.count(), 0) << "no server, no launch check";
+        EXPECT_EQ(service->checkState().kind, Check::Kind::idle);
+    }
     check(*service);
-    EXPECT_EQ(service->checkState(),
-              Check::failed(
-                  QStringLiteral("O servidor de atualizações não está configurado neste build.")));
+    // The press is answered with its time, so a second press reads differently from the first
+    // line shown.
+    EXPECT_EQ(service->checkState().kind, Check::Kind::failed);
+    EXPECT_TRUE(service->checkState().message.startsWith(QStringLiteral("Busca não feita às ")))
+        << service->checkState().message.toStdString();
+    EXPECT_TRUE(service->checkState().message.endsWith(
+        QStringLiteral(". O servidor de atualizações não está configurado neste build.")));
     isolated = true;
     check(*service);
     EXPECT_EQ(service->checkState(), Check::failed(AppUpdateService::automationText));

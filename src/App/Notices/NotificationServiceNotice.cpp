@@ -4,6 +4,12 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 
+void NotificationServiceNotice::delivered(const QString& title, const QString& body)
+{
+    AppNotifications::record(title, body, AppNotificationSource::system, m_context.clock().now(),
+                             m_context);
+}
+
 void NotificationServiceNotice::deliveryFailed(const QString& title, const QString& body)
 {
     const QDateTime now = m_context.clock().now();

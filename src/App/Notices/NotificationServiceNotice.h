@@ -1,6 +1,5 @@
-// Tells the user, once a run, that the desktop showed none of the app's notifications because
-// no notification service answered: a notice in the window's bell, where each notification
-// that could not be shown is kept too.
+// Keeps the desktop's notifications in the window's bell: each one the desktop showed, and each
+// one it could not show, with a notice once a run that no notification service answered.
 #pragma once
 
 #include <QString>
@@ -18,6 +17,8 @@ public:
 
     explicit NotificationServiceNotice(Store::ModelContext& context) : m_context(context) {}
 
+    // A notification with this title and body was shown on the desktop.
+    void delivered(const QString& title, const QString& body);
     // A notification with this title and body could not be shown.
     void deliveryFailed(const QString& title, const QString& body);
 

@@ -182,6 +182,10 @@ void Orv_VelmoApp::installNotificationHandling()
     if (auto* desktop =
             qobject_cast<Platform::FreedesktopNotificationCenter*>(m_notificationCenter.get())) {
         m_serviceNotice = std::make_unique<NotificationServiceNotice>(m_container->mainContext());
+        connect(desktop, &Platform::FreedesktopNotificationCenter::delivered, this,
+                [this](const Platform::NotificationRequest& request) {
+                    m_serviceNotice->delivered(request.content.title, request.content.body);
+                });
         connect(desktop, &Platform::FreedesktopNotificationCenter::deliveryFailed, this,
                 [this](const Platform::NotificationRequest& request) {
                     m_serviceNotice->deliveryFailed(request.content.title, request.content.body);

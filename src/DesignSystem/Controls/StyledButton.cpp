@@ -9,6 +9,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -160,6 +161,18 @@ bool StyledButton::event(QEvent* event)
     if (event->type() == QEvent::Paint && isVisible())
         m_wasPaintedShown = true;
     return QAbstractButton::event(event);
+}
+
+void StyledButton::keyPressEvent(QKeyEvent* event)
+{
+    // Return and Enter press a focused button as Space does, as people expect of a default
+    // button; with a modifier they are left to the window's shortcuts.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 bool StyledButton::hitButton(const QPoint& pos) const

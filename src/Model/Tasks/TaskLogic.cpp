@@ -1,5 +1,6 @@
 #include "Model/Tasks/TaskLogic.h"
 
+#include "Model/Common/SearchFolding.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Tasks/IssueTask.h"
@@ -69,19 +70,20 @@ private:
     const TaskCalendar::Day m_today;
 };
 
-// Letter case folded by the current locale's rules, and nothing else, so accents still
-// count. Going through upper case first folds "ß" with "SS" and the Greek final sigma with
-// the other; composed and decomposed accents are made alike.
+// Letter case folded by the current locale's rules, then accents and widths as the toolbar's
+// search folds them, so "relatorio" finds "Relatório" in both. Going through upper case first
+// folds "ß" with "SS" and the Greek final sigma with the other, and keeps the Turkish dotless i
+// apart from i.
 class LocaleCaseFolding {
 public:
     QString operator()(const QString& text) const
     {
         // ASCII letters fold to their lower case in every language but Turkish and Azerbaijani
-        // (dotted and dotless i), and ASCII is already composed.
+        // (dotted and dotless i), and ASCII has no accents.
         if (m_foldsAsciiPlainly &&
             std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
             return text.toLower();
-        return m_locale.toLower(m_locale.toUpper(text)).normalized(QString::NormalizationForm_C);
+        return SearchFolding::folded(m_locale.toLower(m_locale.toUpper(text)));
     }
 
 private:

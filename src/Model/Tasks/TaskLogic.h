@@ -33,8 +33,8 @@ QList<IssueTask*> filteredTasks(const QList<IssueTask*>& tasks, const TaskFilter
                                 const QDateTime& now);
 
 // The tasks whose title, detail, source link, project name or one of whose tags contains the
-// trimmed query, letter case ignored by the current locale's rules, accents counted. A blank
-// query keeps every task.
+// trimmed query, letter case ignored by the current locale's rules and accents ignored as the
+// toolbar's search ignores them. A blank query keeps every task.
 QList<IssueTask*> applySearch(const QString& query, const QList<IssueTask*>& tasks);
 
 // The tasks that the chips let through: chips of one parameter are alternatives, and every

@@ -378,27 +378,30 @@ void FreedesktopNotificationCenter::deliver(const NotificationRequest& request,
     m_sending.insert(request.identifier);
     const uint replaces = m_shownIds.value(request.identifier, 0);
     const auto shown = shownForm(request, category(request.content.categoryIdentifier), replaces);
-    m_service->notify(shown, [this, request, deliveredAt](Result<uint, NotificationError> result) {
-        m_sending.remove(request.identifier);
-        const bool removedMeanwhile = m_closeOnArrival.contains(request.identifier);
-        const uint closedMeanwhile = m_closeOnArrival.take(request.identifier);
-        if (result.ok() && removedMeanwhile) {
-            if (result.value() != closedMeanwhile)
-                m_service->close(result.value());
-        } else if (result.ok()) {
-            const uint id = result.value();
-            if (const uint previous = m_shownIds.value(request.identifier, 0); previous != id)
-                m_shown.remove(previous);
-            m_shown.insert(id, {request, deliveredAt.isValid() ? deliveredAt : m_clock.now(), id,
-                                m_service->owner()});
-            m_shownIds.insert(request.identifier, id);
-            saveOrReport();
-        } else {
-            emit deliveryFailed(request, result.error().message);
-        }
-        if (m_waiting.contains(request.identifier))
-            deliver(m_waiting.take(request.identifier));
-    });
+    m_service->notify(
+        shown, [this, request, deliveredAt, replaces](Result<uint, NotificationError> result) {
+            m_sending.remove(request.identifier);
+            const bool removedMeanwhile = m_closeOnArrival.contains(request.identifier);
+            const uint closedMeanwhile = m_closeOnArrival.take(request.identifier);
+            if (result.ok() && removedMeanwhile) {
+                if (result.value() != closedMeanwhile)
+                    m_service->close(result.value());
+            } else if (result.ok()) {
+                const uint id = result.value();
+                if (const uint previous = m_shownIds.value(request.identifier, 0); previous != id)
+                    m_shown.remove(previous);
+                m_shown.insert(id, {request, deliveredAt.isValid() ? deliveredAt : m_clock.now(),
+                                    id, m_service->owner()});
+                m_shownIds.insert(request.identifier, id);
+                saveOrReport();
+                if (replaces == 0)
+                    emit delivered(request);
+            } else {
+                emit deliveryFailed(request, result.error().message);
+            }
+            if (m_waiting.contains(request.identifier))
+                deliver(m_waiting.take(request.identifier));
+        });
 }
 
 void FreedesktopNotificationCenter::onActionInvoked(uint id, const QString& actionKey)

@@ -89,6 +89,8 @@ public:
     void removeAllDeliveredNotifications() override;
 
 signals:
+    // The desktop showed a request, not in place of one of the same identifier still shown.
+    void delivered(const Platform::NotificationRequest& request);
     // A due request could not be shown; it has left the schedule all the same.
     void deliveryFailed(const Platform::NotificationRequest& request, const QString& message);
     // A removal or a firing could not be written; the schedule in memory is right, and the

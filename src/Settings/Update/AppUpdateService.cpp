@@ -1,6 +1,7 @@
 #include "Settings/Update/AppUpdateService.h"
 
 #include "Integrations/Backend/ForumBackendConfiguration.h"
+#include "Model/Common/DateFormatting.h"
 #include "Platform/Core/Result.h"
 
 #include "Platform/Core/Clock.h"
@@ -126,7 +127,8 @@ bool AppUpdateService::isNewer(const VersionAndBuild& candidate) const
 
 QFuture<void> AppUpdateService::checkAtLaunchIfNeeded(const QDateTime& now)
 {
-    if (m_environment.isAutomation())
+    // Without a server there is nothing to ask; the section says so already.
+    if (m_environment.isAutomation() || !isConfigured())
         return finished();
     // A last check ahead of now means the clock went back: waiting for it would skip checks
     // for as long, so it counts as due.
@@ -145,7 +147,11 @@ QFuture<void> AppUpdateService::checkForUpdates()
     }
     const std::optional<QUrl> base = m_environment.baseURL();
     if (!base) {
+        // Said with the time of the press, so each press visibly answers.
         setCheckState(CheckState::failed(
+            QStringLiteral("Busca não feita às ") +
+            formattedPTBR(m_environment.clock.now(), DateStyle::omitted, TimeStyle::shortened) +
+            QStringLiteral(". ") +
             AppUpdateError::of(AppUpdateError::Kind::notConfigured).description()));
         return finished();
     }
