@@ -94,33 +94,102 @@ bool overlaps(const TodayAgendaLaneMeasurement& a, const TodayAgendaLaneMeasurem
     return a.desiredY < b.desiredY + b.height && b.desiredY < a.desiredY + a.height;
 }
 
-TodayAgendaLanePlacement placement(const TodayAgendaLaneMeasurement& card,
-                                   const QList<TodayAgendaLaneMeasurement>& cards)
+namespace {
+
+// The cards that overlap one another, directly or through others, laid side by side: each
+// takes the leftmost column free at its top (cards in top order, the taller first at one top),
+// the cluster's columns share the width, and a card widens over the columns to its right that
+// hold nothing beside it.
+void placeCluster(const QList<TodayAgendaLaneMeasurement>& cards,
+                  const std::vector<qsizetype>& members, QList<TodayAgendaLanePlacement>& result)
 {
-    std::vector<const TodayAgendaLaneMeasurement*> group;
-    for (const TodayAgendaLaneMeasurement& other : cards) {
-        if (overlaps(card, other))
-            group.push_back(&other);
+    std::vector<double> columnBottoms;
+    std::vector<int> columnOf(members.size());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const TodayAgendaLaneMeasurement& card = cards[members[i]];
+        const auto free = std::find_if(columnBottoms.begin(), columnBottoms.end(),
+                                       [&](double bottom) { return bottom <= card.desiredY; });
+        const std::size_t column = std::size_t(free - columnBottoms.begin());
+        if (free == columnBottoms.end())
+            columnBottoms.push_back(0);
+        columnBottoms[column] = card.desiredY + card.height;
+        columnOf[i] = int(column);
     }
-    std::stable_sort(group.begin(), group.end(),
-                     [](const auto* a, const auto* b) { return rankOrder(*a, *b); });
-    const auto found = std::find_if(group.begin(), group.end(),
-                                    [&](const auto* member) { return member->id == card.id; });
-    const int lane = found == group.end() ? 0 : int(found - group.begin());
-    const int count = group.size() < 2 ? 1 : int(group.size());
-    return {card.id, card.desiredY, card.height, double(lane) / count,
-            double(count - lane) / count, lane};
+    const int columns = std::max<int>(1, int(columnBottoms.size()));
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const TodayAgendaLaneMeasurement& card = cards[members[i]];
+        int span = 1;
+        while (columnOf[i] + span < columns) {
+            const int next = columnOf[i] + span;
+            bool taken = false;
+            for (std::size_t j = 0; j < members.size() && !taken; ++j)
+                taken = columnOf[j] == next && overlaps(card, cards[members[j]]);
+            if (taken)
+                break;
+            ++span;
+        }
+        result[members[i]] = {card.id,
+                              card.desiredY,
+                              card.height,
+                              double(columnOf[i]) / columns,
+                              double(span) / columns,
+                              columnOf[i]};
+    }
 }
+
+} // namespace
 
 QList<TodayAgendaLanePlacement> placements(const QList<TodayAgendaLaneMeasurement>& measurements)
 {
     QList<TodayAgendaLaneMeasurement> cards = measurements;
     for (TodayAgendaLaneMeasurement& card : cards)
         card.height = std::max(card.height, 0.0);
-    QList<TodayAgendaLanePlacement> result;
-    result.reserve(cards.size());
-    for (const TodayAgendaLaneMeasurement& card : cards)
-        result.append(placement(card, cards));
+    QList<TodayAgendaLanePlacement> result(cards.size());
+    // Cards sharing an id are one card: the first of them in rank order is laid out, and the
+    // others take its column.
+    QHash<QString, qsizetype> firstByID;
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        const auto found = firstByID.constFind(cards[i].id);
+        if (found == firstByID.cend() || rankOrder(cards[i], cards[*found]))
+            firstByID.insert(cards[i].id, i);
+    }
+    std::vector<qsizetype> order;
+    order.reserve(firstByID.size());
+    for (const qsizetype index : std::as_const(firstByID))
+        order.push_back(index);
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        if (cards[a].desiredY != cards[b].desiredY)
+            return cards[a].desiredY < cards[b].desiredY;
+        return rankOrder(cards[a], cards[b]);
+    });
+    // A cluster ends where the next card starts at or below every bottom so far; a card of no
+    // height overlaps nothing and stands alone.
+    std::vector<qsizetype> cluster;
+    double clusterBottom = 0;
+    for (const qsizetype index : order) {
+        const TodayAgendaLaneMeasurement& card = cards[index];
+        if (card.height <= 0) {
+            placeCluster(cards, {index}, result);
+            continue;
+        }
+        if (!cluster.empty() && card.desiredY >= clusterBottom) {
+            placeCluster(cards, cluster, result);
+            cluster.clear();
+        }
+        clusterBottom = cluster.empty() ? card.desiredY + card.height
+                                        : std::max(clusterBottom, card.desiredY + card.height);
+        cluster.push_back(index);
+    }
+    if (!cluster.empty())
+        placeCluster(cards, cluster, result);
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        const qsizetype first = firstByID.value(cards[i].id);
+        if (first == i)
+            continue;
+        result[i] = result[first];
+        result[i].y = cards[i].desiredY;
+        result[i].height = cards[i].height;
+    }
     return result;
 }
 

@@ -65,14 +65,12 @@ bool precedes(const TodayAgendaEntry& a, const TodayAgendaEntry& b);
 } // namespace TodayAgendaLaneLogic
 
 namespace TodayAgendaLaneLayoutLogic {
-// One placement per measurement, in input order; each card's group is the cards that overlap
-// it, and its lane is its place in that group by rank order. Cards sharing an id all take the
-// lane of the first of them in the rank order.
+// One placement per measurement, in input order. Cards that overlap, directly or through
+// others, share the width side by side, never one over another: each takes the leftmost
+// column free at its top (the taller first of cards with one top) and widens over the columns
+// to its right that are free beside it. `rank` is the column. Cards sharing an id all take the
+// column of the first of them in the rank order.
 QList<TodayAgendaLanePlacement> placements(const QList<TodayAgendaLaneMeasurement>& measurements);
-// The placement of one card among `cards` (heights of zero or more), as `placements` gives it:
-// it changes only when a card that overlaps it, before or after, changes.
-TodayAgendaLanePlacement placement(const TodayAgendaLaneMeasurement& card,
-                                   const QList<TodayAgendaLaneMeasurement>& cards);
 bool overlaps(const TodayAgendaLaneMeasurement& a, const TodayAgendaLaneMeasurement& b);
 bool rankOrder(const TodayAgendaLaneMeasurement& a, const TodayAgendaLaneMeasurement& b);
 // The placements by id; of placements sharing an id the first wins.

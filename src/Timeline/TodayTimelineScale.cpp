@@ -30,14 +30,15 @@ TodayTimelineScale::TodayTimelineScale(const TimelineInterval& window,
     m_occupied = occupiedOf(window, hours);
 }
 
-std::optional<std::pair<double, double>> TodayTimelineScale::cardHours(
-    const TimelineInterval& window, const TimelineInterval& card)
+std::optional<std::pair<double, double>>
+TodayTimelineScale::cardHours(const TimelineInterval& window, const TimelineInterval& card)
 {
     const QDateTime start = std::max(card.start, window.start);
     const QDateTime end = std::min(card.end, window.end);
     if (!(end > start))
         return std::nullopt;
-    return std::pair{window.start.msecsTo(start) / 3600000.0, window.start.msecsTo(end) / 3600000.0};
+    return std::pair{window.start.msecsTo(start) / 3600000.0,
+                     window.start.msecsTo(end) / 3600000.0};
 }
 
 TodayTimelineScale TodayTimelineScale::fromCardHours(const TimelineInterval& window,
@@ -112,6 +113,12 @@ QList<QDateTime> hourTicks(const TimelineInterval& window, const TaskCalendar& c
         tick = next;
     }
     return ticks;
+}
+
+double openingScrollY(double nowY, double viewportHeight, double contentHeight)
+{
+    const double furthest = std::max(contentHeight - viewportHeight, 0.0);
+    return std::clamp(nowY - viewportHeight / 3, 0.0, furthest);
 }
 
 } // namespace TodayRulerLayout

@@ -25,9 +25,8 @@ public:
     static std::optional<std::pair<double, double>> cardHours(const TimelineInterval& window,
                                                               const TimelineInterval& card);
     // The scale of cards whose `cardHours` are given: what the constructor gives for them.
-    static TodayTimelineScale
-    fromCardHours(const TimelineInterval& window,
-                  const QList<std::pair<double, double>>& hours);
+    static TodayTimelineScale fromCardHours(const TimelineInterval& window,
+                                            const QList<std::pair<double, double>>& hours);
 
     const TimelineInterval& window() const { return m_window; }
     // Hours from the window's start; absent when no card overlaps the window.
@@ -51,6 +50,9 @@ private:
 namespace TodayRulerLayout {
 // The window's start, then one calendar hour after another up to its end.
 QList<QDateTime> hourTicks(const TimelineInterval& window, const TaskCalendar& calendar);
+// Where the ruler opens: the current time's line a third of the way down the view, so the
+// next hours show below it; never above the top nor past the end of the content.
+double openingScrollY(double nowY, double viewportHeight, double contentHeight);
 } // namespace TodayRulerLayout
 
 namespace TodayTimelineCardLayout {

@@ -254,7 +254,7 @@ TEST_F(ExternalTasksWindowTest, TasksArePlacedMovedAndRemovedAndSurviveARestart)
         EXPECT_TRUE(request.method == "GET" || request.path == Broker::exchangePath)
             << request.target.toStdString();
 
-    // The afternoon's cards in view, four hours below where the first scroll put seven o'clock.
+    // The afternoon's cards in view, four hours below where the first scroll put the morning.
     ASSERT_TRUE(waitForTheTimelinesFirstScroll(*window));
     for (auto* area :
          window->findChild<TaskListView*>()->timelineView()->findChildren<QScrollArea*>())

@@ -298,12 +298,13 @@ TEST_F(SampleWorkspaceWindowTest, RendersTodayAtTheNarrowestAndAWideWindow)
     const DemoSeedingOutcome seeded = DemoDataSeeding(store.context()).seedDemoData();
     ASSERT_EQ(seeded.saveErrorMessage, std::nullopt);
     auto window = showWindow();
-    bool scrolledToSeven = false;
+    bool scrolledToNow = false;
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         window->setPalette(DesignSystem::appPalette(scheme));
-        for (const QSize size : {QSize(1024, 700), QSize(1920, 1080)}) {
+        // 1440 is where the board's four columns first fit beside the detail.
+        for (const QSize size : {QSize(1024, 700), QSize(1440, 900), QSize(1920, 1080)}) {
             window->resize(size);
-            for (const char* mode : {"list", "timeline"}) {
+            for (const char* mode : {"list", "timeline", "board"}) {
                 for (const bool detail : {false, true}) {
                     const QString name =
                         QStringLiteral("sample-today-%1%2-%3-%4.png")
@@ -318,10 +319,10 @@ TEST_F(SampleWorkspaceWindowTest, RendersTodayAtTheNarrowestAndAWideWindow)
                                                            : nullptr);
                     QCoreApplication::processEvents();
                     // Every picture of the timeline shows the day as it stands once its first
-                    // scroll has put seven o'clock at the top.
-                    if (!scrolledToSeven && qstrcmp(mode, "timeline") == 0) {
+                    // scroll has brought the current time into view.
+                    if (!scrolledToNow && qstrcmp(mode, "timeline") == 0) {
                         ASSERT_TRUE(waitForTheTimelinesFirstScroll(*window));
-                        scrolledToSeven = true;
+                        scrolledToNow = true;
                     }
                     TestSupport::saveScreenRender(*window, name);
                 }

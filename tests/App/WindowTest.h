@@ -1,8 +1,8 @@
 // A real main window over a fresh test store, as the window tests make it: in-memory defaults,
 // a quick-capture key that grabs nothing, recorded notifications, no language model, the flags
 // of a test run and a clock that stands on a weekday morning, so the sample workspace and what
-// the window shows of "now" are the same at any hour. A test changes what it needs (`useRuntime`, the flags, the services it
-// passes) before it makes the window.
+// the window shows of "now" are the same at any hour. A test changes what it needs (`useRuntime`,
+// the flags, the services it passes) before it makes the window.
 #pragma once
 
 #include "App/Navigation/AppNavigator.h"
@@ -56,8 +56,8 @@ protected:
     }
     // Until the start-up steps that wait for `shown`'s first frame have all run.
     static void waitForStartupWork(const MainWindow& shown);
-    // Until `shown`'s Today timeline has made its first scroll, to seven o'clock, which waits a
-    // tenth of a second after the timeline first shows; false if it never comes.
+    // Until `shown`'s Today timeline has made its first scroll, to the current time, which waits
+    // a tenth of a second after the timeline first shows; false if it never comes.
     static bool waitForTheTimelinesFirstScroll(const MainWindow& shown);
     // Saves a picture of `shown` as `file` in the render folder.
     static void saveRender(QWidget& shown, const QString& file);

@@ -261,30 +261,6 @@ TEST(UpcomingTimelineScaleTest, OccupiedHoursWidenTheSharedScale)
               24);
 }
 
-TEST(UpcomingTimelineScaleTest, OverlapRanksFollowTheTodayLanesAndTheFirstOfARepeatedIdStands)
-{
-    const QDateTime day = midnight(2026, 3, 11);
-    UpcomingCalendarItem older =
-        timed(QStringLiteral("older"), inSaoPauloMarch2026(11, 9), inSaoPauloMarch2026(11, 10));
-    older.createdAt = inSaoPauloMarch2026(1, 8);
-    UpcomingCalendarItem newer = older;
-    newer.id = QStringLiteral("newer");
-    newer.createdAt = inSaoPauloMarch2026(2, 8);
-    UpcomingCalendarItem routine = older;
-    routine.id = QStringLiteral("routine");
-    routine.createdAt.reset();
-    const UpcomingCalendarItem alone =
-        timed(QStringLiteral("alone"), inSaoPauloMarch2026(11, 15), inSaoPauloMarch2026(11, 15, 5));
-    const QList<UpcomingCalendarItem> items{routine, newer, older, alone};
-    const UpcomingTimelineScale scale = UpcomingTimelineScale::make(items, {day}, saoPauloCalendar);
-    const QHash<QString, int> ranks =
-        UpcomingTimelineLayout::overlapRanks(items, day, scale, saoPauloCalendar);
-    EXPECT_EQ(ranks.value(QStringLiteral("older")), 0);
-    EXPECT_EQ(ranks.value(QStringLiteral("newer")), 1);
-    EXPECT_EQ(ranks.value(QStringLiteral("routine")), 2) << "no creation time ranks last";
-    EXPECT_EQ(ranks.value(QStringLiteral("alone")), 0);
-}
-
 TEST(UpcomingTimelineDraftLogicTest, DragsSnapToQuarterHoursWithinTheDay)
 {
     const QDateTime day = midnight(2026, 3, 11);

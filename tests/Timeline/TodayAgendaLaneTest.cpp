@@ -36,18 +36,47 @@ void expectLanes(const QList<TodayAgendaLaneMeasurement>& cards, const QList<Lan
 
 } // namespace
 
-TEST(TodayAgendaLaneLayoutLogic, CascadesOverlappingCards)
+TEST(TodayAgendaLaneLayoutLogic, LaysOverlappingCardsSideBySide)
 {
     const QDateTime early = inSaoPauloMarch2026(1, 8);
     const QDateTime later = inSaoPauloMarch2026(1, 9);
+    // C starts under A's end, so it takes A's column beside B.
     expectLanes(
         {laneCard("A", 0, 100, early), laneCard("B", 50, 100, later), laneCard("C", 120, 50)},
-        {{0, 1, 0}, {1.0 / 3, 2.0 / 3, 1}, {0.5, 0.5, 1}});
+        {{0, 0.5, 0}, {0.5, 0.5, 1}, {0, 0.5, 0}});
     expectLanes({laneCard("A", 0, 42), laneCard("B", 42, 42)}, {{0, 1, 0}, {0, 1, 0}});
-    expectLanes({laneCard("A", 0, 42), laneCard("B", 0, 42, early)}, {{0.5, 0.5, 1}, {0, 1, 0}});
+    expectLanes({laneCard("A", 0, 42), laneCard("B", 0, 42, early)}, {{0.5, 0.5, 1}, {0, 0.5, 0}});
     expectLanes({laneCard("A", 0, 100), laneCard("Z", 20, 0)}, {{0, 1, 0}, {0, 1, 0}});
     expectLanes({laneCard("T", 0, 100), laneCard("M", 10, 60, early), laneCard("S", 20, 60)},
-                {{0, 1, 0}, {1.0 / 3, 2.0 / 3, 1}, {2.0 / 3, 1.0 / 3, 2}});
+                {{0, 1.0 / 3, 0}, {1.0 / 3, 1.0 / 3, 1}, {2.0 / 3, 1.0 / 3, 2}});
+    // D comes after B and C have ended beside A, so it widens over both their columns.
+    expectLanes(
+        {laneCard("A", 0, 100), laneCard("B", 0, 30), laneCard("C", 10, 30), laneCard("D", 50, 30)},
+        {{0, 1.0 / 3, 0}, {1.0 / 3, 1.0 / 3, 1}, {2.0 / 3, 1.0 / 3, 2}, {1.0 / 3, 2.0 / 3, 1}});
+}
+
+TEST(TodayAgendaLaneLayoutLogic, NoTwoOverlappingCardsShareAnyWidth)
+{
+    // A crowded day: starts every 11 minutes or so, lengths from 15 minutes to 2 hours.
+    QList<TodayAgendaLaneMeasurement> cards;
+    for (int i = 0; i < 120; ++i)
+        cards.append({QStringLiteral("card%1").arg(i), double((i * 331) % 900),
+                      double(15 + (i * 37) % 105), std::nullopt});
+    const QList<TodayAgendaLanePlacement> placed = TodayAgendaLaneLayoutLogic::placements(cards);
+    ASSERT_EQ(placed.size(), cards.size());
+    for (qsizetype a = 0; a < placed.size(); ++a) {
+        EXPECT_GE(placed[a].leftFraction, 0);
+        EXPECT_LE(placed[a].leftFraction + placed[a].widthFraction, 1 + 1e-9);
+        for (qsizetype b = a + 1; b < placed.size(); ++b) {
+            if (!TodayAgendaLaneLayoutLogic::overlaps(cards[a], cards[b]))
+                continue;
+            const double endA = placed[a].leftFraction + placed[a].widthFraction;
+            const double endB = placed[b].leftFraction + placed[b].widthFraction;
+            EXPECT_TRUE(endA <= placed[b].leftFraction + 1e-9 ||
+                        endB <= placed[a].leftFraction + 1e-9)
+                << cards[a].id.toStdString() << " and " << cards[b].id.toStdString();
+        }
+    }
 }
 
 TEST(TodayAgendaLaneLayoutLogic, SharedIDsTakeTheFirstLaneAndTheMapKeepsTheFirst)

@@ -71,3 +71,24 @@ TEST(TodayTimelineScale, TicksAndUnscaledPositions)
     EXPECT_DOUBLE_EQ(
         TodayTimelineCardLayout::yPosition(scaleDay(10, 30), scaleWindow, std::nullopt), 894);
 }
+
+TEST(TodayRulerLayout, TheRulerOpensWithTheCurrentTimeAThirdOfTheWayDown)
+{
+    struct Case {
+        const char* name;
+        double nowY;
+        double viewport;
+        double content;
+        double scroll;
+    };
+    const Case cases[] = {
+        {"mid-day", 900, 600, 2400, 700},
+        {"early morning stays at the top", 100, 600, 2400, 0},
+        {"late evening stops at the end", 2350, 600, 2400, 1800},
+        {"a day shorter than the view", 300, 600, 500, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(TodayRulerLayout::openingScrollY(c.nowY, c.viewport, c.content), c.scroll);
+    }
+}

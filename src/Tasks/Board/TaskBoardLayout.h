@@ -20,10 +20,16 @@ struct BoardHorizontalEdges {
 
 namespace TaskBoardLayout {
 
-inline constexpr qreal minimumKanbanWidth = 1203;
 inline constexpr qreal contentMargin = 16;
 // A divider is 1 point wide with 8 on either side.
 inline constexpr qreal dividerWidth = 17;
+// The narrowest column whose cards still read whole: a title of two short words a line, and
+// the chips below it.
+inline constexpr qreal minimumColumnWidth = 160;
+// Four columns at their narrowest, with the margins and the three dividers: the board
+// scrolls sideways only below this.
+inline constexpr qreal minimumKanbanWidth =
+    4 * minimumColumnWidth + 3 * dividerWidth + 2 * contentMargin;
 inline constexpr qreal dividerInset = 28;
 inline constexpr qreal columnInset = 4;
 inline constexpr qreal columnTopInset = 2;
@@ -34,8 +40,8 @@ inline constexpr qreal placeholderMinHeight = 60;
 inline constexpr qreal markerHeight = 3;
 inline constexpr qreal scrollEdgeSlack = 8;
 
-// At least 1203 wide; each of the four columns takes a quarter of what the margins and the
-// three dividers leave.
+// At least `minimumKanbanWidth` wide; each of the four columns takes a quarter of what the
+// margins and the three dividers leave.
 qreal kanbanContentWidth(qreal availableWidth);
 qreal kanbanColumnWidth(qreal availableWidth);
 

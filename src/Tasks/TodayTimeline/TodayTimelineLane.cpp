@@ -175,7 +175,6 @@ void TodayTimelineLane::placeCards(Laid& day, Layout& layout) const
     // and the scale.
     QList<TodayAgendaLaneMeasurement> measurements;
     QList<LaneEntry*> cards;
-    QList<TodayAgendaLaneMeasurement> moved; // where the changed cards were and are
     for (LaneEntry& card : layout.lane) {
         const TodayAgendaEntry& entry = card.entry;
         card.moved = false;
@@ -186,7 +185,6 @@ void TodayTimelineLane::placeCards(Laid& day, Layout& layout) const
                 day.workBoundaries.append(*marker);
             if (card.measured) {
                 card.moved = true;
-                moved.append(*card.measured);
                 card.measured.reset();
             }
             continue;
@@ -203,32 +201,14 @@ void TodayTimelineLane::placeCards(Laid& day, Layout& layout) const
         measurements.append(*card.measured);
         cards.append(&card);
     }
-    if (!layout.reuse) {
-        const QList<TodayAgendaLanePlacement> placed =
-            TodayAgendaLaneLayoutLogic::placements(measurements);
-        for (qsizetype index = 0; index < cards.size(); ++index)
-            cards[index]->placed = placed[index];
-        return;
-    }
-    // A card's lane changes only when a card that overlaps it, before or after, came, went or
-    // changed.
-    for (const LaneEntry* card : cards)
-        if (card->isNew || card->moved)
-            moved.append(*card->measured);
-    for (const LaneEntry& last : layout.left)
-        if (last.measured)
-            moved.append(*last.measured);
-    for (LaneEntry* card : cards) {
-        const bool touched = std::any_of(moved.cbegin(), moved.cend(), [&](const auto& other) {
-            return other.id == card->key ||
-                   TodayAgendaLaneLayoutLogic::overlaps(*card->measured, other);
-        });
-        if (!touched)
-            continue;
-        const TodayAgendaLanePlacement placed =
-            TodayAgendaLaneLayoutLogic::placement(*card->measured, measurements);
-        card->moved = card->moved || placed != card->placed;
-        card->placed = placed;
+    // A card's column depends on every card it overlaps through others, so the lane is placed
+    // whole; only the measurements are kept from the last layout.
+    const QList<TodayAgendaLanePlacement> placed =
+        TodayAgendaLaneLayoutLogic::placements(measurements);
+    for (qsizetype index = 0; index < cards.size(); ++index) {
+        if (layout.reuse)
+            cards[index]->moved = cards[index]->moved || placed[index] != cards[index]->placed;
+        cards[index]->placed = placed[index];
     }
 }
 

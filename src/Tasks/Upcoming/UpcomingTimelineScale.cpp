@@ -2,9 +2,7 @@
 
 #include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/TaskCalendar.h"
-#include "Timeline/TodayAgendaLane.h"
 
-#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -109,27 +107,6 @@ namespace UpcomingTimelineLayout {
 double civilHour(const QDateTime& date, const QDateTime& day, const TaskCalendar& calendar)
 {
     return ScaleDay(day, calendar).hour(date, calendar.timeZone());
-}
-
-QHash<QString, int> overlapRanks(const QList<UpcomingCalendarItem>& items, const QDateTime& day,
-                                 const UpcomingTimelineScale& scale, const TaskCalendar& calendar)
-{
-    const ScaleDay window(day, calendar);
-    const QTimeZone zone = calendar.timeZone();
-    QList<TodayAgendaLaneMeasurement> measurements;
-    measurements.reserve(items.size());
-    for (const UpcomingCalendarItem& item : items) {
-        const double top = scale.y(window.hour(item.start, zone));
-        const double bottom = scale.y(window.hour(item.end, zone));
-        measurements.append(
-            {item.id, top, std::max(bottom - top, minimumCardHeight), item.createdAt});
-    }
-    QHash<QString, int> ranks;
-    for (const TodayAgendaLanePlacement& placement :
-         TodayAgendaLaneLayoutLogic::placements(measurements))
-        if (!ranks.contains(placement.id))
-            ranks.insert(placement.id, placement.rank);
-    return ranks;
 }
 
 } // namespace UpcomingTimelineLayout

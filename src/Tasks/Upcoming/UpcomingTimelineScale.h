@@ -5,7 +5,6 @@
 
 #include "Tasks/Upcoming/UpcomingCalendarItem.h"
 
-#include <QHash>
 #include <QList>
 #include <optional>
 #include <utility>
@@ -36,8 +35,5 @@ inline constexpr double minimumCardHeight = 18;
 
 // The wall-clock hour of `date` on `day`: 0 at or before its start, 24 at or after its end.
 double civilHour(const QDateTime& date, const QDateTime& day, const TaskCalendar& calendar);
-// Each entry's rank among those its card overlaps, by the Today timeline's lane order.
-QHash<QString, int> overlapRanks(const QList<UpcomingCalendarItem>& items, const QDateTime& day,
-                                 const UpcomingTimelineScale& scale, const TaskCalendar& calendar);
 
 } // namespace UpcomingTimelineLayout

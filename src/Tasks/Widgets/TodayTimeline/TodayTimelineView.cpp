@@ -278,10 +278,9 @@ void TodayTimelineView::setTimerTask(const IssueTask* task)
 
 double TodayTimelineView::initialScrollY() const
 {
-    // The inset above 07:00 keeps its hour label, centred on the line, whole at the top.
     const TodayTimelineBoard::Day& day = m_board->day();
-    return std::max(day.scale.y(day.window.start.addSecs(7 * 3600)) - TodayTimelineScale::topInset,
-                    0.0);
+    return TodayRulerLayout::openingScrollY(day.scale.y(m_board->now()),
+                                            m_scroll->viewport()->height(), m_ruler->height());
 }
 
 void TodayTimelineView::refreshChrome()
@@ -387,9 +386,9 @@ void TodayTimelineView::resizeEvent(QResizeEvent* event)
 void TodayTimelineView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_didScrollToSeven)
+    if (m_didFirstScroll)
         return;
-    m_didScrollToSeven = true;
+    m_didFirstScroll = true;
     m_timers->after(std::chrono::milliseconds(100), this, [this] {
         m_scroll->verticalScrollBar()->setValue(int(std::lround(initialScrollY())));
     });

@@ -51,7 +51,7 @@ public:
     void setSelectedTask(IssueTask* task);
     void setAppearance(const TaskCardAppearance& appearance);
     void setTimerTask(const IssueTask* task);
-    // Where the ruler first scrolls: 07:00 of the window's day less the inset above it.
+    // Where the ruler first scrolls: the current time a third of the way down the view.
     double initialScrollY() const;
     // Where the first scroll waits its moment after the view is first shown; Qt's timers unless
     // a test hands its own.
@@ -121,7 +121,7 @@ private:
     DesignSystem::AppIconButton* m_overdue;
     QLabel* m_allDayEmpty;
     QWidget* m_allDayChips;
-    bool m_didScrollToSeven = false;
+    bool m_didFirstScroll = false;
     quint64 m_tasksGiven = 0;
     std::optional<TrayInputs> m_trayShown;
     std::optional<AllDayInputs> m_allDayShown;

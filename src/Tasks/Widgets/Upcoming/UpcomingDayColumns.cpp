@@ -6,6 +6,7 @@
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Common/DateFormatting.h"
+#include "Tasks/Upcoming/UpcomingDayColumnsLayout.h"
 #include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
 #include "Tasks/Upcoming/UpcomingPlanningCardTexts.h"
 #include "Tasks/Widgets/Upcoming/PlanningCardPainter.h"
@@ -21,6 +22,7 @@
 #include <tuple>
 
 using namespace DesignSystem;
+namespace Columns = UpcomingDayColumnsLayout;
 
 namespace {
 
@@ -76,7 +78,7 @@ bool UpcomingDayColumns::isSelected(const UpcomingCalendarItem& item) const
 
 QRectF UpcomingDayColumns::gridRect(int dayIndex) const
 {
-    const double x = dayIndex * (m_columnWidth + columnGap);
+    const double x = Columns::columnLeft(dayIndex, m_columnWidth);
     const double y = headerHeight + bandSpacing + m_allDayHeight + bandSpacing;
     return QRectF(x, y, m_columnWidth, m_model.scale().height());
 }
@@ -85,8 +87,7 @@ void UpcomingDayColumns::relayout()
 {
     m_days = m_model.days();
     const qsizetype count = std::max<qsizetype>(m_days.size(), 1);
-    m_columnWidth = std::clamp((m_availableWidth - columnGap * double(count - 1)) / double(count),
-                               minimumColumnWidth, maximumColumnWidth);
+    m_columnWidth = Columns::columnWidth(m_availableWidth, count);
     const TaskCalendar& calendar = m_model.calendar();
     const UpcomingTimelineScale& scale = m_model.scale();
     QList<QList<UpcomingCalendarItem>> allDay;
@@ -104,20 +105,18 @@ void UpcomingDayColumns::relayout()
     for (int index = 0; index < m_days.size(); ++index) {
         const QDateTime& day = m_days[index];
         const QRectF grid = gridRect(index);
-        const double laneLeft = grid.left() + gutter;
-        const double laneWidth = std::max(m_columnWidth - gutter, 1.0);
+        const double laneLeft = grid.left();
+        const double laneWidth = std::max(m_columnWidth, 1.0);
         double y = headerHeight + bandSpacing + 6;
         for (const UpcomingCalendarItem& item : allDay[index]) {
             m_cards.append({item, QRectF(laneLeft + 6, y, laneWidth - 12, allDayCardHeight), true,
-                            std::nullopt, 0});
+                            std::nullopt});
             y += allDayCardHeight + 4;
         }
         QList<UpcomingCalendarItem> timed;
         for (const UpcomingCalendarItem& item : m_model.items(day))
             if (!item.isAllDay)
                 timed.append(item);
-        const QHash<QString, int> ranks =
-            UpcomingTimelineLayout::overlapRanks(timed, day, scale, calendar);
         QList<TodayAgendaLaneMeasurement> measurements;
         for (const UpcomingCalendarItem& item : timed) {
             const double top =
@@ -136,14 +135,10 @@ void UpcomingDayColumns::relayout()
             const QRectF rect(laneLeft + placement.leftFraction * laneWidth,
                               grid.top() + measurements[i].desiredY,
                               std::max(placement.widthFraction * laneWidth - 2, 1.0), height);
-            m_cards.append({timed[i], rect, false, height, ranks.value(timed[i].id)});
+            m_cards.append({timed[i], rect, false, height});
         }
     }
-    // Higher ranks are drawn above the cards they overlap.
-    std::stable_sort(m_cards.begin(), m_cards.end(),
-                     [](const Card& a, const Card& b) { return a.rank < b.rank; });
-    const double width =
-        m_days.isEmpty() ? 0 : m_days.size() * m_columnWidth + (m_days.size() - 1) * columnGap;
+    const double width = Columns::totalWidth(m_days.size(), m_columnWidth);
     setFixedSize(int(std::ceil(width)), int(std::ceil(gridRect(0).bottom() + 1)));
     update();
     announceCardsChanged(this);
@@ -169,8 +164,8 @@ QRectF UpcomingDayColumns::draftFrame() const
             UpcomingTimelineLayout::civilHour(draft->interval.start, m_days[index], calendar));
         const double bottom = scale.y(
             UpcomingTimelineLayout::civilHour(draft->interval.end, m_days[index], calendar));
-        return QRectF(grid.left() + gutter + 2, grid.top() + top,
-                      std::max(m_columnWidth - gutter - 4, 1.0), std::max(bottom - top, 30.0));
+        return QRectF(grid.left() + 2, grid.top() + top, std::max(m_columnWidth - 4, 1.0),
+                      std::max(bottom - top, 30.0));
     }
     return {};
 }
@@ -192,23 +187,18 @@ void UpcomingDayColumns::paintEvent(QPaintEvent*)
         const QRectF grid = gridRect(index);
         painter.setFont(caption);
         painter.setPen(secondary);
-        painter.drawText(QRectF(grid.left() + gutter, 0, m_columnWidth - gutter, 18),
+        painter.drawText(QRectF(grid.left(), 0, m_columnWidth, 18),
                          Qt::AlignLeft | Qt::AlignVCenter, columnWeekday(day, calendar));
         painter.setPen(primary);
         const bool isTomorrow = calendar.isSameDay(
             day, m_model.currentNow().addDays(1).toTimeZone(calendar.timeZone()));
-        painter.drawText(QRectF(grid.left() + gutter, 20, m_columnWidth - gutter, 18),
+        painter.drawText(QRectF(grid.left(), 20, m_columnWidth, 18),
                          Qt::AlignLeft | Qt::AlignVCenter,
                          isTomorrow ? QStringLiteral("Amanhã")
                                     : formattedPTBR(day, DateStyle::abbreviated, TimeStyle::omitted,
                                                     calendar.timeZone()));
         // The whole-day lane.
-        const QRectF lane(grid.left() + gutter, headerHeight + bandSpacing, m_columnWidth - gutter,
-                          m_allDayHeight);
-        painter.setFont(caption2);
-        painter.setPen(secondary);
-        painter.drawText(QRectF(grid.left(), lane.top() + 6, 56, 16), Qt::AlignRight | Qt::AlignTop,
-                         QStringLiteral("Dia inteiro"));
+        const QRectF lane(grid.left(), headerHeight + bandSpacing, m_columnWidth, m_allDayHeight);
         fillRounded(painter, lane, 8,
                     faded(SystemColor::underPageBackground().resolve(scheme), 0.7));
         const bool hasWholeDay = std::any_of(m_cards.begin(), m_cards.end(), [&](const Card& c) {
@@ -220,31 +210,36 @@ void UpcomingDayColumns::paintEvent(QPaintEvent*)
             painter.drawText(lane.adjusted(6, 6, -6, -6), Qt::AlignLeft | Qt::AlignTop,
                              QStringLiteral("Sem itens de dia inteiro"));
         }
-        // The grid, its axis and its hour guides.
+        // The grid and its hour guides.
         fillRounded(painter, grid, 8,
                     faded(SystemColor::underPageBackground().resolve(scheme), 0.42));
         strokeInside(painter, grid, 8, faded(SystemColor::separator().resolve(scheme), 0.45), 1);
-        painter.fillRect(QRectF(grid.left() + 47, grid.top(), 1, grid.height()), guide);
+        for (int hour = 0; hour < 24; ++hour)
+            painter.fillRect(QRectF(grid.left(), grid.top() + scale.y(hour), m_columnWidth, 1),
+                             guide);
+    }
+    // The gutter, once for every column: the whole-day lane's name and the hours.
+    if (!m_days.isEmpty()) {
+        const QRectF grid = gridRect(0);
+        const double axis = Columns::hourGutter - 9;
+        painter.setFont(caption2);
+        painter.setPen(secondary);
+        painter.drawText(QRectF(0, headerHeight + bandSpacing + 4, axis - 4, 30),
+                         Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap,
+                         QStringLiteral("Dia inteiro"));
+        painter.fillRect(QRectF(axis, grid.top(), 1, grid.height()), guide);
         QFont hours = textFont(TextStyle::caption2, QFont::DemiBold);
         hours.setStyleHint(QFont::Monospace);
         painter.setFont(hours);
         for (int hour = 0; hour < 24; ++hour) {
             const double y = grid.top() + scale.y(hour);
             painter.setPen(guide);
-            painter.drawText(QRectF(grid.left() + 7, y - 7, 28, 14),
-                             Qt::AlignRight | Qt::AlignVCenter,
+            painter.drawText(QRectF(0, y - 7, axis - 10, 14), Qt::AlignRight | Qt::AlignVCenter,
                              QStringLiteral("%1h").arg(hour, 2, 10, QLatin1Char('0')));
-            painter.fillRect(QRectF(grid.left() + 38, y, 9, 1), guide);
-            painter.fillRect(QRectF(grid.left() + 47, y, m_columnWidth - 47, 1), guide);
+            painter.fillRect(QRectF(axis - 8, y, 8, 1), guide);
         }
     }
     for (const Card& card : m_cards) {
-        if (card.rank > 0) {
-            painter.save();
-            QColor shadow = TaskCardSurfaceColor::overlapShadow().resolve(scheme);
-            fillRounded(painter, card.rect.translated(0, 2).adjusted(-1, -1, 1, 1), 8, shadow);
-            painter.restore();
-        }
         PlanningCardPainter::paintItem(painter, card.rect, card.item, card.compact,
                                        card.visualHeight, isSelected(card.item), scheme, calendar);
     }
@@ -258,7 +253,7 @@ std::optional<int> UpcomingDayColumns::dayAt(const QPointF& point) const
 {
     for (int index = 0; index < m_days.size(); ++index) {
         const QRectF grid = gridRect(index);
-        if (grid.adjusted(gutter, 0, 0, 0).contains(point))
+        if (grid.contains(point))
             return index;
     }
     return std::nullopt;
@@ -335,7 +330,7 @@ QList<AccessibleCardSource::Element> UpcomingDayColumns::accessibleCards() const
     for (const Card& card : m_cards)
         ordered.append(&card);
     const auto column = [this](const Card* card) {
-        return int(card->rect.left() / (m_columnWidth + columnGap));
+        return Columns::columnAt(card->rect.left(), m_days.size(), m_columnWidth).value_or(0);
     };
     std::stable_sort(ordered.begin(), ordered.end(), [&](const Card* a, const Card* b) {
         return std::tuple(column(a), !a->compact, a->rect.top(), a->rect.left()) <

@@ -1,6 +1,7 @@
-// The planner's timed day columns for "2 dias" and "Semana", side by side on one shared scale:
-// each column's weekday and date, its lane of whole-day entries and its 24-hour grid, whose
-// cards stand in overlap lanes as on the Today timeline. A drag on free grid space draws a
+// The planner's timed day columns for "2 dias" and "Semana", side by side on one shared scale
+// after one hour gutter (`UpcomingDayColumnsLayout`): each column's weekday and date, its lane
+// of whole-day entries and its 24-hour grid, whose cards stand side by side where they overlap,
+// as on the Today timeline. A drag on free grid space draws a
 // block in 15-minute steps; a click on a task or meeting card opens it. Custom-painted: the
 // cards reach assistive technology as the widget's accessible children.
 #pragma once
@@ -17,17 +18,11 @@ class UpcomingPlannerPageModel;
 class UpcomingDayColumns : public QWidget, public AccessibleCardSource {
     Q_OBJECT
 public:
-    static constexpr double columnGap = 16;
-    static constexpr double gutter = 64;
-    static constexpr double minimumColumnWidth = 484;
-    static constexpr double maximumColumnWidth = 680;
-
     struct Card {
         UpcomingCalendarItem item;
         QRectF rect;
         bool compact = false;
         std::optional<double> visualHeight;
-        int rank = 0;
     };
 
     explicit UpcomingDayColumns(UpcomingPlannerPageModel& model, QWidget* parent = nullptr);
@@ -67,7 +62,7 @@ private:
     UpcomingPlannerPageModel& m_model;
     HiddenRelayout m_layout{*this, [this] { relayout(); }};
     int m_availableWidth = 0;
-    double m_columnWidth = minimumColumnWidth;
+    double m_columnWidth = 0;
     double m_allDayHeight = 42;
     QList<QDateTime> m_days;
     QList<Card> m_cards;
