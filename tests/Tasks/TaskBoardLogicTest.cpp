@@ -7,6 +7,7 @@
 #include "Tasks/Board/TaskBoardColumns.h"
 #include "Tasks/Board/TaskBoardDragGesture.h"
 #include "Tasks/Board/TaskBoardDrop.h"
+#include "Tasks/Board/TaskBoardKeyboard.h"
 #include "Tasks/Board/TaskBoardLayout.h"
 #include "TestRecords.h"
 #include "TestStore.h"
@@ -228,14 +229,15 @@ TEST(TaskBoardLayoutTest, ColumnsShareTheWidthAboveTheMinimum)
 {
     struct Case {
         qreal available, column, content;
-    } const cases[] = {{1000, 280, 1203}, {1203, 280, 1203}, {1600, 379.25, 1600}};
+    } const cases[] = {
+        {600, 160, 723}, {723, 160, 723}, {1000, 229.25, 1000}, {1600, 379.25, 1600}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.available);
         EXPECT_DOUBLE_EQ(TaskBoardLayout::kanbanColumnWidth(c.available), c.column);
         EXPECT_DOUBLE_EQ(TaskBoardLayout::kanbanContentWidth(c.available), c.content);
     }
     const TaskBoardGeometry geometry = TaskBoardGeometry::layout(
-        1000, 500, 20, TaskBoardColumns::kanbanColumns(), {{80, 100}, {}, {}, {}});
+        1203, 500, 20, TaskBoardColumns::kanbanColumns(), {{80, 100}, {}, {}, {}});
     ASSERT_EQ(geometry.columns().size(), 4);
     EXPECT_EQ(geometry.columns()[0].frame.left(), 16);
     EXPECT_EQ(geometry.columns()[0].frame.right(), 296);
@@ -425,4 +427,38 @@ TEST_F(TaskBoardLogicTest, CardRowsFollowTheCardSettings)
     EXPECT_TRUE(card.accentColor);
     inputs.appearance.colorAccent = CardColorAccent::none;
     EXPECT_FALSE(TaskBoardCardContent::make(*full, {}, inputs).accentColor);
+}
+
+TEST(TaskBoardKeyboardTest, TheArrowsWalkTheCardsColumnByColumn)
+{
+    using TaskBoardKeyboard::Move;
+    using Position = TaskBoardKeyboard::Position;
+    // "A fazer" has three cards, "Em progresso" none, "Bloqueado" one, "Concluído" two.
+    const QList<int> sizes{3, 0, 1, 2};
+    struct Case {
+        const char* name;
+        std::optional<Position> from;
+        Move move;
+        std::optional<Position> to;
+    } const cases[] = {
+        {"from none to the first card", std::nullopt, Move::down, Position{0, 0}},
+        {"from none, any key", std::nullopt, Move::left, Position{0, 0}},
+        {"down the column", Position{0, 0}, Move::down, Position{0, 1}},
+        {"down stops at the last", Position{0, 2}, Move::down, Position{0, 2}},
+        {"up stops at the first", Position{0, 0}, Move::up, Position{0, 0}},
+        {"right skips an empty column, to its last row", Position{0, 2}, Move::right,
+         Position{2, 0}},
+        {"right at the same row", Position{2, 0}, Move::right, Position{3, 0}},
+        {"right stays at the last column", Position{3, 1}, Move::right, Position{3, 1}},
+        {"left skips the empty column", Position{2, 0}, Move::left, Position{0, 0}},
+        {"end of the column", Position{0, 0}, Move::last, Position{0, 2}},
+        {"home of the column", Position{3, 1}, Move::first, Position{3, 0}},
+        {"a card that left its column starts again", Position{1, 0}, Move::down, Position{0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TaskBoardKeyboard::moved(c.from, c.move, sizes), c.to);
+    }
+    EXPECT_EQ(TaskBoardKeyboard::moved(std::nullopt, Move::down, {0, 0, 0, 0}), std::nullopt)
+        << "an empty board has nowhere to go";
 }

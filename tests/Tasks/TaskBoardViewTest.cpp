@@ -254,17 +254,55 @@ TEST_F(TaskBoardViewTest, AssistiveTechnologySeesColumnsCardsAndTriggers)
     EXPECT_TRUE(card->state().selected);
 }
 
+// Reached by Tab the board stands on its first card; the arrows walk the cards, Return and
+// Space open the one it stands on, and a screen reader is told which card has the focus.
+TEST_F(TaskBoardViewTest, TheKeyboardWalksTheCardsAndOpensThem)
+{
+    IssueTask* first = task("Comprar tinta");
+    IssueTask* second = task("Lixar a parede");
+    IssueTask* done = task("Medir a sala", ExecutionStatus::done);
+    show({first, second, done});
+    TaskBoardCanvas* canvas = board.canvas();
+    EXPECT_EQ(canvas->focusPolicy(), Qt::StrongFocus);
+    QFocusEvent tabbed(QEvent::FocusIn, Qt::TabFocusReason);
+    canvas->setFocus(Qt::TabFocusReason);
+    QCoreApplication::sendEvent(canvas, &tabbed);
+    EXPECT_EQ(canvas->focusedCardID(), first->stableID());
+    QSignalSpy selections(&board, &TaskBoardView::selectionRequested);
+    struct Step {
+        Qt::Key key;
+        const IssueTask* focused;
+        int selections;
+    } const steps[] = {
+        {Qt::Key_Down, second, 0}, {Qt::Key_Down, second, 0}, {Qt::Key_Return, second, 1},
+        {Qt::Key_Right, done, 1},  {Qt::Key_Space, done, 2},  {Qt::Key_Left, first, 2},
+        {Qt::Key_End, second, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+        QTest::keyClick(canvas, step.key);
+        EXPECT_EQ(canvas->focusedCardID(), step.focused->stableID());
+        EXPECT_EQ(selections.count(), step.selections);
+    }
+    QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(canvas);
+    ASSERT_NE(surface, nullptr);
+    QAccessibleInterface* card = surface->child(0)->child(1);
+    EXPECT_TRUE(card->state().focusable);
+    EXPECT_EQ(card->state().focused, canvas->hasFocus());
+}
+
 TEST_F(TaskBoardViewTest, ScrollButtonsShowWhereThereIsMoreAndFollowTheSelection)
 {
     IssueTask* done = task("feita", ExecutionStatus::done);
     IssueTask* todo = task("a fazer");
-    show({todo, done}, {1000, 600});
+    // Narrower than the four columns at their narrowest (723 points).
+    show({todo, done}, {650, 600});
     EXPECT_FALSE(board.previousButton()->isVisible());
     EXPECT_TRUE(board.nextButton()->isVisible());
     EXPECT_EQ(board.previousButton()->accessibleName(), "Coluna anterior");
     EXPECT_EQ(board.nextButton()->accessibleName(), "Próxima coluna");
     QScrollBar* bar = board.scrollArea()->horizontalScrollBar();
-    EXPECT_EQ(bar->maximum(), 203);
+    EXPECT_EQ(bar->maximum(), 73);
 
     // The second column's centre cannot come to the middle yet; the third's can.
     board.nextButton()->click();

@@ -167,7 +167,7 @@ protected:
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     TestSupport::FakeTodayTimelineHost host{*defaults};
     Platform::ManualClock viewClock{viewTime(10, 40)};
-    // The first scroll to seven o'clock waits here, never racing a test's own scrolling.
+    // The first scroll to the current time waits here, never racing a test's own scrolling.
     TestSupport::ManualTimers firstScroll;
     QList<IssueTask*> tasks;
     DemoCalendarDay calendar;
@@ -388,6 +388,7 @@ TEST_F(TodayTimelineViewTest, TheBlockBeingCreatedKeepsItsLabelReadable)
 TEST_F(TodayTimelineViewTest, CardsSpeakTheirLabels)
 {
     auto view = makeView(ColorScheme::light);
+    view->show(); // a hidden ruler has no cards to read
     QAccessibleInterface* ruler = QAccessible::queryAccessibleInterface(view->ruler());
     ASSERT_TRUE(ruler);
     EXPECT_EQ(ruler->text(QAccessible::Name),
@@ -415,6 +416,44 @@ TEST_F(TodayTimelineViewTest, CardsSpeakTheirLabels)
     EXPECT_TRUE(names.contains(QStringLiteral("Espaço livre da programação")));
     EXPECT_TRUE(hints.contains(
         QStringLiteral("Clique e arraste para criar um bloco em passos de 15 minutos")));
+}
+
+// The ruler takes the focus; Down and Right walk its cards, and Return or Space opens the one
+// the keyboard stands on as a click does: a meeting's details, a routine's actions.
+TEST_F(TodayTimelineViewTest, TheKeyboardWalksTheCardsAndOpensAMarker)
+{
+    auto view = makeView(ColorScheme::light);
+    view->show();
+    settle();
+    TodayTimelineRuler* ruler = view->ruler();
+    EXPECT_EQ(ruler->focusPolicy(), Qt::StrongFocus);
+    EXPECT_FALSE(ruler->focusedCard());
+    QTest::keyClick(ruler, Qt::Key_Down);
+    ASSERT_TRUE(ruler->focusedCard());
+    const QString first = ruler->focusedCard()->key;
+    QTest::keyClick(ruler, Qt::Key_Right);
+    ASSERT_TRUE(ruler->focusedCard());
+    EXPECT_NE(ruler->focusedCard()->key, first) << "Right moves on as Down does";
+    QTest::keyClick(ruler, Qt::Key_Home);
+    const QString meeting = QStringLiteral("Reunião ou evento: Daily da equipe, 11:00, 30 minutos");
+    for (int step = 0; step < 40 && ruler->focusedCard()->name != meeting; ++step)
+        QTest::keyClick(ruler, Qt::Key_Down);
+    ASSERT_EQ(ruler->focusedCard()->name, meeting);
+    EXPECT_EQ(ruler->openPopover(), nullptr);
+    QTest::keyClick(ruler, Qt::Key_Return);
+    ASSERT_NE(ruler->openPopover(), nullptr) << "Return opens the meeting's details";
+    QTest::keyClick(ruler, Qt::Key_Space);
+    EXPECT_NE(ruler->openPopover(), nullptr) << "and so does Space";
+
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(ruler);
+    ASSERT_NE(reader, nullptr);
+    bool pressable = false;
+    for (int i = 0; i < reader->childCount(); ++i)
+        if (reader->child(i)->text(QAccessible::Name) == meeting)
+            pressable = reader->child(i)->actionInterface() &&
+                        reader->child(i)->actionInterface()->actionNames().contains(
+                            QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(pressable) << "a screen reader can press the marker";
 }
 
 TEST(RoutineTimelineActionsPopover, OffersTheSnoozesAndCompletionUnlessDone)
@@ -514,18 +553,17 @@ TEST_F(TodayTimelineViewTest, TheLaneKeepsItsMinimumBesideTheTrayAndThePageScrol
     }
 }
 
-// A tenth of a second after the view first shows, the ruler scrolls to seven o'clock with its
-// label whole; later showings keep where the user scrolled to.
-TEST_F(TodayTimelineViewTest, TheFirstScrollShowsTheSevenOClockLabelWhole)
+// A tenth of a second after the view first shows, the ruler scrolls so that the current time's
+// line stands a third of the way down; later showings keep where the user scrolled to.
+TEST_F(TodayTimelineViewTest, TheFirstScrollShowsTheCurrentTime)
 {
     auto view = makeView(ColorScheme::light);
     view->show();
     settle();
     const TodayTimelineBoard::Day& day = view->board().day();
-    const double seven = day.scale.y(day.window.start.addSecs(7 * 3600));
-    // The hour label is 14 high, centred on its line.
-    EXPECT_LE(view->initialScrollY(), seven - 7);
-    EXPECT_GT(view->initialScrollY(), seven - 24);
+    const double nowY = day.scale.y(viewClock.now().toLocalTime());
+    const int viewport = view->scrollArea()->viewport()->height();
+    EXPECT_NEAR(view->initialScrollY(), nowY - viewport / 3.0, 1) << "10:40 is well inside";
 
     QScrollBar* scrollBar = view->scrollArea()->verticalScrollBar();
     ASSERT_EQ(firstScroll.pending(), 1);
@@ -748,7 +786,7 @@ TEST_F(TodayTimelineViewTest, ARepaintAfterAChangeLeavesNothingStale)
     auto view = makeView(ColorScheme::light);
     view->show();
     ASSERT_TRUE(TestSupport::waitForExposed(view.get()));
-    // The first scroll, to seven o'clock, paints what it brings into view.
+    // The first scroll, to the current time, paints what it brings into view.
     firstScroll.elapseAll();
     ASSERT_EQ(view->scrollArea()->verticalScrollBar()->value(),
               int(std::lround(view->initialScrollY())));

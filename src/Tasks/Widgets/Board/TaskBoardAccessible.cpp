@@ -1,6 +1,7 @@
 #include "Tasks/Widgets/Board/TaskBoardAccessible.h"
 
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/CountPhrase.h"
 #include "Tasks/Board/ExecutionStatusMenu.h"
 #include "Tasks/Widgets/Board/ExecutionStatusMenuButton.h"
 #include "Tasks/Widgets/Board/TaskBoardCanvas.h"
@@ -131,7 +132,8 @@ public:
             if (t == QAccessible::Name)
                 return title(m_column);
             if (t == QAccessible::Description)
-                return QStringLiteral("%1 tarefas").arg(tasks().size());
+                return CountPhrase::of(tasks().size(), QStringLiteral("tarefa"),
+                                       QStringLiteral("tarefas"));
             return {};
         case Kind::card:
             if (t == QAccessible::Name)
@@ -200,6 +202,8 @@ public:
         if (m_kind == Kind::card) {
             state.selectable = true;
             state.selected = m_canvas->selectedTask() == task();
+            state.focusable = true;
+            state.focused = m_canvas->hasFocus() && m_canvas->focusedCardID() == m_stableID;
         }
         if (m_kind == Kind::trigger)
             state.hasPopup = true;

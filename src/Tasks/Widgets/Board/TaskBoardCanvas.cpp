@@ -10,15 +10,20 @@
 #include "Platform/Core/Clock.h"
 #include "Tasks/Board/BoardDropGeometry.h"
 #include "Tasks/Board/TaskBoardDrop.h"
+#include "Tasks/Board/TaskBoardKeyboard.h"
 #include "Tasks/Board/TaskBoardWriter.h"
 #include "Tasks/Widgets/Board/ExecutionStatusGlyph.h"
 #include "Tasks/Widgets/Board/ExecutionStatusPopover.h"
 #include "Tasks/Widgets/Board/TaskBoardAccessible.h"
 #include "Tasks/Widgets/Board/TaskBoardCardPainter.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 using namespace DesignSystem;
 
@@ -49,6 +54,7 @@ TaskBoardCanvas::TaskBoardCanvas(TaskBoardWriter& writer, const Platform::Clock&
 {
     TaskBoardAccessible::install();
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Quadro"));
     connect(m_floatingPresence, &AnimatedValue::changed, this, [this] {
         update(m_floatingRect
@@ -462,6 +468,112 @@ void TaskBoardCanvas::paintEvent(QPaintEvent* event)
                 .intersects(exposed))
             paintColumn(painter, i, exposed);
     paintFloatingCard(painter);
+    if (hasFocus()) {
+        const ColorScheme scheme = colorSchemeOf(this);
+        if (const std::optional<QString> focused = focusedCardID())
+            paintFocusRing(painter, m_cardFrames.value(*focused).adjusted(-3, -3, 3, 3), 12,
+                           scheme);
+    }
+}
+
+std::optional<TaskBoardGeometry::CardPosition> TaskBoardCanvas::focusedPosition() const
+{
+    const QList<ExecutionStatus>& statuses = TaskBoardColumns::kanbanColumns();
+    for (int column = 0; column < statuses.size(); ++column) {
+        const QList<IssueTask*>& tasks = m_columns.columnTasks(statuses[column]);
+        for (int index = 0; index < tasks.size(); ++index)
+            if (tasks[index]->stableID() == m_focusedCardID)
+                return TaskBoardGeometry::CardPosition{column, index};
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> TaskBoardCanvas::focusedCardID() const
+{
+    if (focusedPosition())
+        return m_focusedCardID;
+    return std::nullopt;
+}
+
+void TaskBoardCanvas::focusCard(const TaskBoardGeometry::CardPosition& position)
+{
+    const ExecutionStatus status = TaskBoardColumns::kanbanColumns()[position.column];
+    const IssueTask* task = m_columns.columnTasks(status)[position.index];
+    const QRectF before = m_cardFrames.value(m_focusedCardID);
+    m_focusedCardID = task->stableID();
+    const QRectF frame = m_cardFrames.value(m_focusedCardID);
+    update(before.adjusted(-6, -6, 6, 6).toAlignedRect());
+    update(frame.adjusted(-6, -6, 6, 6).toAlignedRect());
+    for (QWidget* above = parentWidget(); above; above = above->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(above); area && area->widget()) {
+            const QPoint center = mapTo(area->widget(), frame.center().toPoint());
+            area->ensureVisible(center.x(), center.y(), int(frame.width() / 2) + 16,
+                                int(frame.height() / 2) + 16);
+            break;
+        }
+    if (!QAccessible::isActive())
+        return;
+    // The card's interface is the board's column's child.
+    if (QAccessibleInterface* board = QAccessible::queryAccessibleInterface(this))
+        if (QAccessibleInterface* column = board->child(position.column))
+            if (QAccessibleInterface* card = column->child(position.index)) {
+                QAccessibleEvent focused(card, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focused);
+            }
+}
+
+void TaskBoardCanvas::keyPressEvent(QKeyEvent* event)
+{
+    using TaskBoardKeyboard::Move;
+    const std::optional<TaskBoardGeometry::CardPosition> focused = focusedPosition();
+    const int key = event->key();
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return QWidget::keyPressEvent(event);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
+        key == Qt::Key_Menu) {
+        IssueTask* task = focused ? m_columns.task(m_focusedCardID) : nullptr;
+        if (!task)
+            return QWidget::keyPressEvent(event);
+        if (key == Qt::Key_Menu)
+            openStatusMenu(m_focusedCardID);
+        else
+            emit selectionRequested(task);
+        return;
+    }
+    static const QHash<int, Move> moves{{Qt::Key_Up, Move::up},      {Qt::Key_Down, Move::down},
+                                        {Qt::Key_Left, Move::left},  {Qt::Key_Right, Move::right},
+                                        {Qt::Key_Home, Move::first}, {Qt::Key_End, Move::last}};
+    const auto move = moves.constFind(key);
+    if (move == moves.cend())
+        return QWidget::keyPressEvent(event);
+    QList<int> sizes;
+    for (const ExecutionStatus status : TaskBoardColumns::kanbanColumns())
+        sizes.append(int(m_columns.columnTasks(status).size()));
+    if (const auto next = TaskBoardKeyboard::moved(focused, *move, sizes))
+        focusCard(*next);
+}
+
+// The ring follows the focus; reached by Tab, the board stands on a card at once.
+void TaskBoardCanvas::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    const bool byTab =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (byTab && !focusedPosition()) {
+        QList<int> sizes;
+        for (const ExecutionStatus status : TaskBoardColumns::kanbanColumns())
+            sizes.append(int(m_columns.columnTasks(status).size()));
+        if (const auto first =
+                TaskBoardKeyboard::moved(std::nullopt, TaskBoardKeyboard::Move::down, sizes))
+            focusCard(*first);
+    }
+    update();
+}
+
+void TaskBoardCanvas::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 #include "moc_TaskBoardCanvas.cpp"

@@ -4,6 +4,8 @@
 // moves 6 points is a drag), draws the floating card and the insertion marker, and opens a
 // card's status menu. A drop is written through the host's board writer, and a refused one is
 // reported through `dropRefused`; a status chosen in a card's menu leaves as `statusChosen`.
+// The keyboard walks the cards with the arrows, Home and End (`TaskBoardKeyboard`); Return,
+// Enter or Space opens the card it stands on, and the menu key its status menu.
 #pragma once
 
 #include "Model/Tasks/IssueTask.h"
@@ -68,6 +70,9 @@ public:
     // Opens a card's status menu as its trigger's click does.
     void openStatusMenu(const QString& stableID);
 
+    // The card the keyboard stands on, while it is on the board.
+    std::optional<QString> focusedCardID() const;
+
     // The area a drag step repaints: the floating card, the marker and the card's slot.
     QRegion dragRepaintRegion() const;
 
@@ -85,8 +90,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    std::optional<TaskBoardGeometry::CardPosition> focusedPosition() const;
+    void focusCard(const TaskBoardGeometry::CardPosition& position);
     void relayout();
     void updateHover(const QPointF& at);
     void finishDrag(const QString& stableID, const QPointF& at);
@@ -118,6 +128,7 @@ private:
     DesignSystem::AnimatedValue* m_floatingPresence;
 
     std::optional<QString> m_hoveredTriggerID;
+    QString m_focusedCardID;
     std::unique_ptr<ExecutionStatusMenu> m_menu;
     std::optional<QString> m_menuTaskID;
     QPointer<ExecutionStatusPopover> m_popover;

@@ -14,7 +14,6 @@
 #include "Tasks/Planning/TaskDurations.h"
 #include "Tasks/TodayTimeline/TodayAgendaTaskCardContent.h"
 #include "Tasks/Widgets/TodayTimeline/TodayAgendaTaskCardPainter.h"
-#include "Tasks/Widgets/TodayTimeline/TodayTimelineRulerAccessible.h"
 #include "Timeline/TimelineCardContent.h"
 #include "Timeline/Widgets/MeetingDetailsPopover.h"
 #include "Timeline/Widgets/MeetingLinkConfirmation.h"
@@ -24,7 +23,9 @@
 #include "Timeline/Widgets/TimelineProvisionalBlock.h"
 #include "Timeline/Widgets/TimelineRulerPainter.h"
 
+#include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -54,12 +55,12 @@ TodayTimelineRuler::TodayTimelineRuler(TodayTimelineBoard& board, QWidget* paren
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    installTodayTimelineRulerAccessibility();
     connect(&m_board, &TodayTimelineBoard::changed, this, [this] {
         const TodayTimelineBoard::Change& change = m_board.lastChange();
         relayout(change.everyCard ? std::nullopt : std::optional(change.keys));
     });
     relayout();
+    exposeCards(this);
 }
 
 // The view that owns the board destroys it before its child widgets.
@@ -256,7 +257,7 @@ void TodayTimelineRuler::relayout(const std::optional<QSet<QString>>& keys)
         accessibleName().isEmpty())
         setAccessibleName(
             TimelineRulerPainter::rulerAccessibilityLabel(backdrop.window, backdrop.zone));
-    updateTodayTimelineRulerAccessibility(this);
+    announceCardsChanged(this);
     const QRectF draft = draftFrame();
     if (backdrop != m_backdrop) {
         m_backdrop = std::move(backdrop);
@@ -430,6 +431,7 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
     }
     paintDraft(painter);
     paintCurrentTime(painter, exposed);
+    paintCardFocus(painter, this);
 }
 
 // What paintCard reads, in the form it reads it.
@@ -618,6 +620,40 @@ void TodayTimelineRuler::mouseReleaseEvent(QMouseEvent* event)
     }
     if (m_draggingDraft)
         m_board.finishDraft(start.y(), event->position().y());
+}
+
+void TodayTimelineRuler::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier && handleCardKey(this, event->key()))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+// The ring follows the focus.
+void TodayTimelineRuler::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TodayTimelineRuler::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+QList<AccessibleCardSource::Element> TodayTimelineRuler::accessibleCards() const
+{
+    QList<Element> cards;
+    for (const AccessibleElement& element : accessibleElements())
+        cards.append({element.key, element.label, element.hint, element.rect, element.isSelected,
+                      element.isButton});
+    return cards;
+}
+
+void TodayTimelineRuler::pressAccessibleCard(const QString& key)
+{
+    openCardPopover(key);
 }
 
 void TodayTimelineRuler::openCardPopover(const QString& key)

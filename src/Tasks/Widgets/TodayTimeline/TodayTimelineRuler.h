@@ -2,7 +2,9 @@
 // the cards of the day in their lanes (task cards and marker cards), the work-boundary
 // indicators, the block being dragged out, and the current-time line above the cards, which a
 // selected card hides. A press on free space drags out a block in quarter hours; a card dragged
-// six points or more proposes a move; a click opens the card or its popover.
+// six points or more proposes a move; a click opens the card or its popover. The keyboard
+// reaches the cards as the pointer does: the arrows move among them, Return, Enter or Space
+// open the one it stands on, and assistive technology reads each as a button it can press.
 #pragma once
 
 #include "DesignSystem/Tokens/AdaptiveColor.h"
@@ -10,6 +12,7 @@
 #include "Model/Tasks/ExecutionStatus.h"
 #include "Model/Tasks/TaskCardAppearance.h"
 #include "Tasks/TodayTimeline/TodayTimelineBoard.h"
+#include "Tasks/Widgets/Upcoming/UpcomingCalendarAccessible.h"
 #include "Timeline/TimelineCardRegion.h"
 
 #include "Timeline/Widgets/MeetingLinkConfirmation.h"
@@ -26,7 +29,7 @@ namespace Platform {
 class Timers;
 }
 
-class TodayTimelineRuler : public QWidget {
+class TodayTimelineRuler : public QWidget, public AccessibleCardSource {
     Q_OBJECT
 public:
     static constexpr double cardDragDistance = 6;
@@ -77,12 +80,17 @@ public:
     void openCardPopover(const QString& key);
 
     QSize sizeHint() const override;
+    QList<Element> accessibleCards() const override;
+    void pressAccessibleCard(const QString& key) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -1,9 +1,9 @@
-// The planner's and the completed view's painted calendars as assistive technology sees them: a
-// pane whose children are the cards it draws, each a button named by the card's text that can
-// be pressed, with its selected state; a hidden calendar has none. A calendar widget offers its
-// cards through AccessibleCardSource and tells when they change; the factory is installed once
-// per process. The same source carries the keyboard's place among the cards, so a calendar is
-// used without a pointer.
+// The painted calendars (the planner's, the completed view's and the Today ruler) as assistive
+// technology sees them: a pane whose children are the cards it draws, each a button named by
+// the card's text that can be pressed, with its selected state; a hidden calendar has none. A
+// calendar widget offers its cards through AccessibleCardSource and tells when they change; the
+// factory is installed once per process. The same source carries the keyboard's place among
+// the cards, so a calendar is used without a pointer.
 #pragma once
 
 #include <QHash>
