@@ -74,6 +74,14 @@ void RoutinesPageModel::requestEdit(const std::optional<Routine>& routine)
     m_session.setDraft(routine);
 }
 
+QString RoutinesPageModel::editorTitle() const
+{
+    const std::optional<Routine>& opened = m_session.selected();
+    const bool stored = opened && std::any_of(m_routines.cbegin(), m_routines.cend(),
+                                              [&](const Routine& r) { return r.id == opened->id; });
+    return opened && !stored ? newRoutineName : editRoutineTitle;
+}
+
 void RoutinesPageModel::discardChanges()
 {
     m_session.setSelected(m_pendingEdit);

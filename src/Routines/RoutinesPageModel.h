@@ -33,6 +33,7 @@ public:
     static inline const QString title = QStringLiteral("Rotinas");
     static inline const QString status = QStringLiteral("Hábitos e blocos do dia.");
     static inline const QString newRoutineName = QStringLiteral("Nova rotina");
+    static inline const QString editRoutineTitle = QStringLiteral("Editar rotina");
     static inline const QString discardTitle = QStringLiteral("Descartar alterações?");
     static inline const QString discardMessage =
         QStringLiteral("As alterações não salvas desta rotina serão descartadas.");
@@ -72,6 +73,8 @@ public:
 
     void requestEdit(const std::optional<Routine>& routine);
     void beginNewRoutine() { requestEdit(Routine::newUserRoutine(newRoutineName)); }
+    // The editor's title: "Nova rotina" for a routine not stored yet, else "Editar rotina".
+    QString editorTitle() const;
     bool confirmsDiscard() const { return m_confirmsDiscard; }
     void discardChanges();
     void continueEditing();

@@ -16,6 +16,7 @@
 #include "Sync/RoutineMerge.h"
 #include "Sync/TaskCSV.h"
 
+#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -189,7 +190,7 @@ QString LocalDataActions::backUpNow(const QDateTime& now) const
         now);
     if (backup.kind != AutomaticBackup::Kind::written)
         return backup.message;
-    return QStringLiteral("Backup local criado: ") + backup.path;
+    return backupCreatedPrefix + QFileInfo(backup.path).fileName() + backupCreatedSuffix;
 }
 
 AutomaticBackup LocalDataActions::createAutomaticBackupIfNeeded(const ProcessFlags& flags,

@@ -36,6 +36,10 @@ struct AutomaticBackupSnapshot {
 
 class LocalDataActions {
 public:
+    static inline const QString backupCreatedPrefix = QStringLiteral("Backup local criado: ");
+    static inline const QString backupCreatedSuffix =
+        QStringLiteral(". Para voltar a ele, use Importar › Restaurar de um backup…");
+
     // The key under which the time of the last automatic backup is kept.
     static constexpr const char* lastAutomaticBackupKey = "LocalDataBackup.lastAutomaticBackupAt";
 
@@ -60,8 +64,9 @@ public:
     QString restoreLocalJSON(const QString& text, const QDateTime& now);
 
     // Writes a backup at once, whatever the last one: "Backup local criado: " with the file's
-    // path, or "Não foi possível criar backup local: " with the reason. The automatic
-    // backup's schedule is left as it was.
+    // name (its folder lies hidden in the application's data, and the restore opens in it) and
+    // the way back to it, or "Não foi possível criar backup local: " with the reason. The
+    // automatic backup's schedule is left as it was.
     QString backUpNow(const QDateTime& now) const;
 
     // Writes a backup when the process is not isolated, the store holds data of the user's

@@ -27,6 +27,7 @@
 #include "Settings/Widgets/SettingsScreenProvider.h"
 #include "Settings/Widgets/SettingsSidebarRow.h"
 #include "Settings/Widgets/SettingsView.h"
+#include "Sync/LocalDataActions.h"
 #include "TempFolder.h"
 #include "TestStore.h"
 #include "TestWait.h"
@@ -236,11 +237,13 @@ TEST_F(SettingsWindowTest, ABackupNowSaysWhereItWentAndARestoreBringsBackWhatWas
     view = open(SettingsSection::data);
     QTest::mouseClick(buttonTitled(view, QStringLiteral("Fazer backup agora")), Qt::LeftButton);
     QCoreApplication::processEvents();
-    const QString prefix = QStringLiteral("Backup local criado: ");
-    ASSERT_TRUE(transferMessage(view).startsWith(prefix)) << transferMessage(view).toStdString();
-    const QString backup = transferMessage(view).mid(prefix.size());
-    EXPECT_TRUE(backup.startsWith(folder.file("Ov Velmo Beta/Backups/orv-velmo-auto-")))
-        << backup.toStdString();
+    const QString prefix = LocalDataActions::backupCreatedPrefix;
+    const QString suffix = LocalDataActions::backupCreatedSuffix;
+    const QString message = transferMessage(view);
+    ASSERT_TRUE(message.startsWith(prefix) && message.endsWith(suffix)) << message.toStdString();
+    const QString name = message.mid(prefix.size()).chopped(suffix.size());
+    EXPECT_TRUE(name.startsWith(u"orv-velmo-auto-")) << name.toStdString();
+    const QString backup = folder.file("Ov Velmo Beta/Backups/") + name;
     EXPECT_TRUE(TestSupport::contentsOf(backup).contains(startedTitle.toUtf8()));
 
     store.context().remove(started);

@@ -52,11 +52,13 @@ TEST_F(RoutinesPageTest, OpeningAnotherRoutineAsksOnlyWhenTheDraftChanged)
     page.requestEdit(water);
     EXPECT_EQ(session.selected(), water);
     EXPECT_FALSE(session.hasChanges());
+    EXPECT_EQ(page.editorTitle(), QStringLiteral("Editar rotina"));
 
-    // Unchanged: "Nova rotina" switches at once.
+    // Unchanged: "Nova rotina" switches at once, and the editor is titled for a new routine.
     page.beginNewRoutine();
     ASSERT_TRUE(session.selected());
     EXPECT_EQ(session.selected()->name, QStringLiteral("Nova rotina"));
+    EXPECT_EQ(page.editorTitle(), QStringLiteral("Nova rotina"));
 
     Routine edited = *session.draft();
     edited.name = QStringLiteral("Caminhar");

@@ -131,7 +131,7 @@ TEST_F(LocalDataActionsTest, pendingChangesOfOthersAreSavedFirstAndNeverRolledBa
 
     EXPECT_TRUE(actions.importLocalCSV(QStringLiteral("title\nx"), transferTime)
                     .startsWith(QStringLiteral("Importação concluída: 0 projetos, 0 repositórios, "
-                                               "0 etiquetas, 1 tarefas")));
+                                               "0 etiquetas, 1 tarefa")));
     EXPECT_EQ(store.reopen().fetch<IssueTask>().size(), 2);
 }
 
@@ -231,9 +231,14 @@ TEST_F(LocalDataActionsTest, aBackupNowIsWrittenWhateverTheScheduleAndRestoresTh
     defaults->setDate(key, transferTime);
     const QString line = actions.backUpNow(transferTime.addSecs(1));
     const QString prefix = QStringLiteral("Backup local criado: ");
-    ASSERT_TRUE(line.startsWith(prefix)) << line.toStdString();
-    const QString path = line.mid(prefix.size());
-    EXPECT_EQ(QFileInfo(path).dir().path(), home.file(QStringLiteral("Ov Velmo Beta/Backups")));
+    const QString suffix =
+        QStringLiteral(". Para voltar a ele, use Importar › Restaurar de um backup…");
+    ASSERT_TRUE(line.startsWith(prefix) && line.endsWith(suffix)) << line.toStdString();
+    // The name alone: the folder lies hidden in the application's data.
+    const QString name = line.mid(prefix.size()).chopped(suffix.size());
+    EXPECT_FALSE(name.contains(u'/'));
+    const QString path = home.file(QStringLiteral("Ov Velmo Beta/Backups/")) + name;
+    EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
     EXPECT_EQ(backupFiles(), 1);
     EXPECT_EQ(defaults->dateValue(key), transferTime) << "the automatic schedule is kept";
 

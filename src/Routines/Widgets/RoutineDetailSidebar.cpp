@@ -101,7 +101,7 @@ public:
 RoutineDetailSidebar::RoutineDetailSidebar(RoutinesPageModel& page, QWidget* parent)
     : QWidget(parent), m_page(page)
 {
-    setAccessibleName(QStringLiteral("Editar rotina"));
+    setAccessibleName(RoutinesPageModel::editRoutineTitle);
     auto* body = new QWidget;
     QVBoxLayout* sections = DesignSystem::tightColumn(body, 14);
     sections->setContentsMargins(16, 14, 16, 14);
@@ -142,10 +142,11 @@ QWidget* RoutineDetailSidebar::makeHeader()
     auto* header = new QWidget;
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(16, 10, 10, 10);
-    row->addWidget(new DesignSystem::TintedLabel(
-        QStringLiteral("Editar rotina"),
+    m_title = new DesignSystem::TintedLabel(
+        RoutinesPageModel::editRoutineTitle,
         DesignSystem::textFont(DesignSystem::TextStyle::title3, QFont::DemiBold),
-        DesignSystem::SystemColor::primaryLabel()));
+        DesignSystem::SystemColor::primaryLabel());
+    row->addWidget(m_title);
     row->addStretch();
     m_badge = new RoutineOriginBadge;
     row->addWidget(m_badge);
@@ -361,6 +362,9 @@ void RoutineDetailSidebar::refresh()
 {
     const Routine routine = draft();
     const bool user = Form::isUserRoutine(routine);
+    const QString title = m_page.editorTitle();
+    m_title->setText(title);
+    setAccessibleName(title);
     m_badge->setRoutine(routine);
     if (m_name->text() != routine.name)
         m_name->setText(routine.name);

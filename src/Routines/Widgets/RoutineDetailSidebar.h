@@ -21,6 +21,7 @@ namespace DesignSystem {
 class AppActionButton;
 class AppTaskFieldMenu;
 class AppTaskTextField;
+class TintedLabel;
 } // namespace DesignSystem
 
 class RoutineDetailSidebar final : public QWidget {
@@ -54,6 +55,7 @@ private:
     QWidget* makeFooter();
 
     RoutinesPageModel& m_page;
+    DesignSystem::TintedLabel* m_title = nullptr;
     RoutineOriginBadge* m_badge = nullptr;
     DesignSystem::AppTaskTextField* m_name = nullptr;
     RoutineFieldRow* m_nameRow = nullptr;
