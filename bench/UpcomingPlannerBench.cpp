@@ -159,9 +159,9 @@ void BM_UpcomingItemsAndLayoutFor30Days(benchmark::State& state)
             for (const UpcomingCalendarItem& item : byDay[index])
                 if (!item.isAllDay)
                     timed.append(item);
-            const QHash<QString, int> ranks =
-                UpcomingTimelineLayout::overlapRanks(timed, day, scale, plannerBenchCalendar);
-            benchmark::DoNotOptimize(ranks);
+            const QList<TodayAgendaLanePlacement> placed =
+                UpcomingTimelineLayout::placements(timed, day, scale, plannerBenchCalendar);
+            benchmark::DoNotOptimize(placed);
             cards += timed.size();
         }
     }

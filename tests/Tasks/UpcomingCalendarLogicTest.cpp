@@ -261,6 +261,36 @@ TEST(UpcomingTimelineScaleTest, OccupiedHoursWidenTheSharedScale)
               24);
 }
 
+TEST(UpcomingTimelineScaleTest, OverlappingEntriesTakeColumnsByTheTodayLanesOrder)
+{
+    const QDateTime day = midnight(2026, 3, 11);
+    UpcomingCalendarItem older =
+        timed(QStringLiteral("older"), inSaoPauloMarch2026(11, 9), inSaoPauloMarch2026(11, 10));
+    older.createdAt = inSaoPauloMarch2026(1, 8);
+    UpcomingCalendarItem newer = older;
+    newer.id = QStringLiteral("newer");
+    newer.createdAt = inSaoPauloMarch2026(2, 8);
+    UpcomingCalendarItem routine = older;
+    routine.id = QStringLiteral("routine");
+    routine.createdAt.reset();
+    const UpcomingCalendarItem alone =
+        timed(QStringLiteral("alone"), inSaoPauloMarch2026(11, 15), inSaoPauloMarch2026(11, 15, 5));
+    const QList<UpcomingCalendarItem> items{routine, newer, older, alone};
+    const UpcomingTimelineScale scale = UpcomingTimelineScale::make(items, {day}, saoPauloCalendar);
+    const QList<TodayAgendaLanePlacement> placed =
+        UpcomingTimelineLayout::placements(items, day, scale, saoPauloCalendar);
+    ASSERT_EQ(placed.size(), 4);
+    // In the order given: routine, newer, older, alone.
+    EXPECT_EQ(placed[2].rank, 0) << "the older entry stands first";
+    EXPECT_EQ(placed[1].rank, 1);
+    EXPECT_EQ(placed[0].rank, 2) << "no creation time goes last";
+    EXPECT_DOUBLE_EQ(placed[0].widthFraction, 1.0 / 3);
+    EXPECT_EQ(placed[3].rank, 0);
+    EXPECT_DOUBLE_EQ(placed[3].widthFraction, 1) << "an entry alone takes the whole column";
+    EXPECT_DOUBLE_EQ(placed[3].height, UpcomingTimelineLayout::minimumCardHeight)
+        << "five minutes still read";
+}
+
 TEST(UpcomingTimelineDraftLogicTest, DragsSnapToQuarterHoursWithinTheDay)
 {
     const QDateTime day = midnight(2026, 3, 11);

@@ -109,4 +109,21 @@ double civilHour(const QDateTime& date, const QDateTime& day, const TaskCalendar
     return ScaleDay(day, calendar).hour(date, calendar.timeZone());
 }
 
+QList<TodayAgendaLanePlacement> placements(const QList<UpcomingCalendarItem>& items,
+                                           const QDateTime& day, const UpcomingTimelineScale& scale,
+                                           const TaskCalendar& calendar)
+{
+    const ScaleDay window(day, calendar);
+    const QTimeZone zone = calendar.timeZone();
+    QList<TodayAgendaLaneMeasurement> measurements;
+    measurements.reserve(items.size());
+    for (const UpcomingCalendarItem& item : items) {
+        const double top = scale.y(window.hour(item.start, zone));
+        const double bottom = scale.y(window.hour(item.end, zone));
+        measurements.append(
+            {item.id, top, std::max(bottom - top, minimumCardHeight), item.createdAt});
+    }
+    return TodayAgendaLaneLayoutLogic::placements(measurements);
+}
+
 } // namespace UpcomingTimelineLayout

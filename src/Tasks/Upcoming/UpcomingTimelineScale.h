@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Tasks/Upcoming/UpcomingCalendarItem.h"
+#include "Timeline/TodayAgendaLane.h"
 
 #include <QList>
 #include <optional>
@@ -35,5 +36,11 @@ inline constexpr double minimumCardHeight = 18;
 
 // The wall-clock hour of `date` on `day`: 0 at or before its start, 24 at or after its end.
 double civilHour(const QDateTime& date, const QDateTime& day, const TaskCalendar& calendar);
+// Each timed entry's card on `day`, in the order given: its top and height on the scale (at
+// least `minimumCardHeight`), and its column beside the cards it overlaps, as on the Today
+// timeline.
+QList<TodayAgendaLanePlacement> placements(const QList<UpcomingCalendarItem>& items,
+                                           const QDateTime& day, const UpcomingTimelineScale& scale,
+                                           const TaskCalendar& calendar);
 
 } // namespace UpcomingTimelineLayout

@@ -117,25 +117,14 @@ void UpcomingDayColumns::relayout()
         for (const UpcomingCalendarItem& item : m_model.items(day))
             if (!item.isAllDay)
                 timed.append(item);
-        QList<TodayAgendaLaneMeasurement> measurements;
-        for (const UpcomingCalendarItem& item : timed) {
-            const double top =
-                scale.y(UpcomingTimelineLayout::civilHour(item.start, day, calendar));
-            const double bottom =
-                scale.y(UpcomingTimelineLayout::civilHour(item.end, day, calendar));
-            measurements.append({item.id, top,
-                                 std::max(bottom - top, UpcomingTimelineLayout::minimumCardHeight),
-                                 item.createdAt});
-        }
-        const QHash<QString, TodayAgendaLanePlacement> placed =
-            TodayAgendaLaneLayoutLogic::byID(TodayAgendaLaneLayoutLogic::placements(measurements));
+        const QList<TodayAgendaLanePlacement> placed =
+            UpcomingTimelineLayout::placements(timed, day, scale, calendar);
         for (qsizetype i = 0; i < timed.size(); ++i) {
-            const TodayAgendaLanePlacement placement = placed.value(timed[i].id);
-            const double height = measurements[i].height;
-            const QRectF rect(laneLeft + placement.leftFraction * laneWidth,
-                              grid.top() + measurements[i].desiredY,
-                              std::max(placement.widthFraction * laneWidth - 2, 1.0), height);
-            m_cards.append({timed[i], rect, false, height});
+            const TodayAgendaLanePlacement& placement = placed[i];
+            const QRectF rect(
+                laneLeft + placement.leftFraction * laneWidth, grid.top() + placement.y,
+                std::max(placement.widthFraction * laneWidth - 2, 1.0), placement.height);
+            m_cards.append({timed[i], rect, false, placement.height});
         }
     }
     const double width = Columns::totalWidth(m_days.size(), m_columnWidth);
