@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QPromise>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,8 +96,10 @@ TEST_F(DayOrganizerTest, PlacesTheOpenTasksAroundTimedTasksAndLunchByPriority)
     EXPECT_EQ(low->scheduledAt(), onOrganizerDay(14)) << "after lunch";
     EXPECT_EQ(done->scheduledAt(), std::nullopt);
     EXPECT_FALSE(store.context().hasChanges());
+    // No model answered: the message says the order is the planner's own, and why.
     EXPECT_EQ(state.infoMessage(),
-              QStringLiteral("Dia organizado: 2 tarefas receberam horário. Revise e ajuste."));
+              QStringLiteral("Dia organizado por prioridade e duração, sem modelo de IA neste "
+                             "computador: 2 tarefas receberam horário. Revise e ajuste."));
     const QList<AppNotification*> saved = notices();
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved.first()->title(), QStringLiteral("O Velmo organizou seu dia"));
@@ -104,6 +107,27 @@ TEST_F(DayOrganizerTest, PlacesTheOpenTasksAroundTimedTasksAndLunchByPriority)
               QStringLiteral("2 tarefas receberam horário, contornando reuniões e refeições."));
     EXPECT_EQ(defaults->stringValue(DayOrganizer::lastAutoDayKey), std::nullopt)
         << "only an automatic run leaves its stamp";
+}
+
+// A run the user asked for from a control tells that control, and the window's toast stays
+// quiet; the automatic run and the menus still tell the window.
+TEST_F(DayOrganizerTest, ARunAskedFromAControlTellsThatControl)
+{
+    todayTask(QStringLiteral("Reunião"), {.scheduledAt = onOrganizerDay(15)});
+    DayOrganizer& organizing = organizer();
+    QSignalSpy told(&organizing, &DayOrganizer::told);
+    organizing.organizeDay(std::nullopt, DayOrganizer::Telling::caller);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first().first().toString(), DayOrganizer::nothingToOrganizeMessage);
+    EXPECT_EQ(state.infoMessage(), std::nullopt);
+
+    IssueTask* open = todayTask(QStringLiteral("Ligar"));
+    organizing.organizeDay(std::nullopt, DayOrganizer::Telling::caller);
+    deliverContinuations();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told.last().first().toString().startsWith(DayOrganizer::withoutModelPrefix));
+    EXPECT_TRUE(open->scheduledAt().has_value());
+    EXPECT_EQ(state.infoMessage(), std::nullopt);
 }
 
 TEST_F(DayOrganizerTest, AnAnswerThatRepeatsATaskPlansItOnceAndLeavesTheOmittedOneUntimed)

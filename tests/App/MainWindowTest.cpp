@@ -17,11 +17,14 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Feedback/ControlOutcomeNote.h"
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
+#include "DesignSystem/Feedback/TooltipPanel.h"
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
 #include "DesignSystem/Theme/AppPalette.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "FakeMeetingSubmission.h"
 #include "Inbox/InboxResourceIsolationError.h"
 #include "Inbox/Widgets/InboxView.h"
@@ -906,9 +909,28 @@ TEST_F(MainWindowTest, TheTimelinesOrganizeButtonRunsTheDaysOrganisation)
     DesignSystem::StyledButton* organize = window->taskList()->organizeDayButton();
     ASSERT_TRUE(organize->isVisible());
     organize->click();
-    EXPECT_TRUE(TestSupport::waitFor(
-        [&] { return window->state().infoMessage() == DayOrganizer::nothingToOrganizeMessage; },
-        TestSupport::patienceMs));
+    // Said beside the button, and to a screen reader as the button's description.
+    const DesignSystem::ControlOutcomeNote* outcome = window->taskList()->organizeOutcome();
+    ASSERT_NE(outcome, nullptr);
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return outcome->note() != nullptr; }, TestSupport::patienceMs));
+    EXPECT_EQ(outcome->note()->text(), DayOrganizer::nothingToOrganizeMessage);
+    EXPECT_TRUE(outcome->note()->isVisible());
+    const QRect note = outcome->note()->geometry();
+    const QRect button(organize->mapToGlobal(QPoint(0, 0)), organize->size());
+    EXPECT_GT(note.top(), button.bottom()) << "under the button";
+    EXPECT_LT(note.top() - button.bottom(), 20) << "close to it";
+    EXPECT_EQ(organize->accessibleDescription(), DayOrganizer::nothingToOrganizeMessage);
+    EXPECT_EQ(window->state().infoMessage(), std::nullopt) << "said once, not also in a toast";
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        window->setPalette(DesignSystem::appPalette(scheme));
+        organize->click();
+        ASSERT_TRUE(TestSupport::waitFor([&] { return outcome->note() != nullptr; },
+                                         TestSupport::patienceMs));
+        QWidget* note = const_cast<DesignSystem::TooltipPanel*>(outcome->note());
+        EXPECT_EQ(DesignSystem::colorSchemeOf(note->palette()), scheme) << "the window's look";
+        saveRender(*note, QStringLiteral("organize-outcome-%1.png").arg(schemeName(scheme)));
+    }
 }
 
 namespace {
@@ -1037,8 +1059,7 @@ TEST_F(MainWindowTest, RendersTheGlobalSearchAndThePalette)
             const QRect card = window->globalSearch()->resultsCard()->geometry();
             EXPECT_TRUE(window->rect().contains(card)) << "the card fits the window";
             TestSupport::saveScreenRender(
-                *window,
-                QStringLiteral("global-search-%1-%2.png").arg(appearance).arg(width));
+                *window, QStringLiteral("global-search-%1-%2.png").arg(appearance).arg(width));
             edit->clear();
         }
         window->commandPaletteAction()->trigger();

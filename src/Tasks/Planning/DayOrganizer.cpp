@@ -32,6 +32,7 @@ struct DayOrganizer::Run {
     quint64 id = 0;
     LocalAccountLifecycle::Snapshot generation;
     std::optional<QString> automaticDayStamp;
+    DayOrganizer::Telling telling = DayOrganizer::Telling::window;
     QDateTime now;
     QList<PlannerTask> candidates;
     QList<Assistant::PlannerItem> items;
@@ -145,11 +146,20 @@ void DayOrganizer::maybeAutoOrganizeDay()
         organizeDay(today);
 }
 
-void DayOrganizer::organizeDay(const std::optional<QString>& automaticDayStamp)
+void DayOrganizer::tell(Telling telling, const QString& message)
+{
+    if (telling == Telling::caller)
+        emit told(message);
+    else
+        m_state.writeGate().inform(message);
+}
+
+void DayOrganizer::organizeDay(const std::optional<QString>& automaticDayStamp, Telling telling)
 {
     auto run = std::make_shared<Run>();
     run->now = now();
     run->automaticDayStamp = automaticDayStamp;
+    run->telling = telling;
     const QList<IssueTask*> today = todayListTasks(m_state, run->now);
     for (const IssueTask* task : today) {
         if (task->scheduledAt()) {
@@ -166,7 +176,7 @@ void DayOrganizer::organizeDay(const std::optional<QString>& automaticDayStamp)
             {task->stableID(), task->title(), rawValue(task->priority()), estimate / 60});
     }
     if (run->candidates.isEmpty()) {
-        m_state.writeGate().inform(nothingToOrganizeMessage);
+        tell(telling, nothingToOrganizeMessage);
         return;
     }
 
@@ -217,7 +227,7 @@ void DayOrganizer::continueAfterCalendar(const std::shared_ptr<Run>& run,
     if (!isCurrent(*run))
         return finish(*run);
     if (!events.isComplete) {
-        m_state.writeGate().inform(incompleteCalendarMessage);
+        tell(run->telling, incompleteCalendarMessage);
         return finish(*run);
     }
     for (const CalendarDayEvent& event : events.events) {
@@ -245,7 +255,7 @@ void DayOrganizer::planAndApply(const std::shared_ptr<Run>& run,
         if (run->automaticDayStamp)
             m_state.writeGate().run(
                 [&] { m_defaults.setString(lastAutoDayKey, *run->automaticDayStamp); });
-        m_state.writeGate().inform(nothingFitsMessage);
+        tell(run->telling, nothingFitsMessage);
         return;
     }
 
@@ -281,12 +291,16 @@ void DayOrganizer::planAndApply(const std::shared_ptr<Run>& run,
                 AppNotificationSource::planner, now(), false));
         });
     }
-    m_state.writeGate().inform(
-        order.preserveOrder
-            ? QStringLiteral("Dia organizado pelo Velmo: ") + organizedCountPhrase(count) +
-                  QStringLiteral(" com horário (pesadas cedo). Revise e ajuste.")
-            : QStringLiteral("Dia organizado: ") + organizedCountPhrase(count) +
-                  CountPhrase::word(count, QStringLiteral(" recebeu"),
-                                    QStringLiteral(" receberam")) +
-                  QStringLiteral(" horário. Revise e ajuste."));
+    // Without the model's answer the order is the planner's own, and the message says why.
+    tell(run->telling, order.preserveOrder
+                           ? QStringLiteral("Dia organizado pelo Velmo: ") +
+                                 organizedCountPhrase(count) +
+                                 QStringLiteral(" com horário (pesadas cedo). Revise e ajuste.")
+                           : (answer ? QStringLiteral("Dia organizado: ") : withoutModelPrefix) +
+                                 organizedCountPhrase(count) +
+                                 CountPhrase::word(count, QStringLiteral(" recebeu"),
+                                                   QStringLiteral(" receberam")) +
+                                 QStringLiteral(" horário. Revise e ajuste."));
 }
+
+#include "moc_DayOrganizer.cpp"

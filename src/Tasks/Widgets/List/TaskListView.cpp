@@ -6,6 +6,7 @@
 #include "DesignSystem/Controls/PopoverFocus.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Feedback/ControlOutcomeNote.h"
 #include "DesignSystem/Layout/LaidOutChildren.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -212,6 +213,7 @@ void TaskListView::rebuildHeader()
     }
     m_reportButton = nullptr;
     m_organize = nullptr;
+    m_organizeOutcome = nullptr;
     m_picker = nullptr;
     const ShowsLaidOutChildren showsAdded(*top);
     if (!m_screen->allowsBoardView()) {
@@ -234,6 +236,7 @@ void TaskListView::rebuildHeader()
     m_organize->setFixedHeight(34);
     m_organize->setAccessibleName(QStringLiteral("Organizar dia"));
     connect(m_organize, &QAbstractButton::clicked, this, &TaskListView::organizeDayRequested);
+    m_organizeOutcome = new DesignSystem::ControlOutcomeNote(m_organize);
     row->addWidget(m_organize);
     m_picker = new TodayViewModePicker(
         {TaskViewMode::timeline, TaskViewMode::board, TaskViewMode::list}, actions);
@@ -245,6 +248,14 @@ void TaskListView::rebuildHeader()
     m_header = new ScreenHeader(m_title, std::nullopt, TaskListScreenModel::todayDateString(now()),
                                 std::nullopt, actions);
     top->insertWidget(0, m_header);
+}
+
+bool TaskListView::showOrganizeOutcome(const QString& message)
+{
+    if (!m_organize || !m_organize->isVisible())
+        return false;
+    m_organizeOutcome->show(message);
+    return true;
 }
 
 void TaskListView::refresh()

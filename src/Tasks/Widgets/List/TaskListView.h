@@ -33,6 +33,7 @@ class TodayTimelineHost;
 class TodayTimelineView;
 class TodayViewModePicker;
 namespace DesignSystem {
+class ControlOutcomeNote;
 class ScreenHeader;
 class StyledButton;
 class VelmoHeaderButton;
@@ -88,6 +89,9 @@ public:
     DesignSystem::ScreenHeader* header() const { return m_header; }
     TodayViewModePicker* viewModePicker() const { return m_picker; }
     DesignSystem::StyledButton* organizeDayButton() const { return m_organize; }
+    // Says what "Organizar dia" did beside it; false when the button is not on screen.
+    bool showOrganizeOutcome(const QString& message);
+    const DesignSystem::ControlOutcomeNote* organizeOutcome() const { return m_organizeOutcome; }
     DesignSystem::VelmoHeaderButton* reportButton() const { return m_reportButton; }
     TodayVelmoReportPopover* reportPopover() const { return m_report; }
     // The page shown now: the list, the empty state or the board panel.
@@ -154,6 +158,7 @@ private:
     DesignSystem::ScreenHeader* m_header = nullptr;
     DesignSystem::VelmoHeaderButton* m_reportButton = nullptr;
     DesignSystem::StyledButton* m_organize = nullptr;
+    DesignSystem::ControlOutcomeNote* m_organizeOutcome = nullptr;
     TodayViewModePicker* m_picker = nullptr;
     QPointer<TodayVelmoReportPopover> m_report;
     TaskFilterBar* m_filterBar;

@@ -100,8 +100,14 @@ void TaskScreenProvider::connectList()
 {
     TaskActions& tasks = m_actions.tasks;
     m_list->setCanOrganizeDay(true);
-    connect(m_list, &TaskListView::organizeDayRequested, this,
-            [this] { m_actions.dayOrganizer.organizeDay(); });
+    // The outcome of a press is said beside the button, or in the window once it is gone.
+    connect(m_list, &TaskListView::organizeDayRequested, this, [this] {
+        m_actions.dayOrganizer.organizeDay(std::nullopt, DayOrganizer::Telling::caller);
+    });
+    connect(&m_actions.dayOrganizer, &DayOrganizer::told, this, [this](const QString& message) {
+        if (!m_list->showOrganizeOutcome(message))
+            m_host.writeGate().inform(message);
+    });
     connect(m_list, &TaskListView::selectionRequested, this,
             [this](IssueTask* task) { m_host.setSelectedTask(task); });
     connect(m_list, &TaskListView::searchTextEdited, this,
