@@ -12,7 +12,7 @@ class ProfileUsageSharing;
 class ProfileUsageLocalDataHook final : public LocalDataHook {
 public:
     static inline const QString pendingRemainder = QStringLiteral(
-        " A exclusao dos totais de uso remotos sera repetida no proximo login da mesma conta.");
+        " A exclusão dos totais de uso remotos será repetida no próximo login da mesma conta.");
 
     // Both must outlive the hook.
     ProfileUsageLocalDataHook(ProfileUsageSharing& sharing, AccountSessionController& session);

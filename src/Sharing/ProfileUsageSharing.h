@@ -42,7 +42,7 @@ public:
     static constexpr qint64 windowSeconds = 2'505'600;
 
     static inline const QString syncBusyText =
-        QStringLiteral("Aguarde a sincronizacao atual terminar antes de ativar novamente.");
+        QStringLiteral("Aguarde a sincronização atual terminar antes de ativar novamente.");
     static inline const QString enableFailedPrefix =
         QStringLiteral("Não foi possível ativar o compartilhamento: ");
     static inline const QString enabledText =
@@ -57,7 +57,7 @@ public:
     static inline const QString outdatedPendingText = QStringLiteral(
         "O aviso de compartilhamento mudou. O envio parou; a exclusão remota será tentada quando houver conexão.");
     static inline const QString disableCancelledText =
-        QStringLiteral("Envio interrompido neste computador. A exclusao remota segue pendente.");
+        QStringLiteral("Envio interrompido neste computador. A exclusão remota segue pendente.");
     static inline const QString disablePendingText = QStringLiteral(
         "Envio interrompido neste computador. A exclusão no servidor está pendente; entre novamente com rede para concluir.");
     static inline const QString disabledText =

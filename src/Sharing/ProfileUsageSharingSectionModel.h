@@ -31,7 +31,7 @@ public:
     static inline const QString stateLabel = QStringLiteral("Compartilhamento");
     static inline const QString stateValue = QStringLiteral("Ativo");
     static inline const QString disableTitle = QStringLiteral("Desativar e apagar totais remotos");
-    static inline const QString busyReason = QStringLiteral("Aguarde a operacao em andamento");
+    static inline const QString busyReason = QStringLiteral("Aguarde a operação em andamento");
 
     static inline const QString sheetTitle = QStringLiteral("Compartilhar tempo rastreado");
     static inline const QString consentLabel =

@@ -11,7 +11,7 @@ const QString outcomeIntegrationsUnconfirmed =
     QStringLiteral("Dados locais e backups excluídos, mas não foi possível confirmar a remoção "
                    "completa das integrações deste computador. Revise Apps conectados.");
 const QString outcomeUsagePending = QStringLiteral(
-    " A exclusao dos totais de uso remotos sera repetida no proximo login da mesma conta.");
+    " A exclusão dos totais de uso remotos será repetida no próximo login da mesma conta.");
 const QString outcomeInsightPending =
     QStringLiteral(" A exclusao das ideias remotas sera repetida no proximo login da mesma conta.");
 const QString notesDraftsRemain =

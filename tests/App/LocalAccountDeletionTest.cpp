@@ -35,7 +35,7 @@ const QString jiraSessionService =
     QStringLiteral("Brindle.Ov-Velmo.external-task-oauth.tessera-beta.jira");
 
 const QString usagePendingRemainder = QStringLiteral(
-    " A exclusao dos totais de uso remotos sera repetida no proximo login da mesma conta.");
+    " A exclusão dos totais de uso remotos será repetida no próximo login da mesma conta.");
 
 // An area with a remote side, whose answer the test gives when it wants.
 class RemoteHook final : public LocalDataHook {
