@@ -58,6 +58,20 @@ protected:
             .size();
     }
 
+    // The file a "Fazer backup agora" message names: by its name alone, since its folder lies
+    // hidden in the application's data. Empty for any other message.
+    QString backupNamedIn(const QString& message) const
+    {
+        const QString& prefix = LocalDataActions::backupCreatedPrefix;
+        const QString& suffix = LocalDataActions::backupCreatedSuffix;
+        if (!message.startsWith(prefix) || !message.endsWith(suffix))
+            return {};
+        const QString name = message.mid(prefix.size()).chopped(suffix.size());
+        if (name.isEmpty() || name.contains(u'/'))
+            return {};
+        return home.file(QStringLiteral("Ov Velmo Beta/Backups/")) + name;
+    }
+
     TestSupport::TempFolder home;
     TestSupport::ScopedEnvironment dataHome{"XDG_DATA_HOME", home.path().toUtf8()};
     TestSupport::TestStore store{home.file(QStringLiteral("store.sqlite"))};
@@ -230,14 +244,12 @@ TEST_F(LocalDataActionsTest, aBackupNowIsWrittenWhateverTheScheduleAndRestoresTh
     ASSERT_TRUE(store.context().save().ok());
     defaults->setDate(key, transferTime);
     const QString line = actions.backUpNow(transferTime.addSecs(1));
-    const QString prefix = QStringLiteral("Backup local criado: ");
-    const QString suffix =
-        QStringLiteral(". Para voltar a ele, use Importar › Restaurar de um backup…");
-    ASSERT_TRUE(line.startsWith(prefix) && line.endsWith(suffix)) << line.toStdString();
-    // The name alone: the folder lies hidden in the application's data.
-    const QString name = line.mid(prefix.size()).chopped(suffix.size());
-    EXPECT_FALSE(name.contains(u'/'));
-    const QString path = home.file(QStringLiteral("Ov Velmo Beta/Backups/")) + name;
+    EXPECT_TRUE(line.startsWith(QStringLiteral("Backup local criado: orv-velmo-auto-")))
+        << line.toStdString();
+    EXPECT_TRUE(line.endsWith(
+        QStringLiteral(". Para voltar a ele, use Importar › Restaurar de um backup…")));
+    const QString path = backupNamedIn(line);
+    ASSERT_FALSE(path.isEmpty()) << line.toStdString();
     EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
     EXPECT_EQ(backupFiles(), 1);
     EXPECT_EQ(defaults->dateValue(key), transferTime) << "the automatic schedule is kept";
@@ -440,9 +452,9 @@ TEST_F(LocalDataActionsTest, aRestoreSetsTheTasksItNamesBackToTheBackupAndSaysWh
         task(c.title, c.status);
     ASSERT_TRUE(store.context().save().ok());
     const QString line = actions.backUpNow(transferTime);
-    const QString prefix = QStringLiteral("Backup local criado: ");
-    ASSERT_TRUE(line.startsWith(prefix)) << line.toStdString();
-    const auto backup = LocalDataFiles::readImport(line.mid(prefix.size()));
+    const QString backupPath = backupNamedIn(line);
+    ASSERT_FALSE(backupPath.isEmpty()) << line.toStdString();
+    const auto backup = LocalDataFiles::readImport(backupPath);
     ASSERT_TRUE(backup.ok());
     const auto csv = actions.exportLocalCSV();
     ASSERT_TRUE(csv.ok());
