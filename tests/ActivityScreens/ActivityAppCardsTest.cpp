@@ -136,7 +136,7 @@ TEST(ActivityAppCardTextsTest, ACardsMetricsNameItsTimeTasksAndSessions)
     EXPECT_EQ(metrics[0], qMakePair(QStringLiteral("5m 0s"), QStringLiteral("tempo")));
     EXPECT_EQ(metrics[1], qMakePair(QStringLiteral("1"), QStringLiteral("tarefa")));
     EXPECT_EQ(metrics[2], qMakePair(QStringLiteral("1"), QStringLiteral("sessão")));
-    EXPECT_EQ(SessionTexts::cardAccessibilityLabel(single), "X, 5m 0s, 1 tarefas, 1 sessões");
+    EXPECT_EQ(SessionTexts::cardAccessibilityLabel(single), "X, 5m 0s, 1 tarefa, 1 sessão");
     const ActivityAppCard many{"name:y", "Y", "", 61'000, 2, 3};
     EXPECT_EQ(SessionTexts::cardMetrics(many)[1],
               qMakePair(QStringLiteral("2"), QStringLiteral("tarefas")));

@@ -118,8 +118,6 @@ TEST_F(ActivityTimelinePageModelTest, SegmentsOfOneIdentityShareACardOrderedByTi
     EXPECT_EQ(cards[2].taskCount, 0) << "a removed task counts for none";
     EXPECT_EQ(cards[2].sessionCount, 2);
     EXPECT_EQ(cards[2].totalMilliseconds, 10 * 60'000);
-    EXPECT_TRUE(SessionTexts::cardAccessibilityLabel(cards[3]).endsWith(", 1 tarefa, 2 sessões"))
-        << "the counts agree with their nouns";
 }
 
 TEST_F(ActivityTimelinePageModelTest, ANewWindowClearsOnlyASelectionWithoutActivityInIt)
