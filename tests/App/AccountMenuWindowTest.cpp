@@ -96,9 +96,15 @@ TEST_F(AccountMenuWindowTest, ARevocationTheBackendDidNotConfirmIsSaidInTheWindo
     server.http().replyTo("POST", "/v1/auth/logout", {503, R"({"error":{"code":"unavailable"}})"});
     AccountMenuPopover* menu = openMenu();
     ASSERT_NE(menu, nullptr);
+    // Off while the session is still settling after the window opened, as on a loaded machine.
+    ASSERT_TRUE(TestSupport::waitFor([&] {
+        const DesignSystem::StyledButton* signOut = menu->button(Kind::signOut);
+        return signOut && signOut->isEnabled();
+    }));
     menu->button(Kind::signOut)->click();
     ASSERT_TRUE(signedOut());
-    ASSERT_TRUE(TestSupport::waitFor([this] { return window->toasts()->shownMessage().has_value(); }));
+    ASSERT_TRUE(
+        TestSupport::waitFor([this] { return window->toasts()->shownMessage().has_value(); }));
     EXPECT_EQ(*window->toasts()->shownMessage(), AccountSession::unconfirmedRevocationText);
 }
 
