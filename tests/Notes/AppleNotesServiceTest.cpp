@@ -2,6 +2,9 @@
 #include "Platform/Core/Result.h"
 #include "TestWait.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace NotesTesting;
 
 namespace {
@@ -183,6 +186,23 @@ TEST_F(AppleNotesServiceTest, WritesAreRefusedBeforeAnythingIsSent)
     }
     EXPECT_EQ(service.errorMessage(), std::nullopt);
     EXPECT_EQ(TestSupport::contentsOf(latin1.id), "# A\nJos\xe9\n");
+}
+
+// What the listing left out is the service's status text until it is gone.
+TEST_F(AppleNotesServiceTest, WhatAListingLeftOutIsNamedUntilItIsGone)
+{
+    writeNote(world.root, QStringLiteral("a.md"), "# A\nx\n");
+    const QByteArray latin1Name = QFile::encodeName(world.root) + "/Nome inv\xe1lido.md";
+    const int fd = ::open(latin1Name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    AppleNotesService& service = world.connected({world.root});
+    EXPECT_EQ(service.notes().size(), 1);
+    ASSERT_TRUE(service.errorMessage());
+    EXPECT_TRUE(service.errorMessage()->contains(QStringLiteral("não está em UTF-8")));
+    ASSERT_EQ(::unlink(latin1Name.constData()), 0);
+    finish(service.refresh());
+    EXPECT_EQ(service.errorMessage(), std::nullopt);
 }
 
 TEST_F(AppleNotesServiceTest, ForgettingTheConnectionForgetsTheChoice)

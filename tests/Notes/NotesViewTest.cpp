@@ -18,12 +18,15 @@
 #include "WindowWait.h"
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace NotesTesting;
 using DesignSystem::ColorScheme;
@@ -151,6 +154,34 @@ TEST_F(NotesViewTest, RendersAReadOnlyNoteAndAConflictInBothAppearancesAtBothWid
                       QStringList{});
             editor.closeDiscardingDraft(std::nullopt);
             settleView();
+        }
+}
+
+// A file the list cannot hold is named above it, and the rest is listed.
+TEST_F(NotesViewTest, RendersWhatTheListLeftOutAboveIt)
+{
+    const QByteArray latin1Name = QFile::encodeName(world.root) + "/Orçamento de mar\xe7o.md";
+    const int fd = ::open(latin1Name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    connect();
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark})
+        for (const int width : {1024, 1920}) {
+            SCOPED_TRACE(width);
+            NotesView& shown = show(scheme, width);
+            QStringList shownWarnings;
+            for (const QLabel* label : shown.findChildren<QLabel*>())
+                if (label->isVisible() && label->text().startsWith(QStringLiteral("Ficaram")))
+                    shownWarnings.append(label->text());
+            ASSERT_EQ(shownWarnings.size(), 1);
+            EXPECT_TRUE(shownWarnings.front().startsWith(
+                QStringLiteral("Ficaram de fora da lista o arquivo “Notas / Orçamento de mar")))
+                << shownWarnings.front().toStdString();
+            EXPECT_TRUE(
+                shownWarnings.front().endsWith(QStringLiteral("(o nome dele não está em UTF-8).")));
+            EXPECT_EQ(shown.list()->listView()->model()->rowCount(), 4);
+            EXPECT_EQ(savedLowContrast(shown, QStringLiteral("notes-left-out"), scheme, width),
+                      QStringList{});
         }
 }
 

@@ -20,7 +20,8 @@ NotesBanners::NotesBanners(NotesPageModel& page, QWidget* parent)
       m_keepElsewhere(new QToolButton), m_serviceError(new NotesWarningLine)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 0, 20, 0);
+    // Apart from the search field below.
+    layout->setContentsMargins(20, 0, 20, 12);
     layout->setSpacing(12);
 
     auto* editor = new QVBoxLayout(m_editorBanner);
