@@ -4,6 +4,7 @@
 // check of the run proved, as on the program's later starts), then the queries the Bible screens
 // and the assistant ask of it.
 #include "BibleKit/BundledData/BibleBundledCorpus.h"
+#include "BibleKit/Domain/BibleTextFolding.h"
 #include "BibleKit/Engine/BibleEngine.h"
 
 #include "BibleCorpusFixture.h"
@@ -176,6 +177,14 @@ TEST_F(BibleShippedEngineTest, EveryOriginalWordOfAVerseHasAnEnglishSenseFromANa
                                          : QStringLiteral("stepbible.tbesh-open-fields"));
         }
     }
+    // בְּרֵאשִׁית's lemma is the source's code "b/7225"; TBESH gives its headword.
+    const QList<OriginalToken> genesis =
+        shipped().originalTokens(BibleReference(QStringLiteral("GEN"), 1, 1)).value();
+    EXPECT_EQ(genesis.first().lemma->normalizedForm, QStringLiteral("b/7225"));
+    const std::optional<QString> headword =
+        shipped().lexicalGlosses({genesis.first()}).value().value(genesis.first().id).headword;
+    ASSERT_TRUE(headword);
+    EXPECT_EQ(BibleTextFolding::folded(*headword), QStringLiteral("ראשית"));
     // ἀποκτεῖναι keeps its own lemma, ἀποκτείνω, and reads Strong's sense of it.
     const QList<OriginalToken> matthew =
         shipped().originalTokens(BibleReference(QStringLiteral("MAT"), 10, 28)).value();

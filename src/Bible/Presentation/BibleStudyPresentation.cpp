@@ -1,6 +1,7 @@
 #include "Bible/Presentation/BibleStudyPresentation.h"
 
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
+#include "Bible/Workspace/BibleReaderPresentation.h"
 
 #include <BibleKit/Study/BibleMorphologyDecoder.h>
 
@@ -81,10 +82,12 @@ bool isMissingInfo(const QString& text)
     return text == u"—" || text == u"…";
 }
 
-QString dictionaryFormLine(const BibleKit::OriginalToken& token)
+QString dictionaryFormLine(const BibleKit::OriginalToken& token,
+                           const BibleKit::BibleTokenGlosses& glosses)
 {
     return QStringLiteral("Forma de dicionário: ") +
-           (token.lemma ? token.lemma->normalizedForm : QStringLiteral("não informada"));
+           (token.lemma || glosses.headword ? BibleReaderPresentation::lemmaForm(token, glosses)
+                                            : QStringLiteral("não informada"));
 }
 
 QString portugueseStudyLine(const BibleKit::OriginalToken& token,

@@ -52,6 +52,13 @@ QString resultsHeader(qsizetype count)
     return QString::number(count) + QStringLiteral(" resultado(s)");
 }
 
+QString lemmaForm(const BibleKit::OriginalToken& token, const BibleKit::BibleTokenGlosses& glosses)
+{
+    if (glosses.headword)
+        return *glosses.headword;
+    return token.lemma ? token.lemma->normalizedForm : QStringLiteral("sem lema");
+}
+
 QString shownText(const BibleKit::BibleVerse& verse)
 {
     return verse.text.isEmpty() ? QStringLiteral("Esta tradução deixa o versículo em branco e "

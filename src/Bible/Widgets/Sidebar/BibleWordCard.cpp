@@ -55,8 +55,7 @@ BibleWordCard::BibleWordCard(const Content& content, double width,
     surface->setLayoutDirection(token.languageCode == u"hbo" ? Qt::RightToLeft : Qt::LeftToRight);
     surface->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     stack->addWidget(surface);
-    const QString lemma = token.lemma ? token.lemma->normalizedForm : QStringLiteral("sem lema");
-    stack->addWidget(BibleSidebarLabels::label(lemma, TextStyle::caption2, QFont::Normal,
+    stack->addWidget(BibleSidebarLabels::label(content.lemma, TextStyle::caption2, QFont::Normal,
                                                DesignSystem::SystemColor::secondaryLabel()));
     const QString transliteration = token.transliteration && !token.transliteration->isEmpty()
                                         ? *token.transliteration
