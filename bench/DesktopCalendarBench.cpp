@@ -10,7 +10,7 @@
 // and are started by the first refresh (its "first_block_ms"):
 //   ./build-test/bench/DesktopCalendarBench --benchmark_filter=NewStore
 #include "BenchMain.h"
-#include "Calendar/Apple/EventKitClient.h"
+#include "Calendar/SystemCalendar/SystemCalendarClient.h"
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/SystemCalendar/EvolutionCalendarStore.h"
@@ -147,7 +147,8 @@ void refreshThroughTheWorker(benchmark::State& state, bool newStore)
     AlwaysReadable connection;
     auto worker =
         std::make_unique<SystemCalendarWorker>(std::make_unique<EvolutionCalendarStore>());
-    auto client = std::make_unique<EventKitClient>(*worker, connection, *defaults, ProcessFlags{});
+    auto client =
+        std::make_unique<SystemCalendarClient>(*worker, connection, *defaults, ProcessFlags{});
     Blocks blocks;
     qsizetype events = 0;
     for (auto _ : state) {
@@ -155,8 +156,8 @@ void refreshThroughTheWorker(benchmark::State& state, bool newStore)
             client.reset();
             worker =
                 std::make_unique<SystemCalendarWorker>(std::make_unique<EvolutionCalendarStore>());
-            client =
-                std::make_unique<EventKitClient>(*worker, connection, *defaults, ProcessFlags{});
+            client = std::make_unique<SystemCalendarClient>(*worker, connection, *defaults,
+                                                            ProcessFlags{});
         }
         QFuture<QList<CalendarEventSummary>> refresh;
         bool asked = false;

@@ -1,9 +1,9 @@
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "Assistant/VelmoSkillControl.h"
-#include "Calendar/Apple/EventKitClient.h"
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
 #include "Calendar/Meetings/FeedCalendarDaySource.h"
+#include "Calendar/SystemCalendar/SystemCalendarClient.h"
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -323,7 +323,7 @@ TEST_F(TimelineMeetingCalendarsTest, TheDesktopCalendarComesFirstTakesTheMeeting
     desktop.calendarList = {{QStringLiteral("work"), QStringLiteral("Trabalho"), true}};
     desktop.defaultCalendar = QStringLiteral("work");
     DesktopCalendarAllowed connection;
-    EventKitClient apple(calendar.worker, connection, *defaults, ProcessFlags{});
+    SystemCalendarClient apple(calendar.worker, connection, *defaults, ProcessFlags{});
     ConnectedMeetingCalendars withApple{ConnectedMeetingCalendars::Services{
         credentials, transport, google, microsoft, server.baseUrl(), {}, &apple}};
     MainWindowActions appleActions{state, creation, *defaults, true, {}, {}, {}, &withApple};
@@ -341,7 +341,7 @@ TEST_F(TimelineMeetingCalendarsTest, TheDesktopCalendarComesFirstTakesTheMeeting
     EXPECT_EQ(resultOf(meetings.retryTimelineMeeting(meeting)), TimelineMeetingSaveResult::saved());
     ASSERT_EQ(desktop.storedEvents.size(), 1);
     EXPECT_TRUE(desktop.storedEvents[0].notes.value_or(QString()).contains(
-        EventKitClient::meetingMarker(meeting.creationAttemptID)));
+        SystemCalendarClient::meetingMarker(meeting.creationAttemptID)));
 
     TimelineMarker marker;
     marker.id = QStringLiteral("apple:") + desktop.storedEvents[0].identifier;
@@ -398,7 +398,7 @@ TEST_F(TimelineMeetingCalendarsTest, TheUpcomingRangeMergesTheDesktopCalendarWit
     dentist.end = hourUTC(16).addDays(1);
     ASSERT_EQ(desktop.save(dentist), std::nullopt);
     DesktopCalendarAllowed connection;
-    EventKitClient apple(desktop.worker, connection, *defaults, ProcessFlags{});
+    SystemCalendarClient apple(desktop.worker, connection, *defaults, ProcessFlags{});
     FeedCalendarDaySource days(calendars.feed(), &apple, clock);
     bool toldChange = false;
     days.whenRead(&days, [&toldChange] { toldChange = true; });
@@ -447,7 +447,7 @@ TEST_F(TimelineMeetingCalendarsTest, ADesktopReadBegunBeforeAConnectionChangeIsN
     dentist.end = hourUTC(16);
     desktop.store.storedEvents = {dentist};
     DesktopCalendarAllowed connection;
-    EventKitClient apple(desktop.worker, connection, *defaults, ProcessFlags{});
+    SystemCalendarClient apple(desktop.worker, connection, *defaults, ProcessFlags{});
     FeedCalendarDaySource days(calendars.feed(), &apple, clock);
     bool showedTheOldEvent = false;
     const auto read = [&] {

@@ -1,8 +1,8 @@
 #include "App/MainWindow/WindowMeetingCalendars.h"
 
-#include "Calendar/Apple/EventKitClient.h"
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
 #include "Calendar/Meetings/FeedCalendarDaySource.h"
+#include "Calendar/SystemCalendar/SystemCalendarClient.h"
 #include "Integrations/Services/ConnectedServices.h"
 #include "Platform/SystemCalendar/EvolutionCalendarStore.h"
 #include "Platform/SystemCalendar/SystemCalendarWorker.h"
@@ -10,8 +10,8 @@
 WindowMeetingCalendars::WindowMeetingCalendars(ConnectedServices& services,
                                                const ProcessFlags& flags)
     : m_desktop(std::make_unique<SystemCalendarWorker>(std::make_unique<EvolutionCalendarStore>())),
-      m_apple(std::make_unique<EventKitClient>(*m_desktop, services.desktopCalendar(),
-                                               services.defaults(), flags)),
+      m_apple(std::make_unique<SystemCalendarClient>(*m_desktop, services.desktopCalendar(),
+                                                     services.defaults(), flags)),
       m_calendars(std::make_unique<ConnectedMeetingCalendars>(
           ConnectedMeetingCalendars::Services{services.credentials(),
                                               services.transport(),

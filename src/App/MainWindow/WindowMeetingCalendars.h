@@ -8,7 +8,7 @@
 
 class ConnectedMeetingCalendars;
 class ConnectedServices;
-class EventKitClient;
+class SystemCalendarClient;
 class FeedCalendarDaySource;
 class SystemCalendarWorker;
 struct ProcessFlags;
@@ -22,11 +22,11 @@ public:
     // What the Today timeline and the upcoming planner show of these calendars.
     const FeedCalendarDaySource& days() const { return *m_days; }
     // What the calendar screen shows of the desktop's calendar.
-    EventKitClient& desktopCalendar() { return *m_apple; }
+    SystemCalendarClient& desktopCalendar() { return *m_apple; }
 
 private:
     std::unique_ptr<SystemCalendarWorker> m_desktop;
-    std::unique_ptr<EventKitClient> m_apple;
+    std::unique_ptr<SystemCalendarClient> m_apple;
     std::unique_ptr<ConnectedMeetingCalendars> m_calendars;
     std::unique_ptr<FeedCalendarDaySource> m_days;
 };

@@ -1,9 +1,9 @@
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
 
-#include "Calendar/Apple/AppleCalendarMeetingWriter.h"
-#include "Calendar/Apple/EventKitClient.h"
 #include "Calendar/Meetings/GoogleMeetingCalendarWriter.h"
 #include "Calendar/Meetings/MicrosoftMeetingCalendarWriter.h"
+#include "Calendar/SystemCalendar/SystemCalendarClient.h"
+#include "Calendar/SystemCalendar/SystemCalendarMeetingWriter.h"
 #include "Platform/Core/NotificationCenter.h"
 
 namespace {
@@ -81,7 +81,7 @@ std::unique_ptr<TimelineMeetingCalendarWriter>
 ConnectedMeetingCalendars::writer(const TimelineMeetingDestination& destination)
 {
     if (destination.provider == TimelineMeetingDestinationProvider::apple)
-        return m_services.apple ? std::make_unique<AppleCalendarMeetingWriter>(*m_services.apple)
+        return m_services.apple ? std::make_unique<SystemCalendarMeetingWriter>(*m_services.apple)
                                 : nullptr;
     if (!destination.account)
         return nullptr;
@@ -121,7 +121,7 @@ ConnectedMeetingCalendars::reschedule(const TimelineMarker& meeting,
         return m_services.apple
             ->rescheduleEvent(meeting.id.mid(appleEventPrefix.size()),
                               {meeting.date, meeting.endDate}, interval)
-            .then(this, [](const EventKitClient::WriteAnswer& error) -> Answer {
+            .then(this, [](const SystemCalendarClient::WriteAnswer& error) -> Answer {
                 if (!error)
                     return std::nullopt;
                 return TimelineMeetingWriteError{TimelineMeetingWriteError::Kind::other,

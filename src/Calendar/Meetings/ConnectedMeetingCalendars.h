@@ -17,7 +17,7 @@
 
 #include <QObject>
 
-class EventKitClient;
+class SystemCalendarClient;
 
 class ConnectedMeetingCalendars final : public QObject, public TimelineMeetingCalendars {
 public:
@@ -29,7 +29,7 @@ public:
         QUrl googleCalendarBase = CalendarClient::defaultApiBase();
         MicrosoftEndpoints microsoftEndpoints{};
         // None where the desktop has no calendar.
-        EventKitClient* apple = nullptr;
+        SystemCalendarClient* apple = nullptr;
         ProcessFlags flags{};
     };
 

@@ -1,7 +1,7 @@
 #include "Calendar/Meetings/FeedCalendarDaySource.h"
 
-#include "Calendar/Apple/EventKitClient.h"
 #include "Calendar/Feed/ExternalCalendarFeed.h"
+#include "Calendar/SystemCalendar/SystemCalendarClient.h"
 #include "Integrations/Connections/ConnectedAppLifecycle.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Core/Clock.h"
@@ -20,7 +20,8 @@ CalendarDaySource::Snapshot daySnapshotOf(const ExternalCalendarFeedSnapshot& re
 
 } // namespace
 
-FeedCalendarDaySource::FeedCalendarDaySource(ExternalCalendarFeed& feed, EventKitClient* apple,
+FeedCalendarDaySource::FeedCalendarDaySource(ExternalCalendarFeed& feed,
+                                             SystemCalendarClient* apple,
                                              const Platform::Clock& clock, QObject* parent)
     : QObject(parent), m_feed(feed), m_apple(apple), m_clock(clock)
 {
@@ -42,7 +43,7 @@ bool FeedCalendarDaySource::configuredCalendarReadIsComplete() const
 
 bool FeedCalendarDaySource::showsAppleCalendar() const
 {
-    return m_apple && m_apple->eventsAccess() == AppleAccess::full;
+    return m_apple && m_apple->eventsAccess() == SystemCalendarAccess::full;
 }
 
 QList<AppleTimelineItem> FeedCalendarDaySource::todayEvents(const QDateTime& now) const

@@ -16,7 +16,7 @@
 
 #include <optional>
 
-class EventKitClient;
+class SystemCalendarClient;
 class ExternalCalendarFeed;
 namespace Platform {
 class Clock;
@@ -28,7 +28,7 @@ public:
     static constexpr qint64 freshSeconds = 120;
 
     // `apple` is none where the desktop has no calendar.
-    FeedCalendarDaySource(ExternalCalendarFeed& feed, EventKitClient* apple,
+    FeedCalendarDaySource(ExternalCalendarFeed& feed, SystemCalendarClient* apple,
                           const Platform::Clock& clock, QObject* parent = nullptr);
 
     bool configuredCalendarReadIsComplete() const override;
@@ -69,7 +69,7 @@ private:
     void dropAll();
 
     ExternalCalendarFeed& m_feed;
-    EventKitClient* m_apple;
+    SystemCalendarClient* m_apple;
     const Platform::Clock& m_clock;
     // What a read's answer lands in; reads start from the const readers.
     mutable QObject m_reads;

@@ -1,8 +1,8 @@
 #include "Calendar/Screen/CalendarScreenLoading.h"
 
-#include "Calendar/Apple/EventKitClient.h"
 #include "Calendar/Google/CalendarClient.h"
 #include "Calendar/Microsoft/MicrosoftGraphClient.h"
+#include "Calendar/SystemCalendar/SystemCalendarClient.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Google/GoogleDataCache.h"

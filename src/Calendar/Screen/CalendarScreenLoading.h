@@ -26,7 +26,7 @@
 #include <functional>
 #include <memory>
 
-class EventKitClient;
+class SystemCalendarClient;
 class GoogleAuth;
 class MicrosoftAuth;
 namespace Platform {
@@ -57,7 +57,7 @@ public:
         QUrl googleApiBase = CalendarClient::defaultApiBase();
         MicrosoftEndpoints microsoftEndpoints{};
         // None where the desktop has no calendar.
-        EventKitClient* desktopCalendar = nullptr;
+        SystemCalendarClient* desktopCalendar = nullptr;
     };
 
     explicit CalendarScreenLoading(Services services, QObject* parent = nullptr);

@@ -6,11 +6,11 @@
 #include "Calendar/Google/CalendarClient.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 
-class EventKitClient;
+class SystemCalendarClient;
 
 struct CalendarScreenSources {
     QUrl googleApiBase = CalendarClient::defaultApiBase();
     MicrosoftEndpoints microsoftEndpoints{};
     // None where the window has no desktop calendar.
-    EventKitClient* desktopCalendar = nullptr;
+    SystemCalendarClient* desktopCalendar = nullptr;
 };

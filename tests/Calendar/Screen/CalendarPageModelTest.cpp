@@ -3,7 +3,7 @@
 // and the period's title and steps, which never load.
 #include "Calendar/Screen/CalendarPageModel.h"
 #include "../DesktopCalendarOnDefaults.h"
-#include "Calendar/Apple/EventKitClient.h"
+#include "Calendar/SystemCalendar/SystemCalendarClient.h"
 #include "InMemoryDesktopCalendar.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(GoogleTokenStore(keychain, GoogleToken::keychainService())
                         .save(token, ConnectedAppFeature::calendar, true));
     }
-    Model& page(EventKitClient* desktopCalendar = nullptr)
+    Model& page(SystemCalendarClient* desktopCalendar = nullptr)
     {
         loading = std::make_unique<CalendarScreenLoading>(CalendarScreenLoading::Services{
             CalendarCredentialAccess(credentials, *defaults, ProcessFlags{}), *defaults,
@@ -140,7 +140,7 @@ TEST_F(CalendarPageModelTest, TheDesktopCalendarAloneFillsTheGridAndMayBeRefresh
     dentist.end = clock.now().addSecs(5400);
     ASSERT_EQ(desktopStore.save(dentist), std::nullopt);
     DesktopCalendarOnDefaults connection(*defaults);
-    EventKitClient desktop(desktopStore.worker, connection, *defaults, ProcessFlags{});
+    SystemCalendarClient desktop(desktopStore.worker, connection, *defaults, ProcessFlags{});
     Model& model = page(&desktop);
     show();
     EXPECT_EQ(model.banner(), Model::Banner{});

@@ -4,7 +4,7 @@
 // screen left behind publishing nothing, and the desktop's calendar merged in as it is now.
 #include "Calendar/Screen/CalendarScreenLoading.h"
 #include "../DesktopCalendarOnDefaults.h"
-#include "Calendar/Apple/EventKitClient.h"
+#include "Calendar/SystemCalendar/SystemCalendarClient.h"
 #include "InMemoryDesktopCalendar.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
@@ -120,7 +120,7 @@ protected:
                         .save(token, ConnectedAppFeature::calendar, false));
     }
 
-    std::unique_ptr<CalendarScreenLoading> screen(EventKitClient* desktopCalendar = nullptr)
+    std::unique_ptr<CalendarScreenLoading> screen(SystemCalendarClient* desktopCalendar = nullptr)
     {
         return std::make_unique<CalendarScreenLoading>(CalendarScreenLoading::Services{
             CalendarCredentialAccess(credentials, *defaults, ProcessFlags{}), *defaults,
@@ -332,7 +332,7 @@ TEST_F(CalendarScreenLoadingTest, TheDesktopCalendarAloneConnectsTheScreenAndIsR
     writeDesktopEvent(QStringLiteral("Dentista"), "2026-12-15T11:00:00Z", "2026-12-15T11:30:00Z",
                       QStringLiteral("https://meet.example.com/dentista"));
     desktopConnection.available = false;
-    EventKitClient desktop(desktopStore.worker, desktopConnection, *defaults, ProcessFlags{});
+    SystemCalendarClient desktop(desktopStore.worker, desktopConnection, *defaults, ProcessFlags{});
     auto loading = screen(&desktop);
     wait(loading->show());
     EXPECT_FALSE(loading->isConnected()) << "a desktop calendar that cannot be read is not shown";

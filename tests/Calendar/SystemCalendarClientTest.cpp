@@ -1,5 +1,5 @@
-#include "Calendar/Apple/EventKitClient.h"
-#include "Calendar/Apple/AppleCalendarMeetingWriter.h"
+#include "Calendar/SystemCalendar/SystemCalendarClient.h"
+#include "Calendar/SystemCalendar/SystemCalendarMeetingWriter.h"
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
 #include "Integrations/Connections/AppleCalendarConnectionPreferences.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace EventKitClientTests {
+namespace SystemCalendarClientTests {
 
 QDateTime at(const char* text)
 {
@@ -33,18 +33,19 @@ SystemCalendarEvent event(const QString& identifier, const char* start, const ch
     return e;
 }
 
-class EventKitClientTest : public ::testing::Test {
+class SystemCalendarClientTest : public ::testing::Test {
 protected:
-    EventKitClientTest()
+    SystemCalendarClientTest()
     {
         store.calendarList = {{QStringLiteral("work"), QStringLiteral("Trabalho"), true},
                               {QStringLiteral("holidays"), QStringLiteral("Feriados"), false}};
         store.defaultCalendar = QStringLiteral("work");
     }
 
-    EventKitClient& client(const ProcessFlags& flags = {})
+    SystemCalendarClient& client(const ProcessFlags& flags = {})
     {
-        m_client = std::make_unique<EventKitClient>(desktop.worker, *connection, *defaults, flags);
+        m_client =
+            std::make_unique<SystemCalendarClient>(desktop.worker, *connection, *defaults, flags);
         return *m_client;
     }
 
@@ -75,10 +76,10 @@ protected:
         std::make_unique<DesktopCalendarOnDefaults>(*defaults);
 
 private:
-    std::unique_ptr<EventKitClient> m_client;
+    std::unique_ptr<SystemCalendarClient> m_client;
 };
 
-TEST_F(EventKitClientTest, ReadsAndWritesOnlyWhileConnected)
+TEST_F(SystemCalendarClientTest, ReadsAndWritesOnlyWhileConnected)
 {
     struct Case {
         const char* name;
@@ -86,17 +87,19 @@ TEST_F(EventKitClientTest, ReadsAndWritesOnlyWhileConnected)
         std::optional<bool> choice;
         bool isolated;
         bool connected;
-        AppleAccess access;
+        SystemCalendarAccess access;
         bool readIsComplete;
     };
     const Case cases[] = {
-        {"choice on", true, true, false, true, AppleAccess::full, true},
-        {"no choice, store readable", true, std::nullopt, false, true, AppleAccess::full, true},
-        {"choice off", true, false, false, false, AppleAccess::full, true},
-        {"choice on, store unreadable", false, true, false, false, AppleAccess::denied, false},
-        {"no choice, store unreadable", false, std::nullopt, false, false, AppleAccess::denied,
+        {"choice on", true, true, false, true, SystemCalendarAccess::full, true},
+        {"no choice, store readable", true, std::nullopt, false, true, SystemCalendarAccess::full,
          true},
-        {"isolated", true, true, true, false, AppleAccess::notDetermined, true},
+        {"choice off", true, false, false, false, SystemCalendarAccess::full, true},
+        {"choice on, store unreadable", false, true, false, false, SystemCalendarAccess::denied,
+         false},
+        {"no choice, store unreadable", false, std::nullopt, false, false,
+         SystemCalendarAccess::denied, true},
+        {"isolated", true, true, true, false, SystemCalendarAccess::notDetermined, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,7 +111,7 @@ TEST_F(EventKitClientTest, ReadsAndWritesOnlyWhileConnected)
             event(QStringLiteral("a"), "2026-12-18T10:00:00Z", "2026-12-18T11:00:00Z")};
         ProcessFlags flags;
         flags.isRunningForTests = c.isolated;
-        EventKitClient& apple = client(flags);
+        SystemCalendarClient& apple = client(flags);
 
         EXPECT_EQ(apple.eventsAccess(), c.access);
         EXPECT_EQ(apple.configuredCalendarReadIsComplete(), c.readIsComplete);
@@ -118,8 +121,9 @@ TEST_F(EventKitClientTest, ReadsAndWritesOnlyWhileConnected)
         EXPECT_EQ(resultOf(apple.todayEventIntervals(at("2026-12-18T10:30:00Z"))).size(),
                   c.connected ? 1 : 0);
         EXPECT_EQ(resultOf(apple.defaultWritableCalendarIdentifier()).has_value(), c.connected);
-        const auto notConnected = std::optional<EventKitMeetingWriteError>(
-            EventKitMeetingWriteError{EventKitMeetingWriteError::Kind::notConnected, {}});
+        const auto notConnected =
+            std::optional<SystemCalendarMeetingWriteError>(SystemCalendarMeetingWriteError{
+                SystemCalendarMeetingWriteError::Kind::notConnected, {}});
         if (c.connected) {
             EXPECT_EQ(resultOf(apple.createMeeting(draft())), std::nullopt);
         } else {
@@ -134,7 +138,7 @@ TEST_F(EventKitClientTest, ReadsAndWritesOnlyWhileConnected)
     }
 }
 
-TEST_F(EventKitClientTest, EventsBecomeTimelineItemsSortedByStart)
+TEST_F(SystemCalendarClientTest, EventsBecomeTimelineItemsSortedByStart)
 {
     SystemCalendarEvent untitled =
         event(QStringLiteral("untitled"), "2026-12-18T09:00:00Z", "2026-12-18T09:30:00Z");
@@ -165,22 +169,22 @@ TEST_F(EventKitClientTest, EventsBecomeTimelineItemsSortedByStart)
                     .isEmpty());
 }
 
-TEST_F(EventKitClientTest, AnEventWithoutItsOwnIdentifierGetsAStableFallback)
+TEST_F(SystemCalendarClientTest, AnEventWithoutItsOwnIdentifierGetsAStableFallback)
 {
-    EXPECT_EQ(EventKitClient::stableEventIdentifier(QStringLiteral("  abc \n"), std::nullopt,
-                                                    std::nullopt, at("2026-12-18T10:00:00Z"),
-                                                    std::nullopt),
+    EXPECT_EQ(SystemCalendarClient::stableEventIdentifier(QStringLiteral("  abc \n"), std::nullopt,
+                                                          std::nullopt, at("2026-12-18T10:00:00Z"),
+                                                          std::nullopt),
               QStringLiteral("abc"));
     // Trimmed, lower-cased, the start rounded half away from zero, a missing end 30 min on.
-    EXPECT_EQ(EventKitClient::stableEventIdentifier(
+    EXPECT_EQ(SystemCalendarClient::stableEventIdentifier(
                   QStringLiteral("   "), QStringLiteral(" Work "), QStringLiteral(" Standup "),
                   QDateTime::fromMSecsSinceEpoch(1700000000500, Qt::UTC), std::nullopt),
               QStringLiteral("fallback-fd5343a32cfc793"));
-    EXPECT_EQ(
-        EventKitClient::stableEventIdentifier(std::nullopt, std::nullopt, std::nullopt,
-                                              QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC),
-                                              QDateTime::fromSecsSinceEpoch(1700000600, Qt::UTC)),
-        QStringLiteral("fallback-1955857e1b9d4d63"));
+    EXPECT_EQ(SystemCalendarClient::stableEventIdentifier(
+                  std::nullopt, std::nullopt, std::nullopt,
+                  QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC),
+                  QDateTime::fromSecsSinceEpoch(1700000600, Qt::UTC)),
+              QStringLiteral("fallback-1955857e1b9d4d63"));
 
     SystemCalendarEvent blank = event(QStringLiteral(" "), "2026-12-18T10:00:00Z", nullptr);
     store.storedEvents = {blank};
@@ -195,7 +199,7 @@ TEST_F(EventKitClientTest, AnEventWithoutItsOwnIdentifierGetsAStableFallback)
     EXPECT_EQ(resultOf(client().events(from, to)).value(0).id, id);
 }
 
-TEST_F(EventKitClientTest, ParticipationFollowsTheUsersAttendeeEntry)
+TEST_F(SystemCalendarClientTest, ParticipationFollowsTheUsersAttendeeEntry)
 {
     using S = SystemCalendarParticipantStatus;
     using P = CalendarParticipationStatus;
@@ -210,13 +214,13 @@ TEST_F(EventKitClientTest, ParticipationFollowsTheUsersAttendeeEntry)
         SCOPED_TRACE(static_cast<int>(status.value_or(S(-1))));
         SystemCalendarEvent e;
         e.userStatus = status;
-        EXPECT_EQ(EventKitClient::participationStatus(e), expected);
+        EXPECT_EQ(SystemCalendarClient::participationStatus(e), expected);
         e.isCancelled = true;
-        EXPECT_EQ(EventKitClient::participationStatus(e), P::declined);
+        EXPECT_EQ(SystemCalendarClient::participationStatus(e), P::declined);
     }
 }
 
-TEST_F(EventKitClientTest, TodaysIntervalsAreTheTimedEventsNotDeclined)
+TEST_F(SystemCalendarClientTest, TodaysIntervalsAreTheTimedEventsNotDeclined)
 {
     SystemCalendarEvent allDay =
         event(QStringLiteral("all-day"), "2026-12-18T00:00:00", "2026-12-19T00:00:00");
@@ -247,9 +251,9 @@ TEST_F(EventKitClientTest, TodaysIntervalsAreTheTimedEventsNotDeclined)
     EXPECT_EQ(resultOf(client().todayEvents(at("2026-12-18T13:00:00"))).size(), 7);
 }
 
-TEST_F(EventKitClientTest, AMeetingIsWrittenOnceWithItsMarker)
+TEST_F(SystemCalendarClientTest, AMeetingIsWrittenOnceWithItsMarker)
 {
-    EventKitClient& apple = client();
+    SystemCalendarClient& apple = client();
     ASSERT_EQ(resultOf(apple.createMeeting(draft())), std::nullopt);
     ASSERT_EQ(store.storedEvents.size(), 1);
     const SystemCalendarEvent& written = store.storedEvents[0];
@@ -272,7 +276,7 @@ TEST_F(EventKitClientTest, AMeetingIsWrittenOnceWithItsMarker)
     plain.meetingLink.clear();
     ASSERT_EQ(resultOf(apple.createMeeting(plain)), std::nullopt);
     EXPECT_EQ(store.storedEvents.last().notes,
-              EventKitClient::meetingMarker(plain.creationAttemptID));
+              SystemCalendarClient::meetingMarker(plain.creationAttemptID));
     EXPECT_EQ(store.storedEvents.last().url, std::nullopt);
 
     TimelineMeetingDraft legacy = draft();
@@ -287,16 +291,16 @@ TEST_F(EventKitClientTest, AMeetingIsWrittenOnceWithItsMarker)
     EXPECT_EQ(store.storedEvents.size(), before);
 }
 
-TEST_F(EventKitClientTest, AnAttemptAskedAgainWhileItsWriteRunsIsWrittenOnce)
+TEST_F(SystemCalendarClientTest, AnAttemptAskedAgainWhileItsWriteRunsIsWrittenOnce)
 {
-    EventKitClient& apple = client();
+    SystemCalendarClient& apple = client();
     // The store is busy with another call while the attempt is asked for twice.
     HeldStoreCall busy(desktop.worker);
-    const QFuture<EventKitClient::WriteAnswer> first = apple.createMeeting(draft());
-    const QFuture<EventKitClient::WriteAnswer> again = apple.createMeeting(draft());
+    const QFuture<SystemCalendarClient::WriteAnswer> first = apple.createMeeting(draft());
+    const QFuture<SystemCalendarClient::WriteAnswer> again = apple.createMeeting(draft());
     TimelineMeetingDraft other = draft();
     other.creationAttemptID = QUuid::createUuid();
-    const QFuture<EventKitClient::WriteAnswer> another = apple.createMeeting(other);
+    const QFuture<SystemCalendarClient::WriteAnswer> another = apple.createMeeting(other);
     QCoreApplication::processEvents();
     EXPECT_FALSE(first.isFinished());
     EXPECT_FALSE(again.isFinished());
@@ -308,15 +312,15 @@ TEST_F(EventKitClientTest, AnAttemptAskedAgainWhileItsWriteRunsIsWrittenOnce)
     EXPECT_TRUE(busy.call.isFinished());
     ASSERT_EQ(store.storedEvents.size(), 2);
     EXPECT_EQ(store.storedEvents[0].notes.value_or(QString()).count(
-                  EventKitClient::meetingMarker(draft().creationAttemptID)),
+                  SystemCalendarClient::meetingMarker(draft().creationAttemptID)),
               1);
     EXPECT_TRUE(store.storedEvents[1].notes.value_or(QString()).contains(
-        EventKitClient::meetingMarker(other.creationAttemptID)));
+        SystemCalendarClient::meetingMarker(other.creationAttemptID)));
 }
 
-TEST_F(EventKitClientTest, AMeetingIsRefusedBeforeAnythingIsWritten)
+TEST_F(SystemCalendarClientTest, AMeetingIsRefusedBeforeAnythingIsWritten)
 {
-    using Kind = EventKitMeetingWriteError::Kind;
+    using Kind = SystemCalendarMeetingWriteError::Kind;
     struct Case {
         const char* name;
         QStringList guests;
@@ -344,18 +348,19 @@ TEST_F(EventKitClientTest, AMeetingIsRefusedBeforeAnythingIsWritten)
         TimelineMeetingDraft d = draft();
         d.guestEmails = c.guests;
         d.destinationID = c.destination;
-        EXPECT_EQ(resultOf(client().createMeeting(d)), (EventKitMeetingWriteError{c.kind, {}}));
+        EXPECT_EQ(resultOf(client().createMeeting(d)),
+                  (SystemCalendarMeetingWriteError{c.kind, {}}));
         EXPECT_TRUE(store.storedEvents.isEmpty());
     }
     store.saveFailure = QStringLiteral("disco cheio");
-    const std::optional<EventKitMeetingWriteError> failed =
+    const std::optional<SystemCalendarMeetingWriteError> failed =
         resultOf(client().createMeeting(draft()));
     ASSERT_TRUE(failed.has_value());
     EXPECT_EQ(failed->description(),
               QStringLiteral("Não foi possível salvar no Calendário do sistema: disco cheio"));
 }
 
-TEST_F(EventKitClientTest, AnEventMovesByIdentifierOrByItsFallbackNearTheOriginalTime)
+TEST_F(SystemCalendarClientTest, AnEventMovesByIdentifierOrByItsFallbackNearTheOriginalTime)
 {
     SystemCalendarEvent blank =
         event(QStringLiteral(" "), "2026-12-18T10:00:00Z", "2026-12-18T11:00:00Z");
@@ -364,32 +369,34 @@ TEST_F(EventKitClientTest, AnEventMovesByIdentifierOrByItsFallbackNearTheOrigina
     store.storedEvents = {
         event(QStringLiteral("own"), "2026-12-18T08:00:00Z", "2026-12-18T09:00:00Z"), blank,
         holiday};
-    EventKitClient& apple = client();
+    SystemCalendarClient& apple = client();
     const TimelineInterval target{at("2026-12-20T09:00:00Z"), at("2026-12-20T09:45:00Z")};
 
     ASSERT_EQ(resultOf(apple.rescheduleEvent(QStringLiteral("own"), {}, target)), std::nullopt);
     EXPECT_EQ(store.storedEvents[0].start, target.start);
     EXPECT_EQ(store.storedEvents[0].end, target.end);
 
-    const QString fallback = EventKitClient::stableEventIdentifier(
+    const QString fallback = SystemCalendarClient::stableEventIdentifier(
         blank.identifier, blank.calendarIdentifier, blank.title, *blank.start, blank.end);
     const TimelineInterval weekLater{at("2026-12-25T10:00:00Z"), at("2026-12-25T11:00:00Z")};
     EXPECT_EQ(resultOf(apple.rescheduleEvent(fallback, weekLater, target)),
-              (EventKitMeetingWriteError{EventKitMeetingWriteError::Kind::eventNotFound, {}}));
+              (SystemCalendarMeetingWriteError{SystemCalendarMeetingWriteError::Kind::eventNotFound,
+                                               {}}));
     const TimelineInterval original{*blank.start, *blank.end};
     ASSERT_EQ(resultOf(apple.rescheduleEvent(fallback, original, target)), std::nullopt);
     EXPECT_EQ(store.storedEvents[1].start, target.start);
 
     EXPECT_EQ(resultOf(apple.rescheduleEvent(QStringLiteral("holiday"), {}, target)),
-              (EventKitMeetingWriteError{EventKitMeetingWriteError::Kind::eventReadOnly, {}}));
-    const std::optional<EventKitMeetingWriteError> invalid =
+              (SystemCalendarMeetingWriteError{SystemCalendarMeetingWriteError::Kind::eventReadOnly,
+                                               {}}));
+    const std::optional<SystemCalendarMeetingWriteError> invalid =
         resultOf(apple.rescheduleEvent(QStringLiteral("own"), {}, {target.start, target.start}));
     ASSERT_TRUE(invalid.has_value());
     EXPECT_EQ(invalid->description(), QStringLiteral("Não foi possível salvar no Calendário do "
                                                      "sistema: o novo intervalo é inválido"));
 }
 
-TEST_F(EventKitClientTest, TheDefaultCalendarIsOfferedOnlyWhenWritable)
+TEST_F(SystemCalendarClientTest, TheDefaultCalendarIsOfferedOnlyWhenWritable)
 {
     const std::pair<std::optional<QString>, std::optional<QString>> cases[] = {
         {QStringLiteral("work"), QStringLiteral("work")},
@@ -403,9 +410,9 @@ TEST_F(EventKitClientTest, TheDefaultCalendarIsOfferedOnlyWhenWritable)
     }
 }
 
-TEST_F(EventKitClientTest, TheTimelineWriterTellsASaveThatMayHaveWrittenFromARefusal)
+TEST_F(SystemCalendarClientTest, TheTimelineWriterTellsASaveThatMayHaveWrittenFromARefusal)
 {
-    AppleCalendarMeetingWriter writer(client());
+    SystemCalendarMeetingWriter writer(client());
     const auto answer = [&](const TimelineMeetingDraft& d) {
         return resultOf(writer.createMeeting(d));
     };
@@ -417,7 +424,8 @@ TEST_F(EventKitClientTest, TheTimelineWriterTellsASaveThatMayHaveWrittenFromARef
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->kind, TimelineMeetingWriteError::Kind::appleCalendarRefused);
     EXPECT_EQ(refused->description,
-              (EventKitMeetingWriteError{EventKitMeetingWriteError::Kind::guestsUnsupported, {}}
+              (SystemCalendarMeetingWriteError{
+                  SystemCalendarMeetingWriteError::Kind::guestsUnsupported, {}}
                    .description()));
 
     store.saveFailure = QStringLiteral("sem espaço");
@@ -428,4 +436,4 @@ TEST_F(EventKitClientTest, TheTimelineWriterTellsASaveThatMayHaveWrittenFromARef
     EXPECT_EQ(failed->kind, TimelineMeetingWriteError::Kind::appleCalendarSaveFailed);
 }
 
-} // namespace EventKitClientTests
+} // namespace SystemCalendarClientTests

@@ -1,11 +1,11 @@
-// Apple Calendar on this desktop: the events of the system calendar store, read for the
+// The desktop's own calendar (Evolution Data Server): the events of its store, read for the
 // timeline and written for its meetings. It counts as connected while the process is not
 // isolated, the store can be read and the user's choice (the connected-apps card's) says so;
 // otherwise reads give nothing and writes are refused. The store is reached through its worker:
 // every read and write answers later, on the main thread. Main thread only.
 #pragma once
 
-#include "Calendar/Apple/EventKitMeetingWriteError.h"
+#include "Calendar/SystemCalendar/SystemCalendarMeetingWriteError.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/SystemCalendar/SystemCalendarEvent.h"
 #include "Timeline/CalendarEventSummary.h"
@@ -26,28 +26,28 @@ namespace Platform {
 class UserDefaults;
 }
 
-enum class AppleAccess { notDetermined, denied, full };
+enum class SystemCalendarAccess { notDetermined, denied, full };
 
-class EventKitClient {
+class SystemCalendarClient {
 public:
     static inline const QString meetingMarkerPrefix =
         QStringLiteral("[Orv-Velmo meeting attempt: ");
     static inline const QString legacyMeetingMarkerPrefix =
         QStringLiteral("[Ov Velmo meeting attempt: ");
 
-    using WriteAnswer = std::optional<EventKitMeetingWriteError>;
+    using WriteAnswer = std::optional<SystemCalendarMeetingWriteError>;
 
     // Without a stored choice, a store that can be read stores the choice on.
-    EventKitClient(SystemCalendarWorker& calendar, DesktopCalendarConnection& connection,
-                   Platform::UserDefaults& defaults, const ProcessFlags& flags);
+    SystemCalendarClient(SystemCalendarWorker& calendar, DesktopCalendarConnection& connection,
+                         Platform::UserDefaults& defaults, const ProcessFlags& flags);
 
-    AppleAccess eventsAccess() const;
+    SystemCalendarAccess eventsAccess() const;
     // Readable and switched on: its events are shown.
     bool isConnected() const;
-    // Connects Apple Calendar; true only when access was granted and the choice stored.
+    // Connects the system calendar; true only when access was granted and the choice stored.
     bool requestEventsAccess();
     bool disconnect();
-    // False only when Apple Calendar is switched on but cannot be read.
+    // False only when the system calendar is switched on but cannot be read.
     bool configuredCalendarReadIsComplete() const;
 
     // The events overlapping [from, to) in every calendar, by start (stable).

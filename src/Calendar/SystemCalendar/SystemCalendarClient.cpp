@@ -1,4 +1,4 @@
-#include "Calendar/Apple/EventKitClient.h"
+#include "Calendar/SystemCalendar/SystemCalendarClient.h"
 
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
 #include "Integrations/Connections/AppleCalendarConnectionPreferences.h"
@@ -42,8 +42,8 @@ bool notesCarry(const std::optional<QString>& notes, const QUuid& attemptID)
     if (!notes)
         return false;
     const QString id = attemptID.toString(QUuid::WithoutBraces).toLower();
-    return notes->contains(EventKitClient::meetingMarkerPrefix + id + QLatin1Char(']')) ||
-           notes->contains(EventKitClient::legacyMeetingMarkerPrefix + id + QLatin1Char(']'));
+    return notes->contains(SystemCalendarClient::meetingMarkerPrefix + id + QLatin1Char(']')) ||
+           notes->contains(SystemCalendarClient::legacyMeetingMarkerPrefix + id + QLatin1Char(']'));
 }
 
 bool isWritableCalendar(SystemCalendarStore& store, const QString& identifier)
@@ -68,7 +68,7 @@ SystemCalendarEvent meetingEvent(const TimelineMeetingDraft& draft, const QStrin
             event.url = url.toString();
         notes.append(QStringLiteral("Link de reunião: ") + draft.meetingLink);
     }
-    notes.append(EventKitClient::meetingMarker(draft.creationAttemptID));
+    notes.append(SystemCalendarClient::meetingMarker(draft.creationAttemptID));
     event.notes = notes.join(QLatin1Char('\n'));
     return event;
 }
@@ -87,8 +87,9 @@ std::optional<SystemCalendarEvent> eventByFallback(SystemCalendarStore& store,
             candidate.calendarIdentifier.isEmpty()
                 ? std::nullopt
                 : std::optional<QString>(candidate.calendarIdentifier);
-        if (EventKitClient::stableEventIdentifier(candidate.identifier, calendar, candidate.title,
-                                                  *candidate.start, candidate.end) == stableID)
+        if (SystemCalendarClient::stableEventIdentifier(candidate.identifier, calendar,
+                                                        candidate.title, *candidate.start,
+                                                        candidate.end) == stableID)
             return candidate;
     }
     return std::nullopt;
@@ -96,31 +97,32 @@ std::optional<SystemCalendarEvent> eventByFallback(SystemCalendarStore& store,
 
 } // namespace
 
-EventKitClient::EventKitClient(SystemCalendarWorker& calendar,
-                               DesktopCalendarConnection& connection,
-                               Platform::UserDefaults& defaults, const ProcessFlags& flags)
+SystemCalendarClient::SystemCalendarClient(SystemCalendarWorker& calendar,
+                                           DesktopCalendarConnection& connection,
+                                           Platform::UserDefaults& defaults,
+                                           const ProcessFlags& flags)
     : m_calendar(calendar), m_connection(connection), m_defaults(defaults), m_flags(flags)
 {
     if (!m_flags.isIsolated() &&
         !m_defaults.contains(AppleCalendarConnectionPreferences::enabledKey) &&
-        eventsAccess() == AppleAccess::full)
+        eventsAccess() == SystemCalendarAccess::full)
         AppleCalendarConnectionPreferences(m_defaults).setEnabled(true);
 }
 
-AppleAccess EventKitClient::eventsAccess() const
+SystemCalendarAccess SystemCalendarClient::eventsAccess() const
 {
     if (m_flags.isIsolated())
-        return AppleAccess::notDetermined;
-    return m_connection.hasFullAccess() ? AppleAccess::full : AppleAccess::denied;
+        return SystemCalendarAccess::notDetermined;
+    return m_connection.hasFullAccess() ? SystemCalendarAccess::full : SystemCalendarAccess::denied;
 }
 
-bool EventKitClient::isConnected() const
+bool SystemCalendarClient::isConnected() const
 {
-    return !m_flags.isIsolated() && eventsAccess() == AppleAccess::full &&
+    return !m_flags.isIsolated() && eventsAccess() == SystemCalendarAccess::full &&
            m_connection.shouldDisplay();
 }
 
-bool EventKitClient::requestEventsAccess()
+bool SystemCalendarClient::requestEventsAccess()
 {
     if (m_flags.isIsolated() || LocalAccountLifecycle::isResetting())
         return false;
@@ -133,19 +135,20 @@ bool EventKitClient::requestEventsAccess()
     return m_connection.requestAccess();
 }
 
-bool EventKitClient::disconnect()
+bool SystemCalendarClient::disconnect()
 {
     return !m_flags.isIsolated() && m_connection.disconnect();
 }
 
-bool EventKitClient::configuredCalendarReadIsComplete() const
+bool SystemCalendarClient::configuredCalendarReadIsComplete() const
 {
     if (m_flags.isIsolated() || !m_connection.shouldDisplay())
         return true;
-    return eventsAccess() == AppleAccess::full;
+    return eventsAccess() == SystemCalendarAccess::full;
 }
 
-QFuture<QList<AppleTimelineItem>> EventKitClient::events(const QDateTime& from, const QDateTime& to)
+QFuture<QList<AppleTimelineItem>> SystemCalendarClient::events(const QDateTime& from,
+                                                               const QDateTime& to)
 {
     if (!isConnected() || to <= from)
         return QtFuture::makeReadyFuture(QList<AppleTimelineItem>{});
@@ -167,8 +170,8 @@ QFuture<QList<AppleTimelineItem>> EventKitClient::events(const QDateTime& from, 
     });
 }
 
-QFuture<QList<CalendarEventSummary>> EventKitClient::eventSummaries(const QDateTime& from,
-                                                                    const QDateTime& to)
+QFuture<QList<CalendarEventSummary>> SystemCalendarClient::eventSummaries(const QDateTime& from,
+                                                                          const QDateTime& to)
 {
     if (!isConnected() || to <= from)
         return QtFuture::makeReadyFuture(QList<CalendarEventSummary>{});
@@ -206,18 +209,18 @@ QFuture<QList<CalendarEventSummary>> EventKitClient::eventSummaries(const QDateT
     });
 }
 
-void EventKitClient::whenEventsChanged(QObject* context, std::function<void()> changed)
+void SystemCalendarClient::whenEventsChanged(QObject* context, std::function<void()> changed)
 {
     m_calendar.whenChanged(context, std::move(changed));
 }
 
-QFuture<QList<AppleTimelineItem>> EventKitClient::todayEvents(const QDateTime& now)
+QFuture<QList<AppleTimelineItem>> SystemCalendarClient::todayEvents(const QDateTime& now)
 {
     const Day day = dayOf(now);
     return events(day.start, day.end);
 }
 
-QFuture<QList<TimelineInterval>> EventKitClient::todayEventIntervals(const QDateTime& now)
+QFuture<QList<TimelineInterval>> SystemCalendarClient::todayEventIntervals(const QDateTime& now)
 {
     if (!isConnected())
         return QtFuture::makeReadyFuture(QList<TimelineInterval>{});
@@ -234,7 +237,7 @@ QFuture<QList<TimelineInterval>> EventKitClient::todayEventIntervals(const QDate
     });
 }
 
-QFuture<std::optional<QString>> EventKitClient::defaultWritableCalendarIdentifier()
+QFuture<std::optional<QString>> SystemCalendarClient::defaultWritableCalendarIdentifier()
 {
     if (!isConnected())
         return QtFuture::makeReadyFuture(std::optional<QString>{});
@@ -246,38 +249,38 @@ QFuture<std::optional<QString>> EventKitClient::defaultWritableCalendarIdentifie
     });
 }
 
-QString EventKitClient::meetingMarker(const QUuid& attemptID)
+QString SystemCalendarClient::meetingMarker(const QUuid& attemptID)
 {
     return meetingMarkerPrefix + attemptID.toString(QUuid::WithoutBraces).toLower() +
            QLatin1Char(']');
 }
 
-QFuture<EventKitClient::WriteAnswer>
-EventKitClient::createMeeting(const TimelineMeetingDraft& draft)
+QFuture<SystemCalendarClient::WriteAnswer>
+SystemCalendarClient::createMeeting(const TimelineMeetingDraft& draft)
 {
-    using Kind = EventKitMeetingWriteError::Kind;
+    using Kind = SystemCalendarMeetingWriteError::Kind;
     if (const auto running = m_meetingWrites.constFind(draft.creationAttemptID);
         running != m_meetingWrites.constEnd())
         return *running;
     if (!isConnected())
         return QtFuture::makeReadyFuture<WriteAnswer>(
-            EventKitMeetingWriteError{Kind::notConnected, {}});
+            SystemCalendarMeetingWriteError{Kind::notConnected, {}});
     if (!draft.guestEmails.isEmpty())
         return QtFuture::makeReadyFuture<WriteAnswer>(
-            EventKitMeetingWriteError{Kind::guestsUnsupported, {}});
+            SystemCalendarMeetingWriteError{Kind::guestsUnsupported, {}});
     const QString prefix = QStringLiteral("apple-calendar:");
     const QString calendar =
         draft.destinationID.startsWith(prefix) ? draft.destinationID.mid(prefix.size()) : QString();
     if (calendar.isEmpty())
         return QtFuture::makeReadyFuture<WriteAnswer>(
-            EventKitMeetingWriteError{Kind::noWritableCalendar, {}});
+            SystemCalendarMeetingWriteError{Kind::noWritableCalendar, {}});
 
     const QUuid attempt = draft.creationAttemptID;
     QFuture<WriteAnswer> write =
         m_calendar
             .run([draft, calendar](SystemCalendarStore& store) -> WriteAnswer {
                 if (!isWritableCalendar(store, calendar))
-                    return EventKitMeetingWriteError{Kind::noWritableCalendar, {}};
+                    return SystemCalendarMeetingWriteError{Kind::noWritableCalendar, {}};
                 const QList<SystemCalendarEvent> nearby = store.events(
                     draft.interval.start.addSecs(-searchMarginSeconds),
                     draft.interval.end.addSecs(searchMarginSeconds), QStringList{calendar});
@@ -288,7 +291,7 @@ EventKitClient::createMeeting(const TimelineMeetingDraft& draft)
                     return std::nullopt;
                 SystemCalendarEvent event = meetingEvent(draft, calendar);
                 if (const std::optional<QString> failure = store.save(event))
-                    return EventKitMeetingWriteError::saveFailed(*failure);
+                    return SystemCalendarMeetingWriteError::saveFailed(*failure);
                 return std::nullopt;
             })
             .then(&m_answers, [this, attempt](const WriteAnswer& answer) {
@@ -299,36 +302,36 @@ EventKitClient::createMeeting(const TimelineMeetingDraft& draft)
     return write;
 }
 
-QFuture<EventKitClient::WriteAnswer>
-EventKitClient::rescheduleEvent(const QString& stableID, const TimelineInterval& originalInterval,
-                                const TimelineInterval& to)
+QFuture<SystemCalendarClient::WriteAnswer> SystemCalendarClient::rescheduleEvent(
+    const QString& stableID, const TimelineInterval& originalInterval, const TimelineInterval& to)
 {
-    using Kind = EventKitMeetingWriteError::Kind;
+    using Kind = SystemCalendarMeetingWriteError::Kind;
     if (!isConnected())
         return QtFuture::makeReadyFuture<WriteAnswer>(
-            EventKitMeetingWriteError{Kind::notConnected, {}});
+            SystemCalendarMeetingWriteError{Kind::notConnected, {}});
     if (to.seconds() <= 0)
-        return QtFuture::makeReadyFuture<WriteAnswer>(
-            EventKitMeetingWriteError::saveFailed(QStringLiteral("o novo intervalo é inválido")));
+        return QtFuture::makeReadyFuture<WriteAnswer>(SystemCalendarMeetingWriteError::saveFailed(
+            QStringLiteral("o novo intervalo é inválido")));
     return m_calendar.run(
         [stableID, originalInterval, to](SystemCalendarStore& store) -> WriteAnswer {
             std::optional<SystemCalendarEvent> event = store.event(stableID);
             if (!event)
                 event = eventByFallback(store, stableID, originalInterval);
             if (!event)
-                return EventKitMeetingWriteError{Kind::eventNotFound, {}};
+                return SystemCalendarMeetingWriteError{Kind::eventNotFound, {}};
             if (event->calendarIdentifier.isEmpty() ||
                 !isWritableCalendar(store, event->calendarIdentifier))
-                return EventKitMeetingWriteError{Kind::eventReadOnly, {}};
+                return SystemCalendarMeetingWriteError{Kind::eventReadOnly, {}};
             event->start = to.start;
             event->end = to.end;
             if (const std::optional<QString> failure = store.save(*event))
-                return EventKitMeetingWriteError::saveFailed(*failure);
+                return SystemCalendarMeetingWriteError::saveFailed(*failure);
             return std::nullopt;
         });
 }
 
-CalendarParticipationStatus EventKitClient::participationStatus(const SystemCalendarEvent& event)
+CalendarParticipationStatus
+SystemCalendarClient::participationStatus(const SystemCalendarEvent& event)
 {
     if (event.isCancelled)
         return CalendarParticipationStatus::declined;
@@ -346,11 +349,10 @@ CalendarParticipationStatus EventKitClient::participationStatus(const SystemCale
     }
 }
 
-QString EventKitClient::stableEventIdentifier(const std::optional<QString>& eventIdentifier,
-                                              const std::optional<QString>& calendarIdentifier,
-                                              const std::optional<QString>& title,
-                                              const QDateTime& startDate,
-                                              const std::optional<QDateTime>& endDate)
+QString SystemCalendarClient::stableEventIdentifier(
+    const std::optional<QString>& eventIdentifier, const std::optional<QString>& calendarIdentifier,
+    const std::optional<QString>& title, const QDateTime& startDate,
+    const std::optional<QDateTime>& endDate)
 {
     if (eventIdentifier) {
         if (const QString trimmed = eventIdentifier->trimmed(); !trimmed.isEmpty())

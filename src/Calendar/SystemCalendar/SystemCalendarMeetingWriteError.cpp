@@ -1,6 +1,6 @@
-#include "Calendar/Apple/EventKitMeetingWriteError.h"
+#include "Calendar/SystemCalendar/SystemCalendarMeetingWriteError.h"
 
-QString EventKitMeetingWriteError::description() const
+QString SystemCalendarMeetingWriteError::description() const
 {
     switch (kind) {
     case Kind::saveFailed:

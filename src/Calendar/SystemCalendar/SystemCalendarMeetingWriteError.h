@@ -1,10 +1,10 @@
-// Why a meeting could not be written to Apple Calendar (the desktop's calendar store), or an
+// Why a meeting could not be written to the system calendar (the desktop's calendar store), or an
 // event there could not be moved, with the text shown to the user.
 #pragma once
 
 #include <QString>
 
-struct EventKitMeetingWriteError {
+struct SystemCalendarMeetingWriteError {
     enum class Kind {
         saveFailed,
         notConnected,
@@ -18,11 +18,11 @@ struct EventKitMeetingWriteError {
     // The store's message, for `saveFailed`.
     QString message;
 
-    static EventKitMeetingWriteError saveFailed(const QString& message)
+    static SystemCalendarMeetingWriteError saveFailed(const QString& message)
     {
         return {Kind::saveFailed, message};
     }
 
     QString description() const;
-    bool operator==(const EventKitMeetingWriteError&) const = default;
+    bool operator==(const SystemCalendarMeetingWriteError&) const = default;
 };
