@@ -1,15 +1,15 @@
 #include "Integrations/AccountSession/AccountSession.h"
 
 #include "Integrations/AccountSession/ProvisionalIdentityRules.h"
-#include "Integrations/AppleIdentity/AppleIdentityService.h"
-#include "Integrations/AppleIdentity/AppleWebSignInPresenter.h"
-#include "Integrations/AppleIdentity/ForumIdentityCoordinator.h"
 #include "Integrations/Backend/ForumAPIClient.h"
+#include "Integrations/ForumIdentity/ForumBrowserSignInPresenter.h"
+#include "Integrations/ForumIdentity/ForumIdentityCoordinator.h"
+#include "Integrations/ForumIdentity/ForumIdentityService.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 
 using PhaseKind = AccountSessionPhase::Kind;
-using StatusKind = AppleIdentityStatus::Kind;
+using StatusKind = ForumIdentityStatus::Kind;
 
 const QString AccountSession::keptLocallyText = QStringLiteral(
     "O nome ficou protegido neste computador, mas o Fórum não respondeu agora. Tentaremos novamente ao abrir o app.");
@@ -144,7 +144,7 @@ bool AccountSession::hasLocalIdentity() const
     }
 }
 
-void AccountSession::applyIdentityStatus(const AppleIdentityStatus& status)
+void AccountSession::applyIdentityStatus(const ForumIdentityStatus& status)
 {
     m_lastMirroredStatus = status;
     if (m_provisionalIdentity)
@@ -159,7 +159,7 @@ void AccountSession::applyIdentityStatus(const AppleIdentityStatus& status)
     if (!profile)
         profile = accountProfile(m_coordinator->profile() ? m_coordinator->profile()
                                                           : m_lastKnownProfile);
-    const auto summaryOf = [&profile](const StoredAppleIdentity& identity) {
+    const auto summaryOf = [&profile](const StoredForumIdentity& identity) {
         return AccountIdentitySummary{identity.displayName, identity.usesPrivateRelay,
                                       identity.authorizedAt, profile};
     };
@@ -238,7 +238,7 @@ void AccountSession::start()
     if (m_provisionalIdentity && m_provisionalIdentity->hasValidSession(m_clock.now()))
         setPhase(AccountSessionPhase::signedIn(
             provisionalSummary(m_provisionalIdentity->displayName, std::nullopt)));
-    connect(m_appleIdentity.get(), &AppleIdentityService::statusChanged, this,
+    connect(m_appleIdentity.get(), &ForumIdentityService::statusChanged, this,
             [this] { applyIdentityStatus(m_appleIdentity->status()); });
     connect(m_coordinator.get(), &ForumIdentityCoordinator::profileChanged, this,
             [this] { applyProfile(m_coordinator->profile()); });
@@ -559,7 +559,7 @@ QFuture<AccountDeletionOutcome> AccountSession::deleteForumAccount()
 std::optional<QString> AccountSession::receiveCallback(const QUrl& url)
 {
     if (!m_presenter)
-        return AppleWebSignInPresenter::noPendingSignInText;
+        return ForumBrowserSignInPresenter::noPendingSignInText;
     return m_presenter->receiveCallback(url);
 }
 

@@ -9,10 +9,10 @@
 
 #include "Integrations/AccountSession/ProvisionalForumIdentityStoring.h"
 #include "Integrations/AccountSession/ProvisionalIdentityRegistrationOutcome.h"
-#include "Integrations/AppleIdentity/AccountDeletionOutcome.h"
-#include "Integrations/AppleIdentity/AppleIdentityStatus.h"
 #include "Integrations/Backend/ForumBackendConfiguration.h"
 #include "Integrations/Backend/ForumProfile.h"
+#include "Integrations/ForumIdentity/AccountDeletionOutcome.h"
+#include "Integrations/ForumIdentity/ForumIdentityStatus.h"
 #include "Model/Account/AccountSessionController.h"
 #include "Platform/Core/Result.h"
 
@@ -21,8 +21,8 @@
 #include <QUrl>
 #include <memory>
 
-class AppleIdentityService;
-class AppleWebSignInPresenter;
+class ForumIdentityService;
+class ForumBrowserSignInPresenter;
 class ForumAPIClient;
 class ForumIdentityCoordinator;
 class ForumIdentityFailure;
@@ -44,10 +44,10 @@ public:
     struct Parts {
         ForumBackendConfiguration::Resolution backend;
         std::shared_ptr<ForumAPIClient> forumAPI;
-        std::unique_ptr<AppleIdentityService> appleIdentity;
+        std::unique_ptr<ForumIdentityService> appleIdentity;
         std::shared_ptr<ProvisionalForumIdentityStoring> provisionalStore;
         // None: no web sign-in (the isolated session).
-        std::unique_ptr<AppleWebSignInPresenter> presenter;
+        std::unique_ptr<ForumBrowserSignInPresenter> presenter;
         bool isAutomationIsolated = true;
         bool allowsProvisionalIdentity = false;
         const Platform::Clock* clock = nullptr;
@@ -79,7 +79,7 @@ public:
     // of the session but keeps working (signed out) once the session is gone.
     std::shared_ptr<ForumAPIClient> sharedForumAPI() const { return m_forumAPI; }
     std::shared_ptr<ForumAPIClient> forumAPI() const override { return m_forumAPI; }
-    AppleIdentityService& appleIdentity() const { return *m_appleIdentity; }
+    ForumIdentityService& appleIdentity() const { return *m_appleIdentity; }
     ForumIdentityCoordinator& coordinator() const { return *m_coordinator; }
 
     // The actions.
@@ -113,7 +113,7 @@ private:
     void setPhase(AccountSessionPhase phase);
     void setActionMessage(std::optional<QString> message);
     void setOffline(bool offline);
-    void applyIdentityStatus(const AppleIdentityStatus& status);
+    void applyIdentityStatus(const ForumIdentityStatus& status);
     void applyProfile(const std::optional<ForumProfile>& profile);
     std::optional<QUuid> beginAction(bool replacingCurrent);
     void endAction(const QUuid& id);
@@ -128,9 +128,9 @@ private:
 
     const ForumBackendConfiguration::Resolution m_backend;
     std::shared_ptr<ForumAPIClient> m_forumAPI;
-    std::unique_ptr<AppleIdentityService> m_appleIdentity;
+    std::unique_ptr<ForumIdentityService> m_appleIdentity;
     std::shared_ptr<ProvisionalForumIdentityStoring> m_provisionalStore;
-    std::unique_ptr<AppleWebSignInPresenter> m_presenter;
+    std::unique_ptr<ForumBrowserSignInPresenter> m_presenter;
     const bool m_isAutomationIsolated;
     const bool m_allowsProvisionalIdentity;
     const bool m_appleCapabilityAvailable;
@@ -143,8 +143,8 @@ private:
     std::optional<AccountIdentitySummary> m_settledForumSummary;
     bool m_didRefreshAtLaunch = false;
     std::optional<QDateTime> m_lastCredentialRefresh;
-    AppleIdentityStatus m_lastMirroredStatus =
-        AppleIdentityStatus::of(AppleIdentityStatus::Kind::signedOut);
+    ForumIdentityStatus m_lastMirroredStatus =
+        ForumIdentityStatus::of(ForumIdentityStatus::Kind::signedOut);
     std::optional<ForumProfile> m_lastKnownProfile;
     std::optional<QUuid> m_activeActionID;
     std::optional<StoredProvisionalForumIdentity> m_provisionalIdentity;

@@ -3,11 +3,11 @@
 #include "Integrations/AccountSession/AccountSession.h"
 #include "Integrations/AccountSession/IsolatedIdentityStores.h"
 #include "Integrations/AccountSession/KeychainProvisionalForumIdentityStore.h"
-#include "Integrations/AppleIdentity/AppleIdentityService.h"
-#include "Integrations/AppleIdentity/AppleWebSignInPresenter.h"
-#include "Integrations/AppleIdentity/KeychainAppleIdentityStore.h"
-#include "Integrations/AppleIdentity/UndeterminedAppleCredentialStateProvider.h"
 #include "Integrations/Backend/ForumAPIClient.h"
+#include "Integrations/ForumIdentity/ForumBrowserSignInPresenter.h"
+#include "Integrations/ForumIdentity/ForumIdentityService.h"
+#include "Integrations/ForumIdentity/KeychainForumIdentityStore.h"
+#include "Integrations/ForumIdentity/UndeterminedForumIdentityCredentialStateProvider.h"
 #include "Platform/Core/Clock.h"
 
 #include <QPointer>
@@ -21,7 +21,7 @@ using BearerResult = Platform::Result<Bearer, ForumRepositoryError>;
 // identity's forum session. Held weakly, so the client never keeps the session alive.
 ForumAPIClient::AuthorizationProvider
 bearerProvider(std::weak_ptr<ProvisionalForumIdentityStoring> provisional,
-               QPointer<AppleIdentityService> appleIdentity, const Platform::Clock& clock)
+               QPointer<ForumIdentityService> appleIdentity, const Platform::Clock& clock)
 {
     return [provisional, appleIdentity, &clock] {
         const QDateTime now = clock.now();
@@ -44,16 +44,16 @@ std::unique_ptr<AccountSession> AccountSessionFactory::makeLive(const Live& live
 {
     const ForumBackendConfiguration::Resolution backend =
         live.backend.value_or(ForumBackendConfiguration::buildResolution());
-    auto appleIdentity = std::make_unique<AppleIdentityService>(
-        std::make_unique<KeychainAppleIdentityStore>(live.keychain, live.folder),
-        std::make_unique<UndeterminedAppleCredentialStateProvider>(), false, live.clock);
+    auto appleIdentity = std::make_unique<ForumIdentityService>(
+        std::make_unique<KeychainForumIdentityStore>(live.keychain, live.folder),
+        std::make_unique<UndeterminedForumIdentityCredentialStateProvider>(), false, live.clock);
     auto provisional = std::make_shared<KeychainProvisionalForumIdentityStore>(live.keychain);
     std::shared_ptr<ForumAPIClient> client = ForumAPIClient::forResolution(
         backend, live.transport,
         bearerProvider(provisional, QPointer(appleIdentity.get()), live.clock));
     auto session = std::make_unique<AccountSession>(AccountSession::Parts{
         backend, std::move(client), std::move(appleIdentity), provisional,
-        std::make_unique<AppleWebSignInPresenter>(live.browser, live.clock, live.timers), false,
+        std::make_unique<ForumBrowserSignInPresenter>(live.browser, live.clock, live.timers), false,
         true, &live.clock});
     session->start();
     return session;
@@ -72,9 +72,9 @@ AccountSessionFactory::makeAutomationIsolated(const QStringList& arguments,
     auto provisional = std::make_shared<IsolatedProvisionalForumIdentityStore>();
     auto session = std::make_unique<AccountSession>(AccountSession::Parts{
         ForumBackendConfiguration::Resolution::notConfigured(), ForumAPIClient::disabled(),
-        std::make_unique<AppleIdentityService>(
-            std::make_unique<IsolatedAppleIdentityStore>(),
-            std::make_unique<UndeterminedAppleCredentialStateProvider>(), false, clock),
+        std::make_unique<ForumIdentityService>(
+            std::make_unique<IsolatedForumIdentityStore>(),
+            std::make_unique<UndeterminedForumIdentityCredentialStateProvider>(), false, clock),
         provisional, nullptr, true, allowsProvisional, &clock});
     session->start();
     return session;

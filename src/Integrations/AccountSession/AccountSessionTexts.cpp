@@ -1,6 +1,6 @@
 #include "Integrations/AccountSession/AccountSessionTexts.h"
 
-#include "Integrations/AppleIdentity/AppleIdentityService.h"
+#include "Integrations/ForumIdentity/ForumIdentityService.h"
 
 using Kind = AccountSessionPhase::Kind;
 
@@ -16,7 +16,7 @@ QString unavailableMessage(AccountUnavailableReason reason)
 {
     switch (reason) {
     case AccountUnavailableReason::missingEntitlement:
-        return AppleIdentityService::unavailableText;
+        return ForumIdentityService::unavailableText;
     case AccountUnavailableReason::backendNotConfigured:
         return QStringLiteral(
             "O endereço HTTPS do Fórum ainda não foi definido neste build. Sem ele, o Orv-Velmo não envia identidade a lugar algum. Seus dados locais continuam disponíveis.");

@@ -3,7 +3,7 @@
 // over the sign-in button, the button's hint and the line a deletion leaves.
 #pragma once
 
-#include "Integrations/AppleIdentity/AccountDeletionOutcome.h"
+#include "Integrations/ForumIdentity/AccountDeletionOutcome.h"
 #include "Model/Account/AccountSessionPhase.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Integrations/AccountSession/ProvisionalForumIdentityStoring.h"
-#include "Integrations/AppleIdentity/AppleIdentityStoring.h"
+#include "Integrations/ForumIdentity/ForumIdentityStoring.h"
 
 class IsolatedProvisionalForumIdentityStore final : public ProvisionalForumIdentityStoring {
 public:
@@ -34,25 +34,25 @@ private:
     std::optional<StoredProvisionalForumIdentity> m_value;
 };
 
-class IsolatedAppleIdentityStore final : public AppleIdentityStoring {
+class IsolatedForumIdentityStore final : public ForumIdentityStoring {
 public:
-    Platform::Result<std::optional<StoredAppleAuthorizationState>, AppleIdentityError>
+    Platform::Result<std::optional<StoredForumIdentityState>, ForumIdentityError>
     loadState() override
     {
         return m_state;
     }
-    Platform::Result<void, AppleIdentityError>
-    saveState(const StoredAppleAuthorizationState& state) override
+    Platform::Result<void, ForumIdentityError>
+    saveState(const StoredForumIdentityState& state) override
     {
         m_state = state;
         return {};
     }
-    Platform::Result<void, AppleIdentityError> clearState() override
+    Platform::Result<void, ForumIdentityError> clearState() override
     {
         m_state.reset();
         return {};
     }
 
 private:
-    std::optional<StoredAppleAuthorizationState> m_state;
+    std::optional<StoredForumIdentityState> m_state;
 };

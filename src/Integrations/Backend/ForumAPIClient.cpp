@@ -240,27 +240,27 @@ const std::shared_ptr<ForumAPIClient>& ForumAPIClient::disabled()
 
 // Sign-in, account and policies.
 
-ForumReply<AppleSignInChallenge> ForumAPIClient::requestAppleChallenge() const
+ForumReply<ForumIdentitySignInChallenge> ForumAPIClient::requestAppleChallenge() const
 {
     return mapped(decoded<Envelopes::AppleChallenge>(m_sender.send(
                       request(HttpMethod::post, path(u"v1/auth/apple/challenge"), Auth::none))),
                   [](const Envelopes::AppleChallenge& envelope)
-                      -> Result<AppleSignInChallenge, ForumRepositoryError> {
+                      -> Result<ForumIdentitySignInChallenge, ForumRepositoryError> {
                       if (envelope.challenge.nonceClaim() != envelope.nonceClaim)
                           return failure(errorOf(Kind::serverFailure));
                       return envelope.challenge;
                   });
 }
 
-AppleSignInReply<AppleSessionExchange, AppleIdentityError>
-ForumAPIClient::exchangeAppleAuthorization(const AppleAuthorizationPayload& payload) const
+AppleSignInReply<AppleSessionExchange, ForumIdentityError>
+ForumAPIClient::exchangeAppleAuthorization(const ForumIdentityAuthorizationPayload& payload) const
 {
     using Answer =
-        Result<AppleSessionExchange, std::variant<ForumRepositoryError, AppleIdentityError>>;
+        Result<AppleSessionExchange, std::variant<ForumRepositoryError, ForumIdentityError>>;
     const auto identityToken = utf8Text(payload.identityToken);
     if (!identityToken || identityToken->isEmpty())
         return QtFuture::makeReadyFuture(Answer(
-            failure(AppleIdentityError::of(AppleIdentityError::Kind::invalidIdentityToken))));
+            failure(ForumIdentityError::of(ForumIdentityError::Kind::invalidIdentityToken))));
     Platform::JsonValue::Object body{{QStringLiteral("state"), payload.state},
                                      {QStringLiteral("nonce"), payload.rawNonce},
                                      {QStringLiteral("identityToken"), *identityToken}};
@@ -269,17 +269,17 @@ ForumAPIClient::exchangeAppleAuthorization(const AppleAuthorizationPayload& payl
     ForumBackendRequest built =
         request(HttpMethod::post, path(u"v1/auth/apple/complete"), Auth::none);
     if (const auto error = attachBody(built, body))
-        return widened<AppleSessionExchange, AppleIdentityError>(
+        return widened<AppleSessionExchange, ForumIdentityError>(
             refused<AppleSessionExchange>(*error));
-    return widened<AppleSessionExchange, AppleIdentityError>(
+    return widened<AppleSessionExchange, ForumIdentityError>(
         decoded<AppleSessionExchange>(m_sender.send(std::move(built))));
 }
 
-AppleSignInReply<std::optional<AppleWebSignInConfiguration>, AppleWebSignInError>
+AppleSignInReply<std::optional<ForumBrowserSignInConfiguration>, ForumBrowserSignInError>
 ForumAPIClient::appleWebSignInConfiguration() const
 {
-    using Configured = std::optional<AppleWebSignInConfiguration>;
-    using Failure = std::variant<ForumRepositoryError, AppleWebSignInError>;
+    using Configured = std::optional<ForumBrowserSignInConfiguration>;
+    using Failure = std::variant<ForumRepositoryError, ForumBrowserSignInError>;
     const std::optional<QUrl> baseURL = m_sender.baseURL();
     if (!baseURL)
         return QtFuture::makeReadyFuture(
@@ -300,8 +300,8 @@ ForumAPIClient::appleWebSignInConfiguration() const
               });
 }
 
-ForumReply<AppleWebSignInBegin>
-ForumAPIClient::beginAppleWebSignIn(const AppleWebSignInChallenge& challenge) const
+ForumReply<ForumBrowserSignInBegin>
+ForumAPIClient::beginAppleWebSignIn(const ForumBrowserSignInChallenge& challenge) const
 {
     ForumBackendRequest built =
         request(HttpMethod::post, path(u"v1/auth/apple/web/begin"), Auth::none);
@@ -310,16 +310,16 @@ ForumAPIClient::beginAppleWebSignIn(const AppleWebSignInChallenge& challenge) co
                                   {QStringLiteral("state"), challenge.state},
                                   {QStringLiteral("codeChallenge"), challenge.codeChallenge()},
                                   {QStringLiteral("codeChallengeMethod"), QStringLiteral("S256")}}))
-        return refused<AppleWebSignInBegin>(*error);
+        return refused<ForumBrowserSignInBegin>(*error);
     return mapped(
         decoded<Envelopes::AppleWebBegin>(m_sender.send(std::move(built))),
         [](const Envelopes::AppleWebBegin& envelope)
-            -> Result<AppleWebSignInBegin, ForumRepositoryError> { return envelope.begin; });
+            -> Result<ForumBrowserSignInBegin, ForumRepositoryError> { return envelope.begin; });
 }
 
-ForumReply<AppleWebSignInExchange>
+ForumReply<ForumBrowserSignInExchange>
 ForumAPIClient::completeAppleWebSignIn(const QString& ticket,
-                                       const AppleWebSignInChallenge& challenge) const
+                                       const ForumBrowserSignInChallenge& challenge) const
 {
     ForumBackendRequest built =
         request(HttpMethod::post, path(u"v1/auth/apple/web/complete"), Auth::none);
@@ -328,11 +328,12 @@ ForumAPIClient::completeAppleWebSignIn(const QString& ticket,
             Platform::JsonValue::Object{{QStringLiteral("state"), challenge.state},
                                         {QStringLiteral("ticket"), ticket},
                                         {QStringLiteral("codeVerifier"), challenge.codeVerifier}}))
-        return refused<AppleWebSignInExchange>(*error);
-    return mapped(
-        decoded<Envelopes::AppleWebExchange>(m_sender.send(std::move(built))),
-        [](const Envelopes::AppleWebExchange& envelope)
-            -> Result<AppleWebSignInExchange, ForumRepositoryError> { return envelope.exchange; });
+        return refused<ForumBrowserSignInExchange>(*error);
+    return mapped(decoded<Envelopes::AppleWebExchange>(m_sender.send(std::move(built))),
+                  [](const Envelopes::AppleWebExchange& envelope)
+                      -> Result<ForumBrowserSignInExchange, ForumRepositoryError> {
+                      return envelope.exchange;
+                  });
 }
 
 ForumReply<ForumSession>
@@ -755,8 +756,7 @@ ForumAPIClient::profileUsageConsentStatus(const QString& bearer) const
 }
 
 ForumDone ForumAPIClient::putProfileUsageDay(const QString& day, qint64 trackedSeconds,
-                                             const QUuid& installationID,
-                                             const QString& bearer,
+                                             const QUuid& installationID, const QString& bearer,
                                              Platform::CancellationToken cancellation) const
 {
     ForumBackendRequest built =

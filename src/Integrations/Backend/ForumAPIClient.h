@@ -9,15 +9,15 @@
 // account session hands it this build's, tests hand it one naming a server on 127.0.0.1.
 #pragma once
 
-#include "Integrations/AppleIdentity/AppleAuthorizationPayload.h"
-#include "Integrations/AppleIdentity/AppleSignInChallenge.h"
-#include "Integrations/AppleIdentity/AppleWebSignInBegin.h"
-#include "Integrations/AppleIdentity/AppleWebSignInConfiguration.h"
-#include "Integrations/AppleIdentity/AppleWebSignInExchange.h"
 #include "Integrations/Backend/AdminUserDirectoryRepository.h"
 #include "Integrations/Backend/ForumBackendConfiguration.h"
 #include "Integrations/Backend/ForumBackendSender.h"
 #include "Integrations/Backend/ForumRepository.h"
+#include "Integrations/ForumIdentity/ForumBrowserSignInBegin.h"
+#include "Integrations/ForumIdentity/ForumBrowserSignInConfiguration.h"
+#include "Integrations/ForumIdentity/ForumBrowserSignInExchange.h"
+#include "Integrations/ForumIdentity/ForumIdentityAuthorizationPayload.h"
+#include "Integrations/ForumIdentity/ForumIdentitySignInChallenge.h"
 
 #include <memory>
 #include <variant>
@@ -55,19 +55,20 @@ public:
 
     // Sign-in, account and policies.
     // A challenge whose nonce claim is not the digest of its nonce is the server's failure.
-    ForumReply<AppleSignInChallenge> requestAppleChallenge() const;
+    ForumReply<ForumIdentitySignInChallenge> requestAppleChallenge() const;
     // An identity token that is empty or not UTF-8 is `invalidIdentityToken`, and nothing is
     // sent; an unusable authorisation code is left out.
-    AppleSignInReply<AppleSessionExchange, AppleIdentityError>
-    exchangeAppleAuthorization(const AppleAuthorizationPayload& payload) const;
+    AppleSignInReply<AppleSessionExchange, ForumIdentityError>
+    exchangeAppleAuthorization(const ForumIdentityAuthorizationPayload& payload) const;
     // None when the backend does not offer the web sign-in; a configuration that does not fit
     // this client's address is `invalidConfiguration`.
-    AppleSignInReply<std::optional<AppleWebSignInConfiguration>, AppleWebSignInError>
+    AppleSignInReply<std::optional<ForumBrowserSignInConfiguration>, ForumBrowserSignInError>
     appleWebSignInConfiguration() const;
-    ForumReply<AppleWebSignInBegin>
-    beginAppleWebSignIn(const AppleWebSignInChallenge& challenge) const;
-    ForumReply<AppleWebSignInExchange>
-    completeAppleWebSignIn(const QString& ticket, const AppleWebSignInChallenge& challenge) const;
+    ForumReply<ForumBrowserSignInBegin>
+    beginAppleWebSignIn(const ForumBrowserSignInChallenge& challenge) const;
+    ForumReply<ForumBrowserSignInExchange>
+    completeAppleWebSignIn(const QString& ticket,
+                           const ForumBrowserSignInChallenge& challenge) const;
     ForumReply<ForumSession> validateRestoredAppleWebSession(const QString& bearer,
                                                              const QUuid& profileID) const;
     ForumReply<AppleSessionExchange> exchangeProvisionalIdentity(const QString& displayName,

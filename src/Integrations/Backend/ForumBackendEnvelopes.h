@@ -3,10 +3,6 @@
 // report alone, a receipt of its private delivery; anything else is a server failure.
 #pragma once
 
-#include "Integrations/AppleIdentity/AppleSignInChallenge.h"
-#include "Integrations/AppleIdentity/AppleWebSignInBegin.h"
-#include "Integrations/AppleIdentity/AppleWebSignInConfiguration.h"
-#include "Integrations/AppleIdentity/AppleWebSignInExchange.h"
 #include "Integrations/Backend/ForumAccountRecords.h"
 #include "Integrations/Backend/ForumComment.h"
 #include "Integrations/Backend/ForumModerationAction.h"
@@ -16,6 +12,10 @@
 #include "Integrations/Backend/ForumPostSubmission.h"
 #include "Integrations/Backend/ForumProfile.h"
 #include "Integrations/Backend/ForumRepositoryError.h"
+#include "Integrations/ForumIdentity/ForumBrowserSignInBegin.h"
+#include "Integrations/ForumIdentity/ForumBrowserSignInConfiguration.h"
+#include "Integrations/ForumIdentity/ForumBrowserSignInExchange.h"
+#include "Integrations/ForumIdentity/ForumIdentitySignInChallenge.h"
 
 #include <optional>
 #include <vector>
@@ -28,24 +28,24 @@ namespace ForumBackendEnvelopes {
 
 // The challenge with the digest the backend computed of its nonce, checked against ours.
 struct AppleChallenge {
-    AppleSignInChallenge challenge;
+    ForumIdentitySignInChallenge challenge;
     QString nonceClaim;
     static AppleChallenge decode(const Platform::JsonDecoder& decoder);
 };
 
 // The web sign-in's records, read as the backend sends them.
 struct AppleWebConfiguration {
-    AppleWebSignInConfiguration configuration;
+    ForumBrowserSignInConfiguration configuration;
     static AppleWebConfiguration decode(const Platform::JsonDecoder& decoder);
 };
 
 struct AppleWebBegin {
-    AppleWebSignInBegin begin;
+    ForumBrowserSignInBegin begin;
     static AppleWebBegin decode(const Platform::JsonDecoder& decoder);
 };
 
 struct AppleWebExchange {
-    AppleWebSignInExchange exchange;
+    ForumBrowserSignInExchange exchange;
     static AppleWebExchange decode(const Platform::JsonDecoder& decoder);
 };
 

@@ -6,11 +6,11 @@
 #include "Integrations/AccountSession/AccountSessionLocalDataHook.h"
 #include "Integrations/AccountSession/KeychainProvisionalForumIdentityStore.h"
 #include "Integrations/AccountSession/StoredProvisionalForumIdentity.h"
-#include "Integrations/AppleIdentity/AppleIdentityService.h"
-#include "Integrations/AppleIdentity/AppleWebSignInPresenter.h"
-#include "Integrations/AppleIdentity/KeychainAppleIdentityStore.h"
-#include "Integrations/AppleIdentity/StoredAppleAuthorizationState.h"
 #include "Integrations/Backend/ForumRepositoryError.h"
+#include "Integrations/ForumIdentity/ForumBrowserSignInPresenter.h"
+#include "Integrations/ForumIdentity/ForumIdentityService.h"
+#include "Integrations/ForumIdentity/KeychainForumIdentityStore.h"
+#include "Integrations/ForumIdentity/StoredForumIdentityState.h"
 #include "TestWait.h"
 
 #include <QUrlQuery>
@@ -26,7 +26,7 @@ QString provisionalService()
 }
 QString appleService()
 {
-    return KeychainAppleIdentityStore::service;
+    return KeychainForumIdentityStore::service;
 }
 
 QByteArray bearerOf(const TestSupport::RecordedRequest& request)
@@ -133,10 +133,10 @@ TEST_F(AccountSessionContractTest, AWebSignInRunsThroughTheBrowserAndIsRevalidat
     EXPECT_EQ(session->phase().kind(), PhaseKind::signedIn);
     EXPECT_EQ(session->phase().summary()->presentedName(), QStringLiteral("Ana Souza"));
     EXPECT_TRUE(session->settledProfileID().has_value());
-    const auto stored = StoredAppleAuthorizationState::fromJson(
-        *item(appleService(), KeychainAppleIdentityStore::stateAccount));
+    const auto stored = StoredForumIdentityState::fromJson(
+        *item(appleService(), KeychainForumIdentityStore::stateAccount));
     ASSERT_TRUE(stored.ok());
-    EXPECT_EQ(stored.value().method, AppleAuthorizationMethod::web);
+    EXPECT_EQ(stored.value().method, ForumIdentityAuthorizationMethod::web);
     const QString token = stored.value().forumSession->token;
     EXPECT_NE(server.accounts().bearerMember(token), nullptr);
 
@@ -152,7 +152,7 @@ TEST_F(AccountSessionContractTest, AWebSignInRunsThroughTheBrowserAndIsRevalidat
     const auto left = keychain.readAll(appleService());
     ASSERT_TRUE(left.ok());
     EXPECT_TRUE(left.value().isEmpty());
-    EXPECT_FALSE(QFile::exists(folder.file(KeychainAppleIdentityStore::logoutTombstoneFilename)));
+    EXPECT_FALSE(QFile::exists(folder.file(KeychainForumIdentityStore::logoutTombstoneFilename)));
     EXPECT_EQ(session->phase().kind(), PhaseKind::signedOut);
 }
 
@@ -170,14 +170,14 @@ TEST_F(AccountSessionContractTest, ACallbackWithAnotherStateOrASecondTimeIsRefus
     query.addQueryItem(QStringLiteral("state"), QString(43, QLatin1Char('x')));
     forged.setQuery(query);
     EXPECT_EQ(session->receiveCallback(forged),
-              AppleIdentityError::of(AppleIdentityError::Kind::invalidState).errorDescription());
+              ForumIdentityError::of(ForumIdentityError::Kind::invalidState).errorDescription());
     EXPECT_EQ(session->phase().kind(), PhaseKind::authorizing);
 
     EXPECT_EQ(session->receiveCallback(*browser.callback), std::nullopt);
     ASSERT_TRUE(TestSupport::waitUntilFinished(signedIn));
     EXPECT_EQ(session->phase().kind(), PhaseKind::signedIn);
     EXPECT_EQ(session->receiveCallback(*browser.callback),
-              AppleWebSignInPresenter::noPendingSignInText);
+              ForumBrowserSignInPresenter::noPendingSignInText);
     EXPECT_EQ(requestsTo("/v1/auth/apple/web/complete").size(), 1);
 }
 
@@ -198,7 +198,7 @@ TEST_F(AccountSessionContractTest, ASignInWhoseTimeRanOutRefusesItsCallback)
     EXPECT_EQ(session->phase().kind(), PhaseKind::signedOut);
     EXPECT_EQ(
         session->actionMessage(),
-        AppleIdentityError::of(AppleIdentityError::Kind::expiredChallenge).errorDescription());
+        ForumIdentityError::of(ForumIdentityError::Kind::expiredChallenge).errorDescription());
     EXPECT_TRUE(requestsTo("/v1/auth/apple/web/complete").isEmpty());
 }
 
@@ -223,7 +223,7 @@ TEST_F(AccountSessionContractTest, AWebSignInTheKeyringCannotKeepFailsAndRevokes
 {
     keychain.failingWrites.insert(appleService());
     EXPECT_EQ(signInOnTheWeb(), std::nullopt);
-    const QString keyringText = AppleIdentityError::keychain(QString()).errorDescription();
+    const QString keyringText = ForumIdentityError::keychain(QString()).errorDescription();
     EXPECT_EQ(session->phase(), AccountSessionPhase::failed(keyringText));
     EXPECT_EQ(session->actionMessage(), keyringText);
     EXPECT_FALSE(session->isPerformingAction());
@@ -240,9 +240,9 @@ TEST_F(AccountSessionContractTest, AnAppleSignOutTheBackendDidNotConfirmKeepsIts
     ASSERT_EQ(signInOnTheWeb(), std::nullopt);
     server.http().replyTo("POST", "/v1/auth/logout", {500, "{}", {}});
     EXPECT_TRUE(TestSupport::waitUntilFinished(session->signOutOrForgetIdentity()));
-    EXPECT_FALSE(item(appleService(), KeychainAppleIdentityStore::stateAccount).has_value());
+    EXPECT_FALSE(item(appleService(), KeychainForumIdentityStore::stateAccount).has_value());
     EXPECT_TRUE(
-        item(appleService(), KeychainAppleIdentityStore::logoutTombstoneAccount).has_value());
+        item(appleService(), KeychainForumIdentityStore::logoutTombstoneAccount).has_value());
     EXPECT_EQ(session->phase().kind(), PhaseKind::signedOut);
     EXPECT_EQ(session->actionMessage(),
               QStringLiteral("A sessão foi removida deste computador, mas o servidor não confirmou "

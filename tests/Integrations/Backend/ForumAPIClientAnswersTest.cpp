@@ -1,7 +1,7 @@
 #include "BackendClientFixture.h"
 
-#include "Integrations/AppleIdentity/AppleWebSignInCallback.h"
 #include "Integrations/Backend/WireCoding.h"
+#include "Integrations/ForumIdentity/ForumBrowserSignInCallback.h"
 
 #include <tuple>
 
@@ -436,9 +436,9 @@ TEST_F(ForumAPIClientAnswersTest, AnAppleChallengeHoldsOnlyWithTheLowerCaseDiges
             continue;
         }
         ASSERT_TRUE(challenge.ok()) << failureText(challenge);
-        EXPECT_EQ(challenge.value(),
-                  (AppleSignInChallenge{QStringLiteral("estado"), QStringLiteral("abc"),
-                                        QDateTime::fromSecsSinceEpoch(1790000300, Qt::UTC)}));
+        EXPECT_EQ(challenge.value(), (ForumIdentitySignInChallenge{
+                                         QStringLiteral("estado"), QStringLiteral("abc"),
+                                         QDateTime::fromSecsSinceEpoch(1790000300, Qt::UTC)}));
     }
 }
 
@@ -467,7 +467,7 @@ TEST_F(ForumAPIClientAnswersTest, AnAppleExchangeSendsItsTokenAndOnlyAUsableAuth
     for (const auto& row : rows) {
         SCOPED_TRACE(row.code.left(20).toStdString());
         answer("POST", "/v1/auth/apple/complete", 200, exchange);
-        AppleAuthorizationPayload payload;
+        ForumIdentityAuthorizationPayload payload;
         payload.identityToken = "token";
         payload.authorizationCode = row.code;
         payload.state = QStringLiteral("estado");
@@ -486,20 +486,20 @@ TEST_F(ForumAPIClientAnswersTest, AnAppleExchangeSendsItsTokenAndOnlyAUsableAuth
 
     const qsizetype asked = server.requests().size();
     for (const QByteArray& token : {QByteArray(), QByteArray("\xc3\x28")}) {
-        AppleAuthorizationPayload payload;
+        ForumIdentityAuthorizationPayload payload;
         payload.identityToken = token;
         const auto refused = resultOf(client->exchangeAppleAuthorization(payload));
         ASSERT_FALSE(refused.ok());
         EXPECT_EQ(refused.error(),
-                  (std::variant<ForumRepositoryError, AppleIdentityError>(
-                      AppleIdentityError::of(AppleIdentityError::Kind::invalidIdentityToken))));
+                  (std::variant<ForumRepositoryError, ForumIdentityError>(
+                      ForumIdentityError::of(ForumIdentityError::Kind::invalidIdentityToken))));
     }
     EXPECT_EQ(server.requests().size(), asked);
 }
 
 TEST_F(ForumAPIClientAnswersTest, TheWebSignInIsNotOfferedUntilTheBackendIsReady)
 {
-    using Failure = std::variant<ForumRepositoryError, AppleWebSignInError>;
+    using Failure = std::variant<ForumRepositoryError, ForumBrowserSignInError>;
     const auto notReady = resultOf(client->appleWebSignInConfiguration());
     ASSERT_TRUE(notReady.ok());
     EXPECT_FALSE(notReady->has_value());
@@ -511,7 +511,7 @@ TEST_F(ForumAPIClientAnswersTest, TheWebSignInIsNotOfferedUntilTheBackendIsReady
 
 TEST_F(ForumAPIClientAnswersTest, AWebSignInBeginsAndCompletesOnceWithItsChallenge)
 {
-    const AppleWebSignInChallenge challenge = AppleWebSignInChallenge::generate();
+    const ForumBrowserSignInChallenge challenge = ForumBrowserSignInChallenge::generate();
     EXPECT_EQ(errorOf(resultOf(client->beginAppleWebSignIn(challenge))).kind(),
               AnswerKind::invalidInput);
 
@@ -519,7 +519,7 @@ TEST_F(ForumAPIClientAnswersTest, AWebSignInBeginsAndCompletesOnceWithItsChallen
     const auto begun = resultOf(client->beginAppleWebSignIn(challenge));
     ASSERT_TRUE(begun.ok()) << failureText(begun);
     EXPECT_EQ(begun->state, challenge.state);
-    EXPECT_EQ(begun->authorizationURL.host(), AppleWebSignInBegin::appleSignInHost);
+    EXPECT_EQ(begun->authorizationURL.host(), ForumBrowserSignInBegin::appleSignInHost);
     EXPECT_EQ(begun->expiresAt, clock.now().addSecs(300));
     EXPECT_EQ(errorOf(resultOf(client->beginAppleWebSignIn(challenge))).kind(),
               AnswerKind::invalidInput);
@@ -535,7 +535,7 @@ TEST_F(ForumAPIClientAnswersTest, AWebSignInBeginsAndCompletesOnceWithItsChallen
     for (const auto& [name, value] : back.headers)
         if (name == "Location")
             location = QUrl(QString::fromUtf8(value));
-    const auto ticket = AppleWebSignInCallback::ticket(location, challenge.state);
+    const auto ticket = ForumBrowserSignInCallback::ticket(location, challenge.state);
     ASSERT_TRUE(ticket.ok());
 
     const auto exchanged = resultOf(client->completeAppleWebSignIn(ticket.value(), challenge));
@@ -547,8 +547,8 @@ TEST_F(ForumAPIClientAnswersTest, AWebSignInBeginsAndCompletesOnceWithItsChallen
     EXPECT_EQ(sent.body, R"({"codeVerifier":")" + challenge.codeVerifier.toUtf8() +
                              R"(","state":")" + challenge.state.toUtf8() + R"(","ticket":")" +
                              ticket.value().toUtf8() + R"("})");
-    EXPECT_EQ(exchanged->identity, (AppleWebSignInExchange::Identity{QStringLiteral("001234.bia"),
-                                                                     std::nullopt, false}));
+    EXPECT_EQ(exchanged->identity, (ForumBrowserSignInExchange::Identity{
+                                       QStringLiteral("001234.bia"), std::nullopt, false}));
     EXPECT_EQ(exchanged->profile.displayName, QStringLiteral("Pessoa Apple"));
     EXPECT_EQ(exchanged->expiresAt, clock.now().addDays(30));
     EXPECT_EQ(errorOf(resultOf(client->completeAppleWebSignIn(ticket.value(), challenge))).kind(),

@@ -116,12 +116,12 @@ TEST_F(ForumAPIClientEndpointsTest, EveryEndpointSendsItsExactForm)
     candidate.detectedAt = QDateTime::fromMSecsSinceEpoch(10'900, Qt::UTC);
     candidate.detectionMethod = Assistant::VelmoFeedbackDetectionMethod::explicitFeedbackFallback;
 
-    AppleAuthorizationPayload apple;
+    ForumIdentityAuthorizationPayload apple;
     apple.identityToken = "token.da.apple";
     apple.authorizationCode = " codigo-da-apple\n";
     apple.state = QStringLiteral("estado-da-apple");
     apple.rawNonce = QStringLiteral("nonce-bruto");
-    const AppleWebSignInChallenge web{QString(43, u's'), QString(43, u'v')};
+    const ForumBrowserSignInChallenge web{QString(43, u's'), QString(43, u'v')};
     const QByteArray webCodeChallenge =
         QCryptographicHash::hash(QByteArray(43, 'v'), QCryptographicHash::Sha256)
             .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
