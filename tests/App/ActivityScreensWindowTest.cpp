@@ -7,6 +7,7 @@
 #include "ActivityScreens/Widgets/ActivityAppDetailView.h"
 #include "ActivityScreens/Widgets/ActivityScreenProvider.h"
 #include "ActivityScreens/Widgets/ActivitySegmentDetailView.h"
+#include "ActivityScreens/Widgets/ActivitySessionGroupDelegate.h"
 #include "ActivityScreens/Widgets/ActivityTimelineView.h"
 #include "ActivityScreens/Widgets/AttributionRulesView.h"
 #include "ActivityScreens/Widgets/NewRuleDialog.h"
@@ -31,15 +32,20 @@
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "ScreenRenders.h"
 #include "TestStore.h"
+#include "TestWait.h"
 #include "WindowTest.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -250,6 +256,55 @@ TEST_F(ActivityScreensWindowTest, ASplitSegmentsRowsAreReadAsSoonAsTheSplitRetur
     ASSERT_FALSE(rows.isEmpty());
     for (const QString& row : rows)
         EXPECT_TRUE(read->contains(row)) << row.toStdString();
+}
+
+// Opening a session from the app's detail replaces that detail while the session list's own
+// click or key is still being handled: the detail goes only once that has returned.
+TEST_F(ActivityScreensWindowTest, ASessionOpenedFromTheAppDetailReplacesItOnceTheOpeningReturns)
+{
+    ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
+    ActivityWindows::storeHours(Platform::UserDefaults::standard(), 168);
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
+    QCoreApplication::processEvents();
+    ActivityScreenProvider& host = *window->activityScreens();
+    const QList<ActivityAppCard> groups = host.activityPage()->page().appCards();
+    ASSERT_FALSE(groups.isEmpty());
+
+    const auto clickSessionTitle = [](QListView& sessions) {
+        const QRectF session = ActivitySessionGroupDelegate::sessionRect(
+            QRectF(sessions.visualRect(sessions.model()->index(0, 0))), false, 0);
+        QTest::mouseClick(sessions.viewport(), Qt::LeftButton, {},
+                          QPoint(int(session.center().x()), int(session.top() + 8)));
+    };
+    const auto pressReturnOnCard = [](QListView& sessions) {
+        sessions.setFocus();
+        sessions.setCurrentIndex(sessions.model()->index(0, 0));
+        QTest::keyClick(&sessions, Qt::Key_Return);
+    };
+    const std::vector<std::pair<const char*, std::function<void(QListView&)>>> openings{
+        {"a click on the session", clickSessionTitle}, {"Return on its card", pressReturnOnCard}};
+    for (const auto& [name, open] : openings) {
+        SCOPED_TRACE(name);
+        window->state().clearDetailSelection();
+        host.activityPage()->page().select(groups.first());
+        QCoreApplication::processEvents();
+        const QPointer<ActivityAppDetailView> app =
+            dynamic_cast<ActivityAppDetailView*>(host.shownDetail());
+        ASSERT_FALSE(app.isNull());
+        ASSERT_TRUE(app->sessions()->model()->index(0, 0).isValid());
+
+        bool opening = true;
+        bool goneWhileOpening = false;
+        QObject::connect(app, &QObject::destroyed,
+                         [&] { goneWhileOpening = goneWhileOpening || opening; });
+        open(*app->sessions());
+        opening = false;
+
+        EXPECT_FALSE(goneWhileOpening) << "the detail whose list opened outlives the opening";
+        EXPECT_NE(qobject_cast<ActivitySegmentDetailView*>(host.shownDetail()), nullptr);
+        TestSupport::deliverPostedEvents();
+        EXPECT_TRUE(app.isNull()) << "the replaced detail goes after";
+    }
 }
 
 TEST_F(ActivityScreensWindowTest, TheActivityPageShowsWhatTheTrackerSawAndAsksForPageReading)

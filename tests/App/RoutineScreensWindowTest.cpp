@@ -32,6 +32,7 @@
 #include "Settings/SettingsPageModel.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
 #include "TestStore.h"
+#include "TestWait.h"
 #include "UnnamedFocusStops.h"
 #include "WindowTest.h"
 
@@ -43,8 +44,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -164,6 +169,54 @@ TEST_F(RoutineScreensWindowTest, ARowOpensTheEditorAndABuiltInRoutineKeepsItsNam
         return routine.name == QStringLiteral("Planejar a semana");
     }));
     EXPECT_TRUE(notifications.addedRequests().isEmpty()) << "no replanning under tests";
+}
+
+// The editor's own controls close it: it goes only once the control that closed it has
+// returned.
+TEST_F(RoutineScreensWindowTest, TheEditorClosedByItsOwnControlGoesOnceThatControlReturns)
+{
+    RoutinesView* view = showRoutines();
+    ASSERT_NE(view, nullptr);
+    const auto press = [](const QString& name) {
+        return [name](RoutineDetailSidebar& sidebar) {
+            for (QAbstractButton* button : sidebar.findChildren<QAbstractButton*>())
+                if (button->accessibleName() == name)
+                    return QTest::mouseClick(button, Qt::LeftButton);
+            ADD_FAILURE() << "no " << name.toStdString() << " in the editor";
+        };
+    };
+    const std::vector<std::pair<const char*, std::function<void(RoutineDetailSidebar&)>>> closings{
+        {"Fechar rotina", press(QStringLiteral("Fechar rotina"))},
+        {"Cancelar", press(QStringLiteral("Cancelar"))},
+        {"Salvar",
+         [](RoutineDetailSidebar& sidebar) {
+             sidebar.nameField()->selectAll();
+             QTest::keyClicks(sidebar.nameField(), QStringLiteral("Revisar a semana"));
+             QTest::mouseClick(sidebar.saveButton(), Qt::LeftButton);
+         }},
+        {"Escape", [](RoutineDetailSidebar& sidebar) {
+             sidebar.nameField()->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(sidebar.nameField(), Qt::Key_Escape);
+         }}};
+    for (const auto& [name, close] : closings) {
+        SCOPED_TRACE(name);
+        QTest::mouseClick(view->rows().last(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QPointer<RoutineDetailSidebar> sidebar = view->sidebar();
+        ASSERT_FALSE(sidebar.isNull());
+
+        bool closing = true;
+        bool goneWhileClosing = false;
+        QObject::connect(sidebar, &QObject::destroyed,
+                         [&] { goneWhileClosing = goneWhileClosing || closing; });
+        close(*sidebar);
+        closing = false;
+
+        EXPECT_FALSE(goneWhileClosing) << "the editor outlives the control that closed it";
+        EXPECT_EQ(view->sidebar(), nullptr);
+        TestSupport::deliverPostedEvents();
+        EXPECT_TRUE(sidebar.isNull()) << "the closed editor goes after";
+    }
 }
 
 TEST_F(RoutineScreensWindowTest, WithRitualsOffThePageAndTheEditorSayWhyAndOpenTheSwitch)

@@ -1,15 +1,17 @@
 #include "Forum/Widgets/ForumScreenProvider.h"
+#include "FakeForumRepository.h"
+#include "Forum/ForumFeedScreen.h"
 #include "Forum/ForumPostDetailScreen.h"
 #include "Forum/Widgets/ForumDetailKinds.h"
 #include "Forum/Widgets/ForumPostDetailView.h"
-#include "FakeForumRepository.h"
-#include "Forum/ForumFeedScreen.h"
 #include "Forum/Widgets/ForumScreens.h"
 #include "Forum/Widgets/ForumView.h"
 #include "ForumViewFixture.h"
 #include "Screens/Widgets/ScreenAreas.h"
 #include "TestScreenHost.h"
 #include "TestStore.h"
+
+#include <QPointer>
 
 using namespace ForumTesting;
 using Error = ForumRepositoryError::Kind;
@@ -113,6 +115,49 @@ TEST_F(ForumScreenProviderTest, APostOpenedByIdFromElsewhereShowsTheForumWithTha
     host.clearDetail(ForumDetailKinds::post);
     provider.dropDetail();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Blocking the open post's author leaves the detail nothing to show, and the detail's own
+// answer to the block is what closes it: it goes only once that answer has returned.
+TEST_F(ForumScreenProviderTest, ADetailClosedByItsOwnBlockGoesOnceTheBlockHasAnswered)
+{
+    ForumScreenProvider& provider = *areas.find<ForumScreenProvider>();
+    // The window's detail column: a selection without the post drops the forum's detail.
+    QObject::connect(&host, &TestSupport::TestScreenHost::changed, &host, [&] {
+        if (!host.detailSelection().contains(ForumDetailKinds::post))
+            provider.dropDetail();
+    });
+    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter::Kind::forum));
+    page->show();
+    const ForumProfile member = profile();
+    repository.answer(QStringLiteral("currentSession"), signedIn(member));
+    const ForumPost opened = post(QStringLiteral("Atalhos no feed"));
+    repository.answer(QStringLiteral("fetchPosts"), ForumTesting::page({opened}));
+    provider.screen()->openPost(opened);
+    QWidget* detail = provider.detail(ForumDetailKinds::post);
+    ASSERT_NE(detail, nullptr);
+    detail->show();
+    repository.answer(QStringLiteral("fetchPost"), ForumPostDetail{opened, {}});
+    const QPointer<ForumPostDetailView> view = provider.detailView();
+    const QPointer<ForumPostDetailScreen> screen = &view->screen();
+
+    bool answering = true;
+    bool goneWhileAnswering = false;
+    for (QObject* watched : {static_cast<QObject*>(view.data()), static_cast<QObject*>(screen)})
+        QObject::connect(watched, &QObject::destroyed,
+                         [&] { goneWhileAnswering = goneWhileAnswering || answering; });
+    screen->requestBlock(opened.author);
+    screen->confirmBlock();
+    repository.answerDone(QStringLiteral("blockUser"));
+    repository.answer(QStringLiteral("currentSession"), signedIn(member));
+    repository.answer(QStringLiteral("fetchPosts"), ForumTesting::page({}));
+    answering = false;
+
+    EXPECT_FALSE(host.detailSelection().contains(ForumDetailKinds::post)) << "the detail closed";
+    EXPECT_EQ(provider.detailView(), nullptr);
+    EXPECT_FALSE(goneWhileAnswering) << "the detail outlives its own answer to the block";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(view.isNull() && screen.isNull()) << "the closed detail goes after";
 }
 
 } // namespace

@@ -25,6 +25,8 @@
 #include "Screens/WorkspaceDetailKinds.h"
 #include "Screens/WorkspaceQueries.h"
 
+#include <utility>
+
 ActivityScreenProvider::ActivityScreenProvider(ScreenHost& host,
                                                Platform::UserNotificationCenter& notificationCenter,
                                                Platform::UserDefaults& defaults,
@@ -204,11 +206,7 @@ void ActivityScreenProvider::openBrowserAutomationSettings()
 void ActivityScreenProvider::dropDetail()
 {
     m_detailKey.clear();
-    if (m_detail) {
-        m_detail->hide();
-        m_detail->deleteLater();
-    }
-    m_detail = nullptr;
+    m_leaving.dropLater(std::exchange(m_detail, nullptr).data());
 }
 
 #include "moc_ActivityScreenProvider.cpp"

@@ -7,6 +7,7 @@
 
 #include "ActivityScreens/ActivityTimelineHost.h"
 #include "Commands/RuleNotificationScheduler.h"
+#include "Screens/Widgets/LeavingDetails.h"
 #include "Screens/Widgets/ScreenProvider.h"
 
 #include <QObject>
@@ -90,4 +91,5 @@ private:
     QPointer<ActivityTimelineView> m_activityView;
     QPointer<QWidget> m_detail;
     QString m_detailKey;
+    LeavingDetails m_leaving;
 };

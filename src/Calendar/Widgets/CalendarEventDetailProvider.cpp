@@ -4,6 +4,8 @@
 #include "Calendar/Widgets/CalendarEventDetailView.h"
 #include "Screens/ScreenHost.h"
 
+#include <utility>
+
 CalendarEventDetailProvider::CalendarEventDetailProvider(ScreenHost& host, Services services,
                                                          QObject* parent)
     : QObject(parent), m_host(host), m_services(std::move(services))
@@ -41,9 +43,11 @@ QWidget* CalendarEventDetailProvider::detail(const DetailKind& kind)
     return m_pane;
 }
 
+// The pane goes once control is back in the event loop: one of its own controls may be what
+// moved the selection on.
 void CalendarEventDetailProvider::dropDetail()
 {
-    delete m_pane.data();
+    m_leaving.dropLater(std::exchange(m_pane, nullptr).data());
     m_paneEventID.clear();
 }
 

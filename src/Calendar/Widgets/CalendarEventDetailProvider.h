@@ -8,6 +8,7 @@
 #include "Calendar/Screen/CalendarDetailKinds.h"
 #include "Calendar/Screen/MeetingNotesModel.h"
 #include "Calendar/Widgets/CalendarTaskReviewSheet.h"
+#include "Screens/Widgets/LeavingDetails.h"
 #include "Screens/Widgets/ScreenProvider.h"
 
 #include <QObject>
@@ -52,4 +53,5 @@ private:
     QPointer<CalendarEventDetailView> m_pane;
     QString m_paneEventID;
     QPointer<CalendarTaskReviewSheet> m_review;
+    LeavingDetails m_leaving;
 };

@@ -8,6 +8,8 @@
 #include "Forum/Widgets/ForumView.h"
 #include "Screens/ScreenHost.h"
 
+#include <utility>
+
 ForumScreenProvider::ForumScreenProvider(ScreenHost& host, ForumAccountSession& session,
                                          std::function<void()> requestSignIn,
                                          const Platform::Clock& clock, Platform::Timers& timers,
@@ -96,9 +98,8 @@ QWidget* ForumScreenProvider::detail(const DetailKind&)
     if (m_detailView && m_detailScreen->postID() == id)
         return m_detailView;
     discardDetail();
-    m_detailScreen = new ForumPostDetailScreen(*m_model, id, m_clock, m_timers, [this] {
-        m_host.clearDetail(ForumDetailKinds::post);
-    });
+    m_detailScreen = new ForumPostDetailScreen(
+        *m_model, id, m_clock, m_timers, [this] { m_host.clearDetail(ForumDetailKinds::post); });
     m_detailView = new ForumPostDetailView(*m_detailScreen);
     return m_detailView;
 }
@@ -116,14 +117,8 @@ void ForumScreenProvider::dropDetail()
 void ForumScreenProvider::discardDetail()
 {
     // Later: the column may be dropping it from one of the screen's own answers.
-    if (m_detailView) {
-        m_detailView->hide();
-        m_detailView->deleteLater();
-    }
-    if (m_detailScreen)
-        m_detailScreen->deleteLater();
-    m_detailView.clear();
-    m_detailScreen.clear();
+    m_leaving.dropLater(std::exchange(m_detailView, nullptr).data());
+    m_leaving.dropLater(std::exchange(m_detailScreen, nullptr).data());
 }
 
 #include "moc_ForumScreenProvider.cpp"

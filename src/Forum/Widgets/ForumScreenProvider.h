@@ -5,6 +5,7 @@
 // something else, drops the open post.
 #pragma once
 
+#include "Screens/Widgets/LeavingDetails.h"
 #include "Screens/Widgets/ScreenProvider.h"
 
 #include <QObject>
@@ -68,4 +69,5 @@ private:
     QPointer<ForumView> m_view;
     QPointer<ForumPostDetailScreen> m_detailScreen;
     QPointer<ForumPostDetailView> m_detailView;
+    LeavingDetails m_leaving;
 };

@@ -18,6 +18,7 @@
 #include "Screens/ScreenHost.h"
 
 #include <QDesktopServices>
+#include <utility>
 
 namespace {
 
@@ -137,7 +138,7 @@ QWidget* InboxScreenProvider::messageDetail()
     // The detail starts afresh for every message.
     if (m_detailView && m_detailModel->message().id() == selected->id())
         return m_detailView;
-    delete m_detailView.data();
+    leaveMessageDetail();
     m_detailModel = std::make_unique<EmailDetailModel>(
         *selected,
         EmailDetailModel::Services{*m_access,
@@ -162,7 +163,7 @@ QWidget* InboxScreenProvider::summaryDetail()
     const InboxSummarySelection& selection = *m_model->selectedSummary();
     if (m_summaryView && m_summaryView->model().selection().kind == selection.kind)
         return m_summaryView;
-    delete m_summaryView.data();
+    m_leaving.dropLater(std::exchange(m_summaryView, nullptr).data());
     m_summaryView = new InboxSummaryDetailView(selection, {openOnDesktop, m_flags});
     return m_summaryView;
 }
@@ -173,10 +174,17 @@ void InboxScreenProvider::dropDetail()
     dropSummaryDetail();
 }
 
+// The view goes, with its model after it, once control is back in the event loop: one of its
+// own controls may be what moved the selection on.
+void InboxScreenProvider::leaveMessageDetail()
+{
+    m_leaving.dropLater(std::exchange(m_detailView, nullptr).data());
+    m_leaving.dropLater(m_detailModel.release());
+}
+
 void InboxScreenProvider::dropMessageDetail()
 {
-    delete m_detailView.data();
-    m_detailModel.reset();
+    leaveMessageDetail();
     if (m_model && m_model->selectedMessage() &&
         !m_host.detailSelection().contains(InboxDetailKinds::message))
         m_model->select(std::nullopt);
@@ -184,7 +192,7 @@ void InboxScreenProvider::dropMessageDetail()
 
 void InboxScreenProvider::dropSummaryDetail()
 {
-    delete m_summaryView.data();
+    m_leaving.dropLater(std::exchange(m_summaryView, nullptr).data());
     if (m_model && !m_host.detailSelection().contains(InboxDetailKinds::summary))
         m_model->closeSummary();
 }

@@ -7,6 +7,7 @@
 #include "Inbox/Widgets/EmailTaskReviewSheet.h"
 #include "Integrations/Google/GmailClient.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
+#include "Screens/Widgets/LeavingDetails.h"
 #include "Screens/Widgets/ScreenProvider.h"
 
 #include <QObject>
@@ -68,6 +69,7 @@ private:
     void summaryChanged();
     QWidget* messageDetail();
     QWidget* summaryDetail();
+    void leaveMessageDetail();
     void dropMessageDetail();
     void dropSummaryDetail();
     // "Criar tarefa" of a row or of the detail.
@@ -91,4 +93,5 @@ private:
     std::unique_ptr<EmailTaskReviewModel> m_reviewModel;
     QPointer<EmailTaskReviewSheet> m_reviewSheet;
     QPointer<InboxBriefingSheet> m_briefingSheet;
+    LeavingDetails m_leaving;
 };

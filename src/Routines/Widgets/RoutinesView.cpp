@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -167,19 +168,20 @@ void RoutinesView::rebuildRows()
     }
 }
 
-// A new sidebar for every routine opened, so each starts with its own state.
+// A new sidebar for every routine opened, so each starts with its own state. The old one goes
+// once control is back in the event loop: its own "Salvar" or "Fechar" may be what closed it.
 void RoutinesView::refreshSidebar()
 {
     const std::optional<Routine>& open = m_page.session().selected();
     m_split->setPresented(open.has_value());
     if (!open) {
-        delete m_sidebar.data();
+        m_leaving.dropLater(std::exchange(m_sidebar, nullptr).data());
         m_sidebarRoutineID.clear();
         return;
     }
     if (m_sidebar && m_sidebarRoutineID == open->id)
         return;
-    delete m_sidebar.data();
+    m_leaving.dropLater(std::exchange(m_sidebar, nullptr).data());
     m_sidebar = new RoutineDetailSidebar(m_page);
     m_sidebarRoutineID = open->id;
     m_detail->layout()->addWidget(m_sidebar);

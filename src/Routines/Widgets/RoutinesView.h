@@ -5,6 +5,8 @@
 // sheet are window-modal. The list is read again each time the page comes on screen.
 #pragma once
 
+#include "Screens/Widgets/LeavingDetails.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -56,6 +58,7 @@ private:
     DesignSystem::AppDetailSplitView* m_split = nullptr;
     QPointer<RoutineDetailSidebar> m_sidebar;
     QString m_sidebarRoutineID;
+    LeavingDetails m_leaving;
     QPointer<QMessageBox> m_confirmation;
     QPointer<RoutineHistorySheet> m_history;
 };
