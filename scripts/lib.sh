@@ -104,18 +104,37 @@ configure_and_build() {
     cmake --build "$BUILD_DIR" --parallel "${ORV_JOBS:-$(nproc)}"
 }
 
-# A point upgrade of a header package (libc6-dev, a Qt or compiler package) can keep a header's
-# old file time, so Ninja sees nothing and the compiler then refuses every precompiled header
-# made from the old one ("has been modified since the precompiled header was built"). The build
-# folder keeps the versions of the installed header packages and compilers; when they differ,
-# its precompiled headers go and are made again.
+# A precompiled header can be refused by the compiler though nothing in the checkout changed, in
+# two ways, and each header it refuses is made again here, compiled in this folder rather than
+# taken from the compiler cache:
+# - a point upgrade of a header package (libc6-dev, a Qt or compiler package) can keep a header's
+#   old file time, so Ninja sees nothing ("has been modified since the precompiled header was
+#   built"): the build folder keeps the versions of the installed header packages and compilers,
+#   and when they differ every precompiled header is made again;
+# - a header the compiler cache hands over names the build folder that first made it, and clang
+#   refuses it once that folder is gone ("could not find file … referenced by AST file").
 remake_stale_precompiled_headers() {
-    local stamp="$BUILD_DIR/header-packages.txt" installed
+    local stamp="$BUILD_DIR/header-packages.txt" installed header named
+    local -a headers stale=()
     installed="$(dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package} ${Version}\n' \
         '*-dev' 'clang-[0-9]*' 'g++-[0-9]*' 2>/dev/null | sed -n 's/^ii *//p' | sort)"
+    mapfile -t headers < <(ninja -C "$BUILD_DIR" -t targets all |
+        sed -n 's/^\(.*cmake_pch\.hxx\.[pg]ch\): .*/\1/p')
     if [ -f "$stamp" ] && [ "$(cat "$stamp")" != "$installed" ]; then
         echo "Header packages changed since the last build: making the precompiled headers again."
-        find "$BUILD_DIR" \( -name 'cmake_pch.hxx.pch' -o -name 'cmake_pch.hxx.gch' \) -delete
+        stale=("${headers[@]}")
+    elif [ ${#headers[@]} -gt 0 ]; then
+        ninja -C "$BUILD_DIR" -j "${ORV_JOBS:-$(nproc)}" "${headers[@]}" >/dev/null
+        for header in "${headers[@]}"; do
+            named="$(strings -n 8 "$BUILD_DIR/$header" | grep -m1 '/cmake_pch\.hxx$' || true)"
+            [ -z "$named" ] || [ -e "$named" ] || stale+=("$header")
+        done
+        [ ${#stale[@]} -eq 0 ] ||
+            echo "Precompiled headers from a build folder that is gone: making them here."
+    fi
+    if [ ${#stale[@]} -gt 0 ]; then
+        (cd "$BUILD_DIR" && rm -f "${stale[@]}")
+        CCACHE_RECACHE=1 ninja -C "$BUILD_DIR" -j "${ORV_JOBS:-$(nproc)}" "${stale[@]}"
     fi
     printf '%s\n' "$installed" >"$stamp.$$" && mv -f "$stamp.$$" "$stamp"
 }
