@@ -148,7 +148,14 @@ TEST(USFMUtilitiesTest, MarkersWordsAndFootnotes)
         {QStringLiteral(
              "\\w No|strong=\"H1\"\\w* \\w princípio|strong=\"H7225\"\\w*\\f + \\ft nota\\f*"),
          QStringLiteral("No princípio")},
-        {QStringLiteral("\\w palavra\\w*, outra"), QStringLiteral("palavra , outra")},
+        // A closing marker before punctuation leaves no space there.
+        {QStringLiteral("\\w palavra\\w*, outra"), QStringLiteral("palavra, outra")},
+        // A real line of the World English Bible (Luke 12:6): words of Jesus closing before a
+        // footnote and opening again before the question mark.
+        {QStringLiteral(
+             "\\wj \\+w two|strong=\"G1417\"\\+w* assaria coins\\wj*\\f + \\fr 12:6 \\ft "
+             "An assarion.\\f*\\wj ? \\+w Not|strong=\"G3756\"\\+w* one\\wj*"),
+         QStringLiteral("two assaria coins? Not one")},
         {QStringLiteral("a\\f + x\\f* b \\f + y"), QStringLiteral("a b + y")},
         // A real line of the World English Bible: nested attributed words and a footnote.
         {QStringLiteral(

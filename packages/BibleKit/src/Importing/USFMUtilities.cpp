@@ -106,11 +106,21 @@ QString cleanText(const QString& text)
 {
     static const QRegularExpression attributedWord =
         unicodePattern(R"(\\\+?w\s+([^|]+)\|[^\\]*\\\+?w\*)");
-    static const QRegularExpression marker = unicodePattern(R"(\\\+?[A-Za-z0-9-]+\*?(?:\s+)?)");
+    // A closing marker leaves the spacing the text has around it ("coins\add*?" is "coins?");
+    // an opening one parts the words it stands between, but never a word from the punctuation
+    // after it ("coins\wj ?" is "coins?").
+    static const QRegularExpression closing = unicodePattern(R"(\\\+?[A-Za-z0-9-]+\*)");
+    static const QRegularExpression marker = unicodePattern(R"(\\\+?[A-Za-z0-9-]+(?:\s+)?)");
+    static const QRegularExpression beforePunctuation =
+        unicodePattern(R"(\s*\x{E000}[\s\x{E000}]*(?=[,.;:?!\x{201D}\x{2019}]))");
+    static const QRegularExpression parting = unicodePattern(R"(\x{E000})");
     QString plain = withoutBlocks(text, QStringLiteral("\\f"), QStringLiteral("\\f*"));
     plain = withoutBlocks(plain, QStringLiteral("\\x"), QStringLiteral("\\x*"));
     plain.replace(attributedWord, QStringLiteral("\\1"));
-    plain.replace(marker, QStringLiteral(" "));
+    plain.replace(closing, QString());
+    plain.replace(marker, QString(QChar(0xE000)));
+    plain.replace(beforePunctuation, QString());
+    plain.replace(parting, QStringLiteral(" "));
     return singleSpaced(plain);
 }
 
