@@ -38,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace {
 
@@ -150,18 +151,30 @@ ProcessFlags isolated()
 // One isolated main window over its own copy of the store, shown on the Today list in its list
 // mode.
 struct WindowBench {
+    // `withServices` adds to what the window is made with (the Bible's model, say).
     explicit WindowBench(const char* name, int taskCount = windowBenchTaskCount,
-                         int segmentCount = 0)
+                         int segmentCount = 0,
+                         const std::function<void(MainWindowServices&)>& withServices = {})
         : container(openBenchStore(windowStorePath(name, taskCount, segmentCount)))
     {
         DesignSystem::BrandFonts::registerIfNeeded();
         QApplication::setPalette(DesignSystem::appPalette(DesignSystem::ColorScheme::light));
         Platform::UserDefaults::standard().setString(TaskListScreenModel::viewModeKey,
                                                      QStringLiteral("list"));
-        window = std::make_unique<MainWindow>(
-            MainWindowServices{container->mainContext(), navigator, runtimeServices, services,
-                               notifications, languageModel, flags});
+        MainWindowServices windowServices{container->mainContext(),
+                                          navigator,
+                                          runtimeServices,
+                                          services,
+                                          notifications,
+                                          languageModel,
+                                          flags};
+        if (withServices)
+            withServices(windowServices);
+        window = std::make_unique<MainWindow>(windowServices);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
+        // At 1,200 × 800, not maximised as a new window opens on the offscreen platform's small
+        // screen.
+        window->setWindowState(Qt::WindowNoState);
         window->resize(1200, 800);
         window->show();
         QApplication::setActiveWindow(window.get());

@@ -108,12 +108,12 @@ template <class Done> void turnUntil(Done done, qint64& longest)
 
 // One window over the workspace, with the dashboard's page once it has been opened.
 struct DashboardWindow {
-    explicit DashboardWindow(const char* name, int segments = segmentCount)
+    explicit DashboardWindow(const char* name, int segments = segmentCount,
+                             AppDateRangePreset period = AppDateRangePreset::last7Days)
         : bench(name, windowBenchTaskCount, segments)
     {
-        Platform::UserDefaults::standard().setString(
-            DashboardPageModel::rangeKey,
-            AppDateRange::preset(AppDateRangePreset::last7Days).encoded());
+        Platform::UserDefaults::standard().setString(DashboardPageModel::rangeKey,
+                                                     AppDateRange::preset(period).encoded());
     }
 
     // The page once shown, looked up once; its cards' paints counted from then on.
@@ -177,13 +177,14 @@ struct DashboardWindow {
     int changes = 0;
 };
 
-void timeFirstOpen(benchmark::State& state, int segments)
+void timeFirstOpen(benchmark::State& state, int segments,
+                   AppDateRangePreset period = AppDateRangePreset::last7Days)
 {
     qint64 longest = 0;
     double heap = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<DashboardWindow>("dashboard-first", segments);
+        auto window = std::make_unique<DashboardWindow>("dashboard-first", segments, period);
         const qint64 heapBefore = heapBytesInUse();
         state.ResumeTiming();
         QElapsedTimer timer;
@@ -204,6 +205,16 @@ void BM_DashboardFirstOpen(benchmark::State& state)
     timeFirstOpen(state, segmentCount);
 }
 BENCHMARK(BM_DashboardFirstOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The first open when the stored period is the last 30 days.
+void BM_DashboardFirstOpenThirtyDays(benchmark::State& state)
+{
+    timeFirstOpen(state, segmentCount, AppDateRangePreset::last30Days);
+}
+BENCHMARK(BM_DashboardFirstOpenThirtyDays)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 void BM_DashboardFirstOpenFloorNoSegments(benchmark::State& state)
 {
@@ -261,6 +272,33 @@ void BM_DashboardPeriodChange(benchmark::State& state)
     state.counters["first_to_30_days_ms"] = milliseconds(firstTo30Days);
 }
 BENCHMARK(BM_DashboardPeriodChange)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The first change of a fresh window's page, from the last 7 days to the last 30, until the
+// result is painted; the window's making and the page's first open are not timed.
+void BM_DashboardFirstPeriodChange(benchmark::State& state)
+{
+    qint64 longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<DashboardWindow>("dashboard-first-change");
+        DashboardPageModel& page = window->openCountingChanges();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        const int before = window->changes;
+        page.setRange(AppDateRange::preset(AppDateRangePreset::last30Days));
+        window->paintOnceShown(longest, before + 2);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ui_longest_ms"] = milliseconds(longest);
+}
+BENCHMARK(BM_DashboardFirstPeriodChange)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 // The tracker saves a new segment while the page is shown, until the new result is painted.
 void BM_DashboardSegmentSavedWhileShown(benchmark::State& state)
