@@ -82,6 +82,18 @@ DashboardStoreCalculation::calculate(const DashboardInput& input,
     });
 }
 
+void DashboardStoreCalculation::forgetRead()
+{
+    m_worker.start([this] { m_lastRead.reset(); });
+}
+
+DashboardPageModel::Calculation DashboardStoreCalculation::calculation()
+{
+    return [this](const DashboardInput& input, const Platform::CancellationToken& cancel) {
+        return calculate(input, cancel);
+    };
+}
+
 DashboardPageModel::Calculation DashboardStoreCalculation::over(const ScreenContext& context)
 {
     auto calculation = std::make_shared<DashboardStoreCalculation>(context);

@@ -30,6 +30,10 @@ public:
     // `input` without segments: those of its period are read here.
     QFuture<std::optional<DashboardMetrics>> calculate(const DashboardInput& input,
                                                        const Platform::CancellationToken& cancel);
+    // The page went out of sight: the segments kept go, after the calculations asked before.
+    void forgetRead();
+    // Calculations for the page model through this object, which must outlive them.
+    DashboardPageModel::Calculation calculation();
 
     // A calculation for the page model, through one of these made for `context`.
     static DashboardPageModel::Calculation over(const ScreenContext& context);

@@ -204,3 +204,29 @@ TEST(DashboardStoreCalculationTest, ASpanInsideTheLastReadAtTheSameRevisionTakes
     EXPECT_DOUBLE_EQ(secondsOf(AppDateRangePreset::last30Days, 1), 2400.0)
         << "wider than the last read";
 }
+
+// Out of sight the page lets its segments go: the next request reads the store, at any revision.
+TEST(DashboardStoreCalculationTest, AForgottenReadIsReadAgain)
+{
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store(folder.file(QStringLiteral("store.sqlite")));
+    TestSupport::TestRecords records(store, nine);
+    segmentAt(records, 0, 30);
+    ASSERT_TRUE(store.context().save());
+    TestSupport::TestScreenContext screen(store.context());
+    DashboardStoreCalculation calculation(screen);
+    const auto secondsToday = [&] {
+        const DashboardInput input{.period = AppDateRange::preset(AppDateRangePreset::today),
+                                   .calendar = TestSupport::saoPauloCalendar,
+                                   .now = nine.addSecs(3600)};
+        QFuture<std::optional<DashboardMetrics>> future = calculation.calculate(input, {});
+        EXPECT_TRUE(TestSupport::waitUntilFinished(future));
+        return future.result().value().seconds;
+    };
+    EXPECT_DOUBLE_EQ(secondsToday(), 1800.0);
+    segmentAt(records, 40, 10);
+    ASSERT_TRUE(store.context().save());
+    EXPECT_DOUBLE_EQ(secondsToday(), 1800.0) << "kept";
+    calculation.forgetRead();
+    EXPECT_DOUBLE_EQ(secondsToday(), 2400.0);
+}

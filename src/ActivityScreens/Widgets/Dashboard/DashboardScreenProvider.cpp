@@ -8,6 +8,8 @@
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 
+#include <QEvent>
+
 namespace {
 
 constexpr int minuteMs = 60'000;
@@ -32,6 +34,14 @@ DashboardScreenProvider::~DashboardScreenProvider()
     delete m_view.data();
 }
 
+// Out of sight, the page's segments are let go; it reads them again when shown.
+bool DashboardScreenProvider::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::Hide)
+        m_calculation->forgetRead();
+    return QObject::eventFilter(watched, event);
+}
+
 DashboardView* DashboardScreenProvider::page() const
 {
     return m_view;
@@ -46,12 +56,13 @@ QWidget* DashboardScreenProvider::makePage(TaskFilter::Kind)
 {
     if (!m_view) {
         DashboardAccessible::install();
-        m_page = std::make_unique<DashboardPageModel>(
-            m_defaults, DashboardStoreCalculation::over(m_host.screenContext()));
+        m_calculation = std::make_unique<DashboardStoreCalculation>(m_host.screenContext());
+        m_page = std::make_unique<DashboardPageModel>(m_defaults, m_calculation->calculation());
         m_page->readFrom(m_host.screenContext());
         connect(m_page.get(), &DashboardPageModel::recordsSaved, this,
                 &DashboardScreenProvider::refreshIfShown);
         m_view = new DashboardView(*m_page, m_host.screenContext().clock());
+        m_view->installEventFilter(this);
     }
     return m_view;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class DashboardPageModel;
+class DashboardStoreCalculation;
 class DashboardView;
 class ScreenHost;
 namespace Platform {
@@ -32,6 +33,9 @@ public:
     DashboardView* page() const;
     DashboardPageModel* pageModel() const { return m_page.get(); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // A new snapshot, while the page is on screen.
     void refreshIfShown();
@@ -39,6 +43,8 @@ private:
 
     ScreenHost& m_host;
     Platform::UserDefaults& m_defaults;
+    // Outlives the page model, whose calculations it runs.
+    std::unique_ptr<DashboardStoreCalculation> m_calculation;
     std::unique_ptr<DashboardPageModel> m_page;
     QPointer<DashboardView> m_view;
     QTimer m_minute;
