@@ -226,7 +226,7 @@ TEST_F(BibleAcademicWriterTest, ValidateComparesTheFileWithWhatTheBuildWrote)
     ASSERT_TRUE(writer->database().execute(QStringLiteral("PRAGMA user_version = 2;")));
     BibleResult<void> newer = writer->validate();
     ASSERT_FALSE(newer);
-    EXPECT_EQ(newer.error().description(), QStringLiteral("Schema biblico nao suportado: 2."));
+    EXPECT_EQ(newer.error().description(), QStringLiteral("Esquema bíblico não suportado: 2."));
 }
 
 TEST_F(BibleAcademicWriterTest, ANewerSchemaIsRefusedOnOpeningAndNothingIsCreated)
@@ -239,7 +239,7 @@ TEST_F(BibleAcademicWriterTest, ANewerSchemaIsRefusedOnOpeningAndNothingIsCreate
     BibleResult<std::unique_ptr<BibleAcademicCorpusWriter>> writer =
         BibleAcademicCorpusWriter::open(path(), registry);
     ASSERT_FALSE(writer);
-    EXPECT_EQ(writer.error().description(), QStringLiteral("Schema biblico nao suportado: 2."));
+    EXPECT_EQ(writer.error().description(), QStringLiteral("Esquema bíblico não suportado: 2."));
     BibleResult<std::unique_ptr<SQLiteDatabase>> database = SQLiteDatabase::open(path(), true);
     ASSERT_TRUE(database);
     EXPECT_TRUE(queryRows(*database.value(),

@@ -56,26 +56,26 @@ protected:
 TEST_F(BibleBundledResourcesTest, AMissingFileIsNamedAndNoFolderMeansEveryFileIsMissing)
 {
     expectBundledError(BibleBundledResources(QString(), pins).descriptor(),
-                       QStringLiteral("Recurso biblico ausente: velmo-bible.sqlite."));
+                       QStringLiteral("Recurso bíblico ausente: velmo-bible.sqlite."));
     put(QStringLiteral("velmo-bible.sqlite"));
     expectBundledError(resources.descriptor(),
-                       QStringLiteral("Recurso biblico ausente: corpus-manifest.json."));
+                       QStringLiteral("Recurso bíblico ausente: corpus-manifest.json."));
     expectBundledError(resources.academicDescriptor(),
-                       QStringLiteral("Recurso biblico ausente: velmo-bible-academic.sqlite."));
+                       QStringLiteral("Recurso bíblico ausente: velmo-bible-academic.sqlite."));
     expectBundledError(
         resources.crossReferenceCompressedArchivePath(),
-        QStringLiteral("Recurso biblico ausente: velmo-bible-cross-references.sqlite.zst."));
+        QStringLiteral("Recurso bíblico ausente: velmo-bible-cross-references.sqlite.zst."));
     expectBundledError(resources.thirdPartyNotices(),
-                       QStringLiteral("Recurso biblico ausente: THIRD_PARTY_NOTICES.md."));
+                       QStringLiteral("Recurso bíblico ausente: THIRD_PARTY_NOTICES.md."));
     expectBundledError(resources.makeLexicalGlossIndex(),
-                       QStringLiteral("Recurso biblico ausente: lexical-glosses.json."));
+                       QStringLiteral("Recurso bíblico ausente: lexical-glosses.json."));
     // The whole catalogue fails with its second manifest; the first is not given alone.
     put(QStringLiteral("corpus-manifest-porbr2018.json"),
         corpusManifest(
             reviewed(QStringLiteral("ebible.porbr2018.text"), QStringLiteral("2025.1.0")))
             .encoded(true));
     expectBundledError(resources.optionalTranslationPacks(),
-                       QStringLiteral("Recurso biblico ausente: corpus-manifest-engwebp.json."));
+                       QStringLiteral("Recurso bíblico ausente: corpus-manifest-engwebp.json."));
 }
 
 // A main corpus whose manifest names another digest than the pinned one is refused before the
@@ -90,11 +90,11 @@ TEST_F(BibleBundledResourcesTest, AMainCorpusOtherThanThePinnedOneIsRefused)
     BibleBundledPinnedValues pinned = pins;
     pinned.mainCorpusDatabaseChecksumSHA256 = QString(64, u'b');
     expectBundledError(BibleBundledResources(folder.path(), pinned).descriptor(),
-                       QStringLiteral("Distribuicao do corpus bloqueada: ") +
+                       QStringLiteral("Distribuição do corpus bloqueada: ") +
                            mainCorpusChangedReason);
     pinned.mainCorpusDatabaseChecksumSHA256 = QString(64, u'A');
     expectBundledError(BibleBundledResources(folder.path(), pinned).descriptor(),
-                       QStringLiteral("Distribuicao do corpus bloqueada: ") +
+                       QStringLiteral("Distribuição do corpus bloqueada: ") +
                            mainCorpusChangedReason);
     pinned.mainCorpusDatabaseChecksumSHA256 = QString(64, u'a');
     BibleResult<BibleSeedDescriptor> accepted =
@@ -128,7 +128,7 @@ TEST_F(BibleBundledResourcesTest, WhatTheFolderMustNotHoldIsRefused)
     put(QStringLiteral("velmo-bible-cross-references.sqlite"));
     put(QStringLiteral("velmo-bible-cross-references.sqlite.zst"));
     expectBundledError(resources.crossReferenceDescriptor(folder.filePath(QStringLiteral("out"))),
-                       QStringLiteral("Distribuicao do corpus bloqueada: Recurso bruto obsoleto "
+                       QStringLiteral("Distribuição do corpus bloqueada: Recurso bruto obsoleto "
                                       "no bundle; reconstrua a distribuição."));
     QFile::remove(folder.filePath(QStringLiteral("velmo-bible-cross-references.sqlite")));
     // The pinned digest in capitals is another digest; nothing is restored.
@@ -142,7 +142,7 @@ TEST_F(BibleBundledResourcesTest, WhatTheFolderMustNotHoldIsRefused)
             .replace(QByteArray(64, 'a'), QByteArray(64, 'A')));
     expectBundledError(BibleBundledResources(folder.path(), lettered)
                            .crossReferenceDescriptor(folder.filePath(QStringLiteral("out"))),
-                       QStringLiteral("Distribuicao do corpus bloqueada: Checksum das referências "
+                       QStringLiteral("Distribuição do corpus bloqueada: Checksum das referências "
                                       "cruzadas divergente."));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("out"))));
     // A dataset outside the store's allowlist bars the corpus, with the registry's reason.
@@ -157,7 +157,7 @@ TEST_F(BibleBundledResourcesTest, WhatTheFolderMustNotHoldIsRefused)
     EXPECT_EQ(barred.error().bundledDataError()->which(),
               BibleBundledDataError::Case::distributionBlocked);
     EXPECT_TRUE(barred.error().description().startsWith(
-        QStringLiteral("Distribuicao do corpus bloqueada: ")));
+        QStringLiteral("Distribuição do corpus bloqueada: ")));
 }
 
 // This build's data folder, when the corpus was built: the compiled-in sizes and digests are

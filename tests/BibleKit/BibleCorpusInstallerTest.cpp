@@ -104,7 +104,8 @@ TEST_F(BibleCorpusInstallerTest, ASidecarIsRefusedBeforeAnythingElse)
         BibleCorpusInstaller::validateDatabase(seedPath, unlicensed, registry, false);
     expectStoreError(
         refused, QStringLiteral("boundary"),
-        QStringLiteral("Sidecar SQLite nao permitido no corpus: velmo-bible.sqlite-shm."));
+        QStringLiteral(
+            "Arquivo auxiliar do SQLite não permitido no corpus: velmo-bible.sqlite-shm."));
 }
 
 TEST_F(BibleCorpusInstallerTest, TheSameDatasetTwiceIsRefused)
@@ -145,7 +146,7 @@ TEST_F(BibleCorpusInstallerTest, ABrokenReferenceIsRefused)
                        QStringLiteral("INSERT INTO bible_references VALUES ('X.1.1', 'XXX', 1, 1, "
                                       "NULL, 'X 1:1');")});
     expectStoreError(validate(path, manifestFor(path)), QStringLiteral("foreign_key_check"),
-                     QStringLiteral("Referencia invalida no corpus."));
+                     QStringLiteral("Referência inválida no corpus."));
 }
 
 TEST_F(BibleCorpusInstallerTest, StoredProvenanceMustMatchExactly)
@@ -164,7 +165,7 @@ TEST_F(BibleCorpusInstallerTest, StoredProvenanceMustMatchExactly)
              "UPDATE dataset_versions SET is_active = 0 WHERE dataset_id = 'porbr2018';"),
          QStringLiteral("Metadados do SQLite divergem do manifesto: ") + porbr + u'.'},
         {QStringLiteral("UPDATE licenses SET canonical_name = 'CC BY 4.0';"),
-         QStringLiteral("Registros de licenca do SQLite divergem do manifesto auditado.")},
+         QStringLiteral("Registros de licença do SQLite divergem do manifesto auditado.")},
         {QStringLiteral("DELETE FROM dataset_versions WHERE dataset_id = 'oshb.wlc.text';"),
          QStringLiteral("Datasets do SQLite divergem do manifesto.")},
     };

@@ -259,7 +259,7 @@ TEST_F(BibleWriterTest, ValidateRefusesASchemaVersionSetBack)
     ASSERT_TRUE(writer->database().setUserVersion(0));
     BibleResult<void> validated = writer->validate();
     ASSERT_FALSE(validated);
-    EXPECT_EQ(validated.error().description(), QStringLiteral("Schema biblico nao suportado: 0."));
+    EXPECT_EQ(validated.error().description(), QStringLiteral("Esquema bíblico não suportado: 0."));
 }
 
 } // namespace

@@ -183,7 +183,7 @@ TEST_F(BibleCrossReferenceWriterTest, TheSchemaRefusesAPartialTargetEndAndANewer
     writer.reset();
     auto newer = BibleCrossReferenceCorpusWriter::open(path(), registry);
     ASSERT_FALSE(newer);
-    EXPECT_EQ(newer.error().description(), QStringLiteral("Schema biblico nao suportado: 2."));
+    EXPECT_EQ(newer.error().description(), QStringLiteral("Esquema bíblico não suportado: 2."));
 }
 
 } // namespace

@@ -115,7 +115,7 @@ TEST_F(BibleEngineBootstrapTest, AGlossIndexMustBelongToTheAcademicPackGiven)
             startReadOnly(std::nullopt, academic, shared->glossIndex, {old}, missing);
         ASSERT_FALSE(refused);
         EXPECT_EQ(refused.error().description(),
-                  QStringLiteral("O arquivo nao corresponde ao checksum aprovado: lexical-glosses "
+                  QStringLiteral("O arquivo não corresponde ao checksum aprovado: lexical-glosses "
                                  "academic database."));
         BibleResult<BibleEngine::Bootstrap> notInstalled =
             BibleEngine::bootstrap(missing, std::nullopt, academic, shared->glossIndex,

@@ -12,7 +12,6 @@ namespace {
 
 using namespace BibleEngineFixture;
 
-
 template <class Store> std::shared_ptr<const Store> opened(const QString& path)
 {
     BibleResult<std::unique_ptr<Store>> store = Store::open(path, false);
@@ -93,7 +92,8 @@ TEST_F(BibleEngineQueryTest, ComparisonListsEveryTranslationOnceById)
                                   QStringLiteral("porbrbsl:Porque Deus ")}));
     // The optional translation's verse, not the main corpus's copy, which the main corpus
     // alone still compares.
-    EXPECT_FALSE(engine().compare(john316).value().at(1).text.contains(QStringLiteral("main corpus")));
+    EXPECT_FALSE(
+        engine().compare(john316).value().at(1).text.contains(QStringLiteral("main corpus")));
     EXPECT_TRUE(
         engine(false).compare(john316).value().at(1).text.contains(QStringLiteral("main corpus")));
 }
@@ -218,7 +218,7 @@ TEST_F(BibleEngineQueryTest, GlossesNeedTheIndexOfAnOpenAcademicPack)
         unindexed.lexicalGlosses(unindexed.originalTokens(john316).value());
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().description(),
-              QStringLiteral("A fonte nao corresponde ao registro: lexical-glosses unavailable."));
+              QStringLiteral("A fonte não corresponde ao registro: lexical-glosses unavailable."));
 }
 
 TEST_F(BibleEngineQueryTest, CancelledGlossesGiveNothing)

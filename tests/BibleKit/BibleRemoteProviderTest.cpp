@@ -32,15 +32,15 @@ TEST(BibleRemoteProviderTest, AnUnconfiguredProviderRefusesWithItsKind)
                   .passage({}, {})
                   .error()
                   .description(),
-              QStringLiteral("Provider nao configurado: apiBible."));
+              QStringLiteral("Provedor não configurado: apiBible."));
     EXPECT_EQ(
         BibleProviderError(BibleProviderError::Reason::unavailable, BibleProviderKind::bibleBrain)
             .description(),
-        QStringLiteral("Provider indisponivel: bibleBrain."));
+        QStringLiteral("Provedor indisponível: bibleBrain."));
     EXPECT_EQ(BibleProviderError(BibleProviderError::Reason::rejectedByLicense,
                                  BibleProviderKind::youVersion)
                   .description(),
-              QStringLiteral("Operacao nao permitida pela politica do provider: youVersion."));
+              QStringLiteral("Operação não permitida pela política do provedor: youVersion."));
 }
 
 TEST(BibleRemoteProviderTest, PassagesEncodeInOrderAndNeedEveryKey)

@@ -105,7 +105,7 @@ TEST(ImportGuardTest, CorpusChecksSchemaDigestThenDatasets)
         BibleCorpusManifest(QStringLiteral("v"), 2, utcSeconds(0), QStringLiteral("x"), {}),
         ContentOperation::bundle);
     EXPECT_EQ(schema2.error().importGuardError(), ImportGuardError::unsupportedSchema(2));
-    EXPECT_EQ(schema2.error().description(), QStringLiteral("Schema biblico nao suportado: 2."));
+    EXPECT_EQ(schema2.error().description(), QStringLiteral("Esquema bíblico não suportado: 2."));
     EXPECT_EQ(guard
                   .validate(BibleCorpusManifest(QStringLiteral("v"), 1, utcSeconds(0),
                                                 QStringLiteral("x"), {}),
@@ -131,17 +131,17 @@ TEST(ImportGuardTest, ErrorTextsAndPolicyTable)
         {ImportGuardError::blockedDataset(QStringLiteral("d")),
          QStringLiteral("Dataset bloqueado: d.")},
         {ImportGuardError::sourceMismatch(QStringLiteral("d")),
-         QStringLiteral("A fonte nao corresponde ao registro: d.")},
+         QStringLiteral("A fonte não corresponde ao registro: d.")},
         {ImportGuardError::licenseMismatch(QStringLiteral("d")),
-         QStringLiteral("A licenca nao corresponde ao registro: d.")},
+         QStringLiteral("A licença não corresponde ao registro: d.")},
         {ImportGuardError::invalidChecksum(QStringLiteral("d")),
-         QStringLiteral("Checksum SHA-256 invalido: d.")},
+         QStringLiteral("Checksum SHA-256 inválido: d.")},
         {ImportGuardError::checksumMismatch(QStringLiteral("d")),
-         QStringLiteral("O arquivo nao corresponde ao checksum aprovado: d.")},
+         QStringLiteral("O arquivo não corresponde ao checksum aprovado: d.")},
         {ImportGuardError::missingAttribution(QStringLiteral("d")),
-         QStringLiteral("Atribuicao obrigatoria ausente: d.")},
+         QStringLiteral("Atribuição obrigatória ausente: d.")},
         {ImportGuardError::unsupportedSchema(2),
-         QStringLiteral("Schema biblico nao suportado: 2.")},
+         QStringLiteral("Esquema bíblico não suportado: 2.")},
     };
     for (const auto& [error, text] : texts)
         EXPECT_EQ(error.description(), text);

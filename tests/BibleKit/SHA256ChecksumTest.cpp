@@ -111,7 +111,7 @@ TEST(SHA256ChecksumTest, VerifyRefusesMalformedExpectationsBeforeOpeningTheFile)
         }
     }
     EXPECT_EQ(ImportGuardError::invalidChecksum(label).description(),
-              QStringLiteral("Checksum SHA-256 invalido: velmo-bible.sqlite."));
+              QStringLiteral("Checksum SHA-256 inválido: velmo-bible.sqlite."));
 }
 
 TEST(SHA256ChecksumTest, ValidFormIsSixtyFourHexDigitsOfEitherCase)

@@ -170,7 +170,7 @@ QFuture<void> BibleFeatureModel::load()
                                 if (chosen.isEmpty()) {
                                     fail(BibleStoreError{
                                         QStringLiteral("bootstrap"),
-                                        QStringLiteral("Nenhuma traducao auditada instalada.")});
+                                        QStringLiteral("Nenhuma tradução auditada instalada.")});
                                     return finished();
                                 }
                                 m_translations = loaded.translations;

@@ -48,18 +48,18 @@ QString ImportGuardError::description() const
     case Case::blockedDataset:
         return QStringLiteral("Dataset bloqueado: ") + m_item + u'.';
     case Case::sourceMismatch:
-        return QStringLiteral("A fonte nao corresponde ao registro: ") + m_item + u'.';
+        return QStringLiteral("A fonte não corresponde ao registro: ") + m_item + u'.';
     case Case::licenseMismatch:
-        return QStringLiteral("A licenca nao corresponde ao registro: ") + m_item + u'.';
+        return QStringLiteral("A licença não corresponde ao registro: ") + m_item + u'.';
     case Case::invalidChecksum:
-        return QStringLiteral("Checksum SHA-256 invalido: ") + m_item + u'.';
+        return QStringLiteral("Checksum SHA-256 inválido: ") + m_item + u'.';
     case Case::checksumMismatch:
-        return QStringLiteral("O arquivo nao corresponde ao checksum aprovado: ") + m_item + u'.';
+        return QStringLiteral("O arquivo não corresponde ao checksum aprovado: ") + m_item + u'.';
     case Case::missingAttribution:
-        return QStringLiteral("Atribuicao obrigatoria ausente: ") + m_item + u'.';
+        return QStringLiteral("Atribuição obrigatória ausente: ") + m_item + u'.';
     case Case::unsupportedSchema:
-        return QStringLiteral("Schema biblico nao suportado: ") + QString::number(m_schemaVersion) +
-               u'.';
+        return QStringLiteral("Esquema bíblico não suportado: ") +
+               QString::number(m_schemaVersion) + u'.';
     }
     return {};
 }

@@ -43,11 +43,11 @@ QString BibleProviderError::description() const
 {
     switch (m_reason) {
     case Reason::notConfigured:
-        return QStringLiteral("Provider nao configurado: ") + rawValue(m_kind) + u'.';
+        return QStringLiteral("Provedor não configurado: ") + rawValue(m_kind) + u'.';
     case Reason::unavailable:
-        return QStringLiteral("Provider indisponivel: ") + rawValue(m_kind) + u'.';
+        return QStringLiteral("Provedor indisponível: ") + rawValue(m_kind) + u'.';
     case Reason::rejectedByLicense:
-        return QStringLiteral("Operacao nao permitida pela politica do provider: ") +
+        return QStringLiteral("Operação não permitida pela política do provedor: ") +
                rawValue(m_kind) + u'.';
     }
     return {};

@@ -5,8 +5,8 @@ namespace BibleKit {
 QString BibleBundledDataError::description() const
 {
     if (m_case == Case::missingResource)
-        return QStringLiteral("Recurso biblico ausente: ") + m_payload + u'.';
-    return QStringLiteral("Distribuicao do corpus bloqueada: ") + m_payload;
+        return QStringLiteral("Recurso bíblico ausente: ") + m_payload + u'.';
+    return QStringLiteral("Distribuição do corpus bloqueada: ") + m_payload;
 }
 
 } // namespace BibleKit

@@ -32,7 +32,7 @@ BibleResult<void> validateVerifiedDatabase(const QString& databasePath,
 {
     if (BibleResult<void> alone = CorpusValidation::rejectSidecars(
             databasePath, false, QStringLiteral("boundary"),
-            QStringLiteral("Sidecar SQLite nao permitido no corpus: "));
+            QStringLiteral("Arquivo auxiliar do SQLite não permitido no corpus: "));
         !alone)
         return alone;
     if (BibleResult<void> allowed =
@@ -66,7 +66,7 @@ BibleResult<void> validateVerifiedDatabase(const QString& databasePath,
     if (!foreignKeysProven) {
         if (BibleResult<void> linked = CorpusValidation::requireNoForeignKeyViolation(
                 database, QStringLiteral("foreign_key_check"),
-                QStringLiteral("Referencia invalida no corpus."));
+                QStringLiteral("Referência inválida no corpus."));
             !linked)
             return linked;
     }
@@ -85,7 +85,7 @@ BibleResult<void> validateVerifiedDatabase(const QString& databasePath,
         {QStringLiteral("provenance"), QStringLiteral("Dataset duplicado no SQLite: "),
          QStringLiteral("Datasets do SQLite divergem do manifesto."),
          QStringLiteral("Metadados do SQLite divergem do manifesto: "), std::nullopt,
-         QStringLiteral("Registros de licenca do SQLite divergem do manifesto auditado.")});
+         QStringLiteral("Registros de licença do SQLite divergem do manifesto auditado.")});
 }
 
 bool databaseIsCurrent(const QString& databasePath, const BibleCorpusManifest& manifest,

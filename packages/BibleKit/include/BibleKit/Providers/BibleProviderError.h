@@ -31,7 +31,7 @@ public:
 
     Reason reason() const { return m_reason; }
     BibleProviderKind kind() const { return m_kind; }
-    // "Provider nao configurado: apiBible." and the like, without accents.
+    // "Provedor não configurado: apiBible." and the like, without accents.
     QString description() const;
 
     bool operator==(const BibleProviderError&) const = default;

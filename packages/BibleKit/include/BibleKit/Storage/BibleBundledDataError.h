@@ -23,7 +23,7 @@ public:
 
     Case which() const { return m_case; }
     const QString& payload() const { return m_payload; }
-    // "Recurso biblico ausente: <file>." or "Distribuicao do corpus bloqueada: <reason>".
+    // "Recurso bíblico ausente: <file>." or "Distribuição do corpus bloqueada: <reason>".
     QString description() const;
 
     bool operator==(const BibleBundledDataError&) const = default;
