@@ -495,6 +495,27 @@ TEST_F(FreedesktopNotificationCenterTest, WhatTheLastRunLeftLongAgoIsClosedAndNo
     EXPECT_EQ(server.shown().size(), 4) << "the one shown again is left again, recent still";
 }
 
+// The desktop answers late, after the clock has moved on: the notification still counts as
+// shown when it was sent, so the next start two hours later does not take it for a recent one.
+TEST_F(FreedesktopNotificationCenterTest, ANotificationTheDesktopAnsweredLateIsDatedWhenItWasSent)
+{
+    {
+        auto center = makeCenter();
+        server.holdAnswers();
+        ASSERT_TRUE(
+            center->add(taskRequest(QStringLiteral("old"), {}, QStringLiteral("Antiga"))).ok());
+        ASSERT_TRUE(waitForShown(1));
+        timers.advance(std::chrono::hours(2));
+        server.releaseAnswers();
+        settle();
+    }
+    auto restarted = makeCenter();
+    // Taken off the desktop, as the last run's are; the restart is done with it then.
+    ASSERT_TRUE(TestSupport::waitFor([&] { return server.closeRequests().size() == 1; }));
+    settle();
+    EXPECT_EQ(server.shown().size(), 1) << "the two-hour-old notification is not shown again";
+}
+
 TEST_F(FreedesktopNotificationCenterTest, UnreadableScheduleIsSetAsideNotLost)
 {
     const QString path = folder.file(QLatin1String(NotificationScheduleFile::fileName));

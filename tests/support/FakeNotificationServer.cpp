@@ -3,6 +3,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
+#include <utility>
+
 namespace TestSupport {
 
 namespace {
@@ -68,7 +70,18 @@ uint FakeNotificationServer::Notify(const QString&, uint replacesId, const QStri
 {
     const uint id = replacesId != 0 ? replacesId : ++m_lastId;
     m_shown.append({id, replacesId, icon, summary, body, actions, hints});
+    if (m_holdsAnswers && calledFromDBus()) {
+        setDelayedReply(true);
+        m_heldAnswers.append(message().createReply(id));
+    }
     return id;
+}
+
+void FakeNotificationServer::releaseAnswers()
+{
+    m_holdsAnswers = false;
+    for (const QDBusMessage& answer : std::exchange(m_heldAnswers, {}))
+        m_connection.send(answer);
 }
 
 void FakeNotificationServer::CloseNotification(uint id)

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -11,7 +13,7 @@
 
 namespace TestSupport {
 
-class FakeNotificationServer : public QObject {
+class FakeNotificationServer : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
@@ -40,6 +42,11 @@ public:
     const QList<uint>& closeRequests() const { return m_closeRequests; }
     int capabilityRequests() const { return m_capabilityRequests; }
 
+    // While held, Notify records what it is asked to show but answers only on release: the
+    // answer of a busy desktop that comes after the moment it showed the notification.
+    void holdAnswers() { m_holdsAnswers = true; }
+    void releaseAnswers();
+
     void sendActionInvoked(uint id, const QString& actionKey);
     void sendNotificationClosed(uint id, uint reason);
 
@@ -57,6 +64,8 @@ private:
     QList<uint> m_closeRequests;
     uint m_lastId = 0;
     int m_capabilityRequests = 0;
+    bool m_holdsAnswers = false;
+    QList<QDBusMessage> m_heldAnswers;
 };
 
 } // namespace TestSupport

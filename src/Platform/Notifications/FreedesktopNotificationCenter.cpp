@@ -378,8 +378,12 @@ void FreedesktopNotificationCenter::deliver(const NotificationRequest& request,
     m_sending.insert(request.identifier);
     const uint replaces = m_shownIds.value(request.identifier, 0);
     const auto shown = shownForm(request, category(request.content.categoryIdentifier), replaces);
+    // Delivered when it was sent, not when the service's answer came back: an answer that comes
+    // late (a loaded machine, a busy bus) would make an old notification look recent to the
+    // next start, which then shows it again.
+    const QDateTime sentAt = deliveredAt.isValid() ? deliveredAt : m_clock.now();
     m_service->notify(
-        shown, [this, request, deliveredAt, replaces](Result<uint, NotificationError> result) {
+        shown, [this, request, sentAt, replaces](Result<uint, NotificationError> result) {
             m_sending.remove(request.identifier);
             const bool removedMeanwhile = m_closeOnArrival.contains(request.identifier);
             const uint closedMeanwhile = m_closeOnArrival.take(request.identifier);
@@ -390,8 +394,7 @@ void FreedesktopNotificationCenter::deliver(const NotificationRequest& request,
                 const uint id = result.value();
                 if (const uint previous = m_shownIds.value(request.identifier, 0); previous != id)
                     m_shown.remove(previous);
-                m_shown.insert(id, {request, deliveredAt.isValid() ? deliveredAt : m_clock.now(),
-                                    id, m_service->owner()});
+                m_shown.insert(id, {request, sentAt, id, m_service->owner()});
                 m_shownIds.insert(request.identifier, id);
                 saveOrReport();
                 if (replaces == 0)
