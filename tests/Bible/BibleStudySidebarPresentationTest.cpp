@@ -59,7 +59,7 @@ TEST(BibleStudySidebarPresentationTest, VoteTexts)
         const char* label;
     };
     for (const Case& c : QList<Case>{{0, "0 votos", "Abrir ROM 5:8, 0 votos"},
-                                     {1, "1 voto", "Abrir ROM 5:8, 1 votos"},
+                                     {1, "1 voto", "Abrir ROM 5:8, 1 voto"},
                                      {-2, "-2 votos", "Abrir ROM 5:8, -2 votos"},
                                      {950, "950 votos", "Abrir ROM 5:8, 950 votos"}}) {
         EXPECT_EQ(votesTooltip(c.votes), QString::fromUtf8(c.tooltip));

@@ -1,5 +1,7 @@
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
 
+#include "Platform/Core/CountPhrase.h"
+
 #include <algorithm>
 
 namespace BibleStudySidebarPresentation {
@@ -75,15 +77,12 @@ QString speechHint(bool hasTokens, bool hasVoice)
 
 QString votesTooltip(qint64 votes)
 {
-    if (votes == 1)
-        return QStringLiteral("1 voto");
-    return QString::number(votes) + QStringLiteral(" votos");
+    return CountPhrase::of(votes, QStringLiteral("voto"), QStringLiteral("votos"));
 }
 
 QString crossReferenceAccessibilityLabel(const QString& targetLabel, qint64 votes)
 {
-    return QStringLiteral("Abrir ") + targetLabel + QStringLiteral(", ") + QString::number(votes) +
-           QStringLiteral(" votos");
+    return QStringLiteral("Abrir ") + targetLabel + QStringLiteral(", ") + votesTooltip(votes);
 }
 
 } // namespace BibleStudySidebarPresentation
