@@ -21,7 +21,7 @@ TEST(VelmoFeedbackConsentTest, TheDisclosureIsFiveParagraphsAndItsHashCoversVers
 {
     const QString& text = VelmoFeedbackDisclosureContent::text();
     EXPECT_EQ(text.split(QStringLiteral("\n\n")).size(), 5);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("REVISAO LOCAL DE MELHORIAS DO VELMO\n\nQuando")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("REVISÃO LOCAL DE MELHORIAS DO VELMO\n\nQuando")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("exclua os dados locais.")));
     const QString hash = VelmoFeedbackDisclosureContent::evidenceHash();
     EXPECT_EQ(hash.size(), 64);
