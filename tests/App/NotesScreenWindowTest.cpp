@@ -1,8 +1,8 @@
 // The notes area in a main window, over a temporary folder of Markdown notes: the "Anotações"
 // destination shows the notes page instead of the placeholder, lists the notes of the chosen
 // folder, and the deletion of the local account forgets the folders and the draft.
-#include "App/Navigation/AppNavigator.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Services/QuickCaptureHotkey.h"
 #include "App/Widgets/MainWindow.h"
@@ -27,6 +27,7 @@
 #include "TestStore.h"
 #include "TestWait.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QListView>
 #include <QTest>
@@ -114,7 +115,15 @@ TEST_F(NotesScreenWindowTest, TheNotesDestinationShowsTheNotesOfTheChosenFolder)
     EXPECT_TRUE(view->isVisible());
     EXPECT_FALSE(window->contentPage()->isVisible());
 
-    // The page asked for access when it appeared: the chooser picked the folder.
+    // Appearing asks nothing: the chooser opens from the page's own button.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(notes.service().folders().isEmpty());
+    QAbstractButton* choose = nullptr;
+    for (auto* button : view->findChildren<QAbstractButton*>())
+        if (button->text() == QStringLiteral("Escolher pasta de notas") && button->isVisible())
+            choose = button;
+    ASSERT_NE(choose, nullptr);
+    choose->click();
     ASSERT_TRUE(TestSupport::waitFor([&] { return !notes.service().folders().isEmpty(); },
                                      TestSupport::patienceMs));
     TestSupport::waitUntilFinished(

@@ -26,6 +26,10 @@ protected:
         page->appeared();
         EXPECT_TRUE(TestSupport::waitFor([&] { return !world.service->isRequestingAccess(); },
                                          TestSupport::patienceMs));
+        // Appearing asks nothing; the user's "Escolher pasta de notas" opens the chooser.
+        page->requestAccess();
+        EXPECT_TRUE(TestSupport::waitFor([&] { return !world.service->isRequestingAccess(); },
+                                         TestSupport::patienceMs));
         return *page;
     }
 

@@ -54,7 +54,7 @@ void NotesPageModel::appeared()
         return;
     }
     QPointer<NotesPageModel> self(this);
-    m_service.requestAccess().then(this, [self] {
+    m_service.checkAccess().then(this, [self] {
         if (self)
             self->permissionChanged();
     });

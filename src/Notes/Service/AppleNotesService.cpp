@@ -143,11 +143,21 @@ void AppleNotesService::handle(const AppleNotesError& error, const QUuid& epoch)
 
 QFuture<void> AppleNotesService::requestAccess()
 {
+    return access(true);
+}
+
+QFuture<void> AppleNotesService::checkAccess()
+{
+    return access(false);
+}
+
+QFuture<void> AppleNotesService::access(bool ask)
+{
     if (LocalAccountLifecycle::isResetting() || m_isRequestingAccess)
         return done();
     assign(m_isRequestingAccess, true);
     const QUuid epoch = m_generation;
-    return m_provider.authorization(true)
+    return m_provider.authorization(ask)
         .then(this,
               [this, epoch](AppleNotesResult<Authorization> answer) -> QFuture<void> {
                   if (!answer) {

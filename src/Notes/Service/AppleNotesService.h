@@ -61,7 +61,11 @@ public:
 
     // Each finishes when its work is over; none reports a failure but through the fields. A
     // refresh asked while one runs finishes with the running one.
+    // Asks for access (the folder chooser, where no folder is chosen yet).
     QFuture<void> requestAccess();
+    // The access as it stands, asking nothing: what a page does when it appears, so that the
+    // chooser opens only when the user asks for it.
+    QFuture<void> checkAccess();
     QFuture<void> refresh();
     QFuture<void> applicationBecameActive();
     QFuture<void> selectFolders(const QSet<QString>& folderIDs);
@@ -87,6 +91,7 @@ signals:
 private:
     struct RefreshRun;
 
+    QFuture<void> access(bool ask);
     QFuture<void> fetchFolders(const RefreshRun& run);
     QFuture<void> fetchNotes(const RefreshRun& run);
     void endRefresh(const RefreshRun& run);
