@@ -68,6 +68,10 @@ protected:
         page->appeared();
         ASSERT_TRUE(TestSupport::waitFor([&] { return !world.service->isRequestingAccess(); },
                                          TestSupport::patienceMs));
+        // The user's "Escolher pasta de notas": appearing asks nothing.
+        page->requestAccess();
+        ASSERT_TRUE(TestSupport::waitFor([&] { return !world.service->isRequestingAccess(); },
+                                         TestSupport::patienceMs));
         QSet<QString> every;
         for (const AppleNotesFolder& folder : world.service->folders())
             every.insert(folder.id);
