@@ -9,6 +9,7 @@
 // real fetch from an in-memory Graph. Each screen figure is one change through to the painted
 // frame: a keystroke in the search field, a category chip chosen, one message archived; the
 // floor is one frame of the same screen with nothing changed.
+#include "BenchKeystrokes.h"
 #include "BenchMain.h"
 #include "Inbox/InboxBriefing.h"
 #include "Inbox/InboxFilter.h"
@@ -296,12 +297,7 @@ void BM_InboxScreenSearchKeystroke(benchmark::State& state)
     auto* field = screen.view.findChild<QLineEdit*>();
     field->setText(QStringLiteral("fatur"));
     screen.frame();
-    bool typed = false;
-    for (auto _ : state) {
-        QTest::keyClick(field, typed ? Qt::Key_Backspace : Qt::Key_A);
-        typed = !typed;
-        screen.frame();
-    }
+    typeAndTakeBackInTurn(state, field, screen);
     state.counters["messages"] = double(screen.model.messages().size());
 }
 BENCHMARK(BM_InboxScreenSearchKeystroke)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 // taken back in the open note (BM_NotesTypeKey), that one
 // until the paint the editor's own update asks for. The floor, BM_PlainEditorTypeKey, is a bare
 // QPlainTextEdit holding the same note at the editor's size, timed the same way.
+#include "BenchKeystrokes.h"
 #include "BenchMain.h"
 #include "BenchPaints.h"
 #include "Notes/Editor/NotesEditorSession.h"
@@ -168,12 +169,7 @@ void BM_NotesSearchKeystroke(benchmark::State& state)
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("reuni"));
     screen.frame();
-    bool typed = false;
-    for (auto _ : state) {
-        QTest::keyClick(field, typed ? Qt::Key_Backspace : Qt::Key_A);
-        typed = !typed;
-        screen.frame();
-    }
+    typeAndTakeBackInTurn(state, field, screen);
     state.counters["notes"] = double(world.services->service().notes().size());
 }
 BENCHMARK(BM_NotesSearchKeystroke)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
