@@ -153,12 +153,11 @@ std::optional<double> checkBoxOutlineRatio(const QCheckBox* box, const QWidget* 
     return best;
 }
 
-bool showsItsLabel(const QAbstractButton* button, const QWidget* window, const QImage& shot)
+bool showsItsLabel(const QAbstractButton* button, const QWidget* window, const QRect& shown)
 {
     const QRect whole(button->mapTo(window, QPoint()), button->size());
     const int line = std::min(button->fontMetrics().height(), whole.height());
     const QRect label(whole.left(), whole.top() + (whole.height() - line) / 2, whole.width(), line);
-    const QRect shown = rectIn(button, window) & shot.rect();
     return shown.top() <= label.top() && shown.bottom() >= label.bottom();
 }
 
@@ -300,9 +299,10 @@ ContrastWalk lowContrast(QWidget* window, const QImage& shot)
         else if (auto* field = qobject_cast<QLineEdit*>(widget); field && field->text().isEmpty())
             check(field, field->placeholderText(), palette.color(QPalette::PlaceholderText));
         if (auto* button = qobject_cast<QAbstractButton*>(widget);
-            button && !qobject_cast<QCheckBox*>(widget) && !button->text().trimmed().isEmpty() &&
-            showsItsLabel(button, window, shot)) {
+            button && !qobject_cast<QCheckBox*>(widget) && !button->text().trimmed().isEmpty()) {
             const QRect area = rectIn(button, window) & shot.rect();
+            if (!showsItsLabel(button, window, area))
+                continue;
             double share = 0;
             const QColor surface = dominantColor(shot, area, &share);
             if (!area.isEmpty() && share >= 0.5) {

@@ -55,10 +55,11 @@ QRect rectIn(const QWidget* widget, const QWidget* window);
 std::optional<double> checkBoxOutlineRatio(const QCheckBox* box, const QWidget* window,
                                            const QImage& shot);
 
-// Whether the picture holds the rows across the button's middle, where its label lies. A button
+// Whether `shown`, the part of the button in the picture, holds the rows across its middle,
+// where its label lies. A button
 // scrolled or cut so that only its edge is shown has no text in the picture to judge (that edge
 // alone would read as a faint text); one cut elsewhere is judged on what is shown.
-bool showsItsLabel(const QAbstractButton* button, const QWidget* window, const QImage& shot);
+bool showsItsLabel(const QAbstractButton* button, const QWidget* window, const QRect& shown);
 
 // The colour of `area` that stands out most from `surface`: the core of the text's strokes.
 QColor strongestInk(const QImage& shot, const QRect& area, const QColor& surface);
