@@ -114,7 +114,7 @@ configure_and_build() {
 # - a header the compiler cache hands over names the build folder that first made it, and clang
 #   refuses it once that folder is gone ("could not find file … referenced by AST file").
 remake_stale_precompiled_headers() {
-    local stamp="$BUILD_DIR/header-packages.txt" installed header named
+    local stamp="$BUILD_DIR/header-packages.txt" installed header named pass failed
     local -a headers stale=()
     installed="$(dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package} ${Version}\n' \
         '*-dev' 'clang-[0-9]*' 'g++-[0-9]*' 2>/dev/null | sed -n 's/^ii *//p' | sort)"
@@ -122,19 +122,30 @@ remake_stale_precompiled_headers() {
         sed -n 's/^\(.*cmake_pch\.hxx\.[pg]ch\): .*/\1/p')
     if [ -f "$stamp" ] && [ "$(cat "$stamp")" != "$installed" ]; then
         echo "Header packages changed since the last build: making the precompiled headers again."
-        stale=("${headers[@]}")
+        remake_precompiled_headers "${headers[@]}"
     elif [ ${#headers[@]} -gt 0 ]; then
-        ninja -C "$BUILD_DIR" -j "${ORV_JOBS:-$(nproc)}" "${headers[@]}" >/dev/null
-        for header in "${headers[@]}"; do
-            named="$(strings -n 8 "$BUILD_DIR/$header" | grep -m1 '/cmake_pch\.hxx$' || true)"
-            [ -z "$named" ] || [ -e "$named" ] || stale+=("$header")
+        # One header can be compiled against another (a target reusing a library's header), so a
+        # stale one makes the next fail to build: each pass builds what it can, remakes the stale
+        # ones found, and the passes stop once every header builds.
+        for pass in 1 2 3; do
+            failed=0 stale=()
+            for header in "${headers[@]}"; do
+                ninja -C "$BUILD_DIR" -j "${ORV_JOBS:-$(nproc)}" "$header" >/dev/null 2>&1 || failed=1
+                [ -f "$BUILD_DIR/$header" ] || continue
+                named="$(strings -n 8 "$BUILD_DIR/$header" | grep -m1 '/cmake_pch\.hxx$' || true)"
+                [ -z "$named" ] || [ -e "$named" ] || stale+=("$header")
+            done
+            [ ${#stale[@]} -eq 0 ] || {
+                echo "Precompiled headers from a build folder that is gone: making them here."
+                remake_precompiled_headers "${stale[@]}"
+            }
+            [ "$failed" -eq 1 ] || break
         done
-        [ ${#stale[@]} -eq 0 ] ||
-            echo "Precompiled headers from a build folder that is gone: making them here."
-    fi
-    if [ ${#stale[@]} -gt 0 ]; then
-        (cd "$BUILD_DIR" && rm -f "${stale[@]}")
-        CCACHE_RECACHE=1 ninja -C "$BUILD_DIR" -j "${ORV_JOBS:-$(nproc)}" "${stale[@]}"
     fi
     printf '%s\n' "$installed" >"$stamp.$$" && mv -f "$stamp.$$" "$stamp"
+}
+
+remake_precompiled_headers() {
+    (cd "$BUILD_DIR" && rm -f "$@")
+    CCACHE_RECACHE=1 ninja -C "$BUILD_DIR" -j "${ORV_JOBS:-$(nproc)}" "$@"
 }
