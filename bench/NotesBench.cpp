@@ -17,7 +17,7 @@
 #include "Notes/Markdown/MarkdownNotesProvider.h"
 #include "Notes/Markdown/NotesFolderChooser.h"
 #include "Notes/Screen/NotesPageModel.h"
-#include "Notes/Service/AppleNotesService.h"
+#include "Notes/Service/NotesService.h"
 #include "Notes/Service/NotesServices.h"
 #include "Notes/Widgets/NoteEditorPane.h"
 #include "Notes/Widgets/NotesListColumn.h"
@@ -98,7 +98,7 @@ struct NotesBenchWorld {
                                  {},
                                  defaults.get(),
                                  folder.filePath(QStringLiteral("editor-draft.json"))});
-        AppleNotesService& service = services->service();
+        NotesService& service = services->service();
         bool done = false;
         service.requestAccess().then([&] { done = true; });
         if (!QTest::qWaitFor([&] { return done; }, 120000))
@@ -231,7 +231,7 @@ BENCHMARK(BM_NotesTypeKey)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMi
 void BM_NotesFolderPoll(benchmark::State& state)
 {
     NotesBenchWorld& world = worldOf(int(state.range(0)));
-    AppleNotesService& service = world.services->service();
+    NotesService& service = world.services->service();
     for (auto _ : state) {
         bool done = false;
         QEventLoop loop;

@@ -1,5 +1,5 @@
 // The calendar values the timeline reads of the calendar clients: the one provider-neutral event
-// that every calendar client produces, an external event with its provider and an Apple Calendar
+// that every calendar client produces, an external event with its provider and a desktop calendar
 // item of the day. The markers and the meeting popover work on whatever they are given.
 #pragma once
 
@@ -10,13 +10,13 @@
 #include <string_view>
 #include <utility>
 
-enum class CalendarEventProvider { apple, google, microsoft };
+enum class CalendarEventProvider { systemCalendar, google, microsoft };
 
 constexpr std::array<std::pair<CalendarEventProvider, std::u16string_view>, 3>
 rawCases(CalendarEventProvider)
 {
     return {{
-        {CalendarEventProvider::apple, u"apple"},
+        {CalendarEventProvider::systemCalendar, u"apple"},
         {CalendarEventProvider::google, u"google"},
         {CalendarEventProvider::microsoft, u"microsoft"},
     }};
@@ -75,7 +75,7 @@ struct ExternalCalendarEvent {
     bool operator==(const ExternalCalendarEvent&) const = default;
 };
 
-struct AppleTimelineItem {
+struct SystemCalendarTimelineItem {
     enum class Kind { event, reminder };
     QString id;
     QString title;

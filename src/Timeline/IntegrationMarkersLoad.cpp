@@ -16,22 +16,22 @@ IntegrationMarkers IntegrationMarkers::load(const CalendarDaySource* source, con
     if (isIsolated || !source)
         return {};
     const bool readIsComplete = source->configuredCalendarReadIsComplete();
-    QList<AppleTimelineItem> apple = source->todayEvents(now);
+    QList<SystemCalendarTimelineItem> apple = source->todayEvents(now);
     std::stable_sort(apple.begin(), apple.end(),
                      [](const auto& a, const auto& b) { return a.date < b.date; });
     const CalendarDaySource::Snapshot snapshot = source->todaySnapshot(now);
-    const bool showsApple = source->showsAppleCalendar();
+    const bool desktopShown = source->showsSystemCalendar();
     IntegrationMarkers result;
     result.markers = TodayTimelineMarkerLogic::integrationItems(
-        showsApple ? apple : QList<AppleTimelineItem>{}, snapshot.events);
+        desktopShown ? apple : QList<SystemCalendarTimelineItem>{}, snapshot.events);
     auto addTitle = [&](const QString& title) {
         const QString trimmed = title.trimmed();
         if (!trimmed.isEmpty() && !result.allDayTitles.contains(trimmed))
             result.allDayTitles.append(trimmed);
     };
-    if (showsApple) {
-        for (const AppleTimelineItem& item : apple) {
-            if (item.isAllDay && item.kind == AppleTimelineItem::Kind::event)
+    if (desktopShown) {
+        for (const SystemCalendarTimelineItem& item : apple) {
+            if (item.isAllDay && item.kind == SystemCalendarTimelineItem::Kind::event)
                 addTitle(item.title);
         }
     }

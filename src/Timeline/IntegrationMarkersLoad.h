@@ -25,10 +25,10 @@ public:
     };
 
     virtual ~CalendarDaySource() = default;
-    // False only when Apple Calendar is to be shown without full access.
+    // False only when the desktop calendar is to be shown without full access.
     virtual bool configuredCalendarReadIsComplete() const = 0;
-    virtual bool showsAppleCalendar() const = 0;
-    virtual QList<AppleTimelineItem> todayEvents(const QDateTime& now) const = 0;
+    virtual bool showsSystemCalendar() const = 0;
+    virtual QList<SystemCalendarTimelineItem> todayEvents(const QDateTime& now) const = 0;
     virtual Snapshot todaySnapshot(const QDateTime& now) const = 0;
     // Calls `reread` in `context`'s thread whenever a newer read was kept, so that a reader
     // asks again; a source whose answers never change calls nothing.

@@ -76,7 +76,7 @@ void sortMarkers(QList<TimelineMarker>& markers)
     std::stable_sort(markers.begin(), markers.end(), markerPrecedes);
 }
 
-TimelineMarker appleMarker(const AppleTimelineItem& item)
+TimelineMarker appleMarker(const SystemCalendarTimelineItem& item)
 {
     TimelineMarker marker;
     marker.id = QStringLiteral("apple:") + item.id;
@@ -120,12 +120,12 @@ std::optional<TimelineMarker> timelineItem(const ExternalCalendarEvent& event)
     return marker;
 }
 
-QList<TimelineMarker> integrationItems(const QList<AppleTimelineItem>& appleItems,
+QList<TimelineMarker> integrationItems(const QList<SystemCalendarTimelineItem>& appleItems,
                                        const QList<ExternalCalendarEvent>& externalEvents)
 {
     QList<TimelineMarker> markers;
-    for (const AppleTimelineItem& item : appleItems) {
-        if (!item.isAllDay && item.kind == AppleTimelineItem::Kind::event)
+    for (const SystemCalendarTimelineItem& item : appleItems) {
+        if (!item.isAllDay && item.kind == SystemCalendarTimelineItem::Kind::event)
             markers.append(appleMarker(item));
     }
     for (const ExternalCalendarEvent& event : externalEvents) {

@@ -12,7 +12,7 @@ namespace TodayTimelineMarkerLogic {
 
 // None for an all-day event or one without a start.
 std::optional<TimelineMarker> timelineItem(const ExternalCalendarEvent& event);
-QList<TimelineMarker> integrationItems(const QList<AppleTimelineItem>& appleItems,
+QList<TimelineMarker> integrationItems(const QList<SystemCalendarTimelineItem>& appleItems,
                                        const QList<ExternalCalendarEvent>& externalEvents);
 QList<TimelineMarker> deduplicatedIntegrationItems(const QList<TimelineMarker>& markers);
 QList<TimelineMarker> clippedToDay(const QList<TimelineMarker>& markers, const QDateTime& day,

@@ -13,8 +13,8 @@
 #include "ManualTimers.h"
 #include "Notes/Editor/NotesEditorSession.h"
 #include "Notes/Markdown/NotesFolderChooser.h"
-#include "Notes/Service/AppleNotesService.h"
 #include "Notes/Service/NotesLocalDataHook.h"
+#include "Notes/Service/NotesService.h"
 #include "Notes/Service/NotesServices.h"
 #include "Notes/Widgets/NoteListModel.h"
 #include "Notes/Widgets/NotesListColumn.h"
@@ -142,6 +142,6 @@ TEST_F(NotesScreenWindowTest, TheNotesDestinationShowsTheNotesOfTheChosenFolder)
     EXPECT_TRUE(notes.service().notes().isEmpty());
     EXPECT_EQ(hook.eraseLocal().remainder, QString());
     EXPECT_FALSE(QFile::exists(temp.file(QStringLiteral("app/Notes/editor-draft.json"))));
-    EXPECT_FALSE(notesDefaults->contains(AppleNotesService::selectedFoldersKey));
+    EXPECT_FALSE(notesDefaults->contains(NotesService::selectedFoldersKey));
     EXPECT_FALSE(notes.editor().isOpen());
 }

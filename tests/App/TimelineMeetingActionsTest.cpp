@@ -35,7 +35,7 @@ TEST(TimelineMeetingActionsTest, NoDraftIsSentWhileNoCalendarAcceptsWrites)
         {"an Apple calendar with no identifier", QStringLiteral("apple-calendar:"),
          TimelineMeetingActions::notWritableMessage},
         {"a pinned Apple calendar", QStringLiteral("apple-calendar:ABC-123"),
-         TimelineMeetingActions::appleCalendarNotConnectedMessage},
+         TimelineMeetingActions::systemCalendarNotConnectedMessage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

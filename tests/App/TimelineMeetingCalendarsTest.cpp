@@ -331,7 +331,7 @@ TEST_F(TimelineMeetingCalendarsTest, TheDesktopCalendarComesFirstTakesTheMeeting
     EXPECT_TRUE(TestSupport::waitUntilFinished(withApple.reload()));
 
     const TimelineMeetingDestination expected{QStringLiteral("apple-calendar:work"),
-                                              TimelineMeetingDestinationProvider::apple,
+                                              TimelineMeetingDestinationProvider::systemCalendar,
                                               QStringLiteral("Calendário do sistema"), std::nullopt,
                                               TimelineMeetingDestinationAccess::writable};
     EXPECT_EQ(meetings.destinations(), QList<TimelineMeetingDestination>{expected});
@@ -418,7 +418,7 @@ TEST_F(TimelineMeetingCalendarsTest, TheUpcomingRangeMergesTheDesktopCalendarWit
     EXPECT_EQ(titles(), QStringList({"Planejamento", "Dentista"}));
     const ExternalCalendarEvent desktopEvent =
         days.snapshot(hourUTC(0), hourUTC(0).addDays(7)).events[1];
-    EXPECT_EQ(desktopEvent.summary.provider, CalendarEventProvider::apple);
+    EXPECT_EQ(desktopEvent.summary.provider, CalendarEventProvider::systemCalendar);
     EXPECT_EQ(desktopEvent.summary.calendarName, QStringLiteral("Casa"));
 
     // Written by another program meanwhile, it is there once the read its change started lands.

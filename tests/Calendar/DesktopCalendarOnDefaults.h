@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
-#include "Integrations/Connections/AppleCalendarConnectionPreferences.h"
+#include "Integrations/Connections/SystemCalendarConnectionPreferences.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 class DesktopCalendarOnDefaults final : public DesktopCalendarConnection {
@@ -15,15 +15,15 @@ public:
     bool hasFullAccess() const override { return available; }
     bool shouldDisplay() const override
     {
-        return AppleCalendarConnectionPreferences(m_defaults).shouldDisplay(available);
+        return SystemCalendarConnectionPreferences(m_defaults).shouldDisplay(available);
     }
     bool requestAccess() override
     {
-        return available && AppleCalendarConnectionPreferences(m_defaults).setEnabled(true);
+        return available && SystemCalendarConnectionPreferences(m_defaults).setEnabled(true);
     }
     bool disconnect() override
     {
-        return AppleCalendarConnectionPreferences(m_defaults).setEnabled(false);
+        return SystemCalendarConnectionPreferences(m_defaults).setEnabled(false);
     }
 
 private:

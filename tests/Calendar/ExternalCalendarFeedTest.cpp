@@ -287,7 +287,7 @@ TEST_F(ExternalCalendarFeedTest, AMoveGoesThroughTheEventsOwnProviderAndAccount)
     CalendarEventSummary microsoft = google;
     microsoft.provider = CalendarEventProvider::microsoft;
     CalendarEventSummary apple = google;
-    apple.provider = CalendarEventProvider::apple;
+    apple.provider = CalendarEventProvider::systemCalendar;
     CalendarEventSummary anonymous = google;
     anonymous.sourceAccountID.reset();
     ProcessFlags isolated;

@@ -1,7 +1,7 @@
 #include "Calendar/SystemCalendar/SystemCalendarClient.h"
 #include "Calendar/SystemCalendar/SystemCalendarMeetingWriter.h"
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
-#include "Integrations/Connections/AppleCalendarConnectionPreferences.h"
+#include "Integrations/Connections/SystemCalendarConnectionPreferences.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include "DesktopCalendarOnDefaults.h"
@@ -106,7 +106,7 @@ TEST_F(SystemCalendarClientTest, ReadsAndWritesOnlyWhileConnected)
         resetSettings();
         connection->available = c.available;
         if (c.choice)
-            defaults->setBool(AppleCalendarConnectionPreferences::enabledKey, *c.choice);
+            defaults->setBool(SystemCalendarConnectionPreferences::enabledKey, *c.choice);
         store.storedEvents = {
             event(QStringLiteral("a"), "2026-12-18T10:00:00Z", "2026-12-18T11:00:00Z")};
         ProcessFlags flags;
@@ -133,7 +133,7 @@ TEST_F(SystemCalendarClientTest, ReadsAndWritesOnlyWhileConnected)
         }
         // A readable store without a choice stores the choice on, outside isolation only.
         const bool storesChoice = !c.choice && c.available && !c.isolated;
-        EXPECT_EQ(defaults->boolValue(AppleCalendarConnectionPreferences::enabledKey),
+        EXPECT_EQ(defaults->boolValue(SystemCalendarConnectionPreferences::enabledKey),
                   storesChoice ? std::optional<bool>(true) : c.choice);
     }
 }
@@ -154,7 +154,7 @@ TEST_F(SystemCalendarClientTest, EventsBecomeTimelineItemsSortedByStart)
     early.isAllDay = true;
     store.storedEvents = {untitled, emptyTitle, noStart, early};
 
-    const QList<AppleTimelineItem> items =
+    const QList<SystemCalendarTimelineItem> items =
         resultOf(client().events(at("2026-12-18T00:00:00Z"), at("2026-12-19T00:00:00Z")));
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0].id, QStringLiteral("early"));
@@ -163,7 +163,7 @@ TEST_F(SystemCalendarClientTest, EventsBecomeTimelineItemsSortedByStart)
     EXPECT_EQ(items[1].title, QStringLiteral("(sem título)"));
     EXPECT_EQ(items[2].title, QString());
     EXPECT_EQ(items[2].link, QStringLiteral("https://example.com/e"));
-    EXPECT_EQ(items[2].kind, AppleTimelineItem::Kind::event);
+    EXPECT_EQ(items[2].kind, SystemCalendarTimelineItem::Kind::event);
     EXPECT_EQ(items[2].participationStatus, CalendarParticipationStatus::accepted);
     EXPECT_TRUE(resultOf(client().events(at("2026-12-18T10:00:00Z"), at("2026-12-18T10:00:00Z")))
                     .isEmpty());
@@ -422,7 +422,7 @@ TEST_F(SystemCalendarClientTest, TheTimelineWriterTellsASaveThatMayHaveWrittenFr
     withGuests.guestEmails = {QStringLiteral("ana@example.com")};
     const std::optional<TimelineMeetingWriteError> refused = answer(withGuests);
     ASSERT_TRUE(refused.has_value());
-    EXPECT_EQ(refused->kind, TimelineMeetingWriteError::Kind::appleCalendarRefused);
+    EXPECT_EQ(refused->kind, TimelineMeetingWriteError::Kind::systemCalendarRefused);
     EXPECT_EQ(refused->description,
               (SystemCalendarMeetingWriteError{
                   SystemCalendarMeetingWriteError::Kind::guestsUnsupported, {}}
@@ -433,7 +433,7 @@ TEST_F(SystemCalendarClientTest, TheTimelineWriterTellsASaveThatMayHaveWrittenFr
     another.creationAttemptID = QUuid::createUuid();
     const std::optional<TimelineMeetingWriteError> failed = answer(another);
     ASSERT_TRUE(failed.has_value());
-    EXPECT_EQ(failed->kind, TimelineMeetingWriteError::Kind::appleCalendarSaveFailed);
+    EXPECT_EQ(failed->kind, TimelineMeetingWriteError::Kind::systemCalendarSaveFailed);
 }
 
 } // namespace SystemCalendarClientTests

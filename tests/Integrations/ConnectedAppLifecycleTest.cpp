@@ -1,8 +1,8 @@
 #include "Integrations/Connections/ConnectedAppLifecycle.h"
-#include "Integrations/Connections/AppleCalendarConnectionPreferences.h"
 #include "Integrations/Connections/ConnectedAppMetadata.h"
 #include "Integrations/Connections/ConnectedAppsQA.h"
 #include "Integrations/Connections/OAuthScopeProof.h"
+#include "Integrations/Connections/SystemCalendarConnectionPreferences.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Defaults/UserDefaults.h"
 
@@ -95,17 +95,17 @@ TEST(OAuthScopeProofTest, KeepsEachScopeOnceInOrder)
     EXPECT_EQ(OAuthScopeProof::parse(std::nullopt), std::nullopt);
 }
 
-TEST(AppleCalendarConnectionPreferencesTest, TheUsersChoiceOverridesTheSystemPermission)
+TEST(SystemCalendarConnectionPreferencesTest, TheUsersChoiceOverridesTheSystemPermission)
 {
     const auto defaults = Platform::UserDefaults::makeInMemory();
-    AppleCalendarConnectionPreferences preferences(*defaults);
+    SystemCalendarConnectionPreferences preferences(*defaults);
     EXPECT_TRUE(preferences.shouldDisplay(true));
     EXPECT_FALSE(preferences.shouldDisplay(false));
     EXPECT_TRUE(preferences.setEnabled(false));
     EXPECT_FALSE(preferences.shouldDisplay(true));
     EXPECT_TRUE(preferences.setEnabled(true));
     EXPECT_TRUE(preferences.shouldDisplay(false));
-    defaults->setString(AppleCalendarConnectionPreferences::enabledKey, QStringLiteral("yes"));
+    defaults->setString(SystemCalendarConnectionPreferences::enabledKey, QStringLiteral("yes"));
     EXPECT_FALSE(preferences.shouldDisplay(false));
     EXPECT_EQ(ConnectedAppsQA::date().toString(Qt::ISODate),
               QStringLiteral("2026-05-28T20:26:40Z"));

@@ -73,7 +73,7 @@ protected:
         ASSERT_TRUE(TestSupport::waitFor([&] { return !world.service->isRequestingAccess(); },
                                          TestSupport::patienceMs));
         QSet<QString> every;
-        for (const AppleNotesFolder& folder : world.service->folders())
+        for (const NotesFolder& folder : world.service->folders())
             every.insert(folder.id);
         finish(world.service->selectFolders(every));
     }
@@ -91,10 +91,10 @@ protected:
         return files;
     }
 
-    AppleNoteSnapshot listed(const char* path) const
+    NoteSnapshot listed(const char* path) const
     {
         const QString id = world.folder(QString::fromUtf8(path));
-        for (const AppleNoteSnapshot& note : world.service->notes())
+        for (const NoteSnapshot& note : world.service->notes())
             if (note.id == id)
                 return note;
         ADD_FAILURE() << "not listed: " << path;
@@ -125,7 +125,7 @@ protected:
 TEST_F(MarkdownFolderEditingTest, EditingEveryNoteChangesOnlyTheBytesTyped)
 {
     QStringList titles;
-    for (const AppleNoteSnapshot& note : world.service->notes())
+    for (const NoteSnapshot& note : world.service->notes())
         titles.append(QFileInfo(note.id).fileName());
     EXPECT_EQ(world.service->notes().size(), editableNotes().size() + readOnlyNotes().size() + 1)
         << titles.join(u',').toStdString();

@@ -1,6 +1,6 @@
 #include "Notes/Markdown/MarkdownNoteFormat.h"
-#include "Notes/Records/AppleNoteSnapshot.h"
-#include "Notes/Records/AppleNotesText.h"
+#include "Notes/Records/NoteHtmlText.h"
+#include "Notes/Records/NoteSnapshot.h"
 #include "Platform/Core/Result.h"
 
 #include <gtest/gtest.h>
@@ -49,9 +49,9 @@ TEST(MarkdownNoteFormatTest, EveryMarkdownFileReadsAsAnEditableNote)
         const auto note = read(text(c.file), QStringLiteral("arquivo"));
         EXPECT_EQ(note.title, text(c.title));
         EXPECT_EQ(note.body, text(c.body));
-        EXPECT_EQ(AppleNotesText::editorBody(note.plainText, note.title), note.body);
+        EXPECT_EQ(NoteHtmlText::editorBody(note.plainText, note.title), note.body);
         EXPECT_EQ(note.attachmentCount, 0);
-        AppleNoteSnapshot snapshot;
+        NoteSnapshot snapshot;
         snapshot.title = note.title;
         snapshot.htmlBody = note.htmlBody;
         EXPECT_EQ(snapshot.readOnlyReason(), std::nullopt);
@@ -131,15 +131,15 @@ TEST(MarkdownNoteFormatTest, NewNotesReadBackAsWritten)
     for (const auto& [title, body] : notes) {
         SCOPED_TRACE(title);
         const QString written = MarkdownNoteFormat::write(text(title), text(body));
-        EXPECT_TRUE(written.startsWith(QStringLiteral("# ") + AppleNotesText::trimmed(text(title)) +
-                                       u'\n'));
+        EXPECT_TRUE(
+            written.startsWith(QStringLiteral("# ") + NoteHtmlText::trimmed(text(title)) + u'\n'));
         EXPECT_FALSE(written.contains(u'\\'));
         const auto back = read(written, QStringLiteral("arquivo"));
-        EXPECT_EQ(back.title, AppleNotesText::trimmed(text(title)));
+        EXPECT_EQ(back.title, NoteHtmlText::trimmed(text(title)));
         QString expected = text(body);
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         EXPECT_EQ(back.body, expected);
-        EXPECT_EQ(back.htmlBody, AppleNotesText::html(text(title), expected).value());
+        EXPECT_EQ(back.htmlBody, NoteHtmlText::html(text(title), expected).value());
     }
 }
 

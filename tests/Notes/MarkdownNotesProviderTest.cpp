@@ -14,15 +14,15 @@ using namespace NotesTesting;
 
 namespace {
 
-AppleNotesScopePtr scopeOf(const QSet<QString>& folders)
+NotesScopePtr scopeOf(const QSet<QString>& folders)
 {
-    return std::make_shared<AppleNotesAccessScope>(folders);
+    return std::make_shared<NotesAccessScope>(folders);
 }
 
-QStringList pathsOf(const QList<AppleNotesFolder>& folders)
+QStringList pathsOf(const QList<NotesFolder>& folders)
 {
     QStringList paths;
-    for (const AppleNotesFolder& folder : folders)
+    for (const NotesFolder& folder : folders)
         paths.append(folder.displayName());
     return paths;
 }
@@ -49,18 +49,18 @@ class MarkdownNotesProviderTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(world.provider.addRoot(world.root)); }
 
-    QList<AppleNotesFolder> listFolders()
+    QList<NotesFolder> listFolders()
     {
         const auto folders = finished(world.provider.folders(scopeOf({})));
         EXPECT_TRUE(folders);
-        return folders ? folders.value() : QList<AppleNotesFolder>{};
+        return folders ? folders.value() : QList<NotesFolder>{};
     }
 
-    QList<AppleNoteSnapshot> listNotes(const QSet<QString>& folders)
+    QList<NoteSnapshot> listNotes(const QSet<QString>& folders)
     {
         const auto notes = finished(world.provider.notes(scopeOf(folders)));
         EXPECT_TRUE(notes) << (notes ? "" : notes.error().description().toStdString());
-        return notes ? notes.value() : QList<AppleNoteSnapshot>{};
+        return notes ? notes.value() : QList<NoteSnapshot>{};
     }
 
     NotesWorld world;
@@ -87,7 +87,7 @@ TEST_F(MarkdownNotesProviderTest, FoldersNestedSixtyFourLevelsFailTheListing)
     QDir().mkpath(deep);
     const auto folders = finished(world.provider.folders(scopeOf({})));
     ASSERT_FALSE(folders);
-    EXPECT_TRUE(folders.error().is(AppleNotesError::Kind::invalidResponse));
+    EXPECT_TRUE(folders.error().is(NotesError::Kind::invalidResponse));
 }
 
 TEST_F(MarkdownNotesProviderTest, ReadsNotesOfTheSelectedFoldersOnly)
@@ -96,7 +96,7 @@ TEST_F(MarkdownNotesProviderTest, ReadsNotesOfTheSelectedFoldersOnly)
     writeNote(world.root, QStringLiteral("Trabalho/ata.md"), "# Ata\n- item\n");
     writeNote(world.root, QStringLiteral("leia-me.txt"), "não é nota");
     listFolders();
-    const QList<AppleNoteSnapshot> notes = listNotes({world.root});
+    const QList<NoteSnapshot> notes = listNotes({world.root});
     ASSERT_EQ(notes.size(), 1);
     EXPECT_EQ(notes[0].id, world.folder(QStringLiteral("compras.md")));
     EXPECT_EQ(notes[0].title, QStringLiteral("Compras"));
@@ -105,7 +105,7 @@ TEST_F(MarkdownNotesProviderTest, ReadsNotesOfTheSelectedFoldersOnly)
     EXPECT_EQ(notes[0].readOnlyReason(), std::nullopt);
     const auto unlisted = finished(world.provider.notes(scopeOf({world.folder("Outra")})));
     ASSERT_FALSE(unlisted);
-    EXPECT_TRUE(unlisted.error().is(AppleNotesError::Kind::folderNotSelected));
+    EXPECT_TRUE(unlisted.error().is(NotesError::Kind::folderNotSelected));
 }
 
 // An id from outside never reaches a file beyond the chosen folder.
@@ -116,7 +116,7 @@ TEST_F(MarkdownNotesProviderTest, RefusesIdsThatLeaveTheChosenFolder)
     QFile::link(world.temp.file(QStringLiteral("segredo.md")),
                 world.folder(QStringLiteral("atalho.md")));
     listFolders();
-    const QList<AppleNoteSnapshot> listed = listNotes({world.root});
+    const QList<NoteSnapshot> listed = listNotes({world.root});
     ASSERT_EQ(listed.size(), 1);
     const QString outsideIDs[] = {
         world.root + QStringLiteral("/../segredo.md"),
@@ -126,12 +126,12 @@ TEST_F(MarkdownNotesProviderTest, RefusesIdsThatLeaveTheChosenFolder)
     };
     for (const QString& id : outsideIDs) {
         SCOPED_TRACE(id.toStdString());
-        AppleNoteSnapshot forged = listed[0];
+        NoteSnapshot forged = listed[0];
         forged.id = id;
         const auto written = finished(world.provider.update(
             forged, QStringLiteral("Nota"), QStringLiteral("trocado"), scopeOf({world.root})));
         ASSERT_FALSE(written);
-        EXPECT_TRUE(written.error().is(AppleNotesError::Kind::missingNote));
+        EXPECT_TRUE(written.error().is(NotesError::Kind::missingNote));
     }
     EXPECT_EQ(TestSupport::contentsOf(world.temp.file(QStringLiteral("segredo.md"))),
               "# Segredo\nx\n");
@@ -142,7 +142,7 @@ TEST_F(MarkdownNotesProviderTest, RewritesOnlyTheVersionTheEditStartedFrom)
     writeNote(world.root, QStringLiteral("nota.md"), "# Nota\nantes\n", 1'700'000'000);
     ::chmod(QFile::encodeName(world.folder(QStringLiteral("nota.md"))).constData(), 0640);
     listFolders();
-    const AppleNoteSnapshot base = listNotes({world.root}).front();
+    const NoteSnapshot base = listNotes({world.root}).front();
     const auto saved = finished(world.provider.update(
         base, QStringLiteral("Nota"), QStringLiteral("depois *sim*"), scopeOf({world.root})));
     ASSERT_TRUE(saved);
@@ -154,7 +154,7 @@ TEST_F(MarkdownNotesProviderTest, RewritesOnlyTheVersionTheEditStartedFrom)
     const auto stale = finished(world.provider.update(
         base, QStringLiteral("Nota"), QStringLiteral("outra"), scopeOf({world.root})));
     ASSERT_FALSE(stale);
-    ASSERT_TRUE(stale.error().is(AppleNotesError::Kind::conflict));
+    ASSERT_TRUE(stale.error().is(NotesError::Kind::conflict));
     EXPECT_EQ(*stale.error().conflictingNote(), saved.value());
 }
 
@@ -162,7 +162,7 @@ TEST_F(MarkdownNotesProviderTest, DetectsAnOutsideWriteDuringTheSave)
 {
     writeNote(world.root, QStringLiteral("nota.md"), "# Nota\nantes\n", 1'700'000'000);
     listFolders();
-    const AppleNoteSnapshot base = listNotes({world.root}).front();
+    const NoteSnapshot base = listNotes({world.root}).front();
     world.provider.storeForTests().setBeforeReplace([](const QString& path) {
         writeNote(QFileInfo(path).absolutePath(), QFileInfo(path).fileName(),
                   "# Nota\ndo outro editor\n", 1'700'000'100);
@@ -170,7 +170,7 @@ TEST_F(MarkdownNotesProviderTest, DetectsAnOutsideWriteDuringTheSave)
     const auto saved = finished(world.provider.update(
         base, QStringLiteral("Nota"), QStringLiteral("nosso"), scopeOf({world.root})));
     ASSERT_FALSE(saved);
-    ASSERT_TRUE(saved.error().is(AppleNotesError::Kind::conflict));
+    ASSERT_TRUE(saved.error().is(NotesError::Kind::conflict));
     EXPECT_EQ(saved.error().conflictingNote()->plainText, QStringLiteral("Nota\ndo outro editor"));
     EXPECT_EQ(TestSupport::contentsOf(base.id), "# Nota\ndo outro editor\n");
     EXPECT_EQ(QDir(world.root).entryList(QDir::Files | QDir::Hidden).size(), 1);
@@ -196,10 +196,10 @@ TEST_F(MarkdownNotesProviderTest, CreatesANewFileAndNeverReplacesOne)
 TEST_F(MarkdownNotesProviderTest, WithoutSystemAccessNothingIsReached)
 {
     MarkdownNotesProvider isolated{{false, *world.defaults, world.clock, &world.chooser, {}}};
-    EXPECT_EQ(finished(isolated.authorization(true)).value(), AppleNotesAuthorization::unavailable);
+    EXPECT_EQ(finished(isolated.authorization(true)).value(), NotesAuthorization::unavailable);
     const auto folders = finished(isolated.folders(scopeOf({})));
     ASSERT_FALSE(folders);
-    EXPECT_TRUE(folders.error().is(AppleNotesError::Kind::unavailable));
+    EXPECT_TRUE(folders.error().is(NotesError::Kind::unavailable));
     EXPECT_EQ(world.chooser.asked, 0);
 }
 
@@ -225,7 +225,7 @@ TEST_F(MarkdownNotesProviderTest, NewNotesTakeTheUmasksModeAndASaneNameFromAnyTi
         EXPECT_EQ(TestSupport::permissionsOf(created->id), 0640u);
     }
     ::umask(before);
-    for (const AppleNoteSnapshot& note : listNotes({world.root}))
+    for (const NoteSnapshot& note : listNotes({world.root}))
         EXPECT_EQ(note.readOnlyReason(), std::nullopt) << note.id.toStdString();
 }
 
@@ -234,13 +234,13 @@ TEST_F(MarkdownNotesProviderTest, ANoteSwappedForAFifoIsRefusedWithoutWaiting)
 {
     writeNote(world.root, QStringLiteral("nota.md"), "# Nota\nantes\n");
     listFolders();
-    const AppleNoteSnapshot base = listNotes({world.root}).front();
+    const NoteSnapshot base = listNotes({world.root}).front();
     QFile::remove(base.id);
     ASSERT_EQ(::mkfifo(QFile::encodeName(base.id).constData(), 0644), 0);
     const auto written = finished(world.provider.update(
         base, QStringLiteral("Nota"), QStringLiteral("x"), scopeOf({world.root})));
     ASSERT_FALSE(written);
-    EXPECT_TRUE(written.error().is(AppleNotesError::Kind::missingNote));
+    EXPECT_TRUE(written.error().is(NotesError::Kind::missingNote));
     EXPECT_TRUE(listNotes({world.root}).isEmpty());
 }
 
@@ -293,7 +293,7 @@ TEST_F(MarkdownNotesProviderTest, NotesThatCannotBeHeldSafelyAreReadOnlyWithTheT
     for (const HeldBackCase& c : cases)
         writeNote(world.root, QString::fromLatin1(c.name) + QStringLiteral(".md"), c.bytes);
     listFolders();
-    const QList<AppleNoteSnapshot> notes = listNotes({world.root});
+    const QList<NoteSnapshot> notes = listNotes({world.root});
     for (const HeldBackCase& c : cases) {
         SCOPED_TRACE(c.name);
         const auto note = std::find_if(notes.cbegin(), notes.cend(), [&](const auto& n) {
@@ -306,7 +306,7 @@ TEST_F(MarkdownNotesProviderTest, NotesThatCannotBeHeldSafelyAreReadOnlyWithTheT
         const auto written = finished(world.provider.update(
             *note, note->title, QStringLiteral("trocado"), scopeOf({world.root})));
         ASSERT_FALSE(written);
-        EXPECT_TRUE(written.error().is(AppleNotesError::Kind::readOnly));
+        EXPECT_TRUE(written.error().is(NotesError::Kind::readOnly));
         EXPECT_EQ(TestSupport::contentsOf(note->id), c.bytes);
     }
 }
@@ -315,13 +315,13 @@ TEST_F(MarkdownNotesProviderTest, AnotherProgramsLockHoldsTheSaveBackUntilItEnds
 {
     writeNote(world.root, QStringLiteral("nota.md"), "# Nota\nantes\n");
     listFolders();
-    const AppleNoteSnapshot base = listNotes({world.root}).front();
+    const NoteSnapshot base = listNotes({world.root}).front();
     const int other = ::open(QFile::encodeName(base.id).constData(), O_RDONLY);
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
     const auto held = finished(world.provider.update(
         base, QStringLiteral("Nota"), QStringLiteral("depois"), scopeOf({world.root})));
     ASSERT_FALSE(held);
-    EXPECT_TRUE(held.error().is(AppleNotesError::Kind::heldByAnotherProgram));
+    EXPECT_TRUE(held.error().is(NotesError::Kind::heldByAnotherProgram));
     EXPECT_TRUE(held.error().description().startsWith(QStringLiteral("Outro programa")));
     EXPECT_EQ(TestSupport::contentsOf(base.id), "# Nota\nantes\n");
     ::close(other);
@@ -343,15 +343,15 @@ TEST_F(MarkdownNotesProviderTest, AnUnreadableFolderOrFileLeavesOutOnlyItself)
     MarkdownNotesStore store(world.clock);
     {
         const WithoutReadOverride asAUser;
-        const auto folders = store.folders({world.root}, AppleNotesAccessScope({}));
+        const auto folders = store.folders({world.root}, NotesAccessScope({}));
         ASSERT_TRUE(folders) << folders.error().description().toStdString();
         EXPECT_EQ(pathsOf(folders.value()),
                   (QStringList{QStringLiteral("Notas · Aberta"), QStringLiteral("Notas · Notas")}));
-        const auto notes = store.notes(
-            AppleNotesAccessScope({world.root, world.folder(QStringLiteral("Aberta"))}));
+        const auto notes =
+            store.notes(NotesAccessScope({world.root, world.folder(QStringLiteral("Aberta"))}));
         ASSERT_TRUE(notes) << notes.error().description().toStdString();
         QStringList titles;
-        for (const AppleNoteSnapshot& note : notes.value())
+        for (const NoteSnapshot& note : notes.value())
             titles.append(note.title);
         titles.sort();
         EXPECT_EQ(titles, (QStringList{QStringLiteral("Livre"), QStringLiteral("Nota")}));

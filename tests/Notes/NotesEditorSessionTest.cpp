@@ -11,46 +11,44 @@ using namespace NotesTesting;
 namespace {
 
 // The real provider, with the confirmation of the next rewrite lost after it was written.
-class UnconfirmingProvider final : public AppleNotesProviding {
+class UnconfirmingProvider final : public NotesProviding {
 public:
-    explicit UnconfirmingProvider(AppleNotesProviding& real) : m_real(real) {}
+    explicit UnconfirmingProvider(NotesProviding& real) : m_real(real) {}
     bool dropNextConfirmation = false;
 
-    QFuture<AppleNotesResult<AppleNotesAuthorization>> authorization(bool ask) override
+    QFuture<NotesResult<NotesAuthorization>> authorization(bool ask) override
     {
         return m_real.authorization(ask);
     }
-    QFuture<AppleNotesResult<QList<AppleNotesFolder>>> folders(AppleNotesScopePtr s) override
+    QFuture<NotesResult<QList<NotesFolder>>> folders(NotesScopePtr s) override
     {
         return m_real.folders(s);
     }
-    QFuture<AppleNotesResult<QList<AppleNoteSnapshot>>> notes(AppleNotesScopePtr s) override
+    QFuture<NotesResult<QList<NoteSnapshot>>> notes(NotesScopePtr s) override
     {
         return m_real.notes(s);
     }
-    QFuture<AppleNotesResult<AppleNoteSnapshot>>
-    create(const QString& f, const QString& t, const QString& b, AppleNotesScopePtr s) override
+    QFuture<NotesResult<NoteSnapshot>> create(const QString& f, const QString& t, const QString& b,
+                                              NotesScopePtr s) override
     {
         return m_real.create(f, t, b, s);
     }
-    QFuture<AppleNotesResult<AppleNoteSnapshot>> update(const AppleNoteSnapshot& n,
-                                                        const QString& t, const QString& b,
-                                                        AppleNotesScopePtr s) override
+    QFuture<NotesResult<NoteSnapshot>> update(const NoteSnapshot& n, const QString& t,
+                                              const QString& b, NotesScopePtr s) override
     {
         const bool drop = std::exchange(dropNextConfirmation, false);
-        return m_real.update(n, t, b, s).then([drop](AppleNotesResult<AppleNoteSnapshot> r) {
-            return drop ? AppleNotesResult<AppleNoteSnapshot>(
-                              Platform::failure(AppleNotesError::writeUncertain()))
+        return m_real.update(n, t, b, s).then([drop](NotesResult<NoteSnapshot> r) {
+            return drop ? NotesResult<NoteSnapshot>(Platform::failure(NotesError::writeUncertain()))
                         : r;
         });
     }
-    QFuture<AppleNotesResult<bool>> show(const AppleNoteSnapshot& n, AppleNotesScopePtr s) override
+    QFuture<NotesResult<bool>> show(const NoteSnapshot& n, NotesScopePtr s) override
     {
         return m_real.show(n, s);
     }
 
 private:
-    AppleNotesProviding& m_real;
+    NotesProviding& m_real;
 };
 
 class NotesEditorSessionTest : public ::testing::Test {
@@ -68,7 +66,7 @@ protected:
         editor->configureAutosave(*world.service, std::chrono::milliseconds(800));
     }
 
-    const AppleNoteSnapshot& note() const { return world.service->notes().front(); }
+    const NoteSnapshot& note() const { return world.service->notes().front(); }
 
     void settle()
     {
@@ -109,11 +107,11 @@ TEST_F(NotesEditorSessionTest, TenSecondsOfTypingMakeOneSaveAfterTheLastKey)
 TEST_F(NotesEditorSessionTest, OpeningKeepsTheNoteWhenAListenerReplacesWhereItCameFrom)
 {
     // The list hands a row of its own; opening redraws the list, which replaces its rows.
-    AppleNoteSnapshot other = note();
+    NoteSnapshot other = note();
     other.id = world.folder(QStringLiteral("outra.md"));
     other.title = QStringLiteral("Outra nota com um título bem mais longo que o da primeira");
     other.plainText = other.title + QStringLiteral("\nlinha");
-    QList<AppleNoteSnapshot> rows{note()};
+    QList<NoteSnapshot> rows{note()};
     QObject::connect(editor.get(), &NotesEditorSession::stateChanged, [&] { rows[0] = other; });
     editor->open(rows.front());
     ASSERT_TRUE(editor->base());
@@ -149,7 +147,7 @@ TEST_F(NotesEditorSessionTest, AnOutsideEditWhileTheDraftHasChangesIsAConflict)
 TEST_F(NotesEditorSessionTest, AWriteNotConfirmedWaitsForTheNextRefresh)
 {
     UnconfirmingProvider unconfirming(world.provider);
-    AppleNotesService service({unconfirming, *world.defaults, false, world.clock, world.timers});
+    NotesService service({unconfirming, *world.defaults, false, world.clock, world.timers});
     finish(service.refresh());
     editor->configureAutosave(service, std::chrono::milliseconds(800));
     editor->open(service.notes().front());
@@ -157,7 +155,7 @@ TEST_F(NotesEditorSessionTest, AWriteNotConfirmedWaitsForTheNextRefresh)
     unconfirming.dropNextConfirmation = true;
     finish(editor->save(service, false));
     EXPECT_TRUE(editor->writeNeedsReconciliation());
-    EXPECT_EQ(editor->errorMessage(), AppleNotesError::writeUncertain().description());
+    EXPECT_EQ(editor->errorMessage(), NotesError::writeUncertain().description());
     EXPECT_FALSE(editor->canSave());
     EXPECT_TRUE(QFile::exists(archivePath));
 
@@ -261,7 +259,7 @@ TEST_F(NotesEditorSessionTest, AnAutomaticSaveWithoutAccessWaitsForAValidatedRef
     editor->setBody(QStringLiteral("sem acesso"));
     world.timers.elapseAll();
     settle();
-    EXPECT_EQ(editor->errorMessage(), AppleNotesError::permissionDenied().description());
+    EXPECT_EQ(editor->errorMessage(), NotesError::permissionDenied().description());
     editor->setBody(QStringLiteral("sem acesso ainda"));
     EXPECT_FALSE(editor->hasPendingAutosave());
 

@@ -6,7 +6,7 @@
 #include "ManualTimers.h"
 #include "Notes/Markdown/MarkdownNotesProvider.h"
 #include "Notes/Markdown/NotesFolderChooser.h"
-#include "Notes/Service/AppleNotesService.h"
+#include "Notes/Service/NotesService.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "TempFolder.h"
@@ -82,7 +82,7 @@ struct NotesWorld {
     TestSupport::ManualTimers timers;
     PickingChooser chooser;
     MarkdownNotesProvider provider{{true, *defaults, clock, &chooser, {}}};
-    std::unique_ptr<AppleNotesService> service;
+    std::unique_ptr<NotesService> service;
 
     NotesWorld()
     {
@@ -90,10 +90,10 @@ struct NotesWorld {
         chooser.answer = root;
     }
 
-    AppleNotesService& makeService()
+    NotesService& makeService()
     {
-        service = std::make_unique<AppleNotesService>(
-            AppleNotesService::Parts{provider, *defaults, true, clock, timers});
+        service = std::make_unique<NotesService>(
+            NotesService::Parts{provider, *defaults, true, clock, timers});
         return *service;
     }
 
@@ -103,9 +103,9 @@ struct NotesWorld {
     }
 
     // Access granted through the chooser, and these folders chosen.
-    AppleNotesService& connected(const QSet<QString>& folders)
+    NotesService& connected(const QSet<QString>& folders)
     {
-        AppleNotesService& notes = service ? *service : makeService();
+        NotesService& notes = service ? *service : makeService();
         finish(notes.requestAccess());
         finish(notes.selectFolders(folders));
         return notes;

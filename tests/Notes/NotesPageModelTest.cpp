@@ -121,7 +121,7 @@ TEST_F(NotesPageModelTest, ADraftWithChangesIsDiscardedOnlyAfterTheConfirmation)
 {
     NotesPageModel& model = appear();
     choose({world.root});
-    const QList<AppleNoteSnapshot> notes = world.service->notes();
+    const QList<NoteSnapshot> notes = world.service->notes();
     model.requestOpen(notes[0]);
     ASSERT_TRUE(model.showsEditor());
     EXPECT_TRUE(model.rows()[0].isSelected);

@@ -127,11 +127,11 @@ TEST_F(NotesViewTest, RendersAReadOnlyNoteAndAConflictInBothAppearancesAtBothWid
             finish(world.service->refresh());
             NotesView& shown = show(scheme, width);
             const auto titled = [&](const QString& title) {
-                for (const AppleNoteSnapshot& note : world.service->notes())
+                for (const NoteSnapshot& note : world.service->notes())
                     if (note.title == title)
                         return note;
                 ADD_FAILURE() << title.toStdString();
-                return AppleNoteSnapshot{};
+                return NoteSnapshot{};
             };
             page->requestOpen(titled(QStringLiteral("Reunião de planejamento")));
             settleView();
@@ -217,7 +217,7 @@ TEST_F(NotesViewTest, RendersTheAccessStatesAndTheFolderSheet)
         ASSERT_TRUE(TestSupport::waitFor([&] { return shown.folderSheet() == nullptr; },
                                          TestSupport::patienceMs));
         EXPECT_TRUE(page->connected());
-        world.defaults->remove(AppleNotesService::selectedFoldersKey);
+        world.defaults->remove(NotesService::selectedFoldersKey);
         world.defaults->remove(MarkdownNotesProvider::foldersKey);
     }
 }
@@ -243,7 +243,7 @@ TEST_F(NotesViewTest, TheFolderSheetAndTheDraftQuestionsTakeTheKeyboardAndNameTh
     ASSERT_TRUE(TestSupport::waitFor([&] { return shown.folderSheet() == nullptr; },
                                      TestSupport::patienceMs));
 
-    const QList<AppleNoteSnapshot> notes = world.service->notes();
+    const QList<NoteSnapshot> notes = world.service->notes();
     const std::pair<const char*, std::function<void()>> questions[] = {
         {"descartar rascunho", [&] { page->requestOpen(notes.at(1)); }},
         {"usar a versão do arquivo",

@@ -34,8 +34,8 @@ public:
     mutable QList<std::pair<QDateTime, QDateTime>> asked;
 
     bool configuredCalendarReadIsComplete() const override { return true; }
-    bool showsAppleCalendar() const override { return false; }
-    QList<AppleTimelineItem> todayEvents(const QDateTime&) const override { return {}; }
+    bool showsSystemCalendar() const override { return false; }
+    QList<SystemCalendarTimelineItem> todayEvents(const QDateTime&) const override { return {}; }
     Snapshot todaySnapshot(const QDateTime&) const override { return {}; }
     Snapshot snapshot(const QDateTime& from, const QDateTime& to) const override
     {

@@ -26,7 +26,7 @@ externalMeeting(ExternalCalendarProvider provider, const QString& id, const QStr
     return {summary, provider};
 }
 
-AppleTimelineItem
+SystemCalendarTimelineItem
 appleMeeting(const QString& title,
              CalendarParticipationStatus status = CalendarParticipationStatus::accepted)
 {
@@ -35,7 +35,7 @@ appleMeeting(const QString& title,
             inSaoPauloMarch2026(10, 9),
             inSaoPauloMarch2026(10, 10),
             false,
-            AppleTimelineItem::Kind::event,
+            SystemCalendarTimelineItem::Kind::event,
             std::nullopt,
             status};
 }
@@ -64,7 +64,7 @@ TEST(TodayTimelineMarkerLogic, MergesDuplicatesAcrossSources)
     const QString link = QStringLiteral("https://meet.example.com/abc");
     struct Case {
         const char* name;
-        QList<AppleTimelineItem> apple;
+        QList<SystemCalendarTimelineItem> apple;
         QList<ExternalCalendarEvent> external;
         QStringList ids;
     };
@@ -154,12 +154,12 @@ class ScriptedCalendarDay : public CalendarDaySource {
 public:
     bool complete = true;
     bool apple = true;
-    QList<AppleTimelineItem> items;
+    QList<SystemCalendarTimelineItem> items;
     Snapshot snapshot;
 
     bool configuredCalendarReadIsComplete() const override { return complete; }
-    bool showsAppleCalendar() const override { return apple; }
-    QList<AppleTimelineItem> todayEvents(const QDateTime&) const override { return items; }
+    bool showsSystemCalendar() const override { return apple; }
+    QList<SystemCalendarTimelineItem> todayEvents(const QDateTime&) const override { return items; }
     Snapshot todaySnapshot(const QDateTime&) const override { return snapshot; }
 };
 
@@ -173,7 +173,7 @@ TEST(IntegrationMarkers, LoadsTheDayAndWordsItsCoverage)
     EXPECT_FALSE(none.coverageWarning);
 
     ScriptedCalendarDay day;
-    AppleTimelineItem holiday = appleMeeting(QStringLiteral(" Feriado "));
+    SystemCalendarTimelineItem holiday = appleMeeting(QStringLiteral(" Feriado "));
     holiday.isAllDay = true;
     day.items = {appleMeeting(QStringLiteral("Sync")), holiday};
     ExternalCalendarEvent allDay =

@@ -55,8 +55,8 @@ QDateTime viewTime(int hour, int minute = 0)
 class DemoCalendarDay : public CalendarDaySource {
 public:
     bool configuredCalendarReadIsComplete() const override { return true; }
-    bool showsAppleCalendar() const override { return false; }
-    QList<AppleTimelineItem> todayEvents(const QDateTime&) const override { return {}; }
+    bool showsSystemCalendar() const override { return false; }
+    QList<SystemCalendarTimelineItem> todayEvents(const QDateTime&) const override { return {}; }
     Snapshot todaySnapshot(const QDateTime&) const override
     {
         CalendarEventSummary daily;

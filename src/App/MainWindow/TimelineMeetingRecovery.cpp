@@ -75,7 +75,7 @@ void TimelineMeetingRecovery::pressBannerButton()
 
 QString TimelineMeetingRecovery::destinationTitle(const TimelineMeetingDraft& draft) const
 {
-    if (TimelineMeetingDestinationCatalog::isPinnedAppleCalendar(draft.destinationID))
+    if (TimelineMeetingDestinationCatalog::isPinnedSystemCalendar(draft.destinationID))
         return QStringLiteral("Calendário do sistema");
     const auto found = TimelineMeetingDestinationCatalog::destination(
         draft.destinationID,

@@ -23,7 +23,7 @@
 #include "Integrations/Services/ConnectedServices.h"
 #include "Model/Schema/PersistenceBootstrap.h"
 #include "Model/Schema/StoreSchema.h"
-#include "Notes/Service/AppleNotesService.h"
+#include "Notes/Service/NotesService.h"
 #include "Notes/Service/NotesServices.h"
 #include "Notes/Widgets/NotesScreens.h"
 #include "Platform/Core/Clock.h"

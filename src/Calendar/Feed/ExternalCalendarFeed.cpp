@@ -99,7 +99,7 @@ ExternalCalendarFeed::reschedule(const CalendarEventSummary& event,
     const LocalAccountLifecycle::Snapshot local = LocalAccountLifecycle::snapshot();
     if (cancellation.isCancelled())
         return settled(std::optional(ExternalCalendarMoveFailure::cancelled()));
-    if (event.provider == CalendarEventProvider::apple)
+    if (event.provider == CalendarEventProvider::systemCalendar)
         return refused(Kind::unavailable);
     const ExternalCalendarProvider provider = event.provider == CalendarEventProvider::google
                                                   ? ExternalCalendarProvider::google

@@ -57,7 +57,7 @@ QFuture<void> ConnectedMeetingCalendars::reload()
                                                           const std::optional<QString>& calendar) {
                                   if (reload != m_reload)
                                       return;
-                                  m_appleCalendar = calendar;
+                                  m_systemCalendar = calendar;
                                   m_googleAccounts =
                                       connectedAccounts(google, provesGoogleCalendarWrite);
                                   m_microsoftAccounts =
@@ -73,14 +73,14 @@ QList<TimelineMeetingDestination> ConnectedMeetingCalendars::destinations() cons
 {
     if (LocalAccountLifecycle::isResetting())
         return {};
-    return TimelineMeetingDestinationCatalog::connected(m_appleCalendar, m_googleAccounts,
+    return TimelineMeetingDestinationCatalog::connected(m_systemCalendar, m_googleAccounts,
                                                         m_microsoftAccounts);
 }
 
 std::unique_ptr<TimelineMeetingCalendarWriter>
 ConnectedMeetingCalendars::writer(const TimelineMeetingDestination& destination)
 {
-    if (destination.provider == TimelineMeetingDestinationProvider::apple)
+    if (destination.provider == TimelineMeetingDestinationProvider::systemCalendar)
         return m_services.apple ? std::make_unique<SystemCalendarMeetingWriter>(*m_services.apple)
                                 : nullptr;
     if (!destination.account)
@@ -94,7 +94,7 @@ ConnectedMeetingCalendars::writer(const TimelineMeetingDestination& destination)
         return std::make_unique<MicrosoftMeetingCalendarWriter>(
             m_services.microsoft, m_services.transport, *destination.account,
             m_services.microsoftEndpoints);
-    case TimelineMeetingDestinationProvider::apple:
+    case TimelineMeetingDestinationProvider::systemCalendar:
         break;
     }
     return nullptr;

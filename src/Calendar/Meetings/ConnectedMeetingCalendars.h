@@ -1,5 +1,5 @@
-// The desktop's Apple Calendar and the calendars of the connected Google and Microsoft accounts
-// as the timeline's meeting calendars. The destinations are Apple Calendar's default writable
+// The desktop calendar and the calendars of the connected Google and Microsoft accounts
+// as the timeline's meeting calendars. The destinations are the desktop calendar's default writable
 // calendar and the accounts connected for the calendar feature, read from their stored tokens:
 // writable when the stored grant includes the calendar write scope, to be reconnected
 // otherwise. Both are read again whenever a connection or the local account changes, the
@@ -55,7 +55,7 @@ private:
     Services m_services;
     ConnectedCalendarSourceCatalog m_sources;
     ExternalCalendarFeed m_feed;
-    std::optional<QString> m_appleCalendar;
+    std::optional<QString> m_systemCalendar;
     QList<TimelineMeetingConnectedAccount> m_googleAccounts;
     QList<TimelineMeetingConnectedAccount> m_microsoftAccounts;
     quint64 m_reload = 0;

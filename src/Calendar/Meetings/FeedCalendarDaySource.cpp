@@ -41,19 +41,19 @@ bool FeedCalendarDaySource::configuredCalendarReadIsComplete() const
     return !m_apple || m_apple->configuredCalendarReadIsComplete();
 }
 
-bool FeedCalendarDaySource::showsAppleCalendar() const
+bool FeedCalendarDaySource::showsSystemCalendar() const
 {
     return m_apple && m_apple->eventsAccess() == SystemCalendarAccess::full;
 }
 
-QList<AppleTimelineItem> FeedCalendarDaySource::todayEvents(const QDateTime& now) const
+QList<SystemCalendarTimelineItem> FeedCalendarDaySource::todayEvents(const QDateTime& now) const
 {
     if (!m_apple)
         return {};
     // The client reads the local day, so that is the day an answer is kept for.
     return desktopKept(m_desktopDays, now.toLocalTime().date().toString(Qt::ISODate),
                        [this, now] { return m_apple->todayEvents(now); })
-        .value_or(QList<AppleTimelineItem>{});
+        .value_or(QList<SystemCalendarTimelineItem>{});
 }
 
 CalendarDaySource::Snapshot FeedCalendarDaySource::todaySnapshot(const QDateTime& now) const
@@ -69,7 +69,7 @@ CalendarDaySource::Snapshot FeedCalendarDaySource::snapshot(const QDateTime& fro
     const QString key =
         from.toString(Qt::ISODateWithMs) + QLatin1Char('/') + to.toString(Qt::ISODateWithMs);
     Snapshot merged = kept(key, [this, from, to] { return m_feed.snapshot(from, to); });
-    if (!showsAppleCalendar())
+    if (!showsSystemCalendar())
         return merged;
     const std::optional<QList<CalendarEventSummary>> desktop = desktopKept(
         m_desktopRanges, key, [this, from, to] { return m_apple->eventSummaries(from, to); });

@@ -32,8 +32,8 @@ public:
                           const Platform::Clock& clock, QObject* parent = nullptr);
 
     bool configuredCalendarReadIsComplete() const override;
-    bool showsAppleCalendar() const override;
-    QList<AppleTimelineItem> todayEvents(const QDateTime& now) const override;
+    bool showsSystemCalendar() const override;
+    QList<SystemCalendarTimelineItem> todayEvents(const QDateTime& now) const override;
     Snapshot todaySnapshot(const QDateTime& now) const override;
     Snapshot snapshot(const QDateTime& from, const QDateTime& to) const override;
     void whenRead(QObject* context, std::function<void()> reread) const override;
@@ -75,7 +75,7 @@ private:
     mutable QObject m_reads;
     mutable QHash<QString, Kept> m_kept;
     mutable QSet<QString> m_reading;
-    mutable DesktopKept<QList<AppleTimelineItem>> m_desktopDays;
+    mutable DesktopKept<QList<SystemCalendarTimelineItem>> m_desktopDays;
     mutable DesktopKept<QList<CalendarEventSummary>> m_desktopRanges;
     quint64 m_generation = 0;
     // Raised by every desktop change and drop: a desktop read begun before it is dropped.

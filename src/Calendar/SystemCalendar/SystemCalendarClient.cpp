@@ -1,8 +1,8 @@
 #include "Calendar/SystemCalendar/SystemCalendarClient.h"
 
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
-#include "Integrations/Connections/AppleCalendarConnectionPreferences.h"
 #include "Integrations/Connections/ConnectedAppLifecycle.h"
+#include "Integrations/Connections/SystemCalendarConnectionPreferences.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/SystemCalendar/SystemCalendarWorker.h"
@@ -104,9 +104,9 @@ SystemCalendarClient::SystemCalendarClient(SystemCalendarWorker& calendar,
     : m_calendar(calendar), m_connection(connection), m_defaults(defaults), m_flags(flags)
 {
     if (!m_flags.isIsolated() &&
-        !m_defaults.contains(AppleCalendarConnectionPreferences::enabledKey) &&
+        !m_defaults.contains(SystemCalendarConnectionPreferences::enabledKey) &&
         eventsAccess() == SystemCalendarAccess::full)
-        AppleCalendarConnectionPreferences(m_defaults).setEnabled(true);
+        SystemCalendarConnectionPreferences(m_defaults).setEnabled(true);
 }
 
 SystemCalendarAccess SystemCalendarClient::eventsAccess() const
@@ -147,25 +147,25 @@ bool SystemCalendarClient::configuredCalendarReadIsComplete() const
     return eventsAccess() == SystemCalendarAccess::full;
 }
 
-QFuture<QList<AppleTimelineItem>> SystemCalendarClient::events(const QDateTime& from,
-                                                               const QDateTime& to)
+QFuture<QList<SystemCalendarTimelineItem>> SystemCalendarClient::events(const QDateTime& from,
+                                                                        const QDateTime& to)
 {
     if (!isConnected() || to <= from)
-        return QtFuture::makeReadyFuture(QList<AppleTimelineItem>{});
+        return QtFuture::makeReadyFuture(QList<SystemCalendarTimelineItem>{});
     return m_calendar.run([from, to](SystemCalendarStore& store) {
-        QList<AppleTimelineItem> items;
+        QList<SystemCalendarTimelineItem> items;
         for (const SystemCalendarEvent& event : store.events(from, to, std::nullopt)) {
             if (!event.start)
                 continue;
             items.append({stableEventIdentifier(event.identifier, event.calendarIdentifier,
                                                 event.title, *event.start, event.end),
                           event.title.value_or(QStringLiteral("(sem título)")), *event.start,
-                          event.end, event.isAllDay, AppleTimelineItem::Kind::event, event.url,
-                          participationStatus(event)});
+                          event.end, event.isAllDay, SystemCalendarTimelineItem::Kind::event,
+                          event.url, participationStatus(event)});
         }
-        std::stable_sort(
-            items.begin(), items.end(),
-            [](const AppleTimelineItem& a, const AppleTimelineItem& b) { return a.date < b.date; });
+        std::stable_sort(items.begin(), items.end(),
+                         [](const SystemCalendarTimelineItem& a,
+                            const SystemCalendarTimelineItem& b) { return a.date < b.date; });
         return items;
     });
 }
@@ -196,7 +196,7 @@ QFuture<QList<CalendarEventSummary>> SystemCalendarClient::eventSummaries(const 
             summary.meetLink = event.url.value_or(QString());
             summary.calendarName = calendarNames.value(event.calendarIdentifier);
             summary.isAllDay = event.isAllDay;
-            summary.provider = CalendarEventProvider::apple;
+            summary.provider = CalendarEventProvider::systemCalendar;
             summary.sourceCalendarID = event.calendarIdentifier;
             summary.participationStatus = participationStatus(event);
             summaries.append(std::move(summary));
@@ -214,7 +214,7 @@ void SystemCalendarClient::whenEventsChanged(QObject* context, std::function<voi
     m_calendar.whenChanged(context, std::move(changed));
 }
 
-QFuture<QList<AppleTimelineItem>> SystemCalendarClient::todayEvents(const QDateTime& now)
+QFuture<QList<SystemCalendarTimelineItem>> SystemCalendarClient::todayEvents(const QDateTime& now)
 {
     const Day day = dayOf(now);
     return events(day.start, day.end);

@@ -51,10 +51,10 @@ public:
     bool configuredCalendarReadIsComplete() const;
 
     // The events overlapping [from, to) in every calendar, by start (stable).
-    QFuture<QList<AppleTimelineItem>> events(const QDateTime& from, const QDateTime& to);
+    QFuture<QList<SystemCalendarTimelineItem>> events(const QDateTime& from, const QDateTime& to);
     // The same events as the calendar screen and the planner show them, named by their calendar.
     QFuture<QList<CalendarEventSummary>> eventSummaries(const QDateTime& from, const QDateTime& to);
-    QFuture<QList<AppleTimelineItem>> todayEvents(const QDateTime& now);
+    QFuture<QList<SystemCalendarTimelineItem>> todayEvents(const QDateTime& now);
     // Calls `changed` on the main thread, while `context` lives, whenever the store's events
     // changed.
     void whenEventsChanged(QObject* context, std::function<void()> changed);

@@ -12,8 +12,8 @@ SystemCalendarMeetingWriter::createMeeting(const TimelineMeetingDraft& draft)
         const bool mayHaveWritten =
             error->kind == SystemCalendarMeetingWriteError::Kind::saveFailed;
         return TimelineMeetingWriteError{
-            mayHaveWritten ? TimelineMeetingWriteError::Kind::appleCalendarSaveFailed
-                           : TimelineMeetingWriteError::Kind::appleCalendarRefused,
+            mayHaveWritten ? TimelineMeetingWriteError::Kind::systemCalendarSaveFailed
+                           : TimelineMeetingWriteError::Kind::systemCalendarRefused,
             error->description()};
     });
 }

@@ -1,6 +1,6 @@
-// What the "Calendário do sistema" card needs of the desktop's own calendar store: whether it can be
-// read, and the user's consent ("connectedApp.appleCalendar.enabled"), given on connecting and
-// withdrawn on disconnecting. Both changes raise the Apple Calendar connection's revision.
+// What the "Calendário do sistema" card needs of the desktop's own calendar store: whether it can
+// be read, and the user's consent ("connectedApp.appleCalendar.enabled"), given on connecting and
+// withdrawn on disconnecting. Both changes raise the desktop calendar connection's revision.
 // `SessionBusCalendarConnection` implements it; the events themselves are the system calendar
 // store's (Platform/SystemCalendar).
 #pragma once

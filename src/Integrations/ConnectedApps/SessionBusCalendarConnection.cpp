@@ -1,7 +1,7 @@
 #include "Integrations/ConnectedApps/SessionBusCalendarConnection.h"
 
-#include "Integrations/Connections/AppleCalendarConnectionPreferences.h"
 #include "Integrations/Connections/ConnectedAppLifecycle.h"
+#include "Integrations/Connections/SystemCalendarConnectionPreferences.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -21,7 +21,7 @@ bool SessionBusCalendarConnection::hasFullAccess() const
 
 bool SessionBusCalendarConnection::shouldDisplay() const
 {
-    return AppleCalendarConnectionPreferences(m_defaults).shouldDisplay(hasFullAccess());
+    return SystemCalendarConnectionPreferences(m_defaults).shouldDisplay(hasFullAccess());
 }
 
 bool SessionBusCalendarConnection::requestAccess()
@@ -37,7 +37,7 @@ bool SessionBusCalendarConnection::disconnect()
 bool SessionBusCalendarConnection::storeConsent(bool enabled)
 {
     // A choice that did not read back changed nothing: no revision moves.
-    if (!AppleCalendarConnectionPreferences(m_defaults).setEnabled(enabled))
+    if (!SystemCalendarConnectionPreferences(m_defaults).setEnabled(enabled))
         return false;
     ConnectedAppLifecycle::shared().didConnect({ConnectedAppID::apple, QString(), std::nullopt});
     return true;

@@ -28,7 +28,7 @@ std::optional<NotesDraft> NotesDraft::decoded(const QByteArray& bytes)
     NotesDraft draft{std::nullopt, folderID.toString(), title.toString(), body.toString()};
     const QJsonValue base = object.value(QLatin1String("base"));
     if (base.isObject()) {
-        draft.base = AppleNoteSnapshot::fromJson(base.toObject());
+        draft.base = NoteSnapshot::fromJson(base.toObject());
         if (!draft.base)
             return std::nullopt;
     } else if (!base.isUndefined() && !base.isNull()) {

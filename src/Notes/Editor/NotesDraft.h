@@ -2,13 +2,13 @@
 // yet created), the folder, the title and the body.
 #pragma once
 
-#include "Notes/Records/AppleNoteSnapshot.h"
+#include "Notes/Records/NoteSnapshot.h"
 
 #include <QByteArray>
 #include <optional>
 
 struct NotesDraft {
-    std::optional<AppleNoteSnapshot> base;
+    std::optional<NoteSnapshot> base;
     QString folderID;
     QString title;
     QString body;

@@ -1,13 +1,13 @@
 #include "Notes/Editor/NotesEditorSession.h"
 
-#include "Notes/Records/AppleNotesText.h"
-#include "Notes/Service/AppleNotesService.h"
+#include "Notes/Records/NoteHtmlText.h"
+#include "Notes/Service/NotesService.h"
 #include "Platform/Async/Timers.h"
 #include "Platform/Core/Result.h"
 
 namespace {
 
-using Kind = AppleNotesError::Kind;
+using Kind = NotesError::Kind;
 
 const QString remoteChangedText = QStringLiteral(
     "O arquivo desta nota também mudou fora do Orv-Velmo. Seu rascunho foi preservado.");
@@ -17,9 +17,9 @@ const QString unprotectedText = QStringLiteral(
 const QString unansweredSaveText = QStringLiteral(
     "Não foi possível confirmar a gravação. Seu rascunho foi preservado. Atualize as notas antes de tentar novamente.");
 
-QString editorBodyOf(const AppleNoteSnapshot& note)
+QString editorBodyOf(const NoteSnapshot& note)
 {
-    return AppleNotesText::editorBody(note.plainText, note.title);
+    return NoteHtmlText::editorBody(note.plainText, note.title);
 }
 
 } // namespace
@@ -38,7 +38,7 @@ NotesEditorSession::~NotesEditorSession()
         m_autosaveService->removeRefreshObserver(*m_refreshObserverID);
 }
 
-void NotesEditorSession::setBase(const std::optional<AppleNoteSnapshot>& base)
+void NotesEditorSession::setBase(const std::optional<NoteSnapshot>& base)
 {
     if (m_base == base)
         return;
@@ -79,7 +79,7 @@ bool NotesEditorSession::hasChanges() const
         return false;
     if (!m_base)
         return !m_title.isEmpty() || !m_body.isEmpty();
-    if (!AppleNotesText::canonicallyEqual(m_title, m_base->title))
+    if (!NoteHtmlText::canonicallyEqual(m_title, m_base->title))
         return true;
     return m_body != m_baseBody &&
            m_body.normalized(QString::NormalizationForm_D) != m_baseBodyDecomposed;
@@ -87,7 +87,7 @@ bool NotesEditorSession::hasChanges() const
 
 bool NotesEditorSession::canSave() const
 {
-    return m_isOpen && hasChanges() && !AppleNotesText::trimmed(m_title).isEmpty() &&
+    return m_isOpen && hasChanges() && !NoteHtmlText::trimmed(m_title).isEmpty() &&
            !m_baseReadOnlyReason && !m_isSaving && !m_conflict && !m_creationNeedsReconciliation &&
            !m_isRecoveryBlocked && !m_remoteIsMissing && !m_writeNeedsReconciliation;
 }
@@ -118,7 +118,7 @@ void NotesEditorSession::changed()
         scheduleAutosave();
 }
 
-void NotesEditorSession::open(AppleNoteSnapshot note)
+void NotesEditorSession::open(NoteSnapshot note)
 {
     restoreAfterAuthorization();
     if (m_isSaving || hasChanges() || m_isRecoveryBlocked || m_autosaveRequiresManualSave)
@@ -126,7 +126,7 @@ void NotesEditorSession::open(AppleNoteSnapshot note)
     apply(std::move(note));
 }
 
-void NotesEditorSession::apply(AppleNoteSnapshot note)
+void NotesEditorSession::apply(NoteSnapshot note)
 {
     cancelPendingAutosave();
     setPauses(false, false);
@@ -166,16 +166,15 @@ void NotesEditorSession::chooseNewFolder(QString folderID)
     changed();
 }
 
-void NotesEditorSession::configureAutosave(AppleNotesService& service,
-                                           std::chrono::milliseconds delay)
+void NotesEditorSession::configureAutosave(NotesService& service, std::chrono::milliseconds delay)
 {
     if (m_autosaveService != &service) {
         if (m_refreshObserverID && m_autosaveService)
             m_autosaveService->removeRefreshObserver(*m_refreshObserverID);
         QPointer<NotesEditorSession> self(this);
-        QPointer<AppleNotesService> observed(&service);
+        QPointer<NotesService> observed(&service);
         m_refreshObserverID =
-            service.addRefreshObserver([self, observed](const QList<AppleNoteSnapshot>& notes) {
+            service.addRefreshObserver([self, observed](const QList<NoteSnapshot>& notes) {
                 if (self && observed && self->m_autosaveService == observed)
                     self->didRefreshSuccessfully(notes);
             });
@@ -213,7 +212,7 @@ void NotesEditorSession::scheduleAutosave()
     });
 }
 
-void NotesEditorSession::deferBlockedSave(const AppleNotesError& error, bool automatically)
+void NotesEditorSession::deferBlockedSave(const NotesError& error, bool automatically)
 {
     cancelPendingAutosave();
     if (automatically && m_base)
@@ -223,22 +222,22 @@ void NotesEditorSession::deferBlockedSave(const AppleNotesError& error, bool aut
     assign(m_errorMessage, std::optional(error.description()));
 }
 
-QFuture<void> NotesEditorSession::save(AppleNotesService& service, bool automatically)
+QFuture<void> NotesEditorSession::save(NotesService& service, bool automatically)
 {
     if (!canSave())
         return QtFuture::makeReadyFuture();
     if (automatically && (!m_base || m_errorMessage || m_autosaveNeedsValidatedRefresh ||
                           m_autosaveRequiresManualSave))
         return QtFuture::makeReadyFuture();
-    if (service.authorization() != AppleNotesAuthorization::authorized) {
-        deferBlockedSave(service.authorization() == AppleNotesAuthorization::unavailable
-                             ? AppleNotesError::unavailable()
-                             : AppleNotesError::permissionDenied(),
+    if (service.authorization() != NotesAuthorization::authorized) {
+        deferBlockedSave(service.authorization() == NotesAuthorization::unavailable
+                             ? NotesError::unavailable()
+                             : NotesError::permissionDenied(),
                          automatically);
         return QtFuture::makeReadyFuture();
     }
     if (!service.selectedFolderIDs().contains(m_folderID)) {
-        deferBlockedSave(AppleNotesError::folderNotSelected(), automatically);
+        deferBlockedSave(NotesError::folderNotSelected(), automatically);
         return QtFuture::makeReadyFuture();
     }
     if (!persistDraft())
@@ -254,12 +253,12 @@ QFuture<void> NotesEditorSession::save(AppleNotesService& service, bool automati
     m_activeSaveID = saveID;
     assign(m_isSaving, true);
     assign(m_errorMessage, {});
-    QFuture<AppleNotesResult<AppleNoteSnapshot>> sent =
+    QFuture<NotesResult<NoteSnapshot>> sent =
         creation ? service.create(m_folderID, title, body) : service.update(*m_base, title, body);
     return sent
         .then(this,
               [this, revision, session, saveID, creation,
-               automatically](AppleNotesResult<AppleNoteSnapshot> outcome) {
+               automatically](NotesResult<NoteSnapshot> outcome) {
                   const bool current = m_sessionID == session && m_activeSaveID == saveID;
                   if (current && outcome) {
                       if (m_revision == revision) {
@@ -270,7 +269,7 @@ QFuture<void> NotesEditorSession::save(AppleNotesService& service, bool automati
                           persistDraft();
                       }
                   } else if (current) {
-                      const AppleNotesError& error = outcome.error();
+                      const NotesError& error = outcome.error();
                       if (error.is(Kind::writeUncertain)) {
                           assign(m_writeNeedsReconciliation, true);
                           setPauses(false, true);
@@ -279,7 +278,7 @@ QFuture<void> NotesEditorSession::save(AppleNotesService& service, bool automati
                           assign(m_creationNeedsReconciliation, true);
                           setPauses(false, true);
                           assign(m_errorMessage, std::optional(error.description()));
-                      } else if (const AppleNoteSnapshot* remote = error.conflictingNote()) {
+                      } else if (const NoteSnapshot* remote = error.conflictingNote()) {
                           assign(m_conflict, std::optional(*remote));
                           assign(m_errorMessage, std::optional(remoteChangedText));
                       } else {
@@ -391,12 +390,12 @@ void NotesEditorSession::preserveUnreadableDraftAndContinue()
             "O arquivo anterior foi preservado para recuperação. Você pode começar outro rascunho.")));
 }
 
-void NotesEditorSession::observeRemote(const QList<AppleNoteSnapshot>& notes)
+void NotesEditorSession::observeRemote(const QList<NoteSnapshot>& notes)
 {
     if (!m_base || m_isSaving)
         return;
     const auto found = std::find_if(notes.cbegin(), notes.cend(),
-                                    [&](const AppleNoteSnapshot& n) { return n.id == m_base->id; });
+                                    [&](const NoteSnapshot& n) { return n.id == m_base->id; });
     if (found == notes.cend()) {
         cancelPendingAutosave();
         assign(m_remoteIsMissing, true);
@@ -407,7 +406,7 @@ void NotesEditorSession::observeRemote(const QList<AppleNoteSnapshot>& notes)
         persistDraft();
         return;
     }
-    const AppleNoteSnapshot remote = *found;
+    const NoteSnapshot remote = *found;
     const bool wasWaiting = m_remoteIsMissing || m_writeNeedsReconciliation;
     if (m_remoteIsMissing) {
         assign(m_errorMessage, {});
@@ -418,8 +417,8 @@ void NotesEditorSession::observeRemote(const QList<AppleNoteSnapshot>& notes)
     if (m_writeNeedsReconciliation) {
         assign(m_writeNeedsReconciliation, false);
         assign(m_errorMessage, {});
-        if (AppleNotesText::canonicallyEqual(remote.title, m_title) &&
-            AppleNotesText::canonicallyEqual(editorBodyOf(remote), m_body)) {
+        if (NoteHtmlText::canonicallyEqual(remote.title, m_title) &&
+            NoteHtmlText::canonicallyEqual(editorBodyOf(remote), m_body)) {
             apply(remote);
             arrived = true;
         }
@@ -437,7 +436,7 @@ void NotesEditorSession::observeRemote(const QList<AppleNoteSnapshot>& notes)
         scheduleAutosave();
 }
 
-void NotesEditorSession::didRefreshSuccessfully(const QList<AppleNoteSnapshot>& notes)
+void NotesEditorSession::didRefreshSuccessfully(const QList<NoteSnapshot>& notes)
 {
     observeRemote(notes);
     if (!m_autosaveNeedsValidatedRefresh || m_autosaveRequiresManualSave || !m_base || m_conflict ||
@@ -445,7 +444,7 @@ void NotesEditorSession::didRefreshSuccessfully(const QList<AppleNoteSnapshot>& 
         m_creationNeedsReconciliation || m_isRecoveryBlocked)
         return;
     if (std::any_of(notes.cbegin(), notes.cend(),
-                    [&](const AppleNoteSnapshot& note) { return note == *m_base; })) {
+                    [&](const NoteSnapshot& note) { return note == *m_base; })) {
         m_autosaveNeedsValidatedRefresh = false;
         assign(m_errorMessage, {});
         scheduleAutosave();

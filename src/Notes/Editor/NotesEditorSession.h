@@ -9,8 +9,8 @@
 #pragma once
 
 #include "Notes/Editor/NotesDraftArchive.h"
-#include "Notes/Records/AppleNoteSnapshot.h"
-#include "Notes/Records/AppleNotesError.h"
+#include "Notes/Records/NoteSnapshot.h"
+#include "Notes/Records/NotesError.h"
 
 #include <QFuture>
 #include <QObject>
@@ -20,7 +20,7 @@
 #include <memory>
 #include <optional>
 
-class AppleNotesService;
+class NotesService;
 namespace Platform {
 class Timers;
 }
@@ -33,7 +33,7 @@ public:
                        QObject* parent = nullptr);
     ~NotesEditorSession() override;
 
-    const std::optional<AppleNoteSnapshot>& base() const { return m_base; }
+    const std::optional<NoteSnapshot>& base() const { return m_base; }
     // The base's read-only reason; none without a base.
     const std::optional<QString>& baseReadOnlyReason() const { return m_baseReadOnlyReason; }
     const QString& folderID() const { return m_folderID; }
@@ -44,7 +44,7 @@ public:
     const QUuid& sessionID() const { return m_sessionID; }
     bool isSaving() const { return m_isSaving; }
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
-    const std::optional<AppleNoteSnapshot>& conflict() const { return m_conflict; }
+    const std::optional<NoteSnapshot>& conflict() const { return m_conflict; }
     bool creationNeedsReconciliation() const { return m_creationNeedsReconciliation; }
     bool isRecoveryBlocked() const { return m_isRecoveryBlocked; }
     bool remoteIsMissing() const { return m_remoteIsMissing; }
@@ -56,7 +56,7 @@ public:
 
     // By value: each change is announced at once, and a listener may replace where `note` came
     // from (the list's rows, the pending conflict).
-    void open(AppleNoteSnapshot note);
+    void open(NoteSnapshot note);
     void beginNew(QString folderID);
     void chooseNewFolder(QString folderID);
     // The editing rule of the title and body fields: taken only while a draft is open and not
@@ -64,11 +64,11 @@ public:
     void setTitle(const QString& title);
     void setBody(const QString& body);
     void changed();
-    void configureAutosave(AppleNotesService& service, std::chrono::milliseconds delay);
+    void configureAutosave(NotesService& service, std::chrono::milliseconds delay);
     // Never fails: every outcome ends in the fields.
-    QFuture<void> save(AppleNotesService& service, bool automatically);
+    QFuture<void> save(NotesService& service, bool automatically);
 
-    void observeRemote(const QList<AppleNoteSnapshot>& notes);
+    void observeRemote(const QList<NoteSnapshot>& notes);
     void restoreAfterAuthorization();
     void preserveUnreadableDraftAndContinue();
     void useRemoteVersion(const QUuid& expectedSessionID);
@@ -85,25 +85,25 @@ signals:
     void stateChanged();
 
 private:
-    void apply(AppleNoteSnapshot note);
+    void apply(NoteSnapshot note);
     void scheduleAutosave();
     void cancelPendingAutosave();
-    void deferBlockedSave(const AppleNotesError& error, bool automatically);
+    void deferBlockedSave(const NotesError& error, bool automatically);
     // The end of a save in flight: clears the flags it set, unless a reset took them.
     void completeSave(const QUuid& saveID);
     bool persistDraft();
     void removeArchive();
-    void didRefreshSuccessfully(const QList<AppleNoteSnapshot>& notes);
+    void didRefreshSuccessfully(const QList<NoteSnapshot>& notes);
     void setPauses(bool needsValidatedRefresh, bool requiresManualSave);
     void clearBlocks();
 
     template <class T> void assign(T& field, const T& value);
-    void setBase(const std::optional<AppleNoteSnapshot>& base);
+    void setBase(const std::optional<NoteSnapshot>& base);
 
     std::optional<NotesDraftArchive> m_archive;
     Platform::Timers& m_timers;
 
-    std::optional<AppleNoteSnapshot> m_base;
+    std::optional<NoteSnapshot> m_base;
     QString m_baseBody;
     // Its canonical decomposition, for a comparison under canonical equivalence.
     QString m_baseBodyDecomposed;
@@ -116,14 +116,14 @@ private:
     QUuid m_sessionID = QUuid::createUuid();
     bool m_isSaving = false;
     std::optional<QString> m_errorMessage;
-    std::optional<AppleNoteSnapshot> m_conflict;
+    std::optional<NoteSnapshot> m_conflict;
     bool m_creationNeedsReconciliation = false;
     bool m_isRecoveryBlocked = false;
     bool m_remoteIsMissing = false;
     bool m_writeNeedsReconciliation = false;
     bool m_archiveLoaded = false;
     std::optional<QUuid> m_activeSaveID;
-    QPointer<AppleNotesService> m_autosaveService;
+    QPointer<NotesService> m_autosaveService;
     std::chrono::milliseconds m_autosaveDelay{800};
     // The waiting automatic save's timer lives while this does; deleting it cancels the wait.
     std::unique_ptr<QObject> m_pendingAutosave;

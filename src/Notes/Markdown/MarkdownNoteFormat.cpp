@@ -1,6 +1,6 @@
 #include "Notes/Markdown/MarkdownNoteFormat.h"
 
-#include "Notes/Records/AppleNotesText.h"
+#include "Notes/Records/NoteHtmlText.h"
 #include "Platform/Core/Result.h"
 
 namespace {
@@ -185,7 +185,7 @@ MarkdownNoteFormat::ReadNote readNoteOf(QString title, QString body)
 {
     MarkdownNoteFormat::ReadNote note;
     note.plainText = body.isEmpty() ? title : title + u'\n' + body;
-    const auto html = AppleNotesText::html(title, body);
+    const auto html = NoteHtmlText::html(title, body);
     note.htmlBody = html ? html.value() : QString();
     note.title = std::move(title);
     note.body = std::move(body);
@@ -200,7 +200,7 @@ QString MarkdownNoteFormat::headingTitle(const QString& title)
     for (QChar& c : text)
         if (breaksLine(c))
             c = u' ';
-    return AppleNotesText::trimmed(text);
+    return NoteHtmlText::trimmed(text);
 }
 
 MarkdownNoteFormat::ReadNote MarkdownNoteFormat::read(const QString& fileText,
@@ -231,7 +231,7 @@ QString MarkdownNoteFormat::rewrite(const QString& fileText, const QString& file
     QString text = fileText.left(layout.contentStart);
     bool headed = layout.hasHeading;
     bool blankUnderHeading = layout.hasBlankLineUnderHeading;
-    if (AppleNotesText::canonicallyEqual(newTitle, oldTitle)) {
+    if (NoteHtmlText::canonicallyEqual(newTitle, oldTitle)) {
         text +=
             QStringView(fileText).mid(layout.contentStart, layout.bodyStart - layout.contentStart);
     } else if (layout.hasHeading) {

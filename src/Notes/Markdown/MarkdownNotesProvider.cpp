@@ -8,15 +8,14 @@
 #include <QFileInfo>
 
 MarkdownNotesProvider::MarkdownNotesProvider(Parts parts, QObject* parent)
-    : AppleNotesProviding(parent), m_parts(std::move(parts)),
+    : NotesProviding(parent), m_parts(std::move(parts)),
       m_store(std::make_unique<MarkdownNotesStore>(m_parts.clock))
 {
     m_worker.setObjectName(QStringLiteral("app.ovvelmo.apple-notes"));
     m_worker.setMaxThreadCount(1);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
-            &AppleNotesProviding::changedOutside);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
-            &AppleNotesProviding::changedOutside);
+            &NotesProviding::changedOutside);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &NotesProviding::changedOutside);
 }
 
 // The worker's requests finish before the store they use goes.
@@ -48,25 +47,24 @@ bool MarkdownNotesProvider::addRoot(const QString& path)
     return m_parts.defaults.setArray(foldersKey, stored);
 }
 
-template <class T, class Work>
-QFuture<AppleNotesResult<T>> MarkdownNotesProvider::perform(Work work)
+template <class T, class Work> QFuture<NotesResult<T>> MarkdownNotesProvider::perform(Work work)
 {
     if (!m_parts.allowsSystemAccess)
         return QtFuture::makeReadyFuture(
-            AppleNotesResult<T>(Platform::failure(AppleNotesError::unavailable())));
+            NotesResult<T>(Platform::failure(NotesError::unavailable())));
     // Finished on this object's thread, where the service continues it.
-    auto [future, give] = m_answers.expect<AppleNotesResult<T>>();
+    auto [future, give] = m_answers.expect<NotesResult<T>>();
     m_worker.start([work = std::move(work), give = std::move(give)]() mutable { give(work()); });
     return future;
 }
 
-QFuture<AppleNotesResult<AppleNotesAuthorization>> MarkdownNotesProvider::authorization(bool ask)
+QFuture<NotesResult<NotesAuthorization>> MarkdownNotesProvider::authorization(bool ask)
 {
-    using Answer = AppleNotesResult<AppleNotesAuthorization>;
+    using Answer = NotesResult<NotesAuthorization>;
     if (!m_parts.allowsSystemAccess)
-        return QtFuture::makeReadyFuture(Answer(AppleNotesAuthorization::unavailable));
+        return QtFuture::makeReadyFuture(Answer(NotesAuthorization::unavailable));
     const QStringList current = roots();
-    QFuture<Answer> check = perform<AppleNotesAuthorization>(
+    QFuture<Answer> check = perform<NotesAuthorization>(
         [current] { return MarkdownNotesStore::authorization(current); });
     if (!ask || !m_parts.chooser)
         return check;
@@ -74,7 +72,7 @@ QFuture<AppleNotesResult<AppleNotesAuthorization>> MarkdownNotesProvider::author
     return check
         .then(this,
               [this](Answer answer) -> QFuture<Answer> {
-                  if (answer && answer.value() == AppleNotesAuthorization::authorized)
+                  if (answer && answer.value() == NotesAuthorization::authorized)
                       return QtFuture::makeReadyFuture(std::move(answer));
                   return m_parts.chooser->chooseFolder()
                       .then(
@@ -89,81 +87,77 @@ QFuture<AppleNotesResult<AppleNotesAuthorization>> MarkdownNotesProvider::author
         .unwrap();
 }
 
-QFuture<AppleNotesResult<QList<AppleNotesFolder>>>
-MarkdownNotesProvider::folders(AppleNotesScopePtr scope)
+QFuture<NotesResult<QList<NotesFolder>>> MarkdownNotesProvider::folders(NotesScopePtr scope)
 {
     const QStringList current = roots();
     MarkdownNotesStore* store = m_store.get();
-    return perform<QList<AppleNotesFolder>>(
+    return perform<QList<NotesFolder>>(
         [store, current, scope] { return store->folders(current, *scope); });
 }
 
-QFuture<AppleNotesResult<QList<AppleNoteSnapshot>>>
-MarkdownNotesProvider::notes(AppleNotesScopePtr scope)
+QFuture<NotesResult<QList<NoteSnapshot>>> MarkdownNotesProvider::notes(NotesScopePtr scope)
 {
     struct Listing {
-        QList<AppleNoteSnapshot> notes;
+        QList<NoteSnapshot> notes;
         std::optional<QString> notice;
     };
     MarkdownNotesStore* store = m_store.get();
-    return perform<Listing>([store, scope]() -> AppleNotesResult<Listing> {
+    return perform<Listing>([store, scope]() -> NotesResult<Listing> {
                auto listed = store->notes(*scope);
                if (!listed)
                    return Platform::failure(listed.error());
                return Listing{std::move(listed.value()), store->listingNotice()};
            })
-        .then(this,
-              [this, scope](
-                  AppleNotesResult<Listing> listed) -> AppleNotesResult<QList<AppleNoteSnapshot>> {
-                  if (!listed)
-                      return Platform::failure(listed.error());
-                  m_listingNotice = listed->notice;
-                  watch(listed->notes, scope->folderIDs());
-                  return std::move(listed->notes);
-              });
+        .then(this, [this, scope](NotesResult<Listing> listed) -> NotesResult<QList<NoteSnapshot>> {
+            if (!listed)
+                return Platform::failure(listed.error());
+            m_listingNotice = listed->notice;
+            watch(listed->notes, scope->folderIDs());
+            return std::move(listed->notes);
+        });
 }
 
-QFuture<AppleNotesResult<AppleNoteSnapshot>> MarkdownNotesProvider::create(const QString& folderID,
-                                                                           const QString& title,
-                                                                           const QString& body,
-                                                                           AppleNotesScopePtr scope)
+QFuture<NotesResult<NoteSnapshot>> MarkdownNotesProvider::create(const QString& folderID,
+                                                                 const QString& title,
+                                                                 const QString& body,
+                                                                 NotesScopePtr scope)
 {
     MarkdownNotesStore* store = m_store.get();
-    return perform<AppleNoteSnapshot>([store, folderID, title, body, scope] {
+    return perform<NoteSnapshot>([store, folderID, title, body, scope] {
         return store->create(folderID, title, body, *scope);
     });
 }
 
-QFuture<AppleNotesResult<AppleNoteSnapshot>>
-MarkdownNotesProvider::update(const AppleNoteSnapshot& note, const QString& title,
-                              const QString& body, AppleNotesScopePtr scope)
+QFuture<NotesResult<NoteSnapshot>> MarkdownNotesProvider::update(const NoteSnapshot& note,
+                                                                 const QString& title,
+                                                                 const QString& body,
+                                                                 NotesScopePtr scope)
 {
     MarkdownNotesStore* store = m_store.get();
-    return perform<AppleNoteSnapshot>(
+    return perform<NoteSnapshot>(
         [store, note, title, body, scope] { return store->update(note, title, body, *scope); });
 }
 
-QFuture<AppleNotesResult<bool>> MarkdownNotesProvider::show(const AppleNoteSnapshot& note,
-                                                            AppleNotesScopePtr scope)
+QFuture<NotesResult<bool>> MarkdownNotesProvider::show(const NoteSnapshot& note,
+                                                       NotesScopePtr scope)
 {
     MarkdownNotesStore* store = m_store.get();
     return perform<QString>([store, note, scope] { return store->filePath(note, *scope); })
-        .then(this, [this](AppleNotesResult<QString> path) -> AppleNotesResult<bool> {
+        .then(this, [this](NotesResult<QString> path) -> NotesResult<bool> {
             if (!path)
                 return Platform::failure(path.error());
             if (!m_parts.openFile || !m_parts.openFile(path.value()))
-                return Platform::failure(AppleNotesError::unavailable());
+                return Platform::failure(NotesError::unavailable());
             return true;
         });
 }
 
-void MarkdownNotesProvider::watch(const QList<AppleNoteSnapshot>& notes,
-                                  const QSet<QString>& folderIDs)
+void MarkdownNotesProvider::watch(const QList<NoteSnapshot>& notes, const QSet<QString>& folderIDs)
 {
     // Sets on both sides: a listing of thousands of notes is compared in linear time.
     QSet<QString> wanted = folderIDs;
     wanted.reserve(folderIDs.size() + notes.size());
-    for (const AppleNoteSnapshot& note : notes)
+    for (const NoteSnapshot& note : notes)
         wanted.insert(note.id);
     const QStringList watchedPaths = m_watcher.directories() + m_watcher.files();
     const QSet<QString> watched(watchedPaths.cbegin(), watchedPaths.cend());

@@ -7,7 +7,7 @@
 // flags) it reaches nothing and answers unavailable.
 #pragma once
 
-#include "Notes/Service/AppleNotesProviding.h"
+#include "Notes/Service/NotesProviding.h"
 #include "Platform/Async/OwnerThreadAnswers.h"
 
 #include <QFileSystemWatcher>
@@ -22,7 +22,7 @@ class Clock;
 class UserDefaults;
 } // namespace Platform
 
-class MarkdownNotesProvider final : public AppleNotesProviding {
+class MarkdownNotesProvider final : public NotesProviding {
 public:
     struct Parts {
         bool allowsSystemAccess = false;
@@ -39,17 +39,14 @@ public:
     explicit MarkdownNotesProvider(Parts parts, QObject* parent = nullptr);
     ~MarkdownNotesProvider() override;
 
-    QFuture<AppleNotesResult<AppleNotesAuthorization>> authorization(bool ask) override;
-    QFuture<AppleNotesResult<QList<AppleNotesFolder>>> folders(AppleNotesScopePtr scope) override;
-    QFuture<AppleNotesResult<QList<AppleNoteSnapshot>>> notes(AppleNotesScopePtr scope) override;
-    QFuture<AppleNotesResult<AppleNoteSnapshot>> create(const QString& folderID,
-                                                        const QString& title, const QString& body,
-                                                        AppleNotesScopePtr scope) override;
-    QFuture<AppleNotesResult<AppleNoteSnapshot>> update(const AppleNoteSnapshot& note,
-                                                        const QString& title, const QString& body,
-                                                        AppleNotesScopePtr scope) override;
-    QFuture<AppleNotesResult<bool>> show(const AppleNoteSnapshot& note,
-                                         AppleNotesScopePtr scope) override;
+    QFuture<NotesResult<NotesAuthorization>> authorization(bool ask) override;
+    QFuture<NotesResult<QList<NotesFolder>>> folders(NotesScopePtr scope) override;
+    QFuture<NotesResult<QList<NoteSnapshot>>> notes(NotesScopePtr scope) override;
+    QFuture<NotesResult<NoteSnapshot>> create(const QString& folderID, const QString& title,
+                                              const QString& body, NotesScopePtr scope) override;
+    QFuture<NotesResult<NoteSnapshot>> update(const NoteSnapshot& note, const QString& title,
+                                              const QString& body, NotesScopePtr scope) override;
+    QFuture<NotesResult<bool>> show(const NoteSnapshot& note, NotesScopePtr scope) override;
     std::optional<QString> listingNotice() const override { return m_listingNotice; }
 
     // The chosen folders, in the order they were added.
@@ -61,8 +58,8 @@ public:
     MarkdownNotesStore& storeForTests() { return *m_store; }
 
 private:
-    template <class T, class Work> QFuture<AppleNotesResult<T>> perform(Work work);
-    void watch(const QList<AppleNoteSnapshot>& notes, const QSet<QString>& folderIDs);
+    template <class T, class Work> QFuture<NotesResult<T>> perform(Work work);
+    void watch(const QList<NoteSnapshot>& notes, const QSet<QString>& folderIDs);
 
     Parts m_parts;
     std::unique_ptr<MarkdownNotesStore> m_store;

@@ -2,8 +2,8 @@
 
 #include "Notes/Markdown/MarkdownNoteFormat.h"
 #include "Notes/Markdown/NotesDirectory.h"
-#include "Notes/Records/AppleNotesText.h"
-#include "Notes/Records/AppleNotesWriteReceipt.h"
+#include "Notes/Records/NoteHtmlText.h"
+#include "Notes/Records/NoteWriteReceipt.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 
@@ -40,18 +40,18 @@ const QString otherOwnerText = QStringLiteral(
 const QString notWritableText = QStringLiteral(
     "Você não tem permissão para gravar este arquivo ou a pasta dele, então o Orv-Velmo apenas mostra a nota.");
 
-AppleNotesError errorFromErrno(int error)
+NotesError errorFromErrno(int error)
 {
     switch (error) {
     case EACCES:
     case EPERM:
-        return AppleNotesError::permissionDenied();
+        return NotesError::permissionDenied();
     case ENOENT:
     case ELOOP:
     case ENOTDIR:
-        return AppleNotesError::missingNote();
+        return NotesError::missingNote();
     default:
-        return AppleNotesError::transport(error);
+        return NotesError::transport(error);
     }
 }
 
@@ -100,13 +100,13 @@ struct NoteBytes {
     struct stat status {};
 };
 
-Platform::Result<NoteBytes, AppleNotesError> readWhole(int fd)
+Platform::Result<NoteBytes, NotesError> readWhole(int fd)
 {
     NoteBytes read;
     if (::fstat(fd, &read.status) != 0)
         return failure(errorFromErrno(errno));
     if (!S_ISREG(read.status.st_mode))
-        return failure(AppleNotesError::missingNote());
+        return failure(NotesError::missingNote());
     const qint64 size = std::min<qint64>(read.status.st_size, noteFileLimit);
     read.bytes.resize(size);
     qint64 done = 0;
@@ -123,7 +123,7 @@ Platform::Result<NoteBytes, AppleNotesError> readWhole(int fd)
     read.bytes.truncate(done);
     struct stat after {};
     if (::fstat(fd, &after) != 0 || !sameVersion(after, read.status))
-        return failure(AppleNotesError::invalidResponse());
+        return failure(NotesError::invalidResponse());
     return read;
 }
 
@@ -229,11 +229,11 @@ QString MarkdownNotesStore::FolderLocation::path() const
     return names.isEmpty() ? root : root + u'/' + names.join(u'/');
 }
 
-MarkdownNotesStore::Result<AppleNotesAuthorization>
+MarkdownNotesStore::Result<NotesAuthorization>
 MarkdownNotesStore::authorization(const QStringList& roots)
 {
     if (roots.isEmpty())
-        return AppleNotesAuthorization::notDetermined;
+        return NotesAuthorization::notDetermined;
     bool anyExists = false;
     for (const QString& root : roots) {
         int error = 0;
@@ -242,24 +242,24 @@ MarkdownNotesStore::authorization(const QStringList& roots)
             continue;
         anyExists = true;
         if (::faccessat(folder->fd(), ".", R_OK | W_OK | X_OK, 0) == 0)
-            return AppleNotesAuthorization::authorized;
+            return NotesAuthorization::authorized;
     }
-    return anyExists ? AppleNotesAuthorization::denied : AppleNotesAuthorization::unavailable;
+    return anyExists ? NotesAuthorization::denied : NotesAuthorization::unavailable;
 }
 
-MarkdownNotesStore::Result<QList<AppleNotesFolder>>
-MarkdownNotesStore::folders(const QStringList& roots, const AppleNotesAccessScope& scope)
+MarkdownNotesStore::Result<QList<NotesFolder>>
+MarkdownNotesStore::folders(const QStringList& roots, const NotesAccessScope& scope)
 {
     if (scope.isCancelled())
-        return failure(AppleNotesError::cancelled());
-    QList<AppleNotesFolder> result;
+        return failure(NotesError::cancelled());
+    QList<NotesFolder> result;
     QHash<QString, FolderLocation> references;
     m_skippedFolders.clear();
     for (const QString& root : roots) {
         if (!NotesDirectory::open(root, {}))
             continue;
         const QString name = QFileInfo(root).fileName();
-        AppleNotesFolder account{root, root, name, name, name, false};
+        NotesFolder account{root, root, name, name, name, false};
         if (references.contains(root))
             continue;
         references.insert(root, {root, {}});
@@ -270,27 +270,27 @@ MarkdownNotesStore::folders(const QStringList& roots, const AppleNotesAccessScop
             return failure(walked.error());
     }
     if (scope.isCancelled())
-        return failure(AppleNotesError::cancelled());
+        return failure(NotesError::cancelled());
     m_folderReferences = std::move(references);
     QCollator collator;
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(result.begin(), result.end(),
-                     [&](const AppleNotesFolder& a, const AppleNotesFolder& b) {
-                         return collator.compare(a.path, b.path) < 0;
-                     });
+    std::stable_sort(result.begin(), result.end(), [&](const NotesFolder& a, const NotesFolder& b) {
+        return collator.compare(a.path, b.path) < 0;
+    });
     return result;
 }
 
-Platform::Result<void, AppleNotesError> MarkdownNotesStore::collectFolders(
-    const FolderLocation& location, const AppleNotesFolder& account, const QString& path, int depth,
-    const AppleNotesAccessScope& scope, QList<AppleNotesFolder>& result,
-    QHash<QString, FolderLocation>& references)
+Platform::Result<void, NotesError>
+MarkdownNotesStore::collectFolders(const FolderLocation& location, const NotesFolder& account,
+                                   const QString& path, int depth, const NotesAccessScope& scope,
+                                   QList<NotesFolder>& result,
+                                   QHash<QString, FolderLocation>& references)
 {
     if (depth >= folderDepthLimit)
-        return failure(AppleNotesError::invalidResponse());
+        return failure(NotesError::invalidResponse());
     if (scope.isCancelled())
-        return failure(AppleNotesError::cancelled());
+        return failure(NotesError::cancelled());
     int error = 0;
     const std::optional<NotesDirectory> folder =
         NotesDirectory::open(location.root, location.names, &error);
@@ -328,20 +328,20 @@ Platform::Result<void, AppleNotesError> MarkdownNotesStore::collectFolders(
 }
 
 MarkdownNotesStore::Result<MarkdownNotesStore::FolderLocation>
-MarkdownNotesStore::folderFor(const QString& folderID, const AppleNotesAccessScope& scope) const
+MarkdownNotesStore::folderFor(const QString& folderID, const NotesAccessScope& scope) const
 {
     if (scope.isCancelled())
-        return failure(AppleNotesError::cancelled());
+        return failure(NotesError::cancelled());
     if (!scope.folderIDs().contains(folderID))
-        return failure(AppleNotesError::folderNotSelected());
+        return failure(NotesError::folderNotSelected());
     const auto found = m_folderReferences.constFind(folderID);
     if (found == m_folderReferences.cend())
-        return failure(AppleNotesError::folderNotSelected());
+        return failure(NotesError::folderNotSelected());
     return *found;
 }
 
 MarkdownNotesStore::Result<MarkdownNotesStore::NoteLocation>
-MarkdownNotesStore::noteFor(const AppleNoteSnapshot& note, const AppleNotesAccessScope& scope) const
+MarkdownNotesStore::noteFor(const NoteSnapshot& note, const NotesAccessScope& scope) const
 {
     auto folder = folderFor(note.folderID, scope);
     if (!folder)
@@ -350,7 +350,7 @@ MarkdownNotesStore::noteFor(const AppleNoteSnapshot& note, const AppleNotesAcces
     const QString fileName = note.id.mid(slash + 1);
     if (slash < 0 || note.id.left(slash) != note.folderID ||
         !NotesDirectory::isPlainName(fileName) || !isNoteFile(fileName))
-        return failure(AppleNotesError::missingNote());
+        return failure(NotesError::missingNote());
     return NoteLocation{folder.value(), fileName};
 }
 
@@ -381,7 +381,7 @@ MarkdownNotesStore::readOpen(int folderFd, int fd, const NoteLocation& location,
     DecodedNoteText content = decodedNote(read->bytes);
     const MarkdownNoteFormat::ReadNote parsed =
         MarkdownNoteFormat::read(content.text, location.fileName.chopped(noteSuffix.size()));
-    AppleNoteSnapshot& note = result.note;
+    NoteSnapshot& note = result.note;
     note.id = location.folder.path() + u'/' + location.fileName;
     note.folderID = folderID;
     note.modifiedAt = modificationDate(read->status);
@@ -390,10 +390,10 @@ MarkdownNotesStore::readOpen(int folderFd, int fd, const NoteLocation& location,
     note.plainText = parsed.plainText;
     note.attachmentCount = parsed.attachmentCount;
     // The file's text is at most its size in bytes, so only a large file can pass the bound.
-    const bool tooLarge = read->status.st_size > AppleNotesText::contentByteLimit &&
+    const bool tooLarge = read->status.st_size > NoteHtmlText::contentByteLimit &&
                           (read->status.st_size > noteFileLimit ||
                            parsed.title.toUtf8().size() + parsed.body.toUtf8().size() >
-                               AppleNotesText::contentByteLimit);
+                               NoteHtmlText::contentByteLimit);
     const bool writable =
         ::faccessat(folderFd, encoded(location.fileName).constData(), W_OK, 0) == 0 &&
         ::faccessat(folderFd, ".", W_OK | X_OK, 0) == 0;
@@ -409,8 +409,8 @@ MarkdownNotesStore::readOpen(int folderFd, int fd, const NoteLocation& location,
     return result;
 }
 
-MarkdownNotesStore::Result<AppleNoteSnapshot>
-MarkdownNotesStore::snapshot(const NoteLocation& location, const QString& folderID)
+MarkdownNotesStore::Result<NoteSnapshot> MarkdownNotesStore::snapshot(const NoteLocation& location,
+                                                                      const QString& folderID)
 {
     auto read = readFile(location, folderID);
     if (!read)
@@ -418,18 +418,18 @@ MarkdownNotesStore::snapshot(const NoteLocation& location, const QString& folder
     return std::move(read->note);
 }
 
-MarkdownNotesStore::Result<QList<AppleNoteSnapshot>>
-MarkdownNotesStore::notes(const AppleNotesAccessScope& scope)
+MarkdownNotesStore::Result<QList<NoteSnapshot>>
+MarkdownNotesStore::notes(const NotesAccessScope& scope)
 {
     if (scope.isCancelled())
-        return failure(AppleNotesError::cancelled());
+        return failure(NotesError::cancelled());
     for (auto it = m_cache.begin(); it != m_cache.end();)
         it = scope.folderIDs().contains(it->folderID) ? std::next(it) : m_cache.erase(it);
     for (auto it = m_cacheValidatedAt.begin(); it != m_cacheValidatedAt.end();)
         it = m_cache.contains(it.key()) ? std::next(it) : m_cacheValidatedAt.erase(it);
 
-    QList<AppleNoteSnapshot> result;
-    QHash<QString, AppleNoteSnapshot> cache;
+    QList<NoteSnapshot> result;
+    QHash<QString, NoteSnapshot> cache;
     QStringList skipped;
     QStringList folderIDs(scope.folderIDs().cbegin(), scope.folderIDs().cend());
     std::sort(folderIDs.begin(), folderIDs.end());
@@ -461,7 +461,7 @@ MarkdownNotesStore::notes(const AppleNotesAccessScope& scope)
             if (entry.isFolder || !isNoteFile(entry.name))
                 continue;
             if (scope.isCancelled())
-                return failure(AppleNotesError::cancelled());
+                return failure(NotesError::cancelled());
             if (entry.nameIsUndecodable) {
                 skipped.append(shownName(entry.name) +
                                QStringLiteral("o nome dele não está em UTF-8)"));
@@ -479,14 +479,14 @@ MarkdownNotesStore::notes(const AppleNotesAccessScope& scope)
                                   cached->modifiedAt == modificationDate(status) &&
                                   validated != m_cacheValidatedAt.cend() &&
                                   validated->secsTo(now) < cacheLifeSeconds;
-            AppleNoteSnapshot note;
+            NoteSnapshot note;
             if (reusable) {
                 note = *cached;
             } else {
                 const auto read = snapshot(noteLocation, folderID);
-                if (!read && read.error().is(AppleNotesError::Kind::missingNote))
+                if (!read && read.error().is(NotesError::Kind::missingNote))
                     continue; // gone between the listing and the read
-                if (!read && read.error().is(AppleNotesError::Kind::permissionDenied)) {
+                if (!read && read.error().is(NotesError::Kind::permissionDenied)) {
                     skipped.append(shownName(entry.name) + reasonOfErrno(EACCES) + u')');
                     continue;
                 }
@@ -500,7 +500,7 @@ MarkdownNotesStore::notes(const AppleNotesAccessScope& scope)
         }
     }
     if (scope.isCancelled())
-        return failure(AppleNotesError::cancelled());
+        return failure(NotesError::cancelled());
     m_cache = std::move(cache);
     m_skippedFiles = std::move(skipped);
     for (auto it = m_cacheValidatedAt.begin(); it != m_cacheValidatedAt.end();)
@@ -520,17 +520,18 @@ std::optional<QString> MarkdownNotesStore::listingNotice() const
     return notice + u'.';
 }
 
-void MarkdownNotesStore::remember(const AppleNoteSnapshot& note)
+void MarkdownNotesStore::remember(const NoteSnapshot& note)
 {
     m_cache.insert(note.id, note);
     m_cacheValidatedAt.insert(note.id, m_clock.now());
 }
 
-MarkdownNotesStore::Result<AppleNoteSnapshot>
-MarkdownNotesStore::create(const QString& folderID, const QString& title, const QString& body,
-                           const AppleNotesAccessScope& scope)
+MarkdownNotesStore::Result<NoteSnapshot> MarkdownNotesStore::create(const QString& folderID,
+                                                                    const QString& title,
+                                                                    const QString& body,
+                                                                    const NotesAccessScope& scope)
 {
-    if (const auto content = AppleNotesText::html(title, body); !content)
+    if (const auto content = NoteHtmlText::html(title, body); !content)
         return failure(content.error());
     const auto location = folderFor(folderID, scope);
     if (!location)
@@ -546,7 +547,7 @@ MarkdownNotesStore::create(const QString& folderID, const QString& title, const 
         return failure(errorFromErrno(temporary.error()));
     if (scope.isCancelled()) {
         ::unlinkat(folder->fd(), encoded(temporary.value()).constData(), 0);
-        return failure(AppleNotesError::cancelled());
+        return failure(NotesError::cancelled());
     }
     // A new name never replaces a note: the rename refuses a name that exists.
     const QString stem = fileStem(title);
@@ -567,18 +568,19 @@ MarkdownNotesStore::create(const QString& folderID, const QString& title, const 
     }
     ::fsync(folder->fd());
     const auto created = snapshot({location.value(), fileName}, folderID);
-    if (!created || !AppleNotesWriteReceipt::matches(created.value(),
-                                                     MarkdownNoteFormat::headingTitle(title), body))
-        return failure(AppleNotesError::creationUncertain());
+    if (!created ||
+        !NoteWriteReceipt::matches(created.value(), MarkdownNoteFormat::headingTitle(title), body))
+        return failure(NotesError::creationUncertain());
     remember(created.value());
     return created;
 }
 
-MarkdownNotesStore::Result<AppleNoteSnapshot>
-MarkdownNotesStore::update(const AppleNoteSnapshot& note, const QString& title, const QString& body,
-                           const AppleNotesAccessScope& scope)
+MarkdownNotesStore::Result<NoteSnapshot> MarkdownNotesStore::update(const NoteSnapshot& note,
+                                                                    const QString& title,
+                                                                    const QString& body,
+                                                                    const NotesAccessScope& scope)
 {
-    if (const auto content = AppleNotesText::html(title, body); !content)
+    if (const auto content = NoteHtmlText::html(title, body); !content)
         return failure(content.error());
     const auto location = noteFor(note, scope);
     if (!location)
@@ -595,9 +597,9 @@ MarkdownNotesStore::update(const AppleNoteSnapshot& note, const QString& title, 
         return failure(errorFromErrno(errno));
     struct stat opened {};
     if (::fstat(file.fd(), &opened) != 0 || !S_ISREG(opened.st_mode))
-        return failure(AppleNotesError::missingNote());
+        return failure(NotesError::missingNote());
     if (::flock(file.fd(), LOCK_EX | LOCK_NB) != 0)
-        return failure(errno == EWOULDBLOCK ? AppleNotesError::heldByAnotherProgram()
+        return failure(errno == EWOULDBLOCK ? NotesError::heldByAnotherProgram()
                                             : errorFromErrno(errno));
     // Read through the locked descriptor: the text the edit applies to is the locked file's.
     const auto current = readOpen(folder->fd(), file.fd(), location.value(), note.folderID);
@@ -607,10 +609,10 @@ MarkdownNotesStore::update(const AppleNoteSnapshot& note, const QString& title, 
     if (::fstat(file.fd(), &readVersion) != 0)
         return failure(errorFromErrno(errno));
     if (const std::optional<QString> reason = current->note.readOnlyReason())
-        return failure(AppleNotesError::readOnly(*reason));
+        return failure(NotesError::readOnly(*reason));
     if (current->note.htmlBody != note.htmlBody || current->note.modifiedAt != note.modifiedAt ||
-        !AppleNotesText::canonicallyEqual(current->note.title, note.title))
-        return failure(AppleNotesError::conflict(current->note));
+        !NoteHtmlText::canonicallyEqual(current->note.title, note.title))
+        return failure(NotesError::conflict(current->note));
 
     const QString rewritten = MarkdownNoteFormat::rewrite(
         current->text, location->fileName.chopped(noteSuffix.size()), title, body);
@@ -629,10 +631,9 @@ MarkdownNotesStore::update(const AppleNoteSnapshot& note, const QString& title, 
     if (!unchanged || scope.isCancelled()) {
         ::unlinkat(folder->fd(), temporaryName.constData(), 0);
         if (scope.isCancelled())
-            return failure(AppleNotesError::cancelled());
+            return failure(NotesError::cancelled());
         const auto changed = snapshot(location.value(), note.folderID);
-        return failure(changed ? AppleNotesError::conflict(changed.value())
-                               : AppleNotesError::missingNote());
+        return failure(changed ? NotesError::conflict(changed.value()) : NotesError::missingNote());
     }
     if (::renameat(folder->fd(), temporaryName.constData(), folder->fd(), name.constData()) != 0) {
         const int renameError = errno;
@@ -641,15 +642,15 @@ MarkdownNotesStore::update(const AppleNoteSnapshot& note, const QString& title, 
     }
     ::fsync(folder->fd());
     const auto saved = snapshot(location.value(), note.folderID);
-    if (!saved || !AppleNotesWriteReceipt::matches(saved.value(),
-                                                   MarkdownNoteFormat::headingTitle(title), body))
-        return failure(AppleNotesError::writeUncertain());
+    if (!saved ||
+        !NoteWriteReceipt::matches(saved.value(), MarkdownNoteFormat::headingTitle(title), body))
+        return failure(NotesError::writeUncertain());
     remember(saved.value());
     return saved;
 }
 
-MarkdownNotesStore::Result<QString> MarkdownNotesStore::filePath(const AppleNoteSnapshot& note,
-                                                                 const AppleNotesAccessScope& scope)
+MarkdownNotesStore::Result<QString> MarkdownNotesStore::filePath(const NoteSnapshot& note,
+                                                                 const NotesAccessScope& scope)
 {
     const auto location = noteFor(note, scope);
     if (!location)

@@ -19,11 +19,11 @@
 // save left behind is removed at the first listing of its folder.
 #pragma once
 
-#include "Notes/Records/AppleNoteSnapshot.h"
-#include "Notes/Records/AppleNotesAccessScope.h"
-#include "Notes/Records/AppleNotesAuthorization.h"
-#include "Notes/Records/AppleNotesError.h"
-#include "Notes/Records/AppleNotesFolder.h"
+#include "Notes/Records/NoteSnapshot.h"
+#include "Notes/Records/NotesAccessScope.h"
+#include "Notes/Records/NotesAuthorization.h"
+#include "Notes/Records/NotesError.h"
+#include "Notes/Records/NotesFolder.h"
 
 #include <QHash>
 #include <QList>
@@ -39,20 +39,19 @@ class Clock;
 
 class MarkdownNotesStore {
 public:
-    template <class T> using Result = Platform::Result<T, AppleNotesError>;
+    template <class T> using Result = Platform::Result<T, NotesError>;
 
     explicit MarkdownNotesStore(const Platform::Clock& clock) : m_clock(clock) {}
 
-    static Result<AppleNotesAuthorization> authorization(const QStringList& roots);
-    Result<QList<AppleNotesFolder>> folders(const QStringList& roots,
-                                            const AppleNotesAccessScope& scope);
-    Result<QList<AppleNoteSnapshot>> notes(const AppleNotesAccessScope& scope);
-    Result<AppleNoteSnapshot> create(const QString& folderID, const QString& title,
-                                     const QString& body, const AppleNotesAccessScope& scope);
-    Result<AppleNoteSnapshot> update(const AppleNoteSnapshot& note, const QString& title,
-                                     const QString& body, const AppleNotesAccessScope& scope);
+    static Result<NotesAuthorization> authorization(const QStringList& roots);
+    Result<QList<NotesFolder>> folders(const QStringList& roots, const NotesAccessScope& scope);
+    Result<QList<NoteSnapshot>> notes(const NotesAccessScope& scope);
+    Result<NoteSnapshot> create(const QString& folderID, const QString& title, const QString& body,
+                                const NotesAccessScope& scope);
+    Result<NoteSnapshot> update(const NoteSnapshot& note, const QString& title, const QString& body,
+                                const NotesAccessScope& scope);
     // The file of a listed note, for the desktop to open.
-    Result<QString> filePath(const AppleNoteSnapshot& note, const AppleNotesAccessScope& scope);
+    Result<QString> filePath(const NoteSnapshot& note, const NotesAccessScope& scope);
     // What the last listings left out and why; none when nothing was.
     std::optional<QString> listingNotice() const;
 
@@ -74,28 +73,26 @@ private:
         QString fileName;
     };
 
-    Platform::Result<void, AppleNotesError>
-    collectFolders(const FolderLocation& location, const AppleNotesFolder& account,
-                   const QString& path, int depth, const AppleNotesAccessScope& scope,
-                   QList<AppleNotesFolder>& result, QHash<QString, FolderLocation>& references);
-    Result<FolderLocation> folderFor(const QString& folderID,
-                                     const AppleNotesAccessScope& scope) const;
-    Result<NoteLocation> noteFor(const AppleNoteSnapshot& note,
-                                 const AppleNotesAccessScope& scope) const;
+    Platform::Result<void, NotesError>
+    collectFolders(const FolderLocation& location, const NotesFolder& account, const QString& path,
+                   int depth, const NotesAccessScope& scope, QList<NotesFolder>& result,
+                   QHash<QString, FolderLocation>& references);
+    Result<FolderLocation> folderFor(const QString& folderID, const NotesAccessScope& scope) const;
+    Result<NoteLocation> noteFor(const NoteSnapshot& note, const NotesAccessScope& scope) const;
     struct ReadFile {
-        AppleNoteSnapshot note;
+        NoteSnapshot note;
         QString text;
     };
     Result<ReadFile> readFile(const NoteLocation& location, const QString& folderID);
     // The note of an open file `fd` of the folder `folderFd`.
     Result<ReadFile> readOpen(int folderFd, int fd, const NoteLocation& location,
                               const QString& folderID);
-    Result<AppleNoteSnapshot> snapshot(const NoteLocation& location, const QString& folderID);
-    void remember(const AppleNoteSnapshot& note);
+    Result<NoteSnapshot> snapshot(const NoteLocation& location, const QString& folderID);
+    void remember(const NoteSnapshot& note);
 
     const Platform::Clock& m_clock;
     QHash<QString, FolderLocation> m_folderReferences;
-    QHash<QString, AppleNoteSnapshot> m_cache;
+    QHash<QString, NoteSnapshot> m_cache;
     QHash<QString, QDateTime> m_cacheValidatedAt;
     // The folders whose leftover temporary files were removed.
     QSet<QString> m_sweptFolders;

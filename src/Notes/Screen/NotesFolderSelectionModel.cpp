@@ -1,16 +1,15 @@
 #include "Notes/Screen/NotesFolderSelectionModel.h"
 
-#include "Notes/Service/AppleNotesService.h"
+#include "Notes/Service/NotesService.h"
 
 #include <QPointer>
 #include <algorithm>
 
-NotesFolderSelectionModel::NotesFolderSelectionModel(AppleNotesService& service, QObject* parent)
+NotesFolderSelectionModel::NotesFolderSelectionModel(NotesService& service, QObject* parent)
     : QObject(parent), m_service(service), m_selection(service.selectedFolderIDs()),
       m_seenFolders(service.folders()), m_seenLoading(service.isLoading())
 {
-    connect(&m_service, &AppleNotesService::changed, this,
-            &NotesFolderSelectionModel::serviceChanged);
+    connect(&m_service, &NotesService::changed, this, &NotesFolderSelectionModel::serviceChanged);
 }
 
 void NotesFolderSelectionModel::serviceChanged()
@@ -19,7 +18,7 @@ void NotesFolderSelectionModel::serviceChanged()
     const bool loadEnded = m_seenLoading && !m_service.isLoading();
     m_seenFolders = m_service.folders();
     m_seenLoading = m_service.isLoading();
-    const bool authorized = m_service.authorization() == AppleNotesAuthorization::authorized;
+    const bool authorized = m_service.authorization() == NotesAuthorization::authorized;
     if (authorized && ((foldersChanged && !m_service.isLoading()) || loadEnded))
         keepKnownFolders();
     emit changed();
@@ -28,7 +27,7 @@ void NotesFolderSelectionModel::serviceChanged()
 void NotesFolderSelectionModel::keepKnownFolders()
 {
     QSet<QString> known;
-    for (const AppleNotesFolder& folder : m_service.folders())
+    for (const NotesFolder& folder : m_service.folders())
         known.insert(folder.id);
     m_selection.intersect(known);
 }
@@ -54,10 +53,10 @@ bool NotesFolderSelectionModel::menuEnabled() const
     return !m_service.folders().isEmpty() && !m_applying;
 }
 
-QList<AppleNotesFolder> NotesFolderSelectionModel::tickedFolders() const
+QList<NotesFolder> NotesFolderSelectionModel::tickedFolders() const
 {
-    QList<AppleNotesFolder> ticked;
-    for (const AppleNotesFolder& folder : m_service.folders())
+    QList<NotesFolder> ticked;
+    for (const NotesFolder& folder : m_service.folders())
         if (m_selection.contains(folder.id))
             ticked.append(folder);
     return ticked;

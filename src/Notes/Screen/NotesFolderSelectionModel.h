@@ -3,26 +3,26 @@
 // while access is granted. The sheet closes once the service holds exactly the chosen set.
 #pragma once
 
-#include "Notes/Records/AppleNotesFolder.h"
+#include "Notes/Records/NotesFolder.h"
 
 #include <QObject>
 #include <QSet>
 
-class AppleNotesService;
+class NotesService;
 
 class NotesFolderSelectionModel final : public QObject {
     Q_OBJECT
 public:
-    explicit NotesFolderSelectionModel(AppleNotesService& service, QObject* parent = nullptr);
+    explicit NotesFolderSelectionModel(NotesService& service, QObject* parent = nullptr);
 
-    AppleNotesService& service() const { return m_service; }
+    NotesService& service() const { return m_service; }
     const QSet<QString>& selection() const { return m_selection; }
     bool applying() const { return m_applying; }
 
     void toggle(const QString& folderID, bool ticked);
     QString menuLabel() const;
     bool menuEnabled() const;
-    QList<AppleNotesFolder> tickedFolders() const;
+    QList<NotesFolder> tickedFolders() const;
     // 44 points a ticked folder, between 44 and 160.
     int tickedListHeight() const;
     // Shown instead of the list while there are no folders.
@@ -42,9 +42,9 @@ private:
     void serviceChanged();
     void keepKnownFolders();
 
-    AppleNotesService& m_service;
+    NotesService& m_service;
     QSet<QString> m_selection;
     bool m_applying = false;
-    QList<AppleNotesFolder> m_seenFolders;
+    QList<NotesFolder> m_seenFolders;
     bool m_seenLoading = false;
 };

@@ -1,18 +1,18 @@
 #include "Notes/Screen/NotesPageModel.h"
 
 #include "Notes/Editor/NotesEditorSession.h"
-#include "Notes/Records/AppleNotesText.h"
-#include "Notes/Service/AppleNotesService.h"
+#include "Notes/Records/NoteHtmlText.h"
+#include "Notes/Service/NotesService.h"
 #include "Platform/Core/AppLocale.h"
 
 namespace {
 
-using Authorization = AppleNotesAuthorization;
+using Authorization = NotesAuthorization;
 
 // A row shows two lines of it: the start of a note of megabytes is enough.
 constexpr qsizetype previewLimit = 300;
 
-QString previewOf(const AppleNoteSnapshot& note)
+QString previewOf(const NoteSnapshot& note)
 {
     QStringView text(note.plainText);
     const qsizetype firstEnd = text.indexOf(u'\n');
@@ -31,11 +31,10 @@ QString previewOf(const AppleNoteSnapshot& note)
 
 } // namespace
 
-NotesPageModel::NotesPageModel(AppleNotesService& service, NotesEditorSession& editor,
-                               QObject* parent)
+NotesPageModel::NotesPageModel(NotesService& service, NotesEditorSession& editor, QObject* parent)
     : QObject(parent), m_service(service), m_editor(editor)
 {
-    connect(&m_service, &AppleNotesService::changed, this, &NotesPageModel::serviceChanged);
+    connect(&m_service, &NotesService::changed, this, &NotesPageModel::serviceChanged);
     connect(&m_editor, &NotesEditorSession::stateChanged, this, &NotesPageModel::changed);
 }
 
@@ -80,10 +79,10 @@ bool NotesPageModel::connected() const
            !m_service.selectedFolderIDs().isEmpty();
 }
 
-QList<AppleNotesFolder> NotesPageModel::availableFolders() const
+QList<NotesFolder> NotesPageModel::availableFolders() const
 {
-    QList<AppleNotesFolder> available;
-    for (const AppleNotesFolder& folder : m_service.folders())
+    QList<NotesFolder> available;
+    for (const NotesFolder& folder : m_service.folders())
         if (m_service.selectedFolderIDs().contains(folder.id))
             available.append(folder);
     return available;
@@ -96,11 +95,11 @@ void NotesPageModel::foldNotesForSearch() const
     m_foldedNotes = m_service.notes();
     m_foldedTexts.clear();
     m_foldedTexts.reserve(m_foldedNotes.size());
-    for (const AppleNoteSnapshot& note : std::as_const(m_foldedNotes))
+    for (const NoteSnapshot& note : std::as_const(m_foldedNotes))
         m_foldedTexts.append((note.title + u'\n' + note.plainText).toCaseFolded().toUtf8());
 }
 
-QList<AppleNoteSnapshot> NotesPageModel::visibleNotes() const
+QList<NoteSnapshot> NotesPageModel::visibleNotes() const
 {
     // Case-insensitive as folded text compared byte for byte, a pass of memory speed.
     QByteArray folded;
@@ -108,10 +107,10 @@ QList<AppleNoteSnapshot> NotesPageModel::visibleNotes() const
         foldNotesForSearch();
         folded = m_search.toCaseFolded().toUtf8();
     }
-    const QList<AppleNoteSnapshot>& notes = m_service.notes();
-    QList<AppleNoteSnapshot> visible;
+    const QList<NoteSnapshot>& notes = m_service.notes();
+    QList<NoteSnapshot> visible;
     for (qsizetype i = 0; i < notes.size(); ++i) {
-        const AppleNoteSnapshot& note = notes.at(i);
+        const NoteSnapshot& note = notes.at(i);
         if (m_folderFilter && *m_folderFilter != note.folderID)
             continue;
         if (!folded.isEmpty() && !m_foldedTexts.at(i).contains(folded))
@@ -141,7 +140,7 @@ QString NotesPageModel::statusText() const
 
 QString NotesPageModel::folderName(const QString& folderID) const
 {
-    for (const AppleNotesFolder& folder : m_service.folders())
+    for (const NotesFolder& folder : m_service.folders())
         if (folder.id == folderID)
             return folder.displayName();
     return QStringLiteral("Pasta selecionada");
@@ -255,7 +254,7 @@ QList<NotesPageModel::NoteRow> NotesPageModel::rows() const
 {
     QList<NoteRow> rows;
     const bool editing = showsEditor();
-    for (const AppleNoteSnapshot& note : visibleNotes()) {
+    for (const NoteSnapshot& note : visibleNotes()) {
         NoteRow row;
         row.note = note;
         row.title = note.title.isEmpty() ? QStringLiteral("Sem título") : note.title;
@@ -291,7 +290,7 @@ void NotesPageModel::setShowingFolders(bool showing)
     emit changed();
 }
 
-void NotesPageModel::requestOpen(const AppleNoteSnapshot& note)
+void NotesPageModel::requestOpen(const NoteSnapshot& note)
 {
     if (m_editor.base() && m_editor.base()->id == note.id)
         return;

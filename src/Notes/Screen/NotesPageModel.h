@@ -6,8 +6,8 @@
 // widget; the view draws it and calls its operations.
 #pragma once
 
-#include "Notes/Records/AppleNoteSnapshot.h"
-#include "Notes/Records/AppleNotesFolder.h"
+#include "Notes/Records/NoteSnapshot.h"
+#include "Notes/Records/NotesFolder.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,24 +15,23 @@
 #include <QUuid>
 #include <optional>
 
-class AppleNotesService;
+class NotesService;
 class NotesEditorSession;
 
 class NotesPageModel final : public QObject {
     Q_OBJECT
 public:
-    NotesPageModel(AppleNotesService& service, NotesEditorSession& editor,
-                   QObject* parent = nullptr);
+    NotesPageModel(NotesService& service, NotesEditorSession& editor, QObject* parent = nullptr);
 
-    AppleNotesService& service() const { return m_service; }
+    NotesService& service() const { return m_service; }
     NotesEditorSession& editor() const { return m_editor; }
 
     // The screen came on screen: restore a draft, autosave through the service, ask for access.
     void appeared();
 
     bool connected() const;
-    QList<AppleNotesFolder> availableFolders() const;
-    QList<AppleNoteSnapshot> visibleNotes() const;
+    QList<NotesFolder> availableFolders() const;
+    QList<NoteSnapshot> visibleNotes() const;
     bool showsEditor() const;
     QString statusText() const;
     // "account · path" of a known folder, else "Pasta selecionada".
@@ -70,7 +69,7 @@ public:
 
     // A row of the list.
     struct NoteRow {
-        AppleNoteSnapshot note;
+        NoteSnapshot note;
         QString title;
         QString preview;
         QString folder;
@@ -81,8 +80,8 @@ public:
     // What the rows are made of. Equal sources make equal rows, so the list is rebuilt only
     // when one changed: a key typed in the open note changes none of them.
     struct RowsSource {
-        QList<AppleNoteSnapshot> notes;
-        QList<AppleNotesFolder> folders;
+        QList<NoteSnapshot> notes;
+        QList<NotesFolder> folders;
         QString search;
         std::optional<QString> folderFilter;
         std::optional<QString> selectedID;
@@ -102,7 +101,7 @@ public:
     bool confirmsDiscard() const { return m_confirmsDiscard; }
     bool confirmsUseRemote() const { return m_confirmsUseRemote; }
 
-    void requestOpen(const AppleNoteSnapshot& note);
+    void requestOpen(const NoteSnapshot& note);
     void requestNew(const QString& folderID);
     void requestClose();
     void requestUseRemote();
@@ -123,12 +122,12 @@ signals:
 private:
     void serviceChanged();
 
-    AppleNotesService& m_service;
+    NotesService& m_service;
     NotesEditorSession& m_editor;
     bool m_showingFolders = false;
     QString m_search;
     std::optional<QString> m_folderFilter;
-    std::optional<AppleNoteSnapshot> m_pendingNote;
+    std::optional<NoteSnapshot> m_pendingNote;
     std::optional<QString> m_pendingNewFolder;
     bool m_confirmsDiscard = false;
     bool m_confirmsUseRemote = false;
@@ -137,7 +136,7 @@ private:
     // Each listed note's title and text case-folded, as UTF-8, for the search: made again only
     // when the service's notes change and a search is typed.
     void foldNotesForSearch() const;
-    mutable QList<AppleNoteSnapshot> m_foldedNotes;
+    mutable QList<NoteSnapshot> m_foldedNotes;
     mutable QList<QByteArray> m_foldedTexts;
     // What the screen last saw of the service, to react to changes only.
     bool m_appeared = false;

@@ -1,10 +1,10 @@
 #include "Notes/Service/NotesLocalDataHook.h"
 
 #include "Notes/Editor/NotesEditorSession.h"
-#include "Notes/Service/AppleNotesService.h"
+#include "Notes/Service/NotesService.h"
 #include "Platform/Core/Result.h"
 
-NotesLocalDataHook::NotesLocalDataHook(AppleNotesService& service, NotesEditorSession& editor)
+NotesLocalDataHook::NotesLocalDataHook(NotesService& service, NotesEditorSession& editor)
     : m_service(&service), m_editor(&editor)
 {
 }

@@ -7,12 +7,12 @@
 
 #include <QPointer>
 
-class AppleNotesService;
+class NotesService;
 class NotesEditorSession;
 
 class NotesLocalDataHook final : public LocalDataHook {
 public:
-    NotesLocalDataHook(AppleNotesService& service, NotesEditorSession& editor);
+    NotesLocalDataHook(NotesService& service, NotesEditorSession& editor);
 
     QFuture<bool> settleRemote() override;
     LocalDataErasure eraseLocal() override;
@@ -21,6 +21,6 @@ public:
         QStringLiteral(" Não foi possível remover todos os rascunhos locais de Anotações.");
 
 private:
-    QPointer<AppleNotesService> m_service;
+    QPointer<NotesService> m_service;
     QPointer<NotesEditorSession> m_editor;
 };

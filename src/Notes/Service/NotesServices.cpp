@@ -4,7 +4,7 @@
 #include "Notes/Editor/NotesEditorSession.h"
 #include "Notes/Markdown/MarkdownNotesProvider.h"
 #include "Notes/Markdown/NotesFolderChooser.h"
-#include "Notes/Service/AppleNotesService.h"
+#include "Notes/Service/NotesService.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 
@@ -19,8 +19,8 @@ NotesServices::NotesServices(Parts parts) : m_chooser(std::move(parts.chooser))
             : (m_isolatedDefaults ? *m_isolatedDefaults : Platform::UserDefaults::standard());
     m_provider = std::make_unique<MarkdownNotesProvider>(MarkdownNotesProvider::Parts{
         !isolated, defaults, parts.clock, m_chooser.get(), std::move(parts.openFile)});
-    m_service = std::make_unique<AppleNotesService>(
-        AppleNotesService::Parts{*m_provider, defaults, !isolated, parts.clock, parts.timers});
+    m_service = std::make_unique<NotesService>(
+        NotesService::Parts{*m_provider, defaults, !isolated, parts.clock, parts.timers});
     std::optional<QString> archive = parts.archivePath;
     if (!archive && !isolated)
         archive = NotesDraftArchive::defaultPath();

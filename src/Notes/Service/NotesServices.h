@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-class AppleNotesService;
+class NotesService;
 class MarkdownNotesProvider;
 class NotesEditorSession;
 class NotesFolderChooser;
@@ -41,13 +41,13 @@ public:
     ~NotesServices();
 
     MarkdownNotesProvider& provider() const { return *m_provider; }
-    AppleNotesService& service() const { return *m_service; }
+    NotesService& service() const { return *m_service; }
     NotesEditorSession& editor() const { return *m_editor; }
 
 private:
     std::unique_ptr<NotesFolderChooser> m_chooser;
     std::unique_ptr<Platform::UserDefaults> m_isolatedDefaults;
     std::unique_ptr<MarkdownNotesProvider> m_provider;
-    std::unique_ptr<AppleNotesService> m_service;
+    std::unique_ptr<NotesService> m_service;
     std::unique_ptr<NotesEditorSession> m_editor;
 };

@@ -10,7 +10,7 @@
 #include "Notes/Editor/NotesEditorSession.h"
 #include "Notes/Screen/NoteEditorPresentation.h"
 #include "Notes/Screen/NotesPageModel.h"
-#include "Notes/Service/AppleNotesService.h"
+#include "Notes/Service/NotesService.h"
 #include "Notes/Widgets/NotesWarningLine.h"
 
 #include <QBoxLayout>
@@ -234,7 +234,7 @@ void NoteEditorPane::refreshHeader()
     m_openInNotes->setVisible(!isNew);
     if (isNew) {
         m_folderPicker->clear();
-        for (const AppleNotesFolder& folder : m_page.availableFolders())
+        for (const NotesFolder& folder : m_page.availableFolders())
             m_folderPicker->addItem(folder.displayName(), folder.id);
         m_folderPicker->setCurrentIndex(m_folderPicker->findData(editor.folderID()));
         appDisabled(m_folderPicker, editor.isSaving(),

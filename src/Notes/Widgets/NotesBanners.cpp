@@ -70,7 +70,7 @@ void NotesBanners::refresh()
     m_unavailableDraft->setVisible(m_page.showsUnavailableDraft());
     QMenu* menu = m_keepElsewhere->menu();
     menu->clear();
-    for (const AppleNotesFolder& folder : m_page.availableFolders()) {
+    for (const NotesFolder& folder : m_page.availableFolders()) {
         const QString id = folder.id;
         menu->addAction(folder.displayName(), this, [this, id] { m_page.keepAsNewNoteIn(id); });
     }

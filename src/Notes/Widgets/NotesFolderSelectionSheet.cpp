@@ -8,7 +8,7 @@
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Notes/Screen/NotesFolderSelectionModel.h"
-#include "Notes/Service/AppleNotesService.h"
+#include "Notes/Service/NotesService.h"
 #include "Notes/Widgets/NotesWarningLine.h"
 
 #include <QCloseEvent>
@@ -33,7 +33,7 @@ TintedLabel* wrappedText(const QString& text, TextStyle style, const AdaptiveCol
 
 } // namespace
 
-NotesFolderSelectionSheet::NotesFolderSelectionSheet(AppleNotesService& service, QWidget* parent)
+NotesFolderSelectionSheet::NotesFolderSelectionSheet(NotesService& service, QWidget* parent)
     : QDialog(parent), m_model(std::make_unique<NotesFolderSelectionModel>(service)),
       m_menu(new QPushButton), m_tickedArea(new QScrollArea), m_tickedList(nullptr),
       m_empty(wrappedText({}, TextStyle::callout, SystemColor::secondaryLabel())),
@@ -118,7 +118,7 @@ void NotesFolderSelectionSheet::rebuildMenu()
 {
     QMenu* menu = m_menu->menu();
     menu->clear();
-    for (const AppleNotesFolder& folder : m_model->service().folders()) {
+    for (const NotesFolder& folder : m_model->service().folders()) {
         QAction* action = menu->addAction(folder.displayName());
         action->setCheckable(true);
         action->setChecked(m_model->selection().contains(folder.id));
@@ -139,7 +139,7 @@ void NotesFolderSelectionSheet::refresh()
         delete item;
     }
     const DesignSystem::ShowsLaidOutChildren showsAdded(*m_tickedList);
-    for (const AppleNotesFolder& folder : m_model->tickedFolders()) {
+    for (const NotesFolder& folder : m_model->tickedFolders()) {
         auto* row = new QWidget;
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class AppleNotesService;
+class NotesService;
 class NotesFolderSelectionModel;
 class NotesWarningLine;
 class QLabel;
@@ -19,7 +19,7 @@ class TintedLabel;
 
 class NotesFolderSelectionSheet final : public QDialog {
 public:
-    NotesFolderSelectionSheet(AppleNotesService& service, QWidget* parent = nullptr);
+    NotesFolderSelectionSheet(NotesService& service, QWidget* parent = nullptr);
     ~NotesFolderSelectionSheet() override;
 
     NotesFolderSelectionModel& model() const { return *m_model; }

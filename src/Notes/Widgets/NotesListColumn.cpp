@@ -63,7 +63,7 @@ NotesListColumn::NotesListColumn(NotesPageModel& page, QWidget* parent)
         if (!index.isValid() || !m_page.rowsEnabled())
             return;
         // A copy: opening redraws the list, which replaces its rows.
-        const AppleNoteSnapshot note = m_model->row(index.row()).note;
+        const NoteSnapshot note = m_model->row(index.row()).note;
         m_page.requestOpen(note);
     };
     connect(m_list, &QListView::clicked, this, open);
@@ -86,7 +86,7 @@ void NotesListColumn::showRows()
 {
     m_folders->clear();
     m_folders->addItem(QStringLiteral("Todas as pastas"));
-    for (const AppleNotesFolder& folder : m_page.availableFolders())
+    for (const NotesFolder& folder : m_page.availableFolders())
         m_folders->addItem(folder.displayName(), folder.id);
     m_folders->setCurrentIndex(
         m_page.folderFilter() ? std::max(0, m_folders->findData(*m_page.folderFilter())) : 0);

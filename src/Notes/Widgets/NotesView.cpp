@@ -6,7 +6,7 @@
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
 #include "Notes/Screen/NotesPageModel.h"
-#include "Notes/Service/AppleNotesService.h"
+#include "Notes/Service/NotesService.h"
 #include "Notes/Widgets/NoteEditorPane.h"
 #include "Notes/Widgets/NotesBanners.h"
 #include "Notes/Widgets/NotesFolderSelectionSheet.h"
@@ -132,7 +132,7 @@ void NotesView::refreshHeader()
     m_newNote->setVisible(m_page.showsNoteActions());
     m_refreshAction->setOptions(refreshOptions(m_page.canRefresh()));
     m_newNoteMenu->clear();
-    for (const AppleNotesFolder& folder : m_page.availableFolders()) {
+    for (const NotesFolder& folder : m_page.availableFolders()) {
         const QString id = folder.id;
         m_newNoteMenu->addAction(folder.displayName(), this, [this, id] { m_page.requestNew(id); });
     }

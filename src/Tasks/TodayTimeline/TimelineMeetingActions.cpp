@@ -37,17 +37,17 @@ TimelineMeetingActions::saveTimelineMeeting(const TimelineMeetingDraft& draft) c
 {
     if (LocalAccountLifecycle::isResetting())
         return unavailable(resetMessage);
-    // A pinned Apple calendar is written to whatever the destinations list.
-    if (TimelineMeetingDestinationCatalog::isPinnedAppleCalendar(draft.destinationID)) {
+    // A pinned desktop calendar is written to whatever the destinations list.
+    if (TimelineMeetingDestinationCatalog::isPinnedSystemCalendar(draft.destinationID)) {
         std::unique_ptr<TimelineMeetingCalendarWriter> apple;
         if (m_calendars)
             apple = m_calendars->writer({draft.destinationID,
-                                         TimelineMeetingDestinationProvider::apple,
+                                         TimelineMeetingDestinationProvider::systemCalendar,
                                          {},
                                          {},
                                          TimelineMeetingDestinationAccess::writable});
         if (!apple)
-            return unavailable(appleCalendarNotConnectedMessage);
+            return unavailable(systemCalendarNotConnectedMessage);
         return write(*apple, draft, true);
     }
     const auto destination =
@@ -67,16 +67,16 @@ TimelineMeetingActions::saveTimelineMeeting(const TimelineMeetingDraft& draft) c
 
 QFuture<TimelineMeetingSaveResult>
 TimelineMeetingActions::write(TimelineMeetingCalendarWriter& writer,
-                              const TimelineMeetingDraft& draft, bool usesPinnedAppleCalendar)
+                              const TimelineMeetingDraft& draft, bool usesPinnedSystemCalendar)
 {
     const LocalAccountLifecycle::Snapshot local = LocalAccountLifecycle::snapshot();
     return writer.createMeeting(draft).then(
         QtFuture::Launch::Sync,
-        [local, usesPinnedAppleCalendar](const std::optional<TimelineMeetingWriteError>& error) {
+        [local, usesPinnedSystemCalendar](const std::optional<TimelineMeetingWriteError>& error) {
             if (!LocalAccountLifecycle::isCurrent(local))
                 return TimelineMeetingSaveResult::unavailable(resetMessage);
             if (error)
-                return TimelineMeetingSaveFailurePolicy::result(*error, usesPinnedAppleCalendar);
+                return TimelineMeetingSaveFailurePolicy::result(*error, usesPinnedSystemCalendar);
             Platform::NotificationCenter::defaultCenter().post(
                 TimelineMeetingCalendars::didSaveNotification);
             return TimelineMeetingSaveResult::saved();

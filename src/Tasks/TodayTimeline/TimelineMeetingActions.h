@@ -1,6 +1,6 @@
 // The window's save of a meeting drawn on a timeline into a calendar, and its move of a
-// meeting shown there. A draft is written only to a pinned Apple calendar, when Apple Calendar
-// is there, or to a destination the connected calendars offer as writable, through that
+// meeting shown there. A draft is written only to a pinned desktop calendar, when the desktop
+// calendar is there, or to a destination the connected calendars offer as writable, through that
 // destination's writer; every other is refused before anything is sent, with the reason, and a
 // local-account reset refuses first and voids any answer that comes after it. A retry of an attempt
 // that may already have reached a calendar is never told that nothing was sent: it gets the
@@ -26,7 +26,7 @@ public:
         QStringLiteral("A reunião não foi enviada porque os dados locais estão sendo excluídos.");
     static inline const QString notWritableMessage =
         QStringLiteral("Nada foi salvo nem enviado: o calendário de destino não permite escrita.");
-    static inline const QString appleCalendarNotConnectedMessage =
+    static inline const QString systemCalendarNotConnectedMessage =
         QStringLiteral("Conecte o Calendário do sistema com acesso completo antes de salvar.");
     static inline const QString googleAccountMissingMessage =
         QStringLiteral("A conta Google de destino não foi identificada.");
@@ -59,7 +59,7 @@ public:
 private:
     static QFuture<TimelineMeetingSaveResult> write(TimelineMeetingCalendarWriter& writer,
                                                     const TimelineMeetingDraft& draft,
-                                                    bool usesPinnedAppleCalendar);
+                                                    bool usesPinnedSystemCalendar);
 
     TimelineMeetingCalendars* m_calendars;
     Reports m_reports;

@@ -592,7 +592,7 @@ QString TimelineCreationPopoverModel::meetingDestinationAvailabilityMessage() co
     const auto selected =
         TimelineMeetingDestinationCatalog::destination(m_selectedDestinationID, list);
     if (selected && selected->access == TimelineMeetingDestinationAccess::writable) {
-        if (selected->provider == TimelineMeetingDestinationProvider::apple &&
+        if (selected->provider == TimelineMeetingDestinationProvider::systemCalendar &&
             !m_guestInput.trimmed().isEmpty())
             return QStringLiteral(
                 "O Calendário do sistema cria o evento local, mas não envia convites; use Google ou Microsoft para convidados.");

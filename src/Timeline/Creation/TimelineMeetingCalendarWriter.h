@@ -11,10 +11,10 @@
 
 struct TimelineMeetingWriteError {
     enum class Kind {
-        // Apple Calendar failed after it began to write: the event may exist.
-        appleCalendarSaveFailed,
-        // Apple Calendar refused before anything was written.
-        appleCalendarRefused,
+        // The desktop calendar failed after it began to write: the event may exist.
+        systemCalendarSaveFailed,
+        // The desktop calendar refused before anything was written.
+        systemCalendarRefused,
         // The request was cancelled, or its answer never came.
         cancelled,
         other,

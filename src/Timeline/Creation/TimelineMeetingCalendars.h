@@ -23,12 +23,12 @@ public:
 
     // Empty while a local-account reset runs.
     virtual QList<TimelineMeetingDestination> destinations() const = 0;
-    // The writer of a Google or Microsoft destination with an account, or of Apple Calendar
+    // The writer of a Google or Microsoft destination with an account, or of the desktop calendar
     // when it is there; none for any other. Its answer does not need the writer to stay.
     virtual std::unique_ptr<TimelineMeetingCalendarWriter>
     writer(const TimelineMeetingDestination& destination) = 0;
     // Moves a meeting's event to `interval` in its own calendar: a Google or Microsoft event,
-    // or an Apple Calendar one ("apple:" and its stable id). Any other is refused with
+    // or a desktop calendar one ("apple:" and its stable id). Any other is refused with
     // `unknownOriginMessage`.
     virtual QFuture<std::optional<TimelineMeetingWriteError>>
     reschedule(const TimelineMarker& meeting, const TimelineInterval& interval) = 0;

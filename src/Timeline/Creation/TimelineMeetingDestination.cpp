@@ -12,7 +12,7 @@ QString TimelineMeetingDestination::displayTitle() const
 bool TimelineMeetingDestination::canInviteGuests() const
 {
     return access == TimelineMeetingDestinationAccess::writable &&
-           provider != TimelineMeetingDestinationProvider::apple;
+           provider != TimelineMeetingDestinationProvider::systemCalendar;
 }
 
 namespace TimelineMeetingDestinationCatalog {
@@ -61,20 +61,20 @@ std::optional<QString> appleDestinationID(const QString& calendarIdentifier)
     return appleIDPrefix + trimmed;
 }
 
-bool isPinnedAppleCalendar(const QString& destinationID)
+bool isPinnedSystemCalendar(const QString& destinationID)
 {
     return destinationID.startsWith(appleIDPrefix) && destinationID.size() > appleIDPrefix.size();
 }
 
 QList<TimelineMeetingDestination>
-connected(const std::optional<QString>& appleCalendarIdentifier,
+connected(const std::optional<QString>& systemCalendarIdentifier,
           const QList<TimelineMeetingConnectedAccount>& googleAccounts,
           const QList<TimelineMeetingConnectedAccount>& microsoftAccounts)
 {
     QList<TimelineMeetingDestination> list;
-    if (appleCalendarIdentifier)
-        if (const auto id = appleDestinationID(*appleCalendarIdentifier))
-            list.append({*id, TimelineMeetingDestinationProvider::apple,
+    if (systemCalendarIdentifier)
+        if (const auto id = appleDestinationID(*systemCalendarIdentifier))
+            list.append({*id, TimelineMeetingDestinationProvider::systemCalendar,
                          QStringLiteral("Calendário do sistema"), std::nullopt,
                          TimelineMeetingDestinationAccess::writable});
     appendAccounts(list, googleAccounts, TimelineMeetingDestinationProvider::google,

@@ -1,4 +1,4 @@
-// The calendars a meeting drawn on the timeline can be written to: the Apple calendar the host
+// The calendars a meeting drawn on the timeline can be written to: the desktop calendar the host
 // names as its default, and the calendar of each connected Google or Microsoft account. The
 // list is plain data built from the host's inputs; a draft keeps only the chosen `id`.
 #pragma once
@@ -8,12 +8,13 @@
 
 #include <optional>
 
-enum class TimelineMeetingDestinationProvider { apple, google, microsoft };
+enum class TimelineMeetingDestinationProvider { systemCalendar, google, microsoft };
 enum class TimelineMeetingDestinationAccess { readOnly, requiresReconnect, writable };
 
 struct TimelineMeetingDestination {
     QString id;
-    TimelineMeetingDestinationProvider provider = TimelineMeetingDestinationProvider::apple;
+    TimelineMeetingDestinationProvider provider =
+        TimelineMeetingDestinationProvider::systemCalendar;
     QString title;
     std::optional<QString> account;
     TimelineMeetingDestinationAccess access = TimelineMeetingDestinationAccess::readOnly;
@@ -39,11 +40,11 @@ inline const QString appleIDPrefix = QStringLiteral("apple-calendar:");
 // "apple-calendar:" and the trimmed identifier; none when it is blank.
 std::optional<QString> appleDestinationID(const QString& calendarIdentifier);
 // "apple-calendar:" followed by at least one character.
-bool isPinnedAppleCalendar(const QString& destinationID);
-// Apple first, then one destination per Google account and per Microsoft account, each account
-// once (compared trimmed and in lower case), in the order first seen.
+bool isPinnedSystemCalendar(const QString& destinationID);
+// The desktop calendar first, then one destination per Google account and per Microsoft account,
+// each account once (compared trimmed and in lower case), in the order first seen.
 QList<TimelineMeetingDestination>
-connected(const std::optional<QString>& appleCalendarIdentifier,
+connected(const std::optional<QString>& systemCalendarIdentifier,
           const QList<TimelineMeetingConnectedAccount>& googleAccounts,
           const QList<TimelineMeetingConnectedAccount>& microsoftAccounts);
 // The first destination whose id is exactly `id`.

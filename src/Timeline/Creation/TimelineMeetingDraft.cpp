@@ -2,7 +2,7 @@
 
 #include "Timeline/Creation/TimelineMeetingDestination.h"
 
-bool usesPinnedAppleCalendar(const TimelineMeetingDraft& draft)
+bool usesPinnedSystemCalendar(const TimelineMeetingDraft& draft)
 {
-    return TimelineMeetingDestinationCatalog::isPinnedAppleCalendar(draft.destinationID);
+    return TimelineMeetingDestinationCatalog::isPinnedSystemCalendar(draft.destinationID);
 }

@@ -20,6 +20,6 @@ struct TimelineMeetingDraft {
     bool operator==(const TimelineMeetingDraft&) const = default;
 };
 
-// Whether the draft names one Apple calendar ("apple-calendar:" and at least one character):
+// Whether the draft names one desktop calendar ("apple-calendar:" and at least one character):
 // such an attempt is never sent again on its own, since that calendar cannot be asked about it.
-bool usesPinnedAppleCalendar(const TimelineMeetingDraft& draft);
+bool usesPinnedSystemCalendar(const TimelineMeetingDraft& draft);

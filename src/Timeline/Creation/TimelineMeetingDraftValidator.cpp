@@ -73,7 +73,8 @@ TimelineMeetingDraftValidation validate(const Fields& fields,
     case TimelineMeetingDestinationAccess::writable:
         break;
     }
-    if (!guests.isEmpty() && destination->provider == TimelineMeetingDestinationProvider::apple)
+    if (!guests.isEmpty() &&
+        destination->provider == TimelineMeetingDestinationProvider::systemCalendar)
         return invalid(
             "O Calendário do sistema cria o evento local, mas não envia convites. Para convidar por e-mail, escolha Google ou Microsoft.");
     return {TimelineMeetingDraft{creationAttemptID, title, guests, location, link, fields.interval,

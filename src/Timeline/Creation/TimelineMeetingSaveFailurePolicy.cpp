@@ -3,19 +3,19 @@
 namespace TimelineMeetingSaveFailurePolicy {
 
 TimelineMeetingSaveResult result(const TimelineMeetingWriteError& error,
-                                 bool usesPinnedAppleCalendar)
+                                 bool usesPinnedSystemCalendar)
 {
     using Kind = TimelineMeetingWriteError::Kind;
     switch (error.kind) {
-    case Kind::appleCalendarSaveFailed:
+    case Kind::systemCalendarSaveFailed:
         return TimelineMeetingSaveResult::requiresManualReview(
             QStringLiteral(
                 "O Calendário do sistema devolveu uma falha depois de iniciar a gravação. O evento pode existir ou ter sido movido; confira o calendário. Por segurança, esta tentativa não será repetida automaticamente. ") +
             error.description);
-    case Kind::appleCalendarRefused:
+    case Kind::systemCalendarRefused:
         return TimelineMeetingSaveResult::unavailable(error.description);
     case Kind::cancelled: {
-        if (!usesPinnedAppleCalendar)
+        if (!usesPinnedSystemCalendar)
             return TimelineMeetingSaveResult::unavailable(inconclusiveMessage);
         return TimelineMeetingSaveResult::requiresManualReview(
             inconclusiveMessage +
@@ -25,7 +25,7 @@ TimelineMeetingSaveResult result(const TimelineMeetingWriteError& error,
     case Kind::other:
         break;
     }
-    if (!usesPinnedAppleCalendar)
+    if (!usesPinnedSystemCalendar)
         return TimelineMeetingSaveResult::unavailable(error.description);
     return TimelineMeetingSaveResult::requiresManualReview(
         QStringLiteral(

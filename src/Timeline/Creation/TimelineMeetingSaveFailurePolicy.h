@@ -1,5 +1,5 @@
 // What a failed calendar write of a timeline meeting means for the attempt: retried under the
-// same identity, or left for the user to check by hand. A write to a pinned Apple calendar is
+// same identity, or left for the user to check by hand. A write to a pinned desktop calendar is
 // never repeated on its own, since that calendar's state after a failure is unknown.
 #pragma once
 
@@ -13,6 +13,6 @@ inline const QString inconclusiveMessage = QStringLiteral(
     "Não foi possível confirmar o resultado remoto. A reunião ou os convites podem já ter sido criados ou enviados. Tente novamente com segurança: o Orv-Velmo reutilizará a mesma identidade desta tentativa para evitar duplicações.");
 
 TimelineMeetingSaveResult result(const TimelineMeetingWriteError& error,
-                                 bool usesPinnedAppleCalendar);
+                                 bool usesPinnedSystemCalendar);
 
 } // namespace TimelineMeetingSaveFailurePolicy

@@ -17,7 +17,7 @@ const QString loadFailedPrefix = QStringLiteral(
     "Não foi possível recuperar a tentativa local de reunião. Um evento remoto pode existir; descarte a proteção somente após conferir seu calendário. ");
 const QString interruptedRetryMessage = QStringLiteral(
     "O Orv-Velmo foi encerrado antes de confirmar esta reunião. Tente novamente com segurança usando a mesma identidade.");
-const QString interruptedAppleMessage = QStringLiteral(
+const QString interruptedSystemCalendarMessage = QStringLiteral(
     "O Orv-Velmo foi encerrado durante uma escrita no Calendário do sistema. Confira esse calendário; por segurança, a tentativa não será repetida automaticamente.");
 const QString protectFailedPrefix = QStringLiteral(
     "Não foi possível proteger esta tentativa no armazenamento local. Nenhuma requisição foi enviada. ");
@@ -34,7 +34,7 @@ const QString acknowledgeFailedPrefix =
 TimelineMeetingSaveResult cancelledSaveResult(const TimelineMeetingDraft& draft)
 {
     return TimelineMeetingSaveFailurePolicy::result(
-        {TimelineMeetingWriteError::Kind::cancelled, {}}, usesPinnedAppleCalendar(draft));
+        {TimelineMeetingWriteError::Kind::cancelled, {}}, usesPinnedSystemCalendar(draft));
 }
 
 bool snapshotHolds(quint64 generation)
@@ -79,9 +79,9 @@ void TimelineMeetingSubmissionCoordinator::restore()
         m_state.phase = Phase::confirmed;
         return;
     }
-    m_state.pendingRetryAllowed = record.retryAllowed && !usesPinnedAppleCalendar(record.draft);
+    m_state.pendingRetryAllowed = record.retryAllowed && !usesPinnedSystemCalendar(record.draft);
     m_state.failureMessage = record.failureMessage.value_or(
-        m_state.pendingRetryAllowed ? interruptedRetryMessage : interruptedAppleMessage);
+        m_state.pendingRetryAllowed ? interruptedRetryMessage : interruptedSystemCalendarMessage);
     m_state.phase = Phase::retryable;
 }
 
@@ -206,7 +206,7 @@ void TimelineMeetingSubmissionCoordinator::settle(const TimelineMeetingDraft& dr
             m_state.failureMessage = confirmedMessage;
         } else {
             m_state.phase = Phase::retryable;
-            m_state.pendingRetryAllowed = !usesPinnedAppleCalendar(draft);
+            m_state.pendingRetryAllowed = !usesPinnedSystemCalendar(draft);
             m_state.failureMessage = confirmationNotRecordedPrefix + written.error().description();
         }
         break;

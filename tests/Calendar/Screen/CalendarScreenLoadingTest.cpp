@@ -345,7 +345,7 @@ TEST_F(CalendarScreenLoadingTest, TheDesktopCalendarAloneConnectsTheScreenAndIsR
                                      TestSupport::patienceMs));
     EXPECT_TRUE(loading->isConnected());
     const CalendarEventSummary& shown = loading->events().constFirst();
-    EXPECT_EQ(shown.provider, CalendarEventProvider::apple);
+    EXPECT_EQ(shown.provider, CalendarEventProvider::systemCalendar);
     EXPECT_EQ(shown.calendarName, QStringLiteral("Pessoal"));
     EXPECT_EQ(shown.meetLink, QStringLiteral("https://meet.example.com/dentista"));
     EXPECT_TRUE(server.requests().isEmpty());

@@ -1,8 +1,8 @@
 // The desktop calendar connection on the session bus the test script starts: the consent it
-// stores, and the Apple Calendar revision, which moves only when a choice was stored.
+// stores, and the desktop calendar revision, which moves only when a choice was stored.
 #include "Integrations/ConnectedApps/SessionBusCalendarConnection.h"
-#include "Integrations/Connections/AppleCalendarConnectionPreferences.h"
 #include "Integrations/Connections/ConnectedAppLifecycle.h"
+#include "Integrations/Connections/SystemCalendarConnectionPreferences.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ TEST(SessionBusCalendarConnectionTest, StoresTheConsentAndRaisesTheRevisionWhenI
     SessionBusCalendarConnection calendar(*defaults);
     auto& registry = ConnectedAppLifecycle::shared();
     const ConnectedAppConnectionKey key{ConnectedAppID::apple, QString(), std::nullopt};
-    const QString consentKey = AppleCalendarConnectionPreferences::enabledKey;
+    const QString consentKey = SystemCalendarConnectionPreferences::enabledKey;
     const bool readable = calendar.hasFullAccess();
     EXPECT_EQ(calendar.shouldDisplay(), readable) << "without a choice the access decides";
 

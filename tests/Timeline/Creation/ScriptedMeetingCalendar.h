@@ -79,7 +79,7 @@ public:
     TimelineMeetingSaveAction saveAction()
     {
         return [this](const TimelineMeetingDraft& draft) {
-            const bool pinned = usesPinnedAppleCalendar(draft);
+            const bool pinned = usesPinnedSystemCalendar(draft);
             return createMeeting(draft).then(
                 [pinned](const std::optional<TimelineMeetingWriteError>& error) {
                     return error ? TimelineMeetingSaveFailurePolicy::result(*error, pinned)

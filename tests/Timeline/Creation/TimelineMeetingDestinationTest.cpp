@@ -15,7 +15,7 @@ TEST(TimelineMeetingDestinationTest, CatalogListsAppleThenEachAccountOnce)
                                                       {QStringLiteral("bia@exemplo.com"), false}},
                                                      {{QStringLiteral("Caio@Empresa.com"), true}});
     const QList<TimelineMeetingDestination> expected{
-        {QStringLiteral("apple-calendar:CAL-1"), Provider::apple,
+        {QStringLiteral("apple-calendar:CAL-1"), Provider::systemCalendar,
          QStringLiteral("Calendário do sistema"), std::nullopt, Access::writable},
         {QStringLiteral("google:ana@exemplo.com"), Provider::google,
          QStringLiteral("Google Calendar"), QStringLiteral("Ana@Exemplo.com"), Access::writable},
@@ -44,8 +44,8 @@ TEST(TimelineMeetingDestinationTest, LookupIsExact)
     EXPECT_EQ(destination(QStringLiteral("google:ana@exemplo.com"), list), list[0]);
     EXPECT_FALSE(destination(QStringLiteral("google:Ana@exemplo.com"), list));
     EXPECT_FALSE(destination(std::nullopt, list));
-    EXPECT_FALSE(TimelineMeetingDestinationCatalog::isPinnedAppleCalendar(
+    EXPECT_FALSE(TimelineMeetingDestinationCatalog::isPinnedSystemCalendar(
         QStringLiteral("apple-calendar:")));
-    EXPECT_TRUE(TimelineMeetingDestinationCatalog::isPinnedAppleCalendar(
+    EXPECT_TRUE(TimelineMeetingDestinationCatalog::isPinnedSystemCalendar(
         QStringLiteral("apple-calendar:x")));
 }

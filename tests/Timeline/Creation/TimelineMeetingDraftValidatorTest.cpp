@@ -5,7 +5,7 @@
 namespace {
 
 const QList<TimelineMeetingDestination> validatorDestinations{
-    {QStringLiteral("apple-calendar:CAL-1"), TimelineMeetingDestinationProvider::apple,
+    {QStringLiteral("apple-calendar:CAL-1"), TimelineMeetingDestinationProvider::systemCalendar,
      QStringLiteral("Calendário do sistema"), std::nullopt,
      TimelineMeetingDestinationAccess::writable},
     {QStringLiteral("google:ana@exemplo.com"), TimelineMeetingDestinationProvider::google,

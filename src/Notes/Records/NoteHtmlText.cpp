@@ -1,4 +1,4 @@
-#include "Notes/Records/AppleNotesText.h"
+#include "Notes/Records/NoteHtmlText.h"
 
 #include "Platform/Core/Result.h"
 
@@ -32,7 +32,7 @@ bool holdsNewline(const QString& text)
 
 } // namespace
 
-QString AppleNotesText::trimmed(const QString& text)
+QString NoteHtmlText::trimmed(const QString& text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
@@ -43,20 +43,19 @@ QString AppleNotesText::trimmed(const QString& text)
     return text.mid(start, end - start);
 }
 
-bool AppleNotesText::canonicallyEqual(const QString& left, const QString& right)
+bool NoteHtmlText::canonicallyEqual(const QString& left, const QString& right)
 {
     return left == right || left.normalized(QString::NormalizationForm_D) ==
                                 right.normalized(QString::NormalizationForm_D);
 }
 
-Platform::Result<QString, AppleNotesError> AppleNotesText::html(const QString& title,
-                                                                const QString& body)
+Platform::Result<QString, NotesError> NoteHtmlText::html(const QString& title, const QString& body)
 {
     const QString heading = trimmed(title);
     if (heading.isEmpty() || heading.contains(QLatin1Char('\n')))
-        return Platform::failure(AppleNotesError::invalidContent());
-    if (heading.toUtf8().size() + body.toUtf8().size() > AppleNotesText::contentByteLimit)
-        return Platform::failure(AppleNotesError::invalidContent());
+        return Platform::failure(NotesError::invalidContent());
+    if (heading.toUtf8().size() + body.toUtf8().size() > NoteHtmlText::contentByteLimit)
+        return Platform::failure(NotesError::invalidContent());
     QString result = QStringLiteral("<h1>") + escapedHtml(heading) + QStringLiteral("</h1>");
     QString lines = body;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -67,7 +66,7 @@ Platform::Result<QString, AppleNotesError> AppleNotesText::html(const QString& t
     return result;
 }
 
-bool AppleNotesText::isBasicHTML(const QString& html)
+bool NoteHtmlText::isBasicHTML(const QString& html)
 {
     static const QRegularExpression headingPattern(QStringLiteral("^<h1>([^<>\\r\\n]+)</h1>"),
                                                    QRegularExpression::CaseInsensitiveOption);
@@ -98,7 +97,7 @@ bool AppleNotesText::isBasicHTML(const QString& html)
     return !remaining.contains(QLatin1Char('<'));
 }
 
-QString AppleNotesText::editorBody(const QString& plainText, const QString& title)
+QString NoteHtmlText::editorBody(const QString& plainText, const QString& title)
 {
     QString text = plainText;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -1,6 +1,6 @@
-#include "Notes/Records/AppleNoteSnapshot.h"
+#include "Notes/Records/NoteSnapshot.h"
 
-#include "Notes/Records/AppleNotesText.h"
+#include "Notes/Records/NoteHtmlText.h"
 #include "Platform/Core/CheckedNumber.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Json/JsonForms.h"
@@ -15,7 +15,7 @@ const QDateTime referenceDate = QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UT
 
 } // namespace
 
-bool AppleNoteSnapshot::operator==(const AppleNoteSnapshot& other) const
+bool NoteSnapshot::operator==(const NoteSnapshot& other) const
 {
     return id == other.id && folderID == other.folderID && title == other.title &&
            htmlBody == other.htmlBody && plainText == other.plainText &&
@@ -24,7 +24,7 @@ bool AppleNoteSnapshot::operator==(const AppleNoteSnapshot& other) const
            fileReadOnlyReason == other.fileReadOnlyReason;
 }
 
-std::optional<QString> AppleNoteSnapshot::readOnlyReason() const
+std::optional<QString> NoteSnapshot::readOnlyReason() const
 {
     if (fileReadOnlyReason)
         return fileReadOnlyReason;
@@ -37,13 +37,13 @@ std::optional<QString> AppleNoteSnapshot::readOnlyReason() const
     if (attachmentCount > 0)
         return QStringLiteral(
             "Edite esta nota em outro editor de Markdown para preservar seus anexos.");
-    if (!AppleNotesText::isBasicHTML(htmlBody))
+    if (!NoteHtmlText::isBasicHTML(htmlBody))
         return QStringLiteral(
             "Edite esta nota em outro editor de Markdown para preservar sua formatação e seus recursos.");
     return std::nullopt;
 }
 
-QJsonObject AppleNoteSnapshot::toJson() const
+QJsonObject NoteSnapshot::toJson() const
 {
     QJsonObject object{
         {QStringLiteral("id"), id},
@@ -61,7 +61,7 @@ QJsonObject AppleNoteSnapshot::toJson() const
     return object;
 }
 
-std::optional<AppleNoteSnapshot> AppleNoteSnapshot::fromJson(const QJsonObject& object)
+std::optional<NoteSnapshot> NoteSnapshot::fromJson(const QJsonObject& object)
 {
     const auto text = [&](const char* key) -> std::optional<QString> {
         const QJsonValue value = object.value(QLatin1String(key));
@@ -86,7 +86,7 @@ std::optional<AppleNoteSnapshot> AppleNoteSnapshot::fromJson(const QJsonObject& 
     const QDateTime modifiedAt = Platform::JsonForms::dateFromReferenceSeconds(modified.toDouble());
     if (!count || !modifiedAt.isValid())
         return std::nullopt;
-    AppleNoteSnapshot note;
+    NoteSnapshot note;
     note.id = *id;
     note.folderID = *folderID;
     note.title = *title;

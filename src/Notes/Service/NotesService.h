@@ -10,7 +10,7 @@
 // a refresh never overwrites a write that finished while it was fetching. Main thread only.
 #pragma once
 
-#include "Notes/Service/AppleNotesProviding.h"
+#include "Notes/Service/NotesProviding.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -29,28 +29,28 @@ class Timers;
 class UserDefaults;
 } // namespace Platform
 
-class AppleNotesService final : public QObject {
+class NotesService final : public QObject {
     Q_OBJECT
 public:
     struct Parts {
-        AppleNotesProviding& provider;
+        NotesProviding& provider;
         Platform::UserDefaults& defaults;
         bool pollingEnabled = false;
         const Platform::Clock& clock;
         Platform::Timers& timers;
     };
-    using RefreshObserver = std::function<void(const QList<AppleNoteSnapshot>&)>;
+    using RefreshObserver = std::function<void(const QList<NoteSnapshot>&)>;
 
     inline static const QString selectedFoldersKey =
         QStringLiteral("ovvelmo.appleNotes.selectedFolderIDs.v1");
     static constexpr std::chrono::seconds pollInterval{15};
 
-    explicit AppleNotesService(Parts parts, QObject* parent = nullptr);
-    ~AppleNotesService() override;
+    explicit NotesService(Parts parts, QObject* parent = nullptr);
+    ~NotesService() override;
 
-    AppleNotesAuthorization authorization() const { return m_authorization; }
-    const QList<AppleNotesFolder>& folders() const { return m_folders; }
-    const QList<AppleNoteSnapshot>& notes() const { return m_notes; }
+    NotesAuthorization authorization() const { return m_authorization; }
+    const QList<NotesFolder>& folders() const { return m_folders; }
+    const QList<NoteSnapshot>& notes() const { return m_notes; }
     const QSet<QString>& selectedFolderIDs() const { return m_selectedFolderIDs; }
     bool isLoading() const { return m_isLoading; }
     bool isSaving() const { return m_isSaving; }
@@ -69,11 +69,11 @@ public:
     QFuture<void> refresh();
     QFuture<void> applicationBecameActive();
     QFuture<void> selectFolders(const QSet<QString>& folderIDs);
-    QFuture<AppleNotesResult<AppleNoteSnapshot>> create(const QString& folderID,
-                                                        const QString& title, const QString& body);
-    QFuture<AppleNotesResult<AppleNoteSnapshot>> update(const AppleNoteSnapshot& note,
-                                                        const QString& title, const QString& body);
-    QFuture<void> openInNotes(const AppleNoteSnapshot& note);
+    QFuture<NotesResult<NoteSnapshot>> create(const QString& folderID, const QString& title,
+                                              const QString& body);
+    QFuture<NotesResult<NoteSnapshot>> update(const NoteSnapshot& note, const QString& title,
+                                              const QString& body);
+    QFuture<void> openInNotes(const NoteSnapshot& note);
     // Drops everything loaded and stops all work; the chosen folders stay chosen.
     void suspendForAccountReset();
     // Drops everything, the remembered choice of folders too.
@@ -96,31 +96,31 @@ private:
     QFuture<void> fetchNotes(const RefreshRun& run);
     void endRefresh(const RefreshRun& run);
     void releaseRefreshWaiters();
-    void setAuthorization(AppleNotesAuthorization value);
+    void setAuthorization(NotesAuthorization value);
     void invalidateScope();
-    void handle(const AppleNotesError& error, const QUuid& epoch);
+    void handle(const NotesError& error, const QUuid& epoch);
     void handleUnnamedFailure(const QUuid& epoch);
-    std::optional<AppleNotesError> requireWriteAccess(const QString& folderID) const;
-    void upsert(const AppleNoteSnapshot& note);
+    std::optional<NotesError> requireWriteAccess(const QString& folderID) const;
+    void upsert(const NoteSnapshot& note);
     void schedulePoll();
-    void publish(const QList<AppleNoteSnapshot>& notes);
+    void publish(const QList<NoteSnapshot>& notes);
     void keepNotesOfFolders(const QSet<QString>& folderIDs);
     void storeSelection();
     // The write's failure: reported through `handle` and passed on.
-    AppleNotesResult<AppleNoteSnapshot> failWrite(const AppleNotesError& error, const QUuid& epoch);
+    NotesResult<NoteSnapshot> failWrite(const NotesError& error, const QUuid& epoch);
     void endWrite(const QUuid& epoch);
 
     template <class T> bool assign(T& field, const T& value);
 
-    AppleNotesProviding& m_provider;
+    NotesProviding& m_provider;
     Platform::UserDefaults& m_defaults;
     const bool m_pollingEnabled;
     const Platform::Clock& m_clock;
     Platform::Timers& m_timers;
 
-    AppleNotesAuthorization m_authorization = AppleNotesAuthorization::notDetermined;
-    QList<AppleNotesFolder> m_folders;
-    QList<AppleNoteSnapshot> m_notes;
+    NotesAuthorization m_authorization = NotesAuthorization::notDetermined;
+    QList<NotesFolder> m_folders;
+    QList<NoteSnapshot> m_notes;
     QSet<QString> m_selectedFolderIDs;
     bool m_isLoading = false;
     bool m_isSaving = false;
@@ -128,7 +128,7 @@ private:
     std::optional<QDateTime> m_lastSyncAt;
     std::optional<QString> m_errorMessage;
 
-    AppleNotesScopePtr m_scope;
+    NotesScopePtr m_scope;
     QUuid m_generation = QUuid::createUuid();
     // The polling loop's timers live while it does; deleting it stops the loop.
     std::unique_ptr<QObject> m_pollTask;

@@ -7,11 +7,11 @@
 #include <QString>
 #include <optional>
 
-struct AppleNoteSnapshot {
+struct NoteSnapshot {
     QString id;
     QString folderID;
     QString title;
-    // Our HTML form of the note (see AppleNotesText); empty for a locked note.
+    // Our HTML form of the note (see NoteHtmlText); empty for a locked note.
     QString htmlBody;
     QString plainText;
     QDateTime modifiedAt;
@@ -22,7 +22,7 @@ struct AppleNoteSnapshot {
     // user's to write); it comes before every other reason.
     std::optional<QString> fileReadOnlyReason;
 
-    bool operator==(const AppleNoteSnapshot& other) const;
+    bool operator==(const NoteSnapshot& other) const;
 
     // Why the application may not rewrite this note; none when it may.
     std::optional<QString> readOnlyReason() const;
@@ -31,5 +31,5 @@ struct AppleNoteSnapshot {
     // archive stores dates; "fileReadOnlyReason" only when there is one.
     QJsonObject toJson() const;
     // None unless every key is there with its type ("fileReadOnlyReason" may be missing).
-    static std::optional<AppleNoteSnapshot> fromJson(const QJsonObject& object);
+    static std::optional<NoteSnapshot> fromJson(const QJsonObject& object);
 };

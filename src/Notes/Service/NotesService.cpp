@@ -1,7 +1,7 @@
-#include "Notes/Service/AppleNotesService.h"
+#include "Notes/Service/NotesService.h"
 
 #include "Model/Account/LocalAccountLifecycle.h"
-#include "Notes/Records/AppleNotesText.h"
+#include "Notes/Records/NoteHtmlText.h"
 #include "Platform/Async/Timers.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
@@ -12,16 +12,16 @@
 namespace {
 
 using Platform::failure;
-using Authorization = AppleNotesAuthorization;
+using Authorization = NotesAuthorization;
 
 QFuture<void> done()
 {
     return QtFuture::makeReadyFuture();
 }
 
-template <class T> QFuture<AppleNotesResult<T>> failed(const AppleNotesError& error)
+template <class T> QFuture<NotesResult<T>> failed(const NotesError& error)
 {
-    return QtFuture::makeReadyFuture(AppleNotesResult<T>(failure(error)));
+    return QtFuture::makeReadyFuture(NotesResult<T>(failure(error)));
 }
 
 // Shown for a failure that is not one of the notes errors (an exception out of a provider).
@@ -35,7 +35,7 @@ QSet<QString> storedSelection(const Platform::UserDefaults& defaults)
 {
     QSet<QString> selection;
     const std::optional<QVariantList> stored =
-        defaults.arrayValue(AppleNotesService::selectedFoldersKey);
+        defaults.arrayValue(NotesService::selectedFoldersKey);
     if (!stored)
         return selection;
     for (const QVariant& value : *stored) {
@@ -47,43 +47,42 @@ QSet<QString> storedSelection(const Platform::UserDefaults& defaults)
 }
 
 // Newest first; equal dates by id.
-void sortNewestFirst(QList<AppleNoteSnapshot>& notes)
+void sortNewestFirst(QList<NoteSnapshot>& notes)
 {
-    std::stable_sort(notes.begin(), notes.end(),
-                     [](const AppleNoteSnapshot& a, const AppleNoteSnapshot& b) {
-                         if (a.modifiedAt != b.modifiedAt)
-                             return a.modifiedAt > b.modifiedAt;
-                         return a.id < b.id;
-                     });
+    std::stable_sort(notes.begin(), notes.end(), [](const NoteSnapshot& a, const NoteSnapshot& b) {
+        if (a.modifiedAt != b.modifiedAt)
+            return a.modifiedAt > b.modifiedAt;
+        return a.id < b.id;
+    });
 }
 
 } // namespace
 
-struct AppleNotesService::RefreshRun {
+struct NotesService::RefreshRun {
     QUuid epoch;
     qint64 revision = 0;
     QUuid token;
-    AppleNotesScopePtr scope;
+    NotesScopePtr scope;
 };
 
-AppleNotesService::AppleNotesService(Parts parts, QObject* parent)
+NotesService::NotesService(Parts parts, QObject* parent)
     : QObject(parent), m_provider(parts.provider), m_defaults(parts.defaults),
       m_pollingEnabled(parts.pollingEnabled), m_clock(parts.clock), m_timers(parts.timers),
       m_selectedFolderIDs(storedSelection(parts.defaults)),
-      m_scope(std::make_shared<AppleNotesAccessScope>(m_selectedFolderIDs))
+      m_scope(std::make_shared<NotesAccessScope>(m_selectedFolderIDs))
 {
-    connect(&m_provider, &AppleNotesProviding::changedOutside, this, [this] {
+    connect(&m_provider, &NotesProviding::changedOutside, this, [this] {
         if (isPolling())
             refresh();
     });
 }
 
-AppleNotesService::~AppleNotesService()
+NotesService::~NotesService()
 {
     m_scope->cancel();
 }
 
-template <class T> bool AppleNotesService::assign(T& field, const T& value)
+template <class T> bool NotesService::assign(T& field, const T& value)
 {
     if (field == value)
         return false;
@@ -92,19 +91,19 @@ template <class T> bool AppleNotesService::assign(T& field, const T& value)
     return true;
 }
 
-QUuid AppleNotesService::addRefreshObserver(RefreshObserver observer)
+QUuid NotesService::addRefreshObserver(RefreshObserver observer)
 {
     const QUuid key = QUuid::createUuid();
     m_refreshObservers.insert(key, std::move(observer));
     return key;
 }
 
-void AppleNotesService::removeRefreshObserver(const QUuid& key)
+void NotesService::removeRefreshObserver(const QUuid& key)
 {
     m_refreshObservers.remove(key);
 }
 
-void AppleNotesService::invalidateScope()
+void NotesService::invalidateScope()
 {
     m_generation = QUuid::createUuid();
     m_scope->cancel();
@@ -116,42 +115,42 @@ void AppleNotesService::invalidateScope()
     assign(m_isRequestingAccess, false);
 }
 
-void AppleNotesService::setAuthorization(Authorization value)
+void NotesService::setAuthorization(Authorization value)
 {
     if (value == Authorization::notDetermined || value == Authorization::denied) {
         invalidateScope();
-        m_scope = std::make_shared<AppleNotesAccessScope>(m_selectedFolderIDs);
+        m_scope = std::make_shared<NotesAccessScope>(m_selectedFolderIDs);
         assign(m_notes, {});
         assign(m_folders, {});
         assign(m_lastSyncAt, {});
     }
     assign(m_authorization, value);
     if (value == Authorization::denied)
-        assign(m_errorMessage, std::optional(AppleNotesError::permissionDenied().description()));
+        assign(m_errorMessage, std::optional(NotesError::permissionDenied().description()));
     else if (value == Authorization::unavailable)
-        assign(m_errorMessage, std::optional(AppleNotesError::unavailable().description()));
+        assign(m_errorMessage, std::optional(NotesError::unavailable().description()));
 }
 
-void AppleNotesService::handle(const AppleNotesError& error, const QUuid& epoch)
+void NotesService::handle(const NotesError& error, const QUuid& epoch)
 {
-    if (m_generation != epoch || error.is(AppleNotesError::Kind::cancelled))
+    if (m_generation != epoch || error.is(NotesError::Kind::cancelled))
         return;
-    if (error.is(AppleNotesError::Kind::permissionDenied))
+    if (error.is(NotesError::Kind::permissionDenied))
         setAuthorization(Authorization::denied);
     assign(m_errorMessage, std::optional(error.description()));
 }
 
-QFuture<void> AppleNotesService::requestAccess()
+QFuture<void> NotesService::requestAccess()
 {
     return access(true);
 }
 
-QFuture<void> AppleNotesService::checkAccess()
+QFuture<void> NotesService::checkAccess()
 {
     return access(false);
 }
 
-QFuture<void> AppleNotesService::access(bool ask)
+QFuture<void> NotesService::access(bool ask)
 {
     if (LocalAccountLifecycle::isResetting() || m_isRequestingAccess)
         return done();
@@ -159,7 +158,7 @@ QFuture<void> AppleNotesService::access(bool ask)
     const QUuid epoch = m_generation;
     return m_provider.authorization(ask)
         .then(this,
-              [this, epoch](AppleNotesResult<Authorization> answer) -> QFuture<void> {
+              [this, epoch](NotesResult<Authorization> answer) -> QFuture<void> {
                   if (!answer) {
                       handle(answer.error(), epoch);
                       return done();
@@ -180,7 +179,7 @@ QFuture<void> AppleNotesService::access(bool ask)
         });
 }
 
-QFuture<void> AppleNotesService::refresh()
+QFuture<void> NotesService::refresh()
 {
     if (LocalAccountLifecycle::isResetting())
         return done();
@@ -197,7 +196,7 @@ QFuture<void> AppleNotesService::refresh()
     assign(m_isLoading, true);
     return m_provider.authorization(false)
         .then(this,
-              [this, run](AppleNotesResult<Authorization> answer) -> QFuture<void> {
+              [this, run](NotesResult<Authorization> answer) -> QFuture<void> {
                   if (!answer) {
                       handle(answer.error(), run.epoch);
                       return done();
@@ -215,11 +214,11 @@ QFuture<void> AppleNotesService::refresh()
         .then(this, [this, run] { endRefresh(run); });
 }
 
-QFuture<void> AppleNotesService::fetchFolders(const RefreshRun& run)
+QFuture<void> NotesService::fetchFolders(const RefreshRun& run)
 {
     return m_provider.folders(run.scope)
         .then(this,
-              [this, run](AppleNotesResult<QList<AppleNotesFolder>> fetched) -> QFuture<void> {
+              [this, run](NotesResult<QList<NotesFolder>> fetched) -> QFuture<void> {
                   if (!fetched) {
                       handle(fetched.error(), run.epoch);
                       return done();
@@ -234,7 +233,7 @@ QFuture<void> AppleNotesService::fetchFolders(const RefreshRun& run)
                       return done();
                   }
                   QSet<QString> fetchedIDs;
-                  for (const AppleNotesFolder& folder : std::as_const(m_folders))
+                  for (const NotesFolder& folder : std::as_const(m_folders))
                       fetchedIDs.insert(folder.id);
                   if (!m_selectedFolderIDs.isEmpty() && !fetchedIDs.contains(m_selectedFolderIDs)) {
                       assign(m_errorMessage, std::optional(missingFolderText));
@@ -246,10 +245,10 @@ QFuture<void> AppleNotesService::fetchFolders(const RefreshRun& run)
         .unwrap();
 }
 
-QFuture<void> AppleNotesService::fetchNotes(const RefreshRun& run)
+QFuture<void> NotesService::fetchNotes(const RefreshRun& run)
 {
     return m_provider.notes(run.scope).then(
-        this, [this, run](AppleNotesResult<QList<AppleNoteSnapshot>> fetched) {
+        this, [this, run](NotesResult<QList<NoteSnapshot>> fetched) {
             if (!fetched) {
                 handle(fetched.error(), run.epoch);
                 return;
@@ -258,8 +257,8 @@ QFuture<void> AppleNotesService::fetchNotes(const RefreshRun& run)
                 return;
             if (m_contentRevision != run.revision)
                 return; // a local write was published meanwhile
-            QList<AppleNoteSnapshot> shown;
-            for (const AppleNoteSnapshot& note : fetched.value())
+            QList<NoteSnapshot> shown;
+            for (const NoteSnapshot& note : fetched.value())
                 if (m_selectedFolderIDs.contains(note.folderID))
                     shown.append(note);
             sortNewestFirst(shown);
@@ -270,7 +269,7 @@ QFuture<void> AppleNotesService::fetchNotes(const RefreshRun& run)
         });
 }
 
-void AppleNotesService::endRefresh(const RefreshRun& run)
+void NotesService::endRefresh(const RefreshRun& run)
 {
     if (m_refreshGeneration != run.token)
         return;
@@ -279,30 +278,30 @@ void AppleNotesService::endRefresh(const RefreshRun& run)
     releaseRefreshWaiters();
 }
 
-void AppleNotesService::releaseRefreshWaiters()
+void NotesService::releaseRefreshWaiters()
 {
     for (const auto& waiter : std::exchange(m_refreshWaiters, {}))
         waiter->finish();
 }
 
-void AppleNotesService::publish(const QList<AppleNoteSnapshot>& notes)
+void NotesService::publish(const QList<NoteSnapshot>& notes)
 {
     const QList<RefreshObserver> observers = m_refreshObservers.values();
-    const QList<AppleNoteSnapshot> published = notes;
+    const QList<NoteSnapshot> published = notes;
     for (const RefreshObserver& observer : observers)
         observer(published);
 }
 
-void AppleNotesService::keepNotesOfFolders(const QSet<QString>& folderIDs)
+void NotesService::keepNotesOfFolders(const QSet<QString>& folderIDs)
 {
-    QList<AppleNoteSnapshot> kept;
-    for (const AppleNoteSnapshot& note : std::as_const(m_notes))
+    QList<NoteSnapshot> kept;
+    for (const NoteSnapshot& note : std::as_const(m_notes))
         if (folderIDs.contains(note.folderID))
             kept.append(note);
     assign(m_notes, kept);
 }
 
-void AppleNotesService::startPolling()
+void NotesService::startPolling()
 {
     if (!m_pollingEnabled || m_pollTask || m_selectedFolderIDs.isEmpty())
         return;
@@ -310,7 +309,7 @@ void AppleNotesService::startPolling()
     schedulePoll();
 }
 
-void AppleNotesService::schedulePoll()
+void NotesService::schedulePoll()
 {
     QObject* task = m_pollTask.get();
     m_timers.after(pollInterval, task, [this, task] {
@@ -321,14 +320,14 @@ void AppleNotesService::schedulePoll()
     });
 }
 
-QFuture<void> AppleNotesService::applicationBecameActive()
+QFuture<void> NotesService::applicationBecameActive()
 {
     if (m_selectedFolderIDs.isEmpty() && m_authorization != Authorization::authorized)
         return done();
     return refresh().then(this, [this] { startPolling(); });
 }
 
-void AppleNotesService::storeSelection()
+void NotesService::storeSelection()
 {
     QStringList sorted(m_selectedFolderIDs.cbegin(), m_selectedFolderIDs.cend());
     std::sort(sorted.begin(), sorted.end());
@@ -338,99 +337,98 @@ void AppleNotesService::storeSelection()
     m_defaults.setArray(selectedFoldersKey, stored);
 }
 
-QFuture<void> AppleNotesService::selectFolders(const QSet<QString>& folderIDs)
+QFuture<void> NotesService::selectFolders(const QSet<QString>& folderIDs)
 {
     if (m_authorization != Authorization::authorized) {
-        assign(m_errorMessage, std::optional(AppleNotesError::permissionDenied().description()));
+        assign(m_errorMessage, std::optional(NotesError::permissionDenied().description()));
         return done();
     }
     QSet<QString> known;
-    for (const AppleNotesFolder& folder : std::as_const(m_folders))
+    for (const NotesFolder& folder : std::as_const(m_folders))
         known.insert(folder.id);
     if (!known.contains(folderIDs)) {
-        assign(m_errorMessage, std::optional(AppleNotesError::folderNotSelected().description()));
+        assign(m_errorMessage, std::optional(NotesError::folderNotSelected().description()));
         return done();
     }
     invalidateScope();
     assign(m_selectedFolderIDs, folderIDs);
     storeSelection();
-    m_scope = std::make_shared<AppleNotesAccessScope>(folderIDs);
+    m_scope = std::make_shared<NotesAccessScope>(folderIDs);
     keepNotesOfFolders(folderIDs);
     assign(m_lastSyncAt, {});
     return refresh().then(this, [this] { startPolling(); });
 }
 
-std::optional<AppleNotesError> AppleNotesService::requireWriteAccess(const QString& folderID) const
+std::optional<NotesError> NotesService::requireWriteAccess(const QString& folderID) const
 {
     if (LocalAccountLifecycle::isResetting())
-        return AppleNotesError::cancelled();
+        return NotesError::cancelled();
     if (m_authorization == Authorization::unavailable)
-        return AppleNotesError::unavailable();
+        return NotesError::unavailable();
     if (m_authorization != Authorization::authorized)
-        return AppleNotesError::permissionDenied();
+        return NotesError::permissionDenied();
     if (m_scope->isCancelled())
-        return AppleNotesError::cancelled();
+        return NotesError::cancelled();
     if (!m_scope->folderIDs().contains(folderID))
-        return AppleNotesError::folderNotSelected();
+        return NotesError::folderNotSelected();
     const auto folder = std::find_if(m_folders.cbegin(), m_folders.cend(),
-                                     [&](const AppleNotesFolder& f) { return f.id == folderID; });
+                                     [&](const NotesFolder& f) { return f.id == folderID; });
     if (folder == m_folders.cend())
-        return AppleNotesError::folderNotSelected();
+        return NotesError::folderNotSelected();
     if (folder->isShared)
-        return AppleNotesError::readOnly(QStringLiteral(
+        return NotesError::readOnly(QStringLiteral(
             "Edite as notas desta pasta compartilhada no programa que a compartilha."));
     return std::nullopt;
 }
 
-void AppleNotesService::upsert(const AppleNoteSnapshot& note)
+void NotesService::upsert(const NoteSnapshot& note)
 {
     ++m_contentRevision;
-    QList<AppleNoteSnapshot> notes;
+    QList<NoteSnapshot> notes;
     notes.append(note);
-    for (const AppleNoteSnapshot& other : std::as_const(m_notes))
+    for (const NoteSnapshot& other : std::as_const(m_notes))
         if (other.id != note.id)
             notes.append(other);
     assign(m_notes, notes);
     assign(m_lastSyncAt, std::optional(m_clock.now()));
 }
 
-void AppleNotesService::handleUnnamedFailure(const QUuid& epoch)
+void NotesService::handleUnnamedFailure(const QUuid& epoch)
 {
     if (m_generation == epoch)
         assign(m_errorMessage, std::optional(unnamedFailureText));
 }
 
-AppleNotesResult<AppleNoteSnapshot> AppleNotesService::failWrite(const AppleNotesError& error,
-                                                                 const QUuid& epoch)
+NotesResult<NoteSnapshot> NotesService::failWrite(const NotesError& error, const QUuid& epoch)
 {
     handle(error, epoch);
     return failure(error);
 }
 
-void AppleNotesService::endWrite(const QUuid& epoch)
+void NotesService::endWrite(const QUuid& epoch)
 {
     if (m_generation == epoch)
         assign(m_isSaving, false);
 }
 
-QFuture<AppleNotesResult<AppleNoteSnapshot>>
-AppleNotesService::create(const QString& folderID, const QString& title, const QString& body)
+QFuture<NotesResult<NoteSnapshot>> NotesService::create(const QString& folderID,
+                                                        const QString& title, const QString& body)
 {
     if (m_isSaving)
-        return failed<AppleNoteSnapshot>(AppleNotesError::busy());
+        return failed<NoteSnapshot>(NotesError::busy());
     if (const auto refused = requireWriteAccess(folderID))
-        return failed<AppleNoteSnapshot>(*refused);
-    if (const auto content = AppleNotesText::html(title, body); !content)
-        return failed<AppleNoteSnapshot>(content.error());
+        return failed<NoteSnapshot>(*refused);
+    if (const auto content = NoteHtmlText::html(title, body); !content)
+        return failed<NoteSnapshot>(content.error());
     const QUuid epoch = m_generation;
-    const AppleNotesScopePtr scope = m_scope;
+    const NotesScopePtr scope = m_scope;
     assign(m_isSaving, true);
-    using Written = AppleNotesResult<AppleNoteSnapshot>;
+    using Written = NotesResult<NoteSnapshot>;
     return m_provider.authorization(false)
         .then(this,
-              [=, this](AppleNotesResult<Authorization> answer) -> QFuture<Written> {
+              [=, this](NotesResult<Authorization> answer) -> QFuture<Written> {
                   if (m_generation != epoch)
-                      return failed<AppleNoteSnapshot>(AppleNotesError::cancelled());
+                      return failed<NoteSnapshot>(NotesError::cancelled());
                   if (!answer)
                       return QtFuture::makeReadyFuture(failWrite(answer.error(), epoch));
                   setAuthorization(answer.value());
@@ -441,13 +439,13 @@ AppleNotesService::create(const QString& folderID, const QString& title, const Q
                           if (!created)
                               return failWrite(created.error(), epoch);
                           if (m_generation != epoch)
-                              return failWrite(AppleNotesError::creationUncertain(), epoch);
+                              return failWrite(NotesError::creationUncertain(), epoch);
                           if (scope->isCancelled())
-                              return failWrite(AppleNotesError::cancelled(), epoch);
+                              return failWrite(NotesError::cancelled(), epoch);
                           if (!scope->folderIDs().contains(created->folderID))
-                              return failWrite(AppleNotesError::folderNotSelected(), epoch);
+                              return failWrite(NotesError::folderNotSelected(), epoch);
                           if (created->folderID != folderID)
-                              return failWrite(AppleNotesError::creationUncertain(), epoch);
+                              return failWrite(NotesError::creationUncertain(), epoch);
                           upsert(created.value());
                           assign(m_errorMessage, {});
                           return created;
@@ -458,47 +456,47 @@ AppleNotesService::create(const QString& folderID, const QString& title, const Q
         .onFailed(this,
                   [this, epoch] {
                       handleUnnamedFailure(epoch);
-                      return Written(failure(AppleNotesError::creationUncertain()));
+                      return Written(failure(NotesError::creationUncertain()));
                   })
-        .onCanceled(
-            this, [this, epoch] { return failWrite(AppleNotesError::creationUncertain(), epoch); })
+        .onCanceled(this,
+                    [this, epoch] { return failWrite(NotesError::creationUncertain(), epoch); })
         .then(this, [this, epoch](Written result) {
             endWrite(epoch);
             return result;
         });
 }
 
-QFuture<AppleNotesResult<AppleNoteSnapshot>>
-AppleNotesService::update(const AppleNoteSnapshot& note, const QString& title, const QString& body)
+QFuture<NotesResult<NoteSnapshot>> NotesService::update(const NoteSnapshot& note,
+                                                        const QString& title, const QString& body)
 {
     if (m_isSaving)
-        return failed<AppleNoteSnapshot>(AppleNotesError::busy());
+        return failed<NoteSnapshot>(NotesError::busy());
     if (const auto refused = requireWriteAccess(note.folderID))
-        return failed<AppleNoteSnapshot>(*refused);
+        return failed<NoteSnapshot>(*refused);
     const bool listed = std::any_of(m_notes.cbegin(), m_notes.cend(), [&](const auto& shown) {
         return shown.id == note.id && shown.folderID == note.folderID;
     });
     if (!listed)
-        return failed<AppleNoteSnapshot>(AppleNotesError::missingNote());
+        return failed<NoteSnapshot>(NotesError::missingNote());
     if (const std::optional<QString> reason = note.readOnlyReason())
-        return failed<AppleNoteSnapshot>(AppleNotesError::readOnly(*reason));
-    if (const auto content = AppleNotesText::html(title, body); !content)
-        return failed<AppleNoteSnapshot>(content.error());
+        return failed<NoteSnapshot>(NotesError::readOnly(*reason));
+    if (const auto content = NoteHtmlText::html(title, body); !content)
+        return failed<NoteSnapshot>(content.error());
     const QUuid epoch = m_generation;
-    const AppleNotesScopePtr scope = m_scope;
+    const NotesScopePtr scope = m_scope;
     assign(m_isSaving, true);
-    using Written = AppleNotesResult<AppleNoteSnapshot>;
-    const auto fail = [this, epoch](const AppleNotesError& error) {
-        if (const AppleNoteSnapshot* remote = error.conflictingNote();
+    using Written = NotesResult<NoteSnapshot>;
+    const auto fail = [this, epoch](const NotesError& error) {
+        if (const NoteSnapshot* remote = error.conflictingNote();
             remote && m_generation == epoch && m_selectedFolderIDs.contains(remote->folderID))
             upsert(*remote);
         return failWrite(error, epoch);
     };
     return m_provider.authorization(false)
         .then(this,
-              [=, this](AppleNotesResult<Authorization> answer) -> QFuture<Written> {
+              [=, this](NotesResult<Authorization> answer) -> QFuture<Written> {
                   if (m_generation != epoch)
-                      return failed<AppleNoteSnapshot>(AppleNotesError::cancelled());
+                      return failed<NoteSnapshot>(NotesError::cancelled());
                   if (!answer)
                       return QtFuture::makeReadyFuture(fail(answer.error()));
                   setAuthorization(answer.value());
@@ -509,13 +507,13 @@ AppleNotesService::update(const AppleNoteSnapshot& note, const QString& title, c
                           if (!saved)
                               return fail(saved.error());
                           if (m_generation != epoch)
-                              return fail(AppleNotesError::writeUncertain());
+                              return fail(NotesError::writeUncertain());
                           if (scope->isCancelled())
-                              return fail(AppleNotesError::cancelled());
+                              return fail(NotesError::cancelled());
                           if (!scope->folderIDs().contains(saved->folderID))
-                              return fail(AppleNotesError::folderNotSelected());
+                              return fail(NotesError::folderNotSelected());
                           if (saved->id != note.id || saved->folderID != note.folderID)
-                              return fail(AppleNotesError::writeUncertain());
+                              return fail(NotesError::writeUncertain());
                           upsert(saved.value());
                           assign(m_errorMessage, {});
                           return saved;
@@ -525,54 +523,53 @@ AppleNotesService::update(const AppleNoteSnapshot& note, const QString& title, c
         .onFailed(this,
                   [this, epoch] {
                       handleUnnamedFailure(epoch);
-                      return Written(failure(AppleNotesError::writeUncertain()));
+                      return Written(failure(NotesError::writeUncertain()));
                   })
-        .onCanceled(this,
-                    [this, epoch] { return failWrite(AppleNotesError::writeUncertain(), epoch); })
+        .onCanceled(this, [this, epoch] { return failWrite(NotesError::writeUncertain(), epoch); })
         .then(this, [this, epoch](Written result) {
             endWrite(epoch);
             return result;
         });
 }
 
-QFuture<void> AppleNotesService::openInNotes(const AppleNoteSnapshot& note)
+QFuture<void> NotesService::openInNotes(const NoteSnapshot& note)
 {
     const QUuid epoch = m_generation;
-    std::optional<AppleNotesError> refused;
+    std::optional<NotesError> refused;
     if (m_authorization != Authorization::authorized)
-        refused = AppleNotesError::permissionDenied();
+        refused = NotesError::permissionDenied();
     else if (m_scope->isCancelled())
-        refused = AppleNotesError::cancelled();
+        refused = NotesError::cancelled();
     else if (!m_scope->folderIDs().contains(note.folderID))
-        refused = AppleNotesError::folderNotSelected();
+        refused = NotesError::folderNotSelected();
     else if (std::none_of(m_notes.cbegin(), m_notes.cend(), [&](const auto& shown) {
                  return shown.id == note.id && shown.folderID == note.folderID;
              }))
-        refused = AppleNotesError::missingNote();
+        refused = NotesError::missingNote();
     if (refused) {
         handle(*refused, epoch);
         return done();
     }
     return m_provider.show(note, m_scope)
         .then(this,
-              [this, epoch](AppleNotesResult<bool> shown) {
+              [this, epoch](NotesResult<bool> shown) {
                   if (!shown)
                       handle(shown.error(), epoch);
               })
         .onFailed(this, [this, epoch] { handleUnnamedFailure(epoch); });
 }
 
-void AppleNotesService::suspendForAccountReset()
+void NotesService::suspendForAccountReset()
 {
     invalidateScope();
     assign(m_authorization, Authorization::notDetermined);
     assign(m_folders, {});
     assign(m_notes, {});
     assign(m_lastSyncAt, {});
-    m_scope = std::make_shared<AppleNotesAccessScope>(m_selectedFolderIDs);
+    m_scope = std::make_shared<NotesAccessScope>(m_selectedFolderIDs);
 }
 
-void AppleNotesService::forgetConnection()
+void NotesService::forgetConnection()
 {
     invalidateScope();
     assign(m_selectedFolderIDs, {});
@@ -582,7 +579,7 @@ void AppleNotesService::forgetConnection()
     assign(m_notes, {});
     assign(m_lastSyncAt, {});
     assign(m_errorMessage, {});
-    m_scope = std::make_shared<AppleNotesAccessScope>(QSet<QString>{});
+    m_scope = std::make_shared<NotesAccessScope>(QSet<QString>{});
 }
 
-#include "moc_AppleNotesService.cpp"
+#include "moc_NotesService.cpp"

@@ -7,9 +7,9 @@
 #include <QSet>
 #include <QString>
 
-class AppleNotesAccessScope {
+class NotesAccessScope {
 public:
-    explicit AppleNotesAccessScope(QSet<QString> folderIDs) : m_folderIDs(std::move(folderIDs)) {}
+    explicit NotesAccessScope(QSet<QString> folderIDs) : m_folderIDs(std::move(folderIDs)) {}
 
     const QSet<QString>& folderIDs() const { return m_folderIDs; }
     bool isCancelled() const;

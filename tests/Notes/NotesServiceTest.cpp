@@ -9,33 +9,33 @@ using namespace NotesTesting;
 
 namespace {
 
-QStringList titlesOf(const QList<AppleNoteSnapshot>& notes)
+QStringList titlesOf(const QList<NoteSnapshot>& notes)
 {
     QStringList titles;
-    for (const AppleNoteSnapshot& note : notes)
+    for (const NoteSnapshot& note : notes)
         titles.append(note.title);
     return titles;
 }
 
-class AppleNotesServiceTest : public ::testing::Test {
+class NotesServiceTest : public ::testing::Test {
 protected:
     NotesWorld world;
 };
 
-TEST_F(AppleNotesServiceTest, AFreshInstallAsksNothingUntilAccessIsRequested)
+TEST_F(NotesServiceTest, AFreshInstallAsksNothingUntilAccessIsRequested)
 {
-    AppleNotesService& service = world.makeService();
+    NotesService& service = world.makeService();
     finish(service.refresh());
     finish(service.applicationBecameActive());
     service.startPolling();
-    EXPECT_EQ(service.authorization(), AppleNotesAuthorization::notDetermined);
+    EXPECT_EQ(service.authorization(), NotesAuthorization::notDetermined);
     EXPECT_EQ(world.chooser.asked, 0);
     EXPECT_EQ(world.timers.pending(), 0);
 }
 
-TEST_F(AppleNotesServiceTest, AnAbandonedFolderDialogLeavesAccessAskableAgain)
+TEST_F(NotesServiceTest, AnAbandonedFolderDialogLeavesAccessAskableAgain)
 {
-    AppleNotesService& service = world.makeService();
+    NotesService& service = world.makeService();
     world.chooser.abandons = true;
     finish(service.requestAccess());
     EXPECT_FALSE(service.isRequestingAccess());
@@ -43,54 +43,54 @@ TEST_F(AppleNotesServiceTest, AnAbandonedFolderDialogLeavesAccessAskableAgain)
     world.chooser.abandons = false;
     finish(service.requestAccess());
     EXPECT_EQ(world.chooser.asked, 2);
-    EXPECT_EQ(service.authorization(), AppleNotesAuthorization::authorized);
+    EXPECT_EQ(service.authorization(), NotesAuthorization::authorized);
 }
 
-TEST_F(AppleNotesServiceTest, AFailureTheNotesErrorsDoNotNameIsShownPlainly)
+TEST_F(NotesServiceTest, AFailureTheNotesErrorsDoNotNameIsShownPlainly)
 {
-    AppleNotesService& service = world.makeService();
+    NotesService& service = world.makeService();
     world.chooser.throws = true;
     finish(service.requestAccess());
     EXPECT_FALSE(service.isRequestingAccess());
     EXPECT_EQ(
         service.errorMessage(),
         std::optional(QStringLiteral("Não foi possível atualizar as notas. Tente novamente.")));
-    EXPECT_EQ(service.authorization(), AppleNotesAuthorization::notDetermined);
+    EXPECT_EQ(service.authorization(), NotesAuthorization::notDetermined);
 }
 
-TEST_F(AppleNotesServiceTest, AccessThroughTheChooserThenTheChosenFoldersNewestFirst)
+TEST_F(NotesServiceTest, AccessThroughTheChooserThenTheChosenFoldersNewestFirst)
 {
     writeNote(world.root, QStringLiteral("a.md"), "# Antiga\nx\n", 1'700'000'000);
     writeNote(world.root, QStringLiteral("b.md"), "# Nova\ny\n", 1'700'000'500);
     writeNote(world.root, QStringLiteral("Sub/c.md"), "# Outra pasta\n", 1'700'000'900);
-    AppleNotesService& service = world.makeService();
+    NotesService& service = world.makeService();
     finish(service.requestAccess());
     EXPECT_EQ(world.chooser.asked, 1);
-    EXPECT_EQ(service.authorization(), AppleNotesAuthorization::authorized);
+    EXPECT_EQ(service.authorization(), NotesAuthorization::authorized);
     EXPECT_EQ(service.folders().size(), 2);
     EXPECT_TRUE(service.notes().isEmpty());
 
-    QList<AppleNoteSnapshot> observed;
-    service.addRefreshObserver([&](const QList<AppleNoteSnapshot>& notes) { observed = notes; });
+    QList<NoteSnapshot> observed;
+    service.addRefreshObserver([&](const QList<NoteSnapshot>& notes) { observed = notes; });
     finish(service.selectFolders({world.root}));
     EXPECT_EQ(titlesOf(service.notes()), (QStringList{"Nova", "Antiga"}));
     EXPECT_EQ(observed, service.notes());
     EXPECT_EQ(service.lastSyncAt(), world.clock.now());
-    EXPECT_EQ(world.defaults->arrayValue(AppleNotesService::selectedFoldersKey),
+    EXPECT_EQ(world.defaults->arrayValue(NotesService::selectedFoldersKey),
               QVariantList{world.root});
 
     // A new service remembers the choice and loads without asking.
     world.service.reset();
-    AppleNotesService& again = world.makeService();
+    NotesService& again = world.makeService();
     finish(again.refresh());
     EXPECT_EQ(titlesOf(again.notes()), (QStringList{"Nova", "Antiga"}));
     EXPECT_EQ(world.chooser.asked, 1);
 }
 
-TEST_F(AppleNotesServiceTest, PollsFifteenSecondsAfterEachRefreshAndSeesOutsideEdits)
+TEST_F(NotesServiceTest, PollsFifteenSecondsAfterEachRefreshAndSeesOutsideEdits)
 {
     writeNote(world.root, QStringLiteral("a.md"), "# A\nx\n", 1'700'000'000);
-    AppleNotesService& service = world.connected({world.root});
+    NotesService& service = world.connected({world.root});
     ASSERT_TRUE(service.isPolling());
     ASSERT_EQ(world.timers.pending(), 1);
     EXPECT_EQ(world.timers.firstInterval(), std::chrono::milliseconds(15'000));
@@ -109,10 +109,10 @@ TEST_F(AppleNotesServiceTest, PollsFifteenSecondsAfterEachRefreshAndSeesOutsideE
     EXPECT_EQ(service.selectedFolderIDs(), QSet<QString>{world.root});
 }
 
-TEST_F(AppleNotesServiceTest, ARefreshAskedWhileOneRunsFinishesOnlyWithIt)
+TEST_F(NotesServiceTest, ARefreshAskedWhileOneRunsFinishesOnlyWithIt)
 {
     writeNote(world.root, QStringLiteral("a.md"), "# A\nx\n", 1'700'000'000);
-    AppleNotesService& service = world.connected({world.root});
+    NotesService& service = world.connected({world.root});
     ASSERT_FALSE(service.isLoading());
     writeNote(world.root, QStringLiteral("b.md"), "# B\ny\n", 1'700'000'100);
     // The first is still on the worker (its answers come through this thread's events).
@@ -124,14 +124,14 @@ TEST_F(AppleNotesServiceTest, ARefreshAskedWhileOneRunsFinishesOnlyWithIt)
     EXPECT_EQ(service.notes().size(), 2);
 }
 
-TEST_F(AppleNotesServiceTest, ADeletedFolderKeepsTheOtherNotesAndTheChoice)
+TEST_F(NotesServiceTest, ADeletedFolderKeepsTheOtherNotesAndTheChoice)
 {
     writeNote(world.root, QStringLiteral("a.md"), "# A\nx\n");
     writeNote(world.root, QStringLiteral("Sub/b.md"), "# B\ny\n");
-    AppleNotesService& service = world.makeService();
+    NotesService& service = world.makeService();
     finish(service.requestAccess());
     int observerCalls = 0;
-    service.addRefreshObserver([&](const QList<AppleNoteSnapshot>&) { ++observerCalls; });
+    service.addRefreshObserver([&](const QList<NoteSnapshot>&) { ++observerCalls; });
     finish(service.selectFolders({world.root, world.folder(QStringLiteral("Sub"))}));
     ASSERT_EQ(service.notes().size(), 2);
     ASSERT_EQ(observerCalls, 1);
@@ -146,38 +146,38 @@ TEST_F(AppleNotesServiceTest, ADeletedFolderKeepsTheOtherNotesAndTheChoice)
     EXPECT_EQ(observerCalls, 1);
 }
 
-TEST_F(AppleNotesServiceTest, AConflictingUpdatePutsTheVersionOnDiskFirst)
+TEST_F(NotesServiceTest, AConflictingUpdatePutsTheVersionOnDiskFirst)
 {
     writeNote(world.root, QStringLiteral("a.md"), "# A\nx\n", 1'700'000'000);
     writeNote(world.root, QStringLiteral("b.md"), "# B\ny\n", 1'700'000'500);
-    AppleNotesService& service = world.connected({world.root});
-    const AppleNoteSnapshot base = service.notes().back();
+    NotesService& service = world.connected({world.root});
+    const NoteSnapshot base = service.notes().back();
     writeNote(world.root, QStringLiteral("a.md"), "# A\nmudou lá fora\n", 1'700'000'050);
 
     const auto saved = finished(service.update(base, QStringLiteral("A"), QStringLiteral("nosso")));
     ASSERT_FALSE(saved);
-    EXPECT_TRUE(saved.error().is(AppleNotesError::Kind::conflict));
+    EXPECT_TRUE(saved.error().is(NotesError::Kind::conflict));
     EXPECT_EQ(service.notes().front().plainText, QStringLiteral("A\nmudou lá fora"));
     EXPECT_EQ(service.errorMessage(), saved.error().description());
     EXPECT_FALSE(service.isSaving());
 }
 
-TEST_F(AppleNotesServiceTest, WritesAreRefusedBeforeAnythingIsSent)
+TEST_F(NotesServiceTest, WritesAreRefusedBeforeAnythingIsSent)
 {
     writeNote(world.root, QStringLiteral("a.md"), "# A\nJos\xe9\n");
-    AppleNotesService& service = world.connected({world.root});
-    const AppleNoteSnapshot latin1 = service.notes().front();
-    AppleNoteSnapshot unlisted = latin1;
+    NotesService& service = world.connected({world.root});
+    const NoteSnapshot latin1 = service.notes().front();
+    NoteSnapshot unlisted = latin1;
     unlisted.id = world.folder(QStringLiteral("outra.md"));
-    const std::pair<QFuture<AppleNotesResult<AppleNoteSnapshot>>, AppleNotesError::Kind> cases[] = {
+    const std::pair<QFuture<NotesResult<NoteSnapshot>>, NotesError::Kind> cases[] = {
         {service.update(latin1, QStringLiteral("A"), QStringLiteral("x")),
-         AppleNotesError::Kind::readOnly},
+         NotesError::Kind::readOnly},
         {service.update(unlisted, QStringLiteral("A"), QStringLiteral("x")),
-         AppleNotesError::Kind::missingNote},
+         NotesError::Kind::missingNote},
         {service.create(world.folder(QStringLiteral("Fora")), QStringLiteral("A"), QString()),
-         AppleNotesError::Kind::folderNotSelected},
+         NotesError::Kind::folderNotSelected},
         {service.create(world.root, QStringLiteral(" "), QString()),
-         AppleNotesError::Kind::invalidContent},
+         NotesError::Kind::invalidContent},
     };
     for (const auto& [future, kind] : cases) {
         const auto result = finished(future);
@@ -189,14 +189,14 @@ TEST_F(AppleNotesServiceTest, WritesAreRefusedBeforeAnythingIsSent)
 }
 
 // What the listing left out is the service's status text until it is gone.
-TEST_F(AppleNotesServiceTest, WhatAListingLeftOutIsNamedUntilItIsGone)
+TEST_F(NotesServiceTest, WhatAListingLeftOutIsNamedUntilItIsGone)
 {
     writeNote(world.root, QStringLiteral("a.md"), "# A\nx\n");
     const QByteArray latin1Name = QFile::encodeName(world.root) + "/Nome inv\xe1lido.md";
     const int fd = ::open(latin1Name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     ASSERT_GE(fd, 0);
     ::close(fd);
-    AppleNotesService& service = world.connected({world.root});
+    NotesService& service = world.connected({world.root});
     EXPECT_EQ(service.notes().size(), 1);
     ASSERT_TRUE(service.errorMessage());
     EXPECT_TRUE(service.errorMessage()->contains(QStringLiteral("não está em UTF-8")));
@@ -205,14 +205,14 @@ TEST_F(AppleNotesServiceTest, WhatAListingLeftOutIsNamedUntilItIsGone)
     EXPECT_EQ(service.errorMessage(), std::nullopt);
 }
 
-TEST_F(AppleNotesServiceTest, ForgettingTheConnectionForgetsTheChoice)
+TEST_F(NotesServiceTest, ForgettingTheConnectionForgetsTheChoice)
 {
     writeNote(world.root, QStringLiteral("a.md"), "# A\nx\n");
-    AppleNotesService& service = world.connected({world.root});
+    NotesService& service = world.connected({world.root});
     service.forgetConnection();
-    EXPECT_FALSE(world.defaults->contains(AppleNotesService::selectedFoldersKey));
+    EXPECT_FALSE(world.defaults->contains(NotesService::selectedFoldersKey));
     EXPECT_TRUE(service.notes().isEmpty());
-    EXPECT_EQ(service.authorization(), AppleNotesAuthorization::notDetermined);
+    EXPECT_EQ(service.authorization(), NotesAuthorization::notDetermined);
     world.service.reset();
     EXPECT_TRUE(world.makeService().selectedFolderIDs().isEmpty());
 }

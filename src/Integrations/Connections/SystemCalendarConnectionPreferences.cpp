@@ -1,13 +1,13 @@
-#include "Integrations/Connections/AppleCalendarConnectionPreferences.h"
+#include "Integrations/Connections/SystemCalendarConnectionPreferences.h"
 
 #include "Platform/Defaults/UserDefaults.h"
 
-bool AppleCalendarConnectionPreferences::shouldDisplay(bool hasSystemAccess) const
+bool SystemCalendarConnectionPreferences::shouldDisplay(bool hasSystemAccess) const
 {
     return m_defaults.boolValue(enabledKey).value_or(hasSystemAccess);
 }
 
-bool AppleCalendarConnectionPreferences::setEnabled(bool enabled)
+bool SystemCalendarConnectionPreferences::setEnabled(bool enabled)
 {
     m_defaults.setBool(enabledKey, enabled);
     return m_defaults.boolValue(enabledKey) == enabled;

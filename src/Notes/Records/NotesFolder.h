@@ -5,7 +5,7 @@
 
 #include <QString>
 
-struct AppleNotesFolder {
+struct NotesFolder {
     QString id;
     QString accountID;
     QString accountName;
@@ -13,7 +13,7 @@ struct AppleNotesFolder {
     QString path;
     bool isShared = false;
 
-    bool operator==(const AppleNotesFolder&) const = default;
+    bool operator==(const NotesFolder&) const = default;
 
     // How every notes view names a folder: "account · path".
     QString displayName() const;

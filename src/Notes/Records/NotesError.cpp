@@ -1,27 +1,27 @@
-#include "Notes/Records/AppleNotesError.h"
+#include "Notes/Records/NotesError.h"
 
-AppleNotesError AppleNotesError::readOnly(QString reason)
+NotesError NotesError::readOnly(QString reason)
 {
-    AppleNotesError error(Kind::readOnly);
+    NotesError error(Kind::readOnly);
     error.m_reason = std::move(reason);
     return error;
 }
 
-AppleNotesError AppleNotesError::conflict(AppleNoteSnapshot current)
+NotesError NotesError::conflict(NoteSnapshot current)
 {
-    AppleNotesError error(Kind::conflict);
-    error.m_note = std::make_shared<const AppleNoteSnapshot>(std::move(current));
+    NotesError error(Kind::conflict);
+    error.m_note = std::make_shared<const NoteSnapshot>(std::move(current));
     return error;
 }
 
-AppleNotesError AppleNotesError::transport(qint64 code)
+NotesError NotesError::transport(qint64 code)
 {
-    AppleNotesError error(Kind::transport);
+    NotesError error(Kind::transport);
     error.m_code = code;
     return error;
 }
 
-QString AppleNotesError::description() const
+QString NotesError::description() const
 {
     switch (m_kind) {
     case Kind::readOnly:
@@ -66,7 +66,7 @@ QString AppleNotesError::description() const
     return {};
 }
 
-bool AppleNotesError::operator==(const AppleNotesError& other) const
+bool NotesError::operator==(const NotesError& other) const
 {
     if (m_kind != other.m_kind)
         return false;

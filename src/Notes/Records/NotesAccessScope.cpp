@@ -1,14 +1,14 @@
-#include "Notes/Records/AppleNotesAccessScope.h"
+#include "Notes/Records/NotesAccessScope.h"
 
 #include <QMutexLocker>
 
-bool AppleNotesAccessScope::isCancelled() const
+bool NotesAccessScope::isCancelled() const
 {
     const QMutexLocker locker(&m_lock);
     return m_cancelled;
 }
 
-void AppleNotesAccessScope::cancel()
+void NotesAccessScope::cancel()
 {
     const QMutexLocker locker(&m_lock);
     m_cancelled = true;

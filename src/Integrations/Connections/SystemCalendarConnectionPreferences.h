@@ -1,4 +1,4 @@
-// The user's own on/off choice for Apple Calendar, which overrides the system permission in
+// The user's own on/off choice for the desktop calendar, which overrides the system permission in
 // both directions; without a choice the permission decides.
 #pragma once
 
@@ -8,11 +8,11 @@ namespace Platform {
 class UserDefaults;
 }
 
-class AppleCalendarConnectionPreferences {
+class SystemCalendarConnectionPreferences {
 public:
     static inline const QString enabledKey = QStringLiteral("connectedApp.appleCalendar.enabled");
 
-    explicit AppleCalendarConnectionPreferences(Platform::UserDefaults& defaults)
+    explicit SystemCalendarConnectionPreferences(Platform::UserDefaults& defaults)
         : m_defaults(defaults)
     {
     }

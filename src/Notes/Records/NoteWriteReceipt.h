@@ -2,8 +2,8 @@
 // body as its plain text after the title line, line endings aside. Pure.
 #pragma once
 
-#include "Notes/Records/AppleNoteSnapshot.h"
+#include "Notes/Records/NoteSnapshot.h"
 
-namespace AppleNotesWriteReceipt {
-bool matches(const AppleNoteSnapshot& snapshot, const QString& title, const QString& body);
+namespace NoteWriteReceipt {
+bool matches(const NoteSnapshot& snapshot, const QString& title, const QString& body);
 }

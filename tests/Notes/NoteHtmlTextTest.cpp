@@ -1,6 +1,6 @@
-#include "Notes/Records/AppleNotesText.h"
-#include "Notes/Records/AppleNoteSnapshot.h"
-#include "Notes/Records/AppleNotesWriteReceipt.h"
+#include "Notes/Records/NoteHtmlText.h"
+#include "Notes/Records/NoteSnapshot.h"
+#include "Notes/Records/NoteWriteReceipt.h"
 #include "Platform/Core/Result.h"
 
 #include <QJsonObject>
@@ -15,7 +15,7 @@ struct HtmlCase {
     std::optional<QString> html;
 };
 
-TEST(AppleNotesTextTest, BuildsTheOneHtmlShapeOrRefusesTheContent)
+TEST(NoteHtmlTextTest, BuildsTheOneHtmlShapeOrRefusesTheContent)
 {
     const QString halfMillionTwoByteLetters(500'000, QChar(0xE9));
     const HtmlCase cases[] = {
@@ -37,16 +37,16 @@ TEST(AppleNotesTextTest, BuildsTheOneHtmlShapeOrRefusesTheContent)
     };
     for (const HtmlCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto html = AppleNotesText::html(c.title, c.body);
+        const auto html = NoteHtmlText::html(c.title, c.body);
         ASSERT_EQ(bool(html), c.html.has_value());
         if (html)
             EXPECT_EQ(html.value(), *c.html);
         else
-            EXPECT_TRUE(html.error().is(AppleNotesError::Kind::invalidContent));
+            EXPECT_TRUE(html.error().is(NotesError::Kind::invalidContent));
     }
 }
 
-TEST(AppleNotesTextTest, RecognisesOnlyTheSimpleHtml)
+TEST(NoteHtmlTextTest, RecognisesOnlyTheSimpleHtml)
 {
     const std::pair<const char*, bool> cases[] = {
         {"", true},
@@ -66,13 +66,13 @@ TEST(AppleNotesTextTest, RecognisesOnlyTheSimpleHtml)
     };
     for (const auto& [html, basic] : cases) {
         SCOPED_TRACE(html);
-        EXPECT_EQ(AppleNotesText::isBasicHTML(QString::fromUtf8(html)), basic);
+        EXPECT_EQ(NoteHtmlText::isBasicHTML(QString::fromUtf8(html)), basic);
     }
 }
 
-AppleNoteSnapshot noteWith(bool locked, bool shared, qint64 attachments, QString html)
+NoteSnapshot noteWith(bool locked, bool shared, qint64 attachments, QString html)
 {
-    AppleNoteSnapshot note;
+    NoteSnapshot note;
     note.id = QStringLiteral("n");
     note.title = QStringLiteral("T");
     note.htmlBody = std::move(html);
@@ -82,7 +82,7 @@ AppleNoteSnapshot noteWith(bool locked, bool shared, qint64 attachments, QString
     return note;
 }
 
-TEST(AppleNotesTextTest, ReadOnlyReasonsTakeTheirPrecedence)
+TEST(NoteHtmlTextTest, ReadOnlyReasonsTakeTheirPrecedence)
 {
     const QString basic = QStringLiteral("<h1>T</h1><div>x</div>");
     EXPECT_EQ(
@@ -102,9 +102,9 @@ TEST(AppleNotesTextTest, ReadOnlyReasonsTakeTheirPrecedence)
     EXPECT_EQ(noteWith(false, false, 0, basic).readOnlyReason(), std::nullopt);
 }
 
-TEST(AppleNotesTextTest, ConfirmsAWriteOnlyWhenTheTextReadBackIsTheTextWritten)
+TEST(NoteHtmlTextTest, ConfirmsAWriteOnlyWhenTheTextReadBackIsTheTextWritten)
 {
-    AppleNoteSnapshot note = noteWith(false, false, 0, QString());
+    NoteSnapshot note = noteWith(false, false, 0, QString());
     const std::tuple<QString, QString, bool> cases[] = {
         {QStringLiteral("T\nx"), QStringLiteral("x"), true},
         {QStringLiteral("T"), QString(), true},
@@ -115,31 +115,31 @@ TEST(AppleNotesTextTest, ConfirmsAWriteOnlyWhenTheTextReadBackIsTheTextWritten)
     for (const auto& [plain, body, confirmed] : cases) {
         SCOPED_TRACE(plain.toStdString());
         note.plainText = plain;
-        EXPECT_EQ(AppleNotesWriteReceipt::matches(note, QStringLiteral(" T "), body), confirmed);
+        EXPECT_EQ(NoteWriteReceipt::matches(note, QStringLiteral(" T "), body), confirmed);
     }
     note.isLocked = true;
     note.plainText = QStringLiteral("T\nx");
-    EXPECT_FALSE(AppleNotesWriteReceipt::matches(note, QStringLiteral("T"), QStringLiteral("x")));
+    EXPECT_FALSE(NoteWriteReceipt::matches(note, QStringLiteral("T"), QStringLiteral("x")));
 }
 
-TEST(AppleNotesTextTest, SnapshotsKeepEveryFieldThroughTheDraftForm)
+TEST(NoteHtmlTextTest, SnapshotsKeepEveryFieldThroughTheDraftForm)
 {
-    AppleNoteSnapshot note = noteWith(false, true, 3, QStringLiteral("<h1>T</h1>"));
+    NoteSnapshot note = noteWith(false, true, 3, QStringLiteral("<h1>T</h1>"));
     note.folderID = QStringLiteral("/f");
     note.plainText = QStringLiteral("T");
     note.modifiedAt = QDateTime::fromMSecsSinceEpoch(1'766'000'000'123, Qt::UTC);
-    EXPECT_EQ(AppleNoteSnapshot::fromJson(note.toJson()), note);
+    EXPECT_EQ(NoteSnapshot::fromJson(note.toJson()), note);
     QJsonObject missing = note.toJson();
     missing.remove(QStringLiteral("attachmentCount"));
-    EXPECT_EQ(AppleNoteSnapshot::fromJson(missing), std::nullopt);
+    EXPECT_EQ(NoteSnapshot::fromJson(missing), std::nullopt);
 
     // A file's own reason travels with the draft; a draft from before it had none.
     note.fileReadOnlyReason = QStringLiteral("grande demais");
-    EXPECT_EQ(AppleNoteSnapshot::fromJson(note.toJson()), note);
+    EXPECT_EQ(NoteSnapshot::fromJson(note.toJson()), note);
     EXPECT_EQ(note.readOnlyReason(), QStringLiteral("grande demais"));
     QJsonObject wrongType = note.toJson();
     wrongType.insert(QStringLiteral("fileReadOnlyReason"), 3);
-    EXPECT_EQ(AppleNoteSnapshot::fromJson(wrongType), std::nullopt);
+    EXPECT_EQ(NoteSnapshot::fromJson(wrongType), std::nullopt);
 }
 
 } // namespace
