@@ -9,12 +9,12 @@
 
 namespace {
 
-enum class MarkerSource { apple, google, microsoft, other };
+enum class MarkerSource { systemCalendar, google, microsoft, other };
 
 MarkerSource sourceOf(const TimelineMarker& marker)
 {
     if (marker.id.startsWith(QStringLiteral("apple:")))
-        return MarkerSource::apple;
+        return MarkerSource::systemCalendar;
     if (marker.id.startsWith(QStringLiteral("external:google:")))
         return MarkerSource::google;
     if (marker.id.startsWith(QStringLiteral("external:microsoft:")))
@@ -53,7 +53,7 @@ bool isDuplicate(const TimelineMarker& kept, const TimelineMarker& current)
     const auto currentLink = TodayTimelineMarkerLogic::normalizedLink(current.link);
     if (keptLink && currentLink)
         return *keptLink == *currentLink;
-    return a == MarkerSource::apple || b == MarkerSource::apple;
+    return a == MarkerSource::systemCalendar || b == MarkerSource::systemCalendar;
 }
 
 const TimelineMarker& preferredItem(const TimelineMarker& kept, const TimelineMarker& current)

@@ -136,7 +136,7 @@ namespace {
 TEST(ConnectedAppIDTest, RawValuesAreTheCaseNames)
 {
     for (const auto id :
-         {ConnectedAppID::apple, ConnectedAppID::google, ConnectedAppID::github,
+         {ConnectedAppID::systemCalendar, ConnectedAppID::google, ConnectedAppID::github,
           ConnectedAppID::microsoft, ConnectedAppID::bitbucket, ConnectedAppID::jira,
           ConnectedAppID::asana, ConnectedAppID::whatsappBusiness, ConnectedAppID::discord})
         EXPECT_EQ(connectedAppIDFromRaw(rawValue(id)), id);

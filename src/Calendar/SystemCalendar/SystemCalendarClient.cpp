@@ -18,7 +18,8 @@ namespace {
 constexpr qint64 searchMarginSeconds = 86400;
 constexpr qint64 missingEndSeconds = 1800;
 
-const ConnectedAppConnectionKey appleConnectionKey{ConnectedAppID::apple, QString(), std::nullopt};
+const ConnectedAppConnectionKey appleConnectionKey{ConnectedAppID::systemCalendar, QString(),
+                                                   std::nullopt};
 
 qint64 roundedSeconds(const QDateTime& instant)
 {

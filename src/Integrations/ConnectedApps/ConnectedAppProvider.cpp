@@ -17,7 +17,7 @@ using A = ConnectedAppID;
 constexpr std::array<Names, 9> names{{
     {P::google, u"google", u"Google", A::google},
     {P::outlook, u"outlook", u"Outlook", A::microsoft},
-    {P::apple, u"apple", u"Calendário do sistema", A::apple},
+    {P::systemCalendar, u"apple", u"Calendário do sistema", A::systemCalendar},
     {P::github, u"github", u"GitHub", A::github},
     {P::bitbucket, u"bitbucket", u"Bitbucket", A::bitbucket},
     {P::jira, u"jira", u"Jira", A::jira},

@@ -1,5 +1,5 @@
-// The provider a card of the "Apps conectados" page shows. Its raw text is the case name;
-// `outlook` stands for Microsoft in connection keys.
+// The provider a card of the "Apps conectados" page shows. Its raw text is the case name, but
+// "apple" for the system calendar; `outlook` stands for Microsoft in connection keys.
 #pragma once
 
 #include "Integrations/Connections/ConnectedAppID.h"
@@ -10,7 +10,7 @@
 enum class ConnectedAppProvider {
     google,
     outlook,
-    apple,
+    systemCalendar,
     github,
     bitbucket,
     jira,

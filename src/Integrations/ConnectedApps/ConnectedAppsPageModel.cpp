@@ -77,7 +77,7 @@ constexpr ConnectedAppsPageModel::StatusLine linesInOrder[] = {
     ConnectedAppsPageModel::StatusLine::microsoft,
     ConnectedAppsPageModel::StatusLine::bitbucket,
     ConnectedAppsPageModel::StatusLine::externalTasks,
-    ConnectedAppsPageModel::StatusLine::apple};
+    ConnectedAppsPageModel::StatusLine::systemCalendar};
 
 ConnectedAppsSection sectionOf(Feature feature)
 {
@@ -92,7 +92,7 @@ ConnectedAppsSection sectionOf(ConnectedAppsPageModel::StatusLine line)
     case Line::google:
     case Line::microsoft:
         return ConnectedAppsSection::email;
-    case Line::apple:
+    case Line::systemCalendar:
         return ConnectedAppsSection::agenda;
     case Line::externalTasks:
         return ConnectedAppsSection::externalTasks;
@@ -671,10 +671,10 @@ void ConnectedAppsPageModel::cancelSignIn(Provider provider)
 void ConnectedAppsPageModel::connectApple()
 {
     if (isIsolated())
-        return setMessage(StatusLine::apple, ConnectedAppsIsolationError::text);
+        return setMessage(StatusLine::systemCalendar, ConnectedAppsIsolationError::text);
     const bool granted = m_services.calendar.requestAccess();
     refreshApple();
-    setMessage(StatusLine::apple,
+    setMessage(StatusLine::systemCalendar,
                granted ? QStringLiteral("Calendário do sistema conectado.") : accessDeniedText);
 }
 
@@ -958,8 +958,9 @@ QFuture<void> ConnectedAppsPageModel::confirmDisconnect()
     return performDisconnect(*request).then(this, [this, provider = request->provider](bool ok) {
         if (!ok)
             return deliverOutcome({DisconnectOutcome::Kind::failure, disconnectFailedText});
-        deliverOutcome({DisconnectOutcome::Kind::success,
-                        provider == Provider::apple ? appleDisconnectedText : disconnectedText});
+        deliverOutcome({DisconnectOutcome::Kind::success, provider == Provider::systemCalendar
+                                                              ? appleDisconnectedText
+                                                              : disconnectedText});
     });
 }
 

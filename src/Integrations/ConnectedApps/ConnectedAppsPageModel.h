@@ -73,7 +73,7 @@ public:
         // None: neither Jira nor Asana is configured.
         ExternalTaskServices* externalTasks = nullptr;
     };
-    enum class StatusLine { google, github, microsoft, bitbucket, externalTasks, apple };
+    enum class StatusLine { google, github, microsoft, bitbucket, externalTasks, systemCalendar };
     using MenuEntry = ConnectedAppMenuEntry;
     // How a pasted token's check ended: accepted, refused with the text to show, or
     // cancelled (refused with no text).

@@ -11,7 +11,7 @@ QList<ConnectedAppCard> DesktopCalendarCardBuilder::cards(ConnectedAppsSection s
     ConnectedAppsPageModel& model = m_model;
     const bool connected = model.appleConnected();
     ConnectedAppCard card;
-    card.provider = ConnectedAppProvider::apple;
+    card.provider = ConnectedAppProvider::systemCalendar;
     card.title = QStringLiteral("Calendário do sistema");
     card.detail =
         connected
@@ -22,7 +22,7 @@ QList<ConnectedAppCard> DesktopCalendarCardBuilder::cards(ConnectedAppsSection s
         card.connectionIssue = QStringLiteral("Permita o acesso ao Calendário para reconectar.");
     card.connectAction = [&model] { model.connectApple(); };
     card.disconnectAction = [&model] {
-        model.requestDisconnect(ConnectedAppProvider::apple, std::nullopt, std::nullopt);
+        model.requestDisconnect(ConnectedAppProvider::systemCalendar, std::nullopt, std::nullopt);
     };
     return {card};
 }
@@ -38,19 +38,19 @@ QList<ConnectedAppMenuEntry> DesktopCalendarCardBuilder::menu(ConnectedAppsSecti
 std::optional<QFuture<bool>>
 DesktopCalendarCardBuilder::disconnect(const DisconnectRequest& request)
 {
-    if (request.provider != ConnectedAppProvider::apple)
+    if (request.provider != ConnectedAppProvider::systemCalendar)
         return std::nullopt;
     const bool off = m_model.services().calendar.disconnect();
     m_model.refreshApple();
     if (!off)
-        m_model.setMessage(ConnectedAppsPageModel::StatusLine::apple,
+        m_model.setMessage(ConnectedAppsPageModel::StatusLine::systemCalendar,
                            QStringLiteral("Não foi possível desconectar o Calendário do sistema."));
     return settledFuture(off);
 }
 
 std::optional<QString> DesktopCalendarCardBuilder::accountLabel(ConnectedAppProvider provider) const
 {
-    if (provider != ConnectedAppProvider::apple)
+    if (provider != ConnectedAppProvider::systemCalendar)
         return std::nullopt;
     return QStringLiteral("Calendário do sistema");
 }

@@ -39,6 +39,7 @@ bool SessionBusCalendarConnection::storeConsent(bool enabled)
     // A choice that did not read back changed nothing: no revision moves.
     if (!SystemCalendarConnectionPreferences(m_defaults).setEnabled(enabled))
         return false;
-    ConnectedAppLifecycle::shared().didConnect({ConnectedAppID::apple, QString(), std::nullopt});
+    ConnectedAppLifecycle::shared().didConnect(
+        {ConnectedAppID::systemCalendar, QString(), std::nullopt});
     return true;
 }

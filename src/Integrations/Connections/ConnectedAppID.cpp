@@ -6,7 +6,7 @@
 namespace {
 
 const std::array<std::pair<ConnectedAppID, const char*>, 9> providerNames{{
-    {ConnectedAppID::apple, "apple"},
+    {ConnectedAppID::systemCalendar, "apple"},
     {ConnectedAppID::google, "google"},
     {ConnectedAppID::github, "github"},
     {ConnectedAppID::microsoft, "microsoft"},

@@ -1,4 +1,5 @@
-// The provider of a connection, kept and keyed by its raw text, which equals the case name.
+// The provider of a connection, kept and keyed by its raw text: the case name, but "apple" for
+// the system calendar.
 #pragma once
 
 #include "Integrations/Connections/ConnectedAppFeature.h"
@@ -7,7 +8,7 @@
 #include <optional>
 
 enum class ConnectedAppID {
-    apple,
+    systemCalendar,
     google,
     github,
     microsoft,

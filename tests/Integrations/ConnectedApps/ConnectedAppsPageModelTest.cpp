@@ -489,14 +489,14 @@ TEST_F(ConnectedAppsPageModelTest, TheDesktopCalendarShowsWithTheUsersConsentAnd
     calendar.available = false;
     model->refreshApple();
     model->calendarMenu().at(2).action();
-    EXPECT_EQ(model->message(ConnectedAppsPageModel::StatusLine::apple),
+    EXPECT_EQ(model->message(ConnectedAppsPageModel::StatusLine::systemCalendar),
               QStringLiteral("Acesso negado. Permita Calendário em Configurações do sistema > "
                              "Privacidade e Segurança."));
     EXPECT_TRUE(model->agendaCards().isEmpty());
 
     calendar.available = true;
     model->calendarMenu().at(2).action();
-    EXPECT_EQ(model->message(ConnectedAppsPageModel::StatusLine::apple),
+    EXPECT_EQ(model->message(ConnectedAppsPageModel::StatusLine::systemCalendar),
               QStringLiteral("Calendário do sistema conectado."));
     ASSERT_EQ(model->agendaCards().size(), 1);
     EXPECT_EQ(model->agendaCards().front().detail,

@@ -207,7 +207,7 @@ TEST_F(ConnectedAppsViewTest, EachOutcomeStandsInTheSectionOfItsCards)
         {Line::google, Feature::calendar, view->agendaSection()},
         {Line::microsoft, Feature::email, view->emailSection()},
         {Line::microsoft, Feature::calendar, view->agendaSection()},
-        {Line::apple, std::nullopt, view->agendaSection()},
+        {Line::systemCalendar, std::nullopt, view->agendaSection()},
         {Line::externalTasks, std::nullopt, view->externalTaskSection()},
         {Line::github, std::nullopt, view->repositorySection()},
         {Line::bitbucket, std::nullopt, view->repositorySection()},

@@ -14,7 +14,7 @@ TEST(SessionBusCalendarConnectionTest, StoresTheConsentAndRaisesTheRevisionWhenI
     const auto defaults = Platform::UserDefaults::makeInMemory();
     SessionBusCalendarConnection calendar(*defaults);
     auto& registry = ConnectedAppLifecycle::shared();
-    const ConnectedAppConnectionKey key{ConnectedAppID::apple, QString(), std::nullopt};
+    const ConnectedAppConnectionKey key{ConnectedAppID::systemCalendar, QString(), std::nullopt};
     const QString consentKey = SystemCalendarConnectionPreferences::enabledKey;
     const bool readable = calendar.hasFullAccess();
     EXPECT_EQ(calendar.shouldDisplay(), readable) << "without a choice the access decides";

@@ -34,7 +34,7 @@ Logo logoOf(ConnectedAppProvider provider)
         return {monogram, QStringLiteral("G"), IntegrationColor::google()};
     case ConnectedAppProvider::outlook:
         return {monogram, QStringLiteral("O"), IntegrationColor::microsoft()};
-    case ConnectedAppProvider::apple:
+    case ConnectedAppProvider::systemCalendar:
         return {{AppLogoSource::Symbol{QStringLiteral("calendar")}},
                 QStringLiteral("Calendário"),
                 AdaptiveColor::fixed(0x1c1c1e)};
