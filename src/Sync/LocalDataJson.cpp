@@ -9,321 +9,311 @@
 #include "Platform/Json/JsonValue.h"
 
 #include <QUuid>
-#include <concepts>
-#include <type_traits>
+#include <variant>
 
 using Platform::JsonDecoder;
+using Platform::JsonStreamWriter;
 
 namespace LocalDataTransfer {
 
 namespace {
 
-// Each record's members, named once for both directions, in the order of their keys' bytes.
+// One member of a record: its key and where the record keeps it. The pointer's type is the
+// member's kind, and an std::optional one is optional: left out when it has no value, read as
+// none when absent or null. Every other member is required.
+template <class Record, class... Kinds> struct Member {
+    QStringView key;
+    std::variant<Kinds Record::*...> pointer;
+};
 
-template <class Self, class Field>
-requires std::same_as<std::remove_const_t<Self>, ProjectSnapshot>
-void fields(Self& p, Field&& field)
+template <class Record>
+using SnapshotMember =
+    Member<Record, QString, std::optional<QString>, qint64, std::optional<qint64>, double,
+           std::optional<double>, bool, std::optional<bool>, QDateTime, std::optional<QDateTime>,
+           QStringList, QUuid>;
+
+// Each record's members, named once for both directions, in the order of their keys' bytes
+// (which the writer checks).
+template <class Record> struct Members;
+
+template <> struct Members<ProjectSnapshot> {
+    using P = ProjectSnapshot;
+    static constexpr SnapshotMember<P> table[] = {
+        {u"colorName", &P::colorName},
+        {u"createdAt", &P::createdAt},
+        {u"detail", &P::detail},
+        {u"isPinned", &P::isPinned},
+        {u"name", &P::name},
+        {u"parentStableID", &P::parentStableID},
+        {u"repositoryInheritanceRawValue", &P::repositoryInheritanceRawValue},
+        {u"repositoryURL", &P::repositoryURL},
+        {u"sortOrder", &P::sortOrder},
+        {u"stableID", &P::stableID},
+        {u"updatedAt", &P::updatedAt},
+    };
+};
+
+template <> struct Members<ProjectRepositorySnapshot> {
+    using R = ProjectRepositorySnapshot;
+    static constexpr SnapshotMember<R> table[] = {
+        {u"createdAt", &R::createdAt},
+        {u"name", &R::name},
+        {u"projectStableID", &R::projectStableID},
+        {u"remoteURL", &R::remoteURL},
+        {u"sortOrder", &R::sortOrder},
+        {u"stableID", &R::stableID},
+        {u"updatedAt", &R::updatedAt},
+    };
+};
+
+template <> struct Members<TagSnapshot> {
+    using T = TagSnapshot;
+    static constexpr SnapshotMember<T> table[] = {
+        {u"colorName", &T::colorName}, {u"createdAt", &T::createdAt}, {u"name", &T::name},
+        {u"stableID", &T::stableID},   {u"updatedAt", &T::updatedAt},
+    };
+};
+
+template <> struct Members<TaskSnapshot> {
+    using T = TaskSnapshot;
+    static constexpr SnapshotMember<T> table[] = {
+        {u"actualSeconds", &T::actualSeconds},
+        {u"blockedByStableID", &T::blockedByStableID},
+        {u"blockedByTitle", &T::blockedByTitle},
+        {u"boardOrder", &T::boardOrder},
+        {u"branchName", &T::branchName},
+        {u"checksState", &T::checksState},
+        {u"commitHash", &T::commitHash},
+        {u"completedAt", &T::completedAt},
+        {u"createdAt", &T::createdAt},
+        {u"detail", &T::detail},
+        {u"dueAt", &T::dueAt},
+        {u"executionStatusRawValue", &T::executionStatusRawValue},
+        {u"lastSyncedAt", &T::lastSyncedAt},
+        {u"originalEstimateSeconds", &T::originalEstimateSeconds},
+        {u"plannedDurationSeconds", &T::plannedDurationSeconds},
+        {u"priorityRawValue", &T::priorityRawValue},
+        {u"projectName", &T::projectName},
+        {u"projectStableID", &T::projectStableID},
+        {u"pullRequestState", &T::pullRequestState},
+        {u"pullRequestURL", &T::pullRequestURL},
+        {u"repositoryStableID", &T::repositoryStableID},
+        {u"scheduledAt", &T::scheduledAt},
+        {u"scheduledDayKey", &T::scheduledDayKey},
+        {u"sourceLink", &T::sourceLink},
+        {u"stableID", &T::stableID},
+        {u"statusRawValue", &T::statusRawValue},
+        {u"tagsText", &T::tagsText},
+        {u"title", &T::title},
+        {u"updatedAt", &T::updatedAt},
+    };
+};
+
+template <> struct Members<ChecklistSnapshot> {
+    using C = ChecklistSnapshot;
+    static constexpr SnapshotMember<C> table[] = {
+        {u"completedAt", &C::completedAt},
+        {u"createdAt", &C::createdAt},
+        {u"isCompleted", &C::isCompleted},
+        {u"originalEstimateSeconds", &C::originalEstimateSeconds},
+        {u"sortOrder", &C::sortOrder},
+        {u"taskStableID", &C::taskStableID},
+        {u"taskTitle", &C::taskTitle},
+        {u"title", &C::title},
+        {u"updatedAt", &C::updatedAt},
+    };
+};
+
+template <> struct Members<BibleStudyNoteSnapshot> {
+    using N = BibleStudyNoteSnapshot;
+    static constexpr SnapshotMember<N> table[] = {
+        {u"authorRawValue", &N::authorRawValue},
+        {u"body", &N::body},
+        {u"createdAt", &N::createdAt},
+        {u"highlightRawValue", &N::highlightRawValue},
+        {u"id", &N::id},
+        {u"referenceIDs", &N::referenceIDs},
+        {u"updatedAt", &N::updatedAt},
+        {u"velmoAnalysis", &N::velmoAnalysis},
+    };
+};
+
+template <> struct Members<BibleVerseHighlightSnapshot> {
+    using H = BibleVerseHighlightSnapshot;
+    static constexpr SnapshotMember<H> table[] = {
+        {u"colorRawValue", &H::colorRawValue},
+        {u"referenceID", &H::referenceID},
+        {u"updatedAt", &H::updatedAt},
+    };
+};
+
+template <> struct Members<LocalDataDocument> {
+    using D = LocalDataDocument;
+    static constexpr Member<D, qint64, QDateTime, QList<ProjectSnapshot>,
+                            std::optional<QList<ProjectRepositorySnapshot>>,
+                            std::optional<QList<TagSnapshot>>, QList<TaskSnapshot>,
+                            QList<ChecklistSnapshot>, std::optional<QList<BibleStudyNoteSnapshot>>,
+                            std::optional<QList<BibleVerseHighlightSnapshot>>,
+                            std::optional<QList<Routine>>, std::optional<RoutineResponseArchive>>
+        table[] = {
+            {u"bibleStudyNotes", &D::bibleStudyNotes},
+            {u"bibleVerseHighlights", &D::bibleVerseHighlights},
+            {u"checklistItems", &D::checklistItems},
+            {u"exportedAt", &D::exportedAt},
+            {u"projects", &D::projects},
+            {u"repositories", &D::repositories},
+            {u"routineResponses", &D::routineResponses},
+            {u"routines", &D::routines},
+            {u"tags", &D::tags},
+            {u"tasks", &D::tasks},
+            {u"version", &D::version},
+        };
+};
+
+template <class Record>
+concept HasMembers = requires
 {
-    field(u"colorName", p.colorName);
-    field(u"createdAt", p.createdAt);
-    field(u"detail", p.detail);
-    field(u"isPinned", p.isPinned);
-    field(u"name", p.name);
-    field(u"parentStableID", p.parentStableID);
-    field(u"repositoryInheritanceRawValue", p.repositoryInheritanceRawValue);
-    field(u"repositoryURL", p.repositoryURL);
-    field(u"sortOrder", p.sortOrder);
-    field(u"stableID", p.stableID);
-    field(u"updatedAt", p.updatedAt);
+    Members<Record>::table;
+};
+
+// Calls `visit(key, member)` for each of the record's members, in the table's order.
+template <class Record, class Visit> void eachMember(Record& record, Visit&& visit)
+{
+    for (const auto& row : Members<std::remove_const_t<Record>>::table)
+        std::visit([&](auto pointer) { visit(row.key, record.*pointer); }, row.pointer);
 }
 
-template <class Self, class Field>
-requires std::same_as<std::remove_const_t<Self>, ProjectRepositorySnapshot>
-void fields(Self& r, Field&& field)
+// Writing, straight from the records. The writer sorts nothing here: it checks the order.
+
+template <HasMembers Record> void write(JsonStreamWriter& w, const Record& record);
+template <class T> void write(JsonStreamWriter& w, const QList<T>& values);
+
+void write(JsonStreamWriter& w, const QString& text)
 {
-    field(u"createdAt", r.createdAt);
-    field(u"name", r.name);
-    field(u"projectStableID", r.projectStableID);
-    field(u"remoteURL", r.remoteURL);
-    field(u"sortOrder", r.sortOrder);
-    field(u"stableID", r.stableID);
-    field(u"updatedAt", r.updatedAt);
-}
-
-template <class Self, class Field>
-requires std::same_as<std::remove_const_t<Self>, TagSnapshot>
-void fields(Self& t, Field&& field)
-{
-    field(u"colorName", t.colorName);
-    field(u"createdAt", t.createdAt);
-    field(u"name", t.name);
-    field(u"stableID", t.stableID);
-    field(u"updatedAt", t.updatedAt);
-}
-
-template <class Self, class Field>
-requires std::same_as<std::remove_const_t<Self>, TaskSnapshot>
-void fields(Self& t, Field&& field)
-{
-    field(u"actualSeconds", t.actualSeconds);
-    field(u"blockedByStableID", t.blockedByStableID);
-    field(u"blockedByTitle", t.blockedByTitle);
-    field(u"boardOrder", t.boardOrder);
-    field(u"branchName", t.branchName);
-    field(u"checksState", t.checksState);
-    field(u"commitHash", t.commitHash);
-    field(u"completedAt", t.completedAt);
-    field(u"createdAt", t.createdAt);
-    field(u"detail", t.detail);
-    field(u"dueAt", t.dueAt);
-    field(u"executionStatusRawValue", t.executionStatusRawValue);
-    field(u"lastSyncedAt", t.lastSyncedAt);
-    field(u"originalEstimateSeconds", t.originalEstimateSeconds);
-    field(u"plannedDurationSeconds", t.plannedDurationSeconds);
-    field(u"priorityRawValue", t.priorityRawValue);
-    field(u"projectName", t.projectName);
-    field(u"projectStableID", t.projectStableID);
-    field(u"pullRequestState", t.pullRequestState);
-    field(u"pullRequestURL", t.pullRequestURL);
-    field(u"repositoryStableID", t.repositoryStableID);
-    field(u"scheduledAt", t.scheduledAt);
-    field(u"scheduledDayKey", t.scheduledDayKey);
-    field(u"sourceLink", t.sourceLink);
-    field(u"stableID", t.stableID);
-    field(u"statusRawValue", t.statusRawValue);
-    field(u"tagsText", t.tagsText);
-    field(u"title", t.title);
-    field(u"updatedAt", t.updatedAt);
-}
-
-template <class Self, class Field>
-requires std::same_as<std::remove_const_t<Self>, ChecklistSnapshot>
-void fields(Self& c, Field&& field)
-{
-    field(u"completedAt", c.completedAt);
-    field(u"createdAt", c.createdAt);
-    field(u"isCompleted", c.isCompleted);
-    field(u"originalEstimateSeconds", c.originalEstimateSeconds);
-    field(u"sortOrder", c.sortOrder);
-    field(u"taskStableID", c.taskStableID);
-    field(u"taskTitle", c.taskTitle);
-    field(u"title", c.title);
-    field(u"updatedAt", c.updatedAt);
-}
-
-template <class Self, class Field>
-requires std::same_as<std::remove_const_t<Self>, BibleStudyNoteSnapshot>
-void fields(Self& n, Field&& field)
-{
-    field(u"authorRawValue", n.authorRawValue);
-    field(u"body", n.body);
-    field(u"createdAt", n.createdAt);
-    field(u"highlightRawValue", n.highlightRawValue);
-    field(u"id", n.id);
-    field(u"referenceIDs", n.referenceIDs);
-    field(u"updatedAt", n.updatedAt);
-    field(u"velmoAnalysis", n.velmoAnalysis);
-}
-
-template <class Self, class Field>
-requires std::same_as<std::remove_const_t<Self>, BibleVerseHighlightSnapshot>
-void fields(Self& h, Field&& field)
-{
-    field(u"colorRawValue", h.colorRawValue);
-    field(u"referenceID", h.referenceID);
-    field(u"updatedAt", h.updatedAt);
-}
-
-// Writing, straight from the snapshots. The writer sorts nothing here: each record's members
-// are written in the order of their keys' bytes, which it checks.
-
-using Platform::JsonStreamWriter;
-
-void member(JsonStreamWriter& w, QStringView key, const QString& text)
-{
-    w.key(key);
     w.string(text);
 }
-void member(JsonStreamWriter& w, QStringView key, qint64 number)
+void write(JsonStreamWriter& w, qint64 number)
 {
-    w.key(key);
     w.integer(number);
 }
-void member(JsonStreamWriter& w, QStringView key, double number)
+void write(JsonStreamWriter& w, double number)
 {
-    w.key(key);
     w.number(number);
 }
-void member(JsonStreamWriter& w, QStringView key, bool flag)
+void write(JsonStreamWriter& w, bool flag)
 {
-    w.key(key);
     w.boolean(flag);
 }
-void member(JsonStreamWriter& w, QStringView key, const QDateTime& date)
+void write(JsonStreamWriter& w, const QDateTime& date)
 {
-    w.key(key);
     w.iso8601Date(date);
 }
-void member(JsonStreamWriter& w, QStringView key, const QStringList& texts)
+void write(JsonStreamWriter& w, const QUuid& id)
 {
-    w.key(key);
-    w.beginArray();
-    for (const QString& text : texts)
-        w.string(text);
-    w.endArray();
+    w.string(Platform::JsonForms::uuidText(id));
 }
-void member(JsonStreamWriter& w, QStringView key, const QUuid& id)
-{
-    member(w, key, Platform::JsonForms::uuidText(id));
-}
-// An absent value leaves its member out.
-template <class T> void member(JsonStreamWriter& w, QStringView key, const std::optional<T>& value)
-{
-    if (value)
-        member(w, key, *value);
-}
-
-template <class T>
-void member(JsonStreamWriter& w, QStringView key, const QList<T>& records,
-            void (*write)(JsonStreamWriter&, const T&))
-{
-    w.key(key);
-    w.beginArray();
-    for (const T& record : records)
-        write(w, record);
-    w.endArray();
-}
-template <class T>
-void member(JsonStreamWriter& w, QStringView key, const std::optional<QList<T>>& records,
-            void (*write)(JsonStreamWriter&, const T&))
-{
-    if (records)
-        member(w, key, *records, write);
-}
-
-template <class Record> void writeRecord(JsonStreamWriter& w, const Record& record)
-{
-    w.beginObject();
-    fields(record, [&w](QStringView key, const auto& value) { member(w, key, value); });
-    w.endObject();
-}
-
-void writeRoutine(JsonStreamWriter& w, const Routine& routine)
+void write(JsonStreamWriter& w, const Routine& routine)
 {
     w.value(routine.toJson());
 }
+void write(JsonStreamWriter& w, const RoutineResponseArchive& responses)
+{
+    w.value(responses.toJson(Platform::JsonDateForm::Iso8601));
+}
 
-void writeDocument(JsonStreamWriter& w, const LocalDataDocument& d)
+template <class T> void writeMember(JsonStreamWriter& w, QStringView key, const T& value)
+{
+    w.key(key);
+    write(w, value);
+}
+// An absent value leaves its member out.
+template <class T>
+void writeMember(JsonStreamWriter& w, QStringView key, const std::optional<T>& value)
+{
+    if (value)
+        writeMember(w, key, *value);
+}
+
+template <class T> void write(JsonStreamWriter& w, const QList<T>& values)
+{
+    w.beginArray();
+    for (const T& value : values)
+        write(w, value);
+    w.endArray();
+}
+
+template <HasMembers Record> void write(JsonStreamWriter& w, const Record& record)
 {
     w.beginObject();
-    member(w, u"bibleStudyNotes", d.bibleStudyNotes, writeRecord<BibleStudyNoteSnapshot>);
-    member(w, u"bibleVerseHighlights", d.bibleVerseHighlights,
-           writeRecord<BibleVerseHighlightSnapshot>);
-    member(w, u"checklistItems", d.checklistItems, writeRecord<ChecklistSnapshot>);
-    member(w, u"exportedAt", d.exportedAt);
-    member(w, u"projects", d.projects, writeRecord<ProjectSnapshot>);
-    member(w, u"repositories", d.repositories, writeRecord<ProjectRepositorySnapshot>);
-    if (d.routineResponses) {
-        w.key(u"routineResponses");
-        w.value(d.routineResponses->toJson(Platform::JsonDateForm::Iso8601));
-    }
-    member(w, u"routines", d.routines, writeRoutine);
-    member(w, u"tags", d.tags, writeRecord<TagSnapshot>);
-    member(w, u"tasks", d.tasks, writeRecord<TaskSnapshot>);
-    member(w, u"version", d.version);
+    eachMember(record, [&w](QStringView key, const auto& value) { writeMember(w, key, value); });
     w.endObject();
 }
 
-// Reading. A decoder records the first field that does not fit and the caller checks once.
+// Reading. A decoder records the first member that does not fit and the caller checks once.
 
-void assign(const JsonDecoder& value, QString& text)
+template <HasMembers Record> void read(const JsonDecoder& object, Record& record);
+template <class T> void read(const JsonDecoder& array, QList<T>& values);
+
+void read(const JsonDecoder& value, QString& text)
 {
     text = value.string();
 }
-void assign(const JsonDecoder& value, qint64& number)
+void read(const JsonDecoder& value, qint64& number)
 {
     number = value.integer();
 }
-void assign(const JsonDecoder& value, double& number)
+void read(const JsonDecoder& value, double& number)
 {
     number = value.number();
 }
-void assign(const JsonDecoder& value, bool& flag)
+void read(const JsonDecoder& value, bool& flag)
 {
     flag = value.boolean();
 }
-void assign(const JsonDecoder& value, QDateTime& date)
+void read(const JsonDecoder& value, QDateTime& date)
 {
     date = value.iso8601Date();
 }
-void assign(const JsonDecoder& value, QStringList& texts)
-{
-    texts = value.strings();
-}
-void assign(const JsonDecoder& value, QUuid& id)
+void read(const JsonDecoder& value, QUuid& id)
 {
     id = value.uuid();
 }
-template <class T> void readField(const JsonDecoder& object, QStringView key, T& value)
+void read(const JsonDecoder& value, QStringList& texts)
 {
-    assign(object.member(key), value);
+    texts = value.strings();
+}
+void read(const JsonDecoder& value, Routine& routine)
+{
+    routine = Routine::fromJson(value);
+}
+void read(const JsonDecoder& value, RoutineResponseArchive& responses)
+{
+    responses = RoutineResponseArchive::fromJson(value, Platform::JsonDateForm::Iso8601);
+}
+
+template <class T> void readMember(const JsonDecoder& object, QStringView key, T& value)
+{
+    read(object.member(key), value);
 }
 // An absent or null member leaves the value out.
 template <class T>
-void readField(const JsonDecoder& object, QStringView key, std::optional<T>& value)
+void readMember(const JsonDecoder& object, QStringView key, std::optional<T>& value)
 {
     if (const auto member = object.optionalMember(key))
-        assign(*member, value.emplace());
+        read(*member, value.emplace());
 }
 
-template <class Record> Record readRecord(const JsonDecoder& object)
+template <class T> void read(const JsonDecoder& array, QList<T>& values)
 {
-    Record record;
-    fields(record, [&object](QStringView key, auto& value) { readField(object, key, value); });
-    return record;
-}
-
-template <class T> QList<T> readList(const JsonDecoder& array, T (*read)(const JsonDecoder&))
-{
-    QList<T> records;
     const qsizetype count = array.count();
-    records.reserve(count);
+    values.reserve(count);
     for (qsizetype i = 0; i < count && array.ok(); ++i)
-        records.append(read(array.element(i)));
-    return records;
+        read(array.element(i), values.emplace_back());
 }
 
-template <class T>
-std::optional<QList<T>> readOptionalList(const JsonDecoder& object, QStringView key,
-                                         T (*read)(const JsonDecoder&))
+template <HasMembers Record> void read(const JsonDecoder& object, Record& record)
 {
-    const auto member = object.optionalMember(key);
-    return member ? std::optional(readList(*member, read)) : std::nullopt;
-}
-
-Routine readRoutine(const JsonDecoder& o)
-{
-    return Routine::fromJson(o);
-}
-
-LocalDataDocument readDocument(const JsonDecoder& o)
-{
-    LocalDataDocument d;
-    readField(o, u"version", d.version);
-    readField(o, u"exportedAt", d.exportedAt);
-    d.projects = readList(o.member(u"projects"), readRecord<ProjectSnapshot>);
-    d.repositories = readOptionalList(o, u"repositories", readRecord<ProjectRepositorySnapshot>);
-    d.tags = readOptionalList(o, u"tags", readRecord<TagSnapshot>);
-    d.tasks = readList(o.member(u"tasks"), readRecord<TaskSnapshot>);
-    d.checklistItems = readList(o.member(u"checklistItems"), readRecord<ChecklistSnapshot>);
-    d.bibleStudyNotes = readOptionalList(o, u"bibleStudyNotes", readRecord<BibleStudyNoteSnapshot>);
-    d.bibleVerseHighlights =
-        readOptionalList(o, u"bibleVerseHighlights", readRecord<BibleVerseHighlightSnapshot>);
-    d.routines = readOptionalList(o, u"routines", readRoutine);
-    if (const auto responses = o.optionalMember(u"routineResponses"))
-        d.routineResponses =
-            RoutineResponseArchive::fromJson(*responses, Platform::JsonDateForm::Iso8601);
-    return d;
+    eachMember(record, [&object](QStringView key, auto& value) { readMember(object, key, value); });
 }
 
 } // namespace
@@ -331,7 +321,7 @@ LocalDataDocument readDocument(const JsonDecoder& o)
 Platform::Result<QByteArray, Platform::JsonError> encodeJSON(const LocalDataDocument& document)
 {
     JsonStreamWriter writer({.prettyPrinted = true, .sortedKeys = true});
-    writeDocument(writer, document);
+    write(writer, document);
     return writer.finish();
 }
 
@@ -341,7 +331,8 @@ Platform::Result<LocalDataDocument, Platform::JsonError> decodeJSON(const QStrin
     if (!parsed)
         return Platform::failure(parsed.error());
     const JsonDecoder root(parsed.value());
-    LocalDataDocument document = readDocument(root);
+    LocalDataDocument document;
+    read(root, document);
     if (!root.ok())
         return Platform::failure(root.error());
     return document;

@@ -84,6 +84,49 @@ TEST(LocalDataJsonTest, theRichDocumentIsWrittenByteForByteAsExportsAlwaysWereWr
     EXPECT_EQ(text.value().toStdString(), std::string(richDocumentJson));
 }
 
+TEST(LocalDataJsonTest, theShippedDocumentReadsAndIsWrittenBackByteForByte)
+{
+    auto document = decodeJSON(QString::fromUtf8(richDocumentJson));
+    ASSERT_TRUE(document.ok()) << document.error().message.toStdString();
+    auto text = encodeJSON(document.value());
+    ASSERT_TRUE(text.ok());
+    EXPECT_EQ(text.value().toStdString(), std::string(richDocumentJson));
+}
+
+TEST(LocalDataJsonTest, aMemberThatDoesNotFitIsNamedByItsPlaceInPortuguese)
+{
+    const QString highlightWithoutColor =
+        R"(,"bibleVerseHighlights":[{"referenceID":"GEN.1.1","updatedAt":"2026-09-30T11:15:02Z"}])";
+    struct Case {
+        const char* name;
+        QString text;
+        QString message;
+    } cases[] = {
+        {"a title as a number",
+         minimalDocument(QStringLiteral("[%1,%2]").arg(
+             taskObject(), taskObject().replace(QStringLiteral(R"("title":"T")"),
+                                                QStringLiteral(R"("title":5)")))),
+         QStringLiteral(R"(Em "tasks[1].title": esperava um texto, encontrou um número)")},
+        {"a flag as a text",
+         minimalDocument().replace(QStringLiteral(R"("projects":[])"),
+                                   QStringLiteral(R"("projects":[{"colorName":"blue",)"
+                                                  R"("createdAt":"2026-09-30T11:15:02Z",)"
+                                                  R"("detail":"","isPinned":"sim"}])")),
+         QStringLiteral(R"(Em "projects[0].isPinned": esperava um booleano, encontrou um texto)")},
+        {"a required member left out", minimalDocument(QStringLiteral("[]"), highlightWithoutColor),
+         QStringLiteral(
+             R"(Em "bibleVerseHighlights[0].colorRawValue": falta este campo obrigatório)")},
+        {"a list as an object", minimalDocument(QStringLiteral("{}")),
+         QStringLiteral(R"(Em "tasks": esperava uma lista, encontrou um objeto)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = decodeJSON(c.text);
+        ASSERT_FALSE(document.ok());
+        EXPECT_EQ(document.error().message.toStdString(), c.message.toStdString());
+    }
+}
+
 TEST(LocalDataJsonTest, aDocumentWithOnlyTheRequiredMembersReadsWithTheOthersAbsent)
 {
     auto document = decodeJSON(minimalDocument(QStringLiteral("[]"), R"(,"repositories":null)"));
