@@ -8,7 +8,6 @@
 #include "BenchStore.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
-#include "NLTaskParsing/ParsedTask.h"
 #include "Platform/Core/Result.h"
 #include "SyncCountingVfs.h"
 #include "Tasks/Actions/TaskActions.h"
@@ -144,11 +143,14 @@ BENCHMARK(BM_CreateFromEvent)->Unit(benchmark::kMillisecond);
 void BM_CreateFromNaturalLanguage(benchmark::State& benchState)
 {
     measureActions(benchState, "capture", [](ActionsBenchWindow& window, int round) {
-        return window.creation.addTaskFromNLCapture(NLTaskParsing::ParsedTask(
-            QStringLiteral("Comprar cimento %1").arg(round), QString(),
-            NLTaskParsing::ParsedPriority::high, NLTaskParsing::ParsedStatus::inbox, std::nullopt,
-            QStringLiteral("2026-12-20"), std::nullopt, 3600, {QStringLiteral("obra")},
-            QStringLiteral("Projeto 7"), std::nullopt, std::nullopt, {}));
+        return window.creation.createTask(
+            {.title = QStringLiteral("Comprar cimento %1").arg(round),
+             .priority = TaskPriority::high,
+             .schedule =
+                 TaskSchedule::dateOnly(*TaskScheduleDay::fromRaw(QStringLiteral("2026-12-20"))),
+             .projectName = QStringLiteral("Projeto 7"),
+             .estimateSeconds = 3600,
+             .tags = {QStringLiteral("obra")}});
     });
 }
 BENCHMARK(BM_CreateFromNaturalLanguage)->Unit(benchmark::kMillisecond);

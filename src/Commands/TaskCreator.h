@@ -6,17 +6,10 @@
 
 #include "Model/Tasks/TaskDraft.h"
 
-namespace NLTaskParsing {
-struct ParsedTask;
-}
-
 class TaskCreator {
 public:
     virtual ~TaskCreator() = default;
 
     // True when the task was made and saved.
     virtual bool createTask(const TaskDraft& draft) = 0;
-    // The assistant's capture, which also makes the project its sentence names when there is
-    // none of that name yet.
-    virtual bool addTaskFromNLCapture(const NLTaskParsing::ParsedTask& parsed) = 0;
 };

@@ -1,5 +1,6 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/WindowCommandPaletteHost.h"
+#include "Assistant/VelmoSkillControl.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Projects/Project.h"
@@ -7,19 +8,19 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
-#include "NLTaskParsing/ParsedTask.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Tasks/Actions/TaskCreation.h"
+#include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "TestStore.h"
 #include "TestTime.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
-
-using NLTaskParsing::ParsedPriority;
-using NLTaskParsing::ParsedStatus;
-using NLTaskParsing::ParsedTask;
 
 namespace {
 
@@ -28,15 +29,6 @@ QString dayKey(int daysFromToday)
     return TaskCalendar::current()
         .day(TestSupport::fixtureMorning().addDays(daysFromToday))
         .rawValue();
-}
-
-ParsedTask proposal(const QString& title, std::optional<QString> projectStableID = std::nullopt,
-                    std::optional<QString> projectName = std::nullopt, int daysFromToday = 1,
-                    ParsedStatus status = ParsedStatus::inbox)
-{
-    return ParsedTask(title, QString(), ParsedPriority::high, status, std::nullopt,
-                      dayKey(daysFromToday), std::nullopt, 3600, {QStringLiteral("obra")},
-                      std::move(projectName), std::move(projectStableID), std::nullopt, {});
 }
 
 // The quick-create popover's draft: its task lands on today only when planned for today.
@@ -60,7 +52,29 @@ protected:
         return project;
     }
 
+    // The capture form as the new-item popover opens it, over the projects saved so far and the
+    // window's task creation, with the sentence typed; the rule-based parse alone.
+    std::unique_ptr<AskVelmoTaskFormModel> capture(const QString& sentence)
+    {
+        auto form = std::make_unique<AskVelmoTaskFormModel>(
+            state.queries().projects(), creation, [] {},
+            AskVelmoTaskFormModel::Services{skills, languageModel, store.fixtureClock()});
+        form->start();
+        form->setText(sentence);
+        return form;
+    }
+    bool captured(const QString& sentence) { return capturedBy(*capture(sentence)); }
+    static bool capturedBy(AskVelmoTaskFormModel& form)
+    {
+        QSignalSpy added(&form, &AskVelmoTaskFormModel::added);
+        form.add();
+        return added.size() == 1;
+    }
+
     TestSupport::TestStore store;
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    Assistant::VelmoSkillControl skills{*defaults, [] { return false; }};
+    Platform::ScriptedLanguageModel languageModel;
     FakeMeetingSubmission meeting;
     MainWindowState state{store.context(), &meeting};
     QList<QList<IssueTask*>> synchronized;
@@ -74,15 +88,17 @@ protected:
 TEST_F(MainWindowTaskCreationTest, SavesTheCaptureAndShowsItInTheListOfItsSchedule)
 {
     Project* project = savedProject(QStringLiteral("Obra"));
-    ASSERT_TRUE(creation.addTaskFromNLCapture(
-        proposal(QStringLiteral(" Comprar cimento "), project->stableID())));
+    ASSERT_TRUE(captured(QStringLiteral("Comprar cimento amanhã #obra @obra urgente ~1h")));
     EXPECT_FALSE(store.context().hasChanges()) << "saved at once";
     const QList<IssueTask*> tasks = store.context().fetch<IssueTask>();
     ASSERT_EQ(tasks.size(), 1);
     IssueTask* task = tasks.first();
     EXPECT_EQ(task->title(), QStringLiteral("Comprar cimento"));
     EXPECT_EQ(task->project(), project);
-    EXPECT_EQ(task->priority(), TaskPriority::high);
+    EXPECT_EQ(task->priority(), TaskPriority::urgent);
+    EXPECT_EQ(task->tagsText(), QStringLiteral("obra"));
+    EXPECT_EQ(task->originalEstimateSeconds(), 3600);
+    EXPECT_EQ(task->scheduledDayKey(), dayKey(1));
     EXPECT_EQ(state.selectedTask(), task);
     EXPECT_EQ(state.selectedFilter(), TaskFilter(TaskFilter::Kind::upcoming));
 
@@ -90,29 +106,35 @@ TEST_F(MainWindowTaskCreationTest, SavesTheCaptureAndShowsItInTheListOfItsSchedu
     ASSERT_EQ(synchronized.size(), 1) << "the reminders are planned afterwards";
     EXPECT_TRUE(synchronized.first().contains(task));
 
-    ASSERT_TRUE(creation.addTaskFromNLCapture(proposal(QStringLiteral("Hoje mesmo"), {}, {}, 0)));
+    const auto today = capture(QStringLiteral("Ligar para o banco"));
+    today->setHasScheduledDate(true);
+    today->setScheduledDate(store.fixtureClock().now().toLocalTime());
+    ASSERT_TRUE(capturedBy(*today));
     EXPECT_EQ(state.selectedFilter(), TaskFilter(TaskFilter::Kind::today));
-    ASSERT_TRUE(creation.addTaskFromNLCapture(
-        proposal(QStringLiteral("Feito"), {}, {}, 0, ParsedStatus::completed)));
-    EXPECT_EQ(state.selectedFilter(), TaskFilter(TaskFilter::Kind::completed));
+    EXPECT_EQ(store.context().fetchCount<IssueTask>(), 2);
 }
 
-TEST_F(MainWindowTaskCreationTest, ANamedProjectThatDoesNotExistIsMadeBlueAtTheRoot)
+TEST_F(MainWindowTaskCreationTest, ANamedProjectThatDoesNotExistIsMadeBlueAtTheRootOnce)
 {
     Project* existing = savedProject(QStringLiteral("Obra"));
-    ASSERT_TRUE(creation.addTaskFromNLCapture(
-        proposal(QStringLiteral("Comprar areia"), std::nullopt, QStringLiteral("  oBRA "))));
+    ASSERT_TRUE(captured(QStringLiteral("Comprar areia @oBRA")));
     EXPECT_EQ(store.context().fetchCount<Project>(), 1) << "the existing project, any case";
     EXPECT_EQ(state.selectedTask()->project(), existing);
 
-    ASSERT_TRUE(creation.addTaskFromNLCapture(
-        proposal(QStringLiteral("Pintar"), std::nullopt, QStringLiteral(" Reforma "))));
+    // Two forms open before the project exists: the first makes it, the second finds it.
+    const auto first = capture(QStringLiteral("Pintar @Reforma"));
+    const auto second = capture(QStringLiteral("Lixar @reforma"));
+    ASSERT_EQ(first->pendingCreateName(), QStringLiteral("Reforma"));
+    ASSERT_TRUE(capturedBy(*first));
     Project* made = state.selectedTask()->project();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->name(), QStringLiteral("Reforma"));
     EXPECT_EQ(made->colorName(), QStringLiteral("blue"));
     EXPECT_EQ(made->parent(), nullptr);
     EXPECT_TRUE(made->repositoryURL().isEmpty());
+    ASSERT_TRUE(capturedBy(*second));
+    EXPECT_EQ(state.selectedTask()->project(), made);
+    EXPECT_EQ(store.context().fetchCount<Project>(), 2);
 }
 
 TEST_F(MainWindowTaskCreationTest, AFailedSaveTakesBackTheTaskAndTheProjectItMade)
@@ -121,9 +143,9 @@ TEST_F(MainWindowTaskCreationTest, AFailedSaveTakesBackTheTaskAndTheProjectItMad
     ASSERT_TRUE(store.context().save().ok());
     other->setTitle(QStringLiteral("Antiga, revista noutra tela")); // pending elsewhere
 
+    const auto form = capture(QStringLiteral("Comprar cimento @Reforma"));
     store.context().failNextSave(QStringLiteral("disk I/O error"));
-    EXPECT_FALSE(creation.addTaskFromNLCapture(
-        proposal(QStringLiteral("Comprar cimento"), std::nullopt, QStringLiteral("Reforma"))));
+    EXPECT_FALSE(capturedBy(*form));
     EXPECT_EQ(state.saveErrorMessage(),
               QStringLiteral("Não foi possível criar a tarefa: disk I/O error"));
     EXPECT_EQ(store.context().fetch<IssueTask>(), QList<IssueTask*>{other});
@@ -134,22 +156,30 @@ TEST_F(MainWindowTaskCreationTest, AFailedSaveTakesBackTheTaskAndTheProjectItMad
     ASSERT_TRUE(store.context().save().ok());
     EXPECT_EQ(store.context().fetchCount<IssueTask>(), 1);
     EXPECT_EQ(store.context().fetchCount<Project>(), 0);
+
+    // The form kept its sentence, and adds it once the store takes it.
+    ASSERT_TRUE(capturedBy(*form));
+    EXPECT_EQ(store.context().fetchCount<Project>(), 1);
 }
 
 TEST_F(MainWindowTaskCreationTest, RefusesWhatCannotBecomeATaskAndLeavesNothingBehind)
 {
     struct Case {
         const char* name;
-        ParsedTask parsed;
+        std::function<bool()> add;
     };
     const Case cases[] = {
-        {"blank title", proposal(QStringLiteral(" \n "))},
-        {"unknown project id, though named",
-         proposal(QStringLiteral("Comprar"), QStringLiteral("gone"), QStringLiteral("Nova"))},
+        {"a blank capture", [this] { return captured(QStringLiteral(" \n ")); }},
+        {"the capture's project, gone since it was chosen",
+         [this] {
+             return creation.createTask({.title = QStringLiteral("Comprar"),
+                                         .projectID = QStringLiteral("gone"),
+                                         .refusesMissingProject = true});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(creation.addTaskFromNLCapture(c.parsed));
+        EXPECT_FALSE(c.add());
         EXPECT_EQ(store.context().fetchCount<IssueTask>(), 0);
         EXPECT_EQ(store.context().fetchCount<Project>(), 0);
         EXPECT_FALSE(store.context().hasChanges());
@@ -157,7 +187,7 @@ TEST_F(MainWindowTaskCreationTest, RefusesWhatCannotBecomeATaskAndLeavesNothingB
     }
 
     meeting.setPhase(TimelineMeetingSubmissionPhase::saving);
-    EXPECT_FALSE(creation.addTaskFromNLCapture(proposal(QStringLiteral("Comprar"))));
+    EXPECT_FALSE(captured(QStringLiteral("Comprar")));
     EXPECT_EQ(state.infoMessage(), MeetingSaveLock::reason(TimelineMeetingSubmissionPhase::saving));
     EXPECT_EQ(store.context().fetchCount<IssueTask>(), 0);
 }
@@ -324,7 +354,7 @@ TEST_F(MainWindowTaskCreationTest, EveryPathRefusesDuringAResetAndOnAFailedSaveK
             return creation.createTask(
                 {.title = QStringLiteral("D"), .origin = TaskOrigin::meeting({}, {})});
         },
-        [this] { return creation.addTaskFromNLCapture(proposal(QStringLiteral("E"))); },
+        [this] { return captured(QStringLiteral("E @Reforma")); },
     };
     const auto lease = LocalAccountLifecycle::beginReset();
     ASSERT_TRUE(lease);
@@ -342,6 +372,7 @@ TEST_F(MainWindowTaskCreationTest, EveryPathRefusesDuringAResetAndOnAFailedSaveK
         EXPECT_EQ(state.saveErrorMessage(),
                   QStringLiteral("Não foi possível criar a tarefa: disk full"));
         EXPECT_EQ(store.context().fetchCount<IssueTask>(), 0);
+        EXPECT_EQ(store.context().fetchCount<Project>(), 0);
         EXPECT_EQ(state.selectedTask(), nullptr);
     }
     QCoreApplication::processEvents();

@@ -6,15 +6,16 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
+#include "RecordingTaskCreator.h"
 #include "TestStore.h"
 
 #include "TestTime.h"
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using NLTaskParsing::ParsedPriority;
-using NLTaskParsing::ParsedTask;
 using Platform::JsonValue;
 
 using TestSupport::saoPaulo;
@@ -47,8 +48,7 @@ protected:
     std::unique_ptr<AskVelmoTaskFormModel> makeForm()
     {
         auto form = std::make_unique<AskVelmoTaskFormModel>(
-            projects, [this](const ParsedTask& task) { added.push_back(task); },
-            [this] { ++cancels; },
+            projects, creator, [this] { ++cancels; },
             AskVelmoTaskFormModel::Services{skills, model, formClock, saoPaulo});
         form->start();
         return form;
@@ -67,7 +67,8 @@ protected:
     Platform::ScriptedLanguageModel model;
     Assistant::VelmoSkillControl skills{*defaults, [] { return true; }};
     const Platform::ManualClock formClock{modelNow};
-    QList<ParsedTask> added;
+    TestSupport::RecordingTaskCreator creator;
+    const QList<TaskDraft>& added = creator.drafts;
     int cancels = 0;
 };
 
@@ -95,14 +96,16 @@ TEST_F(AskVelmoTaskFormModelTest, TheRuleBasedProposalShowsAtOnceAndARefinementF
     settle();
     EXPECT_EQ(form->parsed().title, "Revisar o PR");
 
+    QSignalSpy addedSignal(form.get(), &AskVelmoTaskFormModel::added);
     form->add();
     ASSERT_EQ(added.size(), 1);
-    const ParsedTask& sent = added.first();
+    EXPECT_EQ(addedSignal.size(), 1);
+    const TaskDraft& sent = added.first();
     EXPECT_EQ(sent.title, "Revisar o PR");
-    EXPECT_EQ(sent.projectStableID, projects[0]->stableID());
-    EXPECT_EQ(sent.projectName, "Onboarding");
-    EXPECT_EQ(sent.scheduledAt, QDateTime(QDate(2026, 3, 11), QTime(15, 0), saoPaulo));
-    EXPECT_FALSE(sent.scheduledDayKey.has_value());
+    EXPECT_EQ(sent.projectID, projects[0]->stableID());
+    EXPECT_EQ(sent.projectName, std::nullopt) << "the chosen project goes by its stable ID";
+    EXPECT_EQ(sent.schedule,
+              TaskSchedule::timed(QDateTime(QDate(2026, 3, 11), QTime(15, 0), saoPaulo)));
 }
 
 TEST_F(AskVelmoTaskFormModelTest, AnEditOrNewTextDropsTheRefinementInFlight)
@@ -115,7 +118,7 @@ TEST_F(AskVelmoTaskFormModelTest, AnEditOrNewTextDropsTheRefinementInFlight)
     EXPECT_EQ(form->parsed().title, "ligar para o banco") << "a user edit drops the refinement";
     form->add();
     ASSERT_EQ(added.size(), 1);
-    EXPECT_EQ(added.first().priority, ParsedPriority::high);
+    EXPECT_EQ(added.first().priority, TaskPriority::high);
 
     form->setText(QStringLiteral("ligar para o banco!"));
     EXPECT_EQ(form->priority(), ParsedPriority::medium) << "the new text's parse replaces the edit";
@@ -154,12 +157,12 @@ TEST_F(AskVelmoTaskFormModelTest, AnUnknownProjectIsOfferedForCreation)
     form->add();
     ASSERT_EQ(added.size(), 1);
     EXPECT_FALSE(added.first().projectName.has_value());
-    EXPECT_FALSE(added.first().projectStableID.has_value());
+    EXPECT_FALSE(added.first().projectID.has_value());
 
     form->selectProjectEntry(QStringLiteral("create"));
     form->add();
     EXPECT_EQ(added.last().projectName, "Reforma");
-    EXPECT_FALSE(added.last().projectStableID.has_value());
+    EXPECT_FALSE(added.last().projectID.has_value());
     form->selectProjectEntry(QStringLiteral("project:nope"));
     EXPECT_EQ(form->projectMenuID(), "create") << "an unknown entry changes nothing";
 }
@@ -175,8 +178,8 @@ TEST_F(AskVelmoTaskFormModelTest, ScheduleAndDeadlineSwitches)
     form->setHasScheduledTime(true);
     form->setScheduledDate(QDateTime(QDate(2026, 3, 10), QTime(18, 30, 59), saoPaulo));
     EXPECT_EQ(form->scheduleDestinationText(), "Destino: Hoje");
-    EXPECT_EQ(form->effectiveParsed().scheduledAt,
-              QDateTime(QDate(2026, 3, 10), QTime(18, 30), saoPaulo))
+    EXPECT_EQ(form->draft().schedule,
+              TaskSchedule::timed(QDateTime(QDate(2026, 3, 10), QTime(18, 30), saoPaulo)))
         << "sent cut to the minute";
 
     form->setHasScheduledDate(false);
@@ -185,7 +188,8 @@ TEST_F(AskVelmoTaskFormModelTest, ScheduleAndDeadlineSwitches)
     EXPECT_FALSE(form->hasScheduledTime());
     form->setScheduledDate(modelNow.addDays(-1));
     EXPECT_EQ(form->scheduleDestinationText(), "Destino: Próximas");
-    EXPECT_EQ(form->effectiveParsed().scheduledDayKey, "2026-03-09");
+    EXPECT_EQ(form->draft().schedule,
+              TaskSchedule::dateOnly(*TaskScheduleDay::fromRaw(QStringLiteral("2026-03-09"))));
 
     form->setHasDue(true);
     EXPECT_EQ(form->dueAt(), modelNow.addSecs(3600));

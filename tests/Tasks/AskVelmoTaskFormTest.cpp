@@ -8,6 +8,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
+#include "RecordingTaskCreator.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "Tasks/Widgets/CaptureSentenceField.h"
 #include "TestStore.h"
@@ -42,8 +43,7 @@ protected:
     std::unique_ptr<AskVelmoTaskFormModel> makeLogic()
     {
         auto logic = std::make_unique<AskVelmoTaskFormModel>(
-            QList<Project*>{project}, [this](const auto& task) { added << task; },
-            [this] { ++cancels; },
+            QList<Project*>{project}, creator, [this] { ++cancels; },
             AskVelmoTaskFormModel::Services{skills, model, formClock, saoPaulo});
         logic->start();
         return logic;
@@ -61,7 +61,8 @@ protected:
     Platform::ScriptedLanguageModel model;
     Assistant::VelmoSkillControl skills{*defaults, [] { return false; }};
     const Platform::ManualClock formClock{formNow};
-    QList<NLTaskParsing::ParsedTask> added;
+    TestSupport::RecordingTaskCreator creator;
+    const QList<TaskDraft>& added = creator.drafts;
     int cancels = 0;
 };
 
@@ -88,7 +89,7 @@ TEST_F(AskVelmoTaskFormTest, TypingShowsTheProposalAndAddSendsIt)
 
     QTest::mouseClick(form.addButton(), Qt::LeftButton);
     ASSERT_EQ(added.size(), 1);
-    EXPECT_EQ(added.first().projectStableID, project->stableID());
+    EXPECT_EQ(added.first().projectID, project->stableID());
     QTest::keyClick(form.textField(), Qt::Key_Return);
     EXPECT_EQ(added.size(), 2) << "Return adds too";
     EXPECT_EQ(form.textField()->text(), logic->text()) << "Return breaks no line";

@@ -1,8 +1,7 @@
-// A task creator that keeps every draft and capture it is handed and answers as the test says.
+// A task creator that keeps every draft it is handed and answers as the test says.
 #pragma once
 
 #include "Commands/TaskCreator.h"
-#include "NLTaskParsing/ParsedTask.h"
 
 #include <QList>
 
@@ -17,14 +16,8 @@ public:
         drafts.append(draft);
         return accepts;
     }
-    bool addTaskFromNLCapture(const NLTaskParsing::ParsedTask& parsed) override
-    {
-        captures.append(parsed);
-        return accepts;
-    }
 
     QList<TaskDraft> drafts;
-    QList<NLTaskParsing::ParsedTask> captures;
     bool accepts;
 };
 

@@ -30,14 +30,10 @@ NewItemPopover::NewItemPopover(MainWindowState& state, TaskCreator& taskCreator,
         [this, projects, &taskCreator, &languageModel,
          &clock = state.screenContext().clock()](std::function<void()> back) -> QWidget* {
         m_captureModel = new AskVelmoTaskFormModel(
-            projects,
-            [this, &taskCreator](const NLTaskParsing::ParsedTask& parsed) {
-                if (taskCreator.addTaskFromNLCapture(parsed))
-                    emit finished();
-            },
-            std::move(back),
+            projects, taskCreator, std::move(back),
             AskVelmoTaskFormModel::Services{Assistant::VelmoSkillControl::shared(), languageModel,
                                             clock});
+        connect(m_captureModel, &AskVelmoTaskFormModel::added, this, &NewItemPopover::finished);
         auto* form = new AskVelmoTaskForm(*m_captureModel);
         m_captureModel->setParent(form);
         m_captureModel->start();

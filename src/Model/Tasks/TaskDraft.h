@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct TaskDraft {
@@ -26,9 +27,19 @@ struct TaskDraft {
     // The destination whose defaults the task takes (a project's or tag's page).
     TaskFilter destination = TaskFilter(TaskFilter::Kind::upcoming);
     QString detail;
-    // A project by stableID; one that is not found leaves the task without a project.
+    // A project by stableID; one that is not found leaves the task without a project, unless
+    // `refusesMissingProject` (the capture's: the project chosen in its form is gone).
     std::optional<QString> projectID;
+    bool refusesMissingProject = false;
+    // Without a projectID, a project by its name: the first of that name, letter case and
+    // surrounding spaces aside, else one made for it, blue, at the root.
+    std::optional<QString> projectName;
     std::optional<QDateTime> dueAt;
+    qint64 estimateSeconds = 0;
+    // Without the leading "#", after the destination's tag if it has one.
+    QStringList tags;
+    // The task's source link when the draft has no origin.
+    std::optional<QString> sourceLink;
     ShownList shownList = ShownList::bySchedule;
     // The message or meeting the task is made from, if any.
     std::optional<TaskOrigin> origin;

@@ -10,7 +10,6 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
-#include "NLTaskParsing/ParsedTask.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"
@@ -46,6 +45,23 @@ TaskFilter popoverListFor(const TaskSchedule& schedule, const QDateTime& now)
     return TaskFilter(isToday ? TaskFilter::Kind::today : TaskFilter::Kind::upcoming);
 }
 
+// The project of that name, letter case and surrounding spaces aside; else one made for it, blue,
+// at the root, inserted into `store` and kept in `made`. None for a blank name.
+Project* namedProject(Store::ModelContext& store, const QString& name,
+                      const QList<Project*>& projects, Project*& made)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return nullptr;
+    if (Project* found = IssueCommands::resolvedProject(trimmed, projects))
+        return found;
+    if (auto project = IssueCommands::makeProject(
+            trimmed, projects, QString(), QStringLiteral("blue"), QString(), nullptr,
+            ProjectRepositoryInheritance::inheritFromAncestors))
+        made = store.insert(std::move(project));
+    return made;
+}
+
 } // namespace
 
 TaskCreation::TaskCreation(ScreenHost& state, bool isIsolated,
@@ -65,24 +81,41 @@ bool TaskCreation::createTask(const TaskDraft& draft)
         IssueCommands::makeTask(draft.title, draft.priority, draft.destination, projects);
     if (!made)
         return false;
-    IssueTask* task = nullptr;
-    m_state.writeGate().stage(
-        [&](Store::ModelContext& store) { task = store.insert(std::move(made)); });
-    IssueCommands::setSchedule(draft.schedule, std::nullopt, *task, now);
-    task->setDetail(draft.detail);
+    Project* project = nullptr;
     if (draft.projectID) {
         const auto found = std::find_if(projects.cbegin(), projects.cend(), [&](const Project* p) {
             return p->stableID() == *draft.projectID;
         });
-        ProjectStructureCommands::assignProject(found == projects.cend() ? nullptr : *found, *task,
-                                                now);
+        if (found == projects.cend() && draft.refusesMissingProject)
+            return false;
+        project = found == projects.cend() ? nullptr : *found;
     }
+    IssueTask* task = nullptr;
+    Project* madeProject = nullptr;
+    m_state.writeGate().stage([&](Store::ModelContext& store) {
+        if (!draft.projectID && draft.projectName)
+            project = namedProject(store, *draft.projectName, projects, madeProject);
+        task = store.insert(std::move(made));
+    });
+    IssueCommands::setSchedule(draft.schedule, std::nullopt, *task, now);
+    task->setDetail(draft.detail);
+    if (project || draft.projectID)
+        ProjectStructureCommands::assignProject(project, *task, now);
     if (draft.dueAt)
         task->setDueAt(draft.dueAt);
-    if (draft.origin && draft.origin->link)
-        task->setSourceLink(draft.origin->link);
+    if (draft.estimateSeconds > 0)
+        task->setOriginalEstimateSeconds(draft.estimateSeconds);
+    if (!draft.tags.isEmpty())
+        task->setTags(TaskLogic::tags(task->tagsText()) + draft.tags);
+    if (const std::optional<QString> link = draft.origin ? draft.origin->link : draft.sourceLink)
+        task->setSourceLink(link);
     task->setUpdatedAt(now);
-    if (!persistCreatedTask(task))
+    const auto dropMadeProject = [this, madeProject] {
+        if (madeProject)
+            m_state.writeGate().stage(
+                [madeProject](Store::ModelContext& store) { store.remove(madeProject); });
+    };
+    if (!persistCreatedTask(task, dropMadeProject))
         return false;
     selectCreatedTask(task, draft.shownList == TaskDraft::ShownList::byPlannedDate
                                 ? popoverListFor(draft.schedule, now)
@@ -91,49 +124,6 @@ bool TaskCreation::createTask(const TaskDraft& draft)
         m_state.writeGate().inform(draft.origin->kind == TaskOrigin::Kind::email
                                        ? createdFromEmailMessage
                                        : createdFromEventMessage);
-    return true;
-}
-
-bool TaskCreation::addTaskFromNLCapture(const NLTaskParsing::ParsedTask& parsed)
-{
-    bool created = false;
-    m_state.writeGate().stage(
-        [&](Store::ModelContext& store) { created = addTaskFromNLCapture(store, parsed); },
-        WriteGate::Guard::globalAction);
-    return created;
-}
-
-bool TaskCreation::addTaskFromNLCapture(Store::ModelContext& context,
-                                        const NLTaskParsing::ParsedTask& parsed)
-{
-    QList<Project*> projects = m_state.queries().projects();
-
-    Project* madeProject = nullptr;
-    const QString projectName = parsed.projectName.value_or(QString()).trimmed();
-    if (!parsed.projectStableID && !projectName.isEmpty() &&
-        !IssueCommands::resolvedProject(projectName, projects)) {
-        if (auto made = IssueCommands::makeProject(
-                projectName, projects, QString(), QStringLiteral("blue"), QString(), nullptr,
-                ProjectRepositoryInheritance::inheritFromAncestors)) {
-            madeProject = context.insert(std::move(made));
-            projects.append(madeProject);
-        }
-    }
-    const auto dropMadeProject = [&context, madeProject] {
-        if (madeProject)
-            context.remove(madeProject);
-    };
-
-    std::unique_ptr<IssueTask> made =
-        IssueCommands::makeTask(parsed, projects, context.clock().now().toLocalTime());
-    if (!made) {
-        dropMadeProject();
-        return false;
-    }
-    IssueTask* task = context.insert(std::move(made));
-    if (!persistCreatedTask(task, dropMadeProject))
-        return false;
-    selectCreatedTask(task, listFor(*task, context.clock().now().toLocalTime()));
     return true;
 }
 

@@ -35,10 +35,10 @@ public:
     TaskCreation(ScreenHost& state, bool isIsolated,
                  std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders);
 
-    // Makes, saves and selects the task of `draft`, in the list its plan belongs to; a task
-    // from an e-mail or a meeting keeps its link, and the window says where it came from.
+    // Makes, saves and selects the task of `draft`, in the list its plan belongs to, with the
+    // project it names made when it does not exist yet; a task from an e-mail or a meeting
+    // keeps its link, and the window says where it came from.
     bool createTask(const TaskDraft& draft) override;
-    bool addTaskFromNLCapture(const NLTaskParsing::ParsedTask& parsed) override;
     // Saves the inserted task; on failure removes it, runs `compensate` and reports.
     bool persistCreatedTask(IssueTask* task, const std::function<void()>& compensate = {});
     // Saves a timeline block's task and re-plans the reminders of `tasks`; during a reset or
@@ -51,9 +51,6 @@ public:
     void openRequestedTask(const QString& stableID);
 
 private:
-    // The capture's edits, inside the write gate's change.
-    bool addTaskFromNLCapture(Store::ModelContext& context,
-                              const NLTaskParsing::ParsedTask& parsed);
     void synchronizeReminders(const QList<IssueTask*>& tasks);
     void selectCreatedTask(IssueTask* task, const TaskFilter& list);
 

@@ -3,6 +3,7 @@
 #include "Assistant/CoreAITaskParser.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Commands/CaptureTaskCommands.h"
+#include "Commands/TaskCreator.h"
 #include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/TaskPriority.h"
@@ -26,11 +27,10 @@ ParsedTask emptyParse()
 
 } // namespace
 
-AskVelmoTaskFormModel::AskVelmoTaskFormModel(QList<Project*> projects,
-                                             std::function<void(const ParsedTask&)> onAdd,
+AskVelmoTaskFormModel::AskVelmoTaskFormModel(QList<Project*> projects, TaskCreator& creator,
                                              std::function<void()> onCancel, Services services,
                                              QObject* parent)
-    : QObject(parent), m_projects(std::move(projects)), m_onAdd(std::move(onAdd)),
+    : QObject(parent), m_projects(std::move(projects)), m_creator(creator),
       m_onCancel(std::move(onCancel)), m_services(std::move(services)), m_parsed(emptyParse()),
       m_scheduledDate(now())
 {
@@ -228,30 +228,30 @@ TaskSchedule AskVelmoTaskFormModel::schedule() const
     return TaskSchedule::none();
 }
 
-ParsedTask AskVelmoTaskFormModel::effectiveParsed() const
+TaskDraft AskVelmoTaskFormModel::draft() const
 {
-    ParsedTask effective = m_parsed;
-    effective.priority = m_priority;
-    effective.dueAt = m_dueAt;
-    const TaskSchedule plan = schedule();
-    effective.scheduledDayKey =
-        plan.day() ? std::optional<QString>(plan.day()->rawValue()) : std::nullopt;
-    effective.scheduledAt = plan.start();
+    TaskDraft draft;
+    draft.title = m_parsed.title;
+    draft.detail = m_parsed.detail;
+    draft.priority =
+        fromRaw<TaskPriority>(NLTaskParsing::rawValue(m_priority)).value_or(TaskPriority::medium);
+    draft.schedule = schedule();
+    draft.dueAt = m_dueAt;
     switch (m_projectChoice.kind) {
     case CaptureProjectChoice::Kind::existing:
-        effective.projectName = m_projectChoice.project->name();
-        effective.projectStableID = m_projectChoice.project->stableID();
+        draft.projectID = m_projectChoice.project->stableID();
+        draft.refusesMissingProject = true;
         break;
     case CaptureProjectChoice::Kind::create:
-        effective.projectName = m_projectChoice.name;
-        effective.projectStableID = std::nullopt;
+        draft.projectName = m_projectChoice.name;
         break;
     case CaptureProjectChoice::Kind::none:
-        effective.projectName = std::nullopt;
-        effective.projectStableID = std::nullopt;
         break;
     }
-    return effective;
+    draft.estimateSeconds = m_parsed.estimateSeconds;
+    draft.tags = m_parsed.tags;
+    draft.sourceLink = m_parsed.sourceLink;
+    return draft;
 }
 
 std::optional<QString> AskVelmoTaskFormModel::pendingCreateName() const
@@ -350,8 +350,8 @@ QString AskVelmoTaskFormModel::skillStatusText() const
 
 void AskVelmoTaskFormModel::add()
 {
-    if (canAdd() && m_onAdd)
-        m_onAdd(effectiveParsed());
+    if (canAdd() && m_creator.createTask(draft()))
+        emit added();
 }
 
 void AskVelmoTaskFormModel::cancel()

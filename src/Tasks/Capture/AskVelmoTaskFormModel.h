@@ -2,9 +2,10 @@
 // by the rule-based parser, then refined on the device; a refinement is applied only while
 // nothing has changed since (the text, a field the user edited, the skill's switch or epoch).
 // The user corrects priority, schedule, deadline and project; `add()` hands the corrected
-// proposal to the host. The form creates no record.
+// proposal, as a draft, to the window's task creator.
 #pragma once
 
+#include "Model/Tasks/TaskDraft.h"
 #include "Model/Tasks/TaskSchedule.h"
 #include "NLTaskParsing/ParsedTask.h"
 #include "Platform/Async/CancellationSource.h"
@@ -18,6 +19,7 @@
 #include <optional>
 
 class Project;
+class TaskCreator;
 namespace Assistant {
 class VelmoSkillControl;
 }
@@ -53,8 +55,7 @@ public:
         QTimeZone timeZone = QTimeZone::systemTimeZone();
     };
 
-    AskVelmoTaskFormModel(QList<Project*> projects,
-                          std::function<void(const NLTaskParsing::ParsedTask&)> onAdd,
+    AskVelmoTaskFormModel(QList<Project*> projects, TaskCreator& creator,
                           std::function<void()> onCancel, Services services,
                           QObject* parent = nullptr);
     ~AskVelmoTaskFormModel() override;
@@ -90,7 +91,8 @@ public:
 
     bool isEmptyInput() const;
     TaskSchedule schedule() const;
-    NLTaskParsing::ParsedTask effectiveParsed() const;
+    // The task the form would add: the parse with the user's corrections.
+    TaskDraft draft() const;
     std::optional<QString> pendingCreateName() const;
     QString projectMenuID() const;
     QList<MenuEntry> projectMenuEntries() const;
@@ -111,6 +113,8 @@ public:
 signals:
     // Any state the form shows changed.
     void changed();
+    // `add()` made and saved the task.
+    void added();
 
 private:
     // The clock's instant in local time, as the date pickers show it.
@@ -121,7 +125,7 @@ private:
     void noteEdit();
 
     QList<Project*> m_projects;
-    std::function<void(const NLTaskParsing::ParsedTask&)> m_onAdd;
+    TaskCreator& m_creator;
     std::function<void()> m_onCancel;
     Services m_services;
 
