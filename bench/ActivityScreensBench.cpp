@@ -55,12 +55,13 @@ public:
 class ReadOnlyWriteGate final : public WriteGate {
 public:
     explicit ReadOnlyWriteGate(Store::ModelContext& context) : m_context(context) {}
-    Store::ModelContext& modelContext() override { return m_context; }
-    bool permit(Guard) override { return false; }
-    bool save(const QString&) override { return false; }
-    std::optional<QString> saveReportingInline() override { return QString(); }
     void inform(const QString&) override {}
     void reportFailure(const QString&) override {}
+
+protected:
+    Store::ModelContext& modelContext() override { return m_context; }
+    std::optional<QString> ownRefusal(Guard) const override { return QString(); }
+    std::optional<QString> commit() override { return QString(); }
 
 private:
     Store::ModelContext& m_context;

@@ -87,6 +87,7 @@ void ActivityTracker::start(Store::ModelContext& modelContext)
     if (m_modelContext)
         return;
     m_modelContext = &modelContext;
+    m_gate.emplace(modelContext);
     setObserved(m_accessibilityTrusted, m_desktop->isAccessibilityTrusted());
     recoverStaleOpenSegments();
     pulse();
@@ -101,6 +102,7 @@ void ActivityTracker::stop()
     setObserved(m_currentAppName, std::optional<QString>());
     setObserved(m_isIdle, false);
     m_modelContext = nullptr;
+    m_gate.reset();
     m_lastPulseAt.reset();
 }
 
@@ -308,10 +310,12 @@ void ActivityTracker::recoverStaleOpenSegments()
     IssueCommands::recoverOpenActivitySegments(found.value(), *m_modelContext, m_clock.now());
 }
 
+// A failed save is logged and stays pending for the store's automatic save; during a deletion
+// of the local data the gate takes the samples back.
 void ActivityTracker::saveIfChanged()
 {
-    if (m_modelContext && m_modelContext->hasChanges())
-        (void)m_modelContext->save();
+    if (m_gate && m_modelContext->hasChanges())
+        m_gate->save(QStringLiteral("Não foi possível salvar o rastreamento: "));
 }
 
 #include "moc_ActivityTracker.cpp"

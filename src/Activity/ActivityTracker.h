@@ -17,6 +17,7 @@
 
 #include "Activity/ActivityTracking.h"
 #include "Activity/ActivityTrackingSnapshot.h"
+#include "Commands/ServiceWriteGate.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -94,6 +95,8 @@ private:
     bool m_accessibilityTrusted = false;
     bool m_browserAutomationDenied = false;
     Store::ModelContext* m_modelContext = nullptr;
+    // Over m_modelContext while the tracker runs.
+    std::optional<ServiceWriteGate> m_gate;
     QTimer m_heartbeatTimer;
     ActivitySegment* m_openSegment = nullptr;
     std::optional<QUuid> m_usageProfileID;

@@ -1,6 +1,58 @@
 #include "Commands/WriteGate.h"
 
+#include "Model/Account/LocalAccountLifecycle.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
+
+bool WriteGate::isResetRefused() const
+{
+    return LocalAccountLifecycle::isResetting() && !holdsTheReset();
+}
+
+std::optional<QString> WriteGate::refusal(Guard guard) const
+{
+    if (isResetRefused())
+        return LocalAccountLifecycle::resetInProgressMessage;
+    return ownRefusal(guard);
+}
+
+bool WriteGate::permit(Guard guard)
+{
+    const std::optional<QString> reason = refusal(guard);
+    if (reason)
+        inform(*reason);
+    return !reason;
+}
+
+std::optional<QString> WriteGate::commit()
+{
+    if (auto saved = modelContext().save(); !saved)
+        return saved.error().description();
+    return std::nullopt;
+}
+
+bool WriteGate::save(const QString& failureText)
+{
+    if (isResetRefused()) {
+        inform(LocalAccountLifecycle::resetInProgressMessage);
+        modelContext().rollback();
+        return false;
+    }
+    if (const std::optional<QString> failure = commit()) {
+        reportFailure(failureText + *failure);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> WriteGate::saveReportingInline()
+{
+    if (isResetRefused()) {
+        modelContext().rollback();
+        return LocalAccountLifecycle::resetInProgressMessage;
+    }
+    return commit();
+}
 
 bool WriteGate::run(const QString& failureText, const Change& change, Guard guard)
 {
@@ -34,6 +86,8 @@ bool WriteGate::run(const std::function<void()>& change, Guard guard)
 
 std::optional<QString> WriteGate::runReportingInline(const Change& change, const Change& undo)
 {
+    if (isResetRefused())
+        return LocalAccountLifecycle::resetInProgressMessage;
     change(modelContext());
     return saveReportingInline(undo);
 }

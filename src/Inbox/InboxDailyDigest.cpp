@@ -132,7 +132,6 @@ bool InboxDailyDigest::isCurrent(const Run& run, const VelmoDigestCacheScope& ac
     const Assistant::VelmoSkillControl& control = m_services.assistant->control;
     return control.isEnabled(VelmoSkill::inboxDigest) &&
            control.snapshot(VelmoSkill::inboxDigest) == run.epoch && m_requestID == run.request &&
-           !LocalAccountLifecycle::isResetting() &&
            LocalAccountLifecycle::isCurrent(run.lifecycle) && run.accounts == accountsNow &&
            !run.token.isCancelled();
 }

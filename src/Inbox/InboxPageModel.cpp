@@ -316,8 +316,7 @@ void InboxPageModel::finishLoad(const std::shared_ptr<LoadRun>& run)
 
 bool InboxPageModel::isCurrentLoad(const LoadRun& run) const
 {
-    return m_loadRequestID == run.request && !LocalAccountLifecycle::isResetting() &&
-           LocalAccountLifecycle::isCurrent(run.lifecycle);
+    return m_loadRequestID == run.request && LocalAccountLifecycle::isCurrent(run.lifecycle);
 }
 
 void InboxPageModel::abandonLoad(const QUuid& request)
@@ -558,8 +557,7 @@ void InboxPageModel::removeWithTriage(InboxMessage message, const QString& failu
             if (result)
                 return;
             if (auto restored = removal.restoredInto(m_messages, m_loadRequestID,
-                                                     LocalAccountLifecycle::snapshot()))
-            {
+                                                     LocalAccountLifecycle::snapshot())) {
                 m_messages = *restored;
                 reindex();
             }

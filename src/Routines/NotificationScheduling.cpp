@@ -54,8 +54,8 @@ Platform::NotificationTrigger oneShotTrigger(const QDateTime& fireDate, const QD
 
 bool ResetGuard::isInterrupted() const
 {
-    return LocalAccountLifecycle::isResetting() || !LocalAccountLifecycle::isCurrent(m_snapshot) ||
-           m_context.cancellation.isCancelled() || !m_context.center || !m_context.defaults;
+    return !LocalAccountLifecycle::isCurrent(m_snapshot) || m_context.cancellation.isCancelled() ||
+           !m_context.center || !m_context.defaults;
 }
 
 SchedulingResult<void> addGuarded(const NotificationSchedulingContext& context,

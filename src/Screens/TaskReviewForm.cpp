@@ -54,11 +54,9 @@ void TaskReviewForm::finishSuggestion(const SuggestionRequest& request,
         m_status = suggestionFailed;
         return;
     }
-    const bool stillWanted =
-        !LocalAccountLifecycle::isResetting() &&
-        LocalAccountLifecycle::snapshot().generation == request.resetGeneration &&
-        skillEpoch == request.skillEpoch && title == request.title && detail == request.detail &&
-        priority == request.priority;
+    const bool stillWanted = LocalAccountLifecycle::isCurrent({request.resetGeneration}) &&
+                             skillEpoch == request.skillEpoch && title == request.title &&
+                             detail == request.detail && priority == request.priority;
     if (!stillWanted)
         return;
     title = answer->title;

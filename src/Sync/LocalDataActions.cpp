@@ -1,5 +1,6 @@
 #include "Sync/LocalDataActions.h"
 
+#include "Commands/ServiceWriteGate.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Tasks/IssueTask.h"
@@ -28,9 +29,11 @@ QString exportFailure(const QString& reason)
     return QStringLiteral("Falha ao preparar a exportação: ") + reason;
 }
 
+const QString importSaveFailedPrefix = QStringLiteral("Não foi possível salvar a importação: ");
+
 QString saveFailure(const QString& reason)
 {
-    return QStringLiteral("Não foi possível salvar a importação: ") + reason;
+    return importSaveFailedPrefix + reason;
 }
 
 // Repositories are not looked at; only the built-in routines count as no routines.
@@ -92,23 +95,13 @@ Platform::Result<QByteArray, QString> LocalDataActions::exportLocalCSV() const
     return LocalDataTransfer::encodeCSV(records->tasks).toUtf8();
 }
 
-std::optional<QString> LocalDataActions::saveBeforeImport()
+std::optional<QString> LocalDataActions::writeImport(
+    const std::function<std::optional<QString>(Store::ModelContext&)>& import)
 {
-    if (!m_context.hasChanges())
-        return std::nullopt;
-    auto saved = m_context.save();
-    if (!saved)
-        return saveFailure(saved.error().description());
-    return std::nullopt;
-}
-
-std::optional<QString> LocalDataActions::saveImport()
-{
-    auto saved = m_context.save();
-    if (saved)
-        return std::nullopt;
-    m_context.rollback();
-    return saveFailure(saved.error().description());
+    std::optional<QString> refused;
+    const std::optional<QString> failed = ServiceWriteGate(m_context).write(
+        importSaveFailedPrefix, [&](Store::ModelContext& store) { refused = import(store); });
+    return failed ? failed : refused;
 }
 
 QString LocalDataActions::importLocalJSON(const QString& text, const QDateTime& now)
@@ -131,15 +124,19 @@ QString LocalDataActions::importJSONDocument(const QString& text, const QDateTim
         return QStringLiteral("JSON inválido: ") + document.error().message;
     if (recordCount(document.value()) > LocalDataTransfer::maximumImportRows)
         return LocalDataTransfer::tooManyRecordsText();
-    if (auto failed = saveBeforeImport())
-        return *failed;
-    auto existing = LocalDataRecords::fetch(m_context);
-    if (!existing)
-        return saveFailure(existing.error().description());
-    const ImportSummary summary = LocalDataTransfer::importDocument(
-        document.value(), existing.value(), m_context, now,
-        restoring ? LocalDataTransfer::ImportMode::restore : LocalDataTransfer::ImportMode::merge);
-    if (auto failed = saveImport())
+    ImportSummary summary;
+    const std::optional<QString> failed =
+        writeImport([&](Store::ModelContext& store) -> std::optional<QString> {
+            auto existing = LocalDataRecords::fetch(store);
+            if (!existing)
+                return saveFailure(existing.error().description());
+            summary =
+                LocalDataTransfer::importDocument(document.value(), existing.value(), store, now,
+                                                  restoring ? LocalDataTransfer::ImportMode::restore
+                                                            : LocalDataTransfer::ImportMode::merge);
+            return std::nullopt;
+        });
+    if (failed)
         return *failed;
     return (restoring ? summary.restoreMessage() : summary.message()) +
            mergeRoutines(document.value());
@@ -165,18 +162,22 @@ QString LocalDataActions::importLocalCSV(const QString& text, const QDateTime& n
 {
     if (tooLarge(text))
         return LocalDataTransfer::importTooLargeText();
-    if (auto failed = saveBeforeImport())
+    ImportSummary summary;
+    const std::optional<QString> failed =
+        writeImport([&](Store::ModelContext& store) -> std::optional<QString> {
+            auto existing = LocalDataRecords::fetch(store);
+            if (!existing)
+                return saveFailure(existing.error().description());
+            auto imported = LocalDataTransfer::importCSV(
+                text, existing->projects, existing->repositories, existing->tasks, store, now);
+            if (!imported)
+                return QStringLiteral("CSV inválido: ") + description(imported.error());
+            summary = std::move(imported).value();
+            return std::nullopt;
+        });
+    if (failed)
         return *failed;
-    auto existing = LocalDataRecords::fetch(m_context);
-    if (!existing)
-        return saveFailure(existing.error().description());
-    auto summary = LocalDataTransfer::importCSV(text, existing->projects, existing->repositories,
-                                                existing->tasks, m_context, now);
-    if (!summary)
-        return QStringLiteral("CSV inválido: ") + description(summary.error());
-    if (auto failed = saveImport())
-        return *failed;
-    return summary->message();
+    return summary.message();
 }
 
 QString LocalDataActions::backUpNow(const QDateTime& now) const

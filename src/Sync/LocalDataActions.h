@@ -85,9 +85,11 @@ public:
     AutomaticBackup recordAutomaticBackup(AutomaticBackup backup, const QDateTime& now);
 
 private:
-    // Saves pending changes of others first, so that a failed import rolls back only itself.
-    std::optional<QString> saveBeforeImport();
-    std::optional<QString> saveImport();
+    // Runs `import` through the gate: pending changes of others are saved first, so that a
+    // failed import rolls back only itself. The refusal, the failed save or what `import`
+    // answered (then it changed nothing).
+    std::optional<QString>
+    writeImport(const std::function<std::optional<QString>(Store::ModelContext&)>& import);
     QString mergeRoutines(const LocalDataDocument& document);
     QString importJSONDocument(const QString& text, const QDateTime& now, bool restoring);
 

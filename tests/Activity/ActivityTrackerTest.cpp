@@ -1,6 +1,7 @@
 #include "Activity/ActivityTracker.h"
 #include "Activity/ActivitySample.h"
 #include "Activity/TrackerPreferences.h"
+#include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Activity/ActivityTrackingEvent.h"
 #include "Model/Rules/AttributionCorrection.h"
@@ -188,6 +189,41 @@ TEST_F(ActivityTrackerTest, EveryHeartbeatSavesOnceWhateverItClosedOpenedOrLogge
         tracker->stop();
         EXPECT_LE(saves, 1) << "the stop";
     }
+}
+
+// While the local data are deleted the heartbeats write nothing: what they recorded is taken
+// back, so nothing sampled during the deletion lands after it. Afterwards tracking goes on.
+TEST_F(ActivityTrackerTest, HeartbeatsDuringADeletionLeaveNothingBehind)
+{
+    tracker->start(store().context());
+    pulseAfter(10);
+    ASSERT_EQ(segments().size(), 1);
+
+    auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+    desktop->setFrontmostApplication(browserInFront);
+    pulseAfter(10);
+    EXPECT_FALSE(store().context().hasChanges());
+    LocalAccountLifecycle::finishReset(*lease);
+    ASSERT_EQ(segments().size(), 1) << "the browser's segment was not kept";
+    EXPECT_EQ(segments().constFirst()->durationMilliseconds(), 10000);
+
+    pulseAfter(10);
+    EXPECT_EQ(segments().size(), 2);
+    EXPECT_FALSE(store().context().hasChanges());
+}
+
+// A heartbeat whose save fails keeps what it recorded for the next save, which lands it.
+TEST_F(ActivityTrackerTest, AFailedHeartbeatSaveIsKeptForTheNextOne)
+{
+    tracker->start(store().context());
+    pulseAfter(10);
+    store().context().failNextSave(QStringLiteral("disco cheio"));
+    pulseAfter(10);
+    EXPECT_TRUE(store().context().hasChanges());
+    pulseAfter(10);
+    EXPECT_FALSE(store().context().hasChanges());
+    EXPECT_EQ(segments().constFirst()->durationMilliseconds(), 30000);
 }
 
 TEST_F(ActivityTrackerTest, ASegmentShorterThanFiveSecondsGoesWithItsCorrections)

@@ -186,6 +186,37 @@ TEST_F(MenuBarStatusModelTest, ResetLocksThePanelAndEveryActionWaits)
     EXPECT_FALSE(model().isResetLocked());
     model().start(*a);
     EXPECT_EQ(model().activeSessions().size(), 1);
+
+    // A timer that runs waits for the next reset too, and so does the paused task.
+    defaults().setString(pausedKey, a->stableID());
+    lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+    model().pause();
+    model().stop();
+    model().clearPausedTask();
+    EXPECT_EQ(model().activeSessions().size(), 1);
+    EXPECT_TRUE(defaults().contains(pausedKey));
+    LocalAccountLifecycle::finishReset(*lease);
+}
+
+// A settings change whose save fails is taken back, so the panel shows what the file holds and
+// the tracker is not woken for a change that did not land.
+TEST_F(MenuBarStatusModelTest, AFailedSettingsSaveIsTakenBack)
+{
+    AppSettings* record = settings(false);
+    model();
+    store.context().failNextSave(QStringLiteral("disco cheio"));
+    model().toggleTracking();
+    EXPECT_FALSE(record->trackingEnabled());
+    EXPECT_FALSE(model().trackingEnabled());
+    EXPECT_FALSE(store.context().hasChanges());
+    EXPECT_EQ(m_tracker->pulses, 0);
+
+    // The next change lands (a resume would post a reminder that outlives the case).
+    model().setPrivateMode(true);
+    EXPECT_TRUE(record->privateModeEnabled());
+    EXPECT_FALSE(store.context().hasChanges());
+    EXPECT_EQ(m_tracker->pulses, 1);
 }
 
 TEST_F(MenuBarStatusModelTest, TheReminderFollowsOnlyAResumeOfTracking)

@@ -29,25 +29,19 @@ namespace {
 class RecordingGate final : public WriteGate {
 public:
     explicit RecordingGate(Store::ModelContext& context) : m_context(context) {}
-    Store::ModelContext& modelContext() override { return m_context; }
-    bool permit(Guard) override { return true; }
-    bool save(const QString&) override
-    {
-        ++saves;
-        return m_context.save().ok();
-    }
-    std::optional<QString> saveReportingInline() override
-    {
-        ++saves;
-        if (auto saved = m_context.save(); !saved)
-            return saved.error().description();
-        return std::nullopt;
-    }
     void inform(const QString&) override {}
     void reportFailure(const QString& message) override { failures << message; }
 
     int saves = 0;
     QStringList failures;
+
+protected:
+    Store::ModelContext& modelContext() override { return m_context; }
+    std::optional<QString> commit() override
+    {
+        ++saves;
+        return WriteGate::commit();
+    }
 
 private:
     Store::ModelContext& m_context;

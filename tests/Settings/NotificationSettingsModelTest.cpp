@@ -116,12 +116,30 @@ TEST_F(NotificationSettingsModelTest, TurningTheRemindersOffReportsAFailedRemova
     planThreeReminders();
     model().synchronizeTaskReminders();
     ASSERT_TRUE(settle([&] { return pendingWith(QStringLiteral("ovvelmo.task.")) == 3; }));
-    beginReset();
+    // A deletion of the local data that begins as the switch is stored stops the withdrawal.
+    const QMetaObject::Connection resetOnStore = QObject::connect(
+        &notificationDefaults(), &Platform::UserDefaults::valueChanged, [this](const QString& key) {
+            if (key == TaskNotificationPreferences::remindersEnabledKey)
+                beginReset();
+        });
     model().setRemindersEnabled(false);
+    QObject::disconnect(resetOnStore);
     ASSERT_TRUE(settle([&] { return model().taskMessage().has_value(); }));
     EXPECT_EQ(*model().taskMessage(), QStringLiteral("O agendamento foi interrompido."));
     EXPECT_EQ(pendingWith(QStringLiteral("ovvelmo.task.")), 3);
     EXPECT_FALSE(TaskNotificationPreferences::remindersEnabled(notificationDefaults()));
+}
+
+// While the local data are deleted the switch itself waits: nothing is stored or withdrawn.
+TEST_F(NotificationSettingsModelTest, TheRemindersSwitchWaitsForADeletion)
+{
+    planThreeReminders();
+    model().synchronizeTaskReminders();
+    ASSERT_TRUE(settle([&] { return pendingWith(QStringLiteral("ovvelmo.task.")) == 3; }));
+    beginReset();
+    model().setRemindersEnabled(false);
+    EXPECT_TRUE(TaskNotificationPreferences::remindersEnabled(notificationDefaults()));
+    EXPECT_EQ(pendingWith(QStringLiteral("ovvelmo.task.")), 3);
 }
 
 // "Rituais locais" on, with the permission given or refused, then off again.

@@ -19,12 +19,11 @@
 class StoreGate final : public WriteGate {
 public:
     explicit StoreGate(Store::ModelContext& context) : m_context(context) {}
-    Store::ModelContext& modelContext() override { return m_context; }
-    bool permit(Guard) override { return true; }
-    bool save(const QString&) override { return m_context.save().ok(); }
-    std::optional<QString> saveReportingInline() override { return std::nullopt; }
     void inform(const QString&) override {}
     void reportFailure(const QString&) override {}
+
+protected:
+    Store::ModelContext& modelContext() override { return m_context; }
 
 private:
     Store::ModelContext& m_context;

@@ -1,5 +1,6 @@
 #include "Sync/LocalDataActions.h"
 #include "FileContents.h"
+#include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Routines/RoutineResponseStore.h"
@@ -147,6 +148,25 @@ TEST_F(LocalDataActionsTest, pendingChangesOfOthersAreSavedFirstAndNeverRolledBa
                     .startsWith(QStringLiteral("Importação concluída: 0 projetos, 0 repositórios, "
                                                "0 etiquetas, 1 tarefa")));
     EXPECT_EQ(store.reopen().fetch<IssueTask>().size(), 2);
+}
+
+// While the local data are deleted an import or a restore is refused, saying why, and
+// neither the store nor the routines change.
+TEST_F(LocalDataActionsTest, anImportDuringADeletionIsRefusedAndChangesNothing)
+{
+    const QString document =
+        documentWithTaskAndRoutines(R"([{"id":"user-routine","name":"Nova"}])");
+    auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+    const QStringList answers{actions.importLocalJSON(document, transferTime),
+                              actions.restoreLocalJSON(document, transferTime),
+                              actions.importLocalCSV(QStringLiteral("title\nx"), transferTime)};
+    LocalAccountLifecycle::finishReset(*lease);
+    for (const QString& answer : answers)
+        EXPECT_EQ(answer, LocalAccountLifecycle::resetInProgressMessage);
+    EXPECT_FALSE(store.context().hasChanges());
+    EXPECT_TRUE(store.reopen().fetch<IssueTask>().isEmpty());
+    EXPECT_FALSE(hasRoutine(QStringLiteral("user-routine")));
 }
 
 TEST_F(LocalDataActionsTest, aBackupNeedsDataOfTheUsersAndAFreeProcess)

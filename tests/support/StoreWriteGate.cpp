@@ -1,28 +1,14 @@
 #include "StoreWriteGate.h"
 
-#include "Platform/Core/Result.h"
-#include "Platform/Store/ModelContext.h"
-
-bool StoreWriteGate::permit(Guard)
+std::optional<QString> StoreWriteGate::ownRefusal(Guard) const
 {
     if (refuses)
-        informed << QStringLiteral("refused");
-    return !refuses;
+        return QStringLiteral("refused");
+    return std::nullopt;
 }
 
-bool StoreWriteGate::save(const QString& failureText)
-{
-    if (auto failure = saveReportingInline()) {
-        failures << failureText + *failure;
-        return false;
-    }
-    return true;
-}
-
-std::optional<QString> StoreWriteGate::saveReportingInline()
+std::optional<QString> StoreWriteGate::commit()
 {
     ++saves;
-    if (auto saved = m_context.save(); !saved)
-        return saved.error().description();
-    return std::nullopt;
+    return WriteGate::commit();
 }

@@ -1,6 +1,7 @@
 #include "App/Demo/DemoDataSeeding.h"
 
-#include "Model/Account/LocalAccountLifecycle.h"
+#include "Commands/ServiceWriteGate.h"
+
 #include "Model/Demo/DemoActivitySegments.h"
 #include "Model/Demo/DemoDataFactory.h"
 #include "Platform/Core/Clock.h"
@@ -26,15 +27,6 @@ Project* firstDemoProjectNamed(const QList<Project*>& projects, const QString& n
     return found == projects.end() ? nullptr : *found;
 }
 
-// Takes back records inserted for a save that failed, newest first, so that no later save
-// commits them; other pending changes stay for their own save.
-void takeBackDemoRecords(Store::ModelContext& context,
-                         const QList<Store::PersistentModel*>& records)
-{
-    for (auto it = records.rbegin(); it != records.rend(); ++it)
-        context.remove(*it);
-}
-
 DemoSeedingOutcome demoStoreUnreadable(const Store::StoreError& error)
 {
     return {.demoDataMessage = DemoDataSeeding::saveFailedPrefix + error.description()};
@@ -43,7 +35,7 @@ DemoSeedingOutcome demoStoreUnreadable(const Store::StoreError& error)
 } // namespace
 
 DemoDataSeeding::DemoDataSeeding(Store::ModelContext& modelContext, std::function<QDateTime()> now)
-    : m_modelContext(modelContext), m_now(std::move(now))
+    : m_modelContext(modelContext), m_gate(modelContext), m_now(std::move(now))
 {
     if (!m_now)
         m_now = [&modelContext] { return modelContext.clock().now(); };
@@ -51,8 +43,8 @@ DemoDataSeeding::DemoDataSeeding(Store::ModelContext& modelContext, std::functio
 
 DemoSeedingOutcome DemoDataSeeding::seedDemoData()
 {
-    if (LocalAccountLifecycle::isResetting())
-        return {.infoMessage = LocalAccountLifecycle::resetInProgressMessage};
+    if (const std::optional<QString> refused = m_gate.refusal())
+        return {.infoMessage = *refused};
     // A store that cannot be read could hide the sample and would get a second one.
     const auto tasks = m_modelContext.tryFetch<IssueTask>();
     if (!tasks)
@@ -86,11 +78,10 @@ DemoSeedingOutcome DemoDataSeeding::insertFoundationSample()
 {
     DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(m_now(), m_modelContext.clock());
     IssueTask* primary = bundle.primaryTask();
-    const QList<Store::PersistentModel*> inserted = std::move(bundle).insertInto(m_modelContext);
-    if (auto saved = m_modelContext.save(); !saved) {
-        takeBackDemoRecords(m_modelContext, inserted);
-        return {.demoDataMessage = saveFailedPrefix + saved.error().description()};
-    }
+    if (const std::optional<QString> failure =
+            m_gate.write(saveFailedPrefix,
+                         [&](Store::ModelContext& store) { std::move(bundle).insertInto(store); }))
+        return {.demoDataMessage = *failure};
     return {.demoDataMessage = createdText,
             .destination = TaskFilter(TaskFilter::Kind::today),
             .selectedTask = primary};
@@ -102,14 +93,13 @@ DemoSeedingOutcome DemoDataSeeding::insertDemoBaselineSegments(IssueTask* task, 
     DemoActivitySegments::Targets targets;
     targets.modelsTask = task;
     targets.mainProject = project;
-    QList<Store::PersistentModel*> inserted;
-    for (auto& segment :
-         DemoActivitySegments::makeHistory(now, targets, Platform::ManualClock(now)))
-        inserted.push_back(m_modelContext.insert(std::move(segment)));
-    if (auto saved = m_modelContext.save(); !saved) {
-        takeBackDemoRecords(m_modelContext, inserted);
-        return {.saveErrorMessage = baselineSaveFailedPrefix + saved.error().description()};
-    }
+    if (const std::optional<QString> failure =
+            m_gate.write(baselineSaveFailedPrefix, [&](Store::ModelContext& store) {
+                for (auto& segment :
+                     DemoActivitySegments::makeHistory(now, targets, Platform::ManualClock(now)))
+                    store.insert(std::move(segment));
+            }))
+        return {.saveErrorMessage = *failure};
     return {.demoDataMessage = baselineAddedText,
             .destination = TaskFilter(TaskFilter::Kind::dashboard)};
 }

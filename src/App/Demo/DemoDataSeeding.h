@@ -1,10 +1,11 @@
 // The main window's "Criar dados de exemplo" action. An empty workspace gets the whole sample;
 // one that holds the sample but lost its week of tracked history gets that history back; one
-// that holds both is only shown again. Every write is saved at once and, when the save fails,
-// taken back, so nothing reported as failed is committed by a later save. While a
-// local-account reset runs the action is refused.
+// that holds both is only shown again. Every write goes through the gate alone: what was
+// pending is saved first, and a write whose save fails is rolled back, so nothing reported as
+// failed is committed by a later save. While a local-account reset runs the action is refused.
 #pragma once
 
+#include "Commands/ServiceWriteGate.h"
 #include "Model/Tasks/TaskFilter.h"
 
 #include <QDateTime>
@@ -61,5 +62,6 @@ private:
     DemoSeedingOutcome insertDemoBaselineSegments(IssueTask* task, Project* project);
 
     Store::ModelContext& m_modelContext;
+    ServiceWriteGate m_gate;
     std::function<QDateTime()> m_now;
 };

@@ -2,6 +2,7 @@
 
 #include "App/LocalAccount/LocalAccountDeletionOutcome.h"
 #include "App/LocalAccount/LocalAccountFiles.h"
+#include "Commands/ServiceWriteGate.h"
 #include "Model/Account/AppIdentityMigration.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivityAppUsageAggregate.h"
@@ -93,7 +94,25 @@ Store::Result<void, Store::StoreError> eraseLocalStore(Store::ModelContext& cont
             return erased;
     }
     context.insert(std::make_unique<AppSettings>());
-    return context.save();
+    return {};
+}
+
+// The erasure through the reset's own gate, the one writer while it runs: the reason when
+// nothing was erased.
+std::optional<QString> eraseThroughTheGate(Store::ModelContext& modelContext,
+                                           const LocalAccountLifecycle::ResetLease& resetLease)
+{
+    std::optional<QString> unreadable;
+    const std::optional<QString> failure =
+        ServiceWriteGate(modelContext, resetLease)
+            .write(erasureFailedPrefix, [&](Store::ModelContext& store) {
+                if (auto erased = eraseLocalStore(store); !erased) {
+                    // The steps before the one that could not read are taken back.
+                    store.rollback();
+                    unreadable = erasureFailedPrefix + erased.error().description();
+                }
+            });
+    return failure ? failure : unreadable;
 }
 
 // Every integration's Keychain items; true when all are gone.
@@ -218,9 +237,8 @@ void performLocalAccountDeletion(Store::ModelContext& modelContext,
                                  const QStringList& remoteRemainders,
                                  const std::function<void(const QString&)>& showInfoMessage)
 {
-    if (auto erased = eraseLocalStore(modelContext); !erased) {
-        modelContext.rollback();
-        showInfoMessage(erasureFailedPrefix + erased.error().description());
+    if (const std::optional<QString> failure = eraseThroughTheGate(modelContext, resetLease)) {
+        showInfoMessage(*failure);
         LocalAccountLifecycle::finishReset(resetLease);
         return;
     }

@@ -232,8 +232,7 @@ void MainWindowLifecycle::startStartupTask()
     const LocalAccountLifecycle::Snapshot generation = LocalAccountLifecycle::snapshot();
     const Platform::CancellationSource task = m_startupTask;
     auto synchronize = [this, generation, task] {
-        if (task.isCancelled() || LocalAccountLifecycle::isResetting() ||
-            !LocalAccountLifecycle::isCurrent(generation))
+        if (task.isCancelled() || !LocalAccountLifecycle::isCurrent(generation))
             return;
         runIfPresent(m_work.synchronizeTaskNotifications);
     };

@@ -52,7 +52,6 @@ QFuture<void> WindowNotificationPlanning::restoreRituals()
             }
             const auto& status = restored.value();
             if (!status || !isAllowed(status->authorization) ||
-                LocalAccountLifecycle::isResetting() ||
                 !LocalAccountLifecycle::isCurrent(generation))
                 return;
             const QList<AppSettings*>& settings = state->queries().appSettings();

@@ -1,49 +1,16 @@
 #include "App/MainWindow/WindowWriteGate.h"
 
 #include "App/MainWindow/MainWindowState.h"
-#include "Model/Account/LocalAccountLifecycle.h"
-#include "Platform/Core/Result.h"
-#include "Platform/Store/ModelContext.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 
-bool WindowWriteGate::permit(Guard guard)
+std::optional<QString> WindowWriteGate::ownRefusal(Guard guard) const
 {
-    if (LocalAccountLifecycle::isResetting()) {
-        inform(LocalAccountLifecycle::resetInProgressMessage);
-        return false;
-    }
     if (guard == Guard::store)
-        return true;
+        return std::nullopt;
     const TimelineMeetingSubmissionPhase phase = m_window.meetingPhase();
     if (!MeetingSaveLock::isLocked(phase))
-        return true;
-    inform(MeetingSaveLock::reason(phase));
-    return false;
-}
-
-bool WindowWriteGate::save(const QString& failureText)
-{
-    if (LocalAccountLifecycle::isResetting()) {
-        inform(LocalAccountLifecycle::resetInProgressMessage);
-        m_modelContext.rollback();
-        return false;
-    }
-    if (auto saved = m_modelContext.save(); !saved) {
-        reportFailure(failureText + saved.error().description());
-        return false;
-    }
-    return true;
-}
-
-std::optional<QString> WindowWriteGate::saveReportingInline()
-{
-    if (LocalAccountLifecycle::isResetting()) {
-        m_modelContext.rollback();
-        return LocalAccountLifecycle::resetInProgressMessage;
-    }
-    if (auto saved = m_modelContext.save(); !saved)
-        return saved.error().description();
-    return std::nullopt;
+        return std::nullopt;
+    return MeetingSaveLock::reason(phase);
 }
 
 void WindowWriteGate::inform(const QString& message)

@@ -1,6 +1,6 @@
-// The main window's write gate: the refusals read the process-wide reset flag and the shared
-// meeting submission, and the messages go to the window's toasts (the info toast for a refusal,
-// the error toast for a failed save).
+// The main window's write gate: beside the deletion's refusal it waits for the shared meeting
+// submission, and the messages go to the window's toasts (the info toast for a refusal, the
+// error toast for a failed save).
 #pragma once
 
 #include "Commands/WriteGate.h"
@@ -14,12 +14,12 @@ public:
     {
     }
 
-    Store::ModelContext& modelContext() override { return m_modelContext; }
-    bool permit(Guard guard = Guard::store) override;
-    bool save(const QString& failureText = saveFailedText) override;
-    std::optional<QString> saveReportingInline() override;
     void inform(const QString& message) override;
     void reportFailure(const QString& message) override;
+
+protected:
+    Store::ModelContext& modelContext() override { return m_modelContext; }
+    std::optional<QString> ownRefusal(Guard guard) const override;
 
 private:
     Store::ModelContext& m_modelContext;

@@ -26,8 +26,8 @@ MenuBarStatusModel::MenuBarStatusModel(Store::ModelContext& modelContext, AppNav
                                        QObject* parent)
     : QObject(parent), m_modelContext(modelContext), m_navigator(navigator),
       m_runtimeServices(runtimeServices), m_notificationCenter(notificationCenter),
-      m_defaults(defaults), m_isIsolated(isIsolated),
-      m_isResetLocked(LocalAccountLifecycle::isResetting())
+      m_defaults(defaults), m_isIsolated(isIsolated), m_gate(modelContext),
+      m_isResetLocked(m_gate.refusal().has_value())
 {
     // The context's autosave ends with a didSave too, so changes made here without a save
     // come back through the same path as changes made elsewhere.
@@ -56,7 +56,7 @@ void MenuBarStatusModel::setPresented(bool isPresented)
     m_isPresented = isPresented;
     if (!isPresented)
         return;
-    m_isResetLocked = LocalAccountLifecycle::isResetting();
+    m_isResetLocked = m_gate.refusal().has_value();
     m_trackingWatch.reset();
     refresh();
 }
@@ -110,11 +110,14 @@ QString MenuBarStatusModel::timerSectionTitle() const
 template <class Change> void MenuBarStatusModel::changeSettings(Change change)
 {
     AppSettings* record = MenuBarRecords::settingsRecord(m_modelContext);
-    if (!record || LocalAccountLifecycle::isResetting())
+    if (!record)
         return;
-    change(*record, m_modelContext.clock().now());
-    // A failed save is not reported: the record keeps its new values in the context.
-    (void)m_modelContext.save();
+    // A failed save is logged and rolled back, so the panel shows what is stored.
+    const bool saved = m_gate.runAlone(WriteGate::saveFailedText, [&](Store::ModelContext& store) {
+        change(*record, store.clock().now());
+    });
+    if (!saved)
+        return refresh();
     if (ActivityTracking* tracker = m_runtimeServices.tracker())
         tracker->pulse();
     refresh();
@@ -139,56 +142,56 @@ void MenuBarStatusModel::setPrivateMode(bool isEnabled)
 
 void MenuBarStatusModel::start(IssueTask& task)
 {
-    if (LocalAccountLifecycle::isResetting())
-        return;
-    ManualTimerController::start(task, MenuBarRecords::activeSessions(m_modelContext),
-                                 m_modelContext, currentTrackingEnabled(),
-                                 m_modelContext.clock().now(), m_defaults);
-    refresh();
+    const bool started = m_gate.stage([&](Store::ModelContext& store) {
+        ManualTimerController::start(task, MenuBarRecords::activeSessions(store), store,
+                                     currentTrackingEnabled(), store.clock().now(), m_defaults);
+    });
+    if (started)
+        refresh();
 }
 
 void MenuBarStatusModel::stop()
 {
-    if (LocalAccountLifecycle::isResetting())
-        return;
     const QList<ActiveTaskSession*> sessions = MenuBarRecords::activeSessions(m_modelContext);
     if (sessions.isEmpty())
         return;
-    ManualTimerController::stop(*sessions.first(), m_modelContext, currentTrackingEnabled(),
-                                m_modelContext.clock().now(), m_defaults);
-    refresh();
+    const bool stopped = m_gate.stage([&](Store::ModelContext& store) {
+        ManualTimerController::stop(*sessions.first(), store, currentTrackingEnabled(),
+                                    store.clock().now(), m_defaults);
+    });
+    if (stopped)
+        refresh();
 }
 
 void MenuBarStatusModel::pause()
 {
-    if (LocalAccountLifecycle::isResetting())
-        return;
     const QList<ActiveTaskSession*> sessions = MenuBarRecords::activeSessions(m_modelContext);
     if (sessions.isEmpty())
         return;
-    ManualTimerController::pause(*sessions.first(), m_modelContext, currentTrackingEnabled(),
-                                 m_defaults);
-    refresh();
+    const bool paused = m_gate.stage([&](Store::ModelContext& store) {
+        ManualTimerController::pause(*sessions.first(), store, currentTrackingEnabled(),
+                                     m_defaults);
+    });
+    if (paused)
+        refresh();
 }
 
 void MenuBarStatusModel::clearPausedTask()
 {
-    if (LocalAccountLifecycle::isResetting())
-        return;
-    ManualTimerController::forgetPausedTask(m_defaults);
-    refresh();
+    if (m_gate.run([this] { ManualTimerController::forgetPausedTask(m_defaults); }))
+        refresh();
 }
 
 void MenuBarStatusModel::openTaskDetail(IssueTask* task)
 {
-    if (!task || LocalAccountLifecycle::isResetting())
+    if (!task || m_isResetLocked)
         return;
     m_navigator.request(AppNavigationRoute::task(task->stableID()));
 }
 
 void MenuBarStatusModel::openToday()
 {
-    if (LocalAccountLifecycle::isResetting())
+    if (m_isResetLocked)
         return;
     m_navigator.requestFilter(TaskFilter(TaskFilter::Kind::today), true);
 }

@@ -1,11 +1,13 @@
 // The status panel's state and actions, without any widget: the settings record, the running
 // timer, today's tasks that a timer may start for, the paused task, the hero card's content,
 // the lock held while the local data are being deleted, and the reminder posted when tracking
-// is resumed. Every action does nothing while a local-account reset runs. Main thread only.
+// is resumed. Every change goes through the panel's write gate, which refuses it while a
+// local-account reset runs; opening a task or Today waits for the reset too. Main thread only.
 #pragma once
 
 #include "App/MenuBar/MenuBarHeroContent.h"
 #include "App/MenuBar/TrackingResumedWatch.h"
+#include "Commands/ServiceWriteGate.h"
 #include "DesignSystem/Rules/TrackingControlPresentation.h"
 
 #include <QList>
@@ -86,6 +88,7 @@ private:
     Platform::UserDefaults& m_defaults;
     // An isolated process posts no reminder.
     const bool m_isIsolated;
+    ServiceWriteGate m_gate;
 
     bool m_isPresented = true;
     bool m_isResetLocked = false;

@@ -1,7 +1,6 @@
 #include "App/Notices/AppNotifications.h"
 
-#include "Commands/WriteGate.h"
-#include "Model/Account/LocalAccountLifecycle.h"
+#include "Commands/ServiceWriteGate.h"
 #include "Model/Notices/AppNotification.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Store/ModelContext.h"
@@ -19,10 +18,11 @@ void record(const QString& title, const QString& body, AppNotificationSource sou
     const QString trimmedBody = body.trimmed();
     if (trimmedTitle.isEmpty() && trimmedBody.isEmpty())
         return;
-    context.insert(
-        std::make_unique<AppNotification>(trimmedTitle.isEmpty() ? ::title(source) : trimmedTitle,
-                                          trimmedBody, source, createdAt, false));
-    (void)context.save();
+    ServiceWriteGate(context).run(recordFailedPrefix, [&](Store::ModelContext& store) {
+        store.insert(std::make_unique<AppNotification>(trimmedTitle.isEmpty() ? ::title(source)
+                                                                              : trimmedTitle,
+                                                       trimmedBody, source, createdAt, false));
+    });
 }
 
 int unreadCount(const QList<AppNotification*>& notifications)
@@ -47,8 +47,8 @@ Platform::Result<void, QString> markReadAfterViewing(const QList<AppNotification
                  [](const AppNotification* notice) { return !notice->read(); });
     if (unread.isEmpty())
         return {};
-    if (LocalAccountLifecycle::isResetting())
-        return Platform::failure(LocalAccountLifecycle::resetInProgressMessage);
+    if (const std::optional<QString> refused = gate.refusal())
+        return Platform::failure(*refused);
     // Only our own change is undone: a rollback would drop every other screen's pending edits.
     const std::optional<QString> failure =
         gate.runReportingInline([&](Store::ModelContext&) { markAllRead(unread); },

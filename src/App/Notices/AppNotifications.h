@@ -23,9 +23,12 @@ namespace AppNotifications {
 inline const QString markReadFailedPrefix =
     QStringLiteral("Não foi possível marcar as notificações como lidas: ");
 
-// Records an unread notice with the title and body trimmed of white space, and saves. Nothing
-// is recorded when both are empty; an empty title becomes the source's own title. A failed save
-// is not reported and the notice stays in the context for the next save.
+inline const QString recordFailedPrefix = QStringLiteral("Não foi possível guardar o aviso: ");
+
+// Records an unread notice with the title and body trimmed of white space, and saves it
+// through a service gate. Nothing is recorded when both are empty (an empty title becomes the
+// source's own title) or while the local data are deleted. A failed save is logged, and the
+// notice stays in the context for the next save.
 void record(const QString& title, const QString& body, AppNotificationSource source,
             const QDateTime& createdAt, Store::ModelContext& context);
 

@@ -1,10 +1,9 @@
 #include "App/Upkeep/AppUpdateNotice.h"
 
+#include "App/Notices/AppNotifications.h"
 #include "App/Upkeep/AppUpdateNotificationSource.h"
-#include "Model/Account/LocalAccountLifecycle.h"
-#include "Model/Notices/AppNotification.h"
-#include "Platform/Core/Result.h"
-#include "Platform/Store/ModelContext.h"
+#include "Commands/ServiceWriteGate.h"
+#include "Model/Notices/AppNotificationSource.h"
 #include "Settings/Update/AppUpdateService.h"
 
 namespace AppUpdateNotice {
@@ -12,7 +11,8 @@ namespace AppUpdateNotice {
 void recordAppUpdateNotificationIfNeeded(AppUpdateNotificationSource* updates,
                                          Store::ModelContext& context, const QDateTime& now)
 {
-    if (LocalAccountLifecycle::isResetting() || !updates)
+    // Refused before the release is consumed, so the notice comes after the deletion.
+    if (!updates || ServiceWriteGate(context).refusal())
         return;
     const std::optional<AppReleaseInfo> release = updates->consumeNotificationIfNeeded();
     if (!release)
@@ -21,9 +21,7 @@ void recordAppUpdateNotificationIfNeeded(AppUpdateNotificationSource* updates,
         QStringLiteral("Atualização disponível: Orv-Velmo ") + release->displayVersion();
     const QString body =
         QStringLiteral("Veja o que muda e atualize em Configurações > Atualizações do sistema.");
-    context.insert(std::make_unique<AppNotification>(title.trimmed(), body.trimmed(),
-                                                     AppNotificationSource::system, now, false));
-    (void)context.save();
+    AppNotifications::record(title, body, AppNotificationSource::system, now, context);
 }
 
 } // namespace AppUpdateNotice

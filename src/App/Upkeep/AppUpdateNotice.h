@@ -11,9 +11,9 @@ class ModelContext;
 
 namespace AppUpdateNotice {
 
-// Records an unread "system" notice for the release `updates` hands out, and saves. Nothing
-// while a local-account reset runs or without an update service. A failed save is left to
-// a later save: the notice stays in the context and nothing is shown.
+// Records an unread "system" notice for the release `updates` hands out, as
+// AppNotifications::record does. Nothing, and the release kept for later, while a
+// local-account reset runs; nothing without an update service.
 void recordAppUpdateNotificationIfNeeded(AppUpdateNotificationSource* updates,
                                          Store::ModelContext& context, const QDateTime& now);
 

@@ -40,8 +40,7 @@ struct ExternalCalendarFeed::Run {
 
     bool localAccountIsCurrent() const
     {
-        return !cancellation.isCancelled() && !LocalAccountLifecycle::isResetting() &&
-               LocalAccountLifecycle::isCurrent(local);
+        return !cancellation.isCancelled() && LocalAccountLifecycle::isCurrent(local);
     }
 };
 

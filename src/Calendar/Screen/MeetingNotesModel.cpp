@@ -62,7 +62,7 @@ void MeetingNotesModel::load()
         lifecycle().authorizationSnapshot(ConnectedAppID::google, ConnectedAppFeature::calendar);
     if (!m_event.sourceAccountID)
         return finish(id, GoogleErrorTexts::noToken);
-    if (LocalAccountLifecycle::isResetting() || !LocalAccountLifecycle::isCurrent(local))
+    if (!LocalAccountLifecycle::isCurrent(local))
         return finish(id, changedDuringLoad);
 
     m_services.credentials
@@ -151,8 +151,7 @@ void MeetingNotesModel::readText(const Load& load, const QString& accessToken,
 
 bool MeetingNotesModel::isStillWanted(const Load& load) const
 {
-    return m_activeLoadID == load.id && !LocalAccountLifecycle::isResetting() &&
-           LocalAccountLifecycle::isCurrent(load.local) &&
+    return m_activeLoadID == load.id && LocalAccountLifecycle::isCurrent(load.local) &&
            load.connection.key.account == load.account && lifecycle().isCurrent(load.connection);
 }
 

@@ -138,8 +138,7 @@ void MessagingConnectionSetup::validate(const std::shared_ptr<Attempt>& attempt)
         if (!connection)
             return fail(attempt, connection.error().errorDescription());
         // A deletion of the local data that began while the provider was asked wins.
-        if (LocalAccountLifecycle::isResetting() ||
-            !LocalAccountLifecycle::isCurrent(attempt->local))
+        if (!LocalAccountLifecycle::isCurrent(attempt->local))
             return fail(attempt, cancelledText);
         store(attempt, connection.value());
     });

@@ -34,9 +34,14 @@ std::optional<ResetLease> beginReset()
     return ResetLease{generation};
 }
 
+bool isHeldBy(const ResetLease& lease)
+{
+    return resetting && lease.generation == generation;
+}
+
 void finishReset(const ResetLease& lease)
 {
-    if (!resetting || lease.generation != generation)
+    if (!isHeldBy(lease))
         return;
     resetting = false;
     Platform::NotificationCenter::defaultCenter().post(didResetNotification);

@@ -30,6 +30,8 @@ bool isCurrent(const Snapshot& snapshot);
 bool isResetting();
 // None while a reset is already running.
 std::optional<ResetLease> beginReset();
+// True while the reset of `lease` runs.
+bool isHeldBy(const ResetLease& lease);
 // Ends the reset of `lease`; a lease of an earlier reset does nothing.
 void finishReset(const ResetLease& lease);
 

@@ -70,7 +70,6 @@ void TaskAssistantReply::request(IssueTask& task, const QString& comment,
                 !token.isCancelled() && stillPresented() && m_requestID == requestID && current &&
                 current->title() == question.title && current->detail() == question.detail &&
                 rawValue(current->executionStatus()) == question.status &&
-                !LocalAccountLifecycle::isResetting() &&
                 LocalAccountLifecycle::isCurrent(generation) &&
                 m_services.skills->isEnabled(VelmoSkill::taskComments) &&
                 m_services.skills->snapshot(VelmoSkill::taskComments) == epoch;

@@ -19,8 +19,7 @@ void refreshRemindersLater(ScreenContext& screenContext, TaskReminderSync synchr
     QTimer::singleShot(
         0, &screenContext,
         [context = QPointer(&screenContext), generation, synchronize = std::move(synchronize)] {
-            if (!context || LocalAccountLifecycle::isResetting() ||
-                !LocalAccountLifecycle::isCurrent(generation))
+            if (!context || !LocalAccountLifecycle::isCurrent(generation))
                 return;
             synchronize(context->queries().tasks(), context->clock().now());
         });

@@ -211,8 +211,7 @@ void DayOrganizer::organizeDay(const std::optional<QString>& automaticDayStamp, 
 
 bool DayOrganizer::isCurrent(const Run& run) const
 {
-    return !LocalAccountLifecycle::isResetting() &&
-           LocalAccountLifecycle::isCurrent(run.generation) && m_running == run.id;
+    return LocalAccountLifecycle::isCurrent(run.generation) && m_running == run.id;
 }
 
 void DayOrganizer::finish(const Run& run)
