@@ -142,6 +142,55 @@ TEST_F(ModelContextTest, InversesFollowEveryChangeInMemoryAndFromTheFile)
     EXPECT_TRUE(homeAgain->items().isEmpty());
 }
 
+// Lists first read after their members were loaded, with members moved, added, removed, saved
+// and rolled back in between: each list holds exactly the items that point at its folder.
+TEST_F(ModelContextTest, ListsReadLateHoldEveryItemThatPointsHereNow)
+{
+    constexpr int folderCount = 12;
+    constexpr int itemCount = 240;
+    for (int f = 0; f < folderCount; ++f)
+        addFolder(context(), QStringLiteral("pasta %1").arg(f));
+    const QList<Folder*> made = context().fetch<Folder>();
+    for (int i = 0; i < itemCount; ++i)
+        addItem(context(), QStringLiteral("item %1").arg(i), i % 7 == 0 ? nullptr : made[i % 12]);
+    saveOrFail();
+
+    auto& reread = reopen();
+    const QList<Folder*> folders =
+        reread.fetch<Folder>(FetchDescriptor<Folder>{.sortBy = {{QStringLiteral("name")}}});
+    ASSERT_EQ(folders.size(), folderCount);
+    // Every item is in memory before any list is.
+    QList<Item*> items = reread.fetch<Item>();
+    ASSERT_EQ(items.size(), itemCount);
+    for (int i = 0; i < itemCount; i += 5)
+        items[i]->setFolder(folders[(i / 5) % folderCount]); // moved, not saved
+    for (int i = 0; i < 24; ++i)
+        items.append(addItem(reread, QStringLiteral("novo %1").arg(i), folders[i % 3]));
+    reread.remove(items[3]);
+    reread.remove(items.last());
+    const QList<Folder*> readNow(folders.begin(), folders.begin() + 4);
+    const auto expectLists = [&](const QList<Folder*>& which, const char* when) {
+        for (Folder* folder : which) {
+            QStringList expected;
+            for (Item* item : reread.fetch<Item>())
+                if (item->folder() == folder)
+                    expected << item->title();
+            QStringList listed = titles(folder->items());
+            expected.sort();
+            listed.sort();
+            EXPECT_EQ(listed, expected) << folder->name().toStdString() << ' ' << when;
+        }
+    };
+    expectLists(readNow, "before the save");
+    saveOrFail();
+    for (int i = 1; i < itemCount; i += 9)
+        items[i]->setFolder(folders[folderCount - 1 - i % folderCount]);
+    const QList<Folder*> readAfterSave(folders.begin() + 4, folders.begin() + 8);
+    expectLists(readAfterSave, "after the save, moved again");
+    reread.rollback();
+    expectLists(folders, "after the rollback");
+}
+
 TEST_F(ModelContextTest, DeleteRulesCascadeAndNullify)
 {
     auto* folder = addFolder(context(), QStringLiteral("Projeto"));

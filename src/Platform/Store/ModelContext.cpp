@@ -310,10 +310,18 @@ void ModelContext::loadMembers(PersistentModel& owner, int relationshipIndex, To
         if (member && pointsHere(*member))
             members.push_back(member);
     }
-    // ...and the records in memory that point here now.
-    for (auto* member : loadedObjects(*target)) {
-        if (pointsHere(*member) && !members.contains(member))
-            members.push_back(member);
+    // ...and those inserted or edited since the last save that point here now: a record with
+    // no pending change points where its row does. Walking every loaded record instead made the
+    // first read of many lists quadratic. By index: judging a record may load others.
+    const Registry& pending = registry(*target);
+    for (const auto& [list, change] :
+         {std::pair(&pending.inserted, PersistentModel::Pending::inserted),
+          std::pair(&pending.updated, PersistentModel::Pending::updated)}) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            PersistentModel* member = (*list)[i];
+            if (member->m_pending == change && pointsHere(*member) && !members.contains(member))
+                members.push_back(member);
+        }
     }
     slot.members = members;
     slot.loaded = true;
