@@ -155,7 +155,14 @@ struct WindowBench {
     explicit WindowBench(const char* name, int taskCount = windowBenchTaskCount,
                          int segmentCount = 0,
                          const std::function<void(MainWindowServices&)>& withServices = {})
-        : container(openBenchStore(windowStorePath(name, taskCount, segmentCount)))
+        : WindowBench(windowStorePath(name, taskCount, segmentCount), withServices)
+    {
+    }
+
+    // Over a store file the benchmark made itself.
+    explicit WindowBench(const QString& storeFile,
+                         const std::function<void(MainWindowServices&)>& withServices = {})
+        : container(openBenchStore(storeFile))
     {
         DesignSystem::BrandFonts::registerIfNeeded();
         QApplication::setPalette(DesignSystem::appPalette(DesignSystem::ColorScheme::light));

@@ -1,15 +1,17 @@
 // links: AppWidgets CalendarWidgets Calendar TasksWidgets Tasks Timeline DesignSystemWidgets
 // links: Integrations Model PlatformDesktop PlatformCore Qt6::Test
 // "Próximas" opened from the sidebar in its month mode (30 days) in a real main window on a
-// store file of 10,000 tasks, until the page is painted; the floor is the same in a workspace of
-// 200 tasks. Then the planner's logic alone over 30 days with 2,000 tasks, 50 daily routines and
-// 300 meetings: its entries (open tasks ahead, every routine occurrence of the days, the
-// meetings), the shared day-column scale and each day's clipped entries with their overlap
-// ranks and lanes; and the overview's snapshot of the same 30 days.
-#include "BenchPaints.h"
+// store file of 1,000, 10,000 or 50,000 tasks, until the page is painted: the first opening of a
+// new window, and later ones; the floor is the same in a workspace of 200 tasks. A third of the
+// tasks planned ahead start at a time, with no planned length, and a third of those ahead carry
+// checklist items with estimates. Then the planner's logic alone over 30 days with 2,000 tasks,
+// 50 daily routines and 300 meetings: its entries (open tasks ahead, every routine occurrence of
+// the days, the meetings), the shared day-column scale and each day's clipped entries with their
+// overlap ranks and lanes; and the overview's snapshot of the same 30 days.
 #include "BenchWindow.h"
 #include "Model/Routines/Routine.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Model/Tasks/TaskChecklistItem.h"
 #include "Tasks/Upcoming/UpcomingCalendarLogic.h"
 #include "Tasks/Upcoming/UpcomingCalendarMode.h"
 #include "Tasks/Upcoming/UpcomingOverviewItems.h"
@@ -26,59 +28,169 @@
 
 namespace {
 
-// From the sidebar click on "Próximas" until its month is painted by the window's own update
-// request (or at once, if it brought none); the way back to Today is not timed. The page is made
-// by an open before the timed ones.
-void timeUpcomingOpen(benchmark::State& state, int taskCount)
+// The window store of `taskCount` tasks with times and checklist estimates on the days ahead,
+// made once per size; each opening works on its own copy.
+QString upcomingStorePath(int taskCount)
+{
+    static QHash<int, QString> seeds;
+    if (!seeds.contains(taskCount)) {
+        const QString file = windowStorePath("upcoming-seed", taskCount);
+        const QString seed =
+            windowBenchFolder().filePath(QStringLiteral("upcoming-%1.store").arg(taskCount));
+        QFile::remove(seed);
+        if (!QFile::rename(file, seed))
+            qFatal("could not keep the store");
+        auto container = openBenchStore(seed);
+        Store::ModelContext& context = container->mainContext();
+        const QDate today = QDate::currentDate();
+        int ahead = 0;
+        for (IssueTask* task : context.fetch<IssueTask>()) {
+            const QDate day = QDate::fromString(task->scheduledDayKey(), Qt::ISODate);
+            if (!day.isValid() || day <= today)
+                continue;
+            const int place = ahead++ % 3;
+            if (place == 0) {
+                task->setScheduledDayKey({});
+                task->setScheduledAt(QDateTime(day, QTime(8 + ahead % 10, ahead % 4 * 15)));
+            }
+            if (place != 2)
+                for (int item = 0; item < 3; ++item) {
+                    TaskChecklistItem::Fields fields;
+                    fields.title = QStringLiteral("Passo %1").arg(item + 1);
+                    fields.sortOrder = item;
+                    fields.task = task;
+                    fields.originalEstimateSeconds = 600 * (item + 1);
+                    context.insert(std::make_unique<TaskChecklistItem>(fields));
+                }
+        }
+        if (!context.save().ok())
+            qFatal("could not fill the store");
+        seeds.insert(taskCount, seed);
+    }
+    const QString copy = windowBenchFolder().filePath(QStringLiteral("upcoming.store"));
+    QFile::remove(copy);
+    if (!QFile::copy(seeds.value(taskCount), copy))
+        qFatal("could not copy the store");
+    return copy;
+}
+
+void showMonthsFirst()
 {
     Platform::UserDefaults::standard().setString(
         UpcomingCalendarModes::defaultsKey,
         UpcomingCalendarModes::rawValue(UpcomingCalendarMode::month));
-    WindowBench bench("upcoming", taskCount);
+}
+
+void goTo(MainWindowState& state, const TaskFilter& page)
+{
+    state.navigateFromSidebar(page);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// Counts the paint events of any month grid, the one a first opening makes among them.
+class MonthGridPaints : public QObject {
+public:
+    int paints = 0;
+
+    MonthGridPaints() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<UpcomingMonthGrid*>(watched))
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The sidebar click on "Próximas" until its month is painted by the window's own update request
+// (or at once, if it brought none).
+bool openAndPaint(WindowBench& bench, MonthGridPaints& gridPaints)
+{
     MainWindowState& window = bench.window->state();
     const TaskFilter upcoming(TaskFilter::Kind::upcoming);
-    const TaskFilter today(TaskFilter::Kind::today);
-    const auto go = [](MainWindowState& state, const TaskFilter& page) {
-        state.navigateFromSidebar(page);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    };
-    go(window, upcoming);
+    const int before = gridPaints.paints;
+    goTo(window, upcoming);
+    UpcomingMonthGrid* grid = bench.window->findChild<UpcomingMonthGrid*>();
+    if (!grid || !grid->isVisible() || window.selectedFilter() != upcoming)
+        return false;
+    if (gridPaints.paints == before)
+        grid->repaint();
+    return true;
+}
+
+// Later openings: the page is made by an open before the timed ones; the way back to Today is
+// not timed.
+void timeUpcomingOpen(benchmark::State& state, const QString& storeFile)
+{
+    showMonthsFirst();
+    WindowBench bench(storeFile);
+    MainWindowState& window = bench.window->state();
+    goTo(window, TaskFilter(TaskFilter::Kind::upcoming));
     UpcomingMonthGrid* grid = bench.window->findChild<UpcomingMonthGrid*>();
     if (!grid || !grid->isVisible()) {
         state.SkipWithError("the month was not shown");
         return;
     }
-    PaintCounter gridPaints;
-    grid->installEventFilter(&gridPaints);
-    go(window, today);
+    MonthGridPaints gridPaints;
+    goTo(window, TaskFilter(TaskFilter::Kind::today));
     for (auto _ : state) {
-        const int before = gridPaints.paints;
         QElapsedTimer timer;
         timer.start();
-        go(window, upcoming);
-        if (gridPaints.paints == before)
-            grid->repaint();
+        const bool shown = openAndPaint(bench, gridPaints);
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        if (window.selectedFilter() != upcoming || !grid->isVisible()) {
+        if (!shown) {
             state.SkipWithError("the month was not shown");
             return;
         }
-        go(window, today);
+        goTo(window, TaskFilter(TaskFilter::Kind::today));
     }
 }
 
 void BM_UpcomingOpenMonthInTheWindow(benchmark::State& state)
 {
-    timeUpcomingOpen(state, windowBenchTaskCount);
+    timeUpcomingOpen(state, upcomingStorePath(int(state.range(0))));
+    state.counters["tasks"] = double(state.range(0));
 }
-BENCHMARK(BM_UpcomingOpenMonthInTheWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_UpcomingOpenMonthInTheWindow)
+    ->Arg(1'000)
+    ->Arg(windowBenchTaskCount)
+    ->Arg(50'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 void BM_UpcomingOpenMonthInTheWindowFloor200Tasks(benchmark::State& state)
 {
-    timeUpcomingOpen(state, 200);
+    timeUpcomingOpen(state, windowStorePath("upcoming", 200));
 }
 BENCHMARK(BM_UpcomingOpenMonthInTheWindowFloor200Tasks)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+// The first opening of each new window over a fresh copy of the store, from its Today list.
+void BM_UpcomingFirstOpenMonthInTheWindow(benchmark::State& state)
+{
+    showMonthsFirst();
+    for (auto _ : state) {
+        WindowBench bench(upcomingStorePath(int(state.range(0))));
+        MonthGridPaints gridPaints;
+        QElapsedTimer timer;
+        timer.start();
+        const bool shown = openAndPaint(bench, gridPaints);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (!shown) {
+            state.SkipWithError("the month was not shown");
+            return;
+        }
+    }
+    state.counters["tasks"] = double(state.range(0));
+}
+BENCHMARK(BM_UpcomingFirstOpenMonthInTheWindow)
+    ->Arg(1'000)
+    ->Arg(windowBenchTaskCount)
+    ->Arg(50'000)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
