@@ -1,16 +1,12 @@
 #include "App/LocalAccount/AccountActionWindow.h"
 
-#include "Model/Account/LocalAccountLifecycle.h"
+#include "Commands/WriteGate.h"
 
 namespace AccountActionGuard {
 
 bool permits(const AccountActionWindow& window, const QString& openDraftMessage)
 {
-    if (LocalAccountLifecycle::isResetting()) {
-        window.showInfoMessage(LocalAccountLifecycle::resetInProgressMessage);
-        return false;
-    }
-    if (window.permitGlobalActionDuringMeetingSave && !window.permitGlobalActionDuringMeetingSave())
+    if (!window.writeGate.permit(WriteGate::Guard::globalAction))
         return false;
     if (window.hasOpenTimelineCreationDraft && window.hasOpenTimelineCreationDraft()) {
         window.showInfoMessage(openDraftMessage);

@@ -1,6 +1,7 @@
 #include "App/LocalAccount/SettingsReset.h"
 
 #include "Commands/SettingsCommands.h"
+#include "Commands/WriteGate.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Routines/NotificationPreferences.h"
@@ -51,8 +52,10 @@ bool resetSettings(const AccountActionWindow& window, AppSettings& settings, con
 {
     if (!AccountActionGuard::permits(window, openTimelineDraftMessage))
         return false;
-    IssueCommands::resetSettings(settings, now);
-    resetStoredPreferences(defaults);
+    window.writeGate.stage([&](Store::ModelContext&) {
+        IssueCommands::resetSettings(settings, now);
+        resetStoredPreferences(defaults);
+    });
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [steps = std::move(replanNotifications)] {

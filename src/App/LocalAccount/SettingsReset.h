@@ -20,7 +20,7 @@ inline const QString openTimelineDraftMessage =
     QStringLiteral("Conclua ou cancele o bloco aberto na Timeline antes de restaurar os padrões.");
 
 // False when a guard refuses (it has shown why) and nothing changed. Otherwise resets at
-// once, without saving the context (its next save writes the record), and runs each step of
+// once through the window's gate, staged for the store's automatic save, and runs each step of
 // `replanNotifications` in order on a later turn of the event loop.
 bool resetSettings(const AccountActionWindow& window, AppSettings& settings, const QDateTime& now,
                    QList<std::function<void()>> replanNotifications,

@@ -103,8 +103,7 @@ AccountActionWindow SettingsPageActions::accountWindow() const
                 if (state)
                     state->setInfoMessage(message);
             },
-            [state] { return state && state->writeGate().permit(WriteGate::Guard::globalAction); },
-            m_environment.hasOpenTimelineCreationDraft};
+            m_environment.state.writeGate(), m_environment.hasOpenTimelineCreationDraft};
 }
 
 void SettingsPageActions::resetSettings()
