@@ -96,9 +96,11 @@ void MainWindowLifecycle::windowShown(bool isKey)
     m_isShown = true;
     m_trackingSwitches = currentTrackingSwitches();
     restartPeriodicOrganizer();
-    m_state.setLocalAccountResetInProgress(LocalAccountLifecycle::isResetting());
+    // A window shown while the local data are deleted waits for the reset to end to start.
+    const bool resetting = m_state.writeGate().refusal().has_value();
+    m_state.setLocalAccountResetInProgress(resetting);
     m_navigation->windowAppeared(isKey);
-    if (LocalAccountLifecycle::isResetting())
+    if (resetting)
         return;
     TimelineMeetingSubmission* meeting = m_services.meetingSubmission;
     if (isKey && meeting && MeetingSaveLock::isLocked(meeting->phase()))
