@@ -169,6 +169,37 @@ TEST_F(UpcomingPlannerPageModelTest, ABlockOpensOnceAndWaitsForTheOpenOne)
     EXPECT_FALSE(model.draft());
 }
 
+// A window's planner asks the window's gate: while a deletion of the local data runs, before
+// the window has shown it, nothing is created, no overview is asked and no meeting is read.
+TEST_F(UpcomingPlannerPageModelTest, AWindowsPlannerWaitsForTheDeletionItsGateRefuses)
+{
+    task(QStringLiteral("amanhã"), inSaoPauloMarch2026(11, 8));
+    ScriptedCalendarRange calendarRead;
+    TestSupport::TestScreenHost host(store.context());
+    UpcomingPlannerPageModel planner{
+        {*defaults, clock, {}, languageModel, skills, &calendarRead, &meetings, &host}};
+    planner.setCalendar(saoPauloCalendar);
+    ASSERT_TRUE(planner.canCreate());
+
+    auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+    const qsizetype reads = calendarRead.asked.size();
+    planner.reloadMeetings();
+    EXPECT_FALSE(planner.canCreate());
+    EXPECT_EQ(planner.creationDisabledReason(), LocalAccountLifecycle::resetInProgressMessage);
+    planner.presentDefaultDraft(inSaoPauloMarch2026(12, 0));
+    EXPECT_FALSE(planner.draft());
+    planner.requestOverview(2);
+    EXPECT_FALSE(planner.isGeneratingOverview());
+    EXPECT_EQ(calendarRead.asked.size(), reads);
+    EXPECT_FALSE(planner.meetingsAreComplete());
+    LocalAccountLifecycle::finishReset(*lease);
+
+    planner.reloadMeetings();
+    EXPECT_EQ(calendarRead.asked.size(), reads + 1);
+    EXPECT_TRUE(planner.canCreate());
+}
+
 // An overview whose data was gathered before a local-account reset is not shown after it.
 TEST_F(UpcomingPlannerPageModelTest,
        MeetingsAreReadAgainAfterAFailedSourceASavedMeetingAndAConnectionChange)

@@ -2,6 +2,7 @@
 
 #include "Integrations/ExternalTasks/ExternalTaskSurfaceStore.h"
 
+#include "Commands/WriteGate.h"
 #include "Integrations/Connections/ConnectedAppLifecycle.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Common/DateFormatting.h"
@@ -162,8 +163,9 @@ void UpcomingPlannerPageModel::loadMeetings()
     const QList<QDateTime> shown = days();
     m_events.clear();
     m_meetingsLoading = false;
-    if (isResetting() || shown.isEmpty()) {
-        m_meetingsComplete = !isResetting();
+    const bool resetting = resetRefusal().has_value();
+    if (resetting || shown.isEmpty()) {
+        m_meetingsComplete = !resetting;
         return;
     }
     m_meetingsComplete = true;
@@ -340,23 +342,25 @@ TimelineMeetingSubmissionPhase UpcomingPlannerPageModel::phase() const
                                         : TimelineMeetingSubmissionPhase::editing;
 }
 
-bool UpcomingPlannerPageModel::isResetting() const
+std::optional<QString> UpcomingPlannerPageModel::resetRefusal() const
 {
-    return m_localAccountResetInProgress || LocalAccountLifecycle::isResetting();
+    if (m_localAccountResetInProgress)
+        return LocalAccountLifecycle::resetInProgressMessage;
+    return m_services.host ? m_services.host->writeGate().refusal() : std::nullopt;
 }
 
 bool UpcomingPlannerPageModel::canCreate() const
 {
     const auto* coordinator =
         qobject_cast<const TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission);
-    return !isResetting() && phase() == TimelineMeetingSubmissionPhase::editing &&
+    return !resetRefusal() && phase() == TimelineMeetingSubmissionPhase::editing &&
            !(coordinator && coordinator->pendingDraft());
 }
 
 QString UpcomingPlannerPageModel::creationDisabledReason() const
 {
-    if (isResetting())
-        return LocalAccountLifecycle::resetInProgressMessage;
+    if (const std::optional<QString> refused = resetRefusal())
+        return *refused;
     if (const auto reason = lockReason())
         return *reason;
     return m_draft ? draftOpenReason : QString();
@@ -454,7 +458,7 @@ std::optional<UpcomingOverviewSnapshot> UpcomingPlannerPageModel::overviewSnapsh
 
 void UpcomingPlannerPageModel::requestOverview(int days)
 {
-    if (m_isGeneratingOverview || lockReason() || isResetting())
+    if (m_isGeneratingOverview || lockReason() || resetRefusal())
         return;
     m_isGeneratingOverview = true;
     generateOverview(days);
@@ -462,7 +466,7 @@ void UpcomingPlannerPageModel::requestOverview(int days)
 
 void UpcomingPlannerPageModel::generateOverview(int days)
 {
-    if (isResetting()) {
+    if (resetRefusal()) {
         m_isGeneratingOverview = false;
         emit overviewChanged();
         return;
@@ -485,7 +489,8 @@ void UpcomingPlannerPageModel::generateOverview(int days)
             if (token.isCancelled())
                 return;
             m_isGeneratingOverview = false;
-            if (LocalAccountLifecycle::isCurrent(generation) && !isResetting())
+            // The window's own reset cancels the token; the process's ends the generation.
+            if (LocalAccountLifecycle::isCurrent(generation))
                 m_report = report;
             emit overviewChanged();
         });

@@ -140,7 +140,8 @@ private:
     std::optional<UpcomingOverviewSnapshot> overviewSnapshot(int days) const;
     void generateOverview(int days);
     TimelineMeetingSubmissionPhase phase() const;
-    bool isResetting() const;
+    // While the local data are deleted: the reason, as the window shows it or its gate says.
+    std::optional<QString> resetRefusal() const;
 
     Services m_services;
     TaskCalendar m_calendar;
