@@ -81,7 +81,8 @@ struct ListBench {
             TaskScreenProvider::Actions{actions.tasks(), actions.dayOrganizer(),
                                         actions.timelinePlacements(), actions.timelineMeetings()},
             Platform::UserDefaults::standard(), flags, services);
-        view.reset(static_cast<TaskListView*>(screens->makePage(TaskFilter::Kind::today)));
+        view.reset(
+            static_cast<TaskListView*>(screens->makePage(TaskFilter(TaskFilter::Kind::today))));
         view->resize(820, 640);
         view->show();
         view->listView()->viewport()->installEventFilter(&paints);

@@ -184,10 +184,11 @@ Place sheetOf(SettingsSection section, const QString& title)
             }};
 }
 
-QList<Place> places()
+// The sidebar's rows, as a window's areas placed them, and every other place.
+QList<Place> places(const QList<SidebarItem>& sidebar)
 {
     QList<Place> all;
-    for (const SidebarItem& item : SidebarItems::all())
+    for (const SidebarItem& item : sidebar)
         if (item.filter)
             all.push_back({item.filter->title(),
                            [filter = *item.filter](MainWindow& window, const DemoSeedingOutcome&) {
@@ -408,7 +409,9 @@ TEST_F(FocusStopNamesWindowTest, EveryFocusStopOfEveryPlaceHasAName)
     DesignSystem::AccessiblePopovers::install();
     const DemoSeedingOutcome seeded = DemoDataSeeding(store.context()).seedDemoData();
     ASSERT_EQ(seeded.saveErrorMessage, std::nullopt);
-    const QList<Place> table = places();
+    window = shownWindow();
+    const QList<Place> table = places(SidebarItems::of(window->screens().sidebarPlaces()));
+    window.reset();
     for (const Place& place : table) {
         SCOPED_TRACE(place.name.toStdString());
         window = shownWindow();

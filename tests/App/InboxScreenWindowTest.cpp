@@ -62,7 +62,7 @@ protected:
     // The page shown with both messages of the account listed, or null when they never came.
     InboxView* showLoadedPage()
     {
-        page.reset(provider.makePage(TaskFilter::Kind::inbox));
+        page.reset(provider.makePage(TaskFilter(TaskFilter::Kind::inbox)));
         page->resize(900, 700);
         page->show();
         InboxView* view = provider.view();
@@ -221,7 +221,7 @@ TEST_F(InboxScreenWindowTest, ANewDigestLeavesItsNoticeInTheWindowsStore)
     InboxScreenProvider assisted(
         state, flags, services, *defaults, creator, Assistant::VelmoSkillContext{model, control},
         InboxMailEndpoints{server.baseUrl(), {server.baseUrl(), server.baseUrl()}});
-    std::unique_ptr<QWidget> page(assisted.makePage(TaskFilter::Kind::inbox));
+    std::unique_ptr<QWidget> page(assisted.makePage(TaskFilter(TaskFilter::Kind::inbox)));
     page->show();
     ASSERT_TRUE(TestSupport::waitFor([&] { return assisted.model()->digest().has_value(); },
                                      TestSupport::patienceMs));

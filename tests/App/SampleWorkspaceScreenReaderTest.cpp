@@ -33,27 +33,40 @@ using TestSupport::AtSpiState;
 
 namespace {
 
+// A window as the test's process starts it: on a store of its own, with the services a test
+// window has.
+struct SampleWindow {
+    MainWindow& open()
+    {
+        flags.isRunningForTests = true;
+        return window.emplace(MainWindowServices{store.context(), navigator, services,
+                                                 connectedServices, notifications, languageModel,
+                                                 flags, &meeting});
+    }
+
+    TestSupport::TestStore store;
+    ConnectedServices connectedServices{
+        {Platform::UserDefaults::standard(), store.context().clock()}};
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    AppNavigator navigator{*defaults, [] {}};
+    FakeMeetingSubmission meeting;
+    AppRuntimeServices services;
+    Platform::RecordingNotificationCenter notifications{store.context().clock()};
+    Platform::UnavailableLanguageModel languageModel;
+    ProcessFlags flags;
+    std::optional<MainWindow> window;
+};
+
 // The window over the sample workspace until the test ends the process. Each line the test
 // writes to its input is a key sequence ("Ctrl+Shift+N"), pressed where the keyboard is.
 int showSampleWorkspace(const QStringList&)
 {
     DesignSystem::AccessiblePopovers::install();
     Platform::UserDefaults::useInMemoryStandardSuite();
-    TestSupport::TestStore store;
-    ConnectedServices connectedServices{
-        {Platform::UserDefaults::standard(), store.context().clock()}};
-    if (DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage)
+    SampleWindow sample;
+    if (DemoDataSeeding(sample.store.context()).seedDemoData().saveErrorMessage)
         return 3;
-    const auto defaults = Platform::UserDefaults::makeInMemory();
-    AppNavigator navigator(*defaults, [] {});
-    FakeMeetingSubmission meeting;
-    AppRuntimeServices services;
-    Platform::RecordingNotificationCenter notifications{store.context().clock()};
-    Platform::UnavailableLanguageModel languageModel;
-    ProcessFlags flags;
-    flags.isRunningForTests = true;
-    MainWindow window(MainWindowServices{store.context(), navigator, services, connectedServices,
-                                         notifications, languageModel, flags, &meeting});
+    MainWindow& window = sample.open();
     window.resize(1280, 800);
     window.show();
     window.activateWindow();
@@ -176,7 +189,9 @@ TEST_F(SampleWorkspaceScreenReader, SidebarDestinationsArePushButtonsThatNavigat
             checkBoxes << reader->name(node);
     }
     int destinations = 0;
-    for (const SidebarItem& item : SidebarItems::all()) {
+    // The rows the areas place in a window of the same kind, made here.
+    SampleWindow sample;
+    for (const SidebarItem& item : SidebarItems::of(sample.open().screens().sidebarPlaces())) {
         if (item.kind != SidebarItem::Kind::destination)
             continue;
         const QString title = titleOf(item);

@@ -1,11 +1,14 @@
 #include "App/MainWindow/MainWindowState.h"
+#include "App/MainWindow/SidebarItems.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Services/QuickCaptureHotkey.h"
 #include "App/Widgets/DetailColumn.h"
 #include "App/Widgets/MainWindow.h"
+#include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
 #include "App/Widgets/PlaceholderPage.h"
+#include "App/Widgets/SidebarDestinationRow.h"
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "FakeMeetingSubmission.h"
 #include "Integrations/Services/ConnectedServices.h"
@@ -41,13 +44,21 @@ namespace {
 // A selected verse stands alone, as the calendar's event and the inbox's items do.
 constexpr DetailKind verse{"readingVerse", 95, DetailKind::Clears::everyOther};
 
-// An area no one in the app knows: the Bible's destination, with a verse in the detail column.
+// A page of its own that no one in the app knows, as an area declares it.
+constexpr PageDestination journal{u"journal", u"Diário", u"book.closed", u"book.closed.fill"};
+
+// An area no one in the app knows: the Bible's destination (or, claiming no kind, a page of its
+// own), with a verse in the detail column.
 class ReadingScreens final : public ScreenProvider {
 public:
-    explicit ReadingScreens(const ScreenHost& host) : m_host(host) {}
+    explicit ReadingScreens(const ScreenHost& host,
+                            QList<TaskFilter::Kind> kinds = {TaskFilter::Kind::bible})
+        : m_host(host), m_kinds(std::move(kinds))
+    {
+    }
 
-    QList<TaskFilter::Kind> destinations() const override { return {TaskFilter::Kind::bible}; }
-    QWidget* makePage(TaskFilter::Kind) override
+    QList<TaskFilter::Kind> destinations() const override { return m_kinds; }
+    QWidget* makePage(const TaskFilter&) override
     {
         page = new QLabel(QStringLiteral("Leitura do dia"));
         return page;
@@ -70,6 +81,7 @@ public:
 
 private:
     const ScreenHost& m_host;
+    QList<TaskFilter::Kind> m_kinds;
 };
 
 class ScreenAreaRegistrationTest : public TestSupport::WindowTest {
@@ -135,6 +147,62 @@ TEST_F(ScreenAreaRegistrationTest, AnAreaRegisteredOutsideTheAppShowsItsPageAndI
     EXPECT_EQ(window->detailPage()->title(), QStringLiteral("Ler Gênesis"));
 }
 
+// Its page needs no kind of the window's: its sidebar row, its page, its detail and its palette
+// entry come from its registration alone.
+TEST_F(ScreenAreaRegistrationTest, APageOfItsOwnHasItsSidebarRowPageDetailAndPaletteEntry)
+{
+    ReadingScreens* reading = nullptr;
+    auto window = makeWindow([&reading](ScreenAreas& areas, ScreenHost& host) {
+        reading = areas.add(std::make_unique<ReadingScreens>(host, QList<TaskFilter::Kind>{}));
+        areas.addPage(journal, *reading);
+        areas.addSidebarPlace({TaskFilter(journal), SidebarPlace::Section::intelligence, 250});
+        areas.addDetailKind(verse, [](const ScreenHost& shown) {
+            return DetailTitle{shown.detailSelection().item(verse)->identity,
+                               QStringLiteral("Versículo")};
+        });
+        areas.addPalettePage({QStringLiteral("Abrir Diário"), QStringLiteral("Leituras"),
+                              QStringLiteral("book.closed"), TaskFilter(journal), 1250});
+    });
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(window->screens().providerFor(TaskFilter(journal)), reading);
+    EXPECT_EQ(window->screens().providerFor(TaskFilter(TaskFilter::Kind::page)), nullptr);
+
+    // Its row sits in its section in its place: after the notes (200), before the agenda (300).
+    QStringList intelligence;
+    bool inSection = false;
+    for (const SidebarItem& item : SidebarItems::of(window->screens().sidebarPlaces())) {
+        if (item.kind == SidebarItem::Kind::sectionHeader)
+            inSection = item.title == QStringLiteral("Inteligência");
+        else if (inSection && item.kind == SidebarItem::Kind::destination)
+            intelligence << item.filter->id();
+    }
+    EXPECT_EQ(intelligence, (QStringList{"inbox", "notes", "journal", "agenda", "dashboard",
+                                         "attributionRules", "connectedApps"}));
+    SidebarDestinationRow* row = window->sidebar()->row(QStringLiteral("journal"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->accessibleName(), QStringLiteral("Diário"));
+
+    row->click();
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(journal));
+    ASSERT_NE(reading->page, nullptr);
+    EXPECT_TRUE(reading->page->isVisible());
+    EXPECT_FALSE(window->contentPage()->isVisible());
+    ASSERT_FALSE(reading->shown.isEmpty());
+    EXPECT_EQ(reading->shown.last().title(), QStringLiteral("Diário"));
+    EXPECT_TRUE(row->isSelected());
+
+    window->state().selectDetail(DetailSelection::identified(verse, QStringLiteral("Salmo 23")));
+    ASSERT_NE(reading->verseView, nullptr);
+    EXPECT_TRUE(reading->verseView->isVisible());
+
+    window->state().setSelectedFilter(TaskFilter(TaskFilter::Kind::today));
+    EXPECT_FALSE(reading->page->isVisible());
+    EXPECT_FALSE(row->isSelected());
+    const std::vector<ScreenAreas::PalettePage> pages = window->screens().palettePages();
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pages[pages.size() - 2].destination, TaskFilter(journal));
+}
+
 TEST_F(ScreenAreaRegistrationTest, ItsSearchTabIsListedAndOpensItsPageOnItsView)
 {
     auto window = makeWindow([](ScreenAreas& areas, ScreenHost& host) {
@@ -192,7 +260,7 @@ TEST_F(ScreenAreaRegistrationTest, ItsPalettePageIsListedInItsPlaceAndOpensItsPa
         areas.add(std::make_unique<ReadingScreens>(host));
         // Between "Abrir Atividade" and the forum.
         areas.addPalettePage({QStringLiteral("Abrir Bíblia"), QStringLiteral("Leitura do dia"),
-                              QStringLiteral("book"), TaskFilter::Kind::bible, 850});
+                              QStringLiteral("book"), TaskFilter(TaskFilter::Kind::bible), 850});
     });
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -203,14 +271,22 @@ TEST_F(ScreenAreaRegistrationTest, ItsPalettePageIsListedInItsPlaceAndOpensItsPa
     QStringList titles;
     for (const QAbstractButton* row : palette->rows())
         titles.append(row->accessibleName());
-    EXPECT_EQ(
-        titles,
-        (QStringList{"Abrir Inbox", "Abrir Hoje", "Abrir Próximas", "Abrir Reuniões e Eventos",
-                     "Abrir Concluídas", "Abrir Projetos", "Abrir Dashboard", "Abrir Atividade",
-                     "Abrir Bíblia", "Abrir Fórum dos Pelmar", "Abrir Automação",
-                     "Abrir Apps conectados", "Abrir Anotações", "Abrir Configurações"}))
-        << "the window's pages in their places, and no project yet";
+    // The areas' pages in their places, with any another area adds among them.
+    const QStringList known{"Abrir Inbox",      "Abrir Hoje",       "Abrir Próximas",
+                            "Abrir Reuniões e Eventos", "Abrir Concluídas", "Abrir Projetos",
+                            "Abrir Dashboard",  "Abrir Atividade",  "Abrir Bíblia",
+                            "Abrir Fórum dos Pelmar", "Abrir Automação", "Abrir Apps conectados",
+                            "Abrir Anotações",  "Abrir Configurações"};
+    QStringList knownShown = titles;
+    knownShown.removeIf([&known](const QString& title) { return !known.contains(title); });
+    EXPECT_EQ(knownShown, known) << "the window's pages in their places";
+    EXPECT_EQ(titles.size(), qsizetype(window->screens().palettePages().size()))
+        << "no project yet";
+    const qsizetype bible = titles.indexOf(QStringLiteral("Abrir Bíblia"));
+    ASSERT_GT(bible, 0);
+    EXPECT_EQ(titles[bible - 1], QStringLiteral("Abrir Atividade"));
+    EXPECT_EQ(titles[bible + 1], QStringLiteral("Abrir Fórum dos Pelmar"));
 
-    palette->rows()[8]->click();
+    palette->rows()[bible]->click();
     EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::bible));
 }

@@ -40,7 +40,7 @@ TEST_F(ForumScreenProviderTest, TheForumClaimsItsDestinationAndLoadsAsItsPageSho
     ForumScreenProvider* provider = areas.find<ForumScreenProvider>();
     ASSERT_NE(provider, nullptr);
     EXPECT_EQ(provider->destinations(), QList<TaskFilter::Kind>{TaskFilter::Kind::forum});
-    std::unique_ptr<QWidget> page(provider->makePage(TaskFilter::Kind::forum));
+    std::unique_ptr<QWidget> page(provider->makePage(TaskFilter(TaskFilter::Kind::forum)));
     EXPECT_EQ(page.get(), provider->view());
     EXPECT_EQ(repository.count(QStringLiteral("currentSession")), 0);
     page->resize(1024, 800);
@@ -61,7 +61,7 @@ TEST_F(ForumScreenProviderTest, AnOpenedCardShowsItsPostInTheDetailColumnUntilTh
 {
     ForumScreenProvider& provider = *areas.find<ForumScreenProvider>();
     EXPECT_EQ(provider.detailKinds(), QList<DetailKind>{ForumDetailKinds::post});
-    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter::Kind::forum));
+    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter(TaskFilter::Kind::forum)));
     const ForumPost opened = post(QStringLiteral("Atalhos no feed"));
     provider.screen()->openPost(opened);
     ASSERT_TRUE(host.detailSelection().contains(ForumDetailKinds::post));
@@ -109,7 +109,7 @@ TEST_F(ForumScreenProviderTest, APostOpenedByIdFromElsewhereShowsTheForumWithTha
 
     // The page made afterwards is over the same model and keeps the open post.
     ForumPresentationModel* model = provider.model();
-    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter::Kind::forum));
+    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter(TaskFilter::Kind::forum)));
     EXPECT_EQ(provider.model(), model);
     EXPECT_EQ(provider.detail(ForumDetailKinds::post), detail);
     host.clearDetail(ForumDetailKinds::post);
@@ -127,7 +127,7 @@ TEST_F(ForumScreenProviderTest, ADetailClosedByItsOwnBlockGoesOnceTheBlockHasAns
         if (!host.detailSelection().contains(ForumDetailKinds::post))
             provider.dropDetail();
     });
-    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter::Kind::forum));
+    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter(TaskFilter::Kind::forum)));
     page->show();
     const ForumProfile member = profile();
     repository.answer(QStringLiteral("currentSession"), signedIn(member));

@@ -90,3 +90,35 @@ TEST(TaskFilter, EqualityComparesTheCarriedTextsExactly)
                                TaskFilter::project("ABC-1", "Clientes"), TaskFilter(K::inbox)};
     EXPECT_EQ(set.size(), 4);
 }
+
+namespace {
+
+constexpr PageDestination journal{u"journal", u"Diário", u"book.closed", u"book.closed.fill"};
+constexpr PageDestination plans{u"plans", u"Planos", u"calendar", u"calendar"};
+
+} // namespace
+
+TEST(TaskFilter, AnAreasPageCarriesItsOwnIdTitleAndIconsAndNeedsNoKind)
+{
+    const TaskFilter page(journal);
+    EXPECT_EQ(page.kind(), K::page);
+    EXPECT_EQ(page.page(), &journal);
+    EXPECT_EQ(page.id(), "journal");
+    EXPECT_EQ(page.pageID(), "journal");
+    EXPECT_EQ(page.title(), "Diário");
+    EXPECT_EQ(page.iconName(), "book.closed");
+    EXPECT_EQ(page.selectedIconName(), "book.closed.fill");
+    EXPECT_TRUE(page.isPage());
+    EXPECT_EQ(page.projectID(), QString());
+
+    EXPECT_EQ(page, TaskFilter(journal));
+    EXPECT_NE(page, TaskFilter(plans));
+    EXPECT_NE(page, TaskFilter(K::page)) << "the kind alone names no page";
+    EXPECT_EQ(TaskFilter(K::page).id(), QString());
+    EXPECT_EQ(QSet<TaskFilter>({page, TaskFilter(journal), TaskFilter(plans)}).size(), 2);
+
+    EXPECT_EQ(TaskFilter::project(QStringLiteral("p1"), QStringLiteral("Obra")).pageID(),
+              "project");
+    EXPECT_EQ(TaskFilter::tag(QStringLiteral("casa")).pageID(), "tag");
+    EXPECT_EQ(TaskFilter(K::settings).pageID(), "settings");
+}

@@ -36,7 +36,7 @@ public:
             m_parts.host, *updates, *m_parts.defaults, m_parts.clock, &m_parts.files);
         add(provider->sections());
         frame = std::make_unique<QWidget>();
-        auto* page = provider->makePage(TaskFilter::Kind::settings);
+        auto* page = provider->makePage(TaskFilter(TaskFilter::Kind::settings));
         page->setParent(frame.get());
         frame->resize(width, 900);
         page->resize(frame->size());

@@ -50,7 +50,7 @@ protected:
         provider =
             std::make_unique<SettingsScreenProvider>(host, *updates, *defaults, clock, &files);
         frame = std::make_unique<QWidget>();
-        auto* page = provider->makePage(TaskFilter::Kind::settings);
+        auto* page = provider->makePage(TaskFilter(TaskFilter::Kind::settings));
         page->setParent(frame.get());
         frame->resize(1024, 800);
         page->resize(frame->size());
@@ -174,7 +174,8 @@ TEST_F(SettingsViewTest, WithoutASettingsRecordThePageIsUnavailable)
 {
     ScriptedSettingsHost empty{store, nullptr};
     provider = std::make_unique<SettingsScreenProvider>(empty, *updates, *defaults, clock, &files);
-    auto page = std::unique_ptr<QWidget>(provider->makePage(TaskFilter::Kind::settings));
+    auto page =
+        std::unique_ptr<QWidget>(provider->makePage(TaskFilter(TaskFilter::Kind::settings)));
     EXPECT_TRUE(provider->view()->isUnavailable());
     EXPECT_TRUE(shownTexts(page.get()).contains(QStringLiteral("Configurações indisponíveis")));
 }

@@ -4,7 +4,10 @@
 #include "ActivityScreens/Widgets/Dashboard/DashboardScreenProvider.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Rules/AttributionRule.h"
+#include "Platform/Defaults/UserDefaults.h"
 #include "Screens/ScreenHost.h"
+#include "Screens/Widgets/AreaRegistration.h"
+#include "Screens/Widgets/AreaServices.h"
 #include "Screens/Widgets/ScreenAreas.h"
 #include "Screens/WorkspaceDetailKinds.h"
 
@@ -37,19 +40,26 @@ constexpr GlobalSearchSubpage::Row searchTabs[] = {
 
 void addActivityScreens(ScreenAreas& areas, const ActivityScreenInputs& inputs)
 {
+    areas.addSidebarPlace(
+        {TaskFilter(TaskFilter::Kind::activity), SidebarPlace::Section::tasks, 500});
+    areas.addSidebarPlace(
+        {TaskFilter(TaskFilter::Kind::dashboard), SidebarPlace::Section::intelligence, 400});
+    areas.addSidebarPlace(
+        {TaskFilter(TaskFilter::Kind::attributionRules), SidebarPlace::Section::intelligence, 500});
     areas.add(std::make_unique<ActivityScreenProvider>(inputs.host, inputs.notificationCenter,
                                                        inputs.defaults, inputs.tracker));
     areas.add(std::make_unique<DashboardScreenProvider>(inputs.host, inputs.defaults));
 
     areas.addSearchSubpages(searchTabs);
     areas.addPalettePage({QStringLiteral("Abrir Dashboard"), QStringLiteral("Métricas e foco"),
-                          QStringLiteral("chart.bar.xaxis"), TaskFilter::Kind::dashboard, 700});
+                          QStringLiteral("chart.bar.xaxis"),
+                          TaskFilter(TaskFilter::Kind::dashboard), 700});
     areas.addPalettePage(
         {QStringLiteral("Abrir Atividade"), QStringLiteral("Timeline de segmentos"),
-         QStringLiteral("clock.arrow.circlepath"), TaskFilter::Kind::activity, 800});
+         QStringLiteral("clock.arrow.circlepath"), TaskFilter(TaskFilter::Kind::activity), 800});
     areas.addPalettePage({QStringLiteral("Abrir Automação"), QStringLiteral("Regras de atribuição"),
                           QStringLiteral("point.3.connected.trianglepath.dotted"),
-                          TaskFilter::Kind::attributionRules, 1000});
+                          TaskFilter(TaskFilter::Kind::attributionRules), 1000});
 
     namespace Kinds = WorkspaceDetailKinds;
     areas.addDetailKind(Kinds::activityApp, [](const ScreenHost& shown) {
@@ -62,3 +72,17 @@ void addActivityScreens(ScreenAreas& areas, const ActivityScreenInputs& inputs)
         return DetailTitle{shown.selectedRule()->name(), QStringLiteral("Automação")};
     });
 }
+
+namespace {
+
+void addActivityArea(ScreenAreas& areas, AreaServices& services)
+{
+    addActivityScreens(areas, {services.need<ScreenHost>(),
+                               services.need<Platform::UserNotificationCenter>(),
+                               services.need<Platform::UserDefaults>(),
+                               services.need<std::function<ActivityTracking*()>>()});
+}
+
+const AreaRegistration activityArea{300, &addActivityArea};
+
+} // namespace

@@ -56,9 +56,9 @@ QList<TaskFilter::Kind> ActivityScreenProvider::destinations() const
     return {TaskFilter::Kind::attributionRules, TaskFilter::Kind::activity};
 }
 
-QWidget* ActivityScreenProvider::makePage(TaskFilter::Kind kind)
+QWidget* ActivityScreenProvider::makePage(const TaskFilter& destination)
 {
-    if (kind == TaskFilter::Kind::attributionRules) {
+    if (destination.kind() == TaskFilter::Kind::attributionRules) {
         m_rulesPage = new AttributionRulesPageModel(m_host, *m_records, *m_ruleActions, this);
         m_rulesView = new AttributionRulesView(*m_rulesPage);
         return m_rulesView;

@@ -48,7 +48,7 @@ public:
 
     // The ScreenProvider contract, declared as every area's provider declares it.
     QList<TaskFilter::Kind> destinations() const override;
-    QWidget* makePage(TaskFilter::Kind kind) override;
+    QWidget* makePage(const TaskFilter& destination) override;
     void showPage(const TaskFilter& destination) override;
     QList<DetailKind> detailKinds() const override;
     QWidget* detail(const DetailKind& kind) override;

@@ -33,7 +33,7 @@ QList<TaskFilter::Kind> AdminScreenProvider::destinations() const
     return {TaskFilter::Kind::ownerDirectory};
 }
 
-QWidget* AdminScreenProvider::makePage(TaskFilter::Kind)
+QWidget* AdminScreenProvider::makePage(const TaskFilter&)
 {
     m_view = new AdminUserDirectoryView(*m_screen, m_openForumPost);
     return m_view;

@@ -37,7 +37,7 @@ public:
     ~AdminScreenProvider() override;
 
     QList<TaskFilter::Kind> destinations() const override;
-    QWidget* makePage(TaskFilter::Kind kind) override;
+    QWidget* makePage(const TaskFilter& destination) override;
     // The page loads as it shows itself; a window state change asks nothing more of it.
     void showPage(const TaskFilter& destination) override;
 

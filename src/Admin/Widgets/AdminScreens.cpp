@@ -2,9 +2,17 @@
 
 #include "Admin/UnavailableAdminUserDirectoryRepository.h"
 #include "Admin/Widgets/AdminScreenProvider.h"
+#include "Forum/ForumPostOpening.h"
 #include "Integrations/AccountSession/AccountSession.h"
 #include "Integrations/Backend/ForumAPIClient.h"
+#include "Integrations/Services/ConnectedServices.h"
+#include "Model/Tasks/TaskFilter.h"
+#include "Platform/Async/Timers.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/Widgets/AreaRegistration.h"
+#include "Screens/Widgets/AreaServices.h"
 #include "Screens/Widgets/ScreenAreas.h"
 
 void addAdminScreens(ScreenAreas& areas, const AdminScreenInputs& inputs)
@@ -20,3 +28,26 @@ void addAdminScreens(ScreenAreas& areas, const AdminScreenInputs& inputs)
         AdminScreenProvider::Inputs{inputs.host, std::move(repository), inputs.session,
                                     inputs.openForumPost, inputs.clock, inputs.timers}));
 }
+
+namespace {
+
+// A post the directory opens shows in the forum's detail column; a window without the forum
+// only goes to its destination.
+void addAdminArea(ScreenAreas& areas, AreaServices& services)
+{
+    ScreenHost& host = services.need<ScreenHost>();
+    addAdminScreens(areas,
+                    {host, services.need<const ProcessFlags>(),
+                     &services.need<ConnectedServices>().accountSession(),
+                     [&services, &host](const QUuid& post) {
+                         if (auto* forum = services.find<ForumPostOpening>())
+                             forum->openPost(post);
+                         else
+                             host.setSelectedFilter(TaskFilter(TaskFilter::Kind::forum));
+                     },
+                     services.need<const Platform::Clock>(), services.need<Platform::Timers>()});
+}
+
+const AreaRegistration adminArea{1000, &addAdminArea};
+
+} // namespace

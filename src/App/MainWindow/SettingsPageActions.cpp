@@ -121,8 +121,9 @@ void SettingsPageActions::deleteAccount()
         LocalAccountDeletion::standardEnvironment(m_environment.notificationCenter);
     environment.hooks = windowLocalDataHooks(environment.keychain, environment.applicationFolder,
                                              Assistant::VelmoFeedbackCaptureService::shared());
-    for (const std::shared_ptr<LocalDataHook>& hook : m_environment.moreLocalDataHooks.all())
-        environment.hooks.add(hook);
+    if (m_environment.moreLocalDataHooks)
+        for (const std::shared_ptr<LocalDataHook>& hook : m_environment.moreLocalDataHooks->all())
+            environment.hooks.add(hook);
     LocalAccountDeletion::deleteLocalAccount(accountWindow(), environment);
 }
 

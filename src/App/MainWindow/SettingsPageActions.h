@@ -47,9 +47,11 @@ public:
         // after a settings reset; none in an isolated window.
         std::function<void()> replanAfterImport = {};
         QList<std::function<void()>> replanAfterSettingsReset = {};
-        // What the deletion of the local account settles beyond the window's own hooks (the
-        // notes' draft and chosen folders).
-        LocalDataHooks moreLocalDataHooks = {};
+        // What the deletion of the local account settles beyond the window's own hooks, as the
+        // areas added it (the sharing's revocations, the notes' folders, ...); read when the
+        // deletion starts, so the areas may add theirs after these actions were made. None:
+        // nothing more.
+        const LocalDataHooks* moreLocalDataHooks = nullptr;
     };
 
     explicit SettingsPageActions(Environment environment);

@@ -1,11 +1,9 @@
 #include "App/Widgets/MainWindow.h"
 
-#include "ActivityScreens/Widgets/ActivityAreaScreens.h"
 #include "ActivityScreens/Widgets/ActivityScreenProvider.h"
 #include "Admin/AdminUserDirectoryAccountLink.h"
 #include "Admin/AdminUserDirectoryModel.h"
 #include "Admin/Widgets/AdminScreenProvider.h"
-#include "Admin/Widgets/AdminScreens.h"
 #include "App/MainWindow/ExternalTaskRepositoryCatalog.h"
 #include "App/MainWindow/GlobalSearchOpener.h"
 #include "App/MainWindow/MainWindowActions.h"
@@ -13,6 +11,7 @@
 #include "App/MainWindow/MainWindowOpening.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/SettingsPageActions.h"
+#include "App/MainWindow/SidebarItems.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
 #include "App/MainWindow/WindowCommandPaletteHost.h"
 #include "App/MainWindow/WindowMeetingCalendars.h"
@@ -37,11 +36,10 @@
 #include "Assistant/AIDayPlanner.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Bible/Feature/BibleFeatureModel.h"
-#include "Bible/Feature/BibleLocalDataHook.h"
-#include "Bible/Widgets/BibleScreens.h"
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
 #include "Calendar/Meetings/FeedCalendarDaySource.h"
-#include "Calendar/Widgets/CalendarScreens.h"
+#include "Calendar/Widgets/CalendarScreenProvider.h"
+#include "Commands/TaskCreator.h"
 #include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
@@ -49,13 +47,9 @@
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
-#include "Forum/Widgets/ForumScreenProvider.h"
-#include "Forum/Widgets/ForumScreens.h"
-#include "Inbox/Widgets/InboxScreens.h"
+#include "Forum/ForumAccountSession.h"
 #include "Integrations/AccountSession/AccountSession.h"
-#include "Integrations/AccountSession/AccountSessionLocalDataHook.h"
 #include "Integrations/Services/ConnectedServices.h"
-#include "Integrations/Widgets/IntegrationsScreens.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
@@ -63,25 +57,24 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
-#include "Notes/Service/NotesLocalDataHook.h"
 #include "Notes/Service/NotesServices.h"
-#include "Notes/Widgets/NotesScreens.h"
 #include "Platform/Async/Timers.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/LanguageModel.h"
+#include "Platform/Notifications/UserNotificationCenter.h"
 #include "Platform/Store/ModelContext.h"
-#include "Routines/Widgets/RoutinesScreens.h"
 #include "Screens/ContentRoute.h"
+#include "Screens/Widgets/AreaRegistration.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Screens/Widgets/Search/GlobalSearchField.h"
 #include "Screens/WorkspaceQueries.h"
+#include "Settings/LocalDataFileChooser.h"
+#include "Settings/SettingsPageHost.h"
 #include "Settings/Update/AppUpdateService.h"
 #include "Settings/Widgets/Account/AccountSignInView.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
-#include "Settings/Widgets/SettingsScreens.h"
-#include "Sharing/ProfileUsageLocalDataHook.h"
 #include "Sharing/ProfileUsageSharing.h"
-#include "Sharing/VelmoInsightLocalDataHook.h"
 #include "Sharing/VelmoInsightSharing.h"
 #include "Sync/PersonalCloud/PersonalCloudSyncCoordinator.h"
 #include "Tasks/Actions/TaskCreation.h"
@@ -89,7 +82,6 @@
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/Palette/CommandPaletteView.h"
 #include "Tasks/Widgets/Projects/ProjectScreenProvider.h"
-#include "Tasks/Widgets/TasksScreens.h"
 #include "Tasks/Widgets/Upcoming/UpcomingScreenProvider.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 #include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
@@ -109,28 +101,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <utility>
-
-namespace {
-
-// The sharing services' and the account session's parts in deleting the local account (the
-// session signs out after the sharing revoked, so the forum session is revoked with the bearer
-// still stored), the notes', when the window has notes, and the Bible's, when it has one.
-LocalDataHooks moreLocalDataHooks(AccountSession& account, NotesServices* notes,
-                                  BibleFeatureModel* bible)
-{
-    LocalDataHooks hooks;
-    // The sharing services revoke while the forum session still holds its bearer.
-    hooks.add(std::make_shared<ProfileUsageLocalDataHook>(ProfileUsageSharing::shared(), account));
-    hooks.add(std::make_shared<VelmoInsightLocalDataHook>(VelmoInsightSharing::shared(), account));
-    hooks.add(std::make_shared<AccountSessionLocalDataHook>(account));
-    if (notes)
-        hooks.add(std::make_shared<NotesLocalDataHook>(notes->service(), notes->editor()));
-    if (bible)
-        hooks.add(std::make_shared<BibleLocalDataHook>(*bible));
-    return hooks;
-}
-
-} // namespace
 
 MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     : QMainWindow(parent), m_services(services),
@@ -330,7 +300,6 @@ QWidget* MainWindow::makeBody()
     m_sidebarPresence = new DesignSystem::AnimatedValue(1, 240, this, QEasingCurve::InOutQuad);
     connect(m_sidebarPresence, &DesignSystem::AnimatedValue::changed, this,
             &MainWindow::layoutBody);
-    m_sidebar = new MainWindowSidebar(*m_state, m_body);
     m_contentPage = new PlaceholderPage;
     FreeSpaceClicks::watch(m_contentPage, *m_state);
     m_contentColumn = new QStackedWidget;
@@ -338,6 +307,8 @@ QWidget* MainWindow::makeBody()
     if (m_services.makeBibleModel)
         m_bibleModel = m_services.makeBibleModel();
     addScreens();
+    m_sidebar =
+        new MainWindowSidebar(*m_state, SidebarItems::of(m_screens.sidebarPlaces()), m_body);
     m_detailPage = new PlaceholderPage;
     m_detailColumn = new DetailColumn(m_screens, *m_state, m_detailPage);
     m_contentArea = new DesignSystem::AppDetailSplitView(m_state->detailIdealWidth(), false,
@@ -410,75 +381,78 @@ void MainWindow::refresh()
     refreshPopovers();
 }
 
-// The areas' screens, first claim first, in the order the global search lists their tabs;
-// then those the services add (a test's).
+// Every area registered in the build, in its place (first claim first, and the order the
+// global search lists their tabs), from the window's parts; then those the services add (a
+// test's).
 void MainWindow::addScreens()
 {
-    Platform::UserDefaults& defaults = Platform::UserDefaults::standard();
-    AppRuntimeServices& runtime = m_services.runtimeServices;
-    TaskCreation& creation = *m_taskCreation;
-    TaskScreenProvider::Actions taskActions{
-        m_actions->tasks(),
-        m_actions->dayOrganizer(),
-        m_actions->timelinePlacements(),
-        m_actions->timelineMeetings(),
-        qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission),
-        m_lifecycle->registrationID(),
-        &m_services.languageModel,
-        m_meetingCalendars ? &m_meetingCalendars->days() : nullptr};
-    taskActions.externalTasks = &m_services.connectedServices.externalTasks().surface();
-    taskActions.showCalendarEvent = [this](const CalendarEventSummary& event) {
-        if (auto* calendar = m_screens.find<CalendarScreenProvider>())
-            calendar->showEvent(event);
-    };
-    addTasksScreens(m_screens, {*m_state, taskActions, defaults, m_services.flags,
-                                m_services.connectedServices, m_services.languageModel});
-    CalendarScreenSources calendarSources = m_services.calendarSources;
-    if (m_meetingCalendars)
-        calendarSources.desktopCalendar = &m_meetingCalendars->desktopCalendar();
-    addCalendarScreens(
-        m_screens,
-        {*m_state, m_services.flags, m_services.connectedServices,
-         CalendarScreenProvider::Details{
-             {m_services.languageModel, Assistant::VelmoSkillControl::shared()}, creation},
-         calendarSources});
-    addActivityScreens(m_screens, {*m_state, m_services.notificationCenter, defaults,
-                                   [&runtime] { return runtime.tracker(); }});
-    addRoutinesScreens(m_screens, {*m_state, defaults, m_services.modelContext.clock(),
-                                   m_notificationPlanning->routineSync()});
-    addIntegrationsScreens(m_screens, m_services.flags, m_services.connectedServices);
-    addInboxScreens(m_screens,
-                    {*m_state, m_services.flags, m_services.connectedServices, defaults, creation,
-                     Assistant::VelmoSkillContext{m_services.languageModel,
-                                                  Assistant::VelmoSkillControl::shared()}});
-    addNotesScreens(m_screens, {m_services.notes});
-    addBibleScreens(m_screens, {*m_state, m_bibleModel.get(), &m_bibleSidebarDisclosure, defaults,
-                                Platform::Timers::system()});
-    addForumScreens(m_screens, {m_state.get(), m_services.forumSession,
-                                [this] { m_state->setSignInPresented(true); },
-                                &m_services.modelContext.clock(), &Platform::Timers::system()});
-    // A post the directory opens shows in the forum's detail column; a window without the
-    // forum only goes to its destination.
-    addAdminScreens(m_screens,
-                    {*m_state, m_services.flags, &m_services.connectedServices.accountSession(),
-                     [this](const QUuid& post) {
-                         if (auto* forum = m_screens.find<ForumScreenProvider>())
-                             forum->openPost(post);
-                         else
-                             m_state->setSelectedFilter(TaskFilter(TaskFilter::Kind::forum));
-                     },
-                     m_services.modelContext.clock(), Platform::Timers::system()});
-    addSettingsScreen();
+    provideAreaServices();
+    for (const AreaRegistration::Add add : AreaRegistration::all())
+        add(m_screens, m_areaServices);
     if (m_services.addMoreScreens)
         m_services.addMoreScreens(m_screens, *m_state);
 }
 
-void MainWindow::addSettingsScreen()
+// What the areas are composed with: the process's services the window was given and the
+// window's own parts (its state, task creation and actions, notification planning, sign-in
+// sheet and settings' actions).
+void MainWindow::provideAreaServices()
 {
+    AreaServices& services = m_areaServices;
+    services.provide<ScreenHost>(*m_state);
+    services.provide(Platform::UserDefaults::standard());
+    services.provide(m_services.flags);
+    services.provide(m_services.connectedServices);
+    services.provide(m_services.languageModel);
+    services.provide(m_services.notificationCenter);
+    services.provide(m_services.modelContext);
+    services.provide(m_services.modelContext.clock());
+    services.provide(Platform::Timers::system());
+    services.provide(Assistant::VelmoSkillControl::shared());
+    services.provide(AppUpdateService::shared());
+    services.provide(ProfileUsageSharing::shared());
+    services.provide(VelmoInsightSharing::shared());
+    services.provide<TaskCreator>(*m_taskCreation);
+    services.provide(m_localDataHooks);
+
+    m_taskScreenActions.emplace(TaskScreenProvider::Actions{
+        m_actions->tasks(), m_actions->dayOrganizer(), m_actions->timelinePlacements(),
+        m_actions->timelineMeetings(),
+        qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission),
+        m_lifecycle->registrationID(), &m_services.languageModel,
+        m_meetingCalendars ? &m_meetingCalendars->days() : nullptr,
+        &m_services.connectedServices.externalTasks().surface()});
+    services.provide(*m_taskScreenActions);
+    m_calendarSources = m_services.calendarSources;
+    if (m_meetingCalendars)
+        m_calendarSources.desktopCalendar = &m_meetingCalendars->desktopCalendar();
+    services.provide(m_calendarSources);
     AppRuntimeServices& runtime = m_services.runtimeServices;
+    m_tracker = [&runtime] { return runtime.tracker(); };
+    services.provide(m_tracker);
+    m_routineSync = m_notificationPlanning->routineSync();
+    services.provide(m_routineSync);
+    QPointer<MainWindow> window(this);
+    m_signIn.present = [window] {
+        if (window)
+            window->m_state->setSignInPresented(true);
+    };
+    services.provide(m_signIn);
+    if (m_services.notes)
+        services.provide(*m_services.notes);
+    if (m_bibleModel) {
+        services.provide(*m_bibleModel);
+        services.provide(m_bibleSidebarDisclosure);
+    }
+    if (m_services.forumSession)
+        services.provide(*m_services.forumSession);
+    if (m_services.localDataFiles)
+        services.provide(*m_services.localDataFiles);
+    if (m_services.personalCloud)
+        services.provide(*m_services.personalCloud);
+
     auto* coordinator =
         qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission);
-    QPointer<MainWindow> window(this);
     m_settingsActions = std::make_unique<SettingsPageActions>(SettingsPageActions::Environment{
         *m_state, m_services.modelContext, Platform::UserDefaults::standard(),
         m_services.notificationCenter, m_notificationPlanning->replanner(),
@@ -497,19 +471,8 @@ void MainWindow::addSettingsScreen()
             alert->open();
         },
         m_notificationPlanning->afterImport(), m_notificationPlanning->afterSettingsReset(),
-        moreLocalDataHooks(m_services.connectedServices.accountSession(), m_services.notes,
-                           m_bibleModel.get())});
-    addSettingsScreens(m_screens,
-                       {*m_settingsActions, AppUpdateService::shared(),
-                        Platform::UserDefaults::standard(), m_state->screenContext().clock(),
-                        m_services.localDataFiles, Assistant::VelmoSkillControl::shared(),
-                        m_services.languageModel, &m_services.connectedServices.accountSession(),
-                        [window] {
-                            if (window)
-                                window->m_state->setSignInPresented(true);
-                        },
-                        m_services.personalCloud, &ProfileUsageSharing::shared(),
-                        &m_services.modelContext, &VelmoInsightSharing::shared()});
+        &m_localDataHooks});
+    services.provide<SettingsPageHost>(*m_settingsActions);
 }
 
 TaskListView* MainWindow::taskList() const
@@ -554,14 +517,14 @@ void MainWindow::refreshContent()
     const ContentRoute route = ContentRoute::forDestination(destination);
     if (route.title != m_contentPage->title())
         m_contentPage->present(route.title);
-    ScreenProvider* provider = m_screens.providerFor(destination.kind());
+    ScreenProvider* provider = m_screens.providerFor(destination);
     if (!provider) {
         m_contentColumn->setCurrentWidget(m_contentPage);
         return;
     }
-    QPointer<QWidget>& page = m_pages[destination.kind()];
+    QPointer<QWidget>& page = m_pages[destination.pageID()];
     if (!page) {
-        page = provider->makePage(destination.kind());
+        page = provider->makePage(destination);
         if (m_contentColumn->indexOf(page) < 0)
             m_contentColumn->addWidget(page);
     }
@@ -728,7 +691,7 @@ void MainWindow::presentCommandPalette()
     layout->setContentsMargins(0, 0, 0, 0);
     QList<CommandPaletteAction> pages;
     for (const ScreenAreas::PalettePage& page : m_screens.palettePages())
-        pages.append({page.title, page.subtitle, page.icon, TaskFilter(page.destination)});
+        pages.append({page.title, page.subtitle, page.icon, page.destination});
     auto* view =
         new CommandPaletteView(pages, m_state->queries().projects(), *m_paletteHost,
                                m_state->screenContext().clock().now(), TaskCalendar::current());

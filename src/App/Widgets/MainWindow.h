@@ -4,7 +4,8 @@
 // palette sheet and the two window commands. Its state, start-up work and task creation live
 // in MainWindowState, MainWindowLifecycle and TaskCreation; this class draws them.
 //
-// The window lets each area register its screens (`addTasksScreens`, ...) and asks those
+// The window composes every area registered in the build (`AreaRegistration`), each from the
+// window's parts it provides them by type (`AreaServices`), names none of them, and asks those
 // `ScreenAreas` which provider shows a destination or a detail, and the detail's header; a
 // destination no provider claims yet shows a placeholder page that names it, and a detail no
 // provider makes shows the placeholder that names the item.
@@ -15,16 +16,24 @@
 #include "App/MainWindow/MainWindowServices.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
 #include "Bible/Workspace/BibleStudySidebarDisclosureState.h"
+#include "Integrations/AccountSession/AccountSignInPresenter.h"
+#include "Model/Account/LocalDataHooks.h"
+#include "Screens/Widgets/AreaServices.h"
 #include "Screens/Widgets/ScreenAreas.h"
+#include "Tasks/Widgets/Screens/TaskScreenProvider.h"
 
 #include <QDialog>
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QUuid>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class AccountSignInView;
+class ActivityTracking;
+struct Routine;
 class BibleFeatureModel;
 class ActivityScreenProvider;
 class CalendarScreenProvider;
@@ -130,7 +139,7 @@ private:
     void bridgeMessages();
     void refresh();
     void addScreens();
-    void addSettingsScreen();
+    void provideAreaServices();
     void refreshContent();
     void refreshDetail();
     void refreshPopovers();
@@ -153,6 +162,8 @@ private:
     std::unique_ptr<GlobalSearchOpener> m_searchOpener;
     AfterFirstFrame m_firstFrame;
     bool m_firstFrameSeen = false;
+    // What the areas add to the local account's deletion, read by the settings' actions.
+    LocalDataHooks m_localDataHooks;
     // Before the registry, whose settings screen uses it until it goes.
     std::unique_ptr<SettingsPageActions> m_settingsActions;
     // The Bible page's model and its study sidebar's disclosure, kept while the window runs
@@ -160,9 +171,17 @@ private:
     // them until it goes.
     std::unique_ptr<BibleFeatureModel> m_bibleModel;
     BibleStudySidebarDisclosureState m_bibleSidebarDisclosure;
+    // The window's parts the areas are composed with, each provided to them by its type; kept
+    // while the screens live, which read some of them later.
+    std::optional<TaskScreenProvider::Actions> m_taskScreenActions;
+    CalendarScreenSources m_calendarSources;
+    std::function<ActivityTracking*()> m_tracker;
+    std::function<void(const QList<Routine>&)> m_routineSync;
+    AccountSignInPresenter m_signIn;
+    AreaServices m_areaServices;
     ScreenAreas m_screens;
-    // The page made for each destination kind; one page may serve several kinds.
-    QHash<TaskFilter::Kind, QPointer<QWidget>> m_pages;
+    // The page made for each destination's `pageID()`; one page may serve several.
+    QHash<QString, QPointer<QWidget>> m_pages;
     MainWindowLifecycle* m_lifecycle = nullptr;
     // The recovery of a meeting attempt from the timeline; none without the shared coordinator.
     MainWindowMeetingRecovery* m_meetingRecovery = nullptr;

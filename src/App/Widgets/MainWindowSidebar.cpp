@@ -39,7 +39,8 @@ QString selectedID(const MainWindowState& state)
 
 } // namespace
 
-MainWindowSidebar::MainWindowSidebar(MainWindowState& state, QWidget* parent)
+MainWindowSidebar::MainWindowSidebar(MainWindowState& state, const QList<SidebarItem>& items,
+                                     QWidget* parent)
     : QScrollArea(parent), m_state(state), m_column(new QWidget)
 {
     setFrameShape(QFrame::NoFrame);
@@ -53,7 +54,7 @@ MainWindowSidebar::MainWindowSidebar(MainWindowState& state, QWidget* parent)
     auto* layout = new QVBoxLayout(m_column);
     layout->setContentsMargins(8, 22, 8, 16);
     layout->setSpacing(0);
-    for (const SidebarItem& item : SidebarItems::all()) {
+    for (const SidebarItem& item : items) {
         switch (item.kind) {
         case SidebarItem::Kind::sectionHeader: {
             if (item.showsDivider) {
@@ -106,7 +107,7 @@ MainWindowSidebar::MainWindowSidebar(MainWindowState& state, QWidget* parent)
             layout->addStretch(1);
             break;
         case SidebarItem::Kind::footer:
-            layout->addWidget(makeFooter());
+            layout->addWidget(makeFooter(item));
             break;
         }
     }
@@ -120,22 +121,26 @@ SidebarDestinationRow* MainWindowSidebar::row(const QString& destinationID) cons
     return m_rows.value(destinationID);
 }
 
-QWidget* MainWindowSidebar::makeFooter()
+QWidget* MainWindowSidebar::makeFooter(const SidebarItem& item)
 {
     auto* footer = new QWidget(m_column);
     auto* layout = new QHBoxLayout(footer);
     layout->setContentsMargins(0, 0, 0, 0);
-    DesignSystem::AppIconButtonOptions options;
-    options.accessibilityHint = QStringLiteral("Abre a comunidade de feedback");
-    m_forum = new DesignSystem::AppIconButton(
-        QStringLiteral("Fórum dos Pelmar"), QStringLiteral("bubble.left.and.bubble.right"), options,
-        [this] { m_state.navigateFromSidebar(TaskFilter(TaskFilter::Kind::forum)); }, footer);
+    if (item.filter) {
+        const TaskFilter destination = *item.filter;
+        DesignSystem::AppIconButtonOptions options;
+        options.accessibilityHint = item.hint;
+        m_footerButton = new DesignSystem::AppIconButton(
+            item.title.isEmpty() ? destination.title() : item.title, destination.iconName(),
+            options, [this, destination] { m_state.navigateFromSidebar(destination); }, footer);
+        m_footerDestinationID = destination.id();
+        layout->addWidget(m_footerButton);
+    }
     DesignSystem::AppIconButtonOptions themeOptions;
     themeOptions.accessibilityHint = QString::fromLatin1(DesignSystem::appThemePickerHelp);
     m_theme = new DesignSystem::AppIconButton(
         QStringLiteral("Tema"), QStringLiteral("circle.lefthalf.filled"), themeOptions,
         [this] { chooseTheme(); }, footer);
-    layout->addWidget(m_forum);
     layout->addStretch(1);
     layout->addWidget(m_theme);
     return footer;
@@ -164,9 +169,11 @@ void MainWindowSidebar::refresh()
     const QString selected = selectedID(m_state);
     for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it)
         it.value()->setSelected(it.key() == selected);
-    auto options = m_forum->options();
-    options.isSelected = selected == TaskFilter(TaskFilter::Kind::forum).id();
-    m_forum->setOptions(options);
+    if (m_footerButton) {
+        auto options = m_footerButton->options();
+        options.isSelected = selected == m_footerDestinationID;
+        m_footerButton->setOptions(options);
+    }
 }
 
 // Rebuilt only when the listed projects change, so a click in progress keeps its row.

@@ -1,8 +1,10 @@
 // The main window's sidebar column: the rows of SidebarItems, the pinned projects (and the
-// selected one) with their pin buttons, and the footer with the forum button and the theme
-// choice, on the sidebar surface, scrolling vertically without indicators. Rows draw the
-// window's destination and ask the state to navigate; the pin button pins or unpins.
+// selected one) with their pin buttons, and the footer with its destination's button (the
+// forum's) and the theme choice, on the sidebar surface, scrolling vertically without indicators.
+// Rows draw the window's destination and ask the state to navigate; the pin button pins or unpins.
 #pragma once
+
+#include "App/MainWindow/SidebarItems.h"
 
 #include <QHash>
 #include <QScrollArea>
@@ -16,11 +18,13 @@ class AppIconButton;
 
 class MainWindowSidebar : public QScrollArea {
 public:
-    explicit MainWindowSidebar(MainWindowState& state, QWidget* parent = nullptr);
+    MainWindowSidebar(MainWindowState& state, const QList<SidebarItem>& items,
+                      QWidget* parent = nullptr);
 
     // The row of a destination by its id ("today", "project:<stableID>", ...).
     SidebarDestinationRow* row(const QString& destinationID) const;
-    DesignSystem::AppIconButton* forumButton() const { return m_forum; }
+    // The footer's destination button; null when no area placed one there.
+    DesignSystem::AppIconButton* footerButton() const { return m_footerButton; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,7 +32,7 @@ protected:
 private:
     void refresh();
     void rebuildProjectRows();
-    QWidget* makeFooter();
+    QWidget* makeFooter(const SidebarItem& item);
     void chooseTheme();
 
     MainWindowState& m_state;
@@ -36,6 +40,7 @@ private:
     QVBoxLayout* m_projectRows = nullptr;
     QList<QString> m_shownProjects;
     QHash<QString, SidebarDestinationRow*> m_rows;
-    DesignSystem::AppIconButton* m_forum = nullptr;
+    DesignSystem::AppIconButton* m_footerButton = nullptr;
+    QString m_footerDestinationID;
     DesignSystem::AppIconButton* m_theme = nullptr;
 };

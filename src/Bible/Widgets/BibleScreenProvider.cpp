@@ -27,7 +27,7 @@ QList<TaskFilter::Kind> BibleScreenProvider::destinations() const
     return {TaskFilter::Kind::bible};
 }
 
-QWidget* BibleScreenProvider::makePage(TaskFilter::Kind)
+QWidget* BibleScreenProvider::makePage(const TaskFilter&)
 {
     ScreenContext& context = m_host.screenContext();
     m_cloudSync = std::make_unique<BibleCloudSyncController>(context.clock());

@@ -1,11 +1,20 @@
 #include "Bible/Widgets/BibleScreens.h"
 
+#include "Bible/Feature/BibleFeatureModel.h"
+#include "Bible/Feature/BibleLocalDataHook.h"
 #include "Bible/Widgets/BibleScreenProvider.h"
+#include "Model/Account/LocalDataHooks.h"
+#include "Platform/Async/Timers.h"
+#include "Platform/Defaults/UserDefaults.h"
 #include "Screens/GlobalSearchSubpage.h"
+#include "Screens/Widgets/AreaRegistration.h"
+#include "Screens/Widgets/AreaServices.h"
 #include "Screens/Widgets/ScreenAreas.h"
 
 void addBibleScreens(ScreenAreas& areas, const BibleScreenInputs& inputs)
 {
+    areas.addSidebarPlace(
+        {TaskFilter(TaskFilter::Kind::bible), SidebarPlace::Section::spiritual, 100});
     using Page = TaskFilter::Kind;
     static constexpr GlobalSearchSubpage::Row tabs[] = {
         {u"bibleReader", u"Leitura", u"text.book.closed", Page::bible, u"bible.workspace",
@@ -25,3 +34,22 @@ void addBibleScreens(ScreenAreas& areas, const BibleScreenInputs& inputs)
     areas.add(std::make_unique<BibleScreenProvider>(inputs.host, *inputs.model, *inputs.disclosure,
                                                     inputs.defaults, inputs.timers));
 }
+
+namespace {
+
+// The page over the window's feature model and its part in the local account's deletion, when
+// the window has the Bible.
+void addBibleArea(ScreenAreas& areas, AreaServices& services)
+{
+    BibleFeatureModel* model = services.find<BibleFeatureModel>();
+    addBibleScreens(areas,
+                    {services.need<ScreenHost>(), model,
+                     services.find<BibleStudySidebarDisclosureState>(),
+                     services.need<Platform::UserDefaults>(), services.need<Platform::Timers>()});
+    if (model)
+        services.need<LocalDataHooks>().add(std::make_shared<BibleLocalDataHook>(*model));
+}
+
+const AreaRegistration bibleArea{800, &addBibleArea};
+
+} // namespace

@@ -37,7 +37,7 @@ public:
     void requestTaskReview();
 
     QList<TaskFilter::Kind> destinations() const override { return {}; }
-    QWidget* makePage(TaskFilter::Kind) override { return nullptr; }
+    QWidget* makePage(const TaskFilter&) override { return nullptr; }
     void showPage(const TaskFilter&) override {}
     QList<DetailKind> detailKinds() const override { return {CalendarDetailKinds::event}; }
     QWidget* detail(const DetailKind& kind) override;

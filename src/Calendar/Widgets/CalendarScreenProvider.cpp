@@ -66,7 +66,7 @@ QList<TaskFilter::Kind> CalendarScreenProvider::destinations() const
     return {TaskFilter::Kind::agenda};
 }
 
-QWidget* CalendarScreenProvider::makePage(TaskFilter::Kind)
+QWidget* CalendarScreenProvider::makePage(const TaskFilter&)
 {
     if (m_view)
         return m_view;

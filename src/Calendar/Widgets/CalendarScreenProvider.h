@@ -9,6 +9,7 @@
 #include "Calendar/Widgets/CalendarTaskReviewSheet.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Screens/Widgets/ScreenProvider.h"
+#include "Timeline/CalendarEventShowing.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,7 +22,9 @@ class CalendarView;
 class ConnectedServices;
 class ScreenHost;
 
-class CalendarScreenProvider final : public QObject, public ScreenProvider {
+class CalendarScreenProvider final : public QObject,
+                                     public ScreenProvider,
+                                     public CalendarEventShowing {
     Q_OBJECT
 public:
     // What the event's detail uses to turn the meeting into a task.
@@ -36,7 +39,7 @@ public:
     ~CalendarScreenProvider() override;
 
     QList<TaskFilter::Kind> destinations() const override;
-    QWidget* makePage(TaskFilter::Kind kind) override;
+    QWidget* makePage(const TaskFilter& destination) override;
     void showPage(const TaskFilter& destination) override;
     QList<DetailKind> detailKinds() const override;
     QWidget* detail(const DetailKind& kind) override;
@@ -48,7 +51,7 @@ public:
     // Null until the page or an event was shown.
     CalendarEventDetailProvider* eventDetail() const { return m_detail.get(); }
     // Shows `event` in the window's detail column, from whichever screen asks.
-    void showEvent(const CalendarEventSummary& event);
+    void showEvent(const CalendarEventSummary& event) override;
 
 private:
     void makeEventDetail();

@@ -1,6 +1,10 @@
 #include "Calendar/Widgets/CalendarScreens.h"
 
+#include "Assistant/VelmoSkillControl.h"
 #include "Calendar/Screen/CalendarDetailKinds.h"
+#include "Platform/LanguageModel/LanguageModel.h"
+#include "Screens/Widgets/AreaRegistration.h"
+#include "Screens/Widgets/AreaServices.h"
 #include "Screens/Widgets/ScreenAreas.h"
 
 namespace {
@@ -20,13 +24,35 @@ constexpr GlobalSearchSubpage::Row searchTabs[] = {
 
 void addCalendarScreens(ScreenAreas& areas, const CalendarScreenInputs& inputs)
 {
+    areas.addSidebarPlace(
+        {TaskFilter(TaskFilter::Kind::agenda), SidebarPlace::Section::intelligence, 300});
     areas.add(std::make_unique<CalendarScreenProvider>(inputs.host, inputs.flags, inputs.services,
                                                        inputs.details, inputs.sources));
     areas.addSearchSubpages(searchTabs);
-    areas.addPalettePage({QStringLiteral("Abrir Reuniões e Eventos"),
-                          QStringLiteral("Calendários externos"),
-                          QStringLiteral("calendar.badge.clock"), TaskFilter::Kind::agenda, 400});
+    areas.addPalettePage(
+        {QStringLiteral("Abrir Reuniões e Eventos"), QStringLiteral("Calendários externos"),
+         QStringLiteral("calendar.badge.clock"), TaskFilter(TaskFilter::Kind::agenda), 400});
     areas.addDetailKind(CalendarDetailKinds::event, [](const ScreenHost&) {
         return DetailTitle{QStringLiteral("Reuniões e Eventos"), QStringLiteral("Evento")};
     });
 }
+
+namespace {
+
+// The agenda over the window's sources; it shows the events other areas ask it to.
+void addCalendarArea(ScreenAreas& areas, AreaServices& services)
+{
+    addCalendarScreens(
+        areas, {services.need<ScreenHost>(), services.need<const ProcessFlags>(),
+                services.need<ConnectedServices>(),
+                CalendarScreenProvider::Details{{services.need<Platform::LanguageModel>(),
+                                                 services.need<Assistant::VelmoSkillControl>()},
+                                                services.need<TaskCreator>()},
+                services.need<CalendarScreenSources>()});
+    if (auto* calendar = areas.find<CalendarScreenProvider>())
+        services.provide<CalendarEventShowing>(*calendar);
+}
+
+const AreaRegistration calendarArea{200, &addCalendarArea};
+
+} // namespace

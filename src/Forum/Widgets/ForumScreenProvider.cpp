@@ -33,7 +33,7 @@ QList<TaskFilter::Kind> ForumScreenProvider::destinations() const
     return {TaskFilter::Kind::forum};
 }
 
-QWidget* ForumScreenProvider::makePage(TaskFilter::Kind)
+QWidget* ForumScreenProvider::makePage(const TaskFilter&)
 {
     makeScreen();
     m_view = new ForumView(*m_screen);

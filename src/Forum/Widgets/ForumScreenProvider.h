@@ -5,6 +5,7 @@
 // something else, drops the open post.
 #pragma once
 
+#include "Forum/ForumPostOpening.h"
 #include "Screens/Widgets/LeavingDetails.h"
 #include "Screens/Widgets/ScreenProvider.h"
 
@@ -25,7 +26,7 @@ class Clock;
 class Timers;
 } // namespace Platform
 
-class ForumScreenProvider final : public QObject, public ScreenProvider {
+class ForumScreenProvider final : public QObject, public ScreenProvider, public ForumPostOpening {
     Q_OBJECT
 
 public:
@@ -36,7 +37,7 @@ public:
     ~ForumScreenProvider() override;
 
     QList<TaskFilter::Kind> destinations() const override;
-    QWidget* makePage(TaskFilter::Kind kind) override;
+    QWidget* makePage(const TaskFilter& destination) override;
     // The page loads as it shows itself; a window state change asks nothing more of it.
     void showPage(const TaskFilter& destination) override;
     QList<DetailKind> detailKinds() const override;
@@ -45,7 +46,7 @@ public:
 
     // Another area opens a post: the window goes to the forum with that post in its detail
     // column, whose screen loads it, even before the forum's page was ever shown.
-    void openPost(const QUuid& postID);
+    void openPost(const QUuid& postID) override;
 
     ForumPresentationModel* model() const { return m_model.get(); }
     ForumFeedScreen* screen() const { return m_screen.get(); }

@@ -68,7 +68,7 @@ QList<TaskFilter::Kind> InboxScreenProvider::destinations() const
     return {TaskFilter::Kind::inbox};
 }
 
-QWidget* InboxScreenProvider::makePage(TaskFilter::Kind)
+QWidget* InboxScreenProvider::makePage(const TaskFilter&)
 {
     if (m_view)
         return m_view;

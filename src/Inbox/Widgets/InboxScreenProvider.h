@@ -46,7 +46,7 @@ public:
     ~InboxScreenProvider() override;
 
     QList<TaskFilter::Kind> destinations() const override;
-    QWidget* makePage(TaskFilter::Kind kind) override;
+    QWidget* makePage(const TaskFilter& destination) override;
     void showPage(const TaskFilter& destination) override;
     QList<DetailKind> detailKinds() const override;
     QWidget* detail(const DetailKind& kind) override;

@@ -16,8 +16,9 @@ struct Destination {
 
 using K = TaskFilter::Kind;
 
-// One row per kind, in the order of Kind; the project and tag rows lend only their icons.
-constexpr std::array<Destination, 19> destinations{{
+// One row per kind, in the order of Kind, but an area's page, which carries its own; the project
+// and tag rows lend only their icons.
+constexpr auto destinations = std::to_array<Destination>({
     {K::project, u"project", u"", u"folder", u"folder.fill", false},
     {K::tag, u"tag", u"", u"tag", u"tag.fill", false},
     {K::inbox, u"inbox", u"Inbox", u"tray", u"tray.fill", false},
@@ -43,7 +44,8 @@ constexpr std::array<Destination, 19> destinations{{
      u"bubble.left.and.bubble.right", true},
     {K::ownerDirectory, u"ownerDirectory", u"Administração", u"lock.shield", u"lock.shield", true},
     {K::settings, u"settings", u"Configurações", u"gearshape", u"gearshape.fill", true},
-}};
+});
+static_assert(destinations.size() == std::size_t(K::page), "one row per kind");
 
 constexpr bool rowsFollowKinds()
 {
@@ -55,8 +57,13 @@ constexpr bool rowsFollowKinds()
 }
 static_assert(rowsFollowKinds());
 
-const Destination& destination(K kind)
+// An area's page as a row of its own; the page kind made without one names nothing.
+Destination destination(K kind, const PageDestination* page)
 {
+    if (page)
+        return {kind, page->id, page->title, page->iconName, page->selectedIconName, true};
+    if (kind == K::page)
+        return {kind, u"", u"", u"", u"", true};
     return destinations[std::size_t(kind)];
 }
 
@@ -80,8 +87,15 @@ QString TaskFilter::id() const
     case Kind::tag:
         return QStringLiteral("tag:") + m_first;
     default:
-        return destination(m_kind).id.toString();
+        return destination(m_kind, m_page).id.toString();
     }
+}
+
+QString TaskFilter::pageID() const
+{
+    return m_kind == Kind::project || m_kind == Kind::tag
+               ? destination(m_kind, m_page).id.toString()
+               : id();
 }
 
 QString TaskFilter::title() const
@@ -92,27 +106,27 @@ QString TaskFilter::title() const
     case Kind::tag:
         return u'#' + m_first;
     default:
-        return destination(m_kind).title.toString();
+        return destination(m_kind, m_page).title.toString();
     }
 }
 
 QString TaskFilter::iconName() const
 {
-    return destination(m_kind).iconName.toString();
+    return destination(m_kind, m_page).iconName.toString();
 }
 
 QString TaskFilter::selectedIconName() const
 {
-    return destination(m_kind).selectedIconName.toString();
+    return destination(m_kind, m_page).selectedIconName.toString();
 }
 
 bool TaskFilter::isPage() const
 {
-    return destination(m_kind).isPage;
+    return destination(m_kind, m_page).isPage;
 }
 
 size_t qHash(const TaskFilter& filter, size_t seed)
 {
     return qHashMulti(seed, int(filter.kind()), filter.projectID(), filter.projectName(),
-                      filter.tagName());
+                      filter.tagName(), filter.page() ? filter.page()->id : QStringView());
 }

@@ -27,7 +27,7 @@ QList<TaskFilter::Kind> NotesScreenProvider::destinations() const
     return {TaskFilter::Kind::notes};
 }
 
-QWidget* NotesScreenProvider::makePage(TaskFilter::Kind)
+QWidget* NotesScreenProvider::makePage(const TaskFilter&)
 {
     if (m_view)
         return m_view;

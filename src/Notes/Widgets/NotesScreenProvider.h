@@ -20,7 +20,7 @@ public:
     ~NotesScreenProvider() override;
 
     QList<TaskFilter::Kind> destinations() const override;
-    QWidget* makePage(TaskFilter::Kind kind) override;
+    QWidget* makePage(const TaskFilter& destination) override;
     void showPage(const TaskFilter& destination) override;
 
     // Null until the page was made.

@@ -1,10 +1,14 @@
 #include "Notes/Widgets/NotesScreens.h"
 
+#include "Model/Account/LocalDataHooks.h"
 #include "Notes/Markdown/MarkdownNotesProvider.h"
+#include "Notes/Service/NotesLocalDataHook.h"
 #include "Notes/Service/NotesServices.h"
 #include "Notes/Widgets/DesktopNotesFolderChooser.h"
 #include "Notes/Widgets/NotesScreenProvider.h"
 #include "Platform/Async/Timers.h"
+#include "Screens/Widgets/AreaRegistration.h"
+#include "Screens/Widgets/AreaServices.h"
 #include "Screens/Widgets/ScreenAreas.h"
 
 #include <QDesktopServices>
@@ -21,9 +25,11 @@ bool openOnDesktop(const QString& path)
 
 void addNotesScreens(ScreenAreas& areas, const NotesScreenInputs& inputs)
 {
-    areas.addPalettePage({QStringLiteral("Abrir Anotações"),
-                          QStringLiteral("Pastas de notas deste computador"),
-                          QStringLiteral("square.and.pencil"), TaskFilter::Kind::notes, 1200});
+    areas.addSidebarPlace(
+        {TaskFilter(TaskFilter::Kind::notes), SidebarPlace::Section::intelligence, 200});
+    areas.addPalettePage(
+        {QStringLiteral("Abrir Anotações"), QStringLiteral("Pastas de notas deste computador"),
+         QStringLiteral("square.and.pencil"), TaskFilter(TaskFilter::Kind::notes), 1200});
     if (!inputs.services)
         return;
     NotesServices& services = *inputs.services;
@@ -41,3 +47,20 @@ std::unique_ptr<NotesServices> makeDesktopNotesServices(const ProcessFlags& flag
         NotesServices::Parts{flags, clock, Platform::Timers::system(),
                              std::make_unique<DesktopNotesFolderChooser>(), openOnDesktop});
 }
+
+namespace {
+
+// The page and the part of the local account's deletion that forgets the notes folders, when the
+// process has notes.
+void addNotesArea(ScreenAreas& areas, AreaServices& services)
+{
+    NotesServices* notes = services.find<NotesServices>();
+    addNotesScreens(areas, {notes});
+    if (notes)
+        services.need<LocalDataHooks>().add(
+            std::make_shared<NotesLocalDataHook>(notes->service(), notes->editor()));
+}
+
+const AreaRegistration notesArea{700, &addNotesArea};
+
+} // namespace

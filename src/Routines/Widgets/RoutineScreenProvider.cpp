@@ -54,7 +54,7 @@ QList<TaskFilter::Kind> RoutineScreenProvider::destinations() const
     return {TaskFilter::Kind::routines};
 }
 
-QWidget* RoutineScreenProvider::makePage(TaskFilter::Kind)
+QWidget* RoutineScreenProvider::makePage(const TaskFilter&)
 {
     if (!m_view)
         m_view = new RoutinesView(*m_page);

@@ -31,7 +31,7 @@ public:
     ~RoutineScreenProvider() override;
 
     QList<TaskFilter::Kind> destinations() const override;
-    QWidget* makePage(TaskFilter::Kind kind) override;
+    QWidget* makePage(const TaskFilter& destination) override;
     void showPage(const TaskFilter& destination) override;
 
     RoutineEditorSession& session() { return m_session; }

@@ -13,12 +13,31 @@ void ScreenAreas::addSearchSubpages(std::span<const GlobalSearchSubpage::Row> ro
         addSearchSubpage(GlobalSearchSubpage(row));
 }
 
-ScreenProvider* ScreenAreas::providerFor(TaskFilter::Kind destination) const
+void ScreenAreas::addPage(const PageDestination& page, ScreenProvider& provider)
 {
+    m_pages.emplace_back(&page, &provider);
+}
+
+ScreenProvider* ScreenAreas::providerFor(const TaskFilter& destination) const
+{
+    if (const PageDestination* page = destination.page()) {
+        for (const auto& [registered, provider] : m_pages)
+            if (registered->id == page->id)
+                return provider;
+        return nullptr;
+    }
     for (const auto& provider : m_providers)
-        if (provider->destinations().contains(destination))
+        if (provider->destinations().contains(destination.kind()))
             return provider.get();
     return nullptr;
+}
+
+std::vector<const PageDestination*> ScreenAreas::pages() const
+{
+    std::vector<const PageDestination*> pages;
+    for (const auto& [page, provider] : m_pages)
+        pages.push_back(page);
+    return pages;
 }
 
 ScreenProvider* ScreenAreas::providerFor(const DetailKind& kind) const

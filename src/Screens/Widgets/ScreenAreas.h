@@ -1,14 +1,15 @@
 // The screens of one window, as its areas register them: the providers (the first added that
-// claims a destination or a detail kind answers it), the header of each detail kind, the
-// pages' tabs the global search lists, the pages the command palette opens and the sections areas
-// add to the settings page. Each area
-// adds its part from one function of its widgets library (`addTasksScreens`, `addInboxScreens`,
-// ...); the window calls those and never names a screen. A destination no provider claims shows the
-// placeholder page that names it.
+// claims a destination or a detail kind answers it), the pages areas declare and who shows
+// them, the destinations' places in the sidebar, the header of each detail kind, the pages'
+// tabs the global search lists, the pages the command palette opens and the sections areas add
+// to the settings page. Each area adds its part from its one registration
+// (`AreaRegistration`); the window calls every registered area and never names a screen. A
+// destination no provider claims shows the placeholder page that names it.
 #pragma once
 
 #include "Screens/DetailTitle.h"
 #include "Screens/GlobalSearchSubpage.h"
+#include "Screens/SidebarPlace.h"
 #include "Screens/Widgets/ScreenProvider.h"
 
 #include <QString>
@@ -40,7 +41,7 @@ public:
         QString title;
         QString subtitle;
         QString icon;
-        TaskFilter::Kind destination;
+        TaskFilter destination;
         int order = 0;
     };
 
@@ -68,8 +69,14 @@ public:
 
     // The first added of two in one place comes first.
     void addPalettePage(PalettePage page) { m_palettePages.push_back(std::move(page)); }
+    // `provider`, added before, makes the page of `page`; the first claim of a page wins.
+    void addPage(const PageDestination& page, ScreenProvider& provider);
+    // A destination's row in the sidebar; the first added of two in one place comes first.
+    void addSidebarPlace(SidebarPlace place) { m_sidebarPlaces.push_back(std::move(place)); }
 
-    ScreenProvider* providerFor(TaskFilter::Kind destination) const;
+    // Who makes the page of `destination`: the provider its area registered for it, or the
+    // first that claims its kind.
+    ScreenProvider* providerFor(const TaskFilter& destination) const;
     ScreenProvider* providerFor(const DetailKind& kind) const;
     // The header of the host's selection of `kind`; empty for a kind no area registered.
     DetailTitle detailTitle(const DetailKind& kind, const ScreenHost& host) const;
@@ -78,6 +85,10 @@ public:
     const std::vector<SettingsSection>& settingsSections() const { return m_settingsSections; }
     // In their places.
     std::vector<PalettePage> palettePages() const;
+    // The sidebar rows, in the order they were added.
+    const std::vector<SidebarPlace>& sidebarPlaces() const { return m_sidebarPlaces; }
+    // Every page an area declared, in the order they were added.
+    std::vector<const PageDestination*> pages() const;
     // The first provider of type `P`, for the window's accessors; null when none was added.
     template <class P> P* find() const
     {
@@ -98,4 +109,6 @@ private:
     QList<GlobalSearchSubpage> m_searchSubpages;
     std::vector<SettingsSection> m_settingsSections;
     std::vector<PalettePage> m_palettePages;
+    std::vector<std::pair<const PageDestination*, ScreenProvider*>> m_pages;
+    std::vector<SidebarPlace> m_sidebarPlaces;
 };

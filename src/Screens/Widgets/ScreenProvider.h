@@ -15,11 +15,12 @@ class ScreenProvider {
 public:
     virtual ~ScreenProvider() = default;
 
-    // The destination kinds whose page this provider makes.
-    virtual QList<TaskFilter::Kind> destinations() const = 0;
-    // The page for `kind`, asked once per kind; the window's content column takes ownership of
-    // it. Several kinds may share one page.
-    virtual QWidget* makePage(TaskFilter::Kind kind) = 0;
+    // The destination kinds whose page this provider makes; an area's own page destinations
+    // are claimed as they are registered (`ScreenAreas::addPage`).
+    virtual QList<TaskFilter::Kind> destinations() const { return {}; }
+    // The page for `destination`, asked once per `pageID()`; the window's content column takes
+    // ownership of it. Several destinations may share one page.
+    virtual QWidget* makePage(const TaskFilter& destination) = 0;
     // The window shows the page made for `destination`'s kind, for that destination: on
     // navigation and on every change of the window's state while it is shown.
     virtual void showPage(const TaskFilter& destination) = 0;

@@ -1,5 +1,7 @@
 #include "Settings/Widgets/SettingsScreenProvider.h"
 
+#include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
+#include "Integrations/AccountSession/AccountSession.h"
 #include "Screens/Widgets/ScreenAreas.h"
 #include "Settings/SettingsPageModel.h"
 #include "Settings/Update/AppUpdateService.h"
@@ -12,8 +14,6 @@
 #include "Settings/Widgets/PrivacySettingsSection.h"
 #include "Settings/Widgets/SettingsSectionOrder.h"
 #include "Settings/Widgets/SettingsView.h"
-#include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
-#include "Integrations/AccountSession/AccountSession.h"
 #include "Settings/Widgets/TrackingSettingsSections.h"
 #include "Settings/Widgets/UpdateSettingsSection.h"
 
@@ -54,7 +54,7 @@ QList<TaskFilter::Kind> SettingsScreenProvider::destinations() const
     return {TaskFilter::Kind::settings};
 }
 
-QWidget* SettingsScreenProvider::makePage(TaskFilter::Kind)
+QWidget* SettingsScreenProvider::makePage(const TaskFilter&)
 {
     if (m_areas)
         for (const ScreenAreas::SettingsSection& section : m_areas->settingsSections())

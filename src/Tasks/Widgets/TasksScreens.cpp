@@ -4,13 +4,19 @@
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/LanguageModel.h"
 #include "Screens/ScreenHost.h"
+#include "Screens/Widgets/AreaRegistration.h"
+#include "Screens/Widgets/AreaServices.h"
 #include "Screens/Widgets/ScreenAreas.h"
 #include "Screens/WorkspaceDetailKinds.h"
 #include "Tasks/Widgets/Completed/CompletedScreenProvider.h"
 #include "Tasks/Widgets/Projects/ProjectScreenProvider.h"
 #include "Tasks/Widgets/Tags/TagScreenProvider.h"
 #include "Tasks/Widgets/Upcoming/UpcomingScreenProvider.h"
+#include "Timeline/CalendarEventShowing.h"
 
 namespace {
 
@@ -42,6 +48,14 @@ constexpr GlobalSearchSubpage::Row searchTabs[] = {
 
 void addTasksScreens(ScreenAreas& areas, const TasksScreenInputs& inputs)
 {
+    areas.addSidebarPlace({TaskFilter(TaskFilter::Kind::today), SidebarPlace::Section::tasks, 100});
+    areas.addSidebarPlace(
+        {TaskFilter(TaskFilter::Kind::upcoming), SidebarPlace::Section::tasks, 200});
+    areas.addSidebarPlace(
+        {TaskFilter(TaskFilter::Kind::completed), SidebarPlace::Section::tasks, 300});
+    areas.addSidebarPlace({TaskFilter(TaskFilter::Kind::projectsOverview),
+                           SidebarPlace::Section::projects, 100,
+                           QStringLiteral("Todos os projetos")});
     ScreenHost& host = inputs.host;
     TaskActions& tasks = inputs.actions.tasks;
     areas.add(std::make_unique<TaskScreenProvider>(host, inputs.actions, inputs.defaults,
@@ -54,13 +68,16 @@ void addTasksScreens(ScreenAreas& areas, const TasksScreenInputs& inputs)
 
     areas.addSearchSubpages(searchTabs);
     areas.addPalettePage({QStringLiteral("Abrir Hoje"), QStringLiteral("Planejamento do dia"),
-                          QStringLiteral("rectangle.split.3x1"), TaskFilter::Kind::today, 200});
+                          QStringLiteral("rectangle.split.3x1"),
+                          TaskFilter(TaskFilter::Kind::today), 200});
     areas.addPalettePage({QStringLiteral("Abrir Próximas"), QStringLiteral("Fila futura"),
-                          QStringLiteral("calendar"), TaskFilter::Kind::upcoming, 300});
+                          QStringLiteral("calendar"), TaskFilter(TaskFilter::Kind::upcoming), 300});
     areas.addPalettePage({QStringLiteral("Abrir Concluídas"), QStringLiteral("Histórico fechado"),
-                          QStringLiteral("checkmark.circle"), TaskFilter::Kind::completed, 500});
+                          QStringLiteral("checkmark.circle"),
+                          TaskFilter(TaskFilter::Kind::completed), 500});
     areas.addPalettePage({QStringLiteral("Abrir Projetos"), QStringLiteral("Visão de projetos"),
-                          QStringLiteral("folder"), TaskFilter::Kind::projectsOverview, 600});
+                          QStringLiteral("folder"), TaskFilter(TaskFilter::Kind::projectsOverview),
+                          600});
 
     namespace Kinds = WorkspaceDetailKinds;
     areas.addDetailKind(Kinds::task, [](const ScreenHost& shown) {
@@ -80,3 +97,24 @@ void addTasksScreens(ScreenAreas& areas, const TasksScreenInputs& inputs)
         return DetailTitle{QStringLiteral("Nova etiqueta"), QStringLiteral("Etiqueta")};
     });
 }
+
+namespace {
+
+// The window's task actions, with the meetings of the Today timeline shown by the calendar's
+// screens when the window has them.
+void addTasksArea(ScreenAreas& areas, AreaServices& services)
+{
+    TaskScreenProvider::Actions actions = services.need<TaskScreenProvider::Actions>();
+    actions.showCalendarEvent = [&services](const CalendarEventSummary& event) {
+        if (auto* calendar = services.find<CalendarEventShowing>())
+            calendar->showEvent(event);
+    };
+    addTasksScreens(areas,
+                    {services.need<ScreenHost>(), std::move(actions),
+                     services.need<Platform::UserDefaults>(), services.need<const ProcessFlags>(),
+                     services.need<ConnectedServices>(), services.need<Platform::LanguageModel>()});
+}
+
+const AreaRegistration tasksArea{100, &addTasksArea};
+
+} // namespace

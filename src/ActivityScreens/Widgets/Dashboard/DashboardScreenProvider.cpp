@@ -52,7 +52,7 @@ QList<TaskFilter::Kind> DashboardScreenProvider::destinations() const
     return {TaskFilter::Kind::dashboard};
 }
 
-QWidget* DashboardScreenProvider::makePage(TaskFilter::Kind)
+QWidget* DashboardScreenProvider::makePage(const TaskFilter&)
 {
     if (!m_view) {
         DashboardAccessible::install();

@@ -26,7 +26,7 @@ public:
     ~DashboardScreenProvider() override;
 
     QList<TaskFilter::Kind> destinations() const override;
-    QWidget* makePage(TaskFilter::Kind kind) override;
+    QWidget* makePage(const TaskFilter& destination) override;
     void showPage(const TaskFilter& destination) override;
 
     // Once made; null before.

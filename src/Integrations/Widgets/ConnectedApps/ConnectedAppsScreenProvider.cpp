@@ -28,15 +28,21 @@ QList<TaskFilter::Kind> ConnectedAppsScreenProvider::destinations() const
     return {TaskFilter::Kind::connectedApps};
 }
 
-QWidget* ConnectedAppsScreenProvider::makePage(TaskFilter::Kind)
+QWidget* ConnectedAppsScreenProvider::makePage(const TaskFilter&)
 {
     if (m_view)
         return m_view;
     ConnectedServices& services = m_services;
-    ConnectedAppsPageModel::Services parts{
-        m_flags, services.credentials(), services.transport(), services.browser(),
-        services.defaults(), services.clock(), Platform::SuspendAwareClock::system(),
-        services.desktopCalendar(), services.google(), services.microsoft()};
+    ConnectedAppsPageModel::Services parts{m_flags,
+                                           services.credentials(),
+                                           services.transport(),
+                                           services.browser(),
+                                           services.defaults(),
+                                           services.clock(),
+                                           Platform::SuspendAwareClock::system(),
+                                           services.desktopCalendar(),
+                                           services.google(),
+                                           services.microsoft()};
     parts.externalTasks = &services.externalTasks();
     m_model = std::make_unique<ConnectedAppsPageModel>(std::move(parts));
     m_view = new ConnectedAppsView(*m_model, services.defaults());

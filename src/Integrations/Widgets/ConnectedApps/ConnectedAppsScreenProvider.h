@@ -21,7 +21,7 @@ public:
     ~ConnectedAppsScreenProvider() override;
 
     QList<TaskFilter::Kind> destinations() const override;
-    QWidget* makePage(TaskFilter::Kind kind) override;
+    QWidget* makePage(const TaskFilter& destination) override;
     void showPage(const TaskFilter& destination) override;
 
     // Null until the page was made.

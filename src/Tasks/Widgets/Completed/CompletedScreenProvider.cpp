@@ -35,7 +35,7 @@ CompletedTasksView* CompletedScreenProvider::view() const
     return m_view;
 }
 
-QWidget* CompletedScreenProvider::makePage(TaskFilter::Kind)
+QWidget* CompletedScreenProvider::makePage(const TaskFilter&)
 {
     if (m_view)
         return m_view;

@@ -48,7 +48,7 @@ QList<TaskFilter::Kind> ProjectScreenProvider::destinations() const
     return {TaskFilter::Kind::projectsOverview};
 }
 
-QWidget* ProjectScreenProvider::makePage(TaskFilter::Kind)
+QWidget* ProjectScreenProvider::makePage(const TaskFilter&)
 {
     if (!m_list) {
         m_listPage = std::make_unique<ProjectListPageModel>(*this);

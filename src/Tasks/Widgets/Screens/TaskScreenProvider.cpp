@@ -61,7 +61,7 @@ QList<TaskFilter::Kind> TaskScreenProvider::destinations() const
 }
 
 // One list serves Today and every project's page.
-QWidget* TaskScreenProvider::makePage(TaskFilter::Kind)
+QWidget* TaskScreenProvider::makePage(const TaskFilter&)
 {
     if (!m_list) {
         auto* timelineHost = new TodayTimelineWindowHost(

@@ -58,9 +58,9 @@ QList<TaskFilter::Kind> TagScreenProvider::destinations() const
     return {TaskFilter::Kind::tagsOverview, TaskFilter::Kind::tag};
 }
 
-QWidget* TagScreenProvider::makePage(TaskFilter::Kind kind)
+QWidget* TagScreenProvider::makePage(const TaskFilter& destination)
 {
-    if (kind == TaskFilter::Kind::tag) {
+    if (destination.kind() == TaskFilter::Kind::tag) {
         if (!m_overview) {
             m_overview = new TagOverviewView(m_host.screenContext().clock());
             m_page = std::make_unique<TagOverviewPageModel>(m_host.screenContext());

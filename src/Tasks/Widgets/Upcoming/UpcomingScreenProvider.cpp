@@ -82,7 +82,7 @@ UpcomingPlannerView* UpcomingScreenProvider::planner() const
     return m_view;
 }
 
-QWidget* UpcomingScreenProvider::makePage(TaskFilter::Kind)
+QWidget* UpcomingScreenProvider::makePage(const TaskFilter&)
 {
     if (m_view)
         return m_view;
