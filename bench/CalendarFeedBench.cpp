@@ -85,7 +85,8 @@ public:
 void BM_FeedMergesThreeAccounts(benchmark::State& state)
 {
     ThreeAccounts accounts;
-    ExternalCalendarFeed feed(accounts, {});
+    ConnectedAppLifecycle connections;
+    ExternalCalendarFeed feed(accounts, connections, {});
     const QDateTime from(QDate(2026, 12, 18), QTime(0, 0), Qt::UTC);
     const QDateTime to = from.addDays(7);
     for (auto _ : state) {

@@ -45,7 +45,9 @@ void BM_TeardownWithBothHeld(benchmark::State& state)
     const auto defaults = Platform::UserDefaults::makeInMemory();
     const Platform::ManualClock clock(QDateTime(QDate(2026, 5, 4), QTime(9, 0), Qt::UTC));
     for (auto _ : state) {
-        auto credentials = std::make_unique<ConnectedAppCredentials>(keychain, *defaults, clock);
+        ConnectedAppLifecycle connections;
+        auto credentials =
+            std::make_unique<ConnectedAppCredentials>(keychain, *defaults, clock, connections);
         const auto read =
             heldCall([&](auto call) { return credentials->onKeychain(std::move(call)); });
         auto calendar =

@@ -52,7 +52,8 @@ protected:
     Platform::InMemoryKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::ManualClock clock{TestSupport::inSaoPaulo(2026, 3, 2, 9, 0)};
-    ConnectedAppCredentials credentials{keychain, *defaults, clock};
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials credentials{keychain, *defaults, clock, connections};
     GoogleAuth auth{{transport, browser, credentials, *defaults, clock, {}}};
     Platform::ScriptedLanguageModel model;
     Assistant::VelmoSkillControl skills{*defaults, [] { return true; }};

@@ -21,7 +21,6 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
-#include "Integrations/Google/GoogleDataCache.h"
 #include "Integrations/Google/GoogleTokenStore.h"
 #include "Integrations/Services/ConnectedServices.h"
 #include "LocalHttpServer.h"
@@ -94,7 +93,6 @@ class CalendarScreenWindowTest : public TestSupport::WindowTest {
 protected:
     CalendarScreenWindowTest()
     {
-        GoogleDataCache<CalendarEventSummary>::shared().events.reset();
         const QDateTime now = store.context().clock().now();
         server.replyTo("/calendar/v3/users/me/calendarList", 200,
                        R"({"items":[{"id":"ana@example.com","summary":"Ana","primary":true}]})");

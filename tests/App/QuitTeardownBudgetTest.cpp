@@ -73,7 +73,9 @@ int teardownWithBothHeld(const QStringList& arguments)
     HeldKeychain keychain;
     const auto defaults = Platform::UserDefaults::makeInMemory();
     const Platform::ManualClock clock(QDateTime(QDate(2026, 5, 4), QTime(9, 0), Qt::UTC));
-    auto credentials = std::make_unique<ConnectedAppCredentials>(keychain, *defaults, clock);
+    ConnectedAppLifecycle connections;
+    auto credentials =
+        std::make_unique<ConnectedAppCredentials>(keychain, *defaults, clock, connections);
     const auto read = credentials->tokens<GoogleToken>(ConnectedAppFeature::calendar);
     if (!keychain.waitUntilHeld())
         return 2;

@@ -130,7 +130,8 @@ protected:
     Platform::InMemoryKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::ManualClock clock{hourUTC(9)};
-    ConnectedAppCredentials credentials{keychain, *defaults, clock};
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials credentials{keychain, *defaults, clock, connections};
     GoogleAuth google{{transport, browser, credentials, *defaults, clock,
                        GoogleEndpoints{server.baseUrl(), server.baseUrl(), server.baseUrl(),
                                        server.baseUrl(), server.baseUrl()}}};
@@ -200,7 +201,7 @@ TEST_F(TimelineMeetingCalendarsTest, AGoogleMeetingIsInsertedOnceAndAResendReuse
     server.replyTo("POST", googleInsertPath, {200, "{}", {}, true});
     const auto first = host.creationInputs().saveMeeting(meeting);
     ASSERT_TRUE(server.waitForRequests(1));
-    ConnectedAppLifecycle::shared().didConnect(ConnectedAppConnectionKey::of(
+    connections.didConnect(ConnectedAppConnectionKey::of(
         ConnectedAppID::google, QStringLiteral("ana@example.com"), ConnectedAppFeature::calendar));
     server.release();
     EXPECT_EQ(resultOf(first), TimelineMeetingSaveResult::unavailable(

@@ -45,7 +45,7 @@ protected:
                                                 transport,
                                                 server.baseUrl(),
                                                 {server.baseUrl(), server.baseUrl()}});
-        ExternalCalendarFeed feed(catalog, {});
+        ExternalCalendarFeed feed(catalog, connections, {});
         return resultOf(feed.snapshot(QDateTime(QDate(2026, 3, 10), QTime(0, 0), Qt::UTC),
                                       QDateTime(QDate(2026, 3, 11), QTime(0, 0), Qt::UTC)));
     }
@@ -56,7 +56,8 @@ protected:
     Platform::InMemoryKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(9, 0), Qt::UTC)};
-    ConnectedAppCredentials credentials{keychain, *defaults, clock};
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials credentials{keychain, *defaults, clock, connections};
     GoogleAuth google{{transport, browser, credentials, *defaults, clock}};
     MicrosoftAuth microsoft{{transport, browser, credentials, *defaults, clock}};
 };
@@ -107,7 +108,7 @@ TEST_F(ConnectedCalendarFeedTest, AMoveIsSentByTheEventsOwnAccount)
                                             transport,
                                             server.baseUrl(),
                                             {server.baseUrl(), server.baseUrl()}});
-    ExternalCalendarFeed feed(catalog, {});
+    ExternalCalendarFeed feed(catalog, connections, {});
     const TimelineInterval moved{QDateTime(QDate(2026, 3, 11), QTime(14, 0), Qt::UTC),
                                  QDateTime(QDate(2026, 3, 11), QTime(15, 0), Qt::UTC)};
 

@@ -116,7 +116,7 @@ protected:
     ExternalCalendarFeedSnapshot read(const ProcessFlags& flags = {},
                                       Platform::CancellationToken cancellation = {})
     {
-        ExternalCalendarFeed feed(catalog, flags);
+        ExternalCalendarFeed feed(catalog, connections, flags);
         return resultOf(feed.snapshot(from, to, std::move(cancellation)));
     }
 
@@ -129,6 +129,7 @@ protected:
     }
 
     FakeCatalog catalog;
+    ConnectedAppLifecycle connections;
     const QDateTime from = at("2026-12-18T00:00:00Z");
     const QDateTime to = at("2026-12-19T00:00:00Z");
 };
@@ -196,8 +197,8 @@ TEST_F(ExternalCalendarFeedTest, AConnectionChangeDropsOnlyThatAccount)
         add(Provider::microsoft, QStringLiteral("bob@contoso.com"), events({"m1"}));
     std::shared_ptr<FakeSource> caio =
         add(Provider::microsoft, QStringLiteral("caio@contoso.com"), events({"m2"}));
-    ana->duringRead = [&] { ConnectedAppLifecycle::shared().didConnect(anaKey); };
-    caio->duringRead = [&] { ConnectedAppLifecycle::shared().didConnect(bobKey); };
+    ana->duringRead = [&] { connections.didConnect(anaKey); };
+    caio->duringRead = [&] { connections.didConnect(bobKey); };
 
     const ExternalCalendarFeedSnapshot snapshot = read();
     QStringList ids;
@@ -244,7 +245,7 @@ TEST_F(ExternalCalendarFeedTest, IsolationAnEmptyWindowOrARunningResetReadNothin
     ProcessFlags isolated;
     isolated.isRunningForPreviews = true;
     EXPECT_EQ(read(isolated), ExternalCalendarFeedSnapshot());
-    ExternalCalendarFeed feed(catalog, {});
+    ExternalCalendarFeed feed(catalog, connections, {});
     EXPECT_EQ(resultOf(feed.snapshot(to, to)), ExternalCalendarFeedSnapshot());
     const std::optional<LocalAccountLifecycle::ResetLease> lease =
         LocalAccountLifecycle::beginReset();
@@ -265,7 +266,7 @@ TEST_F(ExternalCalendarFeedTest, TodayLeavesOutDeclinedEventsAndKeepsTheCounts)
     add(Provider::google, QStringLiteral("ana@example.com"), day);
     add(Provider::microsoft, QStringLiteral("bob@contoso.com"), std::nullopt);
 
-    ExternalCalendarFeed feed(catalog, {});
+    ExternalCalendarFeed feed(catalog, connections, {});
     const ExternalCalendarFeedSnapshot today =
         resultOf(feed.todaySnapshot(at("2026-12-18T13:00:00")));
     QStringList ids;
@@ -327,7 +328,7 @@ TEST_F(ExternalCalendarFeedTest, AMoveGoesThroughTheEventsOwnProviderAndAccount)
         SCOPED_TRACE(c.name);
         catalog = FakeCatalog();
         catalog.moveAnswer = providerFailure;
-        ExternalCalendarFeed feed(catalog, c.flags);
+        ExternalCalendarFeed feed(catalog, connections, c.flags);
         EXPECT_EQ(resultOf(feed.reschedule(c.event, interval, c.cancellation)), c.expected);
         ASSERT_EQ(catalog.moves.size(), c.through ? 1 : 0);
         if (c.through) {

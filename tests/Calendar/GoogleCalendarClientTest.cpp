@@ -45,6 +45,8 @@ QByteArray googleEventsTarget(const QByteArray& calendarPath, int maxResults,
 
 class GoogleCalendarClientTest : public GoogleClientFixture {
 protected:
+    ConnectedAppLifecycle connections;
+
     CalendarClient client(Platform::CancellationToken cancellation = {})
     {
         return CalendarClient(QStringLiteral("ya29.cal"), QStringLiteral(" Ana@Example.com "),
@@ -380,11 +382,10 @@ TEST_F(GoogleCalendarClientTest, CancelledOrStaleWorkEndsAsACancellation)
     const auto key = ConnectedAppConnectionKey::of(
         ConnectedAppID::google, QStringLiteral("ana@example.com"), ConnectedAppFeature::calendar);
     server.replyTo("GET", "/calendar/v3/calendars/c/events", {200, googleEventPage({}), {}, true});
-    const auto pending =
-        client().upcomingEvents(250, 1000, 10, 10, windowStart, windowEnd, std::nullopt,
-                                ConnectedAppLifecycle::shared().snapshot(key));
+    const auto pending = client().upcomingEvents(250, 1000, 10, 10, windowStart, windowEnd,
+                                                 std::nullopt, connections.snapshot(key));
     ASSERT_TRUE(server.waitForRequests(2));
-    ConnectedAppLifecycle::shared().didConnect(key);
+    connections.didConnect(key);
     server.release();
     const auto stale = resultOf(pending);
     ASSERT_FALSE(stale.ok());

@@ -33,6 +33,8 @@ TimelineMeetingDraft googleMeetingDraft(QStringList guests, QString location = {
 
 class GoogleMeetingWritesTest : public GoogleClientFixture {
 protected:
+    ConnectedAppLifecycle connections;
+
     CalendarClient client()
     {
         return CalendarClient(QStringLiteral("ya29.w"), QStringLiteral("ana@example.com"),
@@ -191,11 +193,10 @@ TEST_F(GoogleMeetingWritesTest, AWriteWhoseConnectionChangedInFlightIsACancellat
     const auto key = ConnectedAppConnectionKey::of(
         ConnectedAppID::google, QStringLiteral("ana@example.com"), ConnectedAppFeature::calendar);
     server.replyTo("POST", googleInsertPath, {200, "{}", {}, true});
-    const auto pending =
-        client().createMeeting(googleMeetingDraft({}), LocalAccountLifecycle::snapshot(),
-                               ConnectedAppLifecycle::shared().snapshot(key));
+    const auto pending = client().createMeeting(
+        googleMeetingDraft({}), LocalAccountLifecycle::snapshot(), connections.snapshot(key));
     ASSERT_TRUE(server.waitForRequests(1));
-    ConnectedAppLifecycle::shared().didConnect(key);
+    connections.didConnect(key);
     server.release();
     const auto result = resultOf(pending);
     ASSERT_FALSE(result.ok());

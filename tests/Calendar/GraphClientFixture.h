@@ -20,8 +20,7 @@ protected:
     // A scope with both snapshots taken now.
     MicrosoftGraphClient::RequestScope currentScope(Platform::CancellationToken token = {}) const
     {
-        return {token, LocalAccountLifecycle::snapshot(),
-                ConnectedAppLifecycle::shared().snapshot(calendarKey)};
+        return {token, LocalAccountLifecycle::snapshot(), connections.snapshot(calendarKey)};
     }
     // The base of every Graph address the server is asked for.
     QString graphRoot() const { return server.baseUrl().toString() + QStringLiteral("/v1.0"); }
@@ -29,6 +28,8 @@ protected:
     const ConnectedAppConnectionKey calendarKey =
         ConnectedAppConnectionKey::of(ConnectedAppID::microsoft, QStringLiteral("Ana@Example.com"),
                                       ConnectedAppFeature::calendar);
+    // The connections' revisions, which a test raises as if the account changed.
+    ConnectedAppLifecycle connections;
     TestSupport::LocalHttpServer server;
     mutable Platform::NetworkHttpTransport transport;
 };

@@ -324,7 +324,7 @@ TEST_F(MicrosoftGraphCalendarTest, EndsAsCancelledWhenTheConnectionChangesBetwee
     server.replyTo("GET", "/v1.0/pages/2", {200, pageOf({}), {}, true});
     const auto pending = read();
     ASSERT_TRUE(server.waitForRequests(2));
-    ConnectedAppLifecycle::shared().didConnect(calendarKey);
+    connections.didConnect(calendarKey);
     server.release();
     const auto dropped = resultOf(pending);
     ASSERT_FALSE(dropped.ok());
@@ -354,13 +354,13 @@ TEST_F(MicrosoftGraphCalendarTest, DropsAnAnswerWhoseSnapshotWentStaleInFlight)
     EXPECT_TRUE(reset.error().isCancellation());
 
     const auto reconnected =
-        whileHeld(currentScope(), [&] { ConnectedAppLifecycle::shared().didConnect(calendarKey); });
+        whileHeld(currentScope(), [&] { connections.didConnect(calendarKey); });
     ASSERT_FALSE(reconnected.ok());
     EXPECT_TRUE(reconnected.error().isCancellation());
 
     // A call that took no snapshots is stopped by its cancellation only.
     const auto unscoped = whileHeld({}, [&] {
-        ConnectedAppLifecycle::shared().didConnect(calendarKey);
+        connections.didConnect(calendarKey);
         const auto lease = LocalAccountLifecycle::beginReset();
         ASSERT_TRUE(lease);
         LocalAccountLifecycle::finishReset(*lease);

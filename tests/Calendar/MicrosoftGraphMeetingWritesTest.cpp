@@ -65,7 +65,7 @@ TEST_F(MicrosoftGraphMeetingWritesTest, AnInsertWhoseConnectionChangedInFlightIs
     server.replyTo("POST", "/v1.0/me/events", {201, R"({"id":"created"})", {}, true});
     const auto pending = client().createMeeting(draftOf({}, {}, {}), currentScope());
     ASSERT_TRUE(server.waitForRequests(1));
-    ConnectedAppLifecycle::shared().didConnect(calendarKey);
+    connections.didConnect(calendarKey);
     server.release();
     const auto dropped = resultOf(pending);
     ASSERT_FALSE(dropped.ok());
@@ -73,7 +73,7 @@ TEST_F(MicrosoftGraphMeetingWritesTest, AnInsertWhoseConnectionChangedInFlightIs
 
     // A stale scope sends nothing.
     const auto stale = currentScope();
-    ConnectedAppLifecycle::shared().didConnect(calendarKey);
+    connections.didConnect(calendarKey);
     const auto refused = resultOf(client().createMeeting(draftOf({}, {}, {}), stale));
     ASSERT_FALSE(refused.ok());
     EXPECT_TRUE(refused.error().isCancellation());

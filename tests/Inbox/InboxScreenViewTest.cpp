@@ -277,7 +277,8 @@ protected:
     // Nine in the morning of the local day the messages are dated by, in every zone.
     const QDate today{2026, 12, 17};
     Platform::ManualClock clock{QDateTime(today, QTime(9, 0))};
-    ConnectedAppCredentials credentials{keychain, *defaults, clock};
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials credentials{keychain, *defaults, clock, connections};
     Platform::NetworkHttpTransport transport;
     Platform::DesktopWebAuthBrowser browser;
     GoogleAuth google{{transport, browser, credentials, *defaults, clock,

@@ -12,7 +12,7 @@
 
 namespace {
 
-// An account no other test bumps, so the shared registry's counters start at 0 for it.
+// An account not seen before.
 QString freshAccount()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("@example.com");
@@ -20,7 +20,7 @@ QString freshAccount()
 
 TEST(ConnectedAppLifecycleTest, ABumpMakesOnlyItsOwnKeysSnapshotsStale)
 {
-    auto& registry = ConnectedAppLifecycle::shared();
+    ConnectedAppLifecycle registry;
     const QString ana = freshAccount();
     const auto email =
         ConnectedAppConnectionKey::of(ConnectedAppID::google, ana, ConnectedAppFeature::email);
@@ -57,9 +57,29 @@ TEST(ConnectedAppLifecycleTest, ABumpMakesOnlyItsOwnKeysSnapshotsStale)
     EXPECT_FALSE(registry.isCurrent(now, upper));
 }
 
+TEST(ConnectedAppLifecycleTest, ASnapshotIsCheckedAgainstTheLifecycleItWasTakenFromAlone)
+{
+    ConnectedAppLifecycle mine;
+    ConnectedAppLifecycle other;
+    const auto key = ConnectedAppConnectionKey::of(ConnectedAppID::google, freshAccount(),
+                                                   ConnectedAppFeature::calendar);
+    const auto snapshot = mine.snapshot(key);
+    const auto jira = mine.authorizationSnapshot(ConnectedAppID::jira);
+    other.didConnect(key);
+    other.didDisconnect(ConnectedAppID::jira);
+    EXPECT_TRUE(snapshot.isCurrent());
+    EXPECT_TRUE(jira.isCurrent(QStringLiteral("u7")));
+    mine.didConnect(key);
+    mine.didDisconnect(ConnectedAppID::jira);
+    EXPECT_FALSE(snapshot.isCurrent());
+    EXPECT_FALSE(jira.isCurrent(QStringLiteral("u7")));
+    EXPECT_FALSE(ConnectedAppLifecycle::Snapshot{}.isCurrent()) << "taken from no lifecycle";
+    EXPECT_FALSE(ConnectedAppLifecycle::AccountAuthorizationSnapshot{}.isCurrent(QString()));
+}
+
 TEST(ConnectedAppLifecycleTest, ADisconnectOfTheProviderMakesAllItsSnapshotsStale)
 {
-    auto& registry = ConnectedAppLifecycle::shared();
+    ConnectedAppLifecycle registry;
     const auto google = ConnectedAppConnectionKey::of(ConnectedAppID::google, freshAccount(),
                                                       ConnectedAppFeature::calendar);
     const auto microsoft = ConnectedAppConnectionKey::of(ConnectedAppID::microsoft, freshAccount(),

@@ -24,7 +24,8 @@ TEST(ConnectionDateFirstTest, TheDateIsStoredBeforeTheTokenAndForgottenWhenTheSa
     const auto defaults = Platform::UserDefaults::makeInMemory();
     const QDateTime first(QDate(2026, 5, 4), QTime(9, 0), Qt::UTC);
     Platform::ManualClock clock(first);
-    ConnectedAppCredentials credentials(keychain, *defaults, clock);
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials credentials(keychain, *defaults, clock, connections);
     const auto connectedAt = [&](const char* email) {
         return ConnectedAppMetadata::connectedAt(*defaults, ConnectedAppID::google,
                                                  QString::fromLatin1(email));

@@ -9,7 +9,7 @@ protected:
     {
         const QUrl base = server.baseUrl();
         return DriveDocsClient(QStringLiteral("ya29.notes"), LocalAccountLifecycle::snapshot(),
-                               ConnectedAppLifecycle::shared().snapshot(key), key, transport,
+                               connections.snapshot(key), key, transport,
                                GoogleEndpoints{base, base, base, base, base});
     }
 
@@ -94,7 +94,7 @@ TEST_F(DriveDocsClientTest, ClassifiesRepliesAndDropsStaleOnes)
     const qsizetype sent = server.requests().size() + 1;
     const auto pending = inFlight.findNotesDocID(QStringLiteral("x"));
     ASSERT_TRUE(server.waitForRequests(sent));
-    ConnectedAppLifecycle::shared().didConnect(key);
+    connections.didConnect(key);
     server.release();
     const auto dropped = resultOf(pending);
     ASSERT_FALSE(dropped.ok());

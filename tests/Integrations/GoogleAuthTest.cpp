@@ -41,7 +41,7 @@ protected:
 
 TEST_F(GoogleAuthTest, SignsInThroughTheBrowserAndStoresTheToken)
 {
-    const auto before = ConnectedAppLifecycle::shared().snapshot(ConnectedAppConnectionKey::of(
+    const auto before = connections.snapshot(ConnectedAppConnectionKey::of(
         ConnectedAppID::google, QStringLiteral("ana.souza@example.com"),
         ConnectedAppFeature::calendar));
 
@@ -102,7 +102,7 @@ TEST_F(GoogleAuthTest, SignsInThroughTheBrowserAndStoresTheToken)
               (QStringList{"openid", "email", "https://www.googleapis.com/auth/calendar.events"}));
     EXPECT_EQ(resultOf(credentials.token<GoogleToken>(std::nullopt, ConnectedAppFeature::calendar)),
               token);
-    EXPECT_FALSE(ConnectedAppLifecycle::shared().isCurrent(before));
+    EXPECT_FALSE(connections.isCurrent(before));
     EXPECT_FALSE(auth.isSigningIn());
 }
 
@@ -279,7 +279,7 @@ TEST_F(GoogleAuthTest, ADisconnectDuringARefreshKeepsTheRefreshedTokenOut)
                    {200, R"({"access_token":"ya29.late","expires_in":3600})", {}, true});
     const auto pending = auth.validAccessToken(std::nullopt, ConnectedAppFeature::calendar);
     ASSERT_TRUE(server.waitForRequests(1));
-    ConnectedAppLifecycle::shared().didConnect(token.connectionIdentity());
+    connections.didConnect(token.connectionIdentity());
     server.release();
     const auto dropped = resultOf(pending);
     ASSERT_FALSE(dropped.ok());
@@ -289,7 +289,7 @@ TEST_F(GoogleAuthTest, ADisconnectDuringARefreshKeepsTheRefreshedTokenOut)
               QStringLiteral("ya29.stored"));
 
     // A snapshot of the account's other feature is refused before any request.
-    const auto other = ConnectedAppLifecycle::shared().snapshot(ConnectedAppConnectionKey::of(
+    const auto other = connections.snapshot(ConnectedAppConnectionKey::of(
         ConnectedAppID::google, token.email, ConnectedAppFeature::email));
     const qsizetype before = server.requests().size();
     const auto refused = resultOf(

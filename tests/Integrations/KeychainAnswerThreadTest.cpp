@@ -16,8 +16,9 @@ struct KeychainAnswerThreadTest : ::testing::Test {
     Platform::InMemoryKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(9, 0), Qt::UTC)};
+    ConnectedAppLifecycle connections;
     std::unique_ptr<ConnectedAppCredentials> credentials =
-        std::make_unique<ConnectedAppCredentials>(keychain, *defaults, clock);
+        std::make_unique<ConnectedAppCredentials>(keychain, *defaults, clock, connections);
 };
 
 TEST_F(KeychainAnswerThreadTest, AnswersAreContinuedOnTheCallersThreadAndGoneCredentialsCancelThem)

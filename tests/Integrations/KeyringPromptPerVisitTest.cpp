@@ -28,15 +28,15 @@ public:
             return 4;
         if (!TestSupport::PrivateKeyring::lockLogin())
             return 5;
-        ConnectedAppCredentials onTheKeyring{secrets, *defaults, clock};
+        ConnectedAppLifecycle connections;
+        ConnectedAppCredentials onTheKeyring{secrets, *defaults, clock, connections};
         const auto model = makeModel({}, &onTheKeyring);
         for (int visit = 0; visit < 2; ++visit) {
             model->disappear();
             if (!TestSupport::waitUntilFinished(model->appear()) || !model->isKeyringLocked())
                 return 6;
             // Another screen's change asks the page to read again.
-            ConnectedAppLifecycle::shared().didConnect(
-                {ConnectedAppID::github, QString(), std::nullopt});
+            connections.didConnect({ConnectedAppID::github, QString(), std::nullopt});
             if (!TestSupport::waitUntilFinished(model->reload()) || !model->isKeyringLocked())
                 return 7;
             std::cout << "visited" << std::endl;
@@ -97,7 +97,8 @@ public:
     {
         if (!TestSupport::PrivateKeyring::lockLogin())
             return 5;
-        ConnectedAppCredentials onTheKeyring{secrets, *defaults, clock};
+        ConnectedAppLifecycle connections;
+        ConnectedAppCredentials onTheKeyring{secrets, *defaults, clock, connections};
         const auto model = makeModel({}, &onTheKeyring);
         if (!TestSupport::waitUntilFinished(model->appear()))
             return 6;

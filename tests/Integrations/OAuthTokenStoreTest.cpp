@@ -138,7 +138,7 @@ TEST_F(OAuthTokenStoreTest, RemovingMovesThePrimaryAndTheMirror)
 
 TEST_F(OAuthTokenStoreTest, TheAsyncSideRaisesRevisionsAndKeepsConnectionDates)
 {
-    auto& registry = ConnectedAppLifecycle::shared();
+    auto& registry = connections;
     const auto key = ConnectedAppConnectionKey::of(ConnectedAppID::google, "ana@x.com",
                                                    ConnectedAppFeature::calendar);
     const auto beforeSave = registry.snapshot(key);

@@ -28,7 +28,9 @@ int readWhileLockedThenQuit(const QStringList&)
         return 5;
     const auto defaults = Platform::UserDefaults::makeInMemory();
     Platform::ManualClock clock(QDateTime(QDate(2026, 5, 4), QTime(9, 0), Qt::UTC));
-    auto credentials = std::make_unique<ConnectedAppCredentials>(keychain, *defaults, clock);
+    ConnectedAppLifecycle connections;
+    auto credentials =
+        std::make_unique<ConnectedAppCredentials>(keychain, *defaults, clock, connections);
     const auto tokens = credentials->tokens<GoogleToken>(ConnectedAppFeature::calendar);
     std::string line;
     if (!std::getline(std::cin, line)) // the parent saw the prompt

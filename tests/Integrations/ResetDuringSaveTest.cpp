@@ -16,7 +16,8 @@ TEST(ResetDuringSaveTest, ATokenWrittenWhileAResetBeganIsRemovedAgain)
     GatedKeychain keychain;
     const auto defaults = Platform::UserDefaults::makeInMemory();
     Platform::ManualClock clock(QDateTime(QDate(2026, 5, 4), QTime(9, 0), Qt::UTC));
-    ConnectedAppCredentials credentials(keychain, *defaults, clock);
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials credentials(keychain, *defaults, clock, connections);
     GoogleConfig::saveClientID(*defaults, QStringLiteral("cid"));
     server.replyTo("/token", 200, R"({"access_token":"ya29.a","expires_in":3600})");
     server.replyTo("/v1/userinfo", 200, R"({"email":"ana@example.com"})");

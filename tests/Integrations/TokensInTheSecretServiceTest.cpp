@@ -77,7 +77,8 @@ protected:
     std::unique_ptr<Platform::UserDefaults> defaults =
         Platform::UserDefaults::makeAtPath(folder.filePath(QStringLiteral("standard.json")));
     Platform::ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(9, 0), Qt::UTC)};
-    ConnectedAppCredentials credentials{keyring, *defaults, clock};
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials credentials{keyring, *defaults, clock, connections};
 };
 
 TEST_F(TokensInTheSecretServiceTest, SecretToolFindsEveryTokenAndNoFileHoldsOne)

@@ -45,8 +45,9 @@ struct ExternalCalendarFeed::Run {
 };
 
 ExternalCalendarFeed::ExternalCalendarFeed(ExternalCalendarSourceCatalog& catalog,
+                                           const ConnectedAppLifecycle& connections,
                                            const ProcessFlags& flags, QObject* parent)
-    : QObject(parent), m_catalog(catalog), m_flags(flags)
+    : QObject(parent), m_catalog(catalog), m_connections(connections), m_flags(flags)
 {
 }
 
@@ -105,7 +106,7 @@ ExternalCalendarFeed::reschedule(const CalendarEventSummary& event,
                                                   : ExternalCalendarProvider::microsoft;
     return m_catalog.reschedule(
         provider, event, interval, local,
-        ConnectedAppLifecycle::shared().snapshot(connectionKey(provider, *event.sourceAccountID)));
+        m_connections.snapshot(connectionKey(provider, *event.sourceAccountID)));
 }
 
 void ExternalCalendarFeed::listSources(const std::shared_ptr<Run>& run,
@@ -128,20 +129,20 @@ void ExternalCalendarFeed::readNext(const std::shared_ptr<Run>& run)
         if (run->provider == ExternalCalendarProvider::google)
             return listSources(run, ExternalCalendarProvider::microsoft);
         ExternalCalendarFeedSnapshot result = run->counts;
-        result.events = ConnectedAppLifecycle::shared().currentValues(run->batches);
+        result.events = m_connections.currentValues(run->batches);
         return finish(run, result);
     }
     const std::shared_ptr<ExternalCalendarSource> source = run->sources[run->next++];
     ++run->counts.configuredSourceCount;
-    const ConnectedAppLifecycle::Snapshot connection = ConnectedAppLifecycle::shared().snapshot(
-        connectionKey(source->provider(), source->account()));
+    const ConnectedAppLifecycle::Snapshot connection =
+        m_connections.snapshot(connectionKey(source->provider(), source->account()));
     source->read(run->from, run->to, run->local, connection)
         .then(
             this,
             [this, run, source, connection](const std::optional<ExternalCalendarSourceRead>& read) {
                 if (!run->localAccountIsCurrent())
                     return finish(run, ExternalCalendarFeedSnapshot::interrupted());
-                if (!read || !ConnectedAppLifecycle::shared().isCurrent(connection)) {
+                if (!read || !connection.isCurrent()) {
                     ++run->counts.failedSourceCount;
                     return readNext(run);
                 }

@@ -16,7 +16,9 @@
 
 class ExternalCalendarFeed final : public QObject {
 public:
-    ExternalCalendarFeed(ExternalCalendarSourceCatalog& catalog, const ProcessFlags& flags,
+    // `connections` are the revisions every source's read is checked against.
+    ExternalCalendarFeed(ExternalCalendarSourceCatalog& catalog,
+                         const ConnectedAppLifecycle& connections, const ProcessFlags& flags,
                          QObject* parent = nullptr);
 
     QFuture<ExternalCalendarFeedSnapshot> snapshot(const QDateTime& from, const QDateTime& to,
@@ -42,5 +44,6 @@ private:
     static void finish(const std::shared_ptr<Run>& run, const ExternalCalendarFeedSnapshot& result);
 
     ExternalCalendarSourceCatalog& m_catalog;
+    const ConnectedAppLifecycle& m_connections;
     ProcessFlags m_flags;
 };

@@ -21,7 +21,6 @@ struct CalendarRequestChecks {
             return false;
         if (accountLifecycle && !LocalAccountLifecycle::isCurrent(*accountLifecycle))
             return false;
-        return !connectionLifecycle ||
-               ConnectedAppLifecycle::shared().isCurrent(*connectionLifecycle);
+        return !connectionLifecycle || connectionLifecycle->isCurrent();
     }
 };

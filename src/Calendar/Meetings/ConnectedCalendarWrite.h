@@ -46,25 +46,24 @@ QFuture<Answer> run(Auth& auth, const QString& account, const Texts& texts, Writ
     const LocalAccountLifecycle::Snapshot local = LocalAccountLifecycle::snapshot();
     const ConnectedAppConnectionKey key =
         ConnectedAppConnectionKey::of(Token::provider, account, ConnectedAppFeature::calendar);
-    const ConnectedAppLifecycle::Snapshot connection =
-        ConnectedAppLifecycle::shared().snapshot(key);
+    const ConnectedAppLifecycle::Snapshot connection = auth.lifecycle().snapshot(key);
     return auth.validAccessToken(account, ConnectedAppFeature::calendar, local, connection)
         .then(&auth,
-              [&auth, local, key, connection, texts,
+              [&auth, local, connection, texts,
                write](const Platform::Result<QString, typename Auth::Failure>& token) {
                   if (!token)
                       return QtFuture::makeReadyFuture<Answer>(errorOf(token.error()));
-                  if (!ConnectedAppLifecycle::shared().isCurrent(connection, key))
+                  if (!connection.isCurrent())
                       return QtFuture::makeReadyFuture<Answer>(
                           changedConnection(texts.changedBeforeWrite));
                   return write(token.value(), local, connection)
                       .then(&auth,
-                            [key, connection,
+                            [connection,
                              texts](const Platform::Result<void, typename Auth::Failure>& written)
                                 -> Answer {
                                 if (!written)
                                     return errorOf(written.error());
-                                if (!ConnectedAppLifecycle::shared().isCurrent(connection, key))
+                                if (!connection.isCurrent())
                                     return changedConnection(texts.changedBeforeConfirmation);
                                 return std::nullopt;
                             });

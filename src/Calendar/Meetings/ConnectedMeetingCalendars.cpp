@@ -27,7 +27,7 @@ ConnectedMeetingCalendars::ConnectedMeetingCalendars(Services services, QObject*
       m_sources({m_services.credentials, m_services.google, m_services.microsoft,
                  m_services.transport, m_services.googleCalendarBase,
                  m_services.microsoftEndpoints}),
-      m_feed(m_sources, m_services.flags)
+      m_feed(m_sources, m_services.credentials.lifecycle(), m_services.flags)
 {
     connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
             this, [this](const QString& name) {

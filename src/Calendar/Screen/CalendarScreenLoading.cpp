@@ -180,7 +180,7 @@ QFuture<void> CalendarScreenLoading::loadIfNeeded(const CalendarLoadRequest& req
                   if (!current || !startRequest(request))
                       return done();
                   const auto cached =
-                      Cache::shared().freshEvents(request.scope, m_services.clock.now());
+                      m_services.eventCache.freshEvents(request.scope, m_services.clock.now());
                   if (!cached)
                       return load(request);
                   return isCurrent(request)
@@ -286,7 +286,7 @@ QFuture<void> CalendarScreenLoading::readGoogle(std::shared_ptr<Run> run)
         return readMicrosoft(run, 0);
     const QString email = *run->request.googleAccountEmail;
     const auto connection =
-        ConnectedAppLifecycle::shared().snapshot(calendarKey(ConnectedAppID::google, email));
+        m_services.credentials.lifecycle().snapshot(calendarKey(ConnectedAppID::google, email));
     return m_services.googleAuth
         .validAccessToken(email, calendarFeature, run->request.accountLifecycle, connection)
         .then(this,
@@ -361,7 +361,7 @@ QFuture<void> CalendarScreenLoading::readMicrosoft(std::shared_ptr<Run> run, qsi
               [this, run, email, next](bool current) {
                   if (!current)
                       return stop(run->request);
-                  const auto connection = ConnectedAppLifecycle::shared().snapshot(
+                  const auto connection = m_services.credentials.lifecycle().snapshot(
                       calendarKey(ConnectedAppID::microsoft, email));
                   return m_services.microsoftAuth
                       .validAccessToken(email, calendarFeature, run->request.accountLifecycle,
@@ -424,7 +424,7 @@ CalendarScreenLoading::whenStillCurrent(std::shared_ptr<Run> run,
     return isCurrent(run->request)
         .then(this,
               [this, run, connection, next](bool current) {
-                  if (!current || !ConnectedAppLifecycle::shared().isCurrent(connection))
+                  if (!current || !connection.isCurrent())
                       return stop(run->request);
                   return next();
               })
@@ -444,11 +444,11 @@ QFuture<void> CalendarScreenLoading::finish(std::shared_ptr<Run> run)
                           run->events.append(shown);
                   QFuture<void> desktop = publish(run->events);
                   if (run->failures.isEmpty()) {
-                      Cache::shared().events =
+                      m_services.eventCache.events =
                           Cache::Entry{m_accountEvents, m_services.clock.now(), run->request.scope};
                       m_errorMessage.reset();
                   } else {
-                      Cache::shared().clearEvents(run->request.scope);
+                      m_services.eventCache.clearEvents(run->request.scope);
                       m_errorMessage = partialPrefix + run->failures.join(u' ');
                   }
                   m_isLoading = false;

@@ -27,6 +27,7 @@
 #include <memory>
 
 class SystemCalendarClient;
+template <class Event> class GoogleDataCache;
 class GoogleAuth;
 class MicrosoftAuth;
 namespace Platform {
@@ -49,6 +50,8 @@ public:
         // Any change of a setting may have chosen another calendar account.
         Platform::UserDefaults& defaults;
         ConnectedAppCredentials& credentials;
+        // The events of the last complete load, which the connected apps' page clears.
+        GoogleDataCache<CalendarEventSummary>& eventCache;
         GoogleAuth& googleAuth;
         MicrosoftAuth& microsoftAuth;
         Platform::HttpTransport& transport;

@@ -10,29 +10,24 @@ namespace {
 
 const QString failedToLoad = QStringLiteral("Falha ao carregar as notas.");
 
-ConnectedAppLifecycle& lifecycle()
-{
-    return ConnectedAppLifecycle::shared();
-}
-
 } // namespace
 
 MeetingNotesModel::MeetingNotesModel(const CalendarEventSummary& event, Services services,
                                      QObject* parent)
     : QObject(parent), m_event(event), m_services(std::move(services))
 {
-    connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
-            this, [this](const QString& name) {
-                if (name == LocalAccountLifecycle::willResetNotification) {
-                    invalidateLoadedNotes(QStringLiteral("A conta local foi redefinida."));
-                } else if (name == ConnectedAppLifecycle::didChangeNotification &&
-                           m_activeConnectionSnapshot && m_activeConnectionKey &&
-                           !lifecycle().isCurrent(*m_activeConnectionSnapshot,
-                                                  *m_activeConnectionKey)) {
-                    invalidateLoadedNotes(
-                        QStringLiteral("A conexão do Google Agenda foi alterada."));
-                }
-            });
+    connect(
+        &Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted, this,
+        [this](const QString& name) {
+            if (name == LocalAccountLifecycle::willResetNotification) {
+                invalidateLoadedNotes(QStringLiteral("A conta local foi redefinida."));
+            } else if (name == ConnectedAppLifecycle::didChangeNotification &&
+                       m_activeConnectionSnapshot && m_activeConnectionKey &&
+                       !m_services.credentials.lifecycle().isCurrent(*m_activeConnectionSnapshot,
+                                                                     *m_activeConnectionKey)) {
+                invalidateLoadedNotes(QStringLiteral("A conexão do Google Agenda foi alterada."));
+            }
+        });
 }
 
 QString MeetingNotesModel::title() const
@@ -59,7 +54,8 @@ void MeetingNotesModel::load()
             QStringLiteral("As notas do Gemini estão disponíveis apenas para eventos do Google."));
     const LocalAccountLifecycle::Snapshot local = LocalAccountLifecycle::snapshot();
     const ConnectedAppLifecycle::AuthorizationSnapshot authorization =
-        lifecycle().authorizationSnapshot(ConnectedAppID::google, ConnectedAppFeature::calendar);
+        m_services.credentials.lifecycle().authorizationSnapshot(ConnectedAppID::google,
+                                                                 ConnectedAppFeature::calendar);
     if (!m_event.sourceAccountID)
         return finish(id, GoogleErrorTexts::noToken);
     if (!LocalAccountLifecycle::isCurrent(local))
@@ -76,12 +72,13 @@ void MeetingNotesModel::load()
                   const QString account =
                       ConnectedAppConnectionKey::normalizedAccount(token->email);
                   const ConnectedAppLifecycle::Snapshot connection =
-                      lifecycle().connectionSnapshot(authorization, token->email);
+                      m_services.credentials.lifecycle().connectionSnapshot(authorization,
+                                                                            token->email);
                   const bool matches = connection.key.provider == ConnectedAppID::google &&
                                        connection.key.account == account &&
                                        connection.key.feature == ConnectedAppFeature::calendar;
                   if (!matches || !LocalAccountLifecycle::isCurrent(local) ||
-                      !lifecycle().isCurrent(connection))
+                      !m_services.credentials.lifecycle().isCurrent(connection))
                       return finish(id, changedDuringLoad);
                   m_activeConnectionSnapshot = connection;
                   m_activeConnectionKey = ConnectedAppConnectionKey{ConnectedAppID::google, account,
@@ -152,7 +149,8 @@ void MeetingNotesModel::readText(const Load& load, const QString& accessToken,
 bool MeetingNotesModel::isStillWanted(const Load& load) const
 {
     return m_activeLoadID == load.id && LocalAccountLifecycle::isCurrent(load.local) &&
-           load.connection.key.account == load.account && lifecycle().isCurrent(load.connection);
+           load.connection.key.account == load.account &&
+           m_services.credentials.lifecycle().isCurrent(load.connection);
 }
 
 void MeetingNotesModel::fail(const Load& load, const QString& description, bool isCancellation)

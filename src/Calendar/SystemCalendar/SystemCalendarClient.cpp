@@ -1,7 +1,6 @@
 #include "Calendar/SystemCalendar/SystemCalendarClient.h"
 
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
-#include "Integrations/Connections/ConnectedAppLifecycle.h"
 #include "Integrations/Connections/SystemCalendarConnectionPreferences.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -17,9 +16,6 @@ namespace {
 
 constexpr qint64 searchMarginSeconds = 86400;
 constexpr qint64 missingEndSeconds = 1800;
-
-const ConnectedAppConnectionKey appleConnectionKey{ConnectedAppID::systemCalendar, QString(),
-                                                   std::nullopt};
 
 qint64 roundedSeconds(const QDateTime& instant)
 {
@@ -126,12 +122,6 @@ bool SystemCalendarClient::isConnected() const
 bool SystemCalendarClient::requestEventsAccess()
 {
     if (m_flags.isIsolated() || LocalAccountLifecycle::isResetting())
-        return false;
-    const LocalAccountLifecycle::Snapshot local = LocalAccountLifecycle::snapshot();
-    const ConnectedAppLifecycle::Snapshot connection =
-        ConnectedAppLifecycle::shared().snapshot(appleConnectionKey);
-    if (!LocalAccountLifecycle::isCurrent(local) ||
-        !ConnectedAppLifecycle::shared().isCurrent(connection))
         return false;
     return m_connection.requestAccess();
 }

@@ -76,9 +76,9 @@ QWidget* CalendarScreenProvider::makePage(const TaskFilter&)
     const TaskCalendar calendar = TaskCalendar::current();
     m_loading = std::make_unique<CalendarScreenLoading>(CalendarScreenLoading::Services{
         CalendarCredentialAccess(services.credentials(), defaults, m_flags), defaults,
-        services.credentials(), services.google(), services.microsoft(), services.transport(),
-        clock, calendar, m_sources.googleApiBase, m_sources.microsoftEndpoints,
-        m_sources.desktopCalendar});
+        services.credentials(), services.calendarEvents(), services.google(), services.microsoft(),
+        services.transport(), clock, calendar, m_sources.googleApiBase,
+        m_sources.microsoftEndpoints, m_sources.desktopCalendar});
     ScreenHost& host = m_host;
     m_model = std::make_unique<CalendarPageModel>(
         CalendarPageModel::Services{*m_loading, defaults, clock, calendar, [&host] {

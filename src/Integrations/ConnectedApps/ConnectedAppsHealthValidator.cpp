@@ -11,6 +11,7 @@ namespace connectedAppsHealthValidatorParts {
 
 struct Run {
     QList<Check> checks;
+    const ConnectedAppLifecycle* connections = nullptr;
     qsizetype next = 0;
     LocalAccountLifecycle::Snapshot local;
     Issues issues;
@@ -28,7 +29,7 @@ struct Run {
 
 void step(const std::shared_ptr<Run>& run)
 {
-    ConnectedAppLifecycle& lifecycle = ConnectedAppLifecycle::shared();
+    const ConnectedAppLifecycle& lifecycle = *run->connections;
     if (!run->checkpoint())
         return run->finish(std::nullopt);
     if (run->next == run->checks.size())
@@ -39,7 +40,7 @@ void step(const std::shared_ptr<Run>& run)
         .then(run->context.data(),
               [run, key = check.key, snapshot](const CheckOutcome& outcome) {
                   if (outcome.kind == CheckOutcome::Kind::cancelled || !run->checkpoint() ||
-                      !ConnectedAppLifecycle::shared().isCurrent(snapshot, key))
+                      !snapshot.isCurrent())
                       return run->finish(std::nullopt);
                   if (outcome.kind == CheckOutcome::Kind::lost)
                       run->issues.insert(key, {outcome.message, snapshot});
@@ -52,11 +53,13 @@ void step(const std::shared_ptr<Run>& run)
 using namespace connectedAppsHealthValidatorParts;
 } // namespace
 
-QFuture<std::optional<Issues>> validate(QList<Check> checks, QObject* context,
+QFuture<std::optional<Issues>> validate(QList<Check> checks,
+                                        const ConnectedAppLifecycle& connections, QObject* context,
                                         std::function<bool()> wanted)
 {
     auto run = std::make_shared<Run>();
     run->checks = std::move(checks);
+    run->connections = &connections;
     run->local = LocalAccountLifecycle::snapshot();
     run->context = context;
     run->wanted = std::move(wanted);

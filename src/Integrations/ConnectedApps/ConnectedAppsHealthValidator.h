@@ -35,8 +35,10 @@ struct Check {
         run;
 };
 
-// Continues on `context`'s thread; `wanted` is asked after every wait (false: cancelled).
-QFuture<std::optional<Issues>> validate(QList<Check> checks, QObject* context,
+// Continues on `context`'s thread; `wanted` is asked after every wait (false: cancelled). Each
+// check's snapshot is taken from `connections`, which must outlive the run.
+QFuture<std::optional<Issues>> validate(QList<Check> checks,
+                                        const ConnectedAppLifecycle& connections, QObject* context,
                                         std::function<bool()> wanted);
 
 } // namespace ConnectedAppsHealthValidator

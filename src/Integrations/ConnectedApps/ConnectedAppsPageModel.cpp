@@ -165,8 +165,7 @@ struct ConnectedAppsPageModel::FlowStart {
 
     bool isCurrent() const
     {
-        return LocalAccountLifecycle::isCurrent(local) &&
-               ConnectedAppLifecycle::shared().isCurrent(connection, connection.key);
+        return LocalAccountLifecycle::isCurrent(local) && connection.isCurrent();
     }
 };
 
@@ -177,11 +176,12 @@ ConnectedAppsPageModel::ConnectedAppsPageModel(Services services, QObject* paren
 {
     // The page's order: Google, Microsoft, the desktop calendar, Jira and Asana, messaging,
     // GitHub, Bitbucket.
-    m_cardBuilders.push_back(std::make_unique<GoogleCardBuilder>(*this, m_services.defaults));
+    m_cardBuilders.push_back(
+        std::make_unique<GoogleCardBuilder>(*this, m_services.defaults, m_services.calendarEvents));
     m_cardBuilders.push_back(std::make_unique<MicrosoftCardBuilder>(*this, m_services.defaults));
     m_cardBuilders.push_back(std::make_unique<DesktopCalendarCardBuilder>(*this));
-    auto externalTasks = std::make_unique<ExternalTaskCardBuilder>(*this, m_services.defaults,
-                                                                   m_services.externalTasks);
+    auto externalTasks = std::make_unique<ExternalTaskCardBuilder>(
+        *this, m_services.defaults, m_services.credentials.lifecycle(), m_services.externalTasks);
     m_externalTaskCards = externalTasks.get();
     m_cardBuilders.push_back(std::move(externalTasks));
     // A card shows its provider's import problem.
@@ -296,7 +296,7 @@ void ConnectedAppsPageModel::apply(const StoredConnections& stored)
 
 void ConnectedAppsPageModel::connectionsChanged()
 {
-    m_issues = ConnectedAppLifecycle::shared().currentHealthIssues(m_issues);
+    m_issues = m_services.credentials.lifecycle().currentHealthIssues(m_issues);
     emit changed();
     if (!isIsolated())
         reload();
@@ -508,7 +508,8 @@ QFuture<void> ConnectedAppsPageModel::validateConnectionHealth(quint64 appearanc
     if (isIsolated())
         return done();
     return ConnectedAppsHealthValidator::validate(
-               healthChecks(), this, [this, appearance] { return appearance == m_appearance; })
+               healthChecks(), m_services.credentials.lifecycle(), this,
+               [this, appearance] { return appearance == m_appearance; })
         .then(this, [this](const std::optional<Issues>& issues) {
             if (!issues)
                 return;
@@ -700,7 +701,7 @@ QFuture<void> ConnectedAppsPageModel::connectGitHub()
     }
     const FlowStart start{
         LocalAccountLifecycle::snapshot(),
-        ConnectedAppLifecycle::shared().snapshot(repositoryKey(ConnectedAppID::github))};
+        m_services.credentials.lifecycle().snapshot(repositoryKey(ConnectedAppID::github))};
     if (!start.isCurrent())
         return done();
     if (!GitHubOAuthConfig::isConfigured(m_services.defaults)) {
@@ -767,7 +768,7 @@ void ConnectedAppsPageModel::finishGitHubFlow(const FlowStart& start)
     clearPendingGitHub();
     m_issues.remove(repositoryKey(ConnectedAppID::github));
     reloadAfterStore();
-    const FlowStart stored{start.local, ConnectedAppLifecycle::shared().snapshot(
+    const FlowStart stored{start.local, m_services.credentials.lifecycle().snapshot(
                                             repositoryKey(ConnectedAppID::github))};
     m_services.credentials.gitHubToken().then(
         this, [this, stored](const std::optional<QString>& token) {
@@ -802,7 +803,7 @@ void ConnectedAppsPageModel::openGitHubVerificationPage()
     const bool current = m_pendingLocal && m_pendingConnection &&
                          LocalAccountLifecycle::isCurrent(*m_pendingLocal) &&
                          m_pendingConnection->key == repositoryKey(ConnectedAppID::github) &&
-                         ConnectedAppLifecycle::shared().isCurrent(*m_pendingConnection);
+                         m_services.credentials.lifecycle().isCurrent(*m_pendingConnection);
     if (!current)
         return clearPendingGitHub();
     if (!isIsolated())
@@ -840,7 +841,7 @@ QFuture<TokenCheck> ConnectedAppsPageModel::connectPastedToken(ConnectedAppID ap
     if (isIsolated())
         return ready(TokenCheck{false, ConnectedAppsIsolationError::text});
     const FlowStart start{LocalAccountLifecycle::snapshot(),
-                          ConnectedAppLifecycle::shared().snapshot(repositoryKey(app))};
+                          m_services.credentials.lifecycle().snapshot(repositoryKey(app))};
     if (!wanted() || !start.isCurrent())
         return ready(TokenCheck{});
     auto promise = std::make_shared<QPromise<TokenCheck>>();
@@ -891,19 +892,19 @@ ConnectedAppsPageModel::storePastedToken(ConnectedAppID app, const QString& toke
                                          const ConnectedAppLifecycle::Snapshot& snapshot)
 {
     const ConnectedAppConnectionKey key = repositoryKey(app);
-    if (!ConnectedAppLifecycle::shared().isCurrent(snapshot, key))
+    if (!m_services.credentials.lifecycle().isCurrent(snapshot, key))
         return ready(TokenCheck{});
     const bool gitHub = app == ConnectedAppID::github;
     QFuture<bool> saved = gitHub ? m_services.credentials.saveGitHubToken(token)
                                  : m_services.credentials.saveBitbucketToken(token);
-    return saved.then(this, [key, gitHub](bool stored) {
+    return saved.then(this, [this, key, gitHub](bool stored) {
         if (!stored)
             return TokenCheck{
                 false, gitHub ? GitHubError::network(
                                     QStringLiteral("não foi possível salvar o token no chaveiro"))
                                     .errorDescription()
                               : BitbucketError::network(bitbucketNotSavedText).errorDescription()};
-        ConnectedAppLifecycle::shared().didConnect(key);
+        m_services.credentials.lifecycle().didConnect(key);
         return TokenCheck{true, {}};
     });
 }

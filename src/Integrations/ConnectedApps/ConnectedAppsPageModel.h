@@ -35,6 +35,7 @@
 #include <memory>
 #include <vector>
 
+struct CalendarEventSummary;
 class ConnectedAppCardBuilder;
 class ConnectedAppCredentials;
 class DesktopCalendarConnection;
@@ -42,6 +43,7 @@ class ExternalTaskCardBuilder;
 class ExternalTaskServices;
 class GitHubOAuthDeviceFlow;
 class GoogleAuth;
+template <class Event> class GoogleDataCache;
 class MessagingConnectionList;
 class MicrosoftAuth;
 namespace Platform {
@@ -72,6 +74,9 @@ public:
         QUrl discordApiBase = DiscordBotClient::defaultApiBase();
         // None: neither Jira nor Asana is configured.
         ExternalTaskServices* externalTasks = nullptr;
+        // The calendar's kept events, forgotten when a Google calendar account goes; none:
+        // no calendar keeps any.
+        GoogleDataCache<CalendarEventSummary>* calendarEvents = nullptr;
     };
     enum class StatusLine { google, github, microsoft, bitbucket, externalTasks, systemCalendar };
     using MenuEntry = ConnectedAppMenuEntry;

@@ -33,8 +33,9 @@ std::optional<ExternalTaskProvider> taskProvider(ConnectedAppProvider provider)
 
 ExternalTaskCardBuilder::ExternalTaskCardBuilder(ConnectedAppsPageModel& model,
                                                  Platform::UserDefaults& defaults,
+                                                 ConnectedAppLifecycle& connections,
                                                  ExternalTaskServices* services)
-    : m_model(model), m_defaults(defaults), m_services(services)
+    : m_model(model), m_defaults(defaults), m_connections(connections), m_services(services)
 {
 }
 
@@ -226,7 +227,7 @@ QFuture<bool> ExternalTaskCardBuilder::disconnectAccount(ExternalTaskProvider pr
                 m_defaults.remove(ConnectedAppMetadata::accountKey(app, remoteAccountID));
             else
                 ConnectedAppMetadata::clearConnection(m_defaults, app);
-            ConnectedAppLifecycle::shared().didConnect(
+            m_connections.didConnect(
                 ConnectedAppConnectionKey::of(app, remoteAccountID, std::nullopt));
             m_model.reload();
             services.surface().credentialsDidChange(provider);

@@ -10,6 +10,7 @@
 
 #include <QObject>
 
+class ConnectedAppLifecycle;
 class ConnectedAppsPageModel;
 class ExternalTaskServices;
 namespace Platform {
@@ -28,9 +29,9 @@ public:
     static inline const QString unconfiguredConnectText = QStringLiteral(": configure o Client ID, o callback HTTPS e o broker antes de conectar.");
     // clang-format on
 
-    // `services` none: neither provider is configured. Both must outlive the builder.
+    // `services` none: neither provider is configured. All must outlive the builder.
     ExternalTaskCardBuilder(ConnectedAppsPageModel& model, Platform::UserDefaults& defaults,
-                            ExternalTaskServices* services);
+                            ConnectedAppLifecycle& connections, ExternalTaskServices* services);
 
     QList<ConnectedAppCard> cards(ConnectedAppsSection section) const override;
     QList<ConnectedAppMenuEntry> menu(ConnectedAppsSection section) const override;
@@ -55,6 +56,7 @@ private:
 
     ConnectedAppsPageModel& m_model;
     Platform::UserDefaults& m_defaults;
+    ConnectedAppLifecycle& m_connections;
     ExternalTaskServices* m_services;
     std::optional<ExternalTaskProvider> m_connecting;
 };

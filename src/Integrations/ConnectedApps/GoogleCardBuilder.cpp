@@ -92,15 +92,17 @@ std::optional<QFuture<bool>> GoogleCardBuilder::disconnect(const DisconnectReque
     const QString email = request.account;
     ConnectedAppsPageModel& model = m_model;
     Platform::UserDefaults& defaults = m_defaults;
+    GoogleDataCache<CalendarEventSummary>* calendarEvents = m_calendarEvents;
     return SignedInAccountRemoval::remove<GoogleToken>(
         model, ConnectedAppsPageModel::StatusLine::google,
         {QStringLiteral("Não foi possível remover as credenciais do Google do chaveiro."),
          QStringLiteral("Google desconectado de ")},
-        email, feature, [&model, &defaults, email, feature] {
+        email, feature, [&model, &defaults, calendarEvents, email, feature] {
             // The calendar's cached events may be this account's: the next load asks again.
-            if (feature == ConnectedAppFeature::calendar)
-                GoogleDataCache<CalendarEventSummary>::shared().events.reset();
-            else
+            if (feature == ConnectedAppFeature::calendar) {
+                if (calendarEvents)
+                    calendarEvents->events.reset();
+            } else
                 Assistant::VelmoDigestStore::clear({QStringLiteral("google:") + email}, defaults);
             const auto chosen = ConnectedAppPreferences::googleAccountEmail(defaults, feature);
             if (chosen && chosen->compare(email, Qt::CaseInsensitive) == 0)

@@ -9,6 +9,8 @@
 #include "Integrations/Connections/ConnectedAppFeature.h"
 
 class ConnectedAppsPageModel;
+struct CalendarEventSummary;
+template <class Event> class GoogleDataCache;
 struct GoogleToken;
 namespace Platform {
 class UserDefaults;
@@ -16,8 +18,10 @@ class UserDefaults;
 
 class GoogleCardBuilder final : public ConnectedAppCardBuilder {
 public:
-    GoogleCardBuilder(ConnectedAppsPageModel& model, Platform::UserDefaults& defaults)
-        : m_model(model), m_defaults(defaults)
+    // `calendarEvents` none: no calendar keeps events of these accounts.
+    GoogleCardBuilder(ConnectedAppsPageModel& model, Platform::UserDefaults& defaults,
+                      GoogleDataCache<CalendarEventSummary>* calendarEvents)
+        : m_model(model), m_defaults(defaults), m_calendarEvents(calendarEvents)
     {
     }
 
@@ -33,4 +37,5 @@ private:
 
     ConnectedAppsPageModel& m_model;
     Platform::UserDefaults& m_defaults;
+    GoogleDataCache<CalendarEventSummary>* m_calendarEvents;
 };

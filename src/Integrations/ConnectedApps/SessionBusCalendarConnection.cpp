@@ -39,7 +39,6 @@ bool SessionBusCalendarConnection::storeConsent(bool enabled)
     // A choice that did not read back changed nothing: no revision moves.
     if (!SystemCalendarConnectionPreferences(m_defaults).setEnabled(enabled))
         return false;
-    ConnectedAppLifecycle::shared().didConnect(
-        {ConnectedAppID::systemCalendar, QString(), std::nullopt});
+    m_connections.didConnect({ConnectedAppID::systemCalendar, QString(), std::nullopt});
     return true;
 }

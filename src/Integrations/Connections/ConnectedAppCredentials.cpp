@@ -6,9 +6,11 @@
 
 ConnectedAppCredentials::ConnectedAppCredentials(Platform::Keychain& keychain,
                                                  Platform::UserDefaults& defaults,
-                                                 const Platform::Clock& clock, QObject* parent)
+                                                 const Platform::Clock& clock,
+                                                 ConnectedAppLifecycle& lifecycle, QObject* parent)
     : QObject(parent), m_keychain(std::make_shared<Platform::ClosableKeychain>(keychain)),
-      m_defaults(defaults), m_clock(clock), m_worker(std::make_unique<QThreadPool>())
+      m_defaults(defaults), m_clock(clock), m_lifecycle(lifecycle),
+      m_worker(std::make_unique<QThreadPool>())
 {
     m_worker->setMaxThreadCount(1);
     // The worker's thread stays while the app lives, so a read never waits for a new thread.
@@ -61,8 +63,7 @@ bool ConnectedAppCredentials::pastedTokenChanged(ConnectedAppID provider, bool s
     if (cleared)
         ConnectedAppMetadata::clearConnection(m_defaults, provider);
     if (changed)
-        ConnectedAppLifecycle::shared().didConnect(
-            ConnectedAppConnectionKey{provider, QString(), std::nullopt});
+        m_lifecycle.didConnect(ConnectedAppConnectionKey{provider, QString(), std::nullopt});
     return changed;
 }
 

@@ -4,8 +4,8 @@
 // What must happen on the main thread afterwards happens in the continuations here: the first
 // connection dates are remembered, and the revision of what changed is raised, which tells
 // every open screen. Results arrive on the main thread, where their futures finish, and the
-// futures not answered when this object ends are cancelled there. A first connection date is written before
-// its token, so a kill between the two never leaves a token without its date.
+// futures not answered when this object ends are cancelled there. A first connection date is
+// written before its token, so a kill between the two never leaves a token without its date.
 #pragma once
 
 #include "Integrations/Bitbucket/BitbucketTokenStore.h"
@@ -29,13 +29,15 @@
 namespace Platform {
 class Clock;
 class UserDefaults;
-}
+} // namespace Platform
 
 class ConnectedAppCredentials final : public QObject,
                                       public Platform::LiveInstances<ConnectedAppCredentials> {
 public:
+    // `lifecycle` is raised as tokens are removed or pasted; it must outlive this object.
     ConnectedAppCredentials(Platform::Keychain& keychain, Platform::UserDefaults& defaults,
-                            const Platform::Clock& clock, QObject* parent = nullptr);
+                            const Platform::Clock& clock, ConnectedAppLifecycle& lifecycle,
+                            QObject* parent = nullptr);
     // Never waits long on the keyring: the calls still queued fail at once, and a call the
     // keyring holds past `longestWaitOnClose`, or past the end of the quit's shutdown budget
     // (an unlock prompt no one answers), is left to the process's end. The call is not
@@ -45,6 +47,10 @@ public:
     ~ConnectedAppCredentials() override;
 
     static constexpr std::chrono::milliseconds longestWaitOnClose{1500};
+
+    // The revisions of the connections, which every user of a connection checks its work
+    // against.
+    ConnectedAppLifecycle& lifecycle() const { return m_lifecycle; }
 
     // Runs `work` with the keychain on the worker; its answer finishes the future on this
     // object's thread.
@@ -99,9 +105,9 @@ public:
         return onKeychain([email, feature](Platform::Keychain& keychain) {
                    return store<Token>(keychain).remove(email, feature);
                })
-            .then(this, [email, feature](bool removed) {
+            .then(this, [this, email, feature](bool removed) {
                 if (removed)
-                    ConnectedAppLifecycle::shared().didConnect(
+                    m_lifecycle.didConnect(
                         ConnectedAppConnectionKey::of(Token::provider, email, feature));
                 return removed;
             });
@@ -115,7 +121,7 @@ public:
             .then(this, [this](bool cleared) {
                 if (cleared) {
                     ConnectedAppMetadata::clearConnection(m_defaults, Token::provider);
-                    ConnectedAppLifecycle::shared().didDisconnect(Token::provider);
+                    m_lifecycle.didDisconnect(Token::provider);
                 }
                 return cleared;
             });
@@ -147,6 +153,7 @@ private:
     const std::shared_ptr<Platform::ClosableKeychain> m_keychain;
     Platform::UserDefaults& m_defaults;
     const Platform::Clock& m_clock;
+    ConnectedAppLifecycle& m_lifecycle;
     std::unique_ptr<QThreadPool> m_worker;
     Platform::OwnerThreadAnswers m_answers;
 };

@@ -2,12 +2,6 @@
 
 #include "Platform/Core/NotificationCenter.h"
 
-ConnectedAppLifecycle& ConnectedAppLifecycle::shared()
-{
-    static ConnectedAppLifecycle registry;
-    return registry;
-}
-
 void ConnectedAppLifecycle::didConnect(const ConnectedAppConnectionKey& key)
 {
     ++m_revisions[key]; // unsigned: wraps at 2^64
@@ -33,7 +27,7 @@ quint64 ConnectedAppLifecycle::providerRevision(ConnectedAppID provider) const
 ConnectedAppLifecycle::Snapshot
 ConnectedAppLifecycle::snapshot(const ConnectedAppConnectionKey& key) const
 {
-    return {key, revision(key), providerRevision(key.provider)};
+    return {key, revision(key), providerRevision(key.provider), this};
 }
 
 bool ConnectedAppLifecycle::isCurrent(const Snapshot& snapshot) const
@@ -52,13 +46,13 @@ ConnectedAppLifecycle::AuthorizationSnapshot
 ConnectedAppLifecycle::authorizationSnapshot(ConnectedAppID provider,
                                              ConnectedAppFeature feature) const
 {
-    return {provider, feature, m_revisions, providerRevision(provider)};
+    return {provider, feature, m_revisions, providerRevision(provider), this};
 }
 
 ConnectedAppLifecycle::AccountAuthorizationSnapshot
 ConnectedAppLifecycle::authorizationSnapshot(ConnectedAppID provider) const
 {
-    return {provider, m_revisions, providerRevision(provider)};
+    return {provider, m_revisions, providerRevision(provider), this};
 }
 
 ConnectedAppLifecycle::Snapshot
@@ -66,7 +60,7 @@ ConnectedAppLifecycle::connectionSnapshot(const AuthorizationSnapshot& auth,
                                           const QString& account) const
 {
     const auto key = ConnectedAppConnectionKey::of(auth.provider, account, auth.feature);
-    return {key, auth.revisions.value(key, 0), auth.providerRevision};
+    return {key, auth.revisions.value(key, 0), auth.providerRevision, this};
 }
 
 bool ConnectedAppLifecycle::copiedRevisionIsLive(

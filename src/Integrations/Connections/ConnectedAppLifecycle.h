@@ -1,9 +1,10 @@
-// The process's revision counters of connections, one per connection key and one per
-// provider. Work that uses a connection captures a snapshot before it starts and drops its
-// result when the snapshot is no longer current: the user disconnected, reconnected or the
-// token was replaced while a request was in flight. Every bump posts
-// "OrvVelmoConnectedAppsDidChange" on the default notification centre, after the counter moved.
-// Nothing is persisted; counters only grow (wrapping at 2^64). Main thread only.
+// The revision counters of connections, one per connection key and one per provider; the
+// process has one, kept by its credentials (`ConnectedAppCredentials::lifecycle`). Work that uses a
+// connection captures a snapshot before it starts and drops its result when the snapshot is no
+// longer current: the user disconnected, reconnected or the token was replaced while a request was
+// in flight. Every bump posts "OrvVelmoConnectedAppsDidChange" on the default notification centre,
+// after the counter moved. Nothing is persisted; counters only grow (wrapping at 2^64). Main thread
+// only.
 #pragma once
 
 #include "Integrations/Connections/ConnectedAppConnectionKey.h"
@@ -16,11 +17,15 @@ public:
     static inline const QString didChangeNotification =
         QStringLiteral("OrvVelmoConnectedAppsDidChange");
 
+    // Each snapshot keeps the lifecycle it was taken from, so that work holding one can check
+    // it later without being handed the lifecycle again; one from none is never current.
     struct Snapshot {
         ConnectedAppConnectionKey key;
         quint64 revision = 0;
         quint64 providerRevision = 0;
+        const ConnectedAppLifecycle* lifecycle = nullptr;
         bool operator==(const Snapshot&) const = default;
+        bool isCurrent() const { return lifecycle && lifecycle->isCurrent(*this); }
     };
     // Taken before the account is known (a sign-in, the choice of a stored token).
     struct AuthorizationSnapshot {
@@ -28,12 +33,18 @@ public:
         ConnectedAppFeature feature = ConnectedAppFeature::email;
         QHash<ConnectedAppConnectionKey, quint64> revisions;
         quint64 providerRevision = 0;
+        const ConnectedAppLifecycle* lifecycle = nullptr;
     };
     // The same for providers whose connections have no feature.
     struct AccountAuthorizationSnapshot {
         ConnectedAppID provider = ConnectedAppID::jira;
         QHash<ConnectedAppConnectionKey, quint64> revisions;
         quint64 providerRevision = 0;
+        const ConnectedAppLifecycle* lifecycle = nullptr;
+        bool isCurrent(const QString& account) const
+        {
+            return lifecycle && lifecycle->isCurrent(*this, account);
+        }
     };
     struct HealthIssue {
         QString message;
@@ -44,7 +55,10 @@ public:
         QList<T> values;
     };
 
-    static ConnectedAppLifecycle& shared();
+    ConnectedAppLifecycle() = default;
+    // A copy would count apart from the connections it was taken from.
+    ConnectedAppLifecycle(const ConnectedAppLifecycle&) = delete;
+    ConnectedAppLifecycle& operator=(const ConnectedAppLifecycle&) = delete;
 
     void didConnect(const ConnectedAppConnectionKey& key);
     void didDisconnect(ConnectedAppID provider);

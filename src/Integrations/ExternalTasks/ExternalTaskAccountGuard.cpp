@@ -6,12 +6,11 @@ ConnectedAppID ExternalTaskAccountGuard::connectedAppID(ExternalTaskProvider pro
 }
 
 ExternalTaskAccountGuard
-ExternalTaskAccountGuard::take(LocalAccountLifecycle::Snapshot localAccount,
+ExternalTaskAccountGuard::take(const ConnectedAppLifecycle& connections,
+                               LocalAccountLifecycle::Snapshot localAccount,
                                ExternalTaskProvider provider)
 {
-    return {localAccount,
-            ConnectedAppLifecycle::shared().authorizationSnapshot(connectedAppID(provider)),
-            {}};
+    return {localAccount, connections.authorizationSnapshot(connectedAppID(provider)), {}};
 }
 
 ExternalTaskAccountGuard ExternalTaskAccountGuard::forAccount(const QString& account) const
@@ -24,5 +23,5 @@ ExternalTaskAccountGuard ExternalTaskAccountGuard::forAccount(const QString& acc
 bool ExternalTaskAccountGuard::holds() const
 {
     return LocalAccountLifecycle::isCurrent(localAccount) &&
-           ConnectedAppLifecycle::shared().isCurrent(authorization, remoteAccountID);
+           authorization.isCurrent(remoteAccountID);
 }

@@ -12,7 +12,8 @@ struct ExternalTaskAccountGuard {
     QString remoteAccountID;
 
     // Taken now for the provider's connections.
-    static ExternalTaskAccountGuard take(LocalAccountLifecycle::Snapshot localAccount,
+    static ExternalTaskAccountGuard take(const ConnectedAppLifecycle& connections,
+                                         LocalAccountLifecycle::Snapshot localAccount,
                                          ExternalTaskProvider provider);
     static ConnectedAppID connectedAppID(ExternalTaskProvider provider);
 

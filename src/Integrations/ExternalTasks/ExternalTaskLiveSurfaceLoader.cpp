@@ -57,11 +57,11 @@ loadConnection(const ExternalTaskConfirmedProviderIdentity& identity,
 } // namespace
 
 ExternalTaskLiveSurfaceLoader::ExternalTaskLiveSurfaceLoader(
-    ExternalTaskSessionAccess& sessions, Platform::HttpTransport& transport,
-    ExternalTaskReadLimits limits, const Platform::Clock& clock, Resolver resolver,
-    ExternalTaskProviderEndpoints endpoints)
-    : m_sessions(sessions), m_transport(transport), m_limits(limits), m_clock(clock),
-      m_resolver(std::move(resolver)), m_endpoints(std::move(endpoints))
+    ExternalTaskSessionAccess& sessions, const ConnectedAppLifecycle& connections,
+    Platform::HttpTransport& transport, ExternalTaskReadLimits limits, const Platform::Clock& clock,
+    Resolver resolver, ExternalTaskProviderEndpoints endpoints)
+    : m_sessions(sessions), m_connections(connections), m_transport(transport), m_limits(limits),
+      m_clock(clock), m_resolver(std::move(resolver)), m_endpoints(std::move(endpoints))
 {
 }
 
@@ -113,7 +113,8 @@ ExternalTaskLiveSurfaceLoader::readAccounts(std::shared_ptr<Load> load, qsizetyp
     }
     const QString account = load->accounts[index].remoteAccountID();
     const ExternalTaskAccountGuard guard =
-        ExternalTaskAccountGuard::take(load->localAccount, load->provider).forAccount(account);
+        ExternalTaskAccountGuard::take(m_connections, load->localAccount, load->provider)
+            .forAccount(account);
     // Read again: the account may have been removed or renewed since the list was taken.
     return m_sessions.sessions(load->provider)
         .then(QtFuture::Launch::Sync,

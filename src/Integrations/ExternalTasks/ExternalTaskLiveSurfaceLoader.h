@@ -29,6 +29,7 @@ public:
 
     // Everything given must outlive the loader, and the loader its loads.
     ExternalTaskLiveSurfaceLoader(ExternalTaskSessionAccess& sessions,
+                                  const ConnectedAppLifecycle& connections,
                                   Platform::HttpTransport& transport, ExternalTaskReadLimits limits,
                                   const Platform::Clock& clock, Resolver resolver,
                                   ExternalTaskProviderEndpoints endpoints = {});
@@ -54,6 +55,7 @@ private:
                                 const ExternalTaskAccountGuard& guard) const;
 
     ExternalTaskSessionAccess& m_sessions;
+    const ConnectedAppLifecycle& m_connections;
     Platform::HttpTransport& m_transport;
     ExternalTaskReadLimits m_limits;
     const Platform::Clock& m_clock;

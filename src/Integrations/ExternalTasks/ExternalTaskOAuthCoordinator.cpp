@@ -66,7 +66,7 @@ QFuture<Reply> ExternalTaskOAuthCoordinator::connect(ExternalTaskProvider provid
         return failed(ExternalTaskOAuthError::invalidConfiguration);
     auto flow = std::make_shared<Flow>(
         Flow{provider, *configuration, ExternalTaskOAuthFlowMaterial::make(provider),
-             ExternalTaskAccountGuard::take(localAccount, provider)});
+             ExternalTaskAccountGuard::take(m_services.connections, localAccount, provider)});
     const auto url = ExternalTaskOAuthAuthorizationURL::make(
         *configuration, flow->material.state, flow->material.codeChallenge, m_services.endpoints);
     if (!url)
@@ -162,7 +162,7 @@ QFuture<Reply> ExternalTaskOAuthCoordinator::save(std::shared_ptr<Flow> flow,
             const ConnectedAppID app = ExternalTaskAccountGuard::connectedAppID(flow->provider);
             ConnectedAppMetadata::rememberConnection(
                 m_services.defaults, app, session.remoteAccountID(), m_services.clock.now());
-            ConnectedAppLifecycle::shared().didConnect(
+            m_services.connections.didConnect(
                 ConnectedAppConnectionKey::of(app, session.remoteAccountID(), std::nullopt));
             return session;
         });

@@ -34,6 +34,8 @@ public:
     // Everything given must outlive the coordinator.
     struct Services {
         ExternalTaskSessionAccess& sessions;
+        // Raised when a session is saved; every flow is checked against it.
+        ConnectedAppLifecycle& connections;
         Platform::HttpTransport& transport;
         Platform::WebAuthBrowser& browser;
         Platform::UserDefaults& defaults;

@@ -1,5 +1,6 @@
 #include "Integrations/ExternalTasks/ExternalTaskServices.h"
 
+#include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/ExternalTasks/ExternalTaskAdapterSurfaceLoader.h"
 #include "Integrations/ExternalTasks/ExternalTaskLiveSurfaceLoader.h"
 #include "Integrations/ExternalTasks/ExternalTaskOAuthKeychainStore.h"
@@ -46,13 +47,14 @@ ExternalTaskServices::ExternalTaskServices(Parts parts, QObject* parent)
             ExternalTaskReadLimits{}, parts.clock);
     else
         m_loader = std::make_unique<ExternalTaskLiveSurfaceLoader>(
-            *m_sessions, parts.transport, ExternalTaskReadLimits{}, parts.clock, m_resolver,
-            parts.options.endpoints);
+            *m_sessions, parts.credentials.lifecycle(), parts.transport, ExternalTaskReadLimits{},
+            parts.clock, m_resolver, parts.options.endpoints);
     m_overlays = overlayStore(parts.options.planningFolder);
     m_surface = std::make_unique<ExternalTaskSurfaceStore>(*m_loader, *m_overlays, parts.clock);
     m_coordinator =
         std::make_unique<ExternalTaskOAuthCoordinator>(ExternalTaskOAuthCoordinator::Services{
-            *m_sessions, parts.transport, parts.browser, parts.defaults, parts.clock,
+            *m_sessions, parts.credentials.lifecycle(), parts.transport, parts.browser,
+            parts.defaults, parts.clock,
             parts.options.timers ? *parts.options.timers : Platform::Timers::system(), m_resolver,
             parts.options.endpoints});
     connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,

@@ -70,7 +70,7 @@ DriveDocsClient::DriveDocsClient(QString accessToken,
 bool DriveDocsClient::isCurrent() const
 {
     return LocalAccountLifecycle::isCurrent(m_localAccountSnapshot) &&
-           ConnectedAppLifecycle::shared().isCurrent(m_connectionSnapshot, m_connectionKey);
+           m_connectionSnapshot.key == m_connectionKey && m_connectionSnapshot.isCurrent();
 }
 
 QString DriveDocsClient::escapedForQuery(const QString& title)

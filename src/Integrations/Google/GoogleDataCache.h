@@ -1,7 +1,8 @@
 // The events of the last complete calendar load, in memory only, for two minutes and for one
 // scope (the set of connected accounts the load covered), so the calendar shown again soon for
 // the same accounts needs no request. One entry; a stale one is ignored until replaced.
-// `Event` is the calendar's event value, which the cache never looks inside. Main thread only.
+// `Event` is the calendar's event value, which the cache never looks inside. The process's one
+// is `ConnectedServices::calendarEvents`. Main thread only.
 #pragma once
 
 #include <QDateTime>
@@ -18,12 +19,6 @@ public:
         QDateTime at;
         QString scope;
     };
-
-    static GoogleDataCache& shared()
-    {
-        static GoogleDataCache cache;
-        return cache;
-    }
 
     std::optional<Entry> events;
 

@@ -57,7 +57,7 @@ bool MicrosoftGraphRequests::RequestScope::isCurrent() const
         return false;
     if (accountLifecycle && !LocalAccountLifecycle::isCurrent(*accountLifecycle))
         return false;
-    return !connectionLifecycle || ConnectedAppLifecycle::shared().isCurrent(*connectionLifecycle);
+    return !connectionLifecycle || connectionLifecycle->isCurrent();
 }
 
 MicrosoftGraphRequests::MicrosoftGraphRequests(QString accessToken,

@@ -67,6 +67,8 @@ public:
     }
 
     bool isSigningIn() const { return m_webSession != nullptr; }
+    // The revisions its connections are checked against: its credentials'.
+    ConnectedAppLifecycle& lifecycle() const { return m_services.credentials.lifecycle(); }
     // The loopback address the open sign-in redirects to; empty when none is open.
     QUrl redirectURIInUse() const { return m_webSession ? m_webSession->redirectUri() : QUrl(); }
     // "Cancelar": the open sign-in ends as cancelled.
@@ -175,7 +177,7 @@ public:
                     return settle(promise, Failure::cancelled());
                 fetchProfile(token.value())
                     .then(this,
-                          [promise, local, connection, key](
+                          [this, promise, local, connection, key](
                               const Platform::Result<typename Provider::Profile, Error>& profile) {
                               if (!profile)
                                   return settle(promise, Failure::of(profile.error()));
@@ -198,8 +200,6 @@ private:
         Platform::Pkce::Values pkce;
     };
 
-    static ConnectedAppLifecycle& lifecycle() { return ConnectedAppLifecycle::shared(); }
-
     template <class T, class V>
     static void settle(const std::shared_ptr<QPromise<Platform::Result<T, Failure>>>& promise,
                        V&& value)
@@ -217,8 +217,8 @@ private:
         run->promise.finish();
     }
 
-    static bool isCurrent(const LocalSnapshot& local, const ConnectionSnapshot& connection,
-                          const ConnectedAppConnectionKey& key)
+    bool isCurrent(const LocalSnapshot& local, const ConnectionSnapshot& connection,
+                   const ConnectedAppConnectionKey& key) const
     {
         return LocalAccountLifecycle::isCurrent(local) && lifecycle().isCurrent(connection, key);
     }

@@ -4,13 +4,16 @@
 #include "Integrations/AccountSession/AccountSessionFactory.h"
 #include "Integrations/ConnectedApps/SessionBusCalendarConnection.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
+#include "Integrations/Connections/ConnectedAppLifecycle.h"
 #include "Integrations/Google/GoogleAuth.h"
+#include "Integrations/Google/GoogleDataCache.h"
 #include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Platform/Async/Timers.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/Keychain.h"
 #include "Platform/WebAuth/DesktopWebAuthBrowser.h"
+#include "Timeline/CalendarEventSummary.h"
 
 namespace {
 
@@ -27,13 +30,16 @@ Interface& givenOrOwn(Interface* given, std::unique_ptr<Interface>& own, Args&..
 
 ConnectedServices::ConnectedServices(Parts parts)
     : m_defaults(parts.defaults), m_clock(parts.clock), m_readsProcessKeychain(!parts.keychain),
+      m_connections(std::make_unique<ConnectedAppLifecycle>()),
+      m_calendarEvents(std::make_unique<GoogleDataCache<CalendarEventSummary>>()),
       m_browser(givenOrOwn<Platform::WebAuthBrowser, Platform::DesktopWebAuthBrowser>(
           parts.browser, m_ownBrowser)),
       m_desktopCalendar(givenOrOwn<DesktopCalendarConnection, SessionBusCalendarConnection>(
-          parts.desktopCalendar, m_ownDesktopCalendar, parts.defaults)),
+          parts.desktopCalendar, m_ownDesktopCalendar, parts.defaults, *m_connections)),
       m_transport(std::make_unique<Platform::NetworkHttpTransport>()),
       m_credentials(std::make_unique<ConnectedAppCredentials>(
-          parts.keychain ? *parts.keychain : Platform::Keychain::standard(), m_defaults, m_clock)),
+          parts.keychain ? *parts.keychain : Platform::Keychain::standard(), m_defaults, m_clock,
+          *m_connections)),
       m_google(std::make_unique<GoogleAuth>(GoogleAuth::Services{
           *m_transport, m_browser, *m_credentials, m_defaults, m_clock, parts.googleEndpoints})),
       m_microsoft(std::make_unique<MicrosoftAuth>(MicrosoftAuth::Services{

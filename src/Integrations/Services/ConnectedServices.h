@@ -18,6 +18,9 @@
 
 class AccountSession;
 class ConnectedAppCredentials;
+class ConnectedAppLifecycle;
+struct CalendarEventSummary;
+template <class Event> class GoogleDataCache;
 class DesktopCalendarConnection;
 class GoogleAuth;
 class MicrosoftAuth;
@@ -64,6 +67,11 @@ public:
     ConnectedServices& operator=(const ConnectedServices&) = delete;
 
     Platform::HttpTransport& transport() const;
+    // The revisions of every connection, which work that uses one checks its result against.
+    ConnectedAppLifecycle& connections() const { return *m_connections; }
+    // The calendar's last complete load, which the calendar screen shows again soon and the
+    // connected apps' page forgets when a calendar account goes.
+    GoogleDataCache<CalendarEventSummary>& calendarEvents() const { return *m_calendarEvents; }
     ConnectedAppCredentials& credentials() const { return *m_credentials; }
     GoogleAuth& google() const { return *m_google; }
     MicrosoftAuth& microsoft() const { return *m_microsoft; }
@@ -82,6 +90,8 @@ private:
     Platform::UserDefaults& m_defaults;
     const Platform::Clock& m_clock;
     const bool m_readsProcessKeychain;
+    const std::unique_ptr<ConnectedAppLifecycle> m_connections;
+    const std::unique_ptr<GoogleDataCache<CalendarEventSummary>> m_calendarEvents;
     std::unique_ptr<Platform::WebAuthBrowser> m_ownBrowser;
     Platform::WebAuthBrowser& m_browser;
     std::unique_ptr<DesktopCalendarConnection> m_ownDesktopCalendar;

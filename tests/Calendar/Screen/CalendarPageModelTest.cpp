@@ -37,7 +37,6 @@ class CalendarPageModelTest : public ::testing::Test {
 protected:
     CalendarPageModelTest()
     {
-        GoogleDataCache<CalendarEventSummary>::shared().events.reset();
         server.replyTo(calendarList, 200,
                        R"({"items":[{"id":"ana@example.com","summary":"Ana","primary":true}]})");
         server.replyTo(anaEvents, 200, R"({"items":[
@@ -62,9 +61,9 @@ protected:
     {
         loading = std::make_unique<CalendarScreenLoading>(CalendarScreenLoading::Services{
             CalendarCredentialAccess(credentials, *defaults, ProcessFlags{}), *defaults,
-            credentials, googleAuth, microsoftAuth, transport, clock, TestSupport::saoPauloCalendar,
-            server.baseUrl(), MicrosoftEndpoints{server.baseUrl(), server.baseUrl()},
-            desktopCalendar});
+            credentials, eventCache, googleAuth, microsoftAuth, transport, clock,
+            TestSupport::saoPauloCalendar, server.baseUrl(),
+            MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}, desktopCalendar});
         model = std::make_unique<Model>(Model::Services{
             *loading, *defaults, clock, TestSupport::saoPauloCalendar, [this] { return tasks; }});
         return *model;
@@ -91,7 +90,9 @@ protected:
     Platform::InMemoryKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::ManualClock clock{QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC)};
-    ConnectedAppCredentials credentials{keychain, *defaults, clock};
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials credentials{keychain, *defaults, clock, connections};
+    GoogleDataCache<CalendarEventSummary> eventCache;
     GoogleAuth googleAuth{{transport, browser, credentials, *defaults, clock}};
     MicrosoftAuth microsoftAuth{{transport, browser, credentials, *defaults, clock}};
     TestSupport::TestStore store;

@@ -91,7 +91,6 @@ class CalendarScreenLoadingTest : public ::testing::Test {
 protected:
     CalendarScreenLoadingTest()
     {
-        GoogleDataCache<CalendarEventSummary>::shared().events.reset();
         server.replyTo(calendarList, 200,
                        R"({"items":[{"id":"ana@example.com","summary":"Ana","primary":true}]})");
         server.replyTo(anaEvents, 200,
@@ -124,9 +123,9 @@ protected:
     {
         return std::make_unique<CalendarScreenLoading>(CalendarScreenLoading::Services{
             CalendarCredentialAccess(credentials, *defaults, ProcessFlags{}), *defaults,
-            credentials, googleAuth, microsoftAuth, transport, clock, TestSupport::saoPauloCalendar,
-            server.baseUrl(), MicrosoftEndpoints{server.baseUrl(), server.baseUrl()},
-            desktopCalendar});
+            credentials, eventCache, googleAuth, microsoftAuth, transport, clock,
+            TestSupport::saoPauloCalendar, server.baseUrl(),
+            MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}, desktopCalendar});
     }
     void writeDesktopEvent(const QString& title, const char* start, const char* end,
                            std::optional<QString> url = std::nullopt)
@@ -158,7 +157,9 @@ protected:
     ForgetfulKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::ManualClock clock{QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC)};
-    ConnectedAppCredentials credentials{keychain, *defaults, clock};
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials credentials{keychain, *defaults, clock, connections};
+    GoogleDataCache<CalendarEventSummary> eventCache;
     GoogleAuth googleAuth{{transport, browser, credentials, *defaults, clock}};
     MicrosoftAuth microsoftAuth{{transport, browser, credentials, *defaults, clock}};
     InMemoryDesktopCalendar desktopStore;
@@ -306,12 +307,12 @@ TEST_F(CalendarScreenLoadingTest, AnAccountWhoseTokenCannotBeReadLeavesTheLoadIn
     // complete without the account's events.
     for (int forgotten = 1; forgotten <= 12; ++forgotten) {
         SCOPED_TRACE(forgotten);
-        GoogleDataCache<CalendarEventSummary>::shared().events.reset();
+        eventCache.events.reset();
         keychain.reads = 0;
         keychain.forgottenRead = forgotten;
         auto loading = screen();
         wait(loading->show());
-        const auto& cached = GoogleDataCache<CalendarEventSummary>::shared().events;
+        const auto& cached = eventCache.events;
         if (cached) {
             EXPECT_EQ(cached->items.size(), 1) << "a kept result holds the account's event";
         }

@@ -67,7 +67,8 @@ protected:
     Platform::InMemoryKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(9, 0), Qt::UTC)};
-    ConnectedAppCredentials credentials{keychain, *defaults, clock};
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials credentials{keychain, *defaults, clock, connections};
     GoogleAuth auth{{transport, browser, credentials, *defaults, clock,
                      GoogleEndpoints{server.baseUrl(), server.baseUrl(), server.baseUrl(),
                                      server.baseUrl(), server.baseUrl()}}};
@@ -169,17 +170,17 @@ TEST_F(MeetingNotesModelTest, ChangesThatClearTheNotes)
     };
     const Case cases[] = {
         {"a microsoft connection changes",
-         [] {
-             ConnectedAppLifecycle::shared().didConnect(ConnectedAppConnectionKey::of(
-                 ConnectedAppID::microsoft, QStringLiteral("ana@example.com"),
-                 ConnectedAppFeature::calendar));
+         [this] {
+             connections.didConnect(ConnectedAppConnectionKey::of(ConnectedAppID::microsoft,
+                                                                  QStringLiteral("ana@example.com"),
+                                                                  ConnectedAppFeature::calendar));
          },
          std::nullopt},
         {"the google calendar account reconnects",
-         [] {
-             ConnectedAppLifecycle::shared().didConnect(ConnectedAppConnectionKey::of(
-                 ConnectedAppID::google, QStringLiteral("ana@example.com"),
-                 ConnectedAppFeature::calendar));
+         [this] {
+             connections.didConnect(ConnectedAppConnectionKey::of(ConnectedAppID::google,
+                                                                  QStringLiteral("ana@example.com"),
+                                                                  ConnectedAppFeature::calendar));
          },
          QStringLiteral("A conexão do Google Agenda foi alterada.")},
         {"a reset is announced",

@@ -99,7 +99,8 @@ protected:
     Platform::InMemoryKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC)};
-    ConnectedAppCredentials credentials{keychain, *defaults, clock};
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials credentials{keychain, *defaults, clock, connections};
     GoogleAuth auth{{transport, browser, credentials, *defaults, clock, endpoints()}};
     Platform::ScriptedLanguageModel model;
     Assistant::VelmoSkillControl skills{*defaults, [] { return true; }};

@@ -9,6 +9,7 @@
 #include "Integrations/GitHub/GitHubOAuthConfig.h"
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Google/GoogleConfig.h"
+#include "Integrations/Google/GoogleDataCache.h"
 #include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 #include "TestWait.h"
@@ -29,7 +30,7 @@ protected:
     {
         return std::make_unique<ConnectedAppsPageModel>(ConnectedAppsPageModel::Services{
             flags, store ? *store : credentials, transport, browser, *defaults, clock, stepped,
-            calendar, google, microsoft, base, base, base, base, base});
+            calendar, google, microsoft, base, base, base, base, base, nullptr, &calendarEvents});
     }
     // Confirms the request the card opened and closes the sheet, as the view does.
     std::optional<DisconnectOutcome> confirmAndClose(ConnectedAppsPageModel& model)
@@ -44,13 +45,14 @@ protected:
     {
         return TestSupport::waitFor(condition, TestSupport::patienceMs);
     }
-    static quint64 revision(const ConnectedAppConnectionKey& key)
+    quint64 revision(const ConnectedAppConnectionKey& key) const
     {
-        return ConnectedAppLifecycle::shared().snapshot(key).revision;
+        return connections.snapshot(key).revision;
     }
 
     SteppedClock stepped;
     FakeDesktopCalendar calendar;
+    GoogleDataCache<CalendarEventSummary> calendarEvents;
     const QUrl base = server.baseUrl();
     GoogleAuth google{
         {transport, browser, credentials, *defaults, clock, {base, base, base, base, base}}};

@@ -64,7 +64,8 @@ protected:
     ScriptedBrowser browser;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(9, 0), Qt::UTC)};
-    ConnectedAppCredentials credentials{keyring, *defaults, clock};
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials credentials{keyring, *defaults, clock, connections};
     SteppedClock stepped;
     FakeDesktopCalendar calendar;
     const QUrl base = server.baseUrl();

@@ -66,7 +66,7 @@ TEST_F(ConnectedAppsPageModelTest, GoogleAndMicrosoftConnectFromTheMenusAndLoseO
     EXPECT_EQ(model->emailCards().front().connectedAt, clock.now());
 
     // Each card's disconnect names its account and feature; only that access goes.
-    auto& cachedEvents = GoogleDataCache<CalendarEventSummary>::shared().events;
+    auto& cachedEvents = calendarEvents.events;
     cachedEvents = {{CalendarEventSummary{}}, clock.now(), QStringLiteral("ana@example.com")};
     const quint64 googleConnected = revision(googleKey);
     model->agendaCards().front().disconnectAction();
@@ -449,7 +449,7 @@ TEST_F(ConnectedAppsPageModelTest, ACheckOvertakenByAChangeOrByLeavingThePageSay
     server.replyTo("GET", "/user", {401, "{}", {}, true});
     const ConnectedAppConnectionKey key{ConnectedAppID::github, QString(), std::nullopt};
     const std::function<void(ConnectedAppsPageModel&)> overtakers[] = {
-        [&](ConnectedAppsPageModel&) { ConnectedAppLifecycle::shared().didConnect(key); },
+        [&](ConnectedAppsPageModel&) { connections.didConnect(key); },
         [](ConnectedAppsPageModel& model) { model.disappear(); },
     };
     for (const auto& overtake : overtakers) {
@@ -475,7 +475,7 @@ TEST_F(ConnectedAppsPageModelTest, AStaleDeviceCodeOpensNothingAndClosesItsSheet
     auto model = makeModel();
     model->connectGitHub();
     ASSERT_TRUE(eventually([&] { return model->pendingGitHubDeviceCode().has_value(); }));
-    ConnectedAppLifecycle::shared().didConnect({ConnectedAppID::github, QString(), std::nullopt});
+    connections.didConnect({ConnectedAppID::github, QString(), std::nullopt});
     model->openGitHubVerificationPage();
     EXPECT_TRUE(browser.openedPages.isEmpty());
     EXPECT_FALSE(model->pendingGitHubDeviceCode());

@@ -415,7 +415,8 @@ TEST_F(ConnectedAppsViewTest, ARefusedUnlockIsAskedOnceAVisitAndNeverShownAsNoAc
 {
     LockedKeychain locked;
     ASSERT_TRUE(GitHubTokenStore::save(locked.items, QStringLiteral("gho_a")));
-    ConnectedAppCredentials lockedCredentials{locked, *defaults, clock};
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials lockedCredentials{locked, *defaults, clock, connections};
     model = makeModel({}, &lockedCredentials);
     frame = std::make_unique<QWidget>();
     view = new ConnectedAppsView(*model, *defaults, frame.get());
@@ -425,7 +426,7 @@ TEST_F(ConnectedAppsViewTest, ARefusedUnlockIsAskedOnceAVisitAndNeverShownAsNoAc
     ASSERT_TRUE(eventually([&] { return model->isKeyringLocked(); }));
     settle();
     // Whatever else asks meanwhile, this visit reads nothing more.
-    ConnectedAppLifecycle::shared().didConnect({ConnectedAppID::github, QString(), std::nullopt});
+    connections.didConnect({ConnectedAppID::github, QString(), std::nullopt});
     ASSERT_TRUE(TestSupport::waitUntilFinished(model->reload()));
     settle();
     EXPECT_EQ(locked.prompts, 1);

@@ -151,7 +151,8 @@ TEST_F(MessagingCardsTest, ARemovalTheKeyringRefusesKeepsTheCard)
     refusing.closed = false;
     ASSERT_TRUE(MessagingConnectionStore::upsert(refusing, discord(), owner));
     ASSERT_TRUE(MessagingConnectionStore::upsert(refusing, whatsApp(), owner));
-    ConnectedAppCredentials store(refusing, *defaults, clock);
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials store(refusing, *defaults, clock, connections);
     auto model = shown(store);
     ASSERT_EQ(model->messagingCards().size(), 2);
     refusing.failing = true;

@@ -12,8 +12,8 @@ namespace {
 TEST(SessionBusCalendarConnectionTest, StoresTheConsentAndRaisesTheRevisionWhenItChanges)
 {
     const auto defaults = Platform::UserDefaults::makeInMemory();
-    SessionBusCalendarConnection calendar(*defaults);
-    auto& registry = ConnectedAppLifecycle::shared();
+    ConnectedAppLifecycle registry;
+    SessionBusCalendarConnection calendar(*defaults, registry);
     const ConnectedAppConnectionKey key{ConnectedAppID::systemCalendar, QString(), std::nullopt};
     const QString consentKey = SystemCalendarConnectionPreferences::enabledKey;
     const bool readable = calendar.hasFullAccess();

@@ -26,7 +26,8 @@ class ExternalTaskConnectTest : public ExternalTaskClientFixture {
 protected:
     Platform::InMemoryKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
-    ConnectedAppCredentials credentials{keychain, *defaults, clock};
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials credentials{keychain, *defaults, clock, connections};
     ExternalTaskOAuthKeychainStore store{keychain,
                                          ExternalTaskOAuthKeychainStore::defaultServicePrefix};
     KeychainExternalTaskSessionAccess sessions{
@@ -34,7 +35,7 @@ protected:
     TestSupport::RecordingBrowser browser;
     TestSupport::ManualTimers timers;
     ExternalTaskOAuthCoordinator coordinator{
-        {sessions, transport, browser, *defaults, clock, timers,
+        {sessions, connections, transport, browser, *defaults, clock, timers,
          [this](Provider provider) -> ExternalTaskOAuthConfiguration::Resolution {
              return ExternalTaskOAuthProviderConfiguration{
                  provider, server.baseUrl(),
@@ -88,8 +89,7 @@ protected:
 TEST_F(ExternalTaskConnectTest, EachProviderConnectsThroughTheBrowserTheBrokerAndTheProvider)
 {
     providersAnswer();
-    const auto jiraBefore =
-        ConnectedAppLifecycle::shared().authorizationSnapshot(ConnectedAppID::jira);
+    const auto jiraBefore = connections.authorizationSnapshot(ConnectedAppID::jira);
     auto jira = coordinator.connect(Provider::jira);
     ASSERT_EQ(browser.pages.size(), 1);
     const QUrl jiraPage = browser.pages.front();
@@ -123,7 +123,7 @@ TEST_F(ExternalTaskConnectTest, EachProviderConnectsThroughTheBrowserTheBrokerAn
     EXPECT_EQ(
         ConnectedAppMetadata::connectedAt(*defaults, ConnectedAppID::jira, QStringLiteral("u7")),
         clock.now());
-    EXPECT_FALSE(ConnectedAppLifecycle::shared().isCurrent(jiraBefore, QStringLiteral("u7")))
+    EXPECT_FALSE(connections.isCurrent(jiraBefore, QStringLiteral("u7")))
         << "the connection's revision moved";
     EXPECT_FALSE(coordinator.isAuthorizing());
 
@@ -212,7 +212,7 @@ TEST_F(ExternalTaskConnectTest, AConsentThatEndsEarlyStoresNothing)
 
     providersAnswer();
     auto changed = coordinator.connect(Provider::jira);
-    ConnectedAppLifecycle::shared().didDisconnect(ConnectedAppID::jira);
+    connections.didDisconnect(ConnectedAppID::jira);
     EXPECT_TRUE(coordinator.offerCallback(callback(Provider::jira)));
     EXPECT_TRUE(resultOf(changed).error().isCancelled());
 

@@ -80,7 +80,8 @@ protected:
     Platform::NetworkHttpTransport transport;
     Platform::InMemoryKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
-    ConnectedAppCredentials credentials{keychain, *defaults, clock};
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials credentials{keychain, *defaults, clock, connections};
     AppSchemeCallbackDispatch desktop;
     ConsentingBrowser browser{backend.externalOAuth(), desktop};
     TestSupport::ManualTimers timers;

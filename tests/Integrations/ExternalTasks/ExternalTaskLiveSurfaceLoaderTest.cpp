@@ -26,7 +26,8 @@ class ExternalTaskLiveSurfaceLoaderTest : public ExternalTaskClientFixture {
 protected:
     Platform::InMemoryKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
-    ConnectedAppCredentials credentials{keychain, *defaults, clock};
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials credentials{keychain, *defaults, clock, connections};
     ExternalTaskOAuthKeychainStore store{keychain,
                                          ExternalTaskOAuthKeychainStore::defaultServicePrefix};
     KeychainExternalTaskSessionAccess sessions{
@@ -37,7 +38,7 @@ protected:
     ExternalTaskLiveSurfaceLoader loader()
     {
         return ExternalTaskLiveSurfaceLoader(
-            sessions, transport, limits, clock,
+            sessions, connections, transport, limits, clock,
             [this](Provider provider) -> ExternalTaskOAuthConfiguration::Resolution {
                 if (!configured)
                     return ExternalTaskOAuthConfiguration::Missing{};
@@ -276,7 +277,7 @@ TEST_F(ExternalTaskLiveSurfaceLoaderTest, AResetOrAReconnectionDuringARequestEnd
         if (reset)
             lease = LocalAccountLifecycle::beginReset();
         else
-            ConnectedAppLifecycle::shared().didConnect(ConnectedAppConnectionKey::of(
+            connections.didConnect(ConnectedAppConnectionKey::of(
                 ConnectedAppID::asana, QStringLiteral("99"), std::nullopt));
         server.release();
         const auto loaded = resultOf(pending);

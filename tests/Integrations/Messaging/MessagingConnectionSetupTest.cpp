@@ -218,7 +218,8 @@ TEST_F(MessagingConnectionSetupTest, ARefusedKeyringWriteKeepsTheFormForAnotherT
     GatedKeychain refusing;
     refusing.closed = false;
     refusing.failing = true;
-    ConnectedAppCredentials store(refusing, *defaults, clock);
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials store(refusing, *defaults, clock, connections);
     const auto setup = make(MessagingProvider::discord, {}, &store);
     EXPECT_FALSE(attempt(*setup, discordForm(QString())));
     EXPECT_EQ(setup->errorMessage(),

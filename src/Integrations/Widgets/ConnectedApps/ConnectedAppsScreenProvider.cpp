@@ -44,6 +44,7 @@ QWidget* ConnectedAppsScreenProvider::makePage(const TaskFilter&)
                                            services.google(),
                                            services.microsoft()};
     parts.externalTasks = &services.externalTasks();
+    parts.calendarEvents = &services.calendarEvents();
     m_model = std::make_unique<ConnectedAppsPageModel>(std::move(parts));
     m_view = new ConnectedAppsView(*m_model, services.defaults());
     return m_view;
