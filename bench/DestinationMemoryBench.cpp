@@ -1,6 +1,6 @@
 // links: AppWidgets ActivityScreensWidgets ActivityScreens BibleWidgets Bible CalendarWidgets
 // links: Calendar TasksWidgets Tasks DesignSystemWidgets Integrations Model PlatformDesktop
-// links: PlatformCore
+// links: PlatformCore Forum Notes Routines
 // links: Qt6::Test
 // The memory of a real main window on a store file of 10,000 tasks and 100,000 activity
 // segments once every destination of the sidebar has been opened and painted, each in turn,
@@ -21,10 +21,14 @@
 #include "Bible/Feature/BibleShippedRuntime.h"
 #include "Bible/Widgets/BibleView.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
+#include "Forum/ForumPages.h"
+#include "Integrations/ConnectedApps/ConnectedAppsPages.h"
+#include "Notes/NotesPages.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
+#include "Routines/RoutinesPages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -121,11 +125,21 @@ bool settled(WindowBench& bench, const TaskFilter& destination)
 QList<TaskFilter> everyDestination(MainWindowState& window)
 {
     using K = TaskFilter::Kind;
-    QList<TaskFilter> destinations;
-    for (K kind : {K::upcoming, K::completed, K::routines, K::activity, K::bible,
-                   K::projectsOverview, K::inbox, K::notes, K::agenda, K::dashboard,
-                   K::attributionRules, K::connectedApps, K::forum, K::tagsOverview, K::settings})
-        destinations << TaskFilter(kind);
+    QList<TaskFilter> destinations{TaskFilter(K::upcoming),
+                                   TaskFilter(K::completed),
+                                   TaskFilter(RoutinesPages::routines),
+                                   TaskFilter(K::activity),
+                                   TaskFilter(K::bible),
+                                   TaskFilter(K::projectsOverview),
+                                   TaskFilter(K::inbox),
+                                   TaskFilter(NotesPages::notes),
+                                   TaskFilter(K::agenda),
+                                   TaskFilter(K::dashboard),
+                                   TaskFilter(K::attributionRules),
+                                   TaskFilter(ConnectedAppsPages::connectedApps),
+                                   TaskFilter(ForumPages::forum),
+                                   TaskFilter(K::tagsOverview),
+                                   TaskFilter(K::settings)};
     for (const Project* project : window.pinnedProjects())
         destinations << TaskFilter::project(project->stableID(), project->name());
     destinations << TaskFilter::tag(QStringLiteral("cliente")) << TaskFilter(K::today);

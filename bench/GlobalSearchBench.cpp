@@ -65,7 +65,7 @@ const QStringList queries{QStringLiteral("reuni"), QStringLiteral("REVISÃO TEC"
 void BM_SearchKeystroke(benchmark::State& state)
 {
     SearchBench& bench = searchBench();
-    const GlobalSearchRanking ranking(GlobalSearchIndex::make({}, bench.projects, bench.tasks,
+    const GlobalSearchRanking ranking(GlobalSearchIndex::make({}, {}, bench.projects, bench.tasks,
                                                               TaskCalendar::current(), bench.now));
     qint64 keystrokes = 0;
     for (auto _ : state)
@@ -81,7 +81,7 @@ void BM_RebuildThenKeystroke(benchmark::State& state)
     qint64 keystrokes = 0;
     for (auto _ : state) {
         const GlobalSearchRanking ranking(
-            GlobalSearchIndex::make({}, bench.projects, bench.tasks, calendar, bench.now));
+            GlobalSearchIndex::make({}, {}, bench.projects, bench.tasks, calendar, bench.now));
         benchmark::DoNotOptimize(ranking.results(queries[keystrokes++ % queries.size()], 18));
     }
 }

@@ -3,15 +3,16 @@
 #include "Platform/Defaults/UserDefaults.h"
 
 GlobalSearchSubpage::GlobalSearchSubpage(QString rawValue, QString title, QString iconName,
-                                         TaskFilter::Kind page, GlobalSearchPreference preference)
+                                         TaskFilter page, GlobalSearchPreference preference)
     : m_rawValue(std::move(rawValue)), m_title(std::move(title)), m_iconName(std::move(iconName)),
-      m_page(page), m_preference(std::move(preference))
+      m_page(std::move(page)), m_preference(std::move(preference))
 {
 }
 
 GlobalSearchSubpage::GlobalSearchSubpage(const Row& row)
     : GlobalSearchSubpage(QString::fromUtf16(row.raw), QString::fromUtf16(row.title),
-                          QString::fromUtf16(row.icon), row.page,
+                          QString::fromUtf16(row.icon),
+                          row.ownPage ? TaskFilter(*row.ownPage) : TaskFilter(row.page),
                           {QString::fromUtf16(row.key),
                            row.text ? GlobalSearchPreferenceValue(QString::fromUtf16(row.text))
                                     : GlobalSearchPreferenceValue(row.number)})

@@ -24,7 +24,8 @@ struct GlobalSearchPreference {
 
 class GlobalSearchSubpage {
 public:
-    // One tab as an area's table writes it; `text` is null for an integer value.
+    // One tab as an area's table writes it; `text` is null for an integer value. A tab of an
+    // area's own page names `TaskFilter::Kind::page` and the page.
     struct Row {
         const char16_t* raw;
         const char16_t* title;
@@ -33,17 +34,18 @@ public:
         const char16_t* key;
         const char16_t* text;
         qint64 number = 0;
+        const PageDestination* ownPage = nullptr;
     };
 
     explicit GlobalSearchSubpage(const Row& row);
-    GlobalSearchSubpage(QString rawValue, QString title, QString iconName, TaskFilter::Kind page,
+    GlobalSearchSubpage(QString rawValue, QString title, QString iconName, TaskFilter page,
                         GlobalSearchPreference preference);
 
     const QString& rawValue() const { return m_rawValue; }
     const QString& id() const { return m_rawValue; }
     const QString& title() const { return m_title; }
     const QString& iconName() const { return m_iconName; }
-    TaskFilter page() const { return TaskFilter(m_page); }
+    const TaskFilter& page() const { return m_page; }
     const GlobalSearchPreference& preference() const { return m_preference; }
 
     // Writes the preference into `defaults`: an integer write or a text write.
@@ -55,6 +57,6 @@ private:
     QString m_rawValue;
     QString m_title;
     QString m_iconName;
-    TaskFilter::Kind m_page;
+    TaskFilter m_page;
     GlobalSearchPreference m_preference;
 };

@@ -2,10 +2,12 @@
 // transport: the owner browses, opens a profile and grants and revokes developer access; a
 // member and a moderator are refused by the model and by the backend; a private bug report is
 // served on no directory path; an activity card opens its post in the window's forum.
+#include "Admin/AdminPages.h"
 #include "Admin/AdminUserActivityCard.h"
 #include "Admin/AdminUserDirectoryCopy.h"
 #include "Admin/AdminUserDirectoryScreen.h"
 #include "AdminRecords.h"
+#include "Forum/ForumPages.h"
 #include "Forum/ForumPostDetailScreen.h"
 #include "Forum/Widgets/ForumDetailKinds.h"
 #include "Forum/Widgets/ForumPostDetailView.h"
@@ -239,9 +241,9 @@ TEST_F(AdminDirectoryContractTest, AnActivityCardOpensItsPostInTheForumsDetail)
     ScreenAreas areas;
     addForumScreens(areas, {&host, &session, {}, &clock, &timers});
     ForumScreenProvider& forum = *areas.find<ForumScreenProvider>();
-    host.setSelectedFilter(TaskFilter(TaskFilter::Kind::ownerDirectory));
+    host.setSelectedFilter(TaskFilter(AdminPages::ownerDirectory));
     forum.openPost(*post);
-    EXPECT_EQ(host.selectedFilter(), TaskFilter(TaskFilter::Kind::forum));
+    EXPECT_EQ(host.selectedFilter(), TaskFilter(ForumPages::forum));
     QWidget* detail = forum.detail(ForumDetailKinds::post);
     ASSERT_NE(detail, nullptr);
     ForumPostDetailScreen& shown = forum.detailView()->screen();

@@ -7,6 +7,7 @@
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/MainWindow.h"
 #include "FakeMeetingSubmission.h"
+#include "Integrations/ConnectedApps/ConnectedAppsPages.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Microsoft/MicrosoftAuth.h"
@@ -47,10 +48,11 @@ protected:
     std::unique_ptr<MainWindow> showWindow(ConnectedServices& connected)
     {
         auto window = shownWindow(services(connected), {1280, 800});
-        for (const TaskFilter::Kind kind :
-             {TaskFilter::Kind::today, TaskFilter::Kind::inbox, TaskFilter::Kind::agenda,
-              TaskFilter::Kind::connectedApps, TaskFilter::Kind::today}) {
-            window->state().navigateFromSidebar(TaskFilter(kind));
+        for (const TaskFilter& page :
+             {TaskFilter(TaskFilter::Kind::today), TaskFilter(TaskFilter::Kind::inbox),
+              TaskFilter(TaskFilter::Kind::agenda), TaskFilter(ConnectedAppsPages::connectedApps),
+              TaskFilter(TaskFilter::Kind::today)}) {
+            window->state().navigateFromSidebar(page);
             QCoreApplication::processEvents();
         }
         return window;

@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "ExternalOAuthBrokerScript.h"
+#include "Integrations/ConnectedApps/ConnectedAppsPages.h"
 #include "Integrations/ConnectedApps/ExternalTaskCardBuilder.h"
 #include "Integrations/ExternalTasks/ExternalTaskOAuthCallbackValidator.h"
 #include "Integrations/ExternalTasks/ExternalTaskOAuthKeychainStore.h"
@@ -277,7 +278,7 @@ TEST_F(ExternalTasksWindowTest, TheSectionShowsEachAccountAndRemovesOne)
     // The page reads the keyring only when the process is not isolated.
     flags = ProcessFlags{};
     window = shownWindow(services(*connected), {1280, 900});
-    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::connectedApps));
+    window->state().navigateFromSidebar(TaskFilter(ConnectedAppsPages::connectedApps));
     refresh();
     auto* view = window->findChild<ConnectedAppsView*>();
     ASSERT_NE(view, nullptr);

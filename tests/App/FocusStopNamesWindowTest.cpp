@@ -22,6 +22,7 @@
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Routines/RoutinesPages.h"
 #include "Settings/SettingsPageModel.h"
 #include "Settings/SettingsSection.h"
 #include "Settings/Widgets/Account/AccountSignInView.h"
@@ -166,11 +167,11 @@ QWidget* openedBy(QWidget* page, const QString& title)
 }
 
 // The sheet or popover that the button titled `title` opens from a destination.
-Place sheetOf(TaskFilter::Kind kind, const QString& title)
+Place sheetOf(const TaskFilter& page, const QString& title)
 {
-    return {TaskFilter(kind).title() + QStringLiteral(": ") + title,
-            [kind, title](MainWindow& window, const DemoSeedingOutcome&) {
-                return openedBy(destination(window, TaskFilter(kind)), title);
+    return {page.title() + QStringLiteral(": ") + title,
+            [page, title](MainWindow& window, const DemoSeedingOutcome&) {
+                return openedBy(destination(window, page), title);
             }};
 }
 
@@ -382,15 +383,15 @@ QList<Place> places(const QList<SidebarItem>& sidebar)
     });
     using Kind = TaskFilter::Kind;
     all.append({
-        sheetOf(Kind::routines, QStringLiteral("Histórico")),
-        sheetOf(Kind::routines, QStringLiteral("Nova rotina")),
-        sheetOf(Kind::projectsOverview, QStringLiteral("+ Novo Projeto")),
-        sheetOf(Kind::tagsOverview, QStringLiteral("+ Nova Etiqueta")),
-        sheetOf(Kind::dashboard, QStringLiteral("Período")),
-        sheetOf(Kind::dashboard, QStringLiteral("Metodologia e limites")),
-        sheetOf(Kind::attributionRules, QStringLiteral("Nova regra")),
-        sheetOf(Kind::today, QStringLiteral("Relatório do Velmo")),
-        sheetOf(Kind::upcoming, QStringLiteral("Visão geral do Velmo")),
+        sheetOf(TaskFilter(RoutinesPages::routines), QStringLiteral("Histórico")),
+        sheetOf(TaskFilter(RoutinesPages::routines), QStringLiteral("Nova rotina")),
+        sheetOf(TaskFilter(Kind::projectsOverview), QStringLiteral("+ Novo Projeto")),
+        sheetOf(TaskFilter(Kind::tagsOverview), QStringLiteral("+ Nova Etiqueta")),
+        sheetOf(TaskFilter(Kind::dashboard), QStringLiteral("Período")),
+        sheetOf(TaskFilter(Kind::dashboard), QStringLiteral("Metodologia e limites")),
+        sheetOf(TaskFilter(Kind::attributionRules), QStringLiteral("Nova regra")),
+        sheetOf(TaskFilter(Kind::today), QStringLiteral("Relatório do Velmo")),
+        sheetOf(TaskFilter(Kind::upcoming), QStringLiteral("Visão geral do Velmo")),
         sheetOf(SettingsSection::account, QStringLiteral("Excluir dados locais")),
         sheetOf(SettingsSection::data, QStringLiteral("Restaurar padrões")),
         sheetOf(SettingsSection::legal, QStringLiteral("Ler Termos")),

@@ -16,7 +16,8 @@ class GlobalSearchIndexTest : public ::testing::Test {
 protected:
     QList<GlobalSearchItem> build() const
     {
-        return GlobalSearchIndex::make(TestSupport::windowSearchSubpages(), projects, tasks,
+        return GlobalSearchIndex::make(TestSupport::windowSearchPages(),
+                                       TestSupport::windowSearchSubpages(), projects, tasks,
                                        TestSupport::saoPauloCalendar, now);
     }
 

@@ -18,8 +18,9 @@ GlobalSearchSubpage tab(const char* raw)
         return subpage.rawValue() == QString::fromUtf8(raw);
     });
     EXPECT_NE(found, all.end()) << raw;
-    return found == all.end() ? GlobalSearchSubpage({}, {}, {}, TaskFilter::Kind::today, {})
-                              : *found;
+    return found == all.end()
+               ? GlobalSearchSubpage({}, {}, {}, TaskFilter(TaskFilter::Kind::today), {})
+               : *found;
 }
 
 TEST(GlobalSearchSubpageTest, WritesThePagesOwnRawValues)

@@ -29,6 +29,7 @@
 #include "Inbox/InboxResourceIsolationError.h"
 #include "Inbox/Widgets/InboxView.h"
 #include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
+#include "Integrations/ConnectedApps/ConnectedAppsPages.h"
 #include "Integrations/Services/ConnectedServices.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppSection.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppsView.h"
@@ -39,6 +40,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Notes/NotesPages.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Core/Result.h"
@@ -401,7 +403,7 @@ TEST_F(MainWindowTest, ThePlaceholderAndWhatToSelectAreMadeWhenTheyFirstShow)
     EXPECT_TRUE(window->detailPage()->findChildren<QWidget*>().isEmpty());
     EXPECT_EQ(window->detailColumn()->unselectedState(), nullptr);
 
-    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::notes));
+    window->state().navigateFromSidebar(TaskFilter(NotesPages::notes));
     ASSERT_TRUE(page->isVisible());
     // The header declares no Q_OBJECT, so it is told apart by its type.
     const DesignSystem::ScreenHeader* header = nullptr;
@@ -723,7 +725,7 @@ TEST_F(MainWindowTest, TheTaskListDestinationsShowTheTaskListScreen)
     EXPECT_TRUE(
         list->listModel().data(list->listModel().index(0), TaskListModel::SelectedRole).toBool());
 
-    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::notes));
+    window->state().navigateFromSidebar(TaskFilter(NotesPages::notes));
     EXPECT_FALSE(list->isVisible());
     EXPECT_TRUE(window->contentPage()->isVisible());
 }
@@ -1019,7 +1021,7 @@ TEST_F(MainWindowTest, AGlobalSearchTaskOpensInTheListOfItsSchedule)
 TEST_F(MainWindowTest, TheConnectedAppsDestinationShowsItsPageAndItRefusesUnderIsolation)
 {
     auto window = showKeyWindow();
-    window->state().setSelectedFilter(TaskFilter(TaskFilter::Kind::connectedApps));
+    window->state().setSelectedFilter(TaskFilter(ConnectedAppsPages::connectedApps));
     QCoreApplication::processEvents();
     auto* page = window->findChild<ConnectedAppsView*>();
     ASSERT_NE(page, nullptr);

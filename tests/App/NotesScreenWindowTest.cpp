@@ -13,6 +13,7 @@
 #include "ManualTimers.h"
 #include "Notes/Editor/NotesEditorSession.h"
 #include "Notes/Markdown/NotesFolderChooser.h"
+#include "Notes/NotesPages.h"
 #include "Notes/Service/NotesLocalDataHook.h"
 #include "Notes/Service/NotesService.h"
 #include "Notes/Service/NotesServices.h"
@@ -108,7 +109,8 @@ protected:
 TEST_F(NotesScreenWindowTest, TheNotesDestinationShowsTheNotesOfTheChosenFolder)
 {
     auto window = makeWindow();
-    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::notes));
+    EXPECT_EQ(TaskFilter(NotesPages::notes).id(), QStringLiteral("notes")) << "its stored id";
+    window->state().navigateFromSidebar(TaskFilter(NotesPages::notes));
     QCoreApplication::processEvents();
     auto* view = window->findChild<NotesView*>();
     ASSERT_NE(view, nullptr);

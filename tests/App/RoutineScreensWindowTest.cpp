@@ -22,6 +22,7 @@
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Routines/RoutinesPageModel.h"
+#include "Routines/RoutinesPages.h"
 #include "Routines/Widgets/RoutineCorrectionSheet.h"
 #include "Routines/Widgets/RoutineDetailSidebar.h"
 #include "Routines/Widgets/RoutineHistorySheet.h"
@@ -99,7 +100,7 @@ protected:
 
     RoutinesView* showRoutines()
     {
-        window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::routines));
+        window->state().navigateFromSidebar(TaskFilter(RoutinesPages::routines));
         QCoreApplication::processEvents();
         return window->findChild<RoutinesView*>();
     }

@@ -18,6 +18,7 @@
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Platform/Store/ModelContext.h"
 #include "Routines/LocalTaskNotificationScheduler.h"
+#include "Routines/RoutinesPages.h"
 #include "ScopedEnvironment.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Settings/LocalDataFileChooser.h"
@@ -395,7 +396,7 @@ TEST_F(SettingsWindowTest, TheRemindersAreThoseOfTheWindowsTasksAndTheRoutinesPa
 
     QTest::mouseClick(buttonTitled(view, QStringLiteral("Abrir página Rotinas")), Qt::LeftButton);
     EXPECT_TRUE(TestSupport::waitFor(
-        [&] { return window->state().selectedFilter() == TaskFilter(TaskFilter::Kind::routines); },
+        [&] { return window->state().selectedFilter() == TaskFilter(RoutinesPages::routines); },
         TestSupport::patienceMs));
 }
 

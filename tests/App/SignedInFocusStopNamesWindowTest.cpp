@@ -2,9 +2,12 @@
 // reader speaks: the forum with its sheets, the consent sheets of the sharing settings, the
 // account's confirmations and the sheets of "Apps conectados". Each sheet takes the keyboard when
 // it opens and Tab stays inside it.
+#include "Admin/AdminPages.h"
 #include "Admin/Widgets/AdminUserDirectoryTableView.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "DesignSystem/Controls/AccessiblePopovers.h"
+#include "Forum/ForumPages.h"
+#include "Integrations/ConnectedApps/ConnectedAppsPages.h"
 #include "OpenedWindows.h"
 #include "Settings/SettingsSection.h"
 #include "Settings/Widgets/ImprovementReview/VelmoFeedbackReviewSettingsSection.h"
@@ -48,15 +51,15 @@ protected:
 
     QList<Place> places();
 
-    QWidget* destination(TaskFilter::Kind kind)
+    QWidget* destination(const TaskFilter& page)
     {
-        window->state().navigateFromSidebar(TaskFilter(kind));
+        window->state().navigateFromSidebar(page);
         QCoreApplication::processEvents();
         return window.get();
     }
     QWidget* settingsEntry(SettingsSection section)
     {
-        destination(TaskFilter::Kind::settings);
+        destination(TaskFilter(TaskFilter::Kind::settings));
         SettingsView* view = window->settingsScreens()->view();
         if (!view)
             return nullptr;
@@ -67,7 +70,7 @@ protected:
     // The forum's feed once the backend's page is on screen.
     QWidget* forumFeed()
     {
-        destination(TaskFilter::Kind::forum);
+        destination(TaskFilter(ForumPages::forum));
         EXPECT_TRUE(TestSupport::waitFor([this] { return button(postTitle) != nullptr; }));
         return window.get();
     }
@@ -106,7 +109,7 @@ protected:
     // The owner's directory once the backend's first page of members is on screen.
     QWidget* ownerDirectory()
     {
-        destination(TaskFilter::Kind::ownerDirectory);
+        destination(TaskFilter(AdminPages::ownerDirectory));
         EXPECT_TRUE(TestSupport::waitFor([this] {
             const auto* table = window->findChild<AdminUserDirectoryTableView*>();
             return table && table->isVisible() && table->model()->rowCount() > 0;
@@ -287,7 +290,7 @@ QList<SignedInFocusStopNamesWindowTest::Place> SignedInFocusStopNamesWindowTest:
          })
         all.push_back({QStringLiteral("Apps conectados: ") + choice.second,
                        [choice](Test& test) {
-                           test.destination(TaskFilter::Kind::connectedApps);
+                           test.destination(TaskFilter(ConnectedAppsPages::connectedApps));
                            return chosenFromMenu(openedByPressing(test.button(choice.first)),
                                                  choice.second);
                        },

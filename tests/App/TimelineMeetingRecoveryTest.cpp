@@ -1,5 +1,6 @@
 #include "App/MainWindow/TimelineMeetingRecovery.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "Integrations/ConnectedApps/ConnectedAppsPages.h"
 #include "Platform/Core/Result.h"
 
 #include "RecoveredMeetingDraft.h"
@@ -93,7 +94,7 @@ TEST_F(TimelineMeetingRecoveryTest, OneWindowShowsTheSheetTheOthersTheBanner)
     coordinator->clearOpenCreationDraft(idB);
 
     windowB->repairConnection();
-    EXPECT_EQ(stateB.selectedFilter(), TaskFilter(TaskFilter::Kind::connectedApps));
+    EXPECT_EQ(stateB.selectedFilter(), TaskFilter(ConnectedAppsPages::connectedApps));
     EXPECT_EQ(windowB->bannerMessage(),
               QStringLiteral("Revise a conexão e retome usando a mesma identidade."));
     EXPECT_EQ(windowB->bannerButton(), Button::resume);

@@ -20,7 +20,12 @@ public:
     void stop() override {}
 };
 
-QList<GlobalSearchSubpage> registeredSubpages()
+struct Registered {
+    std::vector<GlobalSearchPage> pages;
+    QList<GlobalSearchSubpage> subpages;
+};
+
+Registered registered()
 {
     Platform::UserDefaults::useInMemoryStandardSuite();
     TestSupport::TestStore store;
@@ -38,7 +43,13 @@ QList<GlobalSearchSubpage> registeredSubpages()
     MainWindow window(MainWindowServices{store.context(), navigator, runtime, connected,
                                          notifications, languageModel, flags, &meeting});
     window.setAttribute(Qt::WA_DeleteOnClose, false);
-    return window.screens().searchSubpages();
+    return {window.screens().searchPages(), window.screens().searchSubpages()};
+}
+
+const Registered& once()
+{
+    static const Registered found = registered();
+    return found;
 }
 
 } // namespace
@@ -47,8 +58,12 @@ namespace TestSupport {
 
 const QList<GlobalSearchSubpage>& windowSearchSubpages()
 {
-    static const QList<GlobalSearchSubpage> subpages = registeredSubpages();
-    return subpages;
+    return once().subpages;
+}
+
+const std::vector<GlobalSearchPage>& windowSearchPages()
+{
+    return once().pages;
 }
 
 } // namespace TestSupport

@@ -1,6 +1,7 @@
 #include "Forum/Widgets/ForumScreenProvider.h"
 #include "FakeForumRepository.h"
 #include "Forum/ForumFeedScreen.h"
+#include "Forum/ForumPages.h"
 #include "Forum/ForumPostDetailScreen.h"
 #include "Forum/Widgets/ForumDetailKinds.h"
 #include "Forum/Widgets/ForumPostDetailView.h"
@@ -39,8 +40,8 @@ TEST_F(ForumScreenProviderTest, TheForumClaimsItsDestinationAndLoadsAsItsPageSho
 {
     ForumScreenProvider* provider = areas.find<ForumScreenProvider>();
     ASSERT_NE(provider, nullptr);
-    EXPECT_EQ(provider->destinations(), QList<TaskFilter::Kind>{TaskFilter::Kind::forum});
-    std::unique_ptr<QWidget> page(provider->makePage(TaskFilter(TaskFilter::Kind::forum)));
+    EXPECT_EQ(areas.providerFor(TaskFilter(ForumPages::forum)), provider);
+    std::unique_ptr<QWidget> page(provider->makePage(TaskFilter(ForumPages::forum)));
     EXPECT_EQ(page.get(), provider->view());
     EXPECT_EQ(repository.count(QStringLiteral("currentSession")), 0);
     page->resize(1024, 800);
@@ -61,7 +62,7 @@ TEST_F(ForumScreenProviderTest, AnOpenedCardShowsItsPostInTheDetailColumnUntilTh
 {
     ForumScreenProvider& provider = *areas.find<ForumScreenProvider>();
     EXPECT_EQ(provider.detailKinds(), QList<DetailKind>{ForumDetailKinds::post});
-    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter(TaskFilter::Kind::forum)));
+    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter(ForumPages::forum)));
     const ForumPost opened = post(QStringLiteral("Atalhos no feed"));
     provider.screen()->openPost(opened);
     ASSERT_TRUE(host.detailSelection().contains(ForumDetailKinds::post));
@@ -86,12 +87,12 @@ TEST_F(ForumScreenProviderTest, AnOpenedCardShowsItsPostInTheDetailColumnUntilTh
 TEST_F(ForumScreenProviderTest, APostOpenedByIdFromElsewhereShowsTheForumWithThatPost)
 {
     ForumScreenProvider& provider = *areas.find<ForumScreenProvider>();
-    host.setSelectedFilter(TaskFilter(TaskFilter::Kind::ownerDirectory));
+    host.setSelectedFilter(TaskFilter(TaskFilter::Kind::settings));
     const ForumPost missing = post(QStringLiteral("Apagada depois"));
 
     // Before the forum's page was ever made: the destination, then the post's detail.
     provider.openPost(missing.id);
-    EXPECT_EQ(host.selectedFilter(), TaskFilter(TaskFilter::Kind::forum));
+    EXPECT_EQ(host.selectedFilter(), TaskFilter(ForumPages::forum));
     ASSERT_NE(host.detailSelection().item(ForumDetailKinds::post), nullptr);
     EXPECT_EQ(provider.screen()->selectedPostID(), missing.id);
     QWidget* detail = provider.detail(ForumDetailKinds::post);
@@ -109,7 +110,7 @@ TEST_F(ForumScreenProviderTest, APostOpenedByIdFromElsewhereShowsTheForumWithTha
 
     // The page made afterwards is over the same model and keeps the open post.
     ForumPresentationModel* model = provider.model();
-    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter(TaskFilter::Kind::forum)));
+    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter(ForumPages::forum)));
     EXPECT_EQ(provider.model(), model);
     EXPECT_EQ(provider.detail(ForumDetailKinds::post), detail);
     host.clearDetail(ForumDetailKinds::post);
@@ -127,7 +128,7 @@ TEST_F(ForumScreenProviderTest, ADetailClosedByItsOwnBlockGoesOnceTheBlockHasAns
         if (!host.detailSelection().contains(ForumDetailKinds::post))
             provider.dropDetail();
     });
-    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter(TaskFilter::Kind::forum)));
+    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter(ForumPages::forum)));
     page->show();
     const ForumProfile member = profile();
     repository.answer(QStringLiteral("currentSession"), signedIn(member));

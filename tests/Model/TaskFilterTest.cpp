@@ -30,14 +30,7 @@ TEST(TaskFilter, FixedDestinationsHaveTheirIdsTitlesAndIcons)
          true},
         {K::attributionRules, "attributionRules", "Automação",
          "point.3.connected.trianglepath.dotted", "point.3.connected.trianglepath.dotted", true},
-        {K::connectedApps, "connectedApps", "Apps conectados", "app.connected.to.app.below.fill",
-         "app.connected.to.app.below.fill", true},
-        {K::notes, "notes", "Anotações", "square.and.pencil", "square.and.pencil", true},
-        {K::routines, "routines", "Rotinas", "repeat", "repeat", true},
         {K::bible, "bible", "Bíblia", "book.closed", "book.closed.fill", true},
-        {K::forum, "forum", "Fórum dos Pelmar", "bubble.left.and.bubble.right",
-         "bubble.left.and.bubble.right", true},
-        {K::ownerDirectory, "ownerDirectory", "Administração", "lock.shield", "lock.shield", true},
         {K::settings, "settings", "Configurações", "gearshape", "gearshape.fill", true},
     };
     for (const Case& c : cases) {

@@ -40,6 +40,9 @@ constexpr GlobalSearchSubpage::Row searchTabs[] = {
 
 void addActivityScreens(ScreenAreas& areas, const ActivityScreenInputs& inputs)
 {
+    areas.addSearchPage({TaskFilter(TaskFilter::Kind::activity), 500});
+    areas.addSearchPage({TaskFilter(TaskFilter::Kind::dashboard), 1300});
+    areas.addSearchPage({TaskFilter(TaskFilter::Kind::attributionRules), 1400});
     areas.addSidebarPlace(
         {TaskFilter(TaskFilter::Kind::activity), SidebarPlace::Section::tasks, 500});
     areas.addSidebarPlace(

@@ -1,5 +1,6 @@
 #include "Admin/Widgets/AdminScreenProvider.h"
 
+#include "Admin/AdminPages.h"
 #include "Admin/AdminUserDirectoryAccountLink.h"
 #include "Admin/AdminUserDirectoryModel.h"
 #include "Admin/AdminUserDirectoryScreen.h"
@@ -15,7 +16,7 @@ AdminScreenProvider::AdminScreenProvider(Inputs inputs)
     if (inputs.session)
         m_link = std::make_unique<AdminUserDirectoryAccountLink>(*inputs.session, *m_model, [this] {
             // Signed out while the directory shows: the window goes to its settings.
-            if (m_host.selectedFilter() == TaskFilter(TaskFilter::Kind::ownerDirectory)) {
+            if (m_host.selectedFilter() == TaskFilter(AdminPages::ownerDirectory)) {
                 m_host.setSelectedFilter(TaskFilter(TaskFilter::Kind::settings));
                 m_host.clearDetailSelection();
             }
@@ -26,11 +27,6 @@ AdminScreenProvider::~AdminScreenProvider()
 {
     // The page goes with the window's column; the screen it draws must outlive it there.
     delete m_view;
-}
-
-QList<TaskFilter::Kind> AdminScreenProvider::destinations() const
-{
-    return {TaskFilter::Kind::ownerDirectory};
 }
 
 QWidget* AdminScreenProvider::makePage(const TaskFilter&)

@@ -36,7 +36,6 @@ public:
     explicit AdminScreenProvider(Inputs inputs);
     ~AdminScreenProvider() override;
 
-    QList<TaskFilter::Kind> destinations() const override;
     QWidget* makePage(const TaskFilter& destination) override;
     // The page loads as it shows itself; a window state change asks nothing more of it.
     void showPage(const TaskFilter& destination) override;

@@ -1,7 +1,9 @@
 #include "Admin/Widgets/AdminScreens.h"
 
+#include "Admin/AdminPages.h"
 #include "Admin/UnavailableAdminUserDirectoryRepository.h"
 #include "Admin/Widgets/AdminScreenProvider.h"
+#include "Forum/ForumPages.h"
 #include "Forum/ForumPostOpening.h"
 #include "Integrations/AccountSession/AccountSession.h"
 #include "Integrations/Backend/ForumAPIClient.h"
@@ -24,9 +26,10 @@ void addAdminScreens(ScreenAreas& areas, const AdminScreenInputs& inputs)
         if (client && client->isConfigured())
             repository = std::move(client);
     }
-    areas.add(std::make_unique<AdminScreenProvider>(
+    auto* provider = areas.add(std::make_unique<AdminScreenProvider>(
         AdminScreenProvider::Inputs{inputs.host, std::move(repository), inputs.session,
                                     inputs.openForumPost, inputs.clock, inputs.timers}));
+    areas.addPage(AdminPages::ownerDirectory, *provider);
 }
 
 namespace {
@@ -43,7 +46,7 @@ void addAdminArea(ScreenAreas& areas, AreaServices& services)
                          if (auto* forum = services.find<ForumPostOpening>())
                              forum->openPost(post);
                          else
-                             host.setSelectedFilter(TaskFilter(TaskFilter::Kind::forum));
+                             host.setSelectedFilter(TaskFilter(ForumPages::forum));
                      },
                      services.need<const Platform::Clock>(), services.need<Platform::Timers>()});
 }

@@ -1,5 +1,6 @@
 #include "App/MainWindow/MainWindowState.h"
 
+#include "Admin/AdminPages.h"
 #include "App/MainWindow/WindowWriteGate.h"
 #include "Commands/TimerCommands.h"
 #include "Model/Account/LocalAccountLifecycle.h"
@@ -323,7 +324,7 @@ void MainWindowState::chooseAccountMenuItem(AccountMenuItem::Kind kind)
         break;
     case AccountMenuItem::Kind::ownerDirectory:
         setAccountMenuPresented(false);
-        navigateFromSidebar(TaskFilter(TaskFilter::Kind::ownerDirectory));
+        navigateFromSidebar(TaskFilter(AdminPages::ownerDirectory));
         break;
     case AccountMenuItem::Kind::signIn:
         if (!m_writeGate->permit(WriteGate::Guard::globalAction))

@@ -10,6 +10,7 @@
 #include "Commands/WriteGate.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
+#include "Routines/RoutinesPages.h"
 #include "Sync/LocalDataActions.h"
 
 #include <QPointer>
@@ -158,5 +159,5 @@ QList<IssueTask*> SettingsPageActions::tasks() const
 void SettingsPageActions::openRoutines()
 {
     // The page's own window shows them, as its sidebar would.
-    m_environment.state.navigateFromSidebar(TaskFilter(TaskFilter::Kind::routines));
+    m_environment.state.navigateFromSidebar(TaskFilter(RoutinesPages::routines));
 }

@@ -1,6 +1,7 @@
 #include "App/MainWindow/TimelineMeetingRecovery.h"
 
 #include "App/MainWindow/MainWindowState.h"
+#include "Integrations/ConnectedApps/ConnectedAppsPages.h"
 
 using Phase = TimelineMeetingSubmissionPhase;
 
@@ -108,7 +109,7 @@ void TimelineMeetingRecovery::repairConnection()
         return;
     m_coordinator->deferRecoveryPresentation();
     m_state.clearDetailSelection();
-    m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::connectedApps));
+    m_state.setSelectedFilter(TaskFilter(ConnectedAppsPages::connectedApps));
 }
 
 void TimelineMeetingRecovery::acknowledge()

@@ -159,9 +159,9 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
         *m_toolbar->searchField(),
         [this] {
             const WorkspaceQueries& queries = m_state->queries();
-            return GlobalSearchIndex::make(m_screens.searchSubpages(), queries.projects(),
-                                           queries.tasks(), TaskCalendar::current(),
-                                           m_state->screenContext().clock().now());
+            return GlobalSearchIndex::make(
+                m_screens.searchPages(), m_screens.searchSubpages(), queries.projects(),
+                queries.tasks(), TaskCalendar::current(), m_state->screenContext().clock().now());
         },
         [this](const GlobalSearchItem& item) { m_searchOpener->open(item); }, *this);
     connect(&m_state->queries(), &WorkspaceQueries::changed, m_globalSearch,

@@ -13,6 +13,7 @@
 
 void addBibleScreens(ScreenAreas& areas, const BibleScreenInputs& inputs)
 {
+    areas.addSearchPage({TaskFilter(TaskFilter::Kind::bible), 600});
     areas.addSidebarPlace(
         {TaskFilter(TaskFilter::Kind::bible), SidebarPlace::Section::spiritual, 100});
     using Page = TaskFilter::Kind;

@@ -24,6 +24,7 @@ constexpr GlobalSearchSubpage::Row searchTabs[] = {
 
 void addCalendarScreens(ScreenAreas& areas, const CalendarScreenInputs& inputs)
 {
+    areas.addSearchPage({TaskFilter(TaskFilter::Kind::agenda), 1200});
     areas.addSidebarPlace(
         {TaskFilter(TaskFilter::Kind::agenda), SidebarPlace::Section::intelligence, 300});
     areas.add(std::make_unique<CalendarScreenProvider>(inputs.host, inputs.flags, inputs.services,

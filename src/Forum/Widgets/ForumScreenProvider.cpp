@@ -2,6 +2,7 @@
 
 #include "Forum/ForumAccountSession.h"
 #include "Forum/ForumFeedScreen.h"
+#include "Forum/ForumPages.h"
 #include "Forum/ForumPostDetailScreen.h"
 #include "Forum/Widgets/ForumDetailKinds.h"
 #include "Forum/Widgets/ForumPostDetailView.h"
@@ -28,11 +29,6 @@ ForumScreenProvider::~ForumScreenProvider()
     delete m_view;
 }
 
-QList<TaskFilter::Kind> ForumScreenProvider::destinations() const
-{
-    return {TaskFilter::Kind::forum};
-}
-
 QWidget* ForumScreenProvider::makePage(const TaskFilter&)
 {
     makeScreen();
@@ -55,7 +51,7 @@ void ForumScreenProvider::makeScreen()
 void ForumScreenProvider::openPost(const QUuid& postID)
 {
     // The destination first: the detail column then shows the forum's post.
-    m_host.setSelectedFilter(TaskFilter(TaskFilter::Kind::forum));
+    m_host.setSelectedFilter(TaskFilter(ForumPages::forum));
     makeScreen();
     m_screen->openPost(postID);
 }

@@ -36,7 +36,6 @@ public:
                         Platform::Timers& timers, QObject* parent = nullptr);
     ~ForumScreenProvider() override;
 
-    QList<TaskFilter::Kind> destinations() const override;
     QWidget* makePage(const TaskFilter& destination) override;
     // The page loads as it shows itself; a window state change asks nothing more of it.
     void showPage(const TaskFilter& destination) override;

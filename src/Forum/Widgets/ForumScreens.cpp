@@ -1,6 +1,7 @@
 #include "Forum/Widgets/ForumScreens.h"
 
 #include "Forum/ForumAccountSession.h"
+#include "Forum/ForumPages.h"
 #include "Forum/Widgets/ForumDetailKinds.h"
 #include "Forum/Widgets/ForumScreenProvider.h"
 #include "Integrations/AccountSession/AccountSignInPresenter.h"
@@ -12,20 +13,24 @@
 
 void addForumScreens(ScreenAreas& areas, const ForumScreenInputs& inputs)
 {
-    areas.addSidebarPlace({TaskFilter(TaskFilter::Kind::forum),
+    areas.addSearchPage(
+        {TaskFilter(ForumPages::forum), 700,
+         QStringLiteral("Fórum dos Pelmar comunidade feedback bugs sugestões elogios")});
+    areas.addSidebarPlace({TaskFilter(ForumPages::forum),
                            SidebarPlace::Section::footer,
                            100,
                            {},
                            QStringLiteral("Abre a comunidade de feedback")});
     areas.addPalettePage(
         {QStringLiteral("Abrir Fórum dos Pelmar"), QStringLiteral("Comunidade e feedback público"),
-         QStringLiteral("bubble.left.and.bubble.right"), TaskFilter(TaskFilter::Kind::forum), 900});
+         QStringLiteral("bubble.left.and.bubble.right"), TaskFilter(ForumPages::forum), 900});
     if (!inputs.session || !inputs.host)
         return;
-    areas.add(std::make_unique<ForumScreenProvider>(
+    auto* provider = areas.add(std::make_unique<ForumScreenProvider>(
         *inputs.host, *inputs.session, inputs.requestSignIn,
         inputs.clock ? *inputs.clock : Platform::Clock::system(),
         inputs.timers ? *inputs.timers : Platform::Timers::system()));
+    areas.addPage(ForumPages::forum, *provider);
     areas.addDetailKind(ForumDetailKinds::post, [](const ScreenHost&) {
         return DetailTitle{QStringLiteral("Publicação"), QStringLiteral("Fórum")};
     });

@@ -13,6 +13,7 @@
 
 void addInboxScreens(ScreenAreas& areas, const InboxScreenInputs& inputs)
 {
+    areas.addSearchPage({TaskFilter(TaskFilter::Kind::inbox), 1000});
     areas.addSidebarPlace(
         {TaskFilter(TaskFilter::Kind::inbox), SidebarPlace::Section::intelligence, 100});
     areas.add(std::make_unique<InboxScreenProvider>(inputs.host, inputs.flags, inputs.services,

@@ -1,5 +1,6 @@
 #include "Integrations/Widgets/IntegrationsScreens.h"
 
+#include "Integrations/ConnectedApps/ConnectedAppsPages.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppsScreenProvider.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Screens/Widgets/AreaRegistration.h"
@@ -9,13 +10,15 @@
 void addIntegrationsScreens(ScreenAreas& areas, const ProcessFlags& flags,
                             ConnectedServices& services)
 {
+    areas.addSearchPage({TaskFilter(ConnectedAppsPages::connectedApps), 1500});
     areas.addSidebarPlace(
-        {TaskFilter(TaskFilter::Kind::connectedApps), SidebarPlace::Section::intelligence, 600});
-    areas.add(std::make_unique<ConnectedAppsScreenProvider>(flags, services));
+        {TaskFilter(ConnectedAppsPages::connectedApps), SidebarPlace::Section::intelligence, 600});
+    auto* provider = areas.add(std::make_unique<ConnectedAppsScreenProvider>(flags, services));
+    areas.addPage(ConnectedAppsPages::connectedApps, *provider);
     areas.addPalettePage({QStringLiteral("Abrir Apps conectados"),
                           QStringLiteral("E-mail, agenda e GitHub"),
                           QStringLiteral("app.connected.to.app.below.fill"),
-                          TaskFilter(TaskFilter::Kind::connectedApps), 1100});
+                          TaskFilter(ConnectedAppsPages::connectedApps), 1100});
 }
 
 namespace {

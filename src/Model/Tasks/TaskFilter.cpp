@@ -35,14 +35,7 @@ constexpr auto destinations = std::to_array<Destination>({
      true},
     {K::attributionRules, u"attributionRules", u"Automação",
      u"point.3.connected.trianglepath.dotted", u"point.3.connected.trianglepath.dotted", true},
-    {K::connectedApps, u"connectedApps", u"Apps conectados", u"app.connected.to.app.below.fill",
-     u"app.connected.to.app.below.fill", true},
-    {K::notes, u"notes", u"Anotações", u"square.and.pencil", u"square.and.pencil", true},
-    {K::routines, u"routines", u"Rotinas", u"repeat", u"repeat", true},
     {K::bible, u"bible", u"Bíblia", u"book.closed", u"book.closed.fill", true},
-    {K::forum, u"forum", u"Fórum dos Pelmar", u"bubble.left.and.bubble.right",
-     u"bubble.left.and.bubble.right", true},
-    {K::ownerDirectory, u"ownerDirectory", u"Administração", u"lock.shield", u"lock.shield", true},
     {K::settings, u"settings", u"Configurações", u"gearshape", u"gearshape.fill", true},
 });
 static_assert(destinations.size() == std::size_t(K::page), "one row per kind");

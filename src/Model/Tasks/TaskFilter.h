@@ -10,7 +10,7 @@
 
 class TaskFilter {
 public:
-    // In sidebar order.
+    // The task lists and the pages the window itself names; an area's own page is `page`.
     enum class Kind {
         project,
         tag,
@@ -24,12 +24,7 @@ public:
         dashboard,
         activity,
         attributionRules,
-        connectedApps,
-        notes,
-        routines,
         bible,
-        forum,
-        ownerDirectory,
         settings,
         // A page an area declares; last, so the kinds above keep their rows.
         page,

@@ -22,11 +22,6 @@ NotesView* NotesScreenProvider::view() const
     return m_view;
 }
 
-QList<TaskFilter::Kind> NotesScreenProvider::destinations() const
-{
-    return {TaskFilter::Kind::notes};
-}
-
 QWidget* NotesScreenProvider::makePage(const TaskFilter&)
 {
     if (m_view)

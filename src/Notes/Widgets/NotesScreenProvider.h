@@ -19,7 +19,6 @@ public:
     NotesScreenProvider(NotesServices& services, std::function<void()> openAccessSettings);
     ~NotesScreenProvider() override;
 
-    QList<TaskFilter::Kind> destinations() const override;
     QWidget* makePage(const TaskFilter& destination) override;
     void showPage(const TaskFilter& destination) override;
 

@@ -2,6 +2,7 @@
 
 #include "Model/Account/LocalDataHooks.h"
 #include "Notes/Markdown/MarkdownNotesProvider.h"
+#include "Notes/NotesPages.h"
 #include "Notes/Service/NotesLocalDataHook.h"
 #include "Notes/Service/NotesServices.h"
 #include "Notes/Widgets/DesktopNotesFolderChooser.h"
@@ -25,19 +26,21 @@ bool openOnDesktop(const QString& path)
 
 void addNotesScreens(ScreenAreas& areas, const NotesScreenInputs& inputs)
 {
+    areas.addSearchPage({TaskFilter(NotesPages::notes), 1100});
     areas.addSidebarPlace(
-        {TaskFilter(TaskFilter::Kind::notes), SidebarPlace::Section::intelligence, 200});
+        {TaskFilter(NotesPages::notes), SidebarPlace::Section::intelligence, 200});
     areas.addPalettePage(
         {QStringLiteral("Abrir Anotações"), QStringLiteral("Pastas de notas deste computador"),
-         QStringLiteral("square.and.pencil"), TaskFilter(TaskFilter::Kind::notes), 1200});
+         QStringLiteral("square.and.pencil"), TaskFilter(NotesPages::notes), 1200});
     if (!inputs.services)
         return;
     NotesServices& services = *inputs.services;
-    areas.add(std::make_unique<NotesScreenProvider>(services, [&services] {
+    auto* provider = areas.add(std::make_unique<NotesScreenProvider>(services, [&services] {
         const QStringList roots = services.provider().roots();
         if (!roots.isEmpty())
             openOnDesktop(roots.front());
     }));
+    areas.addPage(NotesPages::notes, *provider);
 }
 
 std::unique_ptr<NotesServices> makeDesktopNotesServices(const ProcessFlags& flags,

@@ -49,11 +49,6 @@ void RoutineScreenProvider::readRitualsSwitch()
 
 RoutineScreenProvider::~RoutineScreenProvider() = default;
 
-QList<TaskFilter::Kind> RoutineScreenProvider::destinations() const
-{
-    return {TaskFilter::Kind::routines};
-}
-
 QWidget* RoutineScreenProvider::makePage(const TaskFilter&)
 {
     if (!m_view)

@@ -30,7 +30,6 @@ public:
                           QObject* parent = nullptr);
     ~RoutineScreenProvider() override;
 
-    QList<TaskFilter::Kind> destinations() const override;
     QWidget* makePage(const TaskFilter& destination) override;
     void showPage(const TaskFilter& destination) override;
 

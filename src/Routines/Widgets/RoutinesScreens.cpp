@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Routines/RoutinesPages.h"
 #include "Routines/Widgets/RoutineScreenProvider.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/Widgets/AreaRegistration.h"
@@ -10,10 +11,11 @@
 
 void addRoutinesScreens(ScreenAreas& areas, const RoutinesScreenInputs& inputs)
 {
-    areas.addSidebarPlace(
-        {TaskFilter(TaskFilter::Kind::routines), SidebarPlace::Section::tasks, 400});
-    areas.add(std::make_unique<RoutineScreenProvider>(inputs.host, inputs.defaults, inputs.clock,
-                                                      inputs.synchronizeRoutines));
+    areas.addSearchPage({TaskFilter(RoutinesPages::routines), 400});
+    areas.addSidebarPlace({TaskFilter(RoutinesPages::routines), SidebarPlace::Section::tasks, 400});
+    auto* provider = areas.add(std::make_unique<RoutineScreenProvider>(
+        inputs.host, inputs.defaults, inputs.clock, inputs.synchronizeRoutines));
+    areas.addPage(RoutinesPages::routines, *provider);
 }
 
 namespace {

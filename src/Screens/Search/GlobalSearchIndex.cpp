@@ -9,21 +9,11 @@
 #include "Platform/Core/AppLocale.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
 using Kind = GlobalSearchItem::Kind;
 using Page = TaskFilter::Kind;
-
-constexpr std::array pages{Page::today,         Page::upcoming,
-                           Page::completed,     Page::routines,
-                           Page::activity,      Page::bible,
-                           Page::forum,         Page::projectsOverview,
-                           Page::tagsOverview,  Page::inbox,
-                           Page::notes,         Page::agenda,
-                           Page::dashboard,     Page::attributionRules,
-                           Page::connectedApps, Page::settings};
 
 const QString separator = QStringLiteral(" · ");
 
@@ -32,18 +22,14 @@ QString pageTitle(Page page)
     return TaskFilter(page).title();
 }
 
-GlobalSearchItem pageItem(Page page)
+GlobalSearchItem pageItem(const GlobalSearchPage& page)
 {
-    const TaskFilter filter(page);
-    const QString keywords =
-        page == Page::forum
-            ? QStringLiteral("Fórum dos Pelmar comunidade feedback bugs sugestões elogios")
-            : filter.title();
+    const TaskFilter& filter = page.destination;
     return {QStringLiteral("page:") + filter.id(),
             filter.title(),
             QStringLiteral("Página"),
             filter.iconName(),
-            keywords,
+            page.keywords.isEmpty() ? filter.title() : page.keywords,
             Kind::page,
             filter};
 }
@@ -146,13 +132,14 @@ struct Ranked {
 
 namespace GlobalSearchIndex {
 
-QList<GlobalSearchItem> make(const QList<GlobalSearchSubpage>& subpages,
+QList<GlobalSearchItem> make(const std::vector<GlobalSearchPage>& pages,
+                             const QList<GlobalSearchSubpage>& subpages,
                              const QList<Project*>& projects, const QList<IssueTask*>& tasks,
                              const TaskCalendar& calendar, const QDateTime& now)
 {
     QList<GlobalSearchItem> items;
     items.reserve(qsizetype(pages.size()) + subpages.size() + projects.size() + tasks.size());
-    for (const Page page : pages)
+    for (const GlobalSearchPage& page : pages)
         items.append(pageItem(page));
     for (const GlobalSearchSubpage& subpage : subpages)
         items.append(subpageItem(subpage));

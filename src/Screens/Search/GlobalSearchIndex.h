@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Model/Tasks/TaskCalendar.h"
+#include "Screens/GlobalSearchPage.h"
 #include "Screens/Search/GlobalSearchItem.h"
 
 #include <QDateTime>
@@ -15,10 +16,11 @@ class Project;
 
 namespace GlobalSearchIndex {
 
-// The sixteen pages, the areas' tabs (`subpages`), one item per project and one per task
-// (calendar mirrors left out), in that order; `calendar` and `now` decide which page a task's
-// subtitle names.
-QList<GlobalSearchItem> make(const QList<GlobalSearchSubpage>& subpages,
+// The areas' pages (`pages`, in their places) and tabs (`subpages`), one item per project and
+// one per task (calendar mirrors left out), in that order; `calendar` and `now` decide which
+// page a task's subtitle names.
+QList<GlobalSearchItem> make(const std::vector<GlobalSearchPage>& pages,
+                             const QList<GlobalSearchSubpage>& subpages,
                              const QList<Project*>& projects, const QList<IssueTask*>& tasks,
                              const TaskCalendar& calendar, const QDateTime& now);
 

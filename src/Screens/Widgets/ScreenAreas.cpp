@@ -55,6 +55,13 @@ DetailTitle ScreenAreas::detailTitle(const DetailKind& kind, const ScreenHost& h
     return found == m_detailKinds.end() ? DetailTitle{} : found->title(host);
 }
 
+std::vector<GlobalSearchPage> ScreenAreas::searchPages() const
+{
+    std::vector<GlobalSearchPage> pages = m_searchPages;
+    std::ranges::stable_sort(pages, {}, &GlobalSearchPage::order);
+    return pages;
+}
+
 std::vector<ScreenAreas::PalettePage> ScreenAreas::palettePages() const
 {
     std::vector<PalettePage> pages = m_palettePages;

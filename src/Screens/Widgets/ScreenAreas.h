@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Screens/DetailTitle.h"
+#include "Screens/GlobalSearchPage.h"
 #include "Screens/GlobalSearchSubpage.h"
 #include "Screens/SidebarPlace.h"
 #include "Screens/Widgets/ScreenProvider.h"
@@ -57,6 +58,8 @@ public:
         return raw;
     }
     void addDetailKind(const DetailKind& kind, DetailTitleOf title);
+    // A page the global search lists; the first added of two in one place comes first.
+    void addSearchPage(GlobalSearchPage page) { m_searchPages.push_back(std::move(page)); }
     // A tab the global search lists, after those added before it.
     void addSearchSubpage(const GlobalSearchSubpage& subpage) { m_searchSubpages.append(subpage); }
     // Each of `rows` as a tab, in their order.
@@ -82,6 +85,8 @@ public:
     DetailTitle detailTitle(const DetailKind& kind, const ScreenHost& host) const;
     const std::vector<std::unique_ptr<ScreenProvider>>& providers() const { return m_providers; }
     const QList<GlobalSearchSubpage>& searchSubpages() const { return m_searchSubpages; }
+    // In their places.
+    std::vector<GlobalSearchPage> searchPages() const;
     const std::vector<SettingsSection>& settingsSections() const { return m_settingsSections; }
     // In their places.
     std::vector<PalettePage> palettePages() const;
@@ -106,6 +111,7 @@ private:
 
     std::vector<std::unique_ptr<ScreenProvider>> m_providers;
     std::vector<RegisteredKind> m_detailKinds;
+    std::vector<GlobalSearchPage> m_searchPages;
     QList<GlobalSearchSubpage> m_searchSubpages;
     std::vector<SettingsSection> m_settingsSections;
     std::vector<PalettePage> m_palettePages;

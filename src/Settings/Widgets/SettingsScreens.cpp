@@ -51,6 +51,7 @@ constexpr GlobalSearchSubpage::Row searchTabs[] = {
 
 void addSettingsScreens(ScreenAreas& areas, const SettingsScreenInputs& inputs)
 {
+    areas.addSearchPage({TaskFilter(TaskFilter::Kind::settings), 1600});
     auto* settings = areas.add(std::make_unique<SettingsScreenProvider>(
         inputs.host, inputs.updates, inputs.defaults, inputs.clock, inputs.files));
     settings->showSectionsOf(areas);

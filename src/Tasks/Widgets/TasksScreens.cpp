@@ -48,6 +48,11 @@ constexpr GlobalSearchSubpage::Row searchTabs[] = {
 
 void addTasksScreens(ScreenAreas& areas, const TasksScreenInputs& inputs)
 {
+    areas.addSearchPage({TaskFilter(TaskFilter::Kind::today), 100});
+    areas.addSearchPage({TaskFilter(TaskFilter::Kind::upcoming), 200});
+    areas.addSearchPage({TaskFilter(TaskFilter::Kind::completed), 300});
+    areas.addSearchPage({TaskFilter(TaskFilter::Kind::projectsOverview), 800});
+    areas.addSearchPage({TaskFilter(TaskFilter::Kind::tagsOverview), 900});
     areas.addSidebarPlace({TaskFilter(TaskFilter::Kind::today), SidebarPlace::Section::tasks, 100});
     areas.addSidebarPlace(
         {TaskFilter(TaskFilter::Kind::upcoming), SidebarPlace::Section::tasks, 200});

@@ -23,11 +23,6 @@ ConnectedAppsView* ConnectedAppsScreenProvider::view() const
     return m_view;
 }
 
-QList<TaskFilter::Kind> ConnectedAppsScreenProvider::destinations() const
-{
-    return {TaskFilter::Kind::connectedApps};
-}
-
 QWidget* ConnectedAppsScreenProvider::makePage(const TaskFilter&)
 {
     if (m_view)

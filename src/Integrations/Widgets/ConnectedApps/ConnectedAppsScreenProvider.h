@@ -20,7 +20,6 @@ public:
                                 QObject* parent = nullptr);
     ~ConnectedAppsScreenProvider() override;
 
-    QList<TaskFilter::Kind> destinations() const override;
     QWidget* makePage(const TaskFilter& destination) override;
     void showPage(const TaskFilter& destination) override;
 
