@@ -100,6 +100,35 @@ std::optional<QDateTime> dateAhead(const TaskSchedule& schedule, const TaskCalen
     return std::nullopt;
 }
 
+// From the start of the first shown day to the end of the last, where entries are shown.
+class ShownSpan {
+public:
+    ShownSpan(const QList<QDateTime>& days, const TaskCalendar& calendar)
+    {
+        if (days.isEmpty())
+            return;
+        const QDateTime first = RollingCalendarLogic::startOfDay(days.first(), calendar);
+        const QDateTime last = RollingCalendarLogic::startOfDay(days.last(), calendar);
+        const QDateTime end = RollingCalendarLogic::addingDays(last, 1, calendar);
+        m_startMs = first.toMSecsSinceEpoch();
+        m_endMs = (end.isValid() ? end : last.addSecs(86400)).toMSecsSinceEpoch();
+    }
+
+    bool isEmpty() const { return m_endMs <= m_startMs; }
+    bool startsBeforeItsEnd(const QDateTime& start) const
+    {
+        return start.toMSecsSinceEpoch() < m_endMs;
+    }
+    bool overlaps(const UpcomingCalendarItem& item) const
+    {
+        return startsBeforeItsEnd(item.start) && item.end.toMSecsSinceEpoch() > m_startMs;
+    }
+
+private:
+    qint64 m_startMs = 0;
+    qint64 m_endMs = 0;
+};
+
 struct DatedTask {
     QDateTime date;
     IssueTask* task;
@@ -117,9 +146,11 @@ void sortByDate(QList<DatedTask>& tasks)
 }
 
 // Where a scheduled task stands: the whole day of a date-only schedule, or from its start for
-// its planned length, else its estimate, else the default; none without a schedule.
+// its planned length, else its estimate, else the default; none without a schedule. The estimate
+// is asked for only when the length depends on it: a task's may read its checklist.
+template <class Estimate>
 std::optional<UpcomingCalendarItem> scheduledItem(const TaskSchedule& schedule, qint64 planned,
-                                                  qint64 estimate, ScheduleDays& days)
+                                                  const Estimate& estimateOf, ScheduleDays& days)
 {
     UpcomingCalendarItem item;
     if (const auto day = schedule.day()) {
@@ -128,6 +159,7 @@ std::optional<UpcomingCalendarItem> scheduledItem(const TaskSchedule& schedule, 
             return std::nullopt;
         item = std::move(*whole);
     } else if (const auto start = schedule.start()) {
+        const qint64 estimate = planned >= 1 ? 0 : qint64(estimateOf());
         qint64 length = planned >= 1 ? planned : std::max<qint64>(estimate, 0);
         if (length <= 0)
             length = UpcomingCalendarLogic::defaultTimedSeconds;
@@ -145,8 +177,9 @@ std::optional<UpcomingCalendarItem> scheduledItem(const TaskSchedule& schedule, 
 std::optional<UpcomingCalendarItem> taskItem(const IssueTask& task, const TaskSchedule& schedule,
                                              ScheduleDays& days)
 {
-    auto found = scheduledItem(schedule, task.plannedDurationSeconds(),
-                               TaskDurations::effectiveEstimateSeconds(task), days);
+    auto found = scheduledItem(
+        schedule, task.plannedDurationSeconds(),
+        [&task] { return TaskDurations::effectiveEstimateSeconds(task); }, days);
     if (!found)
         return std::nullopt;
     UpcomingCalendarItem& item = *found;
@@ -296,8 +329,9 @@ std::optional<UpcomingCalendarItem> calendarItem(const ExternalTaskPlanningResol
     const auto planned =
         resolution.localOverlay ? resolution.localOverlay->plannedDurationSeconds() : std::nullopt;
     ScheduleDays days(calendar);
-    auto found = scheduledItem(resolution.effectiveSchedule(), planned.value_or(0),
-                               task.estimatedDurationSeconds.value_or(0), days);
+    auto found = scheduledItem(
+        resolution.effectiveSchedule(), planned.value_or(0),
+        [&task] { return task.estimatedDurationSeconds.value_or(0); }, days);
     if (!found)
         return std::nullopt;
     UpcomingCalendarItem& item = *found;
@@ -320,27 +354,35 @@ QList<UpcomingCalendarItem> items(const Inputs& inputs, const QDateTime& now,
     };
     QList<UpcomingCalendarItem> result;
     const TaskCalendar::Day today = calendar.dayContaining(now);
-    if (shows(Kind::task)) {
-        // The eligible tasks from tomorrow on, by date, each schedule read once.
+    const std::optional<ShownSpan> span =
+        inputs.tasksOfTheDaysOnly ? std::optional(ShownSpan(inputs.days, calendar)) : std::nullopt;
+    const auto isShown = [&span](const UpcomingCalendarItem& item) {
+        return !span || span->overlaps(item);
+    };
+    if (shows(Kind::task) && !(span && span->isEmpty())) {
+        // The eligible tasks from tomorrow on, by date, each schedule read once. A start past
+        // the last shown day is left before its length (perhaps its checklist) is read.
         ScheduleDays days(calendar);
         QList<DatedTask> ahead;
         for (IssueTask* task : inputs.tasks) {
             TaskSchedule schedule = task->taskSchedule();
             if (!isEligible(*task, schedule, today))
                 continue;
-            if (const auto date = dateAhead(schedule, today, days))
-                ahead.append({*date, task, std::move(schedule)});
+            const auto date = dateAhead(schedule, today, days);
+            if (!date || (span && schedule.start() && !span->startsBeforeItsEnd(*date)))
+                continue;
+            ahead.append({*date, task, std::move(schedule)});
         }
         sortByDate(ahead);
         for (const DatedTask& dated : ahead)
-            if (auto item = taskItem(*dated.task, dated.schedule, days))
+            if (auto item = taskItem(*dated.task, dated.schedule, days); item && isShown(*item))
                 result.append(std::move(*item));
     }
     if (shows(Kind::task)) {
         for (const ExternalTaskPlanningResolution& imported : inputs.importedTasks)
             if (auto item = calendarItem(imported, calendar);
                 item && item->start.toMSecsSinceEpoch() >= today.startMs &&
-                !today.contains(item->start))
+                !today.contains(item->start) && isShown(*item))
                 result.append(std::move(*item));
     }
     if (shows(Kind::routine))

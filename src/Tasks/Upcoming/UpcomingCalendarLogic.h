@@ -59,6 +59,9 @@ struct Inputs {
     QList<QDateTime> days;
     QList<CalendarEventSummary> events;
     QSet<TimelineEngagementKind> engagementKinds;
+    // Tasks, imported ones included, only where they overlap `days` (none without days): what a
+    // period shows, without the entries of the tasks beyond it.
+    bool tasksOfTheDaysOnly = false;
 };
 QList<UpcomingCalendarItem> items(const Inputs& inputs, const QDateTime& now,
                                   const TaskCalendar& calendar);

@@ -144,6 +144,12 @@ void UpcomingPlannerPageModel::refreshWithHostTasks()
     recompute();
 }
 
+void UpcomingPlannerPageModel::importedTasksChanged()
+{
+    if (m_services.externalTasks && m_services.externalTasks->resolvedTasks() != m_importedTasks)
+        refresh();
+}
+
 void UpcomingPlannerPageModel::readNow()
 {
     m_now = m_services.clock.now().toTimeZone(m_calendar.timeZone());
@@ -186,13 +192,15 @@ void UpcomingPlannerPageModel::recompute()
 {
     UpcomingCalendarLogic::Inputs inputs;
     inputs.tasks = m_tasks;
-    if (m_services.externalTasks)
-        inputs.importedTasks = m_services.externalTasks->resolvedTasks();
+    m_importedTasks = m_services.externalTasks ? m_services.externalTasks->resolvedTasks()
+                                               : QList<ExternalTaskPlanningResolution>{};
+    inputs.importedTasks = m_importedTasks;
     inputs.routines = m_routines;
     inputs.routineResponses = m_routineResponses;
     inputs.days = days();
     inputs.events = m_events;
     inputs.engagementKinds = engagementKinds();
+    inputs.tasksOfTheDaysOnly = true;
     m_items = UpcomingCalendarLogic::items(inputs, m_now, m_calendar);
     m_scale = UpcomingTimelineScale::make(m_items, inputs.days, m_calendar);
     m_shownDays = inputs.days;

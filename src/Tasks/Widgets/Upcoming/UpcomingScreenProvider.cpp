@@ -97,7 +97,7 @@ QWidget* UpcomingScreenProvider::makePage(const TaskFilter&)
     // The imported tasks come and go with each refresh, and a plan moves them.
     if (m_actions.externalTasks)
         connect(m_actions.externalTasks, &ExternalTaskSurfaceStore::changed, m_model,
-                &UpcomingPlannerPageModel::refresh);
+                &UpcomingPlannerPageModel::importedTasksChanged);
     m_view = new UpcomingPlannerView(*m_model, m_host.screenContext().clock(), [this, &timeline] {
         TimelineCreationInputs inputs = timeline.creationInputs();
         const TaskCalendar& calendar = m_model->calendar();
