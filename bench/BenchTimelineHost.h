@@ -1,6 +1,6 @@
 // The Today timeline's host in a benchmark, which measures the timeline and not its writes: it
 // shows the routines stored in the defaults it is given, read anew each time as the window's
-// host does, unless `shownRoutines` is set, and refuses every move.
+// host does, unless `shownRoutines` is set, and refuses every move and routine answer.
 #pragma once
 
 #include "Model/Routines/RoutineStore.h"
@@ -22,7 +22,11 @@ public:
     {
         return QtFuture::makeReadyFuture(false);
     }
-    void synchronizeRoutines() override {}
+    std::optional<RoutineResponseArchive>
+    answerRoutine(const RoutineTimelineAction&, const TimelineMarker&, const QDateTime&) override
+    {
+        return std::nullopt;
+    }
     TimelineCreationInputs creationInputs() const override { return {}; }
 
     std::optional<QList<Routine>> shownRoutines;

@@ -195,3 +195,37 @@ TEST_F(TimelinePlacementActionsTest, TheWindowHostShowsTheRoutinesAsLastStored)
         EXPECT_EQ(host.routines(), RoutineStore::all(*defaults));
     }
 }
+
+// A routine card's answer is stored through the window's gate: while the local data are
+// deleted it is refused and the history stays as it was; afterwards it is kept and the routine
+// notifications are planned again.
+TEST_F(TimelinePlacementActionsTest, ARoutineCardsAnswerWaitsForADeletion)
+{
+    const QDateTime start = placementClock(12);
+    TimelineMarker card;
+    card.id = QStringLiteral("routine:almoco-1");
+    card.tone = TimelineMarkerTone::routine;
+    card.label = QStringLiteral("Almoço");
+    card.date = start;
+    card.endDate = start.addSecs(3600);
+    card.originalDate = start;
+    card.routineID = QStringLiteral("almoco");
+    card.occurrenceID = QStringLiteral("almoco-1");
+
+    auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+    EXPECT_FALSE(
+        actions.answerTimelineRoutine(RoutineTimelineAction::complete(), card, placementClock(13)));
+    LocalAccountLifecycle::finishReset(*lease);
+    EXPECT_EQ(state.infoMessage(), LocalAccountLifecycle::resetInProgressMessage);
+    EXPECT_TRUE(RoutineResponseStore::archive(*defaults).records.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(routineSyncs, 0);
+
+    const auto stored =
+        actions.answerTimelineRoutine(RoutineTimelineAction::complete(), card, placementClock(13));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(RoutineResponseStore::archive(*defaults).records.size(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(routineSyncs, 1);
+}

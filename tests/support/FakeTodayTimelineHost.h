@@ -1,11 +1,13 @@
 // A Today timeline's host for tests that draw the timeline: it shows the routines a test sets
 // in `routineList`, else those stored in the defaults it is given, read anew each time as the
 // window's host does; it takes every task move and keeps the last, refuses the moves of
-// routines, and those of meetings at once unless a test holds them in `heldMeetingMove`, and
+// routines, and those of meetings at once unless a test holds them in `heldMeetingMove`,
+// records a routine card's answer in those defaults, and
 // hands a dragged block's popover the inputs a test sets in `creation`.
 #pragma once
 
 #include "Model/Routines/RoutineStore.h"
+#include "Tasks/TodayTimeline/RoutineTimelineResponses.h"
 #include "Tasks/TodayTimeline/TodayTimelineHost.h"
 
 #include <QPromise>
@@ -36,7 +38,12 @@ public:
             return heldMeetingMove->future();
         return QtFuture::makeReadyFuture(false);
     }
-    void synchronizeRoutines() override {}
+    std::optional<RoutineResponseArchive> answerRoutine(const RoutineTimelineAction& action,
+                                                        const TimelineMarker& item,
+                                                        const QDateTime& now) override
+    {
+        return RoutineTimelineResponses::record(m_defaults, action, item, now);
+    }
     TimelineCreationInputs creationInputs() const override { return creation; }
 
     std::optional<QList<Routine>> routineList;

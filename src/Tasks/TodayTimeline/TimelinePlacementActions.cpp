@@ -16,6 +16,7 @@
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Tasks/Actions/TaskCreation.h"
+#include "Tasks/TodayTimeline/RoutineTimelineResponses.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -202,6 +203,18 @@ bool TimelinePlacementActions::placeTimelineRoutine(const QString& routineID,
 }
 
 // Later on the main thread, never awaited.
+std::optional<RoutineResponseArchive>
+TimelinePlacementActions::answerTimelineRoutine(const RoutineTimelineAction& action,
+                                                const TimelineMarker& item, const QDateTime& now)
+{
+    std::optional<RoutineResponseArchive> stored;
+    m_state.writeGate().run(
+        [&] { stored = RoutineTimelineResponses::record(m_defaults, action, item, now); });
+    if (stored)
+        synchronizeTimelineRoutines();
+    return stored;
+}
+
 void TimelinePlacementActions::synchronizeTimelineRoutines()
 {
     if (m_isIsolated || !m_hooks.synchronizeRoutines)

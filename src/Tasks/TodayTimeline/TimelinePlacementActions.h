@@ -6,12 +6,16 @@
 // again, except under isolation.
 #pragma once
 
+#include "Model/Routines/RoutineResponseArchive.h"
 #include "Model/Routines/RoutineScheduleExceptionPlacement.h"
 #include "Tasks/Planning/BusyInterval.h"
 #include "Timeline/Creation/TimelineRoutinePlacementScope.h"
+#include "Timeline/RoutineTimelineAction.h"
+#include "Timeline/TimelineMarker.h"
 
 #include <QList>
 #include <functional>
+#include <optional>
 
 class ScreenHost;
 class TaskCreation;
@@ -42,11 +46,17 @@ public:
     bool createTimelineRoutine(const QString& name, const BusyInterval& interval);
     bool placeTimelineRoutine(const QString& routineID, const BusyInterval& interval,
                               TimelineRoutinePlacementScope scope);
-    // Plans the routine notifications again, later on the main thread, as after each routine
-    // change here; also after an answer to a routine card.
-    void synchronizeTimelineRoutines();
+    // A routine card's answer stored in the routine history through the gate, then the routine
+    // notifications planned again; the history as stored, none when refused or not kept.
+    std::optional<RoutineResponseArchive> answerTimelineRoutine(const RoutineTimelineAction& action,
+                                                                const TimelineMarker& item,
+                                                                const QDateTime& now);
 
 private:
+    // Plans the routine notifications again, later on the main thread, as after each routine
+    // change here.
+    void synchronizeTimelineRoutines();
+
     ScreenHost& m_state;
     TaskCreation& m_taskCreation;
     Platform::UserDefaults& m_defaults;

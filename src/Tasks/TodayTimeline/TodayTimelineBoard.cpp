@@ -4,7 +4,6 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
 #include "Tasks/Planning/TaskDurations.h"
-#include "Tasks/TodayTimeline/RoutineTimelineResponses.h"
 #include "Tasks/TodayTimeline/TimelineCreationChoices.h"
 
 #include <algorithm>
@@ -337,14 +336,10 @@ void TodayTimelineBoard::cancelPendingMove()
 void TodayTimelineBoard::handleRoutineAction(const RoutineTimelineAction& action,
                                              const TimelineMarker& item)
 {
-    if (isResetting())
-        return;
-    const QDateTime now = this->now();
-    const auto stored = RoutineTimelineResponses::record(m_defaults, action, item, now);
+    const auto stored = m_host.answerRoutine(action, item, now());
     if (!stored)
         return;
     m_inputs.routineResponses = *stored;
-    m_host.synchronizeRoutines();
     refresh();
 }
 

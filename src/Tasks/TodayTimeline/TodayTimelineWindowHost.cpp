@@ -68,9 +68,11 @@ QFuture<bool> TodayTimelineWindowHost::moveMeeting(const TimelineMarker& meeting
     return m_meetings.moveTimelineMeeting(meeting, interval);
 }
 
-void TodayTimelineWindowHost::synchronizeRoutines()
+std::optional<RoutineResponseArchive>
+TodayTimelineWindowHost::answerRoutine(const RoutineTimelineAction& action,
+                                       const TimelineMarker& item, const QDateTime& now)
 {
-    m_placements.synchronizeTimelineRoutines();
+    return m_placements.answerTimelineRoutine(action, item, now);
 }
 
 TimelineCreationInputs TodayTimelineWindowHost::creationInputs() const

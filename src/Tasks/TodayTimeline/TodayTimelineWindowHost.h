@@ -36,7 +36,9 @@ public:
     bool placeRoutineToday(const QString& routineID, const TimelineInterval& interval) override;
     QFuture<bool> moveMeeting(const TimelineMarker& meeting,
                               const TimelineInterval& interval) override;
-    void synchronizeRoutines() override;
+    std::optional<RoutineResponseArchive> answerRoutine(const RoutineTimelineAction& action,
+                                                        const TimelineMarker& item,
+                                                        const QDateTime& now) override;
     QList<TimelineMarker> externalTaskMarkers(const QDate& day,
                                               const QTimeZone& timeZone) const override;
     bool planExternalTask(const QString& id, const TimelineInterval& interval) override;
