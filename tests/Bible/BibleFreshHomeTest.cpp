@@ -512,4 +512,77 @@ TEST_F(BibleFreshHomeTest, AVerseTheTranslationLeavesEmptyIsShownSayingSo)
     EXPECT_TRUE(rows[37].text->text().startsWith(QStringLiteral("He commanded the chariot")));
 }
 
+// A psalm as the translations print it: its title above the first verse, apart from the verse's
+// card and read first by a screen reader; the WEB's poetry one line to a line, each line at its
+// indent (the Bíblia Livre prints its psalms as prose, so its verses stay one run of text).
+TEST_F(BibleFreshHomeTest, APsalmShowsItsTitleAboveItsFirstVerseAndItsPoetryLineByLine)
+{
+    enter(ColorScheme::light, 1024);
+    world.page->chooseBook(QStringLiteral("PSA"));
+    world.waitForChapter(QStringLiteral("PSA"), 1);
+    world.page->chooseChapter(3);
+    world.waitForChapter(QStringLiteral("PSA"), 3);
+    settle();
+    BibleChapterView* chapter = view->readerView()->chapterView();
+    chapter->settle();
+    const auto& livre = chapter->chapterLayout().rows();
+    ASSERT_EQ(livre.size(), 8);
+    ASSERT_TRUE(livre[0].title);
+    EXPECT_EQ(livre[0].title->text(),
+              QStringLiteral("Salmo de Davi, quando fugia da presença de seu filho Absalão."));
+    EXPECT_FALSE(livre[0].text->text().contains(QChar::LineSeparator));
+    EXPECT_FALSE(livre[1].title);
+
+    QComboBox* languages = view->selectionBar()->languagePicker();
+    languages->setCurrentIndex(1);
+    emit languages->activated(1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return world.model->chapter()->translation.id == QStringLiteral("engwebp"); },
+        TestSupport::patienceMs));
+    settle();
+    chapter->settle();
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(chapter);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->child(0)->text(QAccessible::Name),
+              QStringLiteral("Título: A Psalm by David, when he fled from Absalom his son. "
+                             "Versículo 1: Yahweh, how my adversaries have increased! Many are "
+                             "those who rise up against me."));
+    EXPECT_TRUE(
+        reader->child(1)->text(QAccessible::Name).startsWith(QStringLiteral("Versículo 2: ")));
+    for (const auto scheme : {ColorScheme::light, ColorScheme::dark})
+        for (const int width : {1024, 1920}) {
+            const QString file = TestSupport::screenRenderFile(
+                QStringLiteral("bible-reader-psalm-3"), scheme, width);
+            SCOPED_TRACE(file.toStdString());
+            view->setPalette(DesignSystem::appPalette(scheme));
+            view->resize(width, 900);
+            settle();
+            chapter->settle();
+            const auto& rows = chapter->chapterLayout().rows();
+            ASSERT_EQ(rows.size(), 8);
+            const BibleChapterLayout::Row& first = rows[0];
+            ASSERT_TRUE(first.title);
+            EXPECT_EQ(first.title->text(),
+                      QStringLiteral("A Psalm by David, when he fled from Absalom his son."));
+            // The title stands above the card, within its width.
+            const QRectF title = first.title->boundingRect().translated(first.titleOrigin);
+            EXPECT_LE(title.bottom(), first.rect.top());
+            EXPECT_GE(title.left(), first.rect.left());
+            EXPECT_LE(title.right(), first.rect.right());
+            // Two printed lines, the second a step further in.
+            EXPECT_EQ(first.text->text(), QStringLiteral("Yahweh, how my adversaries have "
+                                                         "increased!") +
+                                              QChar::LineSeparator +
+                                              QStringLiteral("Many are those who rise up against "
+                                                             "me."));
+            ASSERT_EQ(first.text->lineCount(), 2);
+            EXPECT_EQ(first.text->lineAt(0).x(), BibleChapterLayout::poetryIndent);
+            EXPECT_EQ(first.text->lineAt(1).x(), 2 * BibleChapterLayout::poetryIndent);
+            EXPECT_EQ(first.text->lineAt(1).textStart(), 43);
+            EXPECT_FALSE(rows[1].title);
+            TestSupport::saveScreenRender(*view, file);
+            TestSupport::expectReadable(*view, file);
+        }
+}
+
 } // namespace freshhome

@@ -75,7 +75,7 @@ TEST(BibleStudyPresentationTest, AWordIsSpokenWithWhatItsSourcesGive)
     OriginalToken word = token(QStringLiteral("בְּ/רֵאשִׁית"), QStringLiteral("hbo"));
     EXPECT_EQ(Study::tokenAccessibilityLabel(word), word.surface);
     EXPECT_EQ(Study::grammarSummary(word), QStringLiteral("Não informada"));
-    EXPECT_EQ(Study::dictionaryFormLine(word, {}),
+    EXPECT_EQ(Study::dictionaryFormLine(word),
               QStringLiteral("Forma de dicionário: não informada"));
     EXPECT_EQ(Study::strongNumber(word), QStringLiteral("—"));
 
@@ -89,13 +89,7 @@ TEST(BibleStudyPresentationTest, AWordIsSpokenWithWhatItsSourcesGive)
               word.surface + QStringLiteral(", lema רֵאשִׁית, Strong "));
     word.lemma->strongNumber = QStringLiteral("H7225");
     EXPECT_EQ(Study::strongNumber(word), QStringLiteral("H7225"));
-    EXPECT_EQ(Study::dictionaryFormLine(word, {}), QStringLiteral("Forma de dicionário: רֵאשִׁית"));
-    // The source's code for a lemma gives way to the dictionary's headword.
-    word.lemma->normalizedForm = QStringLiteral("b/7225");
-    BibleKit::BibleTokenGlosses glosses;
-    glosses.headword = QStringLiteral("רֵאשִׁית");
-    EXPECT_EQ(Study::dictionaryFormLine(word, glosses),
-              QStringLiteral("Forma de dicionário: רֵאשִׁית"));
+    EXPECT_EQ(Study::dictionaryFormLine(word), QStringLiteral("Forma de dicionário: רֵאשִׁית"));
 }
 
 TEST(BibleStudyPresentationTest, TheStudiedWordsRows)

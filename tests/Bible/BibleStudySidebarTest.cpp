@@ -283,6 +283,20 @@ TEST_F(BibleStudySidebarTest, GenesisOneOneWithAHebrewWordCardRightToLeft)
     EXPECT_GT(first->mapToGlobal(QPoint()).x(), second->mapToGlobal(QPoint()).x())
         << "the first Hebrew word stands at the right";
     EXPECT_EQ(first->width(), 218);
+    // Its lemma reads as the lexicon writes the preposition and the noun, never as the source's
+    // code; so does the word study's.
+    const QString lemma = QStringLiteral("ב + רֵאשִׁית").normalized(QString::NormalizationForm_C);
+    const auto shows = [&](const QWidget& widget, const QString& text) {
+        for (const QLabel* label : widget.findChildren<QLabel*>())
+            if (label->text().normalized(QString::NormalizationForm_C) == text)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(*first, lemma));
+    EXPECT_TRUE(shows(*sidebar->wordStudy(), lemma));
+    for (const QLabel* label : sidebar->findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().contains(QStringLiteral("b/7225")))
+            << label->text().toStdString();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(first->button());
     EXPECT_TRUE(accessible->text(QAccessible::Name).contains(u'/'))
         << "read out with the morpheme mark the screen hides";

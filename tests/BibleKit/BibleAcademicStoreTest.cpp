@@ -46,12 +46,14 @@ protected:
 
     Lemma lemma(const QString& language, const QString& form, std::optional<QString> strong,
                 const QString& sourceID = QStringLiteral("test.source"),
-                const QString& datasetID = QStringLiteral("test"))
+                const QString& datasetID = QStringLiteral("test"),
+                std::optional<QString> sourceCode = std::nullopt)
     {
         SourceProvenance provenance = sampleProvenance(datasetID);
         provenance.sourceID = sourceID;
-        return Lemma{QStringLiteral("l"), language,          form,
-                     std::nullopt,        std::move(strong), provenance};
+        return Lemma{QStringLiteral("l"),  language,          form,
+                     std::nullopt,         std::move(strong), provenance,
+                     std::move(sourceCode)};
     }
 
     QStringList ids(const QList<BibleAcademicEntry>& entries)
@@ -123,20 +125,23 @@ TEST_F(BibleAcademicStoreTest, GlossLookupByStrongNumberOrExactText)
     const QString oshbSource = QStringLiteral("openscriptures.oshb");
     const QString oshbDataset = QStringLiteral("oshb.lemma-morphology");
     EXPECT_EQ(ids(store
-                      ->glossEntries(lemma(QStringLiteral("hbo"), QStringLiteral("c/1254 a"),
-                                           QStringLiteral("H1254"), oshbSource, oshbDataset),
+                      ->glossEntries(lemma(QStringLiteral("hbo"), QStringLiteral("בָּרָא"),
+                                           QStringLiteral("H1254"), oshbSource, oshbDataset,
+                                           QStringLiteral("c/1254 a")),
                                      tbesh)
                       .value()),
               QStringList{QStringLiteral("s1")});
     EXPECT_TRUE(store
-                    ->glossEntries(lemma(QStringLiteral("hbo"), QStringLiteral("x/1254"),
-                                         QStringLiteral("H1254"), oshbSource, oshbDataset),
+                    ->glossEntries(lemma(QStringLiteral("hbo"), QStringLiteral("בָּרָא"),
+                                         QStringLiteral("H1254"), oshbSource, oshbDataset,
+                                         QStringLiteral("x/1254")),
                                    tbesh)
                     .value()
                     .isEmpty());
     EXPECT_TRUE(store
-                    ->glossEntries(lemma(QStringLiteral("hbo"), QStringLiteral("1254  a"),
-                                         QStringLiteral("H1254"), oshbSource, oshbDataset),
+                    ->glossEntries(lemma(QStringLiteral("hbo"), QStringLiteral("בָּרָא"),
+                                         QStringLiteral("H1254"), oshbSource, oshbDataset,
+                                         QStringLiteral("1254  a")),
                                    tbesh)
                     .value()
                     .isEmpty());
@@ -184,18 +189,22 @@ TEST_F(BibleAcademicStoreTest, InactiveDatasetsStayListedAsSources)
 
 TEST(BibleAcademicStoreTbeshTest, TurnsAnOSHBLemmaIntoTheDisambiguatedNumber)
 {
-    Lemma hebrew{QStringLiteral("l"), QStringLiteral("hbo"), QStringLiteral(" b/c/1254 a "),
-                 std::nullopt,        std::nullopt,          sampleProvenance()};
+    // The lemma's form is Hebrew; its source's code names the homonym.
+    Lemma hebrew{
+        QStringLiteral("l"), QStringLiteral("hbo"), QStringLiteral("ב + וְ + בָּרָא"), std::nullopt,
+        std::nullopt,        sampleProvenance(),    QStringLiteral(" b/c/1254 a ")};
     EXPECT_EQ(BibleAcademicStore::tbeshStrongForOSHB(hebrew, QStringLiteral("H1254")),
               QStringLiteral("H1254A"));
-    hebrew.normalizedForm = QStringLiteral("430");
+    hebrew.sourceCode = QStringLiteral("430");
     EXPECT_EQ(BibleAcademicStore::tbeshStrongForOSHB(hebrew, QStringLiteral("H0430")),
               QStringLiteral("H0430"));
     EXPECT_FALSE(BibleAcademicStore::tbeshStrongForOSHB(hebrew, QStringLiteral("H430")));
-    hebrew.normalizedForm = QStringLiteral("430 ab");
+    hebrew.sourceCode = QStringLiteral("430 ab");
+    EXPECT_FALSE(BibleAcademicStore::tbeshStrongForOSHB(hebrew, QStringLiteral("H0430")));
+    hebrew.sourceCode.reset();
     EXPECT_FALSE(BibleAcademicStore::tbeshStrongForOSHB(hebrew, QStringLiteral("H0430")));
     hebrew.languageCode = QStringLiteral("grc");
-    hebrew.normalizedForm = QStringLiteral("430");
+    hebrew.sourceCode = QStringLiteral("430");
     EXPECT_FALSE(BibleAcademicStore::tbeshStrongForOSHB(hebrew, QStringLiteral("H0430")));
 }
 

@@ -2,6 +2,7 @@
 // registry: each dataset's manifest declares the digest of its folder's SHA256SUMS list, which
 // the guard must admit, and John 3:16 reads back in Portuguese and in Greek.
 #include "BibleKit/Domain/BibleCanon.h"
+#include "BibleKit/Importing/HebrewLemmaForms.h"
 #include "BibleKit/Importing/OSHBImporter.h"
 #include "BibleKit/Importing/SHA256Checksum.h"
 #include "BibleKit/Importing/STEPBibleTBESGImporter.h"
@@ -17,6 +18,10 @@ QString bibleData(const QString& relative)
 {
     return QDir(QStringLiteral(ORV_BIBLE_DATA_DIR)).absoluteFilePath(relative);
 }
+
+const QString hebrewLexicon = QStringLiteral(
+    "stepbible-tbesh/TBESH - Translators Brief lexicon of Extended Strongs for Hebrew - "
+    "STEPBible.org CC BY.txt");
 
 // The reviewed record's manifest, pinned by the folder's SHA256SUMS (or by the one file a
 // dataset is kept as).
@@ -146,8 +151,9 @@ TEST_F(BibleWriterTest, GenesisInHebrewAndTheGreekLexiconFromTheRealFiles)
     std::optional<BibleLexiconImportResult> lexicon;
     BibleResult<BibleImportReport> report = writer->build(
         QStringLiteral("test"), manifests, utcSeconds(1790000000), [&](BibleCorpusWriter& w) {
+            const HebrewLemmaForms forms = HebrewLemmaForms::read(bibleData(hebrewLexicon)).value();
             if (BibleResult<void> read = OSHBImporter().importDirectory(
-                    hebrew, manifests.at(0).id(), manifests.at(1).id(), w);
+                    hebrew, manifests.at(0).id(), manifests.at(1).id(), forms, w);
                 !read)
                 return read;
             if (BibleResult<void> read =
@@ -175,14 +181,18 @@ TEST_F(BibleWriterTest, GenesisInHebrewAndTheGreekLexiconFromTheRealFiles)
                    2),
               (QStringList{QStringLiteral("ἄλφα|α, Ἀλφα"), QStringLiteral("Ἀβαδδών|Ἀβαδδών"),
                            QStringLiteral("ἄβυσσος|ἄβυσσος")}));
-    // Genesis 1:1 word by word, with its lemmas and Strong numbers.
+    // Genesis 1:1 word by word, with its lemmas in the lexicon's Hebrew, their codes in the
+    // source and their Strong numbers.
     EXPECT_EQ(rows(*writer, QStringLiteral("SELECT group_concat(w, ' ') FROM (SELECT "
-                                           "l.normalized_form || '=' || l.strong_number AS w FROM "
-                                           "original_tokens t JOIN lemmas l USING (lemma_id) "
-                                           "WHERE t.original_verse_id = 'oshb.2.2.GEN.1.1' "
-                                           "ORDER BY t.position)")),
-              QStringList{QStringLiteral("b/7225=H7225 1254 a=H1254 430=H0430 853=H0853 "
-                                         "d/8064=H8064 c/853=H0853 d/776=H0776")});
+                                           "l.normalized_form || '=' || c.source_code || '=' || "
+                                           "l.strong_number AS w FROM original_tokens t JOIN "
+                                           "lemmas l USING (lemma_id) JOIN lemma_source_codes c "
+                                           "USING (lemma_id) WHERE t.original_verse_id = "
+                                           "'oshb.2.2.GEN.1.1' ORDER BY t.position)")),
+              QStringList{QStringLiteral("ב + רֵאשִׁית=b/7225=H7225 בָּרָא=1254 a=H1254 "
+                                         "אֱלֹהִים=430=H0430 אֵת=853=H0853 ה + "
+                                         "שָׁמַיִם=d/8064=H8064 וְ + אֵת=c/853=H0853 ה + "
+                                         "אֶ֫רֶץ=d/776=H0776")});
     // Genesis 32:1 of the WLC is 31:55 of the target versification; Malachi 3:19 is 4:1.
     EXPECT_EQ(rows(*writer,
                    QStringLiteral("SELECT original_verse_id, reference_id, mapping_kind FROM "
@@ -194,6 +204,41 @@ TEST_F(BibleWriterTest, GenesisInHebrewAndTheGreekLexiconFromTheRealFiles)
                            QStringLiteral("oshb.2.2.GEN.32.1|GEN.31.55|verse-map-full"),
                            QStringLiteral("oshb.2.2.MAL.3.19|MAL.4.1|verse-map-full")}));
     EXPECT_TRUE(writer->validate());
+}
+
+// Every shape of OSHB's lemma codes, read in the Hebrew of the lexicon's headwords.
+TEST(HebrewLemmaFormsTest, LemmaCodesReadAsTheLexiconWritesThem)
+{
+    BibleResult<HebrewLemmaForms> forms = HebrewLemmaForms::read(bibleData(hebrewLexicon));
+    ASSERT_TRUE(forms) << describe(forms.error());
+    const struct {
+        const char* code;
+        const char* form;
+    } cases[] = {
+        {"7225", "רֵאשִׁית"},
+        {"b/7225", "ב + רֵאשִׁית"},
+        // The homonym letter picks the lexicon's entry: to create, not to fatten.
+        {"1254 a", "בָּרָא"},
+        {"c/d/776", "וְ + ה + אֶ֫רֶץ"},
+        // A preposition that carries only a suffix.
+        {"l", "ל"},
+        {"c/l", "וְ + ל"},
+        {"s/834", "שׁ + אֲשֶׁר"},
+        // A word of a name of several reads as the whole name.
+        {"8423+", "תּוּבַל־קַ֫יִן"},
+        // A number the lexicon parts into homonyms, the code naming none: the first.
+        {"834", "אֲשֶׁר"},
+        // Codes the lexicon cannot read stay as the source gives them.
+        {"9999 z", "9999 z"},
+        {"x/7225", "x/7225"},
+        {"", ""},
+    };
+    // The lexicon orders a letter's marks its own way; compared composed.
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            forms.value().form(QString::fromUtf8(c.code)).normalized(QString::NormalizationForm_C),
+            QString::fromUtf8(c.form).normalized(QString::NormalizationForm_C))
+            << c.code;
 }
 
 } // namespace

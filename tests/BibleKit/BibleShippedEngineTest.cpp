@@ -4,13 +4,13 @@
 // check of the run proved, as on the program's later starts), then the queries the Bible screens
 // and the assistant ask of it.
 #include "BibleKit/BundledData/BibleBundledCorpus.h"
-#include "BibleKit/Domain/BibleTextFolding.h"
 #include "BibleKit/Engine/BibleEngine.h"
 
 #include "BibleCorpusFixture.h"
 #include "ShippedBibleChecks.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -177,14 +177,19 @@ TEST_F(BibleShippedEngineTest, EveryOriginalWordOfAVerseHasAnEnglishSenseFromANa
                                          : QStringLiteral("stepbible.tbesh-open-fields"));
         }
     }
-    // בְּרֵאשִׁית's lemma is the source's code "b/7225"; TBESH gives its headword.
+    // בְּרֵאשִׁית's lemma, which the source writes "b/7225", reads as the lexicon writes the
+    // preposition and the noun; no Hebrew lemma is left a code.
     const QList<OriginalToken> genesis =
         shipped().originalTokens(BibleReference(QStringLiteral("GEN"), 1, 1)).value();
-    EXPECT_EQ(genesis.first().lemma->normalizedForm, QStringLiteral("b/7225"));
-    const std::optional<QString> headword =
-        shipped().lexicalGlosses({genesis.first()}).value().value(genesis.first().id).headword;
-    ASSERT_TRUE(headword);
-    EXPECT_EQ(BibleTextFolding::folded(*headword), QStringLiteral("ראשית"));
+    ASSERT_TRUE(genesis.first().lemma);
+    EXPECT_EQ(genesis.first().lemma->normalizedForm.normalized(QString::NormalizationForm_C),
+              QStringLiteral("ב + רֵאשִׁית").normalized(QString::NormalizationForm_C));
+    EXPECT_EQ(genesis.first().lemma->sourceCode, QStringLiteral("b/7225"));
+    EXPECT_EQ(genesis.first().lemma->strongNumber, QStringLiteral("H7225"));
+    for (const OriginalToken& word : genesis)
+        EXPECT_FALSE(
+            word.lemma->normalizedForm.contains(QRegularExpression(QStringLiteral("[0-9a-z/]"))))
+            << word.lemma->normalizedForm.toStdString();
     // ἀποκτεῖναι keeps its own lemma, ἀποκτείνω, and reads Strong's sense of it.
     const QList<OriginalToken> matthew =
         shipped().originalTokens(BibleReference(QStringLiteral("MAT"), 10, 28)).value();

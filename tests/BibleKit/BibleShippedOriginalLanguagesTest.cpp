@@ -52,14 +52,26 @@ TEST(BibleShippedOriginalLanguagesTest, TheHebrewBibleAndTheGreekLexiconOfTheShi
     EXPECT_EQ(counts, QStringList{QStringLiteral("23213|31171|305507|443459|1974|6|2472|15")});
     EXPECT_EQ(queryRows(*database.value(),
                         QStringLiteral("SELECT group_concat(w, ' ') FROM (SELECT t.surface || '=' "
-                                       "|| l.normalized_form || '=' || l.strong_number AS w FROM "
-                                       "original_tokens t JOIN lemmas l USING (lemma_id) WHERE "
-                                       "t.original_verse_id = 'oshb.2.2.GEN.1.1' ORDER BY "
-                                       "t.position)"),
+                                       "|| l.normalized_form || '=' || c.source_code || '=' || "
+                                       "l.strong_number AS w FROM original_tokens t JOIN lemmas l "
+                                       "USING (lemma_id) JOIN lemma_source_codes c USING "
+                                       "(lemma_id) WHERE t.original_verse_id = "
+                                       "'oshb.2.2.GEN.1.1' ORDER BY t.position)"),
                         1),
-              QStringList{QStringLiteral("בְּ/רֵאשִׁ֖ית=b/7225=H7225 בָּרָ֣א=1254 a=H1254 אֱלֹהִ֑ים=430=H0430 "
-                                         "אֵ֥ת=853=H0853 הַ/שָּׁמַ֖יִם=d/8064=H8064 וְ/אֵ֥ת=c/853=H0853 "
-                                         "הָ/אָֽרֶץ=d/776=H0776")});
+              QStringList{QStringLiteral(
+                  "בְּ/רֵאשִׁ֖ית=ב + רֵאשִׁית=b/7225=H7225 "
+                  "בָּרָ֣א=בָּרָא=1254 a=H1254 אֱלֹהִ֑ים=אֱלֹהִים=430=H0430 "
+                  "אֵ֥ת=אֵת=853=H0853 הַ/שָּׁמַ֖יִם=ה + "
+                  "שָׁמַיִם=d/8064=H8064 וְ/אֵ֥ת=וְ + אֵת=c/853=H0853 הָ/אָֽרֶץ=ה + אֶ֫רֶץ=d/776=H0776")});
+    // No Hebrew lemma is left a code of its source, and every one keeps its code beside it.
+    EXPECT_EQ(
+        queryRows(*database.value(),
+                  QStringLiteral("SELECT count(*), count(c.source_code), sum(l.normalized_form "
+                                 "GLOB '*[0-9A-Za-z/]*') FROM lemmas l LEFT JOIN "
+                                 "lemma_source_codes c USING (lemma_id) WHERE "
+                                 "l.language_code = 'hbo'"),
+                  3),
+        QStringList{QStringLiteral("21026|21026|0")});
     EXPECT_EQ(queryRows(*database.value(),
                         QStringLiteral("SELECT DISTINCT e.headword, substr(e.definition, 1, 30) "
                                        "FROM lexicon_entries e JOIN lemmas l USING (lemma_id) "

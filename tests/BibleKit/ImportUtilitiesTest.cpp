@@ -141,6 +141,13 @@ TEST(USFMUtilitiesTest, MarkersWordsAndFootnotes)
     EXPECT_EQ(USFMUtilities::footnotes(QStringLiteral("\\f + \\fr 1.1 \\ft Ou: luz\\f*")),
               QStringList{QStringLiteral("1.1 Ou: luz")});
     EXPECT_TRUE(USFMUtilities::footnotes(QStringLiteral("\\f + \\f*")).isEmpty());
+    // A real note of the World English Bible (Genesis 1:1): the Hebrew word in its quotes, no
+    // space inside them.
+    EXPECT_EQ(
+        USFMUtilities::footnotes(QStringLiteral(
+            "\\f + \\fr 1:1 \\ft The Hebrew word rendered “God” is “\\+wh אֱלֹהִ֑ים\\+wh*” "
+            "(Elohim).\\f*")),
+        QStringList{QStringLiteral("1:1 The Hebrew word rendered “God” is “אֱלֹהִ֑ים” (Elohim).")});
     const struct {
         QString text;
         QString expected;
@@ -157,6 +164,12 @@ TEST(USFMUtilitiesTest, MarkersWordsAndFootnotes)
              "An assarion.\\f*\\wj ? \\+w Not|strong=\"G3756\"\\+w* one\\wj*"),
          QStringLiteral("two assaria coins? Not one")},
         {QStringLiteral("a\\f + x\\f* b \\f + y"), QStringLiteral("a b + y")},
+        // Real lines of the World English Bible (Numbers 21:14, Psalm 68:32): a book's title
+        // closing before a comma, and the Selah the source sets right after a dash.
+        {QStringLiteral("said in \\bk \\+w The|strong=\"H5921\"\\+w* Book\\bk*, “Vaheb"),
+         QStringLiteral("said in The Book, “Vaheb")},
+        {QStringLiteral("Sing praises to the Lord—\\qs Selah—\\qs*"),
+         QStringLiteral("Sing praises to the Lord—Selah—")},
         // A real line of the World English Bible: nested attributed words and a footnote.
         {QStringLiteral(
              "\\wj \\+w For|strong=\"G1063\"\\+w* \\+w God|strong=\"G2316\"\\+w* so "

@@ -1,4 +1,5 @@
 #include "BibleKit/Importing/OSHBImporter.h"
+#include "BibleKit/Importing/HebrewLemmaForms.h"
 #include "BibleKit/Importing/USFMUtilities.h"
 
 #include "BibleWriterFixture.h"
@@ -11,6 +12,15 @@ class OSHBImporterTest : public BibleWriterTest {
 protected:
     LicenseRecord annotations = installableRecord(QStringLiteral("test.notes"), version);
     LicenseRegistry bothRegistry{{record, annotations}};
+    // The headwords of Genesis 1:1 but the land's, whose lemma keeps its code.
+    HebrewLemmaForms forms{{{QStringLiteral("H9003"), QStringLiteral("/ב")},
+                            {QStringLiteral("H9002"), QStringLiteral("/וְ")},
+                            {QStringLiteral("H9009"), QStringLiteral("/ה")},
+                            {QStringLiteral("H7225"), QStringLiteral("רֵאשִׁית")},
+                            {QStringLiteral("H1254A"), QStringLiteral("בָּרָא")},
+                            {QStringLiteral("H0430"), QStringLiteral("אֱלֹהִים")},
+                            {QStringLiteral("H0853"), QStringLiteral("אֵת")},
+                            {QStringLiteral("H8064"), QStringLiteral("שָׁמַיִם")}}};
 
     BibleResult<BibleImportReport> importFolder(const QString& directory)
     {
@@ -22,7 +32,7 @@ protected:
                              utcSeconds(1790000000), [&](BibleCorpusWriter& w) {
                                  return OSHBImporter().importDirectory(
                                      directory, datasetVersionID(), QStringLiteral("test.notes@1"),
-                                     w);
+                                     forms, w);
                              });
     }
 
@@ -78,30 +88,38 @@ TEST_F(OSHBImporterTest, ReadsVersesWordsAndNotesInFileNameOrder)
                                  "WLC|verse-map-full"),
                   QStringLiteral("oshb.2.2.GEN.38.24|GEN.38.24|GEN.38.24|1038024|test.text@1|hbo|"
                                  "WLC|direct")}));
-    // Genesis 1:1 word by word: the prefix marks stay in the surface only, and every number of
-    // the lemma is a Strong number.
+    // Genesis 1:1 word by word: the prefix marks stay in the surface only, every number of the
+    // lemma is a Strong number, and the lemma reads in the lexicon's Hebrew, prefixes as it
+    // writes them, with the source's code beside it; a code with no headword stays as it is.
     const QString lemma = QStringLiteral("oshb.lemma.") + USFMUtilities::stableComponent("b/7225");
+    const auto composed = [](QStringList rows) {
+        for (QString& row : rows)
+            row = row.normalized(QString::NormalizationForm_C);
+        return rows;
+    };
     EXPECT_EQ(
-        select("SELECT t.token_id, t.position, t.surface, t.normalized, t.dataset_version_id, "
-               "l.normalized_form, l.strong_number, l.dataset_version_id, m.system, m.code "
-               "FROM original_tokens t JOIN lemmas l USING (lemma_id) JOIN morphology m "
-               "USING (morphology_id) WHERE t.original_verse_id = 'oshb.2.2.GEN.1.1' "
-               "ORDER BY t.position",
-               10),
-        (QStringList{
-            QStringLiteral("oshb.01xeN|1|בְּ/רֵאשִׁ֖ית|בְּרֵאשִׁ֖ית|test.text@1|b/7225|H7225|"
-                           "test.notes@1|OSHM|HR/Ncfsa"),
-            QStringLiteral("oshb.01Nvk|2|בָּרָ֣א|בָּרָ֣א|test.text@1|1254 a|H1254|test.notes@1|"
-                           "OSHM|HVqp3ms"),
-            QStringLiteral("oshb.01TyA|3|אֱלֹהִ֑ים|אֱלֹהִ֑ים|test.text@1|430|H0430|"
+        composed(
+            select("SELECT t.token_id, t.position, t.surface, t.normalized, t.dataset_version_id, "
+                   "l.normalized_form, c.source_code, l.strong_number, l.dataset_version_id, "
+                   "m.system, m.code FROM original_tokens t JOIN lemmas l USING (lemma_id) JOIN "
+                   "lemma_source_codes c USING (lemma_id) JOIN morphology m USING (morphology_id) "
+                   "WHERE t.original_verse_id = 'oshb.2.2.GEN.1.1' ORDER BY t.position",
+                   11)),
+        composed(QStringList{
+            QStringLiteral("oshb.01xeN|1|בְּ/רֵאשִׁ֖ית|בְּרֵאשִׁ֖ית|test.text@1|ב + רֵאשִׁית|b/7225|"
+                           "H7225|test.notes@1|OSHM|HR/Ncfsa"),
+            QStringLiteral("oshb.01Nvk|2|בָּרָ֣א|בָּרָ֣א|test.text@1|בָּרָא|1254 a|H1254|"
+                           "test.notes@1|OSHM|HVqp3ms"),
+            QStringLiteral("oshb.01TyA|3|אֱלֹהִ֑ים|אֱלֹהִ֑ים|test.text@1|אֱלֹהִים|430|H0430|"
                            "test.notes@1|OSHM|HNcmpa"),
-            QStringLiteral("oshb.01vuQ|4|אֵ֥ת|אֵ֥ת|test.text@1|853|H0853|test.notes@1|OSHM|HTo"),
-            QStringLiteral("oshb.01TSc|5|הַ/שָּׁמַ֖יִם|הַשָּׁמַ֖יִם|test.text@1|d/8064|H8064|"
-                           "test.notes@1|OSHM|HTd/Ncmpa"),
-            QStringLiteral("oshb.01k5P|6|וְ/אֵ֥ת|וְאֵ֥ת|test.text@1|c/853|H0853|test.notes@1|"
-                           "OSHM|HC/To"),
-            QStringLiteral("oshb.01nPh|7|הָ/אָֽרֶץ|הָאָֽרֶץ|test.text@1|d/776|H0776|"
+            QStringLiteral("oshb.01vuQ|4|אֵ֥ת|אֵ֥ת|test.text@1|אֵת|853|H0853|test.notes@1|OSHM|HTo"),
+            QStringLiteral("oshb.01TSc|5|הַ/שָּׁמַ֖יִם|הַשָּׁמַ֖יִם|test.text@1|ה + שָׁמַיִם|d/8064|"
+                           "H8064|test.notes@1|OSHM|HTd/Ncmpa"),
+            QStringLiteral("oshb.01k5P|6|וְ/אֵ֥ת|וְאֵ֥ת|test.text@1|וְ + אֵת|c/853|H0853|"
+                           "test.notes@1|OSHM|HC/To"),
+            QStringLiteral("oshb.01nPh|7|הָ/אָֽרֶץ|הָאָֽרֶץ|test.text@1|d/776|d/776|H0776|"
                            "test.notes@1|OSHM|HTd/Ncbsa")}));
+    // The lexicon orders a letter's marks its own way, so the rows are compared composed.
     EXPECT_EQ(select("SELECT lemma_id FROM original_tokens WHERE token_id = 'oshb.01xeN'", 1),
               QStringList{lemma});
     // The Qere words are the note's reading, not words of the verse; two words joined by a

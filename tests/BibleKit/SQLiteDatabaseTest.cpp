@@ -36,11 +36,11 @@ TEST(SQLiteDatabaseTest, MigratingAFreshFileMakesExactlyTheAllowedObjects)
     ASSERT_TRUE(database.value()->migrate());
     EXPECT_EQ(storedObjects(*database.value()),
               BibleSQLiteSchema::allowedNonInternalSchemaObjects());
-    EXPECT_EQ(BibleSQLiteSchema::allowedNonInternalSchemaObjects().size(), 31);
+    EXPECT_EQ(BibleSQLiteSchema::allowedNonInternalSchemaObjects().size(), 33);
     EXPECT_EQ(database.value()->userVersion().value(), 1);
 
     ASSERT_TRUE(database.value()->migrate());
-    EXPECT_EQ(storedObjects(*database.value()).size(), 31);
+    EXPECT_EQ(storedObjects(*database.value()).size(), 33);
     EXPECT_TRUE(database.value()->integrityCheck());
 }
 

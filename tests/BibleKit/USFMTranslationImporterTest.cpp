@@ -158,6 +158,44 @@ TEST_F(USFMTranslationImporterTest, PublishedLayoutsKeepEveryWordAndFootnote)
 
 // A whole translation that lost a verse marker (the derived Bíblia Livre's Mark 5:19) or a
 // chapter fails, naming what is missing; read as some books, the same folder is taken.
+// The WEB's psalms as it prints them, CRLF and trailing spaces included: the title above verse
+// 1 with its note, each line of poetry where it begins and how far it is indented; prose has
+// no lines, and a title never carries over into another chapter.
+TEST_F(USFMTranslationImporterTest, PoetryLinesAndPsalmTitlesAreKeptAsPrinted)
+{
+    auto writer = openWriter();
+    ASSERT_TRUE(writer);
+    const QByteArray psalms =
+        "\\id PSA\r\n\\c 3  \r\n"
+        "\\d A Psalm by David.\\f + \\fr 3:0 \\ft A note on the title.\\f*  \r\n"
+        "\\q1\r\n\\v 1 \\w Yahweh|strong=\"H3068\"\\w*, how my adversaries have increased!  \r\n"
+        "\\q2 Many are those who rise up against me.  \r\n"
+        "\\q1\r\n\\v 2 Many there are who say of my soul,  \r\n"
+        "\\q2 “There is no help for him in God.”  \r\n"
+        "\\q2 \\qs Selah.\\qs*  \r\n"
+        "\\c 4\r\n\\p\r\n\\v 1 Answer me when I call, God.\r\n"
+        "\\v 2 You sons of men, how long? He said:\r\n\\q1 “Be still.”\r\n";
+    BibleResult<BibleImportReport> report =
+        importFolder(*writer, folderOf({{QStringLiteral("PSA.usfm"), psalms}}));
+    ASSERT_TRUE(report) << describe(report.error());
+    EXPECT_EQ(rows(*writer,
+                   QStringLiteral("SELECT translation_verse_id, text, title, line_starts FROM "
+                                  "translation_verses LEFT JOIN verse_layouts USING "
+                                  "(translation_verse_id) ORDER BY sequence"),
+                   4),
+              (QStringList{
+                  QStringLiteral("t1.PSA.3.1|Yahweh, how my adversaries have increased! Many are "
+                                 "those who rise up against me.|A Psalm by David.|0:1 43:2"),
+                  QStringLiteral("t1.PSA.3.2|Many there are who say of my soul, “There is no help "
+                                 "for him in God.” Selah.|NULL|0:1 35:2 70:2"),
+                  QStringLiteral("t1.PSA.4.1|Answer me when I call, God.|NULL|NULL"),
+                  QStringLiteral("t1.PSA.4.2|You sons of men, how long? He said: “Be "
+                                 "still.”|NULL|0:0 36:1")}));
+    EXPECT_EQ(notes(*writer),
+              QStringList{QStringLiteral("t1.note.PSA.3.1.1|translation-footnote|Nota editorial "
+                                         "da traducao|3:0 A note on the title.")});
+}
+
 TEST_F(USFMTranslationImporterTest, AWholeTranslationWithAVerseMissingFailsNamingIt)
 {
     QByteArray obadiah = "\\id OBA\n\\c 1\n";

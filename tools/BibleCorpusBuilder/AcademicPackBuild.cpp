@@ -48,13 +48,7 @@ enum DatasetIndex {
 const QList<Dataset>& academicDatasets()
 {
     static const QList<Dataset> datasets = {
-        {QStringLiteral("stepbible.tbesh-open-fields"),
-         QStringLiteral("b86d26cdb1f51729e73b5b4eb7f7ccadc5dfba39"),
-         QStringLiteral("stepbible-tbesh/TBESH - Translators Brief lexicon of Extended Strongs for "
-                        "Hebrew - STEPBible.org CC BY.txt"),
-         QStringLiteral("https://github.com/STEPBible/STEPBible-Data"),
-         QStringLiteral("Gloss, Hebrew form, transliteration and morphology class summarised in "
-                        "Portuguese; the Meaning column left out")},
+        hebrewLexiconDataset(),
         {QStringLiteral("ubs.greek-dictionary"),
          QStringLiteral("1.1-6b52941c608be7f15c07aaaf658d007239dc886b"),
          QStringLiteral("ubs-dictionaries/excerpts/UBSGreekNTDic-v1.1-en.excerpt-first8.JSON"),

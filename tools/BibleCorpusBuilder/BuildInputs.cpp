@@ -37,6 +37,20 @@ void ShippedData::addDatasets(const QList<BibleDatasetManifest>& manifests)
     }
 }
 
+const Dataset& hebrewLexiconDataset()
+{
+    static const Dataset dataset{
+        QStringLiteral("stepbible.tbesh-open-fields"),
+        QStringLiteral("b86d26cdb1f51729e73b5b4eb7f7ccadc5dfba39"),
+        QStringLiteral("stepbible-tbesh/TBESH - Translators Brief lexicon of Extended Strongs for "
+                       "Hebrew - STEPBible.org CC BY.txt"),
+        QStringLiteral("https://github.com/STEPBible/STEPBible-Data"),
+        QStringLiteral("Gloss, Hebrew form, transliteration and morphology class summarised in "
+                       "Portuguese; the Hebrew forms also give the Hebrew Bible's lemmas their "
+                       "dictionary form; the Meaning column left out")};
+    return dataset;
+}
+
 BibleResult<BibleDatasetManifest> manifestOf(const QString& datasetsFolder, const Dataset& dataset)
 {
     const std::optional<LicenseRecord> record =

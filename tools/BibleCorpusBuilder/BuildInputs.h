@@ -23,6 +23,10 @@ struct Dataset {
     std::optional<QString> modifications;
 };
 
+// STEPBible's brief Hebrew lexicon, which the academic pack holds and whose Hebrew forms the
+// main corpus's Hebrew lemmas take.
+const Dataset& hebrewLexiconDataset();
+
 // The registry's record as a manifest, with the artefact's digest, retrieved at the build
 // instant.
 BibleKit::BibleResult<BibleKit::BibleDatasetManifest> manifestOf(const QString& datasetsFolder,

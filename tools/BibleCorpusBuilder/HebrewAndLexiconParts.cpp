@@ -1,5 +1,6 @@
 #include "MainCorpusParts.h"
 
+#include "BibleKit/Importing/HebrewLemmaForms.h"
 #include "BibleKit/Importing/OSHBImporter.h"
 #include "BibleKit/Importing/STEPBibleTBESGImporter.h"
 
@@ -18,12 +19,19 @@ MainCorpusPart hebrewBiblePart()
                              "KJV versification by VerseMap.xml")},
              {QStringLiteral("oshb.lemma-morphology"), QStringLiteral("2.2"), artefact, source,
               QStringLiteral("Lemmas, Strong numbers, morphology and notes taken from the OSIS "
-                             "files; notes that only name the KJV verse left out")}},
+                             "files; notes that only name the KJV verse left out; each lemma "
+                             "code shown in the Hebrew of the headwords of STEPBible's TBESH, "
+                             "shipped in the academic pack, the code kept beside it")}},
             [](const QString& datasets, const QList<BibleDatasetManifest>& manifests,
-               BibleCorpusWriter& writer) {
+               BibleCorpusWriter& writer) -> BibleResult<void> {
+                const QDir folder(datasets);
+                BibleResult<HebrewLemmaForms> forms =
+                    HebrewLemmaForms::read(folder.filePath(hebrewLexiconDataset().artefact));
+                if (!forms)
+                    return forms.error();
                 return OSHBImporter().importDirectory(
-                    QDir(datasets).filePath(QStringLiteral("oshb-wlc/wlc")), manifests.at(0).id(),
-                    manifests.at(1).id(), writer);
+                    folder.filePath(QStringLiteral("oshb-wlc/wlc")), manifests.at(0).id(),
+                    manifests.at(1).id(), forms.value(), writer);
             }};
 }
 

@@ -23,8 +23,8 @@ MainCorpusPart portugueseTranslationPart();
 MainCorpusPart englishTranslationPart();
 // UGNT: words, lemmas, morphology and footnotes.
 MainCorpusPart greekNewTestamentPart();
-// OSHB: the WLC verses placed by the verse map, words with lemma, Strong numbers and
-// morphology, and notes.
+// OSHB: the WLC verses placed by the verse map, words with lemma (in the Hebrew of TBESH's
+// headwords), Strong numbers and morphology, and notes.
 MainCorpusPart hebrewBiblePart();
 // The TBESG excerpt, attached to the Greek New Testament's lemmas.
 MainCorpusPart greekLexiconPart();

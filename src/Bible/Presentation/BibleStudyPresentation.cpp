@@ -1,7 +1,6 @@
 #include "Bible/Presentation/BibleStudyPresentation.h"
 
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
-#include "Bible/Workspace/BibleReaderPresentation.h"
 
 #include <BibleKit/Study/BibleMorphologyDecoder.h>
 
@@ -82,12 +81,10 @@ bool isMissingInfo(const QString& text)
     return text == u"—" || text == u"…";
 }
 
-QString dictionaryFormLine(const BibleKit::OriginalToken& token,
-                           const BibleKit::BibleTokenGlosses& glosses)
+QString dictionaryFormLine(const BibleKit::OriginalToken& token)
 {
     return QStringLiteral("Forma de dicionário: ") +
-           (token.lemma || glosses.headword ? BibleReaderPresentation::lemmaForm(token, glosses)
-                                            : QStringLiteral("não informada"));
+           (token.lemma ? token.lemma->normalizedForm : QStringLiteral("não informada"));
 }
 
 QString portugueseStudyLine(const BibleKit::OriginalToken& token,

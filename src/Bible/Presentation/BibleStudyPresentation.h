@@ -6,7 +6,6 @@
 #include "Bible/Presentation/BibleAcademicPresentation.h"
 
 #include <BibleKit/Domain/BibleLexicalGloss.h>
-#include <BibleKit/Domain/BibleTokenGlosses.h>
 #include <BibleKit/Domain/OriginalToken.h>
 
 #include <QList>
@@ -34,8 +33,7 @@ QString tokenAccessibilityLabel(const BibleKit::OriginalToken& token);
 bool isMissingInfo(const QString& text);
 
 // The studied word.
-QString dictionaryFormLine(const BibleKit::OriginalToken& token,
-                           const BibleKit::BibleTokenGlosses& glosses);
+QString dictionaryFormLine(const BibleKit::OriginalToken& token);
 QString portugueseStudyLine(const BibleKit::OriginalToken& token,
                             const QList<BibleKit::BibleLexicalGloss>& glosses);
 // The verse's own meaning when known, then the dictionary's English glosses; "—" for none.

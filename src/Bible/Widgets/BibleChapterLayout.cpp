@@ -17,23 +17,48 @@ constexpr qreal numberWidth = 28;
 constexpr qreal contentSpacing = 7;
 constexpr qreal markerSpacing = 5;
 constexpr qreal pencilSize = 12;
+// Above and below a psalm's title.
+constexpr qreal titleSpacing = 8;
 
-qreal layOutText(QTextLayout& layout, qreal width)
+// Lines begin where the verse's printed lines do, each indented by its step, the rest of a
+// wrapped line further; a verse without printed lines wraps as prose.
+qreal layOutText(QTextLayout& layout, qreal width, const QList<BibleKit::BibleVerseLine>& lines)
 {
-    const QFontMetricsF metrics(layout.font());
     QTextOption option(Qt::AlignLeading);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
     layout.beginLayout();
     qreal y = 0;
+    qsizetype printed = -1;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
+        qreal indent = 0;
+        while (printed + 1 < lines.size() && lines.at(printed + 1).start <= line.textStart())
+            ++printed;
+        if (printed >= 0) {
+            const BibleKit::BibleVerseLine& current = lines.at(printed);
+            indent = current.indent * BibleChapterLayout::poetryIndent +
+                     (current.start == line.textStart() ? 0 : BibleChapterLayout::poetryWrapIndent);
+            indent = std::min(indent, width / 2);
+        }
+        line.setLineWidth(width - indent);
+        line.setPosition(QPointF(indent, y));
         y += line.height() + BibleChapterLayout::textLineSpacing;
     }
     layout.endLayout();
     return std::max<qreal>(0, y - BibleChapterLayout::textLineSpacing);
+}
+
+// The verse's text with a line separator where each printed line after the first begins (in
+// place of the space before it), so the text keeps its length.
+QString printedText(const BibleKit::BibleVerse& verse, const QList<BibleKit::BibleVerseLine>& lines)
+{
+    QString text = BibleReaderPresentation::shownText(verse);
+    for (const BibleKit::BibleVerseLine& line : lines) {
+        if (line.start > 0 && line.start <= text.size() && text.at(line.start - 1) == u' ')
+            text[line.start - 1] = QChar::LineSeparator;
+    }
+    return text;
 }
 
 QSizeF markersSize(const BibleChapterLayout::Markers& markers)
@@ -92,6 +117,18 @@ QFont BibleChapterLayout::noOriginalFont()
     return DesignSystem::textFont(TextStyle::caption);
 }
 
+QFont BibleChapterLayout::verseTitleFont()
+{
+    QFont font = DesignSystem::textFont(TextStyle::callout);
+    font.setItalic(true);
+    return font;
+}
+
+qreal BibleChapterLayout::Row::top() const
+{
+    return title ? titleOrigin.y() : rect.top();
+}
+
 BibleChapterLayout::BibleChapterLayout(const Inputs& inputs, qreal width)
 {
     const qreal columnWidth = std::min(maximumColumnWidth, width - 2 * columnPadding);
@@ -132,12 +169,21 @@ BibleChapterLayout::BibleChapterLayout(const Inputs& inputs, qreal width)
         const qreal contentRight = left + innerWidth - rowPaddingH -
                                    (markers.isEmpty() ? 0 : markers.width() + rowColumnSpacing);
         const qreal contentWidth = std::max<qreal>(40, contentRight - contentLeft);
+        if (verse.title) {
+            row.title = std::make_shared<QTextLayout>(*verse.title, verseTitleFont());
+            row.titleOrigin = QPointF(contentLeft, y + titleSpacing);
+            const qreal titleWidth = left + innerWidth - rowPaddingH - contentLeft;
+            y += titleSpacing + layOutText(*row.title, titleWidth, {}) + titleSpacing;
+        }
         const qreal top = y + rowPaddingV;
 
         row.number = QString::number(verse.reference.verse);
         row.numberRect = QRectF(left + rowPaddingH, top, numberWidth, numberMetrics.height());
-        row.text = std::make_shared<QTextLayout>(BibleReaderPresentation::shownText(verse), text);
-        const qreal textHeight = layOutText(*row.text, contentWidth);
+        // An empty verse shows why, as prose.
+        const QList<BibleKit::BibleVerseLine> lines =
+            verse.lines && !verse.text.isEmpty() ? *verse.lines : QList<BibleKit::BibleVerseLine>();
+        row.text = std::make_shared<QTextLayout>(printedText(verse, lines), text);
+        const qreal textHeight = layOutText(*row.text, contentWidth, lines);
         row.textOrigin = QPointF(contentLeft, top);
         qreal contentHeight = textHeight;
         const auto tokens = inputs.tokens.constFind(verse.reference);
@@ -185,6 +231,6 @@ std::pair<int, int> BibleChapterLayout::rowsBetween(qreal top, qreal bottom) con
                          [](const Row& row, qreal value) { return row.rect.bottom() < value; });
     const auto pastLast =
         std::upper_bound(m_rows.cbegin(), m_rows.cend(), bottom,
-                         [](qreal value, const Row& row) { return value < row.rect.top(); });
+                         [](qreal value, const Row& row) { return value < row.top(); });
     return {int(firstRow - m_rows.cbegin()), int(pastLast - m_rows.cbegin()) - 1};
 }

@@ -1,7 +1,8 @@
 // Where everything of the reader's chapter goes for one width: the header (title, original
 // language tag, translation name and its information button), one card per verse (its number,
-// text, original-language line or the notice that it has none, and the note markers), and the
-// source footer. The column is at most 860 px wide, padded 20 px and centred; cards are 4 px
+// text, poetry line by line and indented, original-language line or the notice that it has
+// none, and the note markers) under the title the translation prints above it, and the source
+// footer. The column is at most 860 px wide, padded 20 px and centred; cards are 4 px
 // apart. Plain geometry: the painted chapter view draws it and hit-tests through it.
 #pragma once
 
@@ -31,6 +32,9 @@ public:
     };
 
     struct Row {
+        // A psalm's title, above the card and no part of it; null without one.
+        std::shared_ptr<QTextLayout> title;
+        QPointF titleOrigin;
         QRectF rect;
         QRectF numberRect;
         QString number;
@@ -43,6 +47,9 @@ public:
         QRectF noOriginalRect;
         QRectF markersRect;
         Markers markers;
+
+        // The top of what the row draws: its title's, or the card's.
+        qreal top() const;
     };
 
     struct Inputs {
@@ -78,7 +85,12 @@ public:
     static QFont translationNameFont();
     static QFont footerFont();
     static QFont noOriginalFont();
+    static QFont verseTitleFont();
     static constexpr qreal textLineSpacing = 4;
+    // Each step of a poetry line's indent, and the further indent of the rest of a line that
+    // wraps.
+    static constexpr qreal poetryIndent = 18;
+    static constexpr qreal poetryWrapIndent = 36;
     static constexpr qreal markerDot = 7;
 
 private:

@@ -355,6 +355,10 @@ void BibleChapterView::paintRow(QPainter& painter, int index, const QColor& prim
     const bool emphasised = !selected && m_page.hoveredReference() == reference;
     const bool dark = colorSchemeOf(this) == ColorScheme::dark;
 
+    if (row.title) {
+        painter.setPen(secondary);
+        row.title->draw(&painter, row.titleOrigin);
+    }
     painter.save();
     if (emphasised) {
         const QPointF centre = row.rect.center();

@@ -52,13 +52,6 @@ QString resultsHeader(qsizetype count)
     return QString::number(count) + QStringLiteral(" resultado(s)");
 }
 
-QString lemmaForm(const BibleKit::OriginalToken& token, const BibleKit::BibleTokenGlosses& glosses)
-{
-    if (glosses.headword)
-        return *glosses.headword;
-    return token.lemma ? token.lemma->normalizedForm : QStringLiteral("sem lema");
-}
-
 QString shownText(const BibleKit::BibleVerse& verse)
 {
     return verse.text.isEmpty() ? QStringLiteral("Esta tradução deixa o versículo em branco e "
@@ -68,7 +61,9 @@ QString shownText(const BibleKit::BibleVerse& verse)
 
 QString verseAccessibilityLabel(const BibleKit::BibleVerse& verse)
 {
-    return QStringLiteral("Versículo ") + QString::number(verse.reference.verse) +
+    const QString title =
+        verse.title ? QStringLiteral("Título: ") + *verse.title + u' ' : QString();
+    return title + QStringLiteral("Versículo ") + QString::number(verse.reference.verse) +
            QStringLiteral(": ") + shownText(verse);
 }
 

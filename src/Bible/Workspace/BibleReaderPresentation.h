@@ -7,7 +7,6 @@
 #include "Bible/Presentation/BibleNoteColorNames.h"
 #include "BibleKit/Domain/BibleBook.h"
 #include "BibleKit/Domain/BibleChapter.h"
-#include "BibleKit/Domain/BibleTokenGlosses.h"
 #include "BibleKit/Domain/OriginalToken.h"
 
 #include <QHash>
@@ -46,11 +45,9 @@ bool showsSearchResults(const QString& searchText);
 // "3 resultado(s)", never made singular (shown upper-cased).
 QString resultsHeader(qsizetype count);
 
-// The word's dictionary form: its lemma, or the dictionary's headword where the lemma is only a
-// code of its source; "sem lema" without either.
-QString lemmaForm(const BibleKit::OriginalToken& token, const BibleKit::BibleTokenGlosses& glosses);
 // A verse's text, or for one the translation leaves empty (its words in a note), that it is so.
 QString shownText(const BibleKit::BibleVerse& verse);
+// "Versículo 1: …", led by the title printed above the verse ("Título: Salmo de Davi. ").
 QString verseAccessibilityLabel(const BibleKit::BibleVerse& verse);
 QString verseAccessibilityValue(bool isSelected);
 

@@ -125,11 +125,8 @@ BibleTokenGlosses resolve(const Lemma& lemma, const QList<BibleAcademicEntry>& a
             list = &glosses.portuguese;
         } else if (dataset == u"stepbible.tbesh-open-fields") {
             if (isHebrewOrAramaic(lemma) && entry.kind == u"stepbible-tbesh" &&
-                entry.languageCode == lemma.languageCode) {
+                entry.languageCode == lemma.languageCode)
                 text = openGloss(entry);
-                if (!glosses.headword && entry.lemma && !entry.lemma->trimmed().isEmpty())
-                    glosses.headword = entry.lemma->trimmed();
-            }
             list = &glosses.english;
         } else if (dataset == u"strongs.greek-dictionary") {
             if (lemma.languageCode == u"grc" && entry.kind == u"strongs-greek")

@@ -1,5 +1,6 @@
 #include "BibleKit/Importing/OSHBImporter.h"
 
+#include "BibleKit/Importing/HebrewLemmaForms.h"
 #include "BibleKit/Importing/OSHBVerseMap.h"
 #include "BibleKit/Importing/USFMUtilities.h"
 #include "BibleKit/Storage/BibleCorpusWriter.h"
@@ -48,9 +49,10 @@ std::optional<QString> trimmedAttribute(const QXmlStreamAttributes& attributes, 
 class OSHBBookParser {
 public:
     OSHBBookParser(BibleCorpusWriter& writer, const QHash<QString, OSHBVerseMapping>& verseMap,
-                   const QString& textDatasetVersionID, const QString& annotationDatasetVersionID)
+                   const QString& textDatasetVersionID, const QString& annotationDatasetVersionID,
+                   const HebrewLemmaForms& lemmaForms)
         : m_writer(writer), m_verseMap(verseMap), m_textDataset(textDatasetVersionID),
-          m_annotationDataset(annotationDatasetVersionID)
+          m_annotationDataset(annotationDatasetVersionID), m_lemmaForms(lemmaForms)
     {
     }
 
@@ -200,7 +202,7 @@ private:
             lemma ? std::optional<QString>(QStringLiteral("oshb.lemma.") +
                                            USFMUtilities::stableComponent(*lemma))
                   : std::nullopt,
-            lemma,
+            lemma ? std::optional<QString>(m_lemmaForms.form(*lemma)) : std::nullopt,
             lemma ? hebrewStrongNumbers(*lemma) : std::nullopt,
             morphology ? std::optional<QString>(QStringLiteral("oshb.morph.") +
                                                 USFMUtilities::stableComponent(*morphology))
@@ -208,7 +210,8 @@ private:
             morphology ? std::optional<QString>(QStringLiteral("OSHM")) : std::nullopt,
             morphology,
             m_textDataset,
-            m_annotationDataset};
+            m_annotationDataset,
+            lemma};
         if (BibleResult<void> written = m_writer.insertOriginalWord(word); !written)
             return failure(QStringLiteral("word ") + sourceStableID() + u' ' + key,
                            written.error());
@@ -274,6 +277,7 @@ private:
     const QHash<QString, OSHBVerseMapping>& m_verseMap;
     const QString m_textDataset;
     const QString m_annotationDataset;
+    const HebrewLemmaForms& m_lemmaForms;
     std::optional<BibleReference> m_reference;
     std::optional<BibleReference> m_sourceReference;
     std::optional<QString> m_originalVerseID;
@@ -299,6 +303,7 @@ private:
 BibleResult<void> OSHBImporter::importDirectory(const QString& directory,
                                                 const QString& textDatasetVersionID,
                                                 const QString& annotationDatasetVersionID,
+                                                const HebrewLemmaForms& lemmaForms,
                                                 BibleCorpusWriter& writer) const
 {
     QHash<QString, OSHBVerseMapping> verseMap;
@@ -321,7 +326,8 @@ BibleResult<void> OSHBImporter::importDirectory(const QString& directory,
             return BibleStoreError{QStringLiteral("OSHB parse"), fileName};
         QXmlStreamReader reader(&file);
         reader.setNamespaceProcessing(false);
-        OSHBBookParser parser(writer, verseMap, textDatasetVersionID, annotationDatasetVersionID);
+        OSHBBookParser parser(writer, verseMap, textDatasetVersionID, annotationDatasetVersionID,
+                              lemmaForms);
         if (BibleResult<void> parsed = parser.parse(reader); !parsed)
             return BibleStoreError{QStringLiteral("OSHB ") + fileName,
                                    parsed.error().description()};

@@ -38,6 +38,11 @@ QString summary(const QStringList& fields, const Header& header)
     return parts.join(u' ');
 }
 
+BibleStoreError missingHeader()
+{
+    return {QStringLiteral("TBESH import"), QStringLiteral("Cabeçalho auditado ausente.")};
+}
+
 } // namespace
 
 BibleResult<void> STEPBibleTBESHImporter::importFile(const QString& path,
@@ -84,9 +89,33 @@ BibleResult<void> STEPBibleTBESHImporter::importFile(const QString& path,
             return written;
     }
     if (!header)
-        return BibleStoreError{QStringLiteral("TBESH import"),
-                               QStringLiteral("Cabeçalho auditado ausente.")};
+        return missingHeader();
     return {};
+}
+
+BibleResult<QHash<QString, QString>> STEPBibleTBESHImporter::hebrewHeadwords(const QString& path)
+{
+    BibleResult<QString> text = ImportFiles::readStrictText(path);
+    if (!text)
+        return text.error();
+    std::optional<Header> header;
+    QHash<QString, QString> headwords;
+    for (const QString& line : Utilities::lines(text.value())) {
+        const QStringList fields = Utilities::fields(line, u'\t');
+        if (!header) {
+            if (isHeader(fields))
+                header = Utilities::headerMap(fields);
+            continue;
+        }
+        const QString strong =
+            Utilities::value(QStringLiteral("eStrong#"), fields, *header).toUpper();
+        const QString hebrew = Utilities::value(QStringLiteral("Hebrew"), fields, *header);
+        if (strong.startsWith(u'H') && !hebrew.isEmpty() && !headwords.contains(strong))
+            headwords.insert(strong, hebrew);
+    }
+    if (!header)
+        return missingHeader();
+    return headwords;
 }
 
 } // namespace BibleKit

@@ -9,10 +9,10 @@
 
 #include <QHash>
 #include <QMap>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace BibleKit {
 
@@ -28,6 +28,15 @@ bool continuesVerse(const QString& marker)
         QStringLiteral("pr"),  QStringLiteral("pi"),  QStringLiteral("pi1"), QStringLiteral("pi2"),
         QStringLiteral("mi")};
     return markers.contains(marker);
+}
+
+// How far a line of poetry is indented: \q and \q1 one step, \q2 two…; every other paragraph
+// line is prose.
+qint64 indentOf(const QString& marker)
+{
+    if (!marker.startsWith(u'q'))
+        return 0;
+    return marker.size() == 1 ? 1 : marker.mid(1).toLongLong();
 }
 
 // Character markers (a supplied word, a footnote, a cross reference, a word with attributes)
@@ -107,21 +116,38 @@ private:
             m_verse.reset();
             m_pieces.clear();
             m_footnotes.clear();
+            m_lines.clear();
+            m_length = 0;
+            m_title.reset();
         }
         if (marker == QLatin1String("id")) {
             const std::optional<BibleBook> book =
                 BibleCanon::book(BibleCanon::canonicalBookID(ImportFiles::firstWord(payload)));
             m_book = book ? std::optional<QString>(book->id) : std::nullopt;
             m_chapter.reset();
+            m_pendingTitle.reset();
         } else if (marker == QLatin1String("c")) {
             m_chapter = ImportFiles::decimal(ImportFiles::firstWord(payload));
+            m_pendingTitle.reset();
         } else if (marker == QLatin1String("v")) {
             const auto split = USFMUtilities::markerAndPayload(u'\\' + payload);
             m_verse = split ? ImportFiles::decimal(split->first) : std::nullopt;
+            if (m_verse) {
+                m_title = std::exchange(m_pendingTitle, std::nullopt);
+                m_footnotes = std::exchange(m_pendingTitleFootnotes, {});
+            }
             if (m_verse && split)
                 append(split->second);
-        } else if (continuesVerse(marker) && m_verse) {
-            append(payload);
+        } else if (marker == QLatin1String("d")) {
+            // A psalm's title, printed above the verse that follows it; its notes go with it.
+            const QString title = USFMUtilities::cleanText(payload);
+            m_pendingTitle = title.isEmpty() ? std::nullopt : std::optional<QString>(title);
+            m_pendingTitleFootnotes = USFMUtilities::footnotes(payload);
+        } else if (continuesVerse(marker)) {
+            m_indent = indentOf(marker);
+            m_startsLine = true;
+            if (m_verse)
+                append(payload);
         } else if (m_verse) {
             // A line the verse's text leaves out (a quotation's reference) may carry the
             // verse's footnote, joined onto it.
@@ -130,21 +156,27 @@ private:
         return {};
     }
 
+    // A piece that begins a printed line (the verse's first, or the first after a paragraph or
+    // poetry marker) records where that line starts in the verse's text.
     void append(const QString& text)
     {
         m_footnotes += USFMUtilities::footnotes(text);
         const QString clean = USFMUtilities::cleanText(text);
-        if (!clean.isEmpty())
-            m_pieces.append(clean);
+        if (clean.isEmpty())
+            return;
+        if (m_pieces.isEmpty() || m_startsLine)
+            m_lines.append({m_length + (m_pieces.isEmpty() ? 0 : 1), m_indent});
+        m_startsLine = false;
+        m_length += (m_pieces.isEmpty() ? 0 : 1) + clean.size();
+        m_pieces.append(clean);
     }
 
     BibleResult<void> flush()
     {
         if (!m_book || !m_chapter || !m_verse)
             return {};
-        static const QRegularExpression whiteSpace(QStringLiteral(R"(\s+)"),
-                                                   QRegularExpression::UseUnicodePropertiesOption);
-        const QString text = m_pieces.join(u' ').replace(whiteSpace, QStringLiteral(" "));
+        // Each piece is single-spaced and trimmed, so the lines' starts hold in the joined text.
+        const QString text = m_pieces.join(u' ');
         // A verse the translation leaves empty, its words in a note, stays with its note.
         if (text.isEmpty() && m_footnotes.isEmpty())
             return {};
@@ -157,7 +189,9 @@ private:
                                               m_translation.id,
                                               m_translation.datasetVersionID,
                                               m_translation.languageCode,
-                                              m_sequence};
+                                              m_sequence,
+                                              m_title,
+                                              isPoetry() ? m_lines : QList<BibleVerseLine>()};
         if (BibleResult<void> written = m_writer.insertTranslationVerse(verse); !written)
             return written;
         for (qsizetype n = 0; n < m_footnotes.size(); ++n) {
@@ -176,6 +210,12 @@ private:
         return {};
     }
 
+    bool isPoetry() const
+    {
+        return std::any_of(m_lines.cbegin(), m_lines.cend(),
+                           [](const BibleVerseLine& line) { return line.indent > 0; });
+    }
+
     const CanonicalTranslation& m_translation;
     qint64& m_sequence;
     VerseNumbers& m_read;
@@ -185,6 +225,15 @@ private:
     std::optional<qint64> m_verse;
     QStringList m_pieces;
     QStringList m_footnotes;
+    // The open verse's printed lines, and its text's length so far.
+    QList<BibleVerseLine> m_lines;
+    qint64 m_length = 0;
+    std::optional<QString> m_title;
+    // The indent of the line being read, and whether the next piece begins a line.
+    qint64 m_indent = 0;
+    bool m_startsLine = false;
+    std::optional<QString> m_pendingTitle;
+    QStringList m_pendingTitleFootnotes;
 };
 
 // The canon order of the file's first \id line, 0 when it names no book of the canon.

@@ -90,10 +90,12 @@ QStringList blockContents(const QString& text, const QString& start, const QStri
 
 QStringList footnotes(const QString& text)
 {
-    static const QRegularExpression marker = unicodePattern(R"(\\[A-Za-z0-9+-]+\*?(?:\s+)?)");
+    // Markers go as in the verse's text, leaving no space of their own ("“\+wh אֱלֹהִים\+wh*”"
+    // is "“אֱלֹהִים”"); a nested word's plus sign is part of its marker's name.
+    static const QRegularExpression marker = unicodePattern(R"(\\[A-Za-z0-9+-]+(?:\*|\s+)?)");
     QStringList notes;
     for (QString block : blockContents(text, QStringLiteral("\\f"), QStringLiteral("\\f*"))) {
-        block.replace(marker, QStringLiteral(" "));
+        block.replace(marker, QString());
         block.replace(u'+', u' ');
         const QString note = singleSpaced(block);
         if (!note.isEmpty())
@@ -106,21 +108,14 @@ QString cleanText(const QString& text)
 {
     static const QRegularExpression attributedWord =
         unicodePattern(R"(\\\+?w\s+([^|]+)\|[^\\]*\\\+?w\*)");
-    // A closing marker leaves the spacing the text has around it ("coins\add*?" is "coins?");
-    // an opening one parts the words it stands between, but never a word from the punctuation
-    // after it ("coins\wj ?" is "coins?").
-    static const QRegularExpression closing = unicodePattern(R"(\\\+?[A-Za-z0-9-]+\*)");
-    static const QRegularExpression marker = unicodePattern(R"(\\\+?[A-Za-z0-9-]+(?:\s+)?)");
-    static const QRegularExpression beforePunctuation =
-        unicodePattern(R"(\s*\x{E000}[\s\x{E000}]*(?=[,.;:?!\x{201D}\x{2019}]))");
-    static const QRegularExpression parting = unicodePattern(R"(\x{E000})");
+    // A marker is markup, never text: a closing one leaves the spacing the text has around it
+    // ("coins\add*?" is "coins?"), an opening one takes the white space that ends its name
+    // with it ("coins\wj ?" is "coins?", "Lord—\qs Selah" is "Lord—Selah").
+    static const QRegularExpression marker = unicodePattern(R"(\\\+?[A-Za-z0-9-]+(?:\*|\s+)?)");
     QString plain = withoutBlocks(text, QStringLiteral("\\f"), QStringLiteral("\\f*"));
     plain = withoutBlocks(plain, QStringLiteral("\\x"), QStringLiteral("\\x*"));
     plain.replace(attributedWord, QStringLiteral("\\1"));
-    plain.replace(closing, QString());
-    plain.replace(marker, QString(QChar(0xE000)));
-    plain.replace(beforePunctuation, QString());
-    plain.replace(parting, QStringLiteral(" "));
+    plain.replace(marker, QString());
     return singleSpaced(plain);
 }
 

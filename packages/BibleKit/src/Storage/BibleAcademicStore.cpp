@@ -141,7 +141,9 @@ std::optional<QString> BibleAcademicStore::tbeshStrongForOSHB(const Lemma& lemma
 {
     if (lemma.languageCode != QLatin1String("hbo") && lemma.languageCode != QLatin1String("arc"))
         return std::nullopt;
-    const QStringList pieces = lemma.normalizedForm.trimmed().split(u'/');
+    if (!lemma.sourceCode)
+        return std::nullopt;
+    const QStringList pieces = lemma.sourceCode->trimmed().split(u'/');
     static const QStringList prefixes{QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
                                       QStringLiteral("i"), QStringLiteral("k"), QStringLiteral("l"),
                                       QStringLiteral("m"), QStringLiteral("s")};

@@ -17,6 +17,15 @@ using WriterStatements::bind;
 using WriterStatements::run;
 using WriterStatements::seconds;
 
+// A form of several words joined by " + " (a Hebrew prefix and its word) is read word by word.
+QString lemmaTransliteration(const QString& form, const QString& languageCode)
+{
+    QStringList parts;
+    for (const QString& part : form.split(QStringLiteral(" + ")))
+        parts << BiblicalTransliteration::approximate(part, languageCode);
+    return parts.join(QStringLiteral(" + "));
+}
+
 } // namespace
 
 BibleCorpusWriter::BibleCorpusWriter(std::unique_ptr<SQLiteDatabase> database,
@@ -164,6 +173,11 @@ BibleResult<void> BibleCorpusWriter::insertTranslationVerse(const CanonicalTrans
 {
     if (BibleResult<void> reference = insertReference(verse.reference); !reference)
         return reference;
+    // A verse written again replaces its row, so its old layout goes first.
+    if (BibleResult<void> cleared = m_statements->run(
+            "DELETE FROM verse_layouts WHERE translation_verse_id = ?;", {verse.id});
+        !cleared)
+        return cleared;
     if (BibleResult<void> written = m_statements->run(
             "INSERT OR REPLACE INTO translation_verses\n(translation_verse_id, reference_id, "
             "translation_id, dataset_version_id, language_code, text, sequence)\nVALUES (?, "
@@ -172,6 +186,17 @@ BibleResult<void> BibleCorpusWriter::insertTranslationVerse(const CanonicalTrans
              verse.languageCode, verse.text, verse.sequence});
         !written)
         return written;
+    if (verse.title || !verse.lines.isEmpty()) {
+        if (BibleResult<void> laidOut = m_statements->run(
+                "INSERT INTO verse_layouts\n(translation_verse_id, title, line_starts)\nVALUES "
+                "(?, ?, ?);",
+                {verse.id, verse.title,
+                 verse.lines.isEmpty()
+                     ? std::nullopt
+                     : std::optional<QString>(BibleVerseLine::encoded(verse.lines))});
+            !laidOut)
+            return laidOut;
+    }
     ++m_report.translatedVerses;
     return {};
 }
@@ -204,10 +229,17 @@ BibleResult<void> BibleCorpusWriter::insertOriginalWord(const CanonicalOriginalW
                 "INSERT OR IGNORE INTO lemmas\n(lemma_id, dataset_version_id, language_code, "
                 "normalized_form, transliteration, strong_number)\nVALUES (?, ?, ?, ?, ?, ?);",
                 {word.lemmaID, word.annotationDatasetVersionID, word.languageCode, word.lemmaForm,
-                 BiblicalTransliteration::approximate(*word.lemmaForm, word.languageCode),
-                 word.strongNumber});
+                 lemmaTransliteration(*word.lemmaForm, word.languageCode), word.strongNumber});
             !lemma)
             return lemma;
+        if (word.lemmaCode) {
+            if (BibleResult<void> code = m_statements->run(
+                    "INSERT OR IGNORE INTO lemma_source_codes\n(lemma_id, source_code)\nVALUES "
+                    "(?, ?);",
+                    {word.lemmaID, word.lemmaCode});
+                !code)
+                return code;
+        }
     }
     if (word.morphologyID && word.morphologySystem && word.morphologyCode) {
         if (BibleResult<void> morphology = m_statements->run(

@@ -73,6 +73,14 @@ const QStringList& createStatements()
     sequence INTEGER NOT NULL,
     UNIQUE (translation_id, reference_id)
 ) STRICT;)"),
+        // The title a translation prints above a verse (a psalm's) and where the verse's lines
+        // of poetry begin ("0:1 43:2": an index into its text, and the line's indent).
+        QStringLiteral(R"(CREATE TABLE IF NOT EXISTS verse_layouts (
+    translation_verse_id TEXT PRIMARY KEY
+        REFERENCES translation_verses(translation_verse_id),
+    title TEXT,
+    line_starts TEXT
+) STRICT;)"),
         QStringLiteral(R"(CREATE TABLE IF NOT EXISTS original_verses (
     original_verse_id TEXT PRIMARY KEY,
     reference_id TEXT NOT NULL REFERENCES bible_references(reference_id),
@@ -90,6 +98,12 @@ const QStringList& createStatements()
     normalized_form TEXT NOT NULL,
     transliteration TEXT,
     strong_number TEXT
+) STRICT;)"),
+        // A lemma's code as its source writes it, where the form shown is another (OSHB's
+        // "b/7225" for ב + רֵאשִׁית).
+        QStringLiteral(R"(CREATE TABLE IF NOT EXISTS lemma_source_codes (
+    lemma_id TEXT PRIMARY KEY REFERENCES lemmas(lemma_id),
+    source_code TEXT NOT NULL
 ) STRICT;)"),
         QStringLiteral(R"(CREATE TABLE IF NOT EXISTS morphology (
     morphology_id TEXT PRIMARY KEY,
@@ -210,6 +224,7 @@ const QSet<QString>& allowedNonInternalSchemaObjects()
         QStringLiteral("table:books"),
         QStringLiteral("table:dataset_versions"),
         QStringLiteral("table:import_runs"),
+        QStringLiteral("table:lemma_source_codes"),
         QStringLiteral("table:lemmas"),
         QStringLiteral("table:lexicon_entries"),
         QStringLiteral("table:licenses"),
@@ -221,6 +236,7 @@ const QSet<QString>& allowedNonInternalSchemaObjects()
         QStringLiteral("table:translation_alignments"),
         QStringLiteral("table:translation_verses"),
         QStringLiteral("table:translations"),
+        QStringLiteral("table:verse_layouts"),
         QStringLiteral("table:verse_search"),
         QStringLiteral("table:verse_search_config"),
         QStringLiteral("table:verse_search_content"),

@@ -122,9 +122,11 @@ BibleResult<std::optional<BibleChapter>> BibleStore::chapter(const QString& book
         QStringLiteral("SELECT v.translation_verse_id, ") + QLatin1String(referenceColumns) +
             QStringLiteral(", v.text, v.language_code, ") + QLatin1String(provenanceColumns) +
             QStringLiteral(", b.canonical_name, b.short_name, b.testament, b.canon_order, "
-                           "b.chapter_count") +
+                           "b.chapter_count, lay.title, lay.line_starts") +
             verseJoins +
-            QStringLiteral(" JOIN books b ON b.book_id = r.book_id WHERE v.translation_id = ? "
+            QStringLiteral(" JOIN books b ON b.book_id = r.book_id LEFT JOIN verse_layouts lay ON "
+                           "lay.translation_verse_id = v.translation_verse_id WHERE "
+                           "v.translation_id = ? "
                            "AND r.book_id = ? AND r.chapter = ? AND d.is_active = 1 ORDER BY "
                            "r.verse, COALESCE(r.subverse, '');"));
     if (!statement)
@@ -140,9 +142,18 @@ BibleResult<std::optional<BibleChapter>> BibleStore::chapter(const QString& book
     std::optional<BibleBook> book;
     BibleResult<QList<BibleVerse>> verses =
         CorpusRows::collect<BibleVerse>(query, [&](const SQLiteStatement& row) {
-            const BibleVerse verse{row.columnText(0), CorpusRows::reference(row, 1),
-                                   row.columnText(5), translationID,
-                                   row.columnText(6), CorpusRows::provenance(row, 7)};
+            const std::optional<QString> lines = row.columnOptionalText(23);
+            const QList<BibleVerseLine> decoded =
+                lines ? BibleVerseLine::decoded(*lines) : QList<BibleVerseLine>();
+            const BibleVerse verse{
+                row.columnText(0),
+                CorpusRows::reference(row, 1),
+                row.columnText(5),
+                translationID,
+                row.columnText(6),
+                CorpusRows::provenance(row, 7),
+                row.columnOptionalText(22),
+                decoded.isEmpty() ? std::nullopt : std::optional<QList<BibleVerseLine>>(decoded)};
             if (!book) {
                 const QString id = verse.reference.bookID;
                 book = BibleBook{id,
@@ -265,11 +276,12 @@ BibleResult<QList<OriginalToken>> BibleStore::originalTokens(const BibleReferenc
             CorpusRows::provenanceColumnsOf("td", "tl") + QStringLiteral(", ") +
             CorpusRows::provenanceColumnsOf("ad", "al") +
             QStringLiteral(
-                " FROM original_tokens tok JOIN original_verses ov ON ov.original_verse_id = "
+                ", code.source_code FROM original_tokens tok JOIN original_verses ov ON ov.original_verse_id = "
                 "tok.original_verse_id JOIN bible_references r ON r.reference_id = "
                 "ov.reference_id JOIN dataset_versions td ON td.dataset_version_id = "
                 "tok.dataset_version_id JOIN licenses tl ON tl.license_record_id = "
                 "td.license_record_id LEFT JOIN lemmas lem ON lem.lemma_id = tok.lemma_id LEFT "
+                "JOIN lemma_source_codes code ON code.lemma_id = lem.lemma_id LEFT "
                 "JOIN morphology mor ON mor.morphology_id = tok.morphology_id LEFT JOIN "
                 "dataset_versions ad ON ad.dataset_version_id = COALESCE(lem.dataset_version_id, "
                 "mor.dataset_version_id) LEFT JOIN licenses al ON al.license_record_id = "
@@ -288,7 +300,8 @@ BibleResult<QList<OriginalToken>> BibleStore::originalTokens(const BibleReferenc
         if (!row.columnIsNull(11)) {
             lemma =
                 Lemma{row.columnText(11),         row.columnText(12),         row.columnText(13),
-                      row.columnOptionalText(14), row.columnOptionalText(15), annotationProvenance};
+                      row.columnOptionalText(14), row.columnOptionalText(15), annotationProvenance,
+                      row.columnOptionalText(40)};
         }
         std::optional<Morphology> morphology;
         if (!row.columnIsNull(16)) {
@@ -329,11 +342,13 @@ BibleStore::originalTokens(const QString& bookID, qint64 chapter) const
                 ", tok.position, tok.surface, tok.normalized, tok.language_code, "
                 "tok.transliteration, lem.lemma_id, lem.language_code, lem.normalized_form, "
                 "lem.transliteration, lem.strong_number, mor.morphology_id, mor.system, "
-                "mor.code, mor.description, td.dataset_version_id, ad.dataset_version_id FROM "
+                "mor.code, mor.description, td.dataset_version_id, ad.dataset_version_id, "
+                "code.source_code FROM "
                 "original_tokens tok JOIN original_verses ov ON ov.original_verse_id = "
                 "tok.original_verse_id JOIN bible_references r ON r.reference_id = "
                 "ov.reference_id JOIN dataset_versions td ON td.dataset_version_id = "
                 "tok.dataset_version_id LEFT JOIN lemmas lem ON lem.lemma_id = tok.lemma_id LEFT "
+                "JOIN lemma_source_codes code ON code.lemma_id = lem.lemma_id LEFT "
                 "JOIN morphology mor ON mor.morphology_id = tok.morphology_id LEFT JOIN "
                 "dataset_versions ad ON ad.dataset_version_id = COALESCE(lem.dataset_version_id, "
                 "mor.dataset_version_id) WHERE r.book_id = ? AND r.chapter = ? AND "
@@ -362,7 +377,8 @@ BibleStore::originalTokens(const QString& bookID, qint64 chapter) const
         if (!row.columnIsNull(11))
             lemma =
                 Lemma{row.columnText(11),         row.columnText(12),         row.columnText(13),
-                      row.columnOptionalText(14), row.columnOptionalText(15), annotationProvenance};
+                      row.columnOptionalText(14), row.columnOptionalText(15), annotationProvenance,
+                      row.columnOptionalText(22)};
         std::optional<Morphology> morphology;
         if (!row.columnIsNull(16))
             morphology = Morphology{row.columnText(16), row.columnText(17), row.columnText(18),

@@ -12,7 +12,6 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
-#include "Bible/Workspace/BibleReaderPresentation.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppIconButton.h"
@@ -227,8 +226,7 @@ QWidget* BibleSidebarWordStudy::languageBlock(const QString& languageCode,
     for (const BibleKit::OriginalToken& token : tokens) {
         const BibleKit::BibleTokenGlosses glosses = m_model.glosses(token);
         BibleWordCard::Content content{
-            token, BibleReaderPresentation::lemmaForm(token, glosses),
-            QStringLiteral("Português: ") + m_model.glossText(glosses.portuguese),
+            token, QStringLiteral("Português: ") + m_model.glossText(glosses.portuguese),
             QStringLiteral("English: ") + m_model.glossText(glosses.english),
             m_model.selectedTokenID() == token.id};
         auto* card = new BibleWordCard(content, width, m_player);
@@ -299,10 +297,9 @@ QWidget* BibleSidebarWordStudy::studyGrid(const BibleKit::BibleWordStudy& study)
     const BibleKit::OriginalToken& token = study.token;
     layout->addWidget(caption(QStringLiteral("Lema")), 0, 0);
     layout->addWidget(
-        mouseSelectable(BibleSidebarLabels::label(
-            token.lemma ? BibleReaderPresentation::lemmaForm(token, m_model.glosses(token))
-                        : QStringLiteral("Não informado"),
-            TextStyle::caption)),
+        mouseSelectable(BibleSidebarLabels::label(token.lemma ? token.lemma->normalizedForm
+                                                              : QStringLiteral("Não informado"),
+                                                  TextStyle::caption)),
         0, 1);
     layout->addWidget(caption(QStringLiteral("Morfologia")), 1, 0);
     auto* morphology = new QHBoxLayout;

@@ -46,7 +46,8 @@ BibleWordCard::BibleWordCard(const Content& content, double width,
     row->setSpacing(2);
     const BibleKit::OriginalToken& token = content.token;
     auto* stack = new QVBoxLayout(m_button);
-    stack->setContentsMargins(8, 8, 0, 8);
+    // Padded on both sides: a Hebrew word and its lemma stand at the trailing edge.
+    stack->setContentsMargins(8, 8, 8, 8);
     stack->setSpacing(3);
     QFont face = BibleOriginalTextLayout::surfaceFont(token.languageCode == u"hbo");
     face.setWeight(QFont::DemiBold);
@@ -55,7 +56,8 @@ BibleWordCard::BibleWordCard(const Content& content, double width,
     surface->setLayoutDirection(token.languageCode == u"hbo" ? Qt::RightToLeft : Qt::LeftToRight);
     surface->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     stack->addWidget(surface);
-    stack->addWidget(BibleSidebarLabels::label(content.lemma, TextStyle::caption2, QFont::Normal,
+    const QString lemma = token.lemma ? token.lemma->normalizedForm : QStringLiteral("sem lema");
+    stack->addWidget(BibleSidebarLabels::label(lemma, TextStyle::caption2, QFont::Normal,
                                                DesignSystem::SystemColor::secondaryLabel()));
     const QString transliteration = token.transliteration && !token.transliteration->isEmpty()
                                         ? *token.transliteration

@@ -16,7 +16,6 @@ class BibleWordCard final : public QWidget {
 public:
     struct Content {
         BibleKit::OriginalToken token;
-        QString lemma;
         // The gloss lines as the model words them.
         QString portugueseLine;
         QString englishLine;

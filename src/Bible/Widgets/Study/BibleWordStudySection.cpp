@@ -105,9 +105,8 @@ void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosse
     if (BibleReaderPresentation::hasTransliteration(token))
         forms->addWidget(BibleSidebarLabels::label(*token.transliteration, TextStyle::title3,
                                                    QFont::Normal, SystemColor::secondaryLabel()));
-    forms->addWidget(BibleSidebarLabels::label(Study::dictionaryFormLine(token, glosses),
-                                               TextStyle::caption, QFont::Normal,
-                                               SystemColor::secondaryLabel()));
+    forms->addWidget(BibleSidebarLabels::label(Study::dictionaryFormLine(token), TextStyle::caption,
+                                               QFont::Normal, SystemColor::secondaryLabel()));
     wordHeader->addLayout(forms);
     wordHeader->addStretch(1);
     wordHeader->addWidget(BibleSpeechButton::make(

@@ -15,6 +15,9 @@ struct Lemma {
     // "G" and digits, or "H" and four digits, several joined by "/".
     std::optional<QString> strongNumber;
     SourceProvenance provenance;
+    // The lemma as its source writes it, where that is a code and not a form (OSHB's
+    // "b/7225" for ב + רֵאשִׁית).
+    std::optional<QString> sourceCode;
 
     bool operator==(const Lemma&) const = default;
 
@@ -25,7 +28,8 @@ struct Lemma {
                                JsonField{"normalizedForm", &Lemma::normalizedForm},
                                JsonField{"transliteration", &Lemma::transliteration},
                                JsonField{"strongNumber", &Lemma::strongNumber},
-                               JsonField{"provenance", &Lemma::provenance});
+                               JsonField{"provenance", &Lemma::provenance},
+                               JsonField{"sourceCode", &Lemma::sourceCode});
     }
 };
 

@@ -31,6 +31,8 @@ struct CanonicalOriginalWord {
     std::optional<QString> morphologyCode;
     QString textDatasetVersionID;
     QString annotationDatasetVersionID;
+    // The lemma as its source writes it, where that is a code and not the form ("b/7225").
+    std::optional<QString> lemmaCode;
 };
 
 } // namespace BibleKit

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "BibleKit/Domain/BibleReference.h"
+#include "BibleKit/Domain/BibleVerse.h"
 
 #include <QString>
 
@@ -17,6 +18,10 @@ struct CanonicalTranslationVerse {
     QString languageCode;
     // 1 for the first verse written, then consecutive.
     qint64 sequence = 0;
+    // The title printed above the verse (a psalm's), and where its lines begin when it is set
+    // as poetry (empty for prose).
+    std::optional<QString> title;
+    QList<BibleVerseLine> lines;
 };
 
 } // namespace BibleKit

@@ -6,6 +6,7 @@
 
 #include "BibleKit/BibleResult.h"
 
+#include <QHash>
 #include <QString>
 
 namespace BibleKit {
@@ -17,6 +18,9 @@ public:
     // Fails when no header row ("eStrong#" first, a "Meaning" column) is found.
     BibleResult<void> importFile(const QString& path, const QString& datasetVersionID,
                                  BibleAcademicCorpusWriter& writer) const;
+    // The Hebrew form of each Hebrew or Aramaic row by its upper-cased extended Strong number
+    // ("H7225", "H1254A"), the first row of a number winning; the same header is required.
+    static BibleResult<QHash<QString, QString>> hebrewHeadwords(const QString& path);
 };
 
 } // namespace BibleKit
