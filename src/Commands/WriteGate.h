@@ -10,13 +10,13 @@
 //     if (const auto reason = gate.runReportingInline(edit, undoEdit))
 //         showBeside(field, *reason);
 //
-// The change receives the store context only inside the run; nobody calls `save()` on it or
-// reads the reset flag but the gate. `runReportingInline` is for a screen that shows a failure
-// beside the field it concerns: it answers the reason (the reset's, or the store's) and reports
-// nothing, and the changes stay pending but the screen's own edit, which its `undo` takes back.
-// A screen that saves on its own rhythm (the inspector's debounced save) `stage`s a change and
-// later calls `saveReportingInline()`. A service, which has no window, writes through a
-// `ServiceWriteGate`.
+// The change receives the store context only inside the run; nobody calls `save()` on it but
+// the gate, and no caller checks for a reset before a write: the gate refuses.
+// `runReportingInline` is for a screen that shows a failure beside the field it concerns: it
+// answers the reason (the reset's, or the store's) and reports nothing, and the changes stay
+// pending but the screen's own edit, which its `undo` takes back. A screen that saves on its
+// own rhythm (the inspector's debounced save) `stage`s a change and later calls
+// `saveReportingInline()`. A service, which has no window, writes through a `ServiceWriteGate`.
 #pragma once
 
 #include <QString>
