@@ -9,6 +9,7 @@
 // days over 100,000 automatic segments of 40 apps, 500 tasks and 50 projects (a tenth
 // overlapping their neighbour, a tenth not attributed), and the page showing that result at
 // 1100 points, laying its cards out and painting it.
+#include "ActivityScreens/ActivityPages.h"
 #include "ActivityScreens/Dashboard/DashboardMetrics.h"
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
 #include "ActivityScreens/Dashboard/DashboardStoreSegments.h"
@@ -152,7 +153,7 @@ struct DashboardWindow {
     {
         QElapsedTimer click;
         click.start();
-        bench.window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::dashboard));
+        bench.window->state().navigateFromSidebar(TaskFilter(ActivityPages::dashboard));
         longest = std::max(longest, click.nsecsElapsed());
         paintOnceShown(longest, changes);
     }

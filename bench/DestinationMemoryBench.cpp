@@ -11,6 +11,7 @@
 // the Bible's consent accepted (its shipped data, the build's, read as the program reads them)
 // and the Dashboard's period the last 30 days, and waits on each page for what it finishes on
 // its workers: the Bible's chapter, the Dashboard's result.
+#include "ActivityScreens/ActivityPages.h"
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardView.h"
 #include "App/MainWindow/MainWindowState.h"
@@ -21,6 +22,7 @@
 #include "Bible/Feature/BibleShippedRuntime.h"
 #include "Bible/Widgets/BibleView.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
+#include "Calendar/CalendarPages.h"
 #include "Forum/ForumPages.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPages.h"
 #include "Notes/NotesPages.h"
@@ -29,6 +31,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Routines/RoutinesPages.h"
+#include "Tasks/TasksPages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -101,7 +104,7 @@ template <class Done> bool turnUntil(Done done)
 // chapter (when the window has the Bible). Other pages have nothing to wait for.
 bool settled(WindowBench& bench, const TaskFilter& destination)
 {
-    if (destination.kind() == TaskFilter::Kind::dashboard)
+    if (destination == TaskFilter(ActivityPages::dashboard))
         return turnUntil([&] {
             for (const DashboardView* page : bench.window->findChildren<DashboardView*>())
                 if (page->isVisible() && page->page().phase() == DashboardPageModel::Phase::showing)
@@ -128,17 +131,17 @@ QList<TaskFilter> everyDestination(MainWindowState& window)
     QList<TaskFilter> destinations{TaskFilter(K::upcoming),
                                    TaskFilter(K::completed),
                                    TaskFilter(RoutinesPages::routines),
-                                   TaskFilter(K::activity),
+                                   TaskFilter(ActivityPages::activity),
                                    TaskFilter(K::bible),
-                                   TaskFilter(K::projectsOverview),
+                                   TaskFilter(TasksPages::projectsOverview),
                                    TaskFilter(K::inbox),
                                    TaskFilter(NotesPages::notes),
-                                   TaskFilter(K::agenda),
-                                   TaskFilter(K::dashboard),
-                                   TaskFilter(K::attributionRules),
+                                   TaskFilter(CalendarPages::agenda),
+                                   TaskFilter(ActivityPages::dashboard),
+                                   TaskFilter(ActivityPages::attributionRules),
                                    TaskFilter(ConnectedAppsPages::connectedApps),
                                    TaskFilter(ForumPages::forum),
-                                   TaskFilter(K::tagsOverview),
+                                   TaskFilter(TasksPages::tagsOverview),
                                    TaskFilter(K::settings)};
     for (const Project* project : window.pinnedProjects())
         destinations << TaskFilter::project(project->stableID(), project->name());

@@ -8,6 +8,7 @@
 // page of the tag "cliente" (4,000 tasks) as the first page of the window to read segments.
 // Each has its floor in the same run, the same opening over the 10,000 tasks without segments,
 // and reports what the opening added to the resident set and to the heap in use.
+#include "ActivityScreens/ActivityPages.h"
 #include "ActivityScreens/ActivityWindow.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "BenchHeap.h"
@@ -79,7 +80,7 @@ void timeFirstOpen(benchmark::State& state, const TaskFilter& page, int segments
 void timeActivityFirstOpen(benchmark::State& state, int segments)
 {
     ActivityWindows::storeHours(Platform::UserDefaults::standard(), state.range(0));
-    timeFirstOpen(state, TaskFilter(TaskFilter::Kind::activity), segments);
+    timeFirstOpen(state, TaskFilter(ActivityPages::activity), segments);
 }
 
 void BM_ActivityPageFirstOpen(benchmark::State& state)

@@ -9,6 +9,7 @@
 // Eventos". Each has its floor in the same run: a tag of one task, a workspace of 200 tasks.
 #include "App/MainWindow/MainWindowState.h"
 #include "BenchWindow.h"
+#include "Calendar/CalendarPages.h"
 #include "Calendar/Screen/CalendarPageModel.h"
 #include "Calendar/Widgets/CalendarScreenProvider.h"
 #include "Platform/Core/Result.h"
@@ -174,7 +175,7 @@ BENCHMARK(BM_TagPageOpenFloorOneTask)->Unit(benchmark::kMillisecond)->UseManualT
 void timeWeekSwitch(benchmark::State& state, int taskCount)
 {
     WindowBench bench("calendar", taskCount);
-    bench.window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::agenda));
+    bench.window->state().navigateFromSidebar(TaskFilter(CalendarPages::agenda));
     QCoreApplication::processEvents();
     CalendarPageModel* page = bench.window->calendarScreens()->model();
     if (!page) {

@@ -1,5 +1,6 @@
 #include "ActivityScreens/ActivitySegmentActions.h"
 
+#include "ActivityScreens/ActivityPages.h"
 #include "ActivityScreens/AttributionRuleActions.h"
 #include "Commands/ActivityIdentityCommands.h"
 #include "Commands/AttributionCorrections.h"
@@ -199,7 +200,7 @@ int ActivitySegmentActions::groupSegmentsByTask(const QList<ActivitySegment*>& s
 
 void ActivitySegmentActions::openRule(AttributionRule* rule)
 {
-    m_state.showClaimedFilter(TaskFilter(TaskFilter::Kind::attributionRules));
+    m_state.showClaimedFilter(TaskFilter(ActivityPages::attributionRules));
     m_state.setSelectedRule(rule);
 }
 

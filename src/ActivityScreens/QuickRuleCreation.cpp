@@ -1,5 +1,6 @@
 #include "ActivityScreens/QuickRuleCreation.h"
 
+#include "ActivityScreens/ActivityPages.h"
 #include "Commands/QuickRuleCommands.h"
 #include "Commands/WriteGate.h"
 #include "Model/Rules/AttributionRule.h"
@@ -24,7 +25,7 @@ bool createRuleFromPopover(ScreenHost& state, const QString& name, AttributionRu
     if (!made)
         return false;
     state.batch([&] {
-        state.setSelectedFilter(TaskFilter(TaskFilter::Kind::attributionRules));
+        state.setSelectedFilter(TaskFilter(ActivityPages::attributionRules));
         state.writeGate().inform(createdMessage);
     });
     return true;

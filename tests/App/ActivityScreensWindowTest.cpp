@@ -1,4 +1,5 @@
 #include "ActivityScreens/ActivityAppDetailModel.h"
+#include "ActivityScreens/ActivityPages.h"
 #include "ActivityScreens/ActivityTimelinePageModel.h"
 #include "ActivityScreens/ActivityWindow.h"
 #include "ActivityScreens/AttributionRulesPageModel.h"
@@ -140,13 +141,13 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
     MainWindowState& state = window->state();
     ActivityScreenProvider& host = *window->activityScreens();
     // The pages are made the first time they are shown.
-    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
-    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::attributionRules));
+    window->state().navigateFromSidebar(TaskFilter(ActivityPages::activity));
+    window->state().navigateFromSidebar(TaskFilter(ActivityPages::attributionRules));
     ActivityTimelinePageModel& activity = host.activityPage()->page();
     AttributionRulesPageModel& rules = host.rulesPage()->page();
     ActivityWindows::storeHours(Platform::UserDefaults::standard(), 168);
     // "Aplicar regras" once, so the rule has executions to show.
-    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::attributionRules));
+    window->state().navigateFromSidebar(TaskFilter(ActivityPages::attributionRules));
     rules.applyRules();
     EXPECT_TRUE(rules.operationMessage()->endsWith("atualizados.") ||
                 rules.operationMessage() == "1 segmento atualizado.");
@@ -155,7 +156,7 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         SCOPED_TRACE(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
         window->setPalette(DesignSystem::appPalette(scheme));
         state.clearDetailSelection();
-        state.navigateFromSidebar(TaskFilter(TaskFilter::Kind::attributionRules));
+        state.navigateFromSidebar(TaskFilter(ActivityPages::attributionRules));
         QCoreApplication::processEvents();
         ASSERT_TRUE(host.rulesPage()->isVisible());
         ASSERT_FALSE(rules.inputs().rules.isEmpty());
@@ -191,7 +192,7 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         EXPECT_FALSE(detail->model().historyGroups().isEmpty()) << "the run left steps";
         save(window.get(), QStringLiteral("rule-history"), scheme);
 
-        state.navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
+        state.navigateFromSidebar(TaskFilter(ActivityPages::activity));
         QCoreApplication::processEvents();
         ASSERT_TRUE(host.activityPage()->isVisible());
         const QList<ActivityAppCard> groups = activity.appCards();
@@ -233,7 +234,7 @@ TEST_F(ActivityScreensWindowTest, ASplitSegmentsRowsAreReadAsSoonAsTheSplitRetur
 {
     ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
     ActivityWindows::storeHours(Platform::UserDefaults::standard(), 168);
-    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
+    window->state().navigateFromSidebar(TaskFilter(ActivityPages::activity));
     QCoreApplication::processEvents();
     const QList<ActivityAppCard> groups =
         window->activityScreens()->activityPage()->page().appCards();
@@ -264,7 +265,7 @@ TEST_F(ActivityScreensWindowTest, ASessionOpenedFromTheAppDetailReplacesItOnceTh
 {
     ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
     ActivityWindows::storeHours(Platform::UserDefaults::standard(), 168);
-    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
+    window->state().navigateFromSidebar(TaskFilter(ActivityPages::activity));
     QCoreApplication::processEvents();
     ActivityScreenProvider& host = *window->activityScreens();
     const QList<ActivityAppCard> groups = host.activityPage()->page().appCards();
@@ -310,7 +311,7 @@ TEST_F(ActivityScreensWindowTest, ASessionOpenedFromTheAppDetailReplacesItOnceTh
 TEST_F(ActivityScreensWindowTest, TheActivityPageShowsWhatTheTrackerSawAndAsksForPageReading)
 {
     ActivityScreenProvider& host = *window->activityScreens();
-    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
+    window->state().navigateFromSidebar(TaskFilter(ActivityPages::activity));
     ActivityTimelinePageModel& activity = host.activityPage()->page();
     host.refreshActivityPage();
     EXPECT_EQ(activity.inputs().liveStatus, QStringLiteral("Rastreando: Firefox"));
@@ -327,7 +328,7 @@ TEST_F(ActivityScreensWindowTest, TheActivityGridLinesUpAsManyCardsAsFitTheWidth
 {
     ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
     ActivityWindows::storeHours(Platform::UserDefaults::standard(), 168);
-    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
+    window->state().navigateFromSidebar(TaskFilter(ActivityPages::activity));
     ActivityScreenProvider& host = *window->activityScreens();
     host.refreshActivityPage();
     const int groups = int(host.activityPage()->page().appCards().size());

@@ -7,6 +7,7 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/MainWindow.h"
+#include "Calendar/CalendarPages.h"
 #include "Calendar/Screen/CalendarCardContent.h"
 #include "Calendar/Screen/CalendarDetailKinds.h"
 #include "Calendar/Screen/CalendarPageModel.h"
@@ -114,7 +115,7 @@ protected:
 
     CalendarView* openCalendar()
     {
-        window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::agenda));
+        window->state().navigateFromSidebar(TaskFilter(CalendarPages::agenda));
         QCoreApplication::processEvents();
         CalendarView* view = window->calendarScreens()->view();
         if (!view || !TestSupport::waitFor(

@@ -1,6 +1,8 @@
 // The command palette's destinations, their narrowing and the quick capture's schedule.
 #include "Tasks/Palette/CommandPaletteAction.h"
 
+#include "Calendar/CalendarPages.h"
+#include "Tasks/TasksPages.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"
 #include "TestStore.h"
@@ -26,9 +28,9 @@ protected:
         {QStringLiteral("Abrir Inbox"), QStringLiteral("E-mails conectados"),
          QStringLiteral("tray"), TaskFilter(TaskFilter::Kind::inbox)},
         {QStringLiteral("Abrir Projetos"), QStringLiteral("Visão de projetos"),
-         QStringLiteral("folder"), TaskFilter(TaskFilter::Kind::projectsOverview)},
+         QStringLiteral("folder"), TaskFilter(TasksPages::projectsOverview)},
         {QStringLiteral("Abrir Reuniões e Eventos"), QStringLiteral("Calendários externos"),
-         QStringLiteral("calendar.badge.clock"), TaskFilter(TaskFilter::Kind::agenda)},
+         QStringLiteral("calendar.badge.clock"), TaskFilter(CalendarPages::agenda)},
     };
     QList<Project*> projects;
 };

@@ -3,6 +3,7 @@
 
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
+#include "Tasks/TasksPages.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"
 #include "TestStore.h"
@@ -72,7 +73,7 @@ protected:
         {QStringLiteral("Abrir Inbox"), QStringLiteral("E-mails conectados"),
          QStringLiteral("tray"), TaskFilter(TaskFilter::Kind::inbox)},
         {QStringLiteral("Abrir Projetos"), QStringLiteral("Visão de projetos"),
-         QStringLiteral("folder"), TaskFilter(TaskFilter::Kind::projectsOverview)},
+         QStringLiteral("folder"), TaskFilter(TasksPages::projectsOverview)},
     };
     QList<Project*> projects;
     RecordingPaletteHost host;
@@ -204,8 +205,7 @@ TEST_F(CommandPaletteViewTest, RendersInBothAppearances)
         view->dateSwitch()->setChecked(true);
         QTest::keyClicks(view->searchField(), QStringLiteral("a"));
         QCoreApplication::processEvents();
-        TestSupport::saveScreenRender(*view,
-                                      dark ? "palette-dark.png" : "palette-light.png");
+        TestSupport::saveScreenRender(*view, dark ? "palette-dark.png" : "palette-light.png");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/MainWindow.h"
+#include "Calendar/CalendarPages.h"
 #include "FakeMeetingSubmission.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPages.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
@@ -50,7 +51,7 @@ protected:
         auto window = shownWindow(services(connected), {1280, 800});
         for (const TaskFilter& page :
              {TaskFilter(TaskFilter::Kind::today), TaskFilter(TaskFilter::Kind::inbox),
-              TaskFilter(TaskFilter::Kind::agenda), TaskFilter(ConnectedAppsPages::connectedApps),
+              TaskFilter(CalendarPages::agenda), TaskFilter(ConnectedAppsPages::connectedApps),
               TaskFilter(TaskFilter::Kind::today)}) {
             window->state().navigateFromSidebar(page);
             QCoreApplication::processEvents();

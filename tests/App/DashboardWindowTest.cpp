@@ -3,6 +3,7 @@
 // stored period, keeps its cards inside the window, reads its chart marks and context rows
 // to a screen reader, opens its chart data, methodology and period card, and is rendered for today,
 // the last 7 and the last 30 days in both appearances at three widths.
+#include "ActivityScreens/ActivityPages.h"
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
 #include "ActivityScreens/Dashboard/DashboardTexts.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardCards.h"
@@ -66,7 +67,7 @@ protected:
 
     DashboardView* openDashboard()
     {
-        window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::dashboard));
+        window->state().navigateFromSidebar(TaskFilter(ActivityPages::dashboard));
         QCoreApplication::processEvents();
         for (DashboardView* view : window->findChildren<DashboardView*>())
             if (view->isVisible())

@@ -1,4 +1,5 @@
 #include "App/Demo/DemoDataSeeding.h"
+#include "ActivityScreens/ActivityPages.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
@@ -109,7 +110,7 @@ TEST_F(DemoDataSeedingTest, AMissingHistoryIsAddedBackOnce)
 
     const DemoSeedingOutcome outcome = press();
     EXPECT_EQ(outcome.demoDataMessage.value_or(""), "Histórico de exemplo adicionado ao baseline.");
-    EXPECT_EQ(outcome.destination, TaskFilter(TaskFilter::Kind::dashboard));
+    EXPECT_EQ(outcome.destination, TaskFilter(ActivityPages::dashboard));
     EXPECT_FALSE(outcome.selectedTask.has_value());
     EXPECT_FALSE(context().hasChanges());
 

@@ -3,6 +3,7 @@
 // page, in the toolbar's popovers and sheets, and in the sheets and popovers a page's buttons
 // open.
 #include "ActivityScreens/ActivityAppDetailModel.h"
+#include "ActivityScreens/ActivityPages.h"
 #include "ActivityScreens/ActivityTimelinePageModel.h"
 #include "ActivityScreens/AttributionRulesPageModel.h"
 #include "ActivityScreens/RuleDetailModel.h"
@@ -34,6 +35,7 @@
 #include "Tasks/List/TaskListScreenModel.h"
 #include "Tasks/Projects/ProjectDetailPageModel.h"
 #include "Tasks/Projects/ProjectListPageModel.h"
+#include "Tasks/TasksPages.h"
 #include "Tasks/Upcoming/UpcomingCalendarMode.h"
 #include "Tasks/Widgets/Projects/ProjectDetailView.h"
 #include "Tasks/Widgets/Projects/ProjectListView.h"
@@ -79,10 +81,10 @@ QWidget* todayAs(MainWindow& window, const char* mode, IssueTask* detail)
 
 // An activity page with what `select` picks on it shown in the detail column.
 QWidget*
-activityDetail(MainWindow& window, TaskFilter::Kind kind,
+activityDetail(MainWindow& window, const TaskFilter& page,
                const std::function<void(ActivityScreenProvider&, MainWindowState&)>& select)
 {
-    destination(window, TaskFilter(kind));
+    destination(window, page);
     select(*window.activityScreens(), window.state());
     QCoreApplication::processEvents();
     return window.activityScreens()->shownDetail() ? &window : nullptr;
@@ -91,7 +93,7 @@ activityDetail(MainWindow& window, TaskFilter::Kind kind,
 // The detail of the first project on the projects page.
 ProjectDetailView* projectDetail(MainWindow& window)
 {
-    destination(window, TaskFilter(TaskFilter::Kind::projectsOverview));
+    destination(window, TaskFilter(TasksPages::projectsOverview));
     ProjectListView* list = window.projectScreens()->listView();
     if (!list || list->page().tiles().isEmpty())
         return nullptr;
@@ -103,7 +105,7 @@ ProjectDetailView* projectDetail(MainWindow& window)
 // The editor of the first tag on the tags page, opened by a click on its tile.
 TagDetailView* tagEditor(MainWindow& window)
 {
-    destination(window, TaskFilter(TaskFilter::Kind::tagsOverview));
+    destination(window, TaskFilter(TasksPages::tagsOverview));
     const QList<TagTile*> tiles = window.findChildren<TagTile*>();
     if (tiles.isEmpty())
         return nullptr;
@@ -195,11 +197,11 @@ QList<Place> places(const QList<SidebarItem>& sidebar)
                            [filter = *item.filter](MainWindow& window, const DemoSeedingOutcome&) {
                                return destination(window, filter);
                            }});
-    for (const TaskFilter::Kind kind : {TaskFilter::Kind::settings, TaskFilter::Kind::tagsOverview})
-        all.push_back(
-            {TaskFilter(kind).title(), [kind](MainWindow& window, const DemoSeedingOutcome&) {
-                 return destination(window, TaskFilter(kind));
-             }});
+    for (const TaskFilter& page :
+         {TaskFilter(TaskFilter::Kind::settings), TaskFilter(TasksPages::tagsOverview)})
+        all.push_back({page.title(), [page](MainWindow& window, const DemoSeedingOutcome&) {
+                           return destination(window, page);
+                       }});
     for (const char* mode : {"list", "timeline", "board"})
         all.push_back({QStringLiteral("Hoje (%1) com o detalhe").arg(QLatin1String(mode)),
                        [mode](MainWindow& window, const DemoSeedingOutcome& seeded) {
@@ -277,7 +279,7 @@ QList<Place> places(const QList<SidebarItem>& sidebar)
          }},
         {QStringLiteral("Automação com uma regra"),
          [](MainWindow& window, const DemoSeedingOutcome&) {
-             return activityDetail(window, TaskFilter::Kind::attributionRules,
+             return activityDetail(window, TaskFilter(ActivityPages::attributionRules),
                                    [](ActivityScreenProvider& host, MainWindowState&) {
                                        AttributionRulesPageModel& rules = host.rulesPage()->page();
                                        rules.selectRule(rules.inputs().rules.first());
@@ -285,7 +287,7 @@ QList<Place> places(const QList<SidebarItem>& sidebar)
          }},
         {QStringLiteral("Automação com o histórico de uma regra"),
          [](MainWindow& window, const DemoSeedingOutcome&) {
-             return activityDetail(window, TaskFilter::Kind::attributionRules,
+             return activityDetail(window, TaskFilter(ActivityPages::attributionRules),
                                    [](ActivityScreenProvider& host, MainWindowState&) {
                                        AttributionRulesPageModel& rules = host.rulesPage()->page();
                                        rules.applyRules();
@@ -300,7 +302,7 @@ QList<Place> places(const QList<SidebarItem>& sidebar)
          }},
         {QStringLiteral("Atividade com um app"),
          [](MainWindow& window, const DemoSeedingOutcome&) {
-             return activityDetail(window, TaskFilter::Kind::activity,
+             return activityDetail(window, TaskFilter(ActivityPages::activity),
                                    [](ActivityScreenProvider& host, MainWindowState&) {
                                        ActivityTimelinePageModel& page =
                                            host.activityPage()->page();
@@ -310,7 +312,7 @@ QList<Place> places(const QList<SidebarItem>& sidebar)
         {QStringLiteral("Atividade com um segmento"),
          [](MainWindow& window, const DemoSeedingOutcome&) {
              return activityDetail(
-                 window, TaskFilter::Kind::activity,
+                 window, TaskFilter(ActivityPages::activity),
                  [](ActivityScreenProvider& host, MainWindowState& state) {
                      // The newest session of the first card, as its app's detail lists it.
                      ActivityTimelinePageModel& page = host.activityPage()->page();
@@ -385,11 +387,11 @@ QList<Place> places(const QList<SidebarItem>& sidebar)
     all.append({
         sheetOf(TaskFilter(RoutinesPages::routines), QStringLiteral("Histórico")),
         sheetOf(TaskFilter(RoutinesPages::routines), QStringLiteral("Nova rotina")),
-        sheetOf(TaskFilter(Kind::projectsOverview), QStringLiteral("+ Novo Projeto")),
-        sheetOf(TaskFilter(Kind::tagsOverview), QStringLiteral("+ Nova Etiqueta")),
-        sheetOf(TaskFilter(Kind::dashboard), QStringLiteral("Período")),
-        sheetOf(TaskFilter(Kind::dashboard), QStringLiteral("Metodologia e limites")),
-        sheetOf(TaskFilter(Kind::attributionRules), QStringLiteral("Nova regra")),
+        sheetOf(TaskFilter(TasksPages::projectsOverview), QStringLiteral("+ Novo Projeto")),
+        sheetOf(TaskFilter(TasksPages::tagsOverview), QStringLiteral("+ Nova Etiqueta")),
+        sheetOf(TaskFilter(ActivityPages::dashboard), QStringLiteral("Período")),
+        sheetOf(TaskFilter(ActivityPages::dashboard), QStringLiteral("Metodologia e limites")),
+        sheetOf(TaskFilter(ActivityPages::attributionRules), QStringLiteral("Nova regra")),
         sheetOf(TaskFilter(Kind::today), QStringLiteral("Relatório do Velmo")),
         sheetOf(TaskFilter(Kind::upcoming), QStringLiteral("Visão geral do Velmo")),
         sheetOf(SettingsSection::account, QStringLiteral("Excluir dados locais")),

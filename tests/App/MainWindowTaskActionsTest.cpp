@@ -13,6 +13,7 @@
 #include "Tasks/Actions/ProjectCreationDraft.h"
 #include "Tasks/Actions/TagEditorDraft.h"
 #include "Tasks/Actions/TaskActions.h"
+#include "Tasks/TasksPages.h"
 #include "TestStore.h"
 
 #include <QCoreApplication>
@@ -259,7 +260,7 @@ TEST_F(MainWindowTaskActionsTest, ANewProjectOpensWithItsRepositoryAndItsDeletio
 
     actions.deleteProject(project);
     EXPECT_EQ(state.selectedProject(), nullptr);
-    EXPECT_EQ(state.selectedFilter(), TaskFilter(TaskFilter::Kind::projectsOverview));
+    EXPECT_EQ(state.selectedFilter(), TaskFilter(TasksPages::projectsOverview));
     EXPECT_EQ(store.context().fetchCount<Project>(), 0);
 }
 
@@ -268,7 +269,7 @@ TEST_F(MainWindowTaskActionsTest, TagsAreMadeRenamedWithTheirPageAndDeletedBackT
     actions.createTag({.name = QStringLiteral("casa")});
     TagDefinition* tag = state.selectedTag();
     ASSERT_NE(tag, nullptr);
-    EXPECT_EQ(state.selectedFilter(), TaskFilter(TaskFilter::Kind::tagsOverview));
+    EXPECT_EQ(state.selectedFilter(), TaskFilter(TasksPages::tagsOverview));
     actions.createTag({.name = QStringLiteral("Casa")});
     EXPECT_EQ(state.infoMessage(), TaskActions::tagNameRefusedMessage);
 

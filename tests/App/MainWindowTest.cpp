@@ -1,5 +1,6 @@
 #include "App/Widgets/MainWindow.h"
 #include "Activity/NoActiveTaskNotificationPolicy.h"
+#include "ActivityScreens/ActivityPages.h"
 #include "App/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
@@ -13,6 +14,7 @@
 #include "App/Widgets/PlaceholderPage.h"
 #include "App/Widgets/SidebarDestinationRow.h"
 #include "App/Widgets/ToolbarTagsPopover.h"
+#include "Calendar/CalendarPages.h"
 #include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
@@ -974,7 +976,7 @@ TEST_F(MainWindowTest, TheGlobalSearchRanksTheLiveRecordsAndOpensTheFirstOnRetur
     EXPECT_TRUE(resultTitles(*window).contains(site->name())) << "a new record is found at once";
 
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::agenda));
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(CalendarPages::agenda));
     EXPECT_TRUE(edit->text().isEmpty());
     EXPECT_FALSE(window->globalSearch()->isResultsPresented());
     EXPECT_FALSE(edit->hasFocus());
@@ -987,7 +989,7 @@ TEST_F(MainWindowTest, AGlobalSearchTabWritesItsViewBeforeItsPageOpens)
     edit->setFocus();
     edit->insert(QStringLiteral("Reuniões e Eventos · mês"));
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::agenda));
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(CalendarPages::agenda));
     EXPECT_EQ(
         Platform::UserDefaults::standard().stringValue(QStringLiteral("calendar.displayMode")),
         QStringLiteral("Mes"));
@@ -1090,7 +1092,7 @@ TEST_F(MainWindowTest, ThePaletteTakesTheKeyboardAndEscapeGivesItBack)
     QTest::keyClicks(field, QStringLiteral("dash"));
     QTest::keyClick(field, Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::dashboard));
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(ActivityPages::dashboard));
     QCoreApplication::processEvents();
     EXPECT_EQ(window->commandPaletteSheet(), nullptr) << "a successful navigation closes it";
     EXPECT_FALSE(window->state().isCommandPalettePresented());

@@ -1,4 +1,5 @@
 #include "App/MainWindow/NavigationOpenings.h"
+#include "ActivityScreens/ActivityPages.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"
@@ -27,17 +28,17 @@ TEST_F(NavigationOpeningsTest, TheActivityDetailOpensARuleOnItsPageAndATaskOverT
     auto* segment = store.insert<ActivitySegment>();
     ASSERT_TRUE(store.context().save().ok());
 
-    state.setSelectedFilter(TaskFilter(TaskFilter::Kind::activity));
+    state.setSelectedFilter(TaskFilter(ActivityPages::activity));
     state.setSelectedActivityAppIdentity(QStringLiteral("org.mozilla.firefox"));
     openings.openActivityRule(rule);
-    EXPECT_EQ(state.selectedFilter(), TaskFilter(TaskFilter::Kind::attributionRules));
+    EXPECT_EQ(state.selectedFilter(), TaskFilter(ActivityPages::attributionRules));
     EXPECT_EQ(state.selectedRule(), rule);
     EXPECT_EQ(state.selectedActivityAppIdentity(), std::nullopt);
 
-    state.setSelectedFilter(TaskFilter(TaskFilter::Kind::activity));
+    state.setSelectedFilter(TaskFilter(ActivityPages::activity));
     state.setSelectedActivitySegment(segment);
     openings.openActivityTask(task);
-    EXPECT_EQ(state.selectedFilter(), TaskFilter(TaskFilter::Kind::activity));
+    EXPECT_EQ(state.selectedFilter(), TaskFilter(ActivityPages::activity));
     EXPECT_EQ(state.selectedTask(), task);
     EXPECT_EQ(state.selectedActivitySegment(), nullptr);
     EXPECT_EQ(state.selectedRule(), nullptr);

@@ -19,6 +19,7 @@
 #include "Tasks/Projects/ProjectCreationFormModel.h"
 #include "Tasks/Projects/ProjectDetailPageModel.h"
 #include "Tasks/Projects/ProjectListPageModel.h"
+#include "Tasks/TasksPages.h"
 #include "Tasks/Widgets/Projects/ProjectCreationView.h"
 #include "Tasks/Widgets/Projects/ProjectDetailView.h"
 #include "Tasks/Widgets/Projects/ProjectListView.h"
@@ -66,7 +67,7 @@ TEST_F(ProjectScreensWindowTest, TheSampleWorkspaceDrawsTheProjectsAndAProjectWi
     ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
     MainWindowState& state = window->state();
     ProjectScreenProvider& screens = *window->projectScreens();
-    state.navigateFromSidebar(TaskFilter(TaskFilter::Kind::projectsOverview));
+    state.navigateFromSidebar(TaskFilter(TasksPages::projectsOverview));
     QCoreApplication::processEvents();
     ProjectListView* list = screens.listView();
     ASSERT_NE(list, nullptr);
@@ -108,7 +109,7 @@ TEST_F(ProjectScreensWindowTest, TheSampleWorkspaceDrawsTheProjectsAndAProjectWi
         window->setPalette(DesignSystem::appPalette(scheme));
         for (const int width : {1024, 1920}) {
             state.clearDetailSelection();
-            state.navigateFromSidebar(TaskFilter(TaskFilter::Kind::projectsOverview));
+            state.navigateFromSidebar(TaskFilter(TasksPages::projectsOverview));
             save(QStringLiteral("list"), width, scheme);
             list->page().select(shown);
             save(QStringLiteral("detail"), width, scheme);
@@ -126,7 +127,7 @@ TEST_F(ProjectScreensWindowTest, TheCreationCardOpensTheFormAndSavingShowsTheNew
 {
     MainWindowState& state = window->state();
     ProjectScreenProvider& screens = *window->projectScreens();
-    state.navigateFromSidebar(TaskFilter(TaskFilter::Kind::projectsOverview));
+    state.navigateFromSidebar(TaskFilter(TasksPages::projectsOverview));
     QCoreApplication::processEvents();
     ASSERT_NE(screens.listView(), nullptr);
     EXPECT_TRUE(screens.listView()->page().tiles().isEmpty());
@@ -154,7 +155,7 @@ TEST_F(ProjectScreensWindowTest, TheCreationCardOpensTheFormAndSavingShowsTheNew
     EXPECT_NE(screens.projectDetail(), nullptr) << "the detail shows the new project";
 
     // Reopened, the form starts empty and blue.
-    state.navigateFromSidebar(TaskFilter(TaskFilter::Kind::projectsOverview));
+    state.navigateFromSidebar(TaskFilter(TasksPages::projectsOverview));
     screens.listView()->page().beginCreation();
     QCoreApplication::processEvents();
     ASSERT_NE(screens.creationForm(), nullptr);

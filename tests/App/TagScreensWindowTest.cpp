@@ -27,6 +27,7 @@
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Tasks/Tags/TagListPageModel.h"
+#include "Tasks/TasksPages.h"
 #include "Tasks/Widgets/Tags/PaletteColorPicker.h"
 #include "Tasks/Widgets/Tags/TagColorPopover.h"
 #include "Tasks/Widgets/Tags/TagDetailView.h"
@@ -83,7 +84,7 @@ protected:
 
 TEST_F(TagScreensWindowTest, TheTagsPageCreatesEditsAndDeletesTagsThroughTheEditor)
 {
-    state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::tagsOverview));
+    state().navigateFromSidebar(TaskFilter(TasksPages::tagsOverview));
     QCoreApplication::processEvents();
     auto* list = shown<TagListView>();
     ASSERT_NE(list, nullptr) << "the tags page is no placeholder";
@@ -143,7 +144,7 @@ TEST_F(TagScreensWindowTest, AnotherTagGetsAFreshEditorAndTheUnsavedDraftGoes)
     TagDefinition* casa =
         store.insert<TagDefinition>(TagDefinition::Fields{.name = QStringLiteral("casa")});
     ASSERT_TRUE(store.context().save());
-    state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::tagsOverview));
+    state().navigateFromSidebar(TaskFilter(TasksPages::tagsOverview));
     state().setSelectedTag(obra);
     QCoreApplication::processEvents();
     TagDetailView* editor = shown<TagDetailView>();
@@ -233,7 +234,7 @@ TEST_F(TagScreensWindowTest, RendersTheTagScreensOfTheSampleWorkspace)
                 TestSupport::saveScreenRender(*window, file);
             };
             state().clearDetailSelection();
-            state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::tagsOverview));
+            state().navigateFromSidebar(TaskFilter(TasksPages::tagsOverview));
             save("list");
             state().setSelectedTag(shownTag);
             save("detail");

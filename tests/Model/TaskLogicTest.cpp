@@ -75,24 +75,24 @@ TEST_F(TaskLists, FixedListsFollowTheListStatusAndTheScheduleOfToday)
     IssueTask* meetingWithoutLink = task("meeting note");
     meetingWithoutLink->setDetail("Reunião: planejamento");
     const Case cases[] = {
-        {task("in Hoje, no schedule", "Hoje"), {K::upcoming, K::dashboard}},
-        {dated("inbox, dated today", "Inbox", "2026-03-07"), {K::inbox, K::today, K::dashboard}},
+        {task("in Hoje, no schedule", "Hoje"), {K::upcoming, K::settings}},
+        {dated("inbox, dated today", "Inbox", "2026-03-07"), {K::inbox, K::today, K::settings}},
         {dated("completed, dated today", "Concluidos", "2026-03-07"), {K::completed}},
         {timed("timed yesterday 23:30", "Proximos", inSaoPauloMarch2026(6, 23, 30)),
-         {K::upcoming, K::dashboard}},
-        {dated("dated tomorrow", "Inbox", "2026-03-08"), {K::inbox, K::upcoming, K::dashboard}},
+         {K::upcoming, K::settings}},
+        {dated("dated tomorrow", "Inbox", "2026-03-08"), {K::inbox, K::upcoming, K::settings}},
         {timed("timed today 00:30, yesterday in UTC", "Hoje", inSaoPauloMarch2026(7, 0, 30)),
-         {K::today, K::dashboard}},
+         {K::today, K::settings}},
         {timed("timed later today", "Proximos", inSaoPauloMarch2026(7, 22)),
-         {K::today, K::dashboard}},
-        {task("unknown status", "Arquivado"), {K::inbox, K::upcoming, K::dashboard}},
+         {K::today, K::settings}},
+        {task("unknown status", "Arquivado"), {K::inbox, K::upcoming, K::settings}},
         {mirror, {}},
-        {meetingWithoutLink, {K::inbox, K::upcoming, K::dashboard}},
+        {meetingWithoutLink, {K::inbox, K::upcoming, K::settings}},
     };
     QList<IssueTask*> tasks;
     for (const Case& c : cases)
         tasks << c.task;
-    for (const K kind : {K::inbox, K::today, K::upcoming, K::completed, K::dashboard}) {
+    for (const K kind : {K::inbox, K::today, K::upcoming, K::completed, K::settings}) {
         const QList<IssueTask*> result = listed(tasks, TaskFilter(kind));
         for (const Case& c : cases) {
             SCOPED_TRACE(TaskFilter(kind).id().toStdString() + ": " +

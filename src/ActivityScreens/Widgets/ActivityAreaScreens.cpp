@@ -1,5 +1,6 @@
 #include "ActivityScreens/Widgets/ActivityAreaScreens.h"
 
+#include "ActivityScreens/ActivityPages.h"
 #include "ActivityScreens/Widgets/ActivityScreenProvider.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardScreenProvider.h"
 #include "Model/Activity/ActivitySegment.h"
@@ -20,18 +21,18 @@ using Page = TaskFilter::Kind;
 
 // The dashboard's periods and the activity page's windows, as the global search lists them.
 constexpr GlobalSearchSubpage::Row searchTabs[] = {
-    {u"dashboardDay", u"Hoje", u"chart.bar.xaxis", Page::dashboard, u"dashboard.dateRange",
-     ORV_DASHBOARD_PRESET(u"today")},
-    {u"dashboardWeek", u"Últimos 7 dias", u"chart.bar.xaxis", Page::dashboard,
-     u"dashboard.dateRange", ORV_DASHBOARD_PRESET(u"last7Days")},
-    {u"dashboardMonth", u"Este mês", u"chart.bar.xaxis", Page::dashboard, u"dashboard.dateRange",
-     ORV_DASHBOARD_PRESET(u"thisMonth")},
-    {u"activityDay", u"Últimas 24 horas", u"clock.arrow.circlepath", Page::activity,
-     u"activity.windowHours", nullptr, 24},
-    {u"activityThreeDays", u"Últimos 3 dias", u"clock.arrow.circlepath", Page::activity,
-     u"activity.windowHours", nullptr, 72},
-    {u"activityWeek", u"Últimos 7 dias", u"clock.arrow.circlepath", Page::activity,
-     u"activity.windowHours", nullptr, 168},
+    {u"dashboardDay", u"Hoje", u"chart.bar.xaxis", Page::page, u"dashboard.dateRange",
+     ORV_DASHBOARD_PRESET(u"today"), 0, &ActivityPages::dashboard},
+    {u"dashboardWeek", u"Últimos 7 dias", u"chart.bar.xaxis", Page::page, u"dashboard.dateRange",
+     ORV_DASHBOARD_PRESET(u"last7Days"), 0, &ActivityPages::dashboard},
+    {u"dashboardMonth", u"Este mês", u"chart.bar.xaxis", Page::page, u"dashboard.dateRange",
+     ORV_DASHBOARD_PRESET(u"thisMonth"), 0, &ActivityPages::dashboard},
+    {u"activityDay", u"Últimas 24 horas", u"clock.arrow.circlepath", Page::page,
+     u"activity.windowHours", nullptr, 24, &ActivityPages::activity},
+    {u"activityThreeDays", u"Últimos 3 dias", u"clock.arrow.circlepath", Page::page,
+     u"activity.windowHours", nullptr, 72, &ActivityPages::activity},
+    {u"activityWeek", u"Últimos 7 dias", u"clock.arrow.circlepath", Page::page,
+     u"activity.windowHours", nullptr, 168, &ActivityPages::activity},
 };
 
 #undef ORV_DASHBOARD_PRESET
@@ -40,29 +41,31 @@ constexpr GlobalSearchSubpage::Row searchTabs[] = {
 
 void addActivityScreens(ScreenAreas& areas, const ActivityScreenInputs& inputs)
 {
-    areas.addSearchPage({TaskFilter(TaskFilter::Kind::activity), 500});
-    areas.addSearchPage({TaskFilter(TaskFilter::Kind::dashboard), 1300});
-    areas.addSearchPage({TaskFilter(TaskFilter::Kind::attributionRules), 1400});
+    areas.addSearchPage({TaskFilter(ActivityPages::activity), 500});
+    areas.addSearchPage({TaskFilter(ActivityPages::dashboard), 1300});
+    areas.addSearchPage({TaskFilter(ActivityPages::attributionRules), 1400});
+    areas.addSidebarPlace({TaskFilter(ActivityPages::activity), SidebarPlace::Section::tasks, 500});
     areas.addSidebarPlace(
-        {TaskFilter(TaskFilter::Kind::activity), SidebarPlace::Section::tasks, 500});
+        {TaskFilter(ActivityPages::dashboard), SidebarPlace::Section::intelligence, 400});
     areas.addSidebarPlace(
-        {TaskFilter(TaskFilter::Kind::dashboard), SidebarPlace::Section::intelligence, 400});
-    areas.addSidebarPlace(
-        {TaskFilter(TaskFilter::Kind::attributionRules), SidebarPlace::Section::intelligence, 500});
-    areas.add(std::make_unique<ActivityScreenProvider>(inputs.host, inputs.notificationCenter,
-                                                       inputs.defaults, inputs.tracker));
-    areas.add(std::make_unique<DashboardScreenProvider>(inputs.host, inputs.defaults));
+        {TaskFilter(ActivityPages::attributionRules), SidebarPlace::Section::intelligence, 500});
+    auto* activity = areas.add(std::make_unique<ActivityScreenProvider>(
+        inputs.host, inputs.notificationCenter, inputs.defaults, inputs.tracker));
+    areas.addPage(ActivityPages::activity, *activity);
+    areas.addPage(ActivityPages::attributionRules, *activity);
+    areas.addPage(ActivityPages::dashboard, *areas.add(std::make_unique<DashboardScreenProvider>(
+                                                inputs.host, inputs.defaults)));
 
     areas.addSearchSubpages(searchTabs);
     areas.addPalettePage({QStringLiteral("Abrir Dashboard"), QStringLiteral("Métricas e foco"),
-                          QStringLiteral("chart.bar.xaxis"),
-                          TaskFilter(TaskFilter::Kind::dashboard), 700});
+                          QStringLiteral("chart.bar.xaxis"), TaskFilter(ActivityPages::dashboard),
+                          700});
     areas.addPalettePage(
         {QStringLiteral("Abrir Atividade"), QStringLiteral("Timeline de segmentos"),
-         QStringLiteral("clock.arrow.circlepath"), TaskFilter(TaskFilter::Kind::activity), 800});
+         QStringLiteral("clock.arrow.circlepath"), TaskFilter(ActivityPages::activity), 800});
     areas.addPalettePage({QStringLiteral("Abrir Automação"), QStringLiteral("Regras de atribuição"),
                           QStringLiteral("point.3.connected.trianglepath.dotted"),
-                          TaskFilter(TaskFilter::Kind::attributionRules), 1000});
+                          TaskFilter(ActivityPages::attributionRules), 1000});
 
     namespace Kinds = WorkspaceDetailKinds;
     areas.addDetailKind(Kinds::activityApp, [](const ScreenHost& shown) {

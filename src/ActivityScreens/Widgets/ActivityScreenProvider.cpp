@@ -2,6 +2,7 @@
 
 #include "Activity/ActivityTracking.h"
 #include "ActivityScreens/ActivityAppDetailModel.h"
+#include "ActivityScreens/ActivityPages.h"
 #include "ActivityScreens/ActivityRecords.h"
 #include "ActivityScreens/ActivitySegmentActions.h"
 #include "ActivityScreens/ActivityTimelinePageModel.h"
@@ -51,14 +52,9 @@ ActivityScreenProvider::ActivityScreenProvider(ScreenHost& host,
 
 ActivityScreenProvider::~ActivityScreenProvider() = default;
 
-QList<TaskFilter::Kind> ActivityScreenProvider::destinations() const
-{
-    return {TaskFilter::Kind::attributionRules, TaskFilter::Kind::activity};
-}
-
 QWidget* ActivityScreenProvider::makePage(const TaskFilter& destination)
 {
-    if (destination.kind() == TaskFilter::Kind::attributionRules) {
+    if (destination == TaskFilter(ActivityPages::attributionRules)) {
         m_rulesPage = new AttributionRulesPageModel(m_host, *m_records, *m_ruleActions, this);
         m_rulesView = new AttributionRulesView(*m_rulesPage);
         return m_rulesView;
@@ -70,7 +66,7 @@ QWidget* ActivityScreenProvider::makePage(const TaskFilter& destination)
 
 void ActivityScreenProvider::showPage(const TaskFilter& destination)
 {
-    if (destination.kind() == TaskFilter::Kind::attributionRules)
+    if (destination == TaskFilter(ActivityPages::attributionRules))
         refreshRulesPage();
     else
         refreshActivityPage();

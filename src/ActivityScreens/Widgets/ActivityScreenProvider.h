@@ -47,7 +47,6 @@ public:
     ~ActivityScreenProvider() override;
 
     // The ScreenProvider contract, declared as every area's provider declares it.
-    QList<TaskFilter::Kind> destinations() const override;
     QWidget* makePage(const TaskFilter& destination) override;
     void showPage(const TaskFilter& destination) override;
     QList<DetailKind> detailKinds() const override;

@@ -1,5 +1,6 @@
 #include "App/Demo/DemoDataSeeding.h"
 
+#include "ActivityScreens/ActivityPages.h"
 #include "Commands/ServiceWriteGate.h"
 
 #include "Model/Demo/DemoActivitySegments.h"
@@ -101,5 +102,5 @@ DemoSeedingOutcome DemoDataSeeding::insertDemoBaselineSegments(IssueTask* task, 
             }))
         return {.saveErrorMessage = *failure};
     return {.demoDataMessage = baselineAddedText,
-            .destination = TaskFilter(TaskFilter::Kind::dashboard)};
+            .destination = TaskFilter(ActivityPages::dashboard)};
 }

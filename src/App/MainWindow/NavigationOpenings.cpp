@@ -1,5 +1,6 @@
 #include "App/MainWindow/NavigationOpenings.h"
 
+#include "ActivityScreens/ActivityPages.h"
 #include "App/MainWindow/MainWindowState.h"
 
 #include <QSignalBlocker>
@@ -8,7 +9,7 @@ void NavigationOpenings::openActivityRule(AttributionRule* rule)
 {
     {
         const QSignalBlocker batch(&m_state);
-        m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::attributionRules));
+        m_state.setSelectedFilter(TaskFilter(ActivityPages::attributionRules));
         m_state.setSelectedRule(rule);
     }
     emit m_state.changed();

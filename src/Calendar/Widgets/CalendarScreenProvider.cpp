@@ -61,11 +61,6 @@ CalendarView* CalendarScreenProvider::view() const
     return m_view;
 }
 
-QList<TaskFilter::Kind> CalendarScreenProvider::destinations() const
-{
-    return {TaskFilter::Kind::agenda};
-}
-
 QWidget* CalendarScreenProvider::makePage(const TaskFilter&)
 {
     if (m_view)

@@ -38,7 +38,6 @@ public:
                            QObject* parent = nullptr);
     ~CalendarScreenProvider() override;
 
-    QList<TaskFilter::Kind> destinations() const override;
     QWidget* makePage(const TaskFilter& destination) override;
     void showPage(const TaskFilter& destination) override;
     QList<DetailKind> detailKinds() const override;

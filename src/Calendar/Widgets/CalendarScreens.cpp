@@ -1,6 +1,7 @@
 #include "Calendar/Widgets/CalendarScreens.h"
 
 #include "Assistant/VelmoSkillControl.h"
+#include "Calendar/CalendarPages.h"
 #include "Calendar/Screen/CalendarDetailKinds.h"
 #include "Platform/LanguageModel/LanguageModel.h"
 #include "Screens/Widgets/AreaRegistration.h"
@@ -13,26 +14,28 @@ using Page = TaskFilter::Kind;
 
 // The agenda's views, as the global search lists them; its month is stored without the accent.
 constexpr GlobalSearchSubpage::Row searchTabs[] = {
-    {u"agendaDay", u"Dia", u"calendar.badge.clock", Page::agenda, u"calendar.displayMode", u"Dia"},
-    {u"agendaWeek", u"Semana", u"calendar.badge.clock", Page::agenda, u"calendar.displayMode",
-     u"Semana"},
-    {u"agendaMonth", u"Mês", u"calendar.badge.clock", Page::agenda, u"calendar.displayMode",
-     u"Mes"},
+    {u"agendaDay", u"Dia", u"calendar.badge.clock", Page::page, u"calendar.displayMode", u"Dia", 0,
+     &CalendarPages::agenda},
+    {u"agendaWeek", u"Semana", u"calendar.badge.clock", Page::page, u"calendar.displayMode",
+     u"Semana", 0, &CalendarPages::agenda},
+    {u"agendaMonth", u"Mês", u"calendar.badge.clock", Page::page, u"calendar.displayMode", u"Mes",
+     0, &CalendarPages::agenda},
 };
 
 } // namespace
 
 void addCalendarScreens(ScreenAreas& areas, const CalendarScreenInputs& inputs)
 {
-    areas.addSearchPage({TaskFilter(TaskFilter::Kind::agenda), 1200});
+    areas.addSearchPage({TaskFilter(CalendarPages::agenda), 1200});
     areas.addSidebarPlace(
-        {TaskFilter(TaskFilter::Kind::agenda), SidebarPlace::Section::intelligence, 300});
-    areas.add(std::make_unique<CalendarScreenProvider>(inputs.host, inputs.flags, inputs.services,
-                                                       inputs.details, inputs.sources));
+        {TaskFilter(CalendarPages::agenda), SidebarPlace::Section::intelligence, 300});
+    auto* provider = areas.add(std::make_unique<CalendarScreenProvider>(
+        inputs.host, inputs.flags, inputs.services, inputs.details, inputs.sources));
+    areas.addPage(CalendarPages::agenda, *provider);
     areas.addSearchSubpages(searchTabs);
     areas.addPalettePage(
         {QStringLiteral("Abrir Reuniões e Eventos"), QStringLiteral("Calendários externos"),
-         QStringLiteral("calendar.badge.clock"), TaskFilter(TaskFilter::Kind::agenda), 400});
+         QStringLiteral("calendar.badge.clock"), TaskFilter(CalendarPages::agenda), 400});
     areas.addDetailKind(CalendarDetailKinds::event, [](const ScreenHost&) {
         return DetailTitle{QStringLiteral("Reuniões e Eventos"), QStringLiteral("Evento")};
     });

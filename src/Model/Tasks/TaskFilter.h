@@ -18,12 +18,6 @@ public:
         today,
         upcoming,
         completed,
-        projectsOverview,
-        tagsOverview,
-        agenda,
-        dashboard,
-        activity,
-        attributionRules,
         bible,
         settings,
         // A page an area declares; last, so the kinds above keep their rows.

@@ -23,6 +23,7 @@
 #include "Tasks/Actions/TagEditorDraft.h"
 #include "Tasks/Board/TaskBoardDrop.h"
 #include "Tasks/Planning/TodayQueueOrdering.h"
+#include "Tasks/TasksPages.h"
 
 #include <QSet>
 #include <QTimer>
@@ -278,7 +279,7 @@ void TaskActions::deleteProject(Project* project)
         m_state.setSelectedProject(nullptr);
     const std::optional<TaskFilter>& shown = m_state.selectedFilter();
     if (shown && shown->id() == QStringLiteral("project:") + project->stableID())
-        m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::projectsOverview));
+        m_state.setSelectedFilter(TaskFilter(TasksPages::projectsOverview));
     bool deleted = false;
     m_state.writeGate().stage([&](Store::ModelContext& store) {
         deleted = IssueCommands::deleteProject(*project, m_state.queries().tasks(), store, now());
@@ -308,7 +309,7 @@ void TaskActions::createTag(const TagEditorDraft& draft)
         m_state.batch([&] {
             m_state.setSelectedTag(tag);
             m_state.setCreatingTag(false);
-            m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::tagsOverview));
+            m_state.setSelectedFilter(TaskFilter(TasksPages::tagsOverview));
         });
     });
 }

@@ -12,6 +12,7 @@
 #include "Screens/Widgets/AreaServices.h"
 #include "Screens/Widgets/ScreenAreas.h"
 #include "Screens/WorkspaceDetailKinds.h"
+#include "Tasks/TasksPages.h"
 #include "Tasks/Widgets/Completed/CompletedScreenProvider.h"
 #include "Tasks/Widgets/Projects/ProjectScreenProvider.h"
 #include "Tasks/Widgets/Tags/TagScreenProvider.h"
@@ -51,22 +52,24 @@ void addTasksScreens(ScreenAreas& areas, const TasksScreenInputs& inputs)
     areas.addSearchPage({TaskFilter(TaskFilter::Kind::today), 100});
     areas.addSearchPage({TaskFilter(TaskFilter::Kind::upcoming), 200});
     areas.addSearchPage({TaskFilter(TaskFilter::Kind::completed), 300});
-    areas.addSearchPage({TaskFilter(TaskFilter::Kind::projectsOverview), 800});
-    areas.addSearchPage({TaskFilter(TaskFilter::Kind::tagsOverview), 900});
+    areas.addSearchPage({TaskFilter(TasksPages::projectsOverview), 800});
+    areas.addSearchPage({TaskFilter(TasksPages::tagsOverview), 900});
     areas.addSidebarPlace({TaskFilter(TaskFilter::Kind::today), SidebarPlace::Section::tasks, 100});
     areas.addSidebarPlace(
         {TaskFilter(TaskFilter::Kind::upcoming), SidebarPlace::Section::tasks, 200});
     areas.addSidebarPlace(
         {TaskFilter(TaskFilter::Kind::completed), SidebarPlace::Section::tasks, 300});
-    areas.addSidebarPlace({TaskFilter(TaskFilter::Kind::projectsOverview),
+    areas.addSidebarPlace({TaskFilter(TasksPages::projectsOverview),
                            SidebarPlace::Section::projects, 100,
                            QStringLiteral("Todos os projetos")});
     ScreenHost& host = inputs.host;
     TaskActions& tasks = inputs.actions.tasks;
     areas.add(std::make_unique<TaskScreenProvider>(host, inputs.actions, inputs.defaults,
                                                    inputs.flags, inputs.services));
-    areas.add(std::make_unique<TagScreenProvider>(host, tasks));
-    areas.add(std::make_unique<ProjectScreenProvider>(host, tasks));
+    areas.addPage(TasksPages::tagsOverview,
+                  *areas.add(std::make_unique<TagScreenProvider>(host, tasks)));
+    areas.addPage(TasksPages::projectsOverview,
+                  *areas.add(std::make_unique<ProjectScreenProvider>(host, tasks)));
     areas.add(std::make_unique<UpcomingScreenProvider>(
         host, inputs.actions, inputs.defaults, inputs.languageModel, inputs.actions.calendarDays));
     areas.add(std::make_unique<CompletedScreenProvider>(host, tasks, inputs.defaults));
@@ -81,8 +84,7 @@ void addTasksScreens(ScreenAreas& areas, const TasksScreenInputs& inputs)
                           QStringLiteral("checkmark.circle"),
                           TaskFilter(TaskFilter::Kind::completed), 500});
     areas.addPalettePage({QStringLiteral("Abrir Projetos"), QStringLiteral("Visão de projetos"),
-                          QStringLiteral("folder"), TaskFilter(TaskFilter::Kind::projectsOverview),
-                          600});
+                          QStringLiteral("folder"), TaskFilter(TasksPages::projectsOverview), 600});
 
     namespace Kinds = WorkspaceDetailKinds;
     areas.addDetailKind(Kinds::task, [](const ScreenHost& shown) {

@@ -47,11 +47,6 @@ DashboardView* DashboardScreenProvider::page() const
     return m_view;
 }
 
-QList<TaskFilter::Kind> DashboardScreenProvider::destinations() const
-{
-    return {TaskFilter::Kind::dashboard};
-}
-
 QWidget* DashboardScreenProvider::makePage(const TaskFilter&)
 {
     if (!m_view) {

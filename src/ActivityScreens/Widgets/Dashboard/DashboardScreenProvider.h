@@ -25,7 +25,6 @@ public:
                             QObject* parent = nullptr);
     ~DashboardScreenProvider() override;
 
-    QList<TaskFilter::Kind> destinations() const override;
     QWidget* makePage(const TaskFilter& destination) override;
     void showPage(const TaskFilter& destination) override;
 

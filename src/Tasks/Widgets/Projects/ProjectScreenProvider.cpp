@@ -43,11 +43,6 @@ ProjectCreationView* ProjectScreenProvider::creationForm() const
     return m_creation;
 }
 
-QList<TaskFilter::Kind> ProjectScreenProvider::destinations() const
-{
-    return {TaskFilter::Kind::projectsOverview};
-}
-
 QWidget* ProjectScreenProvider::makePage(const TaskFilter&)
 {
     if (!m_list) {

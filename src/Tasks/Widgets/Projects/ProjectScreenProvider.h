@@ -30,7 +30,6 @@ public:
     ProjectScreenProvider(ScreenHost& host, TaskActions& actions, QObject* parent = nullptr);
     ~ProjectScreenProvider() override;
 
-    QList<TaskFilter::Kind> destinations() const override;
     QWidget* makePage(const TaskFilter& destination) override;
     void showPage(const TaskFilter& destination) override;
     QList<DetailKind> detailKinds() const override;

@@ -15,6 +15,7 @@
 #include "Tasks/Tags/TagListPageModel.h"
 #include "Tasks/Tags/TagOverviewPageModel.h"
 #include "Tasks/Tags/TaggedTasks.h"
+#include "Tasks/TasksPages.h"
 #include "Tasks/Widgets/Tags/TagDetailView.h"
 #include "Tasks/Widgets/Tags/TagListView.h"
 #include "Tasks/Widgets/Tags/TagOverviewView.h"
@@ -55,7 +56,7 @@ TagDetailView* TagScreenProvider::editor() const
 
 QList<TaskFilter::Kind> TagScreenProvider::destinations() const
 {
-    return {TaskFilter::Kind::tagsOverview, TaskFilter::Kind::tag};
+    return {TaskFilter::Kind::tag};
 }
 
 QWidget* TagScreenProvider::makePage(const TaskFilter& destination)
@@ -78,7 +79,7 @@ QWidget* TagScreenProvider::makePage(const TaskFilter& destination)
 void TagScreenProvider::showPage(const TaskFilter& destination)
 {
     const WorkspaceQueries& queries = m_host.queries();
-    if (destination.kind() == TaskFilter::Kind::tagsOverview) {
+    if (destination == TaskFilter(TasksPages::tagsOverview)) {
         m_list->setTags(TagListPageModel::tagCounts(queries.tagDefinitions(), queries.tasks()),
                         m_host.selectedTag());
         return;
