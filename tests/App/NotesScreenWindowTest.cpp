@@ -11,6 +11,7 @@
 #include "FileContents.h"
 #include "Integrations/Services/ConnectedServices.h"
 #include "ManualTimers.h"
+#include "Notes/Editor/NotesDraftWriter.h"
 #include "Notes/Editor/NotesEditorSession.h"
 #include "Notes/Markdown/NotesFolderChooser.h"
 #include "Notes/NotesPages.h"
@@ -138,7 +139,10 @@ TEST_F(NotesScreenWindowTest, TheNotesDestinationShowsTheNotesOfTheChosenFolder)
     // Deleting the local account forgets the folders and the draft.
     notes.editor().open(notes.service().notes().front());
     notes.editor().setBody(QStringLiteral("rascunho"));
-    ASSERT_TRUE(QFile::exists(temp.file(QStringLiteral("app/Notes/editor-draft.json"))));
+    timers.elapse(NotesDraftWriter::interval);
+    ASSERT_TRUE(TestSupport::waitFor(
+        [&] { return QFile::exists(temp.file(QStringLiteral("app/Notes/editor-draft.json"))); },
+        TestSupport::patienceMs));
     NotesLocalDataHook hook(notes.service(), notes.editor());
     TestSupport::waitUntilFinished(hook.settleRemote());
     EXPECT_TRUE(notes.service().notes().isEmpty());

@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -143,3 +144,51 @@ TEST(NoteHtmlTextTest, SnapshotsKeepEveryFieldThroughTheDraftForm)
 }
 
 } // namespace
+
+// Equal under canonical equivalence exactly when the whole texts decompose alike, however near
+// the change stands to a decomposed letter, a run of combining marks or a surrogate pair.
+TEST(NoteHtmlTextTest, ComparesTextsUnderCanonicalEquivalenceWhereverTheyDiffer)
+{
+    const QList<QString> pieces{QStringLiteral("a"),
+                                QStringLiteral(" "),
+                                QStringLiteral("\n"),
+                                QStringLiteral("é"),
+                                QStringLiteral("e\u0301"),
+                                QStringLiteral("\u0301"),
+                                QStringLiteral("\u0323"),
+                                QStringLiteral("\u0323\u0301"),
+                                QStringLiteral("\u0301\u0323"),
+                                QStringLiteral("한"),
+                                QStringLiteral("\u1112\u1161\u11AB"),
+                                QStringLiteral("🎉"),
+                                QStringLiteral("\u0F73"),
+                                QStringLiteral("\u0F71\u0F72"),
+                                QStringLiteral("Å"),
+                                QStringLiteral("A\u030A")};
+    std::mt19937 random(82);
+    const auto text = [&](int length) {
+        QString made;
+        for (int i = 0; i < length; ++i)
+            made += pieces[random() % pieces.size()];
+        return made;
+    };
+    int equalApart = 0;
+    for (int round = 0; round < 20000; ++round) {
+        // A shared start and end around two short middles, as an edit in a long note leaves.
+        const QString start = text(random() % 6);
+        const QString end = text(random() % 6);
+        const QString left = start + text(random() % 3) + end;
+        const QString right = start + text(random() % 3) + end;
+        const bool expected = left.normalized(QString::NormalizationForm_D) ==
+                              right.normalized(QString::NormalizationForm_D);
+        equalApart += expected && left != right;
+        EXPECT_EQ(NoteHtmlText::canonicallyEqual(left, right), expected)
+            << left.toStdString() << " | " << right.toStdString();
+    }
+    EXPECT_GT(equalApart, 50); // equal texts written apart, not only differing ones
+    const QString note = QString(500'000, u'a');
+    EXPECT_TRUE(NoteHtmlText::canonicallyEqual(note + QStringLiteral("é") + note,
+                                               note + QStringLiteral("e\u0301") + note));
+    EXPECT_FALSE(NoteHtmlText::canonicallyEqual(note + QStringLiteral("é") + note,
+                                                note + QStringLiteral("e") + note));
+}

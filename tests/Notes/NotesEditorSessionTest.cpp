@@ -1,4 +1,7 @@
 #include "Notes/Editor/NotesEditorSession.h"
+#include "Notes/Editor/NotesDraft.h"
+#include "Notes/Editor/NotesDraftWriter.h"
+#include "Notes/Screen/NotesPageModel.h"
 #include "NotesFixture.h"
 #include "Platform/Core/Result.h"
 #include "TestWait.h"
@@ -68,6 +71,24 @@ protected:
 
     const NoteSnapshot& note() const { return world.service->notes().front(); }
 
+    // The body the archive on disk holds, if it holds a draft.
+    std::optional<QString> archivedBody() const
+    {
+        if (!QFile::exists(archivePath))
+            return std::nullopt;
+        const auto draft = NotesDraft::decoded(TestSupport::contentsOf(archivePath));
+        return draft ? std::optional(draft->body) : std::nullopt;
+    }
+
+    // The draft writer's interval passes, and its write (on its own thread) lands.
+    void draftIntervalPasses()
+    {
+        ASSERT_TRUE(editor->hasPendingDraftWrite());
+        world.timers.elapse(NotesDraftWriter::interval);
+        ASSERT_TRUE(TestSupport::waitFor([&] { return archivedBody() == editor->body(); },
+                                         TestSupport::patienceMs));
+    }
+
     void settle()
     {
         ASSERT_TRUE(
@@ -125,7 +146,7 @@ TEST_F(NotesEditorSessionTest, AnOutsideEditWhileTheDraftHasChangesIsAConflict)
 {
     editor->open(note());
     editor->setBody(QStringLiteral("meu texto"));
-    ASSERT_TRUE(QFile::exists(archivePath));
+    draftIntervalPasses();
     writeNote(world.root, QStringLiteral("nota.md"), "# Nota\nde fora\n", 1'700'000'050);
     finish(world.service->refresh());
     ASSERT_TRUE(editor->conflict());
@@ -170,6 +191,7 @@ TEST_F(NotesEditorSessionTest, ADraftSurvivesACrashAndIsRestoredOnce)
 {
     editor->open(note());
     editor->setBody(QStringLiteral("não salvo"));
+    draftIntervalPasses();
     EXPECT_EQ(TestSupport::permissionsOf(archivePath), 0600u);
     EXPECT_EQ(TestSupport::permissionsOf(QFileInfo(archivePath).absolutePath()), 0700u);
     editor.reset(); // the process ends before the save
@@ -189,6 +211,119 @@ TEST_F(NotesEditorSessionTest, ADraftSurvivesACrashAndIsRestoredOnce)
               R"({"folderID":"x","title":"t","body":"b"})");
     editor->restoreAfterAuthorization(); // looked at once per process
     EXPECT_FALSE(editor->isOpen());
+}
+
+TEST_F(NotesEditorSessionTest, TypingIsWrittenToTheDraftOncePerIntervalNotOncePerKey)
+{
+    editor->open(note());
+    QString body = editor->body();
+    for (int key = 0; key < 20; ++key) {
+        body += u'x';
+        editor->setBody(body);
+    }
+    EXPECT_EQ(archivedBody(), std::nullopt);
+    draftIntervalPasses();
+    editor->setBody(body + QStringLiteral(" mais"));
+    EXPECT_EQ(archivedBody(), body); // until the next interval
+    draftIntervalPasses();
+    EXPECT_EQ(archivedBody(), body + QStringLiteral(" mais"));
+}
+
+// A kill at the worst moment keeps the draft as the last interval wrote it: what was typed
+// since is lost. Quitting, leaving the screen and every save write what is kept first.
+TEST_F(NotesEditorSessionTest, AKillLosesOnlyWhatWasTypedSinceTheLastIntervalsWrite)
+{
+    struct Case {
+        const char* name;
+        bool killed;
+        QString restored;
+    };
+    const Case cases[] = {{"kill", true, QStringLiteral("um")},
+                          {"quit", false, QStringLiteral("um dois")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeEditor();
+        editor->open(note());
+        editor->setBody(QStringLiteral("um"));
+        draftIntervalPasses();
+        editor->setBody(QStringLiteral("um dois"));
+        const QString atTheKill = world.temp.file(QStringLiteral("no-disco-ao-matar.json"));
+        QFile::remove(atTheKill);
+        ASSERT_TRUE(QFile::copy(archivePath, atTheKill));
+        editor.reset(); // the process ends; a quit writes what is kept
+        EXPECT_EQ(archivedBody(), QStringLiteral("um dois"));
+        if (c.killed) {
+            ASSERT_TRUE(QFile::remove(archivePath));
+            ASSERT_TRUE(QFile::rename(atTheKill, archivePath));
+        }
+        makeEditor();
+        editor->restoreAfterAuthorization();
+        EXPECT_TRUE(editor->isOpen());
+        EXPECT_EQ(editor->body(), c.restored);
+        EXPECT_EQ(editor->base(), note());
+        editor->closeDiscardingDraft(std::nullopt);
+    }
+}
+
+// A write the interval queued never lands after the draft was saved, discarded or erased.
+TEST_F(NotesEditorSessionTest, NoQueuedDraftWriteOutlivesTheDraft)
+{
+    struct Case {
+        const char* name;
+        std::function<void(NotesEditorSession&)> leave;
+    };
+    const Case cases[] = {
+        {"saved", [&](NotesEditorSession& e) { finish(e.save(*world.service, false)); }},
+        {"discarded", [](NotesEditorSession& e) { e.closeDiscardingDraft(std::nullopt); }},
+        {"erased", [](NotesEditorSession& e) { ASSERT_TRUE(e.resetForLocalDataDeletion()); }},
+    };
+    int key = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeEditor();
+        editor->open(note());
+        for (int typed = 0; typed < 50; ++typed) {
+            editor->setBody(QStringLiteral("texto %1").arg(++key));
+            world.timers.elapse(NotesDraftWriter::interval); // queued on the writer's thread
+        }
+        c.leave(*editor);
+        editor.reset(); // the writer's thread is done with everything queued
+        EXPECT_FALSE(QFile::exists(archivePath));
+    }
+}
+
+TEST_F(NotesEditorSessionTest, ADraftTheIntervalCannotWriteStopsAutomaticSaving)
+{
+    // A link planted where the draft goes once the note is open: the write is refused, and the
+    // file it points to stays as it was.
+    editor->open(note());
+    const QString outside = world.temp.file(QStringLiteral("fora.txt"));
+    writeNote(world.temp.path(), QStringLiteral("fora.txt"), "fora");
+    QDir().mkpath(QFileInfo(archivePath).absolutePath());
+    ASSERT_TRUE(QFile::link(outside, archivePath));
+    editor->setBody(QStringLiteral("desprotegido"));
+    world.timers.elapse(NotesDraftWriter::interval);
+    const QString unprotected = QStringLiteral(
+        "Não foi possível proteger o rascunho neste computador. Mantenha esta janela aberta e tente salvar novamente.");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return editor->errorMessage() == unprotected; },
+                                     TestSupport::patienceMs));
+    EXPECT_FALSE(editor->hasPendingAutosave());
+    world.timers.elapseAll();
+    settle();
+    EXPECT_EQ(TestSupport::contentsOf(note().id), "# Nota\nprimeira\n");
+    EXPECT_EQ(TestSupport::contentsOf(outside), "fora");
+    EXPECT_EQ(editor->body(), QStringLiteral("desprotegido"));
+}
+
+TEST_F(NotesEditorSessionTest, LeavingTheScreenWritesTheDraftAtOnce)
+{
+    NotesPageModel page(*world.service, *editor);
+    editor->open(note());
+    editor->setBody(QStringLiteral("saindo"));
+    EXPECT_EQ(archivedBody(), std::nullopt);
+    page.disappeared();
+    EXPECT_EQ(archivedBody(), QStringLiteral("saindo"));
+    EXPECT_FALSE(editor->hasPendingDraftWrite());
 }
 
 TEST_F(NotesEditorSessionTest, AnUnreadableDraftBlocksUntilItIsMovedAside)

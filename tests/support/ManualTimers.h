@@ -27,6 +27,22 @@ public:
         if (timer.context)
             timer.due();
     }
+    // Runs the waiting timers started with `interval` whose context is still there, as if that
+    // time had passed; the others keep waiting.
+    void elapse(std::chrono::milliseconds interval)
+    {
+        QList<Pending> due;
+        for (auto it = m_pending.begin(); it != m_pending.end();)
+            if (it->interval == interval) {
+                due.append(*it);
+                it = m_pending.erase(it);
+            } else {
+                ++it;
+            }
+        for (const Pending& timer : std::as_const(due))
+            if (timer.context)
+                timer.due();
+    }
     // Runs every waiting timer whose context is still there, as if its time had passed.
     void elapseAll()
     {

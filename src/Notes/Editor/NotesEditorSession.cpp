@@ -29,7 +29,8 @@ NotesEditorSession::NotesEditorSession(std::optional<QString> archivePath, Platf
     : QObject(parent), m_timers(timers)
 {
     if (archivePath)
-        m_archive.emplace(*archivePath);
+        m_draftWriter = std::make_unique<NotesDraftWriter>(NotesDraftArchive(*archivePath), timers,
+                                                           [this] { draftWriteFailed(); });
 }
 
 NotesEditorSession::~NotesEditorSession()
@@ -44,10 +45,9 @@ void NotesEditorSession::setBase(const std::optional<NoteSnapshot>& base)
         return;
     // Worked out once: every key typed asks both, and a note may hold a megabyte.
     m_baseBody = base ? editorBodyOf(*base) : QString();
-    m_baseBodyDecomposed = m_baseBody.normalized(QString::NormalizationForm_D);
     m_baseReadOnlyReason = base ? base->readOnlyReason() : std::nullopt;
     m_base = base;
-    emit stateChanged();
+    announce();
 }
 
 template <class T> void NotesEditorSession::assign(T& field, const T& value)
@@ -55,7 +55,28 @@ template <class T> void NotesEditorSession::assign(T& field, const T& value)
     if (field == value)
         return;
     field = value;
-    emit stateChanged();
+    announce();
+}
+
+void NotesEditorSession::announce()
+{
+    m_hasChanges.reset();
+    if (m_changesHeld > 0)
+        m_heldChange = true;
+    else
+        emit stateChanged();
+}
+
+NotesEditorSession::OneAnnouncement::OneAnnouncement(NotesEditorSession& session)
+    : m_session(session)
+{
+    ++m_session.m_changesHeld;
+}
+
+NotesEditorSession::OneAnnouncement::~OneAnnouncement()
+{
+    if (--m_session.m_changesHeld == 0 && std::exchange(m_session.m_heldChange, false))
+        emit m_session.stateChanged();
 }
 
 void NotesEditorSession::setPauses(bool needsValidatedRefresh, bool requiresManualSave)
@@ -75,14 +96,21 @@ void NotesEditorSession::clearBlocks()
 
 bool NotesEditorSession::hasChanges() const
 {
+    // Asked several times for each key typed, and a note may hold a megabyte.
+    if (!m_hasChanges)
+        m_hasChanges = differsFromBase();
+    return *m_hasChanges;
+}
+
+bool NotesEditorSession::differsFromBase() const
+{
     if (!m_isOpen)
         return false;
     if (!m_base)
         return !m_title.isEmpty() || !m_body.isEmpty();
     if (!NoteHtmlText::canonicallyEqual(m_title, m_base->title))
         return true;
-    return m_body != m_baseBody &&
-           m_body.normalized(QString::NormalizationForm_D) != m_baseBodyDecomposed;
+    return !NoteHtmlText::canonicallyEqual(m_body, m_baseBody);
 }
 
 bool NotesEditorSession::canSave() const
@@ -96,6 +124,7 @@ void NotesEditorSession::setTitle(const QString& title)
 {
     if (!m_isOpen || m_isRecoveryBlocked)
         return;
+    const OneAnnouncement once(*this);
     assign(m_title, title);
     changed();
 }
@@ -104,6 +133,7 @@ void NotesEditorSession::setBody(const QString& body)
 {
     if (!m_isOpen || m_isRecoveryBlocked)
         return;
+    const OneAnnouncement once(*this);
     assign(m_body, body);
     changed();
 }
@@ -114,7 +144,7 @@ void NotesEditorSession::changed()
         return;
     assign(m_revision, m_revision + 1);
     cancelPendingAutosave();
-    if (persistDraft())
+    if (keepDraft())
         scheduleAutosave();
 }
 
@@ -316,24 +346,48 @@ void NotesEditorSession::completeSave(const QUuid& saveID)
     scheduleAutosave();
 }
 
+NotesDraft NotesEditorSession::draft() const
+{
+    return {m_base, m_folderID, m_title, m_body};
+}
+
 bool NotesEditorSession::persistDraft()
 {
     if (!m_isOpen || m_isRecoveryBlocked)
         return false;
-    if (!m_archive)
+    if (!m_draftWriter || m_draftWriter->write(draft()))
         return true;
-    if (m_archive->write({m_base, m_folderID, m_title, m_body}))
-        return true;
+    draftWriteFailed();
+    return false;
+}
+
+bool NotesEditorSession::keepDraft()
+{
+    if (!m_isOpen || m_isRecoveryBlocked)
+        return false;
+    if (m_draftWriter)
+        m_draftWriter->keep(draft());
+    return true;
+}
+
+void NotesEditorSession::draftWriteFailed()
+{
+    cancelPendingAutosave();
     setPauses(false, true);
     assign(m_errorMessage, std::optional(unprotectedText));
-    return false;
+}
+
+void NotesEditorSession::flushDraft()
+{
+    if (m_draftWriter && !m_draftWriter->flush())
+        draftWriteFailed();
 }
 
 void NotesEditorSession::removeArchive()
 {
-    if (m_isRecoveryBlocked || !m_archive)
+    if (m_isRecoveryBlocked || !m_draftWriter)
         return;
-    if (!m_archive->remove())
+    if (!m_draftWriter->settled().remove())
         assign(m_errorMessage,
                std::optional(QStringLiteral(
                    "A nota foi atualizada, mas o rascunho local não pôde ser removido.")));
@@ -344,11 +398,11 @@ void NotesEditorSession::restoreAfterAuthorization()
     if (m_archiveLoaded)
         return;
     m_archiveLoaded = true;
-    if (!m_archive || !m_archive->exists())
+    if (!m_draftWriter || !m_draftWriter->settled().exists())
         return;
     cancelPendingAutosave();
     setPauses(false, true);
-    const std::optional<NotesDraft> draft = m_archive->read();
+    const std::optional<NotesDraft> draft = m_draftWriter->settled().read();
     if (!draft) {
         assign(m_isRecoveryBlocked, true);
         assign(m_errorMessage,
@@ -373,9 +427,9 @@ void NotesEditorSession::restoreAfterAuthorization()
 
 void NotesEditorSession::preserveUnreadableDraftAndContinue()
 {
-    if (!m_isRecoveryBlocked || !m_archive)
+    if (!m_isRecoveryBlocked || !m_draftWriter)
         return;
-    if (!m_archive->preserve()) {
+    if (!m_draftWriter->settled().preserve()) {
         assign(
             m_errorMessage,
             std::optional(QStringLiteral(
@@ -517,9 +571,9 @@ Platform::Result<void, QString> NotesEditorSession::resetForLocalDataDeletion()
     assign(m_isRecoveryBlocked, false);
     m_archiveLoaded = true;
     assign(m_revision, m_revision + 1);
-    if (!m_archive)
+    if (!m_draftWriter)
         return {};
-    auto removed = m_archive->removeEveryDraft();
+    auto removed = m_draftWriter->settled().removeEveryDraft();
     if (!removed) {
         assign(m_isRecoveryBlocked, true);
         assign(

@@ -1,14 +1,16 @@
 // The one note the user edits at a time: the draft (folder, title, body), the version it started
 // from, the flags the editor pane shows, the automatic save 0.8 s after the last edit and the
 // save pipeline through the notes service, which drops results for a draft that is no longer
-// current (compared by session and save identifiers, never by time). The draft is written to
-// a crash-safe archive on every change and read back once per process; an archive that cannot
-// be read blocks the editor until the user moves it aside. After every refresh the open note
+// current (compared by session and save identifiers, never by time). The draft goes to a
+// crash-safe archive: an edit is kept for the writer's next interval, written off this thread,
+// and written at once before a save, when the draft is replaced and when this object goes; it
+// is read back once per process, and an archive that cannot be read blocks the editor until
+// the user moves it aside. After every refresh the open note
 // is compared with the notes on disk: a note that left the chosen folders, a conflicting edit
 // outside and the outcome of an unconfirmed write are found there. Main thread only.
 #pragma once
 
-#include "Notes/Editor/NotesDraftArchive.h"
+#include "Notes/Editor/NotesDraftWriter.h"
 #include "Notes/Records/NoteSnapshot.h"
 #include "Notes/Records/NotesError.h"
 
@@ -50,6 +52,8 @@ public:
     bool remoteIsMissing() const { return m_remoteIsMissing; }
     bool writeNeedsReconciliation() const { return m_writeNeedsReconciliation; }
     bool hasPendingAutosave() const { return m_pendingAutosave != nullptr; }
+    // An edit waits for the draft writer's interval.
+    bool hasPendingDraftWrite() const { return m_draftWriter && m_draftWriter->hasKeptDraft(); }
 
     bool hasChanges() const;
     bool canSave() const;
@@ -79,6 +83,8 @@ public:
     // Empties the session and deletes the draft and its preserved copies; the system's reason
     // when one could not go (the session then stays blocked with its own text).
     Platform::Result<void, QString> resetForLocalDataDeletion();
+    // Writes an edit still waiting for the writer's interval now: the screen is left.
+    void flushDraft();
 
 signals:
     // Any observed field changed.
@@ -92,6 +98,10 @@ private:
     // The end of a save in flight: clears the flags it set, unless a reset took them.
     void completeSave(const QUuid& saveID);
     bool persistDraft();
+    // The edit kept for the writer's interval; false where persistDraft would write nothing.
+    bool keepDraft();
+    void draftWriteFailed();
+    NotesDraft draft() const;
     void removeArchive();
     void didRefreshSuccessfully(const QList<NoteSnapshot>& notes);
     void setPauses(bool needsValidatedRefresh, bool requiresManualSave);
@@ -99,14 +109,27 @@ private:
 
     template <class T> void assign(T& field, const T& value);
     void setBase(const std::optional<NoteSnapshot>& base);
+    // A field changed: `stateChanged()` now, or once the outermost OneAnnouncement ends.
+    void announce();
+    bool differsFromBase() const;
 
-    std::optional<NotesDraftArchive> m_archive;
+    // While one lives, the changes of an operation are announced once, at its end: a key typed
+    // changes the body and the revision, and the screen redraws once for both.
+    struct OneAnnouncement {
+        explicit OneAnnouncement(NotesEditorSession& session);
+        ~OneAnnouncement();
+        NotesEditorSession& m_session;
+    };
+    int m_changesHeld = 0;
+    bool m_heldChange = false;
+    // hasChanges() as worked out since the last change of a field.
+    mutable std::optional<bool> m_hasChanges;
+
+    std::unique_ptr<NotesDraftWriter> m_draftWriter;
     Platform::Timers& m_timers;
 
     std::optional<NoteSnapshot> m_base;
     QString m_baseBody;
-    // Its canonical decomposition, for a comparison under canonical equivalence.
-    QString m_baseBodyDecomposed;
     std::optional<QString> m_baseReadOnlyReason;
     QString m_folderID;
     QString m_title;

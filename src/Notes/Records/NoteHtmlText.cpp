@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -45,8 +46,31 @@ QString NoteHtmlText::trimmed(const QString& text)
 
 bool NoteHtmlText::canonicallyEqual(const QString& left, const QString& right)
 {
-    return left == right || left.normalized(QString::NormalizationForm_D) ==
-                                right.normalized(QString::NormalizationForm_D);
+    if (left == right)
+        return true;
+    // Only the part between the common start and end is decomposed: a key typed in a note of a
+    // megabyte compares a few characters. Decomposition and canonical ordering never reach
+    // across an ASCII character, so the cuts are moved out to one on each side.
+    const auto ascii = [](QChar c) { return c.unicode() < 0x80; };
+    const auto cutAt = [&](const QString& text, qsizetype i) {
+        return i == text.size() || ascii(text.at(i));
+    };
+    const qsizetype shorter = std::min(left.size(), right.size());
+    qsizetype start = 0;
+    while (start < shorter && left.at(start) == right.at(start))
+        ++start;
+    qsizetype end = 0;
+    while (end < shorter - start &&
+           left.at(left.size() - 1 - end) == right.at(right.size() - 1 - end))
+        ++end;
+    while (start > 0 && !(cutAt(left, start) && cutAt(right, start)))
+        --start;
+    while (end > 0 && !ascii(left.at(left.size() - end)))
+        --end;
+    const auto middle = [&](const QString& text) {
+        return text.mid(start, text.size() - end - start).normalized(QString::NormalizationForm_D);
+    };
+    return middle(left) == middle(right);
 }
 
 Platform::Result<QString, NotesError> NoteHtmlText::html(const QString& title, const QString& body)

@@ -59,6 +59,11 @@ void NotesPageModel::appeared()
     });
 }
 
+void NotesPageModel::disappeared()
+{
+    m_editor.flushDraft();
+}
+
 void NotesPageModel::serviceChanged()
 {
     if (m_appeared && int(m_service.authorization()) != m_seenAuthorization) {
@@ -130,11 +135,17 @@ QString NotesPageModel::statusText() const
 {
     if (m_service.isLoading())
         return QStringLiteral("Lendo a pasta de notas…");
-    if (m_service.lastSyncAt() && connected())
-        return QStringLiteral("Atualizado neste computador às ") +
-               Platform::AppLocale::locale().toString(m_service.lastSyncAt()->toLocalTime().time(),
-                                                      QLocale::ShortFormat) +
-               u'.';
+    if (m_service.lastSyncAt() && connected()) {
+        // Asked on every key typed in the note; the time changes once per refresh.
+        if (m_syncTextAt != m_service.lastSyncAt()) {
+            m_syncTextAt = m_service.lastSyncAt();
+            m_syncText = QStringLiteral("Atualizado neste computador às ") +
+                         Platform::AppLocale::locale().toString(
+                             m_service.lastSyncAt()->toLocalTime().time(), QLocale::ShortFormat) +
+                         u'.';
+        }
+        return m_syncText;
+    }
     return QStringLiteral("Suas notas nas pastas escolhidas deste computador.");
 }
 

@@ -9,6 +9,7 @@
 #include "Notes/Records/NoteSnapshot.h"
 #include "Notes/Records/NotesFolder.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -28,6 +29,8 @@ public:
 
     // The screen came on screen: restore a draft, autosave through the service, ask for access.
     void appeared();
+    // The screen was left: an edit waiting for the draft's next write is written now.
+    void disappeared();
 
     bool connected() const;
     QList<NotesFolder> availableFolders() const;
@@ -138,6 +141,9 @@ private:
     void foldNotesForSearch() const;
     mutable QList<NoteSnapshot> m_foldedNotes;
     mutable QList<QByteArray> m_foldedTexts;
+    // The status line's text of the last synchronisation, and the time it was made for.
+    mutable std::optional<QDateTime> m_syncTextAt;
+    mutable QString m_syncText;
     // What the screen last saw of the service, to react to changes only.
     bool m_appeared = false;
     int m_seenAuthorization = -1;

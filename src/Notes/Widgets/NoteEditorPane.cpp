@@ -118,7 +118,10 @@ QWidget* NoteEditorPane::makeEditable()
         if (m_refreshing)
             return;
         const QString text = bodyText(*m_body);
-        m_page.editor().setBody(text);
+        {
+            const QScopedValueRollback typing(m_typing, true);
+            m_page.editor().setBody(text);
+        }
         if (m_page.editor().body() != text) {
             const QScopedValueRollback guard(m_refreshing, true);
             m_body->setPlainText(m_page.editor().body());
@@ -217,7 +220,7 @@ void NoteEditorPane::refresh()
     }
     if (m_title->text() != editor.title())
         m_title->setText(editor.title());
-    if (bodyText(*m_body) != editor.body())
+    if (!m_typing && bodyText(*m_body) != editor.body())
         m_body->setPlainText(editor.body());
     const bool editable = editor.isOpen() && !editor.isRecoveryBlocked();
     m_title->setReadOnly(!editable);
@@ -229,19 +232,25 @@ void NoteEditorPane::refreshHeader()
 {
     const NotesEditorSession& editor = m_page.editor();
     const bool isNew = !editor.base();
+    HeaderState state{isNew, isNew ? m_page.availableFolders() : QList<NotesFolder>(),
+                      editor.folderID(), isNew ? QString() : m_page.folderName(editor.folderID()),
+                      editor.isSaving()};
+    if (m_shownHeader == state)
+        return;
     m_folderPicker->setVisible(isNew);
     m_folderLabel->setVisible(!isNew);
     m_openInNotes->setVisible(!isNew);
     if (isNew) {
         m_folderPicker->clear();
-        for (const NotesFolder& folder : m_page.availableFolders())
+        for (const NotesFolder& folder : std::as_const(state.folders))
             m_folderPicker->addItem(folder.displayName(), folder.id);
         m_folderPicker->setCurrentIndex(m_folderPicker->findData(editor.folderID()));
         appDisabled(m_folderPicker, editor.isSaving(),
                     QStringLiteral("Aguarde a criação desta nota"));
     } else {
-        m_folderLabel->setText(m_page.folderName(editor.folderID()));
+        m_folderLabel->setText(state.folderName);
     }
+    m_shownHeader = std::move(state);
     AppIconButtonOptions closeOptions = paneIconOptions();
     closeOptions.isEnabled = !editor.isSaving();
     closeOptions.disabledReason = QStringLiteral("Aguarde o salvamento desta nota");
@@ -258,6 +267,8 @@ void NoteEditorPane::refreshFooter()
     m_conflictChoices->setVisible(footer == Footer::conflictChoices);
     m_creationCheck->setVisible(footer == Footer::creationCheck);
     m_statusRow->setVisible(footer == Footer::status);
+    if (footer == Footer::conflictChoices)
+        arrangeConflictChoices();
     m_status->setText(NoteEditorPresentation::statusText(editor));
     m_save->setTitle(NoteEditorPresentation::saveButtonTitle(editor));
     // Only a change: the button repaints itself on every call, that is on every key typed.
@@ -266,7 +277,6 @@ void NoteEditorPane::refreshFooter()
         m_save->setAvailability(m_saveAvailable, std::nullopt,
                                 NoteEditorPresentation::saveDisabledReason);
     }
-    arrangeConflictChoices();
 }
 
 void NoteEditorPane::resizeEvent(QResizeEvent* event)

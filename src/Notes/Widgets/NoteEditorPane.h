@@ -5,7 +5,10 @@
 // elsewhere. It draws the editor session and acts through it and the page model.
 #pragma once
 
+#include "Notes/Records/NotesFolder.h"
+
 #include <QWidget>
+#include <optional>
 
 class NotesPageModel;
 class NotesWarningLine;
@@ -45,6 +48,18 @@ private:
 
     NotesPageModel& m_page;
     bool m_refreshing = false;
+    // The body field is handing the session a key typed: it shows the session's body already.
+    bool m_typing = false;
+    // What the header shows, set again only when it changed: the screen asks on every key.
+    struct HeaderState {
+        bool isNew = false;
+        QList<NotesFolder> folders;
+        QString folderID;
+        QString folderName;
+        bool isSaving = false;
+        bool operator==(const HeaderState&) const = default;
+    };
+    std::optional<HeaderState> m_shownHeader;
     QComboBox* m_folderPicker = nullptr;
     DesignSystem::TintedLabel* m_folderLabel = nullptr;
     DesignSystem::AppIconButton* m_openInNotes = nullptr;

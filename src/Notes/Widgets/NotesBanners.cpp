@@ -62,25 +62,31 @@ NotesBanners::NotesBanners(NotesPageModel& page, QWidget* parent)
 
 void NotesBanners::refresh()
 {
-    const std::optional<QString> editorError = m_page.editorErrorBanner();
-    m_editorBanner->setVisible(editorError.has_value());
-    m_editorError->setMessage(editorError.value_or(QString()));
-    m_preserve->setVisible(m_page.offersPreserveDraft());
+    State state{m_page.editorErrorBanner(),         m_page.offersPreserveDraft(),
+                m_page.showsUnavailableDraft(),     m_page.availableFolders(),
+                m_page.canKeepAsNewNoteElsewhere(), m_page.canDiscardUnavailableDraft(),
+                m_page.serviceErrorBanner()};
+    // The screen hides the banners while it is not connected.
+    setVisible(state.editorError || state.showsUnavailableDraft || state.serviceError);
+    if (m_shown == state)
+        return;
+    m_editorBanner->setVisible(state.editorError.has_value());
+    m_editorError->setMessage(state.editorError.value_or(QString()));
+    m_preserve->setVisible(state.offersPreserve);
 
-    m_unavailableDraft->setVisible(m_page.showsUnavailableDraft());
+    m_unavailableDraft->setVisible(state.showsUnavailableDraft);
     QMenu* menu = m_keepElsewhere->menu();
     menu->clear();
-    for (const NotesFolder& folder : m_page.availableFolders()) {
+    for (const NotesFolder& folder : std::as_const(state.folders)) {
         const QString id = folder.id;
         menu->addAction(folder.displayName(), this, [this, id] { m_page.keepAsNewNoteIn(id); });
     }
-    appDisabled(m_keepElsewhere, !m_page.canKeepAsNewNoteElsewhere(),
+    appDisabled(m_keepElsewhere, !state.canKeepElsewhere,
                 QStringLiteral("Selecione uma pasta disponível e aguarde o salvamento"));
-    m_discard->setAvailability(m_page.canDiscardUnavailableDraft(), std::nullopt,
+    m_discard->setAvailability(state.canDiscard, std::nullopt,
                                QStringLiteral("Aguarde o salvamento"));
 
-    const std::optional<QString> serviceError = m_page.serviceErrorBanner();
-    m_serviceError->setVisible(serviceError.has_value());
-    m_serviceError->setMessage(serviceError.value_or(QString()));
-    setVisible(editorError || m_page.showsUnavailableDraft() || serviceError);
+    m_serviceError->setVisible(state.serviceError.has_value());
+    m_serviceError->setMessage(state.serviceError.value_or(QString()));
+    m_shown = std::move(state);
 }

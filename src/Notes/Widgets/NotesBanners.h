@@ -3,7 +3,10 @@
 // folder no longer chosen with its ways out, and the service's message.
 #pragma once
 
+#include "Notes/Records/NotesFolder.h"
+
 #include <QWidget>
+#include <optional>
 
 class NotesPageModel;
 class NotesWarningLine;
@@ -28,4 +31,17 @@ private:
     QToolButton* m_keepElsewhere;
     DesignSystem::AppActionButton* m_discard;
     NotesWarningLine* m_serviceError;
+    // What the banners show: they are set again only when this changed, as the screen asks on
+    // every key typed in the note.
+    struct State {
+        std::optional<QString> editorError;
+        bool offersPreserve = false;
+        bool showsUnavailableDraft = false;
+        QList<NotesFolder> folders;
+        bool canKeepElsewhere = false;
+        bool canDiscard = false;
+        std::optional<QString> serviceError;
+        bool operator==(const State&) const = default;
+    };
+    std::optional<State> m_shown;
 };

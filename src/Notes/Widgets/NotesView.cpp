@@ -100,6 +100,12 @@ void NotesView::showEvent(QShowEvent* event)
     m_page.appeared();
 }
 
+void NotesView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_page.disappeared();
+}
+
 void NotesView::refresh()
 {
     refreshHeader();
@@ -126,20 +132,24 @@ void NotesView::refresh()
 
 void NotesView::refreshHeader()
 {
-    m_header->setStatus(m_page.statusText());
-    m_foldersAction->setVisible(m_page.showsFoldersAction());
-    m_refreshAction->setVisible(m_page.showsNoteActions());
-    m_newNote->setVisible(m_page.showsNoteActions());
-    m_refreshAction->setOptions(refreshOptions(m_page.canRefresh()));
+    HeaderState state{m_page.statusText(), m_page.showsFoldersAction(), m_page.showsNoteActions(),
+                      m_page.canRefresh(), m_page.canBeginNew(),        m_page.availableFolders()};
+    if (m_shownHeader == state)
+        return;
+    m_header->setStatus(state.status);
+    m_foldersAction->setVisible(state.showsFolders);
+    m_refreshAction->setVisible(state.showsNoteActions);
+    m_newNote->setVisible(state.showsNoteActions);
+    m_refreshAction->setOptions(refreshOptions(state.canRefresh));
     m_newNoteMenu->clear();
-    for (const NotesFolder& folder : m_page.availableFolders()) {
+    for (const NotesFolder& folder : std::as_const(state.folders)) {
         const QString id = folder.id;
         m_newNoteMenu->addAction(folder.displayName(), this, [this, id] { m_page.requestNew(id); });
     }
-    m_newNote->setEnabled(m_page.canBeginNew());
-    m_newNote->setToolTip(m_page.canBeginNew() ? QStringLiteral("Nova nota")
-                                               : newNoteDisabledReason);
-    m_newNote->setAccessibleDescription(m_page.canBeginNew() ? QString() : newNoteDisabledReason);
+    m_newNote->setEnabled(state.canBeginNew);
+    m_newNote->setToolTip(state.canBeginNew ? QStringLiteral("Nova nota") : newNoteDisabledReason);
+    m_newNote->setAccessibleDescription(state.canBeginNew ? QString() : newNoteDisabledReason);
+    m_shownHeader = std::move(state);
 }
 
 void NotesView::presentSheet()

@@ -4,6 +4,7 @@
 // through it.
 #pragma once
 
+#include "Notes/Records/NotesFolder.h"
 #include "Notes/Widgets/NotesFolderSelectionSheet.h"
 
 #include <QMessageBox>
@@ -44,6 +45,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* makeHeaderActions();
@@ -66,4 +68,16 @@ private:
     QWidget* m_permissionBox = nullptr;
     QPointer<NotesFolderSelectionSheet> m_sheet;
     QPointer<QMessageBox> m_confirmation;
+    // What the header shows: it is set again only when this changed, since each of its
+    // controls repaints on every call, that is on every key typed in the note.
+    struct HeaderState {
+        QString status;
+        bool showsFolders = false;
+        bool showsNoteActions = false;
+        bool canRefresh = false;
+        bool canBeginNew = false;
+        QList<NotesFolder> folders;
+        bool operator==(const HeaderState&) const = default;
+    };
+    std::optional<HeaderState> m_shownHeader;
 };
