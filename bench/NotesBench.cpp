@@ -2,14 +2,16 @@
 // Anotações over a folder of 500, 5,000 or 20,000 Markdown notes (a heading and 12 to 30 lines
 // of text, 0.6 to 2 KB each, one in ten about a meeting), through the screen the window shows:
 // the notes services as the app makes them (the real provider over the folder, the draft
-// archive on disk, no polling), the page model and its view, offscreen at 1,200 x 800. Each
-// figure runs one change through to the painted frame: the screen opened over the loaded
+// archive on disk, the folder polled), the page model and its view, offscreen at 1,200 x 800.
+// Each figure runs one change through to the painted frame: the screen opened over the loaded
 // notes (BM_NotesOpenScreen), a key typed or taken back in the search field
 // (BM_NotesSearchKeystroke), one note and then another opened from the list
 // (BM_NotesOpenNote), the poll of an unchanged folder (BM_NotesFolderPoll), a key typed or
-// taken back in the open note (BM_NotesTypeKey), that one
-// until the paint the editor's own update asks for. The floor, BM_PlainEditorTypeKey, is a bare
-// QPlainTextEdit holding the same note at the editor's size, timed the same way.
+// taken back in the open note (BM_NotesTypeKey), that one until the paint the editor's own
+// update asks for. BM_NotesIdle is a minute of the screen left alone, as the process's CPU
+// time. The floor, BM_PlainEditorTypeKey, is a bare QPlainTextEdit holding the same note at
+// the editor's size, timed the same way.
+#include "BenchCpu.h"
 #include "BenchKeystrokes.h"
 #include "BenchMain.h"
 #include "BenchPaints.h"
@@ -29,6 +31,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
@@ -36,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <map>
 
@@ -245,6 +249,45 @@ void BM_NotesFolderPoll(benchmark::State& state)
     state.counters["notes"] = double(service.notes().size());
 }
 BENCHMARK(BM_NotesFolderPoll)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The event loop run for `milliseconds`, as a user leaves the window alone.
+void runEventLoopFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The screen shown over the chosen folder and left alone for a minute, the folder polled as the
+// app polls it: the process's CPU time over that minute (every thread, the poll's worker too),
+// as a share of one core. It begins after the first poll: the notes were all written just
+// before the first listing, and are read again once they are a few seconds old.
+void BM_NotesIdle(benchmark::State& state)
+{
+    // The one folder chosen: the other counts' services poll too.
+    std::erase_if(notesBenchWorlds(),
+                  [&](const auto& world) { return world.first != state.range(0); });
+    NotesBenchWorld& world = worldOf(int(state.range(0)));
+    NotesScreen screen(*world.services);
+    runEventLoopFor(int(std::chrono::milliseconds(NotesService::pollInterval).count()) + 5000);
+    for (auto _ : state) {
+        const double cpuFrom = processCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        runEventLoopFor(60'000);
+        const double seconds = double(wall.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        state.counters["core_percent"] = (processCpuSeconds() - cpuFrom) / seconds * 100;
+    }
+    state.counters["notes"] = double(world.services->service().notes().size());
+}
+BENCHMARK(BM_NotesIdle)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 void BM_PlainEditorTypeKey(benchmark::State& state)
 {

@@ -368,3 +368,38 @@ TEST_F(MarkdownNotesProviderTest, AnUnreadableFolderOrFileLeavesOutOnlyItself)
 }
 
 } // namespace
+
+// A poll of an unchanged folder reads no note again and hands back the same list, so that the
+// interface thread can tell at once; a write shows though it sets the modification time back,
+// and so does one within the same second as the last read.
+TEST_F(MarkdownNotesProviderTest, AnUnchangedFolderIsListedWithoutReadingItsNotesAgain)
+{
+    writeNote(world.root, QStringLiteral("a.md"), "# A\num\n", 1'700'000'000);
+    writeNote(world.root, QStringLiteral("b.md"), "# B\ndois\n", 1'700'000'000);
+    listFolders();
+    // The files were written a while before this listing.
+    world.clock.set(QDateTime::currentDateTimeUtc().addSecs(60));
+    const QList<NoteSnapshot> first = listNotes({world.root});
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_TRUE(listNotes({world.root}).isSharedWith(first));
+
+    // An editor's save through a new file renamed over the note, of the same size and date.
+    writeNote(world.root, QStringLiteral(".a.md.swp"), "# A\nUM\n", 1'700'000'000);
+    ASSERT_TRUE(QFile::remove(world.folder(QStringLiteral("a.md"))));
+    ASSERT_TRUE(QFile::rename(world.folder(QStringLiteral(".a.md.swp")),
+                              world.folder(QStringLiteral("a.md"))));
+    const QList<NoteSnapshot> replaced = listNotes({world.root});
+    ASSERT_EQ(replaced.size(), 2);
+    EXPECT_FALSE(replaced.isSharedWith(first));
+    EXPECT_EQ(replaced.front().plainText, QStringLiteral("A\nUM"));
+    // Written in place, the date set back.
+    writeNote(world.root, QStringLiteral("a.md"), "# A\num e mais\n", 1'700'000'000);
+    EXPECT_EQ(listNotes({world.root}).front().plainText, QStringLiteral("A\num e mais"));
+
+    // Read within the second the file was written: read again until its status is older.
+    world.clock.set(QDateTime::currentDateTimeUtc());
+    writeNote(world.root, QStringLiteral("b.md"), "# B\nDOIS\n", 1'700'000'000);
+    EXPECT_EQ(listNotes({world.root}).back().plainText, QStringLiteral("B\nDOIS"));
+    writeNote(world.root, QStringLiteral("b.md"), "# B\ndoiS\n", 1'700'000'000);
+    EXPECT_EQ(listNotes({world.root}).back().plainText, QStringLiteral("B\ndoiS"));
+}

@@ -154,6 +154,11 @@ QFuture<NotesResult<bool>> MarkdownNotesProvider::show(const NoteSnapshot& note,
 
 void MarkdownNotesProvider::watch(const QList<NoteSnapshot>& notes, const QSet<QString>& folderIDs)
 {
+    // The same listing again: nothing to watch or leave.
+    if (notes.isSharedWith(m_watchedNotes) && folderIDs == m_watchedFolderIDs)
+        return;
+    m_watchedNotes = notes;
+    m_watchedFolderIDs = folderIDs;
     // Sets on both sides: a listing of thousands of notes is compared in linear time.
     QSet<QString> wanted = folderIDs;
     wanted.reserve(folderIDs.size() + notes.size());

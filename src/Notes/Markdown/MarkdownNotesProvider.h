@@ -66,5 +66,8 @@ private:
     QThreadPool m_worker;
     Platform::OwnerThreadAnswers m_answers;
     QFileSystemWatcher m_watcher;
+    // What the watcher was last set to follow.
+    QList<NoteSnapshot> m_watchedNotes;
+    QSet<QString> m_watchedFolderIDs;
     std::optional<QString> m_listingNotice;
 };

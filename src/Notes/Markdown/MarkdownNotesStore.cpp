@@ -25,7 +25,12 @@ using Platform::failure;
 
 constexpr int folderDepthLimit = 64;
 constexpr qint64 noteFileLimit = 8 * 1024 * 1024;
-constexpr qint64 cacheLifeSeconds = 60;
+// A note whose file status has not changed is read again only this long after its last read,
+// in case a file system keeps a status that a write did not change.
+constexpr qint64 cacheLifeSeconds = 600;
+// A file changed less than this before a listing began may change again within the same tick
+// of its file system's clock: it is read again until its status is older.
+constexpr qint64 settleSeconds = 3;
 const QString noteSuffix = QStringLiteral(".md");
 const QString temporaryPrefix = QStringLiteral(".orv-note-");
 const QString temporarySuffix = QStringLiteral(".tmp");
@@ -70,6 +75,13 @@ bool sameVersion(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Any write to a file changes its change time, even when the modification time is set back.
+bool sameStatus(const struct stat& a, const struct stat& b)
+{
+    return sameVersion(a, b) && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
 QDateTime modificationDate(const struct stat& status)
@@ -424,16 +436,16 @@ MarkdownNotesStore::notes(const NotesAccessScope& scope)
     if (scope.isCancelled())
         return failure(NotesError::cancelled());
     for (auto it = m_cache.begin(); it != m_cache.end();)
-        it = scope.folderIDs().contains(it->folderID) ? std::next(it) : m_cache.erase(it);
-    for (auto it = m_cacheValidatedAt.begin(); it != m_cacheValidatedAt.end();)
-        it = m_cache.contains(it.key()) ? std::next(it) : m_cacheValidatedAt.erase(it);
+        it = scope.folderIDs().contains(it->note.folderID) ? std::next(it) : m_cache.erase(it);
 
     QList<NoteSnapshot> result;
-    QHash<QString, NoteSnapshot> cache;
+    QHash<QString, CachedNote> cache;
+    bool reread = false;
+    const QDateTime now = m_clock.now();
+    const qint64 settledBefore = now.toSecsSinceEpoch() - settleSeconds;
     QStringList skipped;
     QStringList folderIDs(scope.folderIDs().cbegin(), scope.folderIDs().cend());
     std::sort(folderIDs.begin(), folderIDs.end());
-    const QDateTime now = m_clock.now();
     for (const QString& folderID : std::as_const(folderIDs)) {
         const auto location = folderFor(folderID, scope);
         if (!location)
@@ -474,12 +486,10 @@ MarkdownNotesStore::notes(const NotesAccessScope& scope)
                           AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
             const auto cached = m_cache.constFind(id);
-            const auto validated = m_cacheValidatedAt.constFind(id);
-            const bool reusable = cached != m_cache.cend() && cached->folderID == folderID &&
-                                  cached->modifiedAt == modificationDate(status) &&
-                                  validated != m_cacheValidatedAt.cend() &&
-                                  validated->secsTo(now) < cacheLifeSeconds;
-            NoteSnapshot note;
+            const bool reusable = cached != m_cache.cend() && cached->note.folderID == folderID &&
+                                  cached->status && sameStatus(*cached->status, status) &&
+                                  cached->readAt.secsTo(now) < cacheLifeSeconds;
+            CachedNote note;
             if (reusable) {
                 note = *cached;
             } else {
@@ -492,20 +502,29 @@ MarkdownNotesStore::notes(const NotesAccessScope& scope)
                 }
                 if (!read)
                     return failure(read.error());
-                note = read.value();
-                m_cacheValidatedAt.insert(id, now);
+                reread = true;
+                note.note = read.value();
+                note.readAt = now;
+                // Taken before the read: a write since then shows at the next listing.
+                if (status.st_ctim.tv_sec < settledBefore)
+                    note.status = status;
             }
-            result.append(note);
-            cache.insert(id, note);
+            result.append(note.note);
+            cache.insert(id, std::move(note));
         }
     }
     if (scope.isCancelled())
         return failure(NotesError::cancelled());
     m_cache = std::move(cache);
     m_skippedFiles = std::move(skipped);
-    for (auto it = m_cacheValidatedAt.begin(); it != m_cacheValidatedAt.end();)
-        it = m_cache.contains(it.key()) ? std::next(it) : m_cacheValidatedAt.erase(it);
-    return result;
+    // The same list when nothing changed, so that the interface thread can tell at once.
+    const bool unchanged =
+        !reread && result.size() == m_listing.size() &&
+        std::equal(result.cbegin(), result.cend(), m_listing.cbegin(),
+                   [](const NoteSnapshot& a, const NoteSnapshot& b) { return a.id == b.id; });
+    if (!unchanged)
+        m_listing = std::move(result);
+    return m_listing;
 }
 
 std::optional<QString> MarkdownNotesStore::listingNotice() const
@@ -522,8 +541,8 @@ std::optional<QString> MarkdownNotesStore::listingNotice() const
 
 void MarkdownNotesStore::remember(const NoteSnapshot& note)
 {
-    m_cache.insert(note.id, note);
-    m_cacheValidatedAt.insert(note.id, m_clock.now());
+    // Its file's status is not known here: the next listing reads it again.
+    m_cache.insert(note.id, {note, std::nullopt, m_clock.now()});
 }
 
 MarkdownNotesStore::Result<NoteSnapshot> MarkdownNotesStore::create(const QString& folderID,

@@ -31,6 +31,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 
 namespace Platform {
 template <class T, class E> class Result;
@@ -92,8 +93,16 @@ private:
 
     const Platform::Clock& m_clock;
     QHash<QString, FolderLocation> m_folderReferences;
-    QHash<QString, NoteSnapshot> m_cache;
-    QHash<QString, QDateTime> m_cacheValidatedAt;
+    // A note as last read, with its file's status when that status can be trusted to change
+    // with the content (none: read again at the next listing).
+    struct CachedNote {
+        NoteSnapshot note;
+        std::optional<struct stat> status;
+        QDateTime readAt;
+    };
+    QHash<QString, CachedNote> m_cache;
+    // The last listing's notes, handed out again as the same list while nothing changed.
+    QList<NoteSnapshot> m_listing;
     // The folders whose leftover temporary files were removed.
     QSet<QString> m_sweptFolders;
     QStringList m_skippedFolders;

@@ -76,14 +76,21 @@ QList<NotesDirectory::Entry> NotesDirectory::entries() const
         const QString name = QFile::decodeName(entry->d_name);
         if (name == QLatin1String(".") || name == QLatin1String(".."))
             continue;
-        struct stat status {};
-        if (::fstatat(m_fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        // The listing's own type where the file system gives one: a poll of thousands of notes
+        // asks the status of none of them here.
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat status {};
+            if (::fstatat(m_fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            if (!S_ISDIR(status.st_mode) && !S_ISREG(status.st_mode))
+                continue;
+            isFolder = S_ISDIR(status.st_mode);
+        } else if (entry->d_type != DT_DIR && entry->d_type != DT_REG) {
             continue;
+        }
         const bool undecodable = QFile::encodeName(name) != QByteArrayView(entry->d_name);
-        if (S_ISDIR(status.st_mode))
-            found.append({name, true, undecodable});
-        else if (S_ISREG(status.st_mode))
-            found.append({name, false, undecodable});
+        found.append({name, isFolder, undecodable});
     }
     ::closedir(dir);
     std::sort(found.begin(), found.end(),

@@ -257,12 +257,21 @@ QFuture<void> NotesService::fetchNotes(const RefreshRun& run)
                 return;
             if (m_contentRevision != run.revision)
                 return; // a local write was published meanwhile
-            QList<NoteSnapshot> shown;
-            for (const NoteSnapshot& note : fetched.value())
-                if (m_selectedFolderIDs.contains(note.folderID))
-                    shown.append(note);
-            sortNewestFirst(shown);
-            assign(m_notes, shown);
+            // The provider hands the same list back while nothing changed: the notes shown are
+            // those made of it the last time, unless something else has replaced them since.
+            const QList<NoteSnapshot>& listed = fetched.value();
+            const bool unchanged = listed.isSharedWith(m_listing.fetched) &&
+                                   m_notes.isSharedWith(m_listing.shown) &&
+                                   m_selectedFolderIDs == m_listing.selection;
+            if (!unchanged) {
+                QList<NoteSnapshot> shown;
+                for (const NoteSnapshot& note : listed)
+                    if (m_selectedFolderIDs.contains(note.folderID))
+                        shown.append(note);
+                sortNewestFirst(shown);
+                assign(m_notes, shown);
+                m_listing = {listed, m_notes, m_selectedFolderIDs};
+            }
             assign(m_lastSyncAt, std::optional(m_clock.now()));
             assign(m_errorMessage, m_provider.listingNotice());
             publish(m_notes);

@@ -137,4 +137,11 @@ private:
     QList<std::shared_ptr<QPromise<void>>> m_refreshWaiters;
     qint64 m_contentRevision = 0;
     QHash<QUuid, RefreshObserver> m_refreshObservers;
+    // The provider's last listing and the notes shown that were made of it, for the selection.
+    struct Listing {
+        QList<NoteSnapshot> fetched;
+        QList<NoteSnapshot> shown;
+        QSet<QString> selection;
+    };
+    Listing m_listing;
 };
