@@ -12,10 +12,10 @@
 #include "Bible/Widgets/Components/BibleTokenGlossDetails.h"
 #include "Bible/Widgets/Popovers/BibleMorphologyPopover.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
-#include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
 #include "Bible/Widgets/Study/BibleStudyView.h"
 #include "Bible/Widgets/Study/BibleStudyWorkspace.h"
 #include "Bible/Widgets/Study/BibleWordStudySection.h"
+#include "DesignSystem/Controls/AnchoredPopover.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/TintedLabel.h"
@@ -445,7 +445,7 @@ protected:
     BibleWordStudySection& section() { return *workspace->studyView()->wordStudy(); }
     BibleOccurrencePopover* popoverContent()
     {
-        BibleSidebarPopover* popover = section().openPopover();
+        DesignSystem::AnchoredPopover* popover = section().openPopover();
         return popover ? qobject_cast<BibleOccurrencePopover*>(popover->content()) : nullptr;
     }
     // The workspace with the popover drawn where it stands; the contrast walked is the
@@ -455,7 +455,7 @@ protected:
         const auto beforeGrab = [&](const TestSupport::ScreenRenderPass& pass) {
             section().openPopover()->setPalette(DesignSystem::appPalette(pass.scheme));
             settle();
-            BibleSidebarPopover* popover = section().openPopover();
+            DesignSystem::AnchoredPopover* popover = section().openPopover();
             popover->showBeside(section().occurrenceButton());
             settle();
             const QRect screen = workspace->screen()->availableGeometry();
@@ -468,7 +468,7 @@ protected:
             }
         };
         const auto picture = [&](const TestSupport::ScreenRenderPass& pass, const QImage& own) {
-            BibleSidebarPopover* popover = section().openPopover();
+            DesignSystem::AnchoredPopover* popover = section().openPopover();
             const QImage drawn = popover->grab().toImage();
             TestSupport::expectReadable(
                 *popover, TestSupport::screenRenderFile(name, pass.scheme, pass.width), drawn);
@@ -550,7 +550,7 @@ TEST_F(BibleOccurrencePopoverViewTest, TheWordStudyOpensItsGrammarAndItsOccurren
     settle();
     BibleOccurrencePopover* content = popoverContent();
     ASSERT_TRUE(content);
-    BibleSidebarPopover* popover = section().openPopover();
+    DesignSystem::AnchoredPopover* popover = section().openPopover();
     QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(popover);
     EXPECT_EQ(tree->text(QAccessible::Name), QStringLiteral("Ocorrências de ") + noun.surface);
     EXPECT_TRUE(tree->role() == QAccessible::Dialog || tree->role() == QAccessible::PopupMenu ||

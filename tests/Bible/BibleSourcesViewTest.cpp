@@ -16,9 +16,9 @@
 #include "Bible/Widgets/Components/BibleSourceFooter.h"
 #include "Bible/Widgets/Popovers/BibleMorphologyPopover.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
-#include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
 #include "Bible/Widgets/Sources/BibleLegalNoticesView.h"
 #include "BibleKit/Engine/BibleEngine.h"
+#include "DesignSystem/Controls/AnchoredPopover.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
@@ -501,7 +501,8 @@ TEST_F(BibleSourcesViewTest, TheMorphologyPopoverExplainsEachPartAndWhatMorpholo
     auto* anchor = new QPushButton(QStringLiteral("Entender morfologia"), anchorWindow);
     show(anchorWindow, 1024, 600);
     auto* content = new BibleMorphologyPopover(loved->morphology);
-    auto* popover = new BibleSidebarPopover(content, QStringLiteral("Morfologia"), anchorWindow);
+    auto* popover =
+        new DesignSystem::AnchoredPopover(content, QStringLiteral("Morfologia"), anchorWindow);
     popover->showBeside(anchor);
     settle();
     ASSERT_TRUE(popover->isVisible());

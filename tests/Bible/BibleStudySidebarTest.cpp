@@ -18,9 +18,9 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarNotes.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarOriginals.h"
-#include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarVelmo.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarWordStudy.h"
+#include "DesignSystem/Controls/AnchoredPopover.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
@@ -312,7 +312,7 @@ TEST_F(BibleStudySidebarTest, GenesisOneOneWithAHebrewWordCardRightToLeft)
     Q_UNUSED(info);
     question->click();
     settle();
-    BibleSidebarPopover* popover = sidebar->originals()->pronunciationInfo();
+    DesignSystem::AnchoredPopover* popover = sidebar->originals()->pronunciationInfo();
     ASSERT_TRUE(popover && popover->isVisible());
     EXPECT_TRUE(popover == QApplication::focusWidget() ||
                 popover->isAncestorOf(QApplication::focusWidget()));

@@ -42,14 +42,7 @@ SidebarDestinationRow::SidebarDestinationRow(const QString& title, const QString
 
 void SidebarDestinationRow::setSelected(bool isSelected)
 {
-    if (m_isSelected == isSelected)
-        return;
-    m_isSelected = isSelected;
-    update();
-    QAccessible::State changed;
-    changed.selected = true;
-    QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
+    DesignSystem::setSelectedState(*this, m_isSelected, isSelected);
 }
 
 QSize SidebarDestinationRow::sizeHint() const

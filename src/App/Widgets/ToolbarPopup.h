@@ -1,30 +1,18 @@
-// A popover of the main window's toolbar: a Qt::Popup window that holds one content widget,
-// shown under the button it belongs to, that closes on a click outside or Escape and tells
-// its owner when it has closed. It deletes itself once closed.
+// A popover of the main window's toolbar: the shared anchored popover, its content padded,
+// shown under the button it belongs to and named for screen readers as its content is, else as
+// that button.
 #pragma once
 
-#include <QWidget>
+#include "DesignSystem/Controls/AnchoredPopover.h"
 
-class ToolbarPopup : public QWidget {
+class ToolbarPopup : public DesignSystem::AnchoredPopover {
     Q_OBJECT
 public:
     ToolbarPopup(QWidget* content, QWidget* parent);
 
-    QWidget* content() const { return m_content; }
-    // Shows it under `anchor` (or above it), kept inside the anchor's window as it grows, named
-    // for screen readers as its content is, else as the anchor.
+    // Shows it under `anchor` (or above it), kept inside the anchor's window as it grows.
     void showBelow(QWidget* anchor);
 
     // The text of a popover whose feature is still to come.
     static QWidget* placeholder(const QString& title);
-
-signals:
-    void closed();
-
-protected:
-    void hideEvent(QHideEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QWidget* m_content;
 };

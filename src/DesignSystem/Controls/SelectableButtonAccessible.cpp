@@ -1,6 +1,7 @@
 #include "DesignSystem/Controls/SelectableButtonAccessible.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 
 namespace DesignSystem {
 
@@ -28,6 +29,18 @@ void SelectableButtonAccessible::doAction(const QString& actionName)
 {
     if (actionName == pressAction() && m_button->isEnabled())
         m_button->click();
+}
+
+void setSelectedState(QWidget& button, bool& selected, bool isSelected)
+{
+    if (selected == isSelected)
+        return;
+    selected = isSelected;
+    button.update();
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(&button, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace DesignSystem

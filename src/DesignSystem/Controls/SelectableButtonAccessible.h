@@ -1,5 +1,6 @@
 // A button a screen reader meets as a button with a selected state, not as the check box a
-// checkable button would be, pressed by its one action.
+// checkable button would be, pressed by its one action; and the one way such a button's
+// selected state changes.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -7,6 +8,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QWidget;
 
 namespace DesignSystem {
 
@@ -22,5 +24,9 @@ private:
     QAbstractButton* m_button;
     std::function<bool()> m_isSelected;
 };
+
+// `selected` (the button's own field) set to `isSelected`, the button redrawn and a screen reader
+// told, when it differs.
+void setSelectedState(QWidget& button, bool& selected, bool isSelected);
 
 } // namespace DesignSystem

@@ -8,9 +8,9 @@
 #include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
-#include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
 #include "Bible/Workspace/BibleReaderPresentation.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
+#include "DesignSystem/Controls/AnchoredPopover.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/Divider.h"
@@ -188,14 +188,15 @@ BibleOccurrencePopover::BibleOccurrencePopover(BibleOccurrenceBrowser& browser, 
     refresh();
 }
 
-BibleSidebarPopover* BibleOccurrencePopover::show(BibleOccurrenceBrowser& browser,
-                                                  const BibleKit::BibleWordStudy& study,
-                                                  QWidget* anchor, QWidget* owner)
+DesignSystem::AnchoredPopover* BibleOccurrencePopover::show(BibleOccurrenceBrowser& browser,
+                                                            const BibleKit::BibleWordStudy& study,
+                                                            QWidget* anchor, QWidget* owner)
 {
     browser.open(study);
     auto* content = new BibleOccurrencePopover(browser);
-    auto* popover = new BibleSidebarPopover(content, browser.title(), owner);
-    connect(popover, &BibleSidebarPopover::closed, &browser, &BibleOccurrenceBrowser::closed);
+    auto* popover = new DesignSystem::AnchoredPopover(content, browser.title(), owner);
+    connect(popover, &DesignSystem::AnchoredPopover::closed, &browser,
+            &BibleOccurrenceBrowser::closed);
     connect(content, &BibleOccurrencePopover::verseOpened, popover, &QWidget::close);
     popover->showBeside(anchor);
     content->focusFirstItem();

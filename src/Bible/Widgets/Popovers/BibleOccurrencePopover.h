@@ -11,11 +11,11 @@
 
 class BibleOccurrenceBrowser;
 class BibleSidebarButton;
-class BibleSidebarPopover;
 class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
 namespace DesignSystem {
+class AnchoredPopover;
 class AppActionButton;
 class AppIconButton;
 class TintedLabel;
@@ -28,9 +28,9 @@ public:
 
     // Opens the browser on the study in a popover beside `anchor`, owned by `owner`: closing it
     // abandons a running question, and it closes before a verse it lists opens.
-    static BibleSidebarPopover* show(BibleOccurrenceBrowser& browser,
-                                     const BibleKit::BibleWordStudy& study, QWidget* anchor,
-                                     QWidget* owner);
+    static DesignSystem::AnchoredPopover* show(BibleOccurrenceBrowser& browser,
+                                               const BibleKit::BibleWordStudy& study,
+                                               QWidget* anchor, QWidget* owner);
 
     DesignSystem::AppIconButton* backButton() const { return m_back; }
     QString title() const;

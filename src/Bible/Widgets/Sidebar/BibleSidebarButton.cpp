@@ -55,14 +55,7 @@ void BibleSidebarButton::setAccessibility(const QString& name, const QString& va
 
 void BibleSidebarButton::setSelected(bool isSelected)
 {
-    if (isSelected == m_isSelected)
-        return;
-    m_isSelected = isSelected;
-    update();
-    QAccessible::State changed;
-    changed.selected = true;
-    QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
+    DesignSystem::setSelectedState(*this, m_isSelected, isSelected);
 }
 
 QSize BibleSidebarButton::sizeHint() const

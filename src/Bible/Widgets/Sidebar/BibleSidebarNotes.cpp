@@ -6,7 +6,7 @@
 #include "Bible/Widgets/Sidebar/BibleHighlightSwatch.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
-#include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
+#include "DesignSystem/Controls/AnchoredPopover.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/Divider.h"
@@ -387,7 +387,7 @@ void BibleSidebarNotes::openColorPicker(BibleStudyNote* note, QWidget* anchor)
         });
         row->addWidget(swatch);
     }
-    m_picker = new BibleSidebarPopover(content, QStringLiteral("Cor da nota"), this);
+    m_picker = new DesignSystem::AnchoredPopover(content, QStringLiteral("Cor da nota"), this);
     m_picker->showBeside(anchor);
 }
 

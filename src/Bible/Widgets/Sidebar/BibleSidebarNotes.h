@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Bible/StudyNotes/BibleNoteEditor.h"
-#include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
+#include "DesignSystem/Controls/AnchoredPopover.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -31,7 +31,7 @@ public:
     QPlainTextEdit* draftEditor() const { return m_draft; }
     DesignSystem::AppActionButton* saveButton() const { return m_save; }
     const QList<BibleHighlightSwatch*>& swatches() const { return m_swatches; }
-    BibleSidebarPopover* colorPicker() const { return m_picker; }
+    DesignSystem::AnchoredPopover* colorPicker() const { return m_picker; }
 
 private:
     QString notesKey() const;
@@ -53,5 +53,5 @@ private:
     BibleSidebarButton* m_removeColors;
     QVBoxLayout* m_notes;
     QString m_notesKey;
-    QPointer<BibleSidebarPopover> m_picker;
+    QPointer<DesignSystem::AnchoredPopover> m_picker;
 };

@@ -6,8 +6,8 @@
 #include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
-#include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
 #include "Bible/Widgets/Sidebar/BibleSpeechButton.h"
+#include "DesignSystem/Controls/AnchoredPopover.h"
 #include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Layout/LaidOutChildren.h"
@@ -169,8 +169,8 @@ void BibleSidebarOriginals::showPronunciationInfo(QWidget* anchor)
         m_info->close();
         return;
     }
-    m_info = new BibleSidebarPopover(pronunciationInfoContent(),
-                                     QStringLiteral("Sobre esta pronúncia"), this);
+    m_info = new DesignSystem::AnchoredPopover(pronunciationInfoContent(),
+                                               QStringLiteral("Sobre esta pronúncia"), this);
     m_info->showBeside(anchor);
 }
 

@@ -13,7 +13,9 @@
 
 class BibleFeatureModel;
 class BibleOriginalSpeechPlayer;
-class BibleSidebarPopover;
+namespace DesignSystem {
+class AnchoredPopover;
+}
 class QVBoxLayout;
 
 class BibleSidebarOriginals final : public QWidget {
@@ -29,7 +31,7 @@ public:
     // Redraws from the model when what it shows changed.
     void refresh();
     BibleSidebarButton* wordButton(const QString& tokenID) const;
-    BibleSidebarPopover* pronunciationInfo() const { return m_info; }
+    DesignSystem::AnchoredPopover* pronunciationInfo() const { return m_info; }
 
     // The explanation of the pronunciation popover.
     static QWidget* pronunciationInfoContent();
@@ -45,5 +47,5 @@ private:
     QVBoxLayout* m_layout;
     QString m_shownKey;
     QList<BibleSidebarTokenLine*> m_lines;
-    QPointer<BibleSidebarPopover> m_info;
+    QPointer<DesignSystem::AnchoredPopover> m_info;
 };

@@ -11,8 +11,8 @@
 #include "Bible/Widgets/Popovers/BibleOccurrencePopover.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
-#include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
+#include "DesignSystem/Controls/AnchoredPopover.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/OwnedPopover.h"
@@ -313,8 +313,9 @@ QWidget* BibleSidebarWordStudy::studyGrid(const BibleKit::BibleWordStudy& study)
     auto* info = BibleInkIconButton::make(QStringLiteral("Entender morfologia"),
                                           QStringLiteral("info.circle"));
     connect(info, &QAbstractButton::clicked, this, [this, info, token] {
-        BibleSidebarPopover::replace(m_popover, new BibleMorphologyPopover(token.morphology),
-                                     QStringLiteral("Morfologia"), info, this);
+        DesignSystem::AnchoredPopover::replace(m_popover,
+                                               new BibleMorphologyPopover(token.morphology),
+                                               QStringLiteral("Morfologia"), info, this);
     });
     morphology->addWidget(info, 0, Qt::AlignTop);
     layout->addLayout(morphology, 1, 1);

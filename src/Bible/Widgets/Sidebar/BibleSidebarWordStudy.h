@@ -15,7 +15,9 @@
 
 class BibleFeatureModel;
 class BibleOccurrenceBrowser;
-class BibleSidebarPopover;
+namespace DesignSystem {
+class AnchoredPopover;
+}
 class BibleWorkspacePage;
 class QScrollArea;
 class QVBoxLayout;
@@ -32,7 +34,7 @@ public:
     // Gives the keyboard to a word's card, as a press on the word in the originals does.
     void focusCard(const QString& tokenID);
     BibleWordCard* card(const QString& tokenID) const;
-    BibleSidebarPopover* openPopover() const { return m_popover; }
+    DesignSystem::AnchoredPopover* openPopover() const { return m_popover; }
 
 signals:
     // A card was pressed: the word to study.
@@ -61,5 +63,5 @@ private:
     bool m_glossDetailsExpanded = false;
     QList<BibleWordCard*> m_cards;
     QList<QScrollArea*> m_rows;
-    QPointer<BibleSidebarPopover> m_popover;
+    QPointer<DesignSystem::AnchoredPopover> m_popover;
 };

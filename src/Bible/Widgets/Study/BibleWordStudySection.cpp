@@ -12,11 +12,11 @@
 #include "Bible/Widgets/Popovers/BibleOccurrencePopover.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
-#include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
 #include "Bible/Widgets/Sidebar/BibleSpeechButton.h"
 #include "Bible/Widgets/Study/BibleDictionaryPanel.h"
 #include "Bible/Workspace/BibleReaderPresentation.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
+#include "DesignSystem/Controls/AnchoredPopover.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Layout/LaidOutChildren.h"
@@ -133,8 +133,8 @@ void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosse
     auto* info = BibleInkIconButton::make(QStringLiteral("Entender a gramática desta palavra"),
                                           QStringLiteral("info.circle"), QString(), infoOptions);
     connect(info, &QAbstractButton::clicked, this, [this, info, morphology = token.morphology] {
-        BibleSidebarPopover::replace(m_popover, new BibleMorphologyPopover(morphology),
-                                     QStringLiteral("Morfologia"), info, this);
+        DesignSystem::AnchoredPopover::replace(m_popover, new BibleMorphologyPopover(morphology),
+                                               QStringLiteral("Morfologia"), info, this);
     });
     // Just after the summary: it grows no wider than its one line, and wraps when narrower.
     auto* grammarLine = static_cast<QHBoxLayout*>(grammar->layout());
@@ -203,7 +203,7 @@ QString BibleWordStudySection::rowValue(const QString& label) const
     return m_rowValues.value(label);
 }
 
-BibleSidebarPopover* BibleWordStudySection::openPopover() const
+DesignSystem::AnchoredPopover* BibleWordStudySection::openPopover() const
 {
     return m_popover;
 }

@@ -13,7 +13,9 @@ class BibleDictionaryPanel;
 class BibleFeatureModel;
 class BibleOccurrenceBrowser;
 class BibleOriginalSpeechPlayer;
-class BibleSidebarPopover;
+namespace DesignSystem {
+class AnchoredPopover;
+}
 class BibleWorkspacePage;
 class QAbstractButton;
 class QVBoxLayout;
@@ -34,7 +36,7 @@ public:
     // "Entender a gramática desta palavra" and "Aparece N vezes", while a study is shown.
     QAbstractButton* grammarButton() const { return m_grammarButton; }
     QAbstractButton* occurrenceButton() const { return m_occurrenceButton; }
-    BibleSidebarPopover* openPopover() const;
+    DesignSystem::AnchoredPopover* openPopover() const;
     BibleOccurrenceBrowser& occurrences() const { return *m_occurrences; }
 
 private:
@@ -49,6 +51,6 @@ private:
     BibleDictionaryPanel* m_dictionary = nullptr;
     QAbstractButton* m_grammarButton = nullptr;
     QAbstractButton* m_occurrenceButton = nullptr;
-    QPointer<BibleSidebarPopover> m_popover;
+    QPointer<DesignSystem::AnchoredPopover> m_popover;
     QString m_shownKey;
 };

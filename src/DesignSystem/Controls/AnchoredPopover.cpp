@@ -1,4 +1,4 @@
-#include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
+#include "DesignSystem/Controls/AnchoredPopover.h"
 
 #include "DesignSystem/Controls/PopoverAnchoring.h"
 #include "DesignSystem/Controls/PopoverFocus.h"
@@ -8,20 +8,21 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+namespace DesignSystem {
 namespace {
 
-// A screen reader meets the popover as a dialog, not as a bare pane.
+// A dialog, not a bare pane; the factory answers for every class derived from it too.
 QAccessibleInterface* dialogInterface(const QString& className, QObject* object)
 {
-    if (className != u"BibleSidebarPopover" || !object->isWidgetType())
+    if (className != u"DesignSystem::AnchoredPopover" || !object->isWidgetType())
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
 }
 
 } // namespace
 
-BibleSidebarPopover::BibleSidebarPopover(QWidget* content, const QString& accessibleName,
-                                         QWidget* parent)
+AnchoredPopover::AnchoredPopover(QWidget* content, const QString& accessibleName, QWidget* parent,
+                                 int margin)
     : QWidget(parent, Qt::Popup), m_content(content)
 {
     static const bool installed = [] {
@@ -32,43 +33,45 @@ BibleSidebarPopover::BibleSidebarPopover(QWidget* content, const QString& access
     setAttribute(Qt::WA_DeleteOnClose);
     setAccessibleName(accessibleName);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(margin, margin, margin, margin);
     layout->addWidget(content);
 }
 
-void BibleSidebarPopover::showBeside(QWidget* anchor)
+void AnchoredPopover::showBeside(QWidget* anchor)
 {
     adjustSize();
-    auto* anchoring = new DesignSystem::PopoverAnchoring(
-        this, anchor, anchor->rect(), DesignSystem::PopoverPlacement::Horizontal::centred);
+    auto* anchoring =
+        new PopoverAnchoring(this, anchor, anchor->rect(), PopoverPlacement::Horizontal::centred);
     anchoring->place();
     show();
     // A popover of text alone takes the keyboard itself, so Escape reaches it.
-    DesignSystem::focusFirstField(*this);
+    focusFirstField(*this);
 }
 
-void BibleSidebarPopover::replace(QPointer<BibleSidebarPopover>& open, QWidget* content,
-                                  const QString& accessibleName, QWidget* anchor, QWidget* owner)
+void AnchoredPopover::replace(QPointer<AnchoredPopover>& open, QWidget* content,
+                              const QString& accessibleName, QWidget* anchor, QWidget* owner)
 {
     if (open)
         open->close();
-    open = new BibleSidebarPopover(content, accessibleName, owner);
+    open = new AnchoredPopover(content, accessibleName, owner);
     open->showBeside(anchor);
 }
 
-void BibleSidebarPopover::hideEvent(QHideEvent* event)
+void AnchoredPopover::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     emit closed();
     close();
 }
 
-void BibleSidebarPopover::paintEvent(QPaintEvent*)
+void AnchoredPopover::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
-    painter.setPen(DesignSystem::SystemColor::separator().resolve(this));
+    painter.setPen(SystemColor::separator().resolve(this));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-#include "moc_BibleSidebarPopover.cpp"
+} // namespace DesignSystem
+
+#include "moc_AnchoredPopover.cpp"

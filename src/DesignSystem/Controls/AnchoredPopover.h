@@ -1,0 +1,36 @@
+// A popover beside the control that opened it: a popup window holding one content widget,
+// framed, that takes the keyboard at once, closes on a click outside or Escape, says when it
+// has closed and deletes itself then. A screen reader meets it as a dialog by its name.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace DesignSystem {
+
+class AnchoredPopover : public QWidget {
+    Q_OBJECT
+public:
+    // `margin` pads the content on every side.
+    AnchoredPopover(QWidget* content, const QString& accessibleName, QWidget* parent,
+                    int margin = 0);
+
+    QWidget* content() const { return m_content; }
+    // Centred under `anchor` (or above it), kept inside the anchor's window as it grows.
+    void showBeside(QWidget* anchor);
+    // One of `content` beside `anchor`, in place of the owner's `open` one, which closes first.
+    static void replace(QPointer<AnchoredPopover>& open, QWidget* content,
+                        const QString& accessibleName, QWidget* anchor, QWidget* owner);
+
+signals:
+    void closed();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* const m_content;
+};
+
+} // namespace DesignSystem
