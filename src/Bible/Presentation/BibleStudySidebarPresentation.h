@@ -32,6 +32,8 @@ double cardWidth(double sidebarWidth);
 
 // The pronunciation button's hint, which is also why it is disabled.
 QString speechHint(bool hasTokens, bool hasVoice);
+// The same while the system's voices are still being looked for.
+inline const QString speechVoicesListingHint = QStringLiteral("Procurando uma voz compatível…");
 
 // What a related passage's chip says: its vote tooltip and its spoken label.
 QString votesTooltip(qint64 votes);

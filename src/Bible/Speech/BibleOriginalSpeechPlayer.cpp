@@ -13,6 +13,7 @@ BibleOriginalSpeechPlayer::BibleOriginalSpeechPlayer(
     std::unique_ptr<BibleSpeechSynthesizer> synthesizer)
     : m_synthesizer(std::move(synthesizer))
 {
+    m_synthesizer->setVoicesListed([this] { emit voicesListed(); });
 }
 
 BibleOriginalSpeechPlayer::~BibleOriginalSpeechPlayer() = default;
@@ -38,6 +39,13 @@ BibleOriginalSpeechPlayer::voice(const std::optional<QString>& languageCode)
     return m_synthesizer->voice(*language);
 }
 
+bool BibleOriginalSpeechPlayer::hasListedVoices(const std::optional<QString>& languageCode)
+{
+    const std::optional<QString> language =
+        languageCode ? voiceLanguage(*languageCode) : std::nullopt;
+    return !language || m_synthesizer->hasListedVoices(*language);
+}
+
 void BibleOriginalSpeechPlayer::speak(const QList<BibleKit::OriginalToken>& tokens)
 {
     if (tokens.isEmpty())
@@ -56,3 +64,5 @@ void BibleOriginalSpeechPlayer::stop()
 {
     m_synthesizer->stop();
 }
+
+#include "moc_BibleOriginalSpeechPlayer.cpp"

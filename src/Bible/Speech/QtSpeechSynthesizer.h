@@ -1,20 +1,31 @@
 // The synthesiser of the desktop: QTextToSpeech over the system's speech service (Debian's
-// speech-dispatcher). The engine is opened at the first look-up, not when the player is made,
-// so a workspace that never shows original words never starts the service.
+// speech-dispatcher), on a thread of its own. Opening the service and listing its voices takes
+// the better part of a second, so it never happens on the interface thread: the engine opens at
+// the first request, a language's voices are listed the first time they are asked for, and
+// speaking and stopping are handed to that thread. A workspace that never shows original words
+// never starts the service.
 #pragma once
 
 #include "Bible/Speech/BibleSpeechSynthesizer.h"
 
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QThread>
+
 #include <memory>
 
-class QTextToSpeech;
+class QtSpeechEngine;
 
 class QtSpeechSynthesizer final : public BibleSpeechSynthesizer {
 public:
     QtSpeechSynthesizer();
+    // Waits for the engine to close on its thread.
     ~QtSpeechSynthesizer() override;
 
     std::optional<BibleSpeechVoice> voice(const QString& languageTag) override;
+    bool hasListedVoices(const QString& languageTag) override;
+    void setVoicesListed(std::function<void()> listed) override;
     void speak(const QString& text, const BibleSpeechVoice& voice, double rateFactor) override;
     void stop() override;
 
@@ -22,9 +33,15 @@ public:
     static double engineRate(double rateFactor);
 
 private:
-    QTextToSpeech& engine();
-    // Switches the engine to a locale of that language; false when it has none.
-    bool useLocale(const QString& languageTag);
+    QtSpeechEngine& engine();
+    void list(const QString& languageTag);
 
-    std::unique_ptr<QTextToSpeech> m_engine;
+    QThread m_thread;
+    // Lives on m_thread from its first use.
+    QtSpeechEngine* m_engine = nullptr;
+    // Answers come back through it, on the main thread.
+    QObject m_answers;
+    QHash<QString, std::optional<BibleSpeechVoice>> m_voices;
+    QSet<QString> m_listing;
+    std::function<void()> m_listed;
 };
