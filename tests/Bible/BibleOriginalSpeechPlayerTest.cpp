@@ -1,9 +1,19 @@
 // The pronunciation player over a recording synthesiser: which voice language a word's
 // language takes, what is spoken and at what rate, and that a request that cannot be spoken
-// (another language, no voice, no text) leaves the speech in progress alone.
+// (another language, no voice, no text) leaves the speech in progress alone; the speaker button
+// waits for voices listed later, and the desktop's synthesiser lists them off the interface.
 #include "Bible/Speech/BibleOriginalSpeechPlayer.h"
 
+#include "Bible/Presentation/BibleStudySidebarPresentation.h"
 #include "Bible/Speech/QtSpeechSynthesizer.h"
+#include "Bible/Widgets/Sidebar/BibleSpeechButton.h"
+#include "DesignSystem/Controls/AppIconButton.h"
+
+#include "TestWait.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +104,74 @@ TEST(BibleOriginalSpeechPlayerTest, AVoiceIsFoundOnlyForTheTwoLanguagesThatHaveO
     EXPECT_EQ(BibleOriginalSpeechPlayer::voiceLanguage(QStringLiteral("GRC")), "el-GR");
     EXPECT_DOUBLE_EQ(QtSpeechSynthesizer::engineRate(BibleOriginalSpeechPlayer::rateFactor),
                      double(0.78f) - 1.0);
+}
+
+// A synthesiser whose voices are listed when the test says so, as the desktop's are listed
+// away from the interface.
+struct LaterVoices final : BibleSpeechSynthesizer {
+    std::optional<BibleSpeechVoice> voice(const QString& languageTag) override
+    {
+        if (!listed)
+            return std::nullopt;
+        return BibleSpeechVoice{QStringLiteral("voz"), languageTag};
+    }
+    bool hasListedVoices(const QString&) override { return listed; }
+    void setVoicesListed(std::function<void()> onListed) override { announce = onListed; }
+    void speak(const QString&, const BibleSpeechVoice&, double) override {}
+    void stop() override {}
+
+    void list()
+    {
+        listed = true;
+        announce();
+    }
+
+    bool listed = false;
+    std::function<void()> announce;
+};
+
+TEST(BibleOriginalSpeechPlayerTest, TheSpeakerWaitsForTheVoicesAndThenOffersThem)
+{
+    auto synthesizer = std::make_unique<LaterVoices>();
+    LaterVoices& voices = *synthesizer;
+    BibleOriginalSpeechPlayer player(std::move(synthesizer));
+    EXPECT_TRUE(player.hasListedVoices(QStringLiteral("arc"))) << "no voice language to list";
+    EXPECT_FALSE(player.hasListedVoices(QStringLiteral("grc")));
+
+    const std::unique_ptr<QWidget> made(BibleSpeechButton::make(
+        player, {token(QStringLiteral("λόγος"), QStringLiteral("grc"))}, QStringLiteral("Ouvir")));
+    auto* button = qobject_cast<DesignSystem::AppIconButton*>(made.get());
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->options().isEnabled);
+    EXPECT_EQ(button->options().accessibilityHint,
+              BibleStudySidebarPresentation::speechVoicesListingHint);
+
+    QSignalSpy listed(&player, &BibleOriginalSpeechPlayer::voicesListed);
+    voices.list();
+    EXPECT_EQ(listed.count(), 1);
+    EXPECT_TRUE(player.hasListedVoices(QStringLiteral("grc")));
+    EXPECT_TRUE(button->options().isEnabled) << "the button follows the listed voices";
+    EXPECT_EQ(button->options().accessibilityHint,
+              BibleStudySidebarPresentation::speechHint(true, true));
+}
+
+// The desktop's synthesiser answers at once while it lists on its own thread, then says so on
+// the interface thread; with no speech service the language has no voice, and that is known.
+TEST(BibleOriginalSpeechPlayerTest, TheDesktopsVoicesAreListedOffTheInterfaceThread)
+{
+    QtSpeechSynthesizer desktop;
+    const Qt::HANDLE interface = QThread::currentThreadId();
+    std::optional<Qt::HANDLE> announcedOn;
+    desktop.setVoicesListed([&] { announcedOn = QThread::currentThreadId(); });
+    EXPECT_FALSE(desktop.hasListedVoices(QStringLiteral("he-IL")));
+    EXPECT_FALSE(desktop.voice(QStringLiteral("he-IL"))) << "nothing known yet";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.hasListedVoices(QStringLiteral("he-IL")); },
+                                TestSupport::patienceMs));
+    EXPECT_EQ(announcedOn, interface);
+    const std::optional<BibleSpeechVoice> voice = desktop.voice(QStringLiteral("he-IL"));
+    if (voice)
+        EXPECT_EQ(voice->languageTag, QStringLiteral("he-IL"));
+    desktop.stop();
 }
 
 } // namespace
