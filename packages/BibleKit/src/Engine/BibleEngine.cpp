@@ -90,11 +90,49 @@ BibleResult<BibleEngine::Bootstrap> BibleEngine::bootstrapBundledReadOnly(
 {
     if (BibleResult<void> guarded = checkGlossIndex(lexicalGlossIndex, academicSeed); !guarded)
         return guarded.error();
-    // Everything is checked before any legacy copy goes, so a refused database leaves them all.
-    if (BibleResult<void> valid = BibleCorpusInstaller::validateDatabase(
-            seed.databasePath, seed.manifest, registry, false, proofs);
-        !valid)
+    BibleResult<std::shared_ptr<const BibleEngine>> reading =
+        openBundledReading(seed, std::move(optionalTranslationStores), std::move(registry), proofs);
+    if (!reading)
+        return reading.error();
+    return withBundledStudyPacks(*reading.value(), crossReferenceSeed, academicSeed,
+                                 std::move(lexicalGlossIndex), legacyCopyCandidates, proofs);
+}
+
+BibleResult<std::shared_ptr<const BibleEngine>>
+BibleEngine::openBundledReading(const BibleSeedDescriptor& seed,
+                                TranslationStores optionalTranslationStores,
+                                LicenseRegistry registry, const BibleValidationProofs* proofs,
+                                const QString& pinnedChecksumSHA256)
+{
+    const BibleResult<void> valid =
+        pinnedChecksumSHA256.isEmpty()
+            ? BibleCorpusInstaller::validateDatabase(seed.databasePath, seed.manifest, registry,
+                                                     false, proofs)
+            : BibleCorpusInstaller::validatePinnedDatabase(seed.databasePath, seed.manifest,
+                                                           pinnedChecksumSHA256, registry, proofs);
+    if (!valid)
         return valid.error();
+    BibleResult<std::shared_ptr<const BibleStore>> store =
+        openEngineStore<BibleStore>(seed.databasePath, false);
+    if (!store)
+        return store.error();
+    return std::make_shared<const BibleEngine>(
+        std::move(store).value(), std::move(optionalTranslationStores), nullptr, nullptr,
+        std::nullopt, std::move(registry), engineContextBuilder());
+}
+
+BibleResult<BibleEngine::Bootstrap> BibleEngine::withBundledStudyPacks(
+    const BibleEngine& reading,
+    const std::optional<BibleEvidencePackDescriptor>& crossReferenceSeed,
+    const std::optional<BibleAcademicPackDescriptor>& academicSeed,
+    std::optional<BibleLexicalGlossIndex> lexicalGlossIndex,
+    const QList<BibleLegacyCopyCandidate>& legacyCopyCandidates,
+    const BibleValidationProofs* proofs)
+{
+    if (BibleResult<void> guarded = checkGlossIndex(lexicalGlossIndex, academicSeed); !guarded)
+        return guarded.error();
+    const LicenseRegistry& registry = reading.registry();
+    // Every pack is checked before any legacy copy goes, so a refused one leaves them all.
     if (crossReferenceSeed) {
         if (BibleResult<void> valid = BibleEvidencePackInstaller::validateDatabase(
                 crossReferenceSeed->databasePath, crossReferenceSeed->manifest, registry, false,
@@ -113,10 +151,6 @@ BibleResult<BibleEngine::Bootstrap> BibleEngine::bootstrapBundledReadOnly(
     if (!removed)
         return removed.error();
 
-    BibleResult<std::shared_ptr<const BibleStore>> store =
-        openEngineStore<BibleStore>(seed.databasePath, false);
-    if (!store)
-        return store.error();
     BibleResult<std::shared_ptr<const BibleCrossReferenceStore>> crossReferences =
         openPackInPlace<BibleCrossReferenceStore>(crossReferenceSeed);
     if (!crossReferences)
@@ -126,9 +160,9 @@ BibleResult<BibleEngine::Bootstrap> BibleEngine::bootstrapBundledReadOnly(
     if (!academic)
         return academic.error();
     auto engine = std::make_shared<const BibleEngine>(
-        std::move(store).value(), std::move(optionalTranslationStores),
-        std::move(crossReferences).value(), std::move(academic).value(),
-        std::move(lexicalGlossIndex), std::move(registry), engineContextBuilder());
+        reading.m_store, reading.m_optionalTranslationStores, std::move(crossReferences).value(),
+        std::move(academic).value(), std::move(lexicalGlossIndex), registry,
+        engineContextBuilder());
     return Bootstrap{std::move(engine), removed.value() > 0
                                             ? BibleInstallResult::bundledReadOnlyWithCleanup
                                             : BibleInstallResult::bundledReadOnly};

@@ -122,6 +122,27 @@ BibleResult<void> verifyAndValidate(const QString& path, const BibleCorpusManife
     return validateVerifiedDatabase(path, manifest, registry, true, false);
 }
 
+// The digest (unless the proofs hold the file unchanged), then the database's checks; the
+// foreign keys are skipped where a proven file or `digestCoversForeignKeys` stands for them.
+BibleResult<void> verifyThenValidate(const QString& databasePath,
+                                     const BibleCorpusManifest& manifest,
+                                     const LicenseRegistry& registry, bool performIntegrityCheck,
+                                     bool digestCoversForeignKeys,
+                                     const BibleValidationProofs* proofs)
+{
+    return CorpusValidation::validateWithProofs(
+        proofs, databasePath, manifest.databaseChecksumSHA256, [&](bool proven) {
+            if (!proven) {
+                if (BibleResult<void> verified = SHA256Checksum::verify(
+                        databasePath, manifest.databaseChecksumSHA256, corpusLabel);
+                    !verified)
+                    return verified;
+            }
+            return validateVerifiedDatabase(databasePath, manifest, registry, performIntegrityCheck,
+                                            proven || digestCoversForeignKeys);
+        });
+}
+
 } // namespace
 
 BibleResult<QString> defaultDatabasePath(const QString& applicationFolderName)
@@ -133,17 +154,19 @@ BibleResult<void> validateDatabase(const QString& databasePath, const BibleCorpu
                                    const LicenseRegistry& registry, bool performIntegrityCheck,
                                    const BibleValidationProofs* proofs)
 {
-    return CorpusValidation::validateWithProofs(
-        proofs, databasePath, manifest.databaseChecksumSHA256, [&](bool proven) {
-            if (!proven) {
-                if (BibleResult<void> verified = SHA256Checksum::verify(
-                        databasePath, manifest.databaseChecksumSHA256, corpusLabel);
-                    !verified)
-                    return verified;
-            }
-            return validateVerifiedDatabase(databasePath, manifest, registry, performIntegrityCheck,
-                                            proven);
-        });
+    return verifyThenValidate(databasePath, manifest, registry, performIntegrityCheck, false,
+                              proofs);
+}
+
+BibleResult<void> validatePinnedDatabase(const QString& databasePath,
+                                         const BibleCorpusManifest& manifest,
+                                         const QString& pinnedChecksumSHA256,
+                                         const LicenseRegistry& registry,
+                                         const BibleValidationProofs* proofs)
+{
+    if (pinnedChecksumSHA256.isEmpty() || manifest.databaseChecksumSHA256 != pinnedChecksumSHA256)
+        return ImportGuardError::checksumMismatch(corpusLabel);
+    return verifyThenValidate(databasePath, manifest, registry, false, true, proofs);
 }
 
 BibleResult<BibleInstallResult> installIfNeeded(const BibleSeedDescriptor& seed,

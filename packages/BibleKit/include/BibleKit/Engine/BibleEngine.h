@@ -58,6 +58,23 @@ public:
         std::optional<BibleLexicalGlossIndex> lexicalGlossIndex,
         const QList<BibleLegacyCopyCandidate>& legacyCopyCandidates, LicenseRegistry registry,
         const BibleValidationProofs* proofs = nullptr);
+    // The same in two steps, so that reading need not wait for the study packs: first the main
+    // corpus validated in place and opened with the optional translation stores (an engine
+    // without packs, whose study queries answer empty lists); given the digest the program pins
+    // for it, as the pinned database it is ...
+    static BibleResult<std::shared_ptr<const BibleEngine>>
+    openBundledReading(const BibleSeedDescriptor& seed, TranslationStores optionalTranslationStores,
+                       LicenseRegistry registry, const BibleValidationProofs* proofs = nullptr,
+                       const QString& pinnedChecksumSHA256 = QString());
+    // ... then the packs validated in place beside that engine's stores, the verified legacy
+    // copies removed, and one engine of them all.
+    static BibleResult<Bootstrap>
+    withBundledStudyPacks(const BibleEngine& reading,
+                          const std::optional<BibleEvidencePackDescriptor>& crossReferenceSeed,
+                          const std::optional<BibleAcademicPackDescriptor>& academicSeed,
+                          std::optional<BibleLexicalGlossIndex> lexicalGlossIndex,
+                          const QList<BibleLegacyCopyCandidate>& legacyCopyCandidates,
+                          const BibleValidationProofs* proofs = nullptr);
     // The shipped databases installed into writable places (the installers' defaults under the
     // folder "Ov Velmo" when no path is given) and opened with a full integrity check; no
     // optional translations. The result is the main corpus's own install result.

@@ -33,6 +33,15 @@ BibleResult<QString> defaultDatabasePath(const QString& applicationFolderName);
 BibleResult<void> validateDatabase(const QString& databasePath, const BibleCorpusManifest& manifest,
                                    const LicenseRegistry& registry, bool performIntegrityCheck,
                                    const BibleValidationProofs* proofs = nullptr);
+// The same for a database whose digest the program itself pins (the shipped corpus), without the
+// integrity check: a manifest naming another digest is refused, and once the file's digest
+// matches, its bytes are the ones the corpus build made and checked, foreign keys included, so
+// those are not read again.
+BibleResult<void> validatePinnedDatabase(const QString& databasePath,
+                                         const BibleCorpusManifest& manifest,
+                                         const QString& pinnedChecksumSHA256,
+                                         const LicenseRegistry& registry,
+                                         const BibleValidationProofs* proofs = nullptr);
 // installed, updated or alreadyCurrent. The seed is verified first and then its staged copy; a
 // refusal leaves the destination as it was, and a refused seed writes nothing.
 BibleResult<BibleInstallResult> installIfNeeded(const BibleSeedDescriptor& seed,
