@@ -209,16 +209,17 @@ TEST_F(BibleFeatureModelTest, ASlowChapterReadOvertakenByALaterOneIsDropped)
 {
     auto model = loadedModel();
     reads.answersAtOnce = false;
-    const QFuture<void> slow = model->chooseChapter(2);
-    const QFuture<void> later = model->chooseChapter(3);
+    // Chapters away from the one shown: its neighbours are read ahead.
+    const QFuture<void> slow = model->chooseChapter(5);
+    const QFuture<void> later = model->chooseChapter(7);
     ASSERT_EQ(reads.waiting(), 2);
     reads.release(1);
     finish(later);
-    EXPECT_EQ(model->chapter()->chapter, 3);
+    EXPECT_EQ(model->chapter()->chapter, 7);
     EXPECT_FALSE(model->isChapterLoading());
     reads.release(0);
     finish(slow);
-    EXPECT_EQ(model->chapter()->chapter, 3);
+    EXPECT_EQ(model->chapter()->chapter, 7);
     EXPECT_FALSE(model->isChapterLoading());
 
     // A preserving move keeps the selection and the words of the verse left behind.

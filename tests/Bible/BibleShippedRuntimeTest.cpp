@@ -1,6 +1,7 @@
 // The runtime over the data the build ships, as the program starts it: once per run, the
-// cross-reference pack restored into this run's temporary folder (nothing under the user's
-// data), and the feature model reading the shipped catalogue, sources and related passages.
+// reading engine first and the study engine beside it, the cross-reference pack restored into
+// this run's temporary folder (nothing under the user's data), and the feature model reading the
+// shipped catalogue, sources and related passages.
 #include "Bible/Feature/BibleShippedRuntime.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Bible/Feature/BibleFeatureModel.h"
@@ -41,7 +42,18 @@ TEST_F(BibleShippedRuntimeTest, TheEngineIsBuiltOnceInThisRunsOwnFolder)
     const auto second = resultOf(runtime.load(true), TestSupport::shippedCorpusPatienceMs);
     ASSERT_TRUE(second);
     EXPECT_EQ(first.value().get(), second.value().get());
-    EXPECT_NE(first.value()->crossReferenceStore(), nullptr);
+    EXPECT_EQ(first.value()->crossReferenceStore(), nullptr) << "reading waits for no pack";
+    EXPECT_EQ(first.value()->academicStore(), nullptr);
+    // The study engine beside it, once too, over the same main corpus.
+    ASSERT_TRUE(runtime.buildsStudyApart());
+    const auto study = resultOf(runtime.loadStudy(true), TestSupport::shippedCorpusPatienceMs);
+    ASSERT_TRUE(study) << study.error().description().toStdString();
+    const auto again = resultOf(runtime.loadStudy(true), TestSupport::shippedCorpusPatienceMs);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(study.value().get(), again.value().get());
+    EXPECT_EQ(&study.value()->store(), &first.value()->store());
+    EXPECT_NE(study.value()->crossReferenceStore(), nullptr);
+    EXPECT_NE(study.value()->academicStore(), nullptr);
     EXPECT_TRUE(
         QDir(BibleRuntime::automationTranslationDirectory()).exists(QStringLiteral("Bundled")));
     EXPECT_TRUE(BibleRuntime::automationTranslationDirectory().contains(

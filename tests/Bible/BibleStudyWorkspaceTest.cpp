@@ -381,7 +381,7 @@ TEST_F(BibleStudyWorkspaceTest, AnotherChaptersVerseRowsAreReachableOnTheTurnTha
                verses().rows().size() == chapter->verses.size();
     };
     // Queued behind the workspace's own refresh, which the same change queues first.
-    QObject::connect(world.page.get(), &BibleWorkspacePage::changed, workspace.get(), [&] {
+    QObject::connect(&model(), &BibleFeatureModel::chapterChanged, workspace.get(), [&] {
         QMetaObject::invokeMethod(
             workspace.get(),
             [&] {

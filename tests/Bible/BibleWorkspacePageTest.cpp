@@ -118,7 +118,7 @@ TEST_F(BibleWorkspacePageTest, AFailedStartIsRetriedFromTheLoadingScreen)
 
     world.failing = false;
     QList<Kind> phases;
-    QObject::connect(world.model.get(), &BibleFeatureModel::changed, &page,
+    QObject::connect(world.model.get(), &BibleFeatureModel::phaseChanged, &page,
                      [&] { phases << world.model->phase().kind; });
     page.retry();
     ASSERT_FALSE(phases.isEmpty());

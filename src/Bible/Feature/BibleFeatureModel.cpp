@@ -3,6 +3,8 @@
 #include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
 #include "BibleKit/Study/BibleSelectionStudy.h"
 
+#include <utility>
+
 using namespace BibleKit;
 
 namespace {
@@ -45,12 +47,65 @@ BibleFeatureModel::BibleFeatureModel(Services services, GlossLoader originalWord
 // Releases the fields only: a running capture keeps its own copies.
 BibleFeatureModel::~BibleFeatureModel() = default;
 
+BibleFeatureModel::ChangeBatch::ChangeBatch(BibleFeatureModel& model) : m_model(model)
+{
+    ++m_model.m_batchDepth;
+}
+
+BibleFeatureModel::ChangeBatch::~ChangeBatch()
+{
+    if (--m_model.m_batchDepth == 0)
+        m_model.emitPending();
+}
+
+void BibleFeatureModel::notify(Changes changes)
+{
+    m_pendingChanges |= changes;
+    if (m_batchDepth == 0)
+        emitPending();
+}
+
+// A receiver that changes the model again while the signals go out adds to what is pending;
+// the loop raises that too, each part once a round.
+void BibleFeatureModel::emitPending()
+{
+    using Signal = void (BibleFeatureModel::*)();
+    static constexpr std::pair<Change, Signal> signalOf[] = {
+        {Change::phase, &BibleFeatureModel::phaseChanged},
+        {Change::translations, &BibleFeatureModel::translationsChanged},
+        {Change::chapter, &BibleFeatureModel::chapterChanged},
+        {Change::selection, &BibleFeatureModel::selectionChanged},
+        {Change::evidence, &BibleFeatureModel::evidenceChanged},
+        {Change::wordStudy, &BibleFeatureModel::wordStudyChanged},
+        {Change::glosses, &BibleFeatureModel::glossesChanged},
+        {Change::velmo, &BibleFeatureModel::velmoChanged},
+        {Change::search, &BibleFeatureModel::searchChanged},
+        {Change::operationError, &BibleFeatureModel::operationErrorChanged},
+    };
+    ++m_batchDepth;
+    while (m_pendingChanges) {
+        const Changes round = std::exchange(m_pendingChanges, {});
+        for (const auto& [change, signal] : signalOf)
+            if (round.testFlag(change))
+                (this->*signal)();
+    }
+    --m_batchDepth;
+}
+
+void BibleFeatureModel::resetOperationError()
+{
+    if (!m_operationError)
+        return;
+    m_operationError.reset();
+    notify(Change::operationError);
+}
+
 void BibleFeatureModel::setQuestion(const QString& question)
 {
     if (m_question == question)
         return;
     m_question = question;
-    emit changed();
+    notify(Change::velmo);
 }
 
 std::optional<BibleBook> BibleFeatureModel::selectedBook() const
@@ -99,7 +154,7 @@ BibleFeatureModel::Tokens BibleFeatureModel::originals(const Reference& referenc
 void BibleFeatureModel::fail(const BibleError& error)
 {
     m_phase = BibleFeaturePhase::failed(error.description());
-    emit changed();
+    notify(Change::phase);
 }
 
 namespace {
@@ -118,7 +173,7 @@ void BibleFeatureModel::setPhase(const BibleFeaturePhase& phase)
     if (phase == m_phase)
         return;
     m_phase = phase;
-    emit changed();
+    notify(Change::phase);
 }
 
 void BibleFeatureModel::setOperationError(const std::optional<QString>& error)
@@ -126,7 +181,7 @@ void BibleFeatureModel::setOperationError(const std::optional<QString>& error)
     if (error == m_operationError)
         return;
     m_operationError = error;
-    emit changed();
+    notify(Change::operationError);
 }
 
 QFuture<void> BibleFeatureModel::load()
@@ -134,18 +189,22 @@ QFuture<void> BibleFeatureModel::load()
     if (m_phase.kind == BibleFeaturePhase::Kind::loading ||
         m_phase.kind == BibleFeaturePhase::Kind::ready)
         return finished();
+    const ChangeBatch batch(*this);
+    m_readAhead.clear();
     m_phase = BibleFeaturePhase::loading();
-    m_operationError.reset();
-    emit changed();
+    notify(Change::phase);
+    resetOperationError();
     return m_services.runtime.load(m_services.isRunningForAutomation)
         .then(this,
               [this](const BibleResult<Engine>& built) -> QFuture<void> {
+                  const ChangeBatch batch(*this);
                   if (!built) {
                       fail(built.error());
                       return finished();
                   }
                   m_engine = built.value();
-                  emit changed();
+                  notify(Change::phase);
+                  startStudy();
                   return read<LoadRead>([](const BibleEngine& engine) {
                              auto translations = engine.translations();
                              if (!translations)
@@ -157,6 +216,7 @@ QFuture<void> BibleFeatureModel::load()
                          })
                       .then(this,
                             [this](LoadRead loaded) -> QFuture<void> {
+                                const ChangeBatch batch(*this);
                                 if (loaded.error) {
                                     fail(*loaded.error);
                                     return finished();
@@ -195,7 +255,7 @@ QFuture<void> BibleFeatureModel::load()
                                 }
                                 m_bundledDatabaseSizeBytes = size.value();
                                 m_selectedTranslationID = chosen;
-                                emit changed();
+                                notify(Change::phase | Change::translations);
                                 return read<BibleResult<QList<BibleBook>>>(
                                            [chosen](const BibleEngine& engine) {
                                                return engine.books(chosen);
@@ -203,6 +263,7 @@ QFuture<void> BibleFeatureModel::load()
                                     .then(this,
                                           [this](const BibleResult<QList<BibleBook>>& books)
                                               -> QFuture<void> {
+                                              const ChangeBatch batch(*this);
                                               if (!books) {
                                                   fail(books.error());
                                                   return finished();
@@ -218,7 +279,8 @@ QFuture<void> BibleFeatureModel::load()
                                                   std::min(std::max<qint64>(m_selectedChapter, 1),
                                                            std::max<qint64>(count, 1));
                                               m_phase = BibleFeaturePhase::ready();
-                                              emit changed();
+                                              notify(Change::phase | Change::translations |
+                                                     Change::chapter);
                                               return loadChapter(std::nullopt, false);
                                           })
                                     .unwrap();
@@ -226,6 +288,44 @@ QFuture<void> BibleFeatureModel::load()
                       .unwrap();
               })
         .unwrap();
+}
+
+void BibleFeatureModel::startStudy()
+{
+    const quint64 generation = ++m_studyGeneration;
+    if (!m_services.runtime.buildsStudyApart()) {
+        m_isStudyReady = true;
+        return;
+    }
+    m_isStudyReady = false;
+    m_services.runtime.loadStudy(m_services.isRunningForAutomation)
+        .then(this, [this, generation](const BibleResult<Engine>& built) {
+            if (generation != m_studyGeneration)
+                return;
+            const ChangeBatch batch(*this);
+            if (!built) {
+                fail(built.error());
+                return;
+            }
+            m_engine = built.value();
+            m_isStudyReady = true;
+            notify(Change::phase);
+            // The packs' own sources join the corpus's.
+            read<BibleResult<QList<BibleSourceInfo>>>([](const BibleEngine& engine) {
+                return engine.sources();
+            }).then(this, [this, generation](const BibleResult<QList<BibleSourceInfo>>& read) {
+                if (generation != m_studyGeneration)
+                    return;
+                if (!read) {
+                    fail(read.error());
+                    return;
+                }
+                m_sources = read.value();
+                notify(Change::phase);
+            });
+            for (const std::function<void()>& waiting : std::exchange(m_waitingForStudy, {}))
+                waiting();
+        });
 }
 
 #include "moc_BibleFeatureModel.cpp"

@@ -4,8 +4,9 @@
 // with the busy flag and error text of each. It reaches the corpus only through the engine the
 // runtime built, reading off the main thread through the read scheduler; every asynchronous
 // operation draws a fresh request id before it waits and applies what comes back only while
-// that id is unchanged, so a result overtaken by a newer request is dropped. `changed` follows
-// every change of the published state. Main thread only; no widgets.
+// that id is unchanged, so a result overtaken by a newer request is dropped. Each part of the
+// published state has its own signal, raised once for each part a call changed (a call that
+// calls others raises each at its end). Main thread only; no widgets.
 #pragma once
 
 #include "Bible/Assistant/BibleVelmoAssistant.h"
@@ -26,7 +27,7 @@
 namespace Platform {
 class Clock;
 class HttpTransport;
-}
+} // namespace Platform
 
 class BibleFeatureModel : public QObject {
     Q_OBJECT
@@ -136,6 +137,9 @@ public:
     // The workspace's toast clears the error once shown.
     void setOperationError(const std::optional<QString>& error);
     const Engine& engine() const { return m_engine; }
+    // Whether the study packs are open: until then a chapter reads from the main corpus alone
+    // and the reads of the study sidebar wait for them.
+    bool isStudyReady() const { return m_isStudyReady; }
 
     // Derived on every read.
     std::optional<BibleKit::BibleBook> selectedBook() const;
@@ -210,11 +214,66 @@ public:
     QFuture<BibleKit::BibleResult<QHash<QString, Tokens>>>
     originalTokens(const QList<Reference>& references);
 
+    // The parts of the published state, each with its signal below.
+    enum class Change : quint16 {
+        phase = 1 << 0,
+        translations = 1 << 1,
+        chapter = 1 << 2,
+        selection = 1 << 3,
+        evidence = 1 << 4,
+        wordStudy = 1 << 5,
+        glosses = 1 << 6,
+        velmo = 1 << 7,
+        search = 1 << 8,
+        operationError = 1 << 9,
+    };
+    Q_DECLARE_FLAGS(Changes, Change)
+
 signals:
-    void changed();
+    // The phase, the engine and what the first load read: sources, notices, the corpus size.
+    void phaseChanged();
+    // The translations, the optional packs and their running operation, the reading
+    // translation and its books.
+    void translationsChanged();
+    // The reading position, its chapter with the original words, and whether it loads.
+    void chapterChanged();
+    // The selected verses, the focused one and the reader's navigation target.
+    void selectionChanged();
+    // The focused verse's original words, witnesses, comparison, cross-references and
+    // academic entries, and whether they load.
+    void evidenceChanged();
+    // The chosen word, its study and lexical entries, and whether they load.
+    void wordStudyChanged();
+    // The glosses under the shown original words.
+    void glossesChanged();
+    // The question, the selection's analysis and the conversation, and whether they run.
+    void velmoChanged();
+    // The search text, its results and whether it runs.
+    void searchChanged();
+    void operationErrorChanged();
 
 private:
-    struct ChapterRead;
+    // Holds back the signals until the outermost batch ends, then raises each changed part once.
+    class ChangeBatch {
+    public:
+        explicit ChangeBatch(BibleFeatureModel& model);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        BibleFeatureModel& m_model;
+    };
+
+    void notify(Changes changes);
+    void emitPending();
+    void resetOperationError();
+
+    struct ChapterRead {
+        std::optional<BibleKit::BibleError> error;
+        std::optional<BibleKit::BibleChapter> chapter;
+        QHash<Reference, Tokens> tokens;
+    };
     struct EvidenceRead;
     struct WordStudyRead;
 
@@ -224,11 +283,21 @@ private:
     void cancelFeedbackCaptureTasks();
     void scheduleFeedbackCapture(const QString& question, const QString& answer);
     bool isInCurrentChapter(const Reference& reference) const;
+    static std::function<ChapterRead(const BibleKit::BibleEngine&)>
+    chapterRead(const QString& bookID, qint64 chapter, const QString& translationID);
+    // The chapter `offset` away from the selected one, into the next or previous book at either
+    // end; none past the last or before the first.
+    std::optional<std::pair<QString, qint64>> neighbour(qint64 offset) const;
+    void readNeighbours();
     void fail(const BibleKit::BibleError& error);
     QFuture<void> applyChapter(const QUuid& request, const QString& bookID, qint64 chapter,
                                const QString& translationID, std::optional<Reference> preferred,
                                bool preserving, ChapterRead read);
     template <class T> QFuture<T> read(std::function<T(const BibleKit::BibleEngine&)> query);
+    // A read that needs the study packs: at once when they are open, else once they are.
+    template <class T> QFuture<T> readStudy(std::function<T(const BibleKit::BibleEngine&)> query);
+    // The study engine asked of the runtime beside the reading one just taken.
+    void startStudy();
     struct TranslationOperation {
         BibleKit::BibleOptionalTranslationPack pack;
         QString folder;
@@ -304,7 +373,17 @@ private:
     QUuid m_velmoRequestID = QUuid::createUuid();
     QUuid m_originalWordGlossRequestID = QUuid::createUuid();
     std::map<QUuid, Platform::CancellationSource> m_feedbackCaptureTasks;
+    bool m_isStudyReady = false;
+    // A study engine asked for by an earlier load is not taken.
+    quint64 m_studyGeneration = 0;
+    QList<std::function<void()>> m_waitingForStudy;
+    // The chapters either side of the one read, by book, chapter and translation.
+    QHash<QString, ChapterRead> m_readAhead;
+    int m_batchDepth = 0;
+    Changes m_pendingChanges;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(BibleFeatureModel::Changes)
 
 // Defined in the header: each of the model's sources instantiates it for its own reads.
 template <class T>
@@ -312,4 +391,20 @@ QFuture<T> BibleFeatureModel::read(std::function<T(const BibleKit::BibleEngine&)
 {
     return m_services.reads.run<T>(
         [engine = m_engine, query = std::move(query)] { return query(*engine); });
+}
+
+template <class T>
+QFuture<T> BibleFeatureModel::readStudy(std::function<T(const BibleKit::BibleEngine&)> query)
+{
+    if (m_isStudyReady)
+        return read<T>(std::move(query));
+    auto promise = std::make_shared<QPromise<T>>();
+    promise->start();
+    m_waitingForStudy.append([this, query = std::move(query), promise] {
+        read<T>(query).then([promise](T value) {
+            promise->addResult(std::move(value));
+            promise->finish();
+        });
+    });
+    return promise->future();
 }

@@ -55,6 +55,7 @@ QFuture<void> BibleFeatureModel::loadEvidence(const Reference& reference)
         clearEvidence();
         return evidenceDone();
     }
+    const ChangeBatch batch(*this);
     const QUuid request = QUuid::createUuid();
     m_evidenceRequestID = request;
     m_wordStudyRequestID = QUuid::createUuid();
@@ -62,10 +63,13 @@ QFuture<void> BibleFeatureModel::loadEvidence(const Reference& reference)
     const std::optional<QString> chosenToken = m_selectedTokenID;
     clearLoadedEvidence();
     m_isEvidenceLoading = true;
-    m_isAskingVelmo = false;
-    m_operationError.reset();
-    emit changed();
-    return read<EvidenceRead>([reference](const BibleEngine& engine) {
+    notify(Change::evidence);
+    if (m_isAskingVelmo) {
+        m_isAskingVelmo = false;
+        notify(Change::velmo);
+    }
+    resetOperationError();
+    return readStudy<EvidenceRead>([reference](const BibleEngine& engine) {
                EvidenceRead read;
                take(engine.originalTokens(reference), read.tokens, read.error) &&
                    take(engine.witnesses(reference), read.witnesses, read.error) &&
@@ -78,12 +82,13 @@ QFuture<void> BibleFeatureModel::loadEvidence(const Reference& reference)
            })
         .then(this,
               [this, request, reference, chosenToken](EvidenceRead read) -> QFuture<void> {
+                  const ChangeBatch batch(*this);
                   if (read.error) {
                       if (m_evidenceRequestID == request) {
                           clearLoadedEvidence();
                           m_isEvidenceLoading = false;
                           m_operationError = read.error->description();
-                          emit changed();
+                          notify(Change::evidence | Change::operationError);
                       }
                       return evidenceDone();
                   }
@@ -102,7 +107,7 @@ QFuture<void> BibleFeatureModel::loadEvidence(const Reference& reference)
                       m_selectedTokenID = m_originalTokens.first().id;
                   m_wordStudy.reset();
                   m_isEvidenceLoading = false;
-                  emit changed();
+                  notify(Change::evidence | Change::wordStudy);
                   if (m_selectedTokenID)
                       return loadWordStudy(*m_selectedTokenID);
                   return evidenceDone();
@@ -112,33 +117,53 @@ QFuture<void> BibleFeatureModel::loadEvidence(const Reference& reference)
 
 void BibleFeatureModel::clearLoadedEvidence()
 {
+    const ChangeBatch batch(*this);
     invalidateOriginalWordGlosses();
-    m_originalTokens.clear();
-    m_witnesses.clear();
-    m_crossReferences.clear();
-    m_academicEntries.clear();
-    m_academicLexicalEntries.clear();
-    m_comparedVerses.clear();
-    m_selectedTokenID.reset();
-    m_wordStudy.reset();
-    emit changed();
+    if (!m_originalTokens.isEmpty() || !m_witnesses.isEmpty() || !m_crossReferences.isEmpty() ||
+        !m_academicEntries.isEmpty() || !m_comparedVerses.isEmpty()) {
+        m_originalTokens.clear();
+        m_witnesses.clear();
+        m_crossReferences.clear();
+        m_academicEntries.clear();
+        m_comparedVerses.clear();
+        notify(Change::evidence);
+    }
+    if (m_selectedTokenID || m_wordStudy || !m_academicLexicalEntries.isEmpty()) {
+        m_academicLexicalEntries.clear();
+        m_selectedTokenID.reset();
+        m_wordStudy.reset();
+        notify(Change::wordStudy);
+    }
 }
 
 void BibleFeatureModel::clearEvidence()
 {
+    const ChangeBatch batch(*this);
     clearLoadedEvidence();
     m_velmoRequestID = QUuid::createUuid();
     m_wordStudyRequestID = QUuid::createUuid();
-    m_isWordStudyLoading = false;
-    m_isEvidenceLoading = false;
-    m_isAskingVelmo = false;
-    emit changed();
+    if (m_isWordStudyLoading) {
+        m_isWordStudyLoading = false;
+        notify(Change::wordStudy);
+    }
+    if (m_isEvidenceLoading) {
+        m_isEvidenceLoading = false;
+        notify(Change::evidence);
+    }
+    if (m_isAskingVelmo) {
+        m_isAskingVelmo = false;
+        notify(Change::velmo);
+    }
 }
 
 void BibleFeatureModel::clearSelection()
 {
-    m_selectedReferences.clear();
-    m_selectedReference.reset();
+    const ChangeBatch batch(*this);
+    if (!m_selectedReferences.isEmpty() || m_selectedReference) {
+        m_selectedReferences.clear();
+        m_selectedReference.reset();
+        notify(Change::selection);
+    }
     invalidateSelectionAnalysis();
     clearEvidence();
 }
@@ -148,15 +173,18 @@ QFuture<void> BibleFeatureModel::selectReference(const Reference& reference)
     if (isInCurrentChapter(reference)) {
         if (m_selectedReference == reference && m_selectedReferences == QList<Reference>{reference})
             return evidenceDone();
+        const ChangeBatch batch(*this);
         m_selectedReferences = {reference};
         m_selectedReference = reference;
         m_readerNavigationReference = reference;
+        notify(Change::selection);
         invalidateSelectionAnalysis();
         return loadEvidence(reference);
     }
+    const ChangeBatch batch(*this);
     m_selectedBookID = reference.bookID;
     m_selectedChapter = reference.chapter;
-    emit changed();
+    notify(Change::chapter);
     return loadChapter(reference, false);
 }
 
@@ -164,7 +192,9 @@ QFuture<void> BibleFeatureModel::selectWorkspaceReference(const Reference& refer
 {
     if (!isInCurrentChapter(reference) || m_selectedReference == reference)
         return evidenceDone();
+    const ChangeBatch batch(*this);
     m_selectedReference = reference;
+    notify(Change::selection);
     invalidateSelectionAnalysis();
     return loadEvidence(reference);
 }
@@ -175,7 +205,9 @@ QFuture<void> BibleFeatureModel::restoreReaderSelectionContext()
         m_selectedReferences.isEmpty() ? std::nullopt : std::optional(m_selectedReferences.last());
     if (last == m_selectedReference)
         return evidenceDone();
+    const ChangeBatch batch(*this);
     m_selectedReference = last;
+    notify(Change::selection);
     invalidateSelectionAnalysis();
     if (last)
         return loadEvidence(*last);
@@ -187,6 +219,7 @@ QFuture<void> BibleFeatureModel::toggleReference(const Reference& reference)
 {
     if (!isInCurrentChapter(reference))
         return selectReference(reference);
+    const ChangeBatch batch(*this);
     if (m_selectedReferences.removeOne(reference)) {
         m_selectedReference = m_selectedReferences.isEmpty()
                                   ? std::nullopt
@@ -196,6 +229,7 @@ QFuture<void> BibleFeatureModel::toggleReference(const Reference& reference)
         m_selectedReference = reference;
     }
     m_readerNavigationReference = reference;
+    notify(Change::selection);
     invalidateSelectionAnalysis();
     if (m_selectedReference)
         return loadEvidence(*m_selectedReference);
@@ -205,10 +239,11 @@ QFuture<void> BibleFeatureModel::toggleReference(const Reference& reference)
 
 QFuture<void> BibleFeatureModel::navigatePreservingStudySelection(const Reference& reference)
 {
+    const ChangeBatch batch(*this);
     m_selectedBookID = reference.bookID;
     m_selectedChapter = reference.chapter;
     m_readerNavigationReference = reference;
-    emit changed();
+    notify(Change::chapter | Change::selection);
     return loadChapter(reference, true);
 }
 
@@ -221,6 +256,7 @@ void BibleFeatureModel::cancelFeedbackCaptureTasks()
 
 void BibleFeatureModel::resetEphemeralWorkspaceState()
 {
+    const ChangeBatch batch(*this);
     m_chapterRequestID = QUuid::createUuid();
     m_evidenceRequestID = QUuid::createUuid();
     m_searchRequestID = QUuid::createUuid();
@@ -233,6 +269,7 @@ void BibleFeatureModel::resetEphemeralWorkspaceState()
     m_selectedChapter = 1;
     m_chapter.reset();
     m_chapterOriginalTokens.clear();
+    m_readAhead.clear();
     m_selectedReferences.clear();
     m_selectedReference.reset();
     m_readerNavigationReference.reset();
@@ -250,7 +287,9 @@ void BibleFeatureModel::resetEphemeralWorkspaceState()
     m_isAskingVelmo = false;
     m_operationError.reset();
     m_phase = BibleFeaturePhase::idle();
-    emit changed();
+    notify(Change::phase | Change::translations | Change::chapter | Change::selection |
+           Change::evidence | Change::wordStudy | Change::glosses | Change::velmo | Change::search |
+           Change::operationError);
 }
 
 void BibleFeatureModel::invalidateOriginalWordGlosses()
@@ -260,17 +299,18 @@ void BibleFeatureModel::invalidateOriginalWordGlosses()
     m_originalWordGlosses.clear();
     m_isOriginalWordGlossLoading = false;
     m_originalWordGlossFailed = false;
-    emit changed();
+    notify(Change::glosses);
 }
 
 QFuture<void> BibleFeatureModel::selectToken(const QString& tokenID)
 {
     if (m_selectedTokenID == tokenID && m_wordStudy && m_wordStudy->token.id == tokenID)
         return evidenceDone();
+    const ChangeBatch batch(*this);
     m_selectedTokenID = tokenID;
     m_wordStudy.reset();
     m_academicLexicalEntries.clear();
-    emit changed();
+    notify(Change::wordStudy);
     return loadWordStudy(tokenID);
 }
 
@@ -281,7 +321,7 @@ QFuture<void> BibleFeatureModel::loadWordStudy(const QString& tokenID)
     const QUuid request = QUuid::createUuid();
     m_wordStudyRequestID = request;
     m_isWordStudyLoading = true;
-    emit changed();
+    notify(Change::wordStudy);
     std::optional<OriginalToken> token;
     for (const OriginalToken& candidate : m_originalTokens)
         if (!token && candidate.id == tokenID)
@@ -290,7 +330,7 @@ QFuture<void> BibleFeatureModel::loadWordStudy(const QString& tokenID)
         for (const OriginalToken& candidate : selectedOriginalTokens())
             if (!token && candidate.id == tokenID)
                 token = candidate;
-    return read<WordStudyRead>([tokenID, token](const BibleEngine& engine) {
+    return readStudy<WordStudyRead>([tokenID, token](const BibleEngine& engine) {
                WordStudyRead read;
                if (token && !take(engine.academicLexicalEntries(*token, academicLexicalEntryLimit),
                                   read.academicEntries, read.error))
@@ -301,9 +341,10 @@ QFuture<void> BibleFeatureModel::loadWordStudy(const QString& tokenID)
         .then(this, [this, request, tokenID](WordStudyRead read) {
             if (read.error) {
                 if (m_wordStudyRequestID == request) {
+                    const ChangeBatch batch(*this);
                     m_isWordStudyLoading = false;
                     m_operationError = read.error->description();
-                    emit changed();
+                    notify(Change::wordStudy | Change::operationError);
                 }
                 return;
             }
@@ -312,7 +353,7 @@ QFuture<void> BibleFeatureModel::loadWordStudy(const QString& tokenID)
             m_wordStudy = read.study;
             m_academicLexicalEntries = read.academicEntries;
             m_isWordStudyLoading = false;
-            emit changed();
+            notify(Change::wordStudy);
         });
 }
 
@@ -356,17 +397,17 @@ QFuture<void> BibleFeatureModel::loadOriginalWordGlosses(const Tokens& tokens)
         }
     if (words.isEmpty() || !m_isGlossLifecycleCurrent(snapshot)) {
         m_isOriginalWordGlossLoading = false;
-        emit changed();
+        notify(Change::glosses);
         return evidenceDone();
     }
     m_isOriginalWordGlossLoading = true;
-    emit changed();
+    notify(Change::glosses);
     using Glosses = BibleResult<QHash<QString, BibleTokenGlosses>>;
     QFuture<Glosses> loading;
     if (m_originalWordGlossLoader)
         loading = m_originalWordGlossLoader(words);
     else if (m_engine)
-        loading = read<Glosses>(
+        loading = readStudy<Glosses>(
             [words](const BibleEngine& engine) { return engine.lexicalGlosses(words); });
     else
         loading = QtFuture::makeReadyFuture(Glosses(BibleError(BibleStoreError{
@@ -384,6 +425,6 @@ QFuture<void> BibleFeatureModel::loadOriginalWordGlosses(const Tokens& tokens)
         }
         if (m_originalWordGlossRequestID == request)
             m_isOriginalWordGlossLoading = false;
-        emit changed();
+        notify(Change::glosses);
     });
 }

@@ -1,14 +1,8 @@
-// The reading position: the chapter load with its original words, and the moves between
-// translations, books and chapters.
+// The reading position: the chapter load with its original words, the chapters on either side
+// read ahead, and the moves between translations, books and chapters.
 #include "Bible/Feature/BibleFeatureModel.h"
 
 using namespace BibleKit;
-
-struct BibleFeatureModel::ChapterRead {
-    std::optional<BibleError> error;
-    std::optional<BibleChapter> chapter;
-    QHash<Reference, Tokens> tokens;
-};
 
 namespace {
 
@@ -17,30 +11,100 @@ QFuture<void> readingDone()
     return QtFuture::makeReadyFuture();
 }
 
+QString chapterKey(const QString& bookID, qint64 chapter, const QString& translationID)
+{
+    return bookID + u'|' + QString::number(chapter) + u'|' + translationID;
+}
+
 } // namespace
+
+std::function<BibleFeatureModel::ChapterRead(const BibleEngine&)>
+BibleFeatureModel::chapterRead(const QString& bookID, qint64 chapter, const QString& translationID)
+{
+    return [bookID, chapter, translationID](const BibleEngine& engine) {
+        auto read = engine.chapter(bookID, chapter, translationID);
+        if (!read)
+            return ChapterRead{read.error(), {}, {}};
+        auto tokens = engine.originalTokens(bookID, chapter);
+        if (!tokens)
+            return ChapterRead{tokens.error(), {}, {}};
+        return ChapterRead{std::nullopt, read.value(), tokens.value()};
+    };
+}
+
+std::optional<std::pair<QString, qint64>> BibleFeatureModel::neighbour(qint64 offset) const
+{
+    const qint64 target = m_selectedChapter + offset;
+    const qint64 count = std::max<qint64>(selectedBook() ? selectedBook()->chapterCount : 1, 1);
+    if (target >= 1 && target <= count)
+        return std::pair(m_selectedBookID, target);
+    qsizetype position = -1;
+    for (qsizetype i = 0; i < m_books.size(); ++i)
+        if (m_books.at(i).id == m_selectedBookID)
+            position = i;
+    if (position < 0)
+        return std::nullopt;
+    const qsizetype next = offset < 0 ? position - 1 : position + 1;
+    if (next < 0 || next >= m_books.size())
+        return std::nullopt;
+    const BibleBook& book = m_books.at(next);
+    return std::pair(book.id, offset > 0 ? 1 : std::max<qint64>(book.chapterCount, 1));
+}
+
+// The next step either way is then a chapter at hand: the previous and the next chapter of the
+// one now read, kept while they stay its neighbours.
+void BibleFeatureModel::readNeighbours()
+{
+    QHash<QString, ChapterRead> kept;
+    QList<std::pair<QString, qint64>> missing;
+    for (const qint64 offset : {qint64(1), qint64(-1)}) {
+        const auto chapter = neighbour(offset);
+        if (!chapter)
+            continue;
+        const QString key = chapterKey(chapter->first, chapter->second, m_selectedTranslationID);
+        if (m_readAhead.contains(key))
+            kept.insert(key, m_readAhead.value(key));
+        else
+            missing.append(*chapter);
+    }
+    m_readAhead = kept;
+    for (const auto& [bookID, chapter] : missing) {
+        const QString key = chapterKey(bookID, chapter, m_selectedTranslationID);
+        read<ChapterRead>(chapterRead(bookID, chapter, m_selectedTranslationID))
+            .then(this, [this, key](ChapterRead read) {
+                const bool stillNeighbour = [&] {
+                    for (const qint64 offset : {qint64(1), qint64(-1)})
+                        if (const auto chapter = neighbour(offset);
+                            chapter && chapterKey(chapter->first, chapter->second,
+                                                  m_selectedTranslationID) == key)
+                            return true;
+                    return false;
+                }();
+                if (!read.error && stillNeighbour)
+                    m_readAhead.insert(key, std::move(read));
+            });
+    }
+}
 
 QFuture<void> BibleFeatureModel::loadChapter(std::optional<Reference> preferredReference,
                                              bool preservingStudySelection)
 {
     if (!m_engine || m_selectedTranslationID.isEmpty())
         return readingDone();
+    const ChangeBatch batch(*this);
     const QUuid request = QUuid::createUuid();
     m_chapterRequestID = request;
     m_isChapterLoading = true;
-    m_operationError.reset();
-    emit changed();
+    notify(Change::chapter);
+    resetOperationError();
     const QString bookID = m_selectedBookID;
     const qint64 chapter = m_selectedChapter;
     const QString translationID = m_selectedTranslationID;
-    return read<ChapterRead>([bookID, chapter, translationID](const BibleEngine& engine) {
-               auto read = engine.chapter(bookID, chapter, translationID);
-               if (!read)
-                   return ChapterRead{read.error(), {}, {}};
-               auto tokens = engine.originalTokens(bookID, chapter);
-               if (!tokens)
-                   return ChapterRead{tokens.error(), {}, {}};
-               return ChapterRead{std::nullopt, read.value(), tokens.value()};
-           })
+    const QString key = chapterKey(bookID, chapter, translationID);
+    if (m_readAhead.contains(key))
+        return applyChapter(request, bookID, chapter, translationID, preferredReference,
+                            preservingStudySelection, m_readAhead.take(key));
+    return read<ChapterRead>(chapterRead(bookID, chapter, translationID))
         .then(this,
               [=, this](ChapterRead read) {
                   return applyChapter(request, bookID, chapter, translationID, preferredReference,
@@ -54,11 +118,12 @@ QFuture<void> BibleFeatureModel::applyChapter(const QUuid& request, const QStrin
                                               std::optional<Reference> preferred, bool preserving,
                                               ChapterRead read)
 {
+    const ChangeBatch batch(*this);
     if (read.error) {
         if (m_chapterRequestID == request) {
             m_isChapterLoading = false;
             m_operationError = read.error->description();
-            emit changed();
+            notify(Change::chapter | Change::operationError);
         }
         return readingDone();
     }
@@ -66,6 +131,8 @@ QFuture<void> BibleFeatureModel::applyChapter(const QUuid& request, const QStrin
         m_selectedChapter != chapter || m_selectedTranslationID != translationID)
         return readingDone();
     m_chapter = read.chapter;
+    notify(Change::chapter);
+    readNeighbours();
     if (preserving) {
         QHash<Reference, Tokens> kept;
         for (const Reference& reference : m_selectedReferences)
@@ -82,30 +149,34 @@ QFuture<void> BibleFeatureModel::applyChapter(const QUuid& request, const QStrin
         for (const BibleVerse& verse : m_chapter->verses)
             if (verse.reference == *preferred)
                 focus = verse.reference;
+    m_isChapterLoading = false;
     if (preserving) {
-        m_readerNavigationReference = preferred;
-        m_isChapterLoading = false;
-        emit changed();
+        if (m_readerNavigationReference != preferred) {
+            m_readerNavigationReference = preferred;
+            notify(Change::selection);
+        }
         return readingDone();
     }
+    QList<Reference> kept;
     if (focus) {
-        m_selectedReferences = {*focus};
-        m_selectedReference = focus;
-    } else {
-        QList<Reference> kept;
-        if (m_chapter)
-            for (const Reference& reference : m_selectedReferences)
-                for (const BibleVerse& verse : m_chapter->verses)
-                    if (verse.reference == reference) {
-                        kept.append(reference);
-                        break;
-                    }
-        m_selectedReferences = kept;
-        m_selectedReference = kept.isEmpty() ? std::nullopt : std::optional(kept.last());
+        kept = {*focus};
+    } else if (m_chapter) {
+        for (const Reference& reference : m_selectedReferences)
+            for (const BibleVerse& verse : m_chapter->verses)
+                if (verse.reference == reference) {
+                    kept.append(reference);
+                    break;
+                }
     }
-    m_readerNavigationReference = m_selectedReference;
-    m_isChapterLoading = false;
-    emit changed();
+    const std::optional<Reference> focused =
+        kept.isEmpty() ? std::nullopt : std::optional(kept.last());
+    if (kept != m_selectedReferences || focused != m_selectedReference ||
+        focused != m_readerNavigationReference) {
+        m_selectedReferences = kept;
+        m_selectedReference = focused;
+        m_readerNavigationReference = focused;
+        notify(Change::selection);
+    }
     if (m_selectedReference)
         return loadEvidence(*m_selectedReference);
     clearEvidence();
@@ -114,28 +185,33 @@ QFuture<void> BibleFeatureModel::applyChapter(const QUuid& request, const QStrin
 
 void BibleFeatureModel::invalidateSelectionAnalysis()
 {
+    const ChangeBatch batch(*this);
     invalidateOriginalWordGlosses();
     m_selectionAnalysisRequestID = QUuid::createUuid();
-    m_isAnalyzingSelection = false;
-    m_velmoAnalysis.reset();
-    emit changed();
+    if (m_isAnalyzingSelection || m_velmoAnalysis) {
+        m_isAnalyzingSelection = false;
+        m_velmoAnalysis.reset();
+        notify(Change::velmo);
+    }
 }
 
 QFuture<void> BibleFeatureModel::chooseTranslation(const QString& translationID)
 {
     if (translationID == m_selectedTranslationID || !m_engine)
         return readingDone();
+    const ChangeBatch batch(*this);
     m_selectedTranslationID = translationID;
-    emit changed();
+    notify(Change::translations);
     return read<BibleResult<QList<BibleBook>>>(
                [translationID](const BibleEngine& engine) { return engine.books(translationID); })
         .then(this,
               [this, translationID](const BibleResult<QList<BibleBook>>& books) -> QFuture<void> {
+                  const ChangeBatch batch(*this);
                   if (m_selectedTranslationID != translationID)
                       return readingDone();
                   if (!books) {
                       m_operationError = books.error().description();
-                      emit changed();
+                      notify(Change::operationError);
                       return readingDone();
                   }
                   m_books = books.value();
@@ -144,7 +220,7 @@ QFuture<void> BibleFeatureModel::chooseTranslation(const QString& translationID)
                           m_books.isEmpty() ? QStringLiteral("GEN") : m_books.first().id;
                       m_selectedChapter = 1;
                   }
-                  emit changed();
+                  notify(Change::translations | Change::chapter);
                   return loadChapter(std::nullopt, false);
               })
         .unwrap();
@@ -154,9 +230,10 @@ QFuture<void> BibleFeatureModel::chooseBook(const QString& bookID)
 {
     if (bookID == m_selectedBookID)
         return readingDone();
+    const ChangeBatch batch(*this);
     m_selectedBookID = bookID;
     m_selectedChapter = 1;
-    emit changed();
+    notify(Change::chapter);
     return loadChapter(std::nullopt, false);
 }
 
@@ -167,8 +244,9 @@ QFuture<void> BibleFeatureModel::chooseChapter(qint64 chapter)
     const qint64 target = std::min(std::max<qint64>(chapter, 1), count);
     if (target == m_selectedChapter && m_chapter)
         return readingDone();
+    const ChangeBatch batch(*this);
     m_selectedChapter = target;
-    emit changed();
+    notify(Change::chapter);
     return loadChapter(std::nullopt, false);
 }
 
@@ -176,22 +254,14 @@ QFuture<void> BibleFeatureModel::stepChapter(qint64 offset)
 {
     if (offset == 0)
         return readingDone();
-    const qint64 target = m_selectedChapter + offset;
-    const qint64 count = std::max<qint64>(selectedBook() ? selectedBook()->chapterCount : 1, 1);
-    if (target >= 1 && target <= count)
-        return chooseChapter(target);
-    qsizetype position = -1;
-    for (qsizetype i = 0; i < m_books.size(); ++i)
-        if (m_books.at(i).id == m_selectedBookID)
-            position = i;
-    if (position < 0)
+    const auto target = neighbour(offset);
+    if (!target)
         return readingDone();
-    const qsizetype neighbour = offset < 0 ? position - 1 : position + 1;
-    if (neighbour < 0 || neighbour >= m_books.size())
-        return readingDone();
-    const BibleBook& book = m_books.at(neighbour);
-    m_selectedBookID = book.id;
-    m_selectedChapter = offset > 0 ? 1 : std::max<qint64>(book.chapterCount, 1);
-    emit changed();
+    if (target->first == m_selectedBookID)
+        return chooseChapter(target->second);
+    const ChangeBatch batch(*this);
+    m_selectedBookID = target->first;
+    m_selectedChapter = target->second;
+    notify(Change::chapter);
     return loadChapter(std::nullopt, false);
 }

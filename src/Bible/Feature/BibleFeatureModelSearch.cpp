@@ -24,7 +24,7 @@ void BibleFeatureModel::setSearchText(const QString& text)
     if (m_searchText == text)
         return;
     m_searchText = text;
-    emit changed();
+    notify(Change::search);
 }
 
 QFuture<void> BibleFeatureModel::analyzeSelection()
@@ -33,12 +33,13 @@ QFuture<void> BibleFeatureModel::analyzeSelection()
         return searchDone();
     const QList<Reference> references = m_selectedReferences;
     const QString translationID = m_selectedTranslationID;
+    const ChangeBatch batch(*this);
     const QUuid request = QUuid::createUuid();
     m_selectionAnalysisRequestID = request;
     m_isAnalyzingSelection = true;
     m_velmoAnalysis.reset();
-    m_operationError.reset();
-    emit changed();
+    notify(Change::velmo);
+    resetOperationError();
     Assistant::VelmoSkillControl& control = m_services.assistant.skill.control;
     const QUuid epoch = control.snapshot(Assistant::VelmoSkill::bibleStudy);
     const auto isCurrent = [this, request, references, translationID, epoch, &control] {
@@ -49,10 +50,10 @@ QFuture<void> BibleFeatureModel::analyzeSelection()
     const auto finishRun = [this, request] {
         if (m_selectionAnalysisRequestID == request) {
             m_isAnalyzingSelection = false;
-            emit changed();
+            notify(Change::velmo);
         }
     };
-    return read<BibleResult<BibleStudyContext>>(
+    return readStudy<BibleResult<BibleStudyContext>>(
                [references, translationID](const BibleEngine& engine) {
                    return engine.studyContext(analysisQuestion, references, translationID);
                })
@@ -63,7 +64,7 @@ QFuture<void> BibleFeatureModel::analyzeSelection()
                       if (m_selectionAnalysisRequestID == request) {
                           m_operationError = context.error().description();
                           m_isAnalyzingSelection = false;
-                          emit changed();
+                          notify(Change::velmo | Change::operationError);
                       }
                       return searchDone();
                   }
@@ -73,6 +74,7 @@ QFuture<void> BibleFeatureModel::analyzeSelection()
                   }
                   return BibleVelmoAssistant::analyze(context.value(), m_services.assistant)
                       .then(this, [this, isCurrent, finishRun](const BibleVelmoAnalysis& analysis) {
+                          const ChangeBatch batch(*this);
                           if (isCurrent())
                               m_velmoAnalysis = analysis;
                           finishRun();
@@ -89,11 +91,11 @@ QFuture<void> BibleFeatureModel::search()
     if (query.size() < minimumSearchLength || !m_engine || m_selectedTranslationID.isEmpty()) {
         m_searchResults.clear();
         m_isSearching = false;
-        emit changed();
+        notify(Change::search);
         return searchDone();
     }
     m_isSearching = true;
-    emit changed();
+    notify(Change::search);
     const QString translationID = m_selectedTranslationID;
     return read<BibleResult<QList<BibleSearchResult>>>(
                [query, translationID](const BibleEngine& engine) {
@@ -104,7 +106,7 @@ QFuture<void> BibleFeatureModel::search()
                 if (m_searchRequestID == request) {
                     m_isSearching = false;
                     m_operationError = results.error().description();
-                    emit changed();
+                    notify(Change::search | Change::operationError);
                 }
                 return;
             }
@@ -112,14 +114,15 @@ QFuture<void> BibleFeatureModel::search()
                 return;
             m_searchResults = results.value();
             m_isSearching = false;
-            emit changed();
+            notify(Change::search);
         });
 }
 
 QFuture<void> BibleFeatureModel::navigate(const BibleSearchResult& result)
 {
+    const ChangeBatch batch(*this);
     m_searchText.clear();
     m_searchResults.clear();
-    emit changed();
+    notify(Change::search);
     return selectReference(result.verse.reference);
 }

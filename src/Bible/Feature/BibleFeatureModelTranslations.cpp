@@ -47,7 +47,7 @@ BibleFeatureModel::startTranslationOperation(const QString& packID, const QStrin
         if (pack.id != packID)
             continue;
         m_optionalTranslationOperationID = packID;
-        emit changed();
+        notify(Change::translations);
         const BibleResult<QString> folder = translationsFolder();
         if (!folder) {
             failTranslationOperation(prefix, pack, folder.error().description());
@@ -64,7 +64,7 @@ void BibleFeatureModel::failTranslationOperation(const QString& prefix,
 {
     m_operationError = prefix + pack.name + QStringLiteral(": ") + reason;
     m_optionalTranslationOperationID.reset();
-    emit changed();
+    notify(Change::translations | Change::operationError);
 }
 
 QFuture<void> BibleFeatureModel::installOptionalTranslation(const QString& packID)
@@ -177,8 +177,9 @@ QFuture<void> BibleFeatureModel::reloadForTranslations(std::optional<QString> re
     return m_services.runtime.invalidate()
         .then(this,
               [this, reading] {
+                  const ChangeBatch batch(*this);
                   m_phase = BibleFeaturePhase::idle();
-                  emit changed();
+                  notify(Change::phase);
                   return load()
                       .then(this,
                             [this, reading] {
@@ -191,6 +192,6 @@ QFuture<void> BibleFeatureModel::reloadForTranslations(std::optional<QString> re
         .unwrap()
         .then(this, [this] {
             m_optionalTranslationOperationID.reset();
-            emit changed();
+            notify(Change::translations);
         });
 }

@@ -32,9 +32,10 @@ QFuture<void> BibleFeatureModel::askVelmo(const QList<Reference>& references)
     const QUuid request = QUuid::createUuid();
     m_velmoRequestID = request;
     const QString translationID = m_selectedTranslationID;
+    const ChangeBatch batch(*this);
     m_isAskingVelmo = true;
-    m_operationError.reset();
-    emit changed();
+    notify(Change::velmo);
+    resetOperationError();
     Assistant::VelmoSkillControl& control = m_services.assistant.skill.control;
     const QUuid epoch = control.snapshot(Assistant::VelmoSkill::bibleStudy);
     // Still wanted: the same request, the same reading translation, the same skill epoch.
@@ -44,11 +45,11 @@ QFuture<void> BibleFeatureModel::askVelmo(const QList<Reference>& references)
                              control.snapshot(Assistant::VelmoSkill::bibleStudy) == epoch;
         if (!current && m_velmoRequestID == request) {
             m_isAskingVelmo = false;
-            emit changed();
+            notify(Change::velmo);
         }
         return current;
     };
-    return read<BibleResult<BibleStudyContext>>(
+    return readStudy<BibleResult<BibleStudyContext>>(
                [asked, chosen, translationID](const BibleEngine& engine) {
                    return engine.studyContext(asked, chosen, translationID);
                })
@@ -59,7 +60,7 @@ QFuture<void> BibleFeatureModel::askVelmo(const QList<Reference>& references)
                       if (m_velmoRequestID == request) {
                           m_operationError = context.error().description();
                           m_isAskingVelmo = false;
-                          emit changed();
+                          notify(Change::velmo | Change::operationError);
                       }
                       return velmoDone();
                   }
@@ -78,7 +79,7 @@ QFuture<void> BibleFeatureModel::askVelmo(const QList<Reference>& references)
                               m_question.clear();
                           if (m_velmoRequestID == request)
                               m_isAskingVelmo = false;
-                          emit changed();
+                          notify(Change::velmo);
                       });
               })
         .unwrap();
@@ -111,7 +112,7 @@ void BibleFeatureModel::clearVelmoConversation()
     m_isAskingVelmo = false;
     cancelFeedbackCaptureTasks();
     m_velmoConversation.clear();
-    emit changed();
+    notify(Change::velmo);
 }
 
 QFuture<BibleResult<QList<BibleVerse>>>
@@ -186,7 +187,7 @@ BibleFeatureModel::analyzeOccurrenceContext(const QString& question,
         return m_selectedTranslationID == translationID &&
                control.snapshot(Assistant::VelmoSkill::bibleStudy) == epoch;
     };
-    return read<BibleResult<BibleStudyContext>>(
+    return readStudy<BibleResult<BibleStudyContext>>(
                [question, references, translationID](const BibleEngine& engine) {
                    return engine.studyContext(question, references, translationID);
                })

@@ -12,29 +12,60 @@ using BibleKit::BibleError;
 using BibleKit::BibleResult;
 
 BibleRuntime::BibleRuntime(Build build, std::unique_ptr<BibleReadScheduler> executor)
-    : m_build(std::move(build)), m_executor(std::move(executor)),
-      m_cached(std::make_shared<Engine>())
+    : BibleRuntime(std::move(build), {}, std::move(executor))
 {
 }
+
+BibleRuntime::BibleRuntime(Build reading, StudyBuild study,
+                           std::unique_ptr<BibleReadScheduler> executor)
+    : m_build(std::move(reading)), m_study(std::move(study)), m_executor(std::move(executor)),
+      m_cached(std::make_shared<Cache>())
+{
+}
+
+namespace {
+
+BibleResult<BibleRuntime::Engine>
+cachedOrBuilt(BibleRuntime::Engine& cached,
+              const std::function<BibleResult<BibleRuntime::Engine>()>& build)
+{
+    if (cached)
+        return cached;
+    BibleResult<BibleRuntime::Engine> built = build();
+    if (built)
+        cached = built.value();
+    return built;
+}
+
+} // namespace
 
 QFuture<BibleResult<BibleRuntime::Engine>> BibleRuntime::load(bool isRunningForAutomation)
 {
     return m_executor->run<BibleResult<Engine>>(
         [build = m_build, cached = m_cached, isRunningForAutomation]() -> BibleResult<Engine> {
-            if (*cached)
-                return *cached;
-            BibleResult<Engine> built = build(isRunningForAutomation);
-            if (built)
-                *cached = built.value();
-            return built;
+            return cachedOrBuilt(cached->reading, [&] { return build(isRunningForAutomation); });
         });
+}
+
+QFuture<BibleResult<BibleRuntime::Engine>> BibleRuntime::loadStudy(bool isRunningForAutomation)
+{
+    return m_executor->run<BibleResult<Engine>>([build = m_build, study = m_study,
+                                                 cached = m_cached,
+                                                 isRunningForAutomation]() -> BibleResult<Engine> {
+        BibleResult<Engine> reading =
+            cachedOrBuilt(cached->reading, [&] { return build(isRunningForAutomation); });
+        if (!reading || !study)
+            return reading;
+        return cachedOrBuilt(cached->study,
+                             [&] { return study(reading.value(), isRunningForAutomation); });
+    });
 }
 
 QFuture<void> BibleRuntime::invalidate()
 {
     return m_executor
         ->run<bool>([cached = m_cached] {
-            cached->reset();
+            *cached = Cache();
             return true;
         })
         .then([](bool) {});

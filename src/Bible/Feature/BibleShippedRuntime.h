@@ -15,13 +15,26 @@ class BibleValidationProofs;
 
 namespace BibleShippedRuntime {
 
-BibleKit::BibleResult<BibleRuntime::Engine> build(bool isRunningForAutomation);
-// The same start over the given folders, with the given proofs of earlier checks: the program
+// The reading engine: the main corpus as the pinned database it is, with the installed
+// optional translations.
+BibleKit::BibleResult<BibleRuntime::Engine> buildReading(bool isRunningForAutomation);
+// The study engine beside it: the cross-reference pack restored, the academic pack and the
+// gloss index.
+BibleKit::BibleResult<BibleRuntime::Engine> buildStudy(const BibleRuntime::Engine& reading,
+                                                       bool isRunningForAutomation);
+// The same steps over the given folders, with the given proofs of earlier checks: the program
 // keeps them in its base folder, the tests beside the build's data folder.
+BibleKit::BibleResult<BibleRuntime::Engine>
+buildReading(const QString& translationsFolder, const BibleKit::BibleValidationProofs& proofs);
+BibleKit::BibleResult<BibleRuntime::Engine>
+buildStudy(const BibleKit::BibleEngine& reading, const QString& bundledFolder,
+           const BibleKit::BibleValidationProofs& proofs);
+// Both steps at once: the study engine.
 BibleKit::BibleResult<BibleRuntime::Engine> build(const QString& bundledFolder,
                                                   const QString& translationsFolder,
                                                   const BibleKit::BibleValidationProofs& proofs);
-// The process's runtime, made on first use and kept to the end of the process.
+// The process's runtime, building in the two steps, made on first use and kept to the end of
+// the process.
 BibleRuntime& shared();
 BibleShippedCatalogue catalogue();
 // What the window's one feature model runs on: this runtime, the shared read scheduler and

@@ -46,7 +46,10 @@ BibleChapterView::BibleChapterView(BibleWorkspacePage& page, QWidget* parent)
     m_scroll->setEasingCurve(QEasingCurve::InOutQuad);
     connect(m_scroll, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { verticalScrollBar()->setValue(value.toInt()); });
-    connect(&m_page, &BibleWorkspacePage::changed, this, &BibleChapterView::pageChanged);
+    using Part = BibleWorkspacePage::Part;
+    m_page.connectParts(Part::chapter | Part::selection | Part::hover | Part::notes |
+                            Part::settings | Part::translations,
+                        this, [this] { pageChanged(); });
     connect(&m_page, &BibleWorkspacePage::readerNavigationChanged, this, [this] {
         m_pendingScroll = true;
         pageChanged();

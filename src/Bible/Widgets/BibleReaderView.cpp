@@ -45,7 +45,10 @@ BibleReaderView::BibleReaderView(BibleWorkspacePage& page, QWidget* parent)
             [this](double width) { m_page.setStudySidebarWidth(width); });
     connect(m_chapter, &BibleChapterView::translationInfoRequested, this,
             &BibleReaderView::showTranslationInfo);
-    connect(&m_page, &BibleWorkspacePage::changed, this, &BibleReaderView::refresh);
+    using Part = BibleWorkspacePage::Part;
+    m_page.connectParts(Part::search | Part::chapter | Part::selection | Part::settings |
+                            Part::translations,
+                        this, [this] { refresh(); });
     refresh();
 }
 

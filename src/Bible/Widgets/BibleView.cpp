@@ -80,7 +80,10 @@ BibleView::BibleView(BibleWorkspacePage& page, QWidget* parent)
         if (!m_noteToast->hasMessage())
             m_page.setNoteMessage(std::nullopt);
     });
-    connect(&m_page, &BibleWorkspacePage::changed, this, &BibleView::refresh);
+    using Part = BibleWorkspacePage::Part;
+    m_page.connectParts(Part::access | Part::phase | Part::settings | Part::translations |
+                            Part::chapter | Part::search | Part::operationError | Part::noteMessage,
+                        this, [this] { refresh(); });
     refresh();
 }
 

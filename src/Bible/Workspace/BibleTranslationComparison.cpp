@@ -7,7 +7,8 @@ namespace ComparisonPresentation = BibleTranslationComparisonPresentation;
 BibleTranslationComparison::BibleTranslationComparison(BibleWorkspacePage& page, QObject* parent)
     : QObject(parent), m_page(page)
 {
-    connect(&m_page, &BibleWorkspacePage::changed, this, &BibleTranslationComparison::follow);
+    using Part = BibleWorkspacePage::Part;
+    m_page.connectParts(Part::workspaceSelection | Part::translations, this, [this] { follow(); });
 }
 
 QList<BibleTranslationComparison::Reference> BibleTranslationComparison::passage() const

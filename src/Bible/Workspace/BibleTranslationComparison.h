@@ -26,7 +26,8 @@ public:
     // The workspace came on screen: the load runs (again); then it follows the key.
     void shown();
     void hidden();
-    // Called on every change of the page while shown: a changed key starts a new load.
+    // Called on each change of the ticked verses or the translations while shown: a changed key
+    // starts a new load.
     void follow();
 
 signals:

@@ -37,18 +37,53 @@ BibleWorkspacePage::BibleWorkspacePage(Services services, QObject* parent)
       m_lastNavigation(services.model.readerNavigationReference()),
       m_lastChapter(services.model.chapter())
 {
-    connect(&m_model, &BibleFeatureModel::changed, this, &BibleWorkspacePage::modelChanged);
+    connect(&m_model, &BibleFeatureModel::selectionChanged, this, &BibleWorkspacePage::followModel);
+    connect(&m_model, &BibleFeatureModel::chapterChanged, this, &BibleWorkspacePage::followModel);
     connect(&m_defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
         if (key == BibleWorkspaces::settingKey)
             activateVerseSelection(workspace());
         if (key.startsWith(QLatin1String("bible.")))
-            emit changed();
+            emit settingsChanged();
     });
     if (m_notebook)
         connect(m_notebook, &BibleStudyNotebook::changed, this, [this] {
             ++m_notesRevision;
-            emit changed();
+            emit notesChanged();
         });
+}
+
+void BibleWorkspacePage::connectParts(Parts parts, QObject* receiver,
+                                      const std::function<void()>& refresh) const
+{
+    using ModelSignal = void (BibleFeatureModel::*)();
+    using PageSignal = void (BibleWorkspacePage::*)();
+    static constexpr std::pair<Part, ModelSignal> modelSignals[] = {
+        {Part::phase, &BibleFeatureModel::phaseChanged},
+        {Part::translations, &BibleFeatureModel::translationsChanged},
+        {Part::chapter, &BibleFeatureModel::chapterChanged},
+        {Part::selection, &BibleFeatureModel::selectionChanged},
+        {Part::evidence, &BibleFeatureModel::evidenceChanged},
+        {Part::wordStudy, &BibleFeatureModel::wordStudyChanged},
+        {Part::glosses, &BibleFeatureModel::glossesChanged},
+        {Part::velmo, &BibleFeatureModel::velmoChanged},
+        {Part::search, &BibleFeatureModel::searchChanged},
+        {Part::operationError, &BibleFeatureModel::operationErrorChanged},
+    };
+    static constexpr std::pair<Part, PageSignal> pageSignals[] = {
+        {Part::access, &BibleWorkspacePage::accessChanged},
+        {Part::settings, &BibleWorkspacePage::settingsChanged},
+        {Part::hover, &BibleWorkspacePage::hoverChanged},
+        {Part::notes, &BibleWorkspacePage::notesChanged},
+        {Part::workspaceSelection, &BibleWorkspacePage::workspaceSelectionChanged},
+        {Part::sections, &BibleWorkspacePage::sectionsChanged},
+        {Part::noteMessage, &BibleWorkspacePage::noteMessageChanged},
+    };
+    for (const auto& [part, signal] : modelSignals)
+        if (parts.testFlag(part))
+            connect(&m_model, signal, receiver, refresh);
+    for (const auto& [part, signal] : pageSignals)
+        if (parts.testFlag(part))
+            connect(this, signal, receiver, refresh);
 }
 
 std::optional<QString> BibleWorkspacePage::enter(bool enableCloudSync)
@@ -65,7 +100,7 @@ void BibleWorkspacePage::accepted()
 {
     m_cloudSyncEnabled = false;
     m_bibleAccessAccepted = true;
-    emit changed();
+    emit accessChanged();
     startLoad();
 }
 
@@ -293,7 +328,7 @@ void BibleWorkspacePage::setHoveredReference(const std::optional<Reference>& ref
     if (reference == m_hoveredReference)
         return;
     m_hoveredReference = reference;
-    emit changed();
+    emit hoverChanged();
 }
 
 int BibleWorkspacePage::noteCount(const Reference& reference) const
@@ -323,7 +358,7 @@ void BibleWorkspacePage::setWorkspaceVerseSelection(const BibleWorkspaceVerseSel
     if (state == m_workspaceVerseSelection)
         return;
     m_workspaceVerseSelection = state;
-    emit changed();
+    emit workspaceSelectionChanged();
 }
 
 void BibleWorkspacePage::setPendingWorkspaceSelection(const QList<Reference>& references)
@@ -338,7 +373,7 @@ void BibleWorkspacePage::selectWorkspaceVerse(const Reference& reference)
     m_workspaceVerseSelection.select(reference, active);
     if (const auto focus = m_workspaceVerseSelection.focus(active))
         m_model.selectWorkspaceReference(*focus);
-    emit changed();
+    emit workspaceSelectionChanged();
 }
 
 void BibleWorkspacePage::openInWorkspace(const Reference& reference)
@@ -350,13 +385,13 @@ void BibleWorkspacePage::openInWorkspace(const Reference& reference)
     if (!current.isEmpty() && current != QList<Reference>{reference})
         m_workspaceReturn = BibleWorkspaceReturn{active, current};
     BibleWorkspaceVerseChoice::showWorkspaceSelection(*this, {reference});
-    emit changed();
+    emit workspaceSelectionChanged();
 }
 
 void BibleWorkspacePage::setWorkspaceReturn(const std::optional<BibleWorkspaceReturn>& value)
 {
     m_workspaceReturn = value;
-    emit changed();
+    emit workspaceSelectionChanged();
 }
 
 void BibleWorkspacePage::setSectionExpanded(BibleStudySidebarSection section, bool expanded)
@@ -367,7 +402,7 @@ void BibleWorkspacePage::setSectionExpanded(BibleStudySidebarSection section, bo
         m_studySidebarDisclosureState.expandedSections.insert(section);
     else
         m_studySidebarDisclosureState.expandedSections.erase(section);
-    emit changed();
+    emit sectionsChanged();
 }
 
 void BibleWorkspacePage::setNoteMessage(const std::optional<QString>& message)
@@ -375,7 +410,7 @@ void BibleWorkspacePage::setNoteMessage(const std::optional<QString>& message)
     if (message == m_noteMessage)
         return;
     m_noteMessage = message;
-    emit changed();
+    emit noteMessageChanged();
 }
 
 void BibleWorkspacePage::migrateLegacyTranslationSelectionIfNeeded()
@@ -426,12 +461,15 @@ void BibleWorkspacePage::activateVerseSelection(BibleWorkspace workspace)
         m_model.selectWorkspaceReference(*focus);
 }
 
-void BibleWorkspacePage::modelChanged()
+void BibleWorkspacePage::followModel()
 {
     const bool hasSelection = !m_model.selectedReferences().isEmpty();
     if (m_hadSelection && !hasSelection) {
+        const bool hadOpenSections = !m_studySidebarDisclosureState.expandedSections.empty();
         m_studySidebarDisclosureState.expandedSections.clear();
         emit studySelectionCleared();
+        if (hadOpenSections)
+            emit sectionsChanged();
     }
     m_hadSelection = hasSelection;
     if (m_model.readerNavigationReference() != m_lastNavigation) {
@@ -442,7 +480,6 @@ void BibleWorkspacePage::modelChanged()
         m_lastChapter = m_model.chapter();
         chapterChanged();
     }
-    emit changed();
 }
 
 void BibleWorkspacePage::chapterChanged()

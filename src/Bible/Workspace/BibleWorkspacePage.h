@@ -4,8 +4,9 @@
 // failure, the active workspace and the other settings of the page, the pickers' lists and
 // choices, the debounced verse search, the row under the pointer, the note markers of each
 // verse, and the handlers that follow the model (the last verse deselected collapses the study
-// sidebar; a new chapter reseeds the selections). `changed` follows every change of what it
-// shows, the model's included. Main thread only; no widgets.
+// sidebar; a new chapter reseeds the selections). Each part of what it shows, the model's
+// included, has its own signal; a view listens to the parts it draws. Main thread only; no
+// widgets.
 #pragma once
 
 #include "Bible/Feature/BibleFeatureModel.h"
@@ -16,6 +17,8 @@
 #include "Bible/Workspace/BibleWorkspaceVerseSelectionState.h"
 
 #include <QObject>
+
+#include <functional>
 
 class BibleCloudSyncController;
 class BibleStudyNotebook;
@@ -43,6 +46,28 @@ public:
     static constexpr double maximumStudySidebarWidth = 620;
     static constexpr std::chrono::milliseconds searchDebounce{280};
 
+    // What a view may draw: the model's parts (BibleFeatureModel's signals), then the page's own.
+    enum class Part : quint32 {
+        phase = 1 << 0,
+        translations = 1 << 1,
+        chapter = 1 << 2,
+        selection = 1 << 3,
+        evidence = 1 << 4,
+        wordStudy = 1 << 5,
+        glosses = 1 << 6,
+        velmo = 1 << 7,
+        search = 1 << 8,
+        operationError = 1 << 9,
+        access = 1 << 10,
+        settings = 1 << 11,
+        hover = 1 << 12,
+        notes = 1 << 13,
+        workspaceSelection = 1 << 14,
+        sections = 1 << 15,
+        noteMessage = 1 << 16,
+    };
+    Q_DECLARE_FLAGS(Parts, Part)
+
     struct Services {
         BibleFeatureModel& model;
         // The window's, kept for as long as it runs.
@@ -59,6 +84,8 @@ public:
     explicit BibleWorkspacePage(Services services, QObject* parent = nullptr);
 
     BibleFeatureModel& model() const { return m_model; }
+    // `refresh` runs after each change of any of `parts`, for as long as `receiver` lives.
+    void connectParts(Parts parts, QObject* receiver, const std::function<void()>& refresh) const;
     // The person's notes; none when the page was made without them.
     BibleStudyNotebook* notebook() const { return m_notebook; }
 
@@ -155,7 +182,19 @@ public:
     void activateVerseSelection(BibleWorkspace workspace);
 
 signals:
-    void changed();
+    // The consent was accepted.
+    void accessChanged();
+    // A setting of the page: the workspace, the enabled translations, the legend, the sidebar's
+    // width, the note colour names.
+    void settingsChanged();
+    void hoverChanged();
+    // The person's notes and highlights.
+    void notesChanged();
+    // The per-workspace verse selections and the offer to return.
+    void workspaceSelectionChanged();
+    // Which sections of the study sidebar are open.
+    void sectionsChanged();
+    void noteMessageChanged();
     // The last verse was deselected: what the study sidebar holds (the pronunciation, the
     // note draft, the word in focus) is let go.
     void studySelectionCleared();
@@ -163,7 +202,7 @@ signals:
     void readerNavigationChanged();
 
 private:
-    void modelChanged();
+    void followModel();
     void chapterChanged();
     void startLoad();
     void scheduleSearch();
@@ -193,3 +232,5 @@ private:
     quint64 m_searchGeneration = 0;
     quint64 m_notesRevision = 0;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(BibleWorkspacePage::Parts)

@@ -57,7 +57,10 @@ BibleTranslationsWorkspace::BibleTranslationsWorkspace(BibleWorkspacePage& page,
     row->addWidget(m_scroll, 1);
     row->addWidget(BibleChapterVerseSidebar::divider());
     row->addWidget(m_verses);
-    connect(&m_page, &BibleWorkspacePage::changed, this, &BibleTranslationsWorkspace::refresh);
+    using Part = BibleWorkspacePage::Part;
+    m_page.connectParts(Part::translations | Part::chapter | Part::settings |
+                            Part::workspaceSelection,
+                        this, [this] { refresh(); });
     connect(m_comparison, &BibleTranslationComparison::changed, this,
             &BibleTranslationsWorkspace::refresh);
 }

@@ -61,7 +61,10 @@ BibleAskVelmoWorkspace::BibleAskVelmoWorkspace(BibleWorkspacePage& page, QWidget
     row->addWidget(scroll, 1);
     row->addWidget(BibleChapterVerseSidebar::divider());
     row->addWidget(m_verses);
-    connect(&m_page, &BibleWorkspacePage::changed, this, &BibleAskVelmoWorkspace::refresh);
+    using Part = BibleWorkspacePage::Part;
+    m_page.connectParts(Part::velmo | Part::translations | Part::chapter | Part::settings |
+                            Part::workspaceSelection,
+                        this, [this] { refresh(); });
 }
 
 QWidget* BibleAskVelmoWorkspace::makeIntroduction()

@@ -149,7 +149,25 @@ BibleStudySidebar::BibleStudySidebar(BibleWorkspacePage& page, BibleStudyNoteboo
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_scroll);
-    connect(&page, &BibleWorkspacePage::changed, this, &BibleStudySidebar::refresh);
+    // Each part redrawn on a change of what it shows.
+    using Part = BibleWorkspacePage::Part;
+    page.connectParts(Part::selection | Part::chapter | Part::translations | Part::settings |
+                          Part::sections,
+                      this, [this] { refreshHeader(); });
+    page.connectParts(Part::selection | Part::chapter | Part::evidence | Part::wordStudy |
+                          Part::translations,
+                      m_originals, [this] { m_originals->refresh(); });
+    page.connectParts(Part::selection | Part::chapter | Part::evidence | Part::wordStudy |
+                          Part::glosses | Part::settings,
+                      m_wordStudy, [this] {
+                          m_wordStudy->setSidebarWidth(m_page.studySidebarWidth());
+                          m_wordStudy->refresh();
+                      });
+    page.connectParts(Part::selection | Part::evidence | Part::translations, m_crossReferences,
+                      [this] { m_crossReferences->refresh(); });
+    page.connectParts(Part::selection | Part::notes | Part::settings, m_notes,
+                      [this] { m_notes->refresh(); });
+    page.connectParts(Part::selection | Part::velmo, m_velmo, [this] { m_velmo->refresh(); });
     // The pronunciation stops when the reader goes elsewhere or the last verse is deselected,
     // which also forgets the draft.
     connect(&page, &BibleWorkspacePage::readerNavigationChanged, this,
@@ -179,17 +197,22 @@ BibleStudySidebar::~BibleStudySidebar() = default;
 
 void BibleStudySidebar::refresh()
 {
+    refreshHeader();
     m_wordStudy->setSidebarWidth(m_page.studySidebarWidth());
-    m_count->setText(Presentation::selectionCountLabel(m_model.selectedReferences().size(),
-                                                       m_model.selectedOriginalTokens().size()));
-    refreshChips();
-    for (const auto& [which, section] : m_sections)
-        section->setExpanded(m_page.studySidebarDisclosureState().isExpanded(which));
     m_originals->refresh();
     m_wordStudy->refresh();
     m_crossReferences->refresh();
     m_notes->refresh();
     m_velmo->refresh();
+}
+
+void BibleStudySidebar::refreshHeader()
+{
+    m_count->setText(Presentation::selectionCountLabel(m_model.selectedReferences().size(),
+                                                       m_model.selectedOriginalTokens().size()));
+    refreshChips();
+    for (const auto& [which, section] : m_sections)
+        section->setExpanded(m_page.studySidebarDisclosureState().isExpanded(which));
 }
 
 void BibleStudySidebar::refreshChips()

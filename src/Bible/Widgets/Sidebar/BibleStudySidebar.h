@@ -76,6 +76,8 @@ protected:
 private:
     void toggle(BibleStudySidebarSection which);
     void clearSelection();
+    // The counts, the chips and which sections are open.
+    void refreshHeader();
     void refreshChips();
 
     BibleWorkspacePage& m_page;

@@ -54,7 +54,18 @@ BibleSourcesView::BibleSourcesView(const BibleFeatureModel& model, bool linksIso
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
-    connect(&m_model, &BibleFeatureModel::changed, this, &BibleSourcesView::refresh);
+    // The sources, notices and corpus size come with the first load and the study packs; out
+    // of sight the cards wait until shown.
+    connect(&m_model, &BibleFeatureModel::phaseChanged, this, [this] {
+        if (isVisible())
+            refresh();
+    });
+    refresh();
+}
+
+void BibleSourcesView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
     refresh();
 }
 
@@ -62,9 +73,9 @@ QWidget* BibleSourcesView::makeIntroduction()
 {
     auto* panel = new BiblePanel;
     panel->addWidget(BibleDisclosure::symbolTitle(QStringLiteral("checkmark.seal"),
-                                                 Content::introductionTitle, TextStyle::headline));
+                                                  Content::introductionTitle, TextStyle::headline));
     panel->addWidget(BibleWrappedText::label(Content::introductionText, TextStyle::callout,
-                                               QFont::Normal, SystemColor::primaryLabel()));
+                                             QFont::Normal, SystemColor::primaryLabel()));
     panel->addWidget(BibleWrappedText::note(Content::privacyText, TextStyle::callout));
     auto* size = new QHBoxLayout;
     size->setContentsMargins(0, 0, 0, 0);
@@ -117,15 +128,15 @@ QWidget* BibleSourcesView::makeCredits(const QString& notices)
     m_credits = new BibleDisclosure(
         Content::creditsTitle,
         BibleDisclosure::symbolTitle(QStringLiteral("doc.text.magnifyingglass"),
-                                     Content::creditsTitle, TextStyle::headline), notice);
+                                     Content::creditsTitle, TextStyle::headline),
+        notice);
     return new PanelFramed(m_credits);
 }
 
 QStringList BibleSourcesView::sectionTitles() const
 {
     QStringList titles;
-    for (const auto* title :
-         m_sections->findChildren<DesignSystem::BrandSectionLabel*>(
+    for (const auto* title : m_sections->findChildren<DesignSystem::BrandSectionLabel*>(
              QStringLiteral("sourcesSectionTitle")))
         titles << title->text();
     return titles;

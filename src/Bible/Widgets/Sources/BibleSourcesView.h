@@ -30,6 +30,9 @@ public:
     // Null while there are no notices.
     BibleDisclosure* credits() const { return m_credits; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void refresh();
     QWidget* makeIntroduction();

@@ -25,9 +25,17 @@ public:
     BibleStudyView* studyView() const { return m_study; }
     BibleChapterVerseSidebar* verseSidebar() const { return m_sidebar; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void scheduleRefresh();
+    void refresh();
+
     std::unique_ptr<BibleOriginalSpeechPlayer> m_player;
     BibleStudyView* m_study;
     BibleChapterVerseSidebar* m_sidebar;
     bool m_refreshPending = false;
+    // Changed while out of sight.
+    bool m_isStale = false;
 };

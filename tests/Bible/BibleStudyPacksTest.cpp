@@ -1,0 +1,144 @@
+// The Bible opens for reading before its study packs, on the shipped corpus: the first chapter
+// comes from the main corpus, opened as the pinned database it is, while the packs are still
+// being opened; a verse chosen meanwhile waits for them and then shows its evidence, and the
+// sources list the packs' datasets once they are open. A study step that fails shows why.
+#include "BibleWorkspaceWorld.h"
+
+#include "BibleKit/BundledData/BibleBundledCorpus.h"
+
+namespace studypacks {
+
+using namespace BibleTesting;
+using BibleKit::BibleEngine;
+using BibleKit::BibleResult;
+using Kind = BibleFeaturePhase::Kind;
+
+BibleResult<BibleRuntime::Engine> readingEngine()
+{
+    auto corpus = BibleKit::BibleCorpusManifest::decode(shippedFile("corpus-manifest.json"));
+    if (!corpus)
+        return corpus.error();
+    return BibleEngine::openBundledReading(
+        {shippedFile("velmo-bible.sqlite"), corpus.value()}, {},
+        BibleKit::LicenseRegistry::reviewedFoundation(), &TestSupport::shippedBibleProofs(),
+        BibleKit::BibleBundledCorpus::shipped().pins().mainCorpusDatabaseChecksumSHA256);
+}
+
+BibleResult<BibleRuntime::Engine> studyEngine(const BibleRuntime::Engine& reading)
+{
+    auto academic =
+        BibleKit::BibleAcademicPackManifest::decode(shippedFile("academic-manifest.json"));
+    if (!academic)
+        return academic.error();
+    auto started = BibleEngine::withBundledStudyPacks(
+        *reading, std::nullopt,
+        BibleKit::BibleAcademicPackDescriptor{shippedFile("velmo-bible-academic.sqlite"),
+                                              academic.value()},
+        std::nullopt, {}, &TestSupport::shippedBibleProofs());
+    if (!started)
+        return started.error();
+    return started.value().engine;
+}
+
+// The world's page over a runtime that builds in two steps on an executor the test releases.
+class BibleStudyPacksTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!hasShippedCorpus())
+            GTEST_SKIP() << "the Bible data was not built (no datasets beside this checkout)";
+        auto held = std::make_unique<ManualReadScheduler>();
+        executor = held.get();
+        runtime = std::make_unique<BibleRuntime>(
+            [](bool) {
+                const TestSupport::ShippedBibleCheckTurn turn;
+                return readingEngine();
+            },
+            [this](const BibleRuntime::Engine& reading, bool) -> BibleResult<BibleRuntime::Engine> {
+                if (studyFails)
+                    return BibleKit::BibleStoreError{QStringLiteral("SHA256"),
+                                                     QStringLiteral("pacote divergente")};
+                const TestSupport::ShippedBibleCheckTurn turn;
+                return studyEngine(reading);
+            },
+            std::move(held));
+        model = std::make_unique<BibleFeatureModel>(
+            BibleFeatureModel::Services{*runtime,
+                                        world.reads,
+                                        emptyCatalogue(),
+                                        {{world.languageModel, world.control}, *world.defaults},
+                                        world.clock,
+                                        true},
+            BibleFeatureModel::GlossLoader{}, BibleFeatureModel::LifecycleCheck{},
+            [](const QString&, const QString&, Platform::CancellationToken) {
+                return QtFuture::makeReadyFuture();
+            });
+        world.consent();
+        page = std::make_unique<BibleWorkspacePage>(BibleWorkspacePage::Services{
+            *model, world.disclosure, &world.notebook, *world.defaults, world.timers, world.clock});
+    }
+
+    // The reading step released, until the first chapter is in; the study step still waits.
+    void openReading()
+    {
+        page->shown();
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return executor->waiting() == 1; }, TestSupport::patienceMs));
+        executor->release(0);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                return model->phase().kind == Kind::ready && model->chapter() &&
+                       !model->isChapterLoading();
+            },
+            TestSupport::patienceMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return executor->waiting() == 1; }, TestSupport::patienceMs))
+            << "the study step is asked for beside the reading one";
+    }
+
+    BibleWorkspaceWorld world;
+    ManualReadScheduler* executor = nullptr;
+    bool studyFails = false;
+    std::unique_ptr<BibleRuntime> runtime;
+    std::unique_ptr<BibleFeatureModel> model;
+    std::unique_ptr<BibleWorkspacePage> page;
+};
+
+TEST_F(BibleStudyPacksTest, TheChapterIsReadBeforeThePacksAndAVerseWaitsForThem)
+{
+    openReading();
+    EXPECT_FALSE(model->isStudyReady());
+    EXPECT_EQ(model->chapter()->book.id, QStringLiteral("JHN"));
+    EXPECT_FALSE(model->chapterOriginalTokens().isEmpty()) << "the originals are the corpus's";
+    const qsizetype corpusSources = model->sources().size();
+
+    const BibleKit::BibleReference verse(QStringLiteral("JHN"), 1, 1);
+    page->toggleVerse(verse);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(model->isEvidenceLoading()) << "the evidence waits for the packs";
+    EXPECT_TRUE(model->academicEntries().isEmpty());
+
+    executor->releaseAll();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return model->isStudyReady() && !model->isEvidenceLoading(); },
+                        TestSupport::patienceMs));
+    EXPECT_EQ(model->selectedReference(), verse);
+    EXPECT_FALSE(model->originalTokens().isEmpty());
+    EXPECT_FALSE(model->academicEntries().isEmpty()) << "read from the academic pack";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->sources().size() > corpusSources; },
+                                TestSupport::patienceMs))
+        << "the academic pack's datasets join the sources";
+    EXPECT_EQ(model->phase().kind, Kind::ready);
+}
+
+TEST_F(BibleStudyPacksTest, AStudyStepThatFailsShowsWhy)
+{
+    studyFails = true;
+    openReading();
+    executor->releaseAll();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return model->phase().kind == Kind::failed; },
+                                TestSupport::patienceMs));
+    EXPECT_EQ(model->phase().failureText, QStringLiteral("SHA256: pacote divergente"));
+}
+
+} // namespace studypacks
