@@ -367,5 +367,59 @@ TEST_F(BibleCorpusInstallerTest, TheDefaultLocationIsInTheDataHome)
     EXPECT_TRUE(path.value().endsWith(QStringLiteral("/Velmo/Bible/velmo-bible.sqlite")));
 }
 
+// The shipped corpus is checked against the digest the program pins: a manifest naming another,
+// or a file whose bytes differ, is refused as a changed corpus; the rest of the checks still
+// run; the file the pin names passes.
+TEST_F(BibleCorpusInstallerTest, APinnedCorpusIsTheOneItsPinNames)
+{
+    const QString extra = folder.filePath(QStringLiteral("extra.sqlite"));
+    writeCorpus(extra, {QStringLiteral("CREATE INDEX idx_extra ON books(short_name);")});
+    const QString altered = folder.filePath(QStringLiteral("altered.sqlite"));
+    writeCorpus(altered, {});
+    const BibleCorpusManifest alteredManifest = manifestFor(altered);
+    {
+        QFile file(altered);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Append));
+        file.write(QByteArray(16, 0));
+    }
+    const ImportGuardError changed =
+        ImportGuardError::checksumMismatch(QStringLiteral("velmo-bible.sqlite"));
+    const struct {
+        const char* name;
+        QString path;
+        BibleCorpusManifest manifest;
+        QString pin;
+        std::optional<ImportGuardError> refusal;
+        QString storeOperation;
+    } cases[] = {
+        {"the pinned file", seedPath, manifest, manifest.databaseChecksumSHA256, std::nullopt, {}},
+        {"a manifest naming another digest", seedPath, manifest, QString(64, u'e'), changed, {}},
+        {"no pin", seedPath, manifest, QString(), changed, {}},
+        {"bytes changed under the pinned digest",
+         altered,
+         alteredManifest,
+         alteredManifest.databaseChecksumSHA256,
+         changed,
+         {}},
+        {"an extra index", extra, manifestFor(extra), manifestFor(extra).databaseChecksumSHA256,
+         std::nullopt, QStringLiteral("schema allowlist")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BibleResult<void> result =
+            BibleCorpusInstaller::validatePinnedDatabase(c.path, c.manifest, c.pin, registry);
+        if (c.refusal) {
+            ASSERT_FALSE(result);
+            EXPECT_EQ(result.error().importGuardError(), *c.refusal);
+        } else if (!c.storeOperation.isEmpty()) {
+            ASSERT_FALSE(result);
+            ASSERT_TRUE(result.error().storeError()) << describe(result.error());
+            EXPECT_EQ(result.error().storeError()->operation, c.storeOperation);
+        } else {
+            EXPECT_TRUE(result) << describe(result.error());
+        }
+    }
+}
+
 } // namespace
 } // namespace BibleKit
