@@ -142,8 +142,9 @@ TEST_F(ModelContextTest, InversesFollowEveryChangeInMemoryAndFromTheFile)
     EXPECT_TRUE(homeAgain->items().isEmpty());
 }
 
-// Lists first read after their members were loaded, with members moved, added, removed, saved
-// and rolled back in between: each list holds exactly the items that point at its folder.
+// Lists first read after their members were loaded, one at a time or several in one query, with
+// members moved, added, removed, saved and rolled back in between: each list holds exactly the
+// items that point at its folder.
 TEST_F(ModelContextTest, ListsReadLateHoldEveryItemThatPointsHereNow)
 {
     constexpr int folderCount = 12;
@@ -185,9 +186,12 @@ TEST_F(ModelContextTest, ListsReadLateHoldEveryItemThatPointsHereNow)
     saveOrFail();
     for (int i = 1; i < itemCount; i += 9)
         items[i]->setFolder(folders[folderCount - 1 - i % folderCount]);
-    const QList<Folder*> readAfterSave(folders.begin() + 4, folders.begin() + 8);
-    expectLists(readAfterSave, "after the save, moved again");
+    // Read together, in one query, and one of them again.
+    const QList<Folder*> readAfterSave(folders.begin() + 3, folders.begin() + 8);
+    reread.readLists(readAfterSave, QStringLiteral("items"));
+    expectLists(readAfterSave, "after the save, moved again, read together");
     reread.rollback();
+    reread.readLists(folders.mid(6), QStringLiteral("items"));
     expectLists(folders, "after the rollback");
 }
 

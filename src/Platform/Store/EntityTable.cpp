@@ -103,6 +103,7 @@ EntityTable::EntityTable(SqlDatabase& db, const EntityDescription& entity)
     m_insertRowsSql = QStringLiteral("INSERT OR ROLLBACK INTO %1 (%2) VALUES %3")
                           .arg(m_quotedName, m_selectColumns, rows.join(QLatin1Char(',')));
     m_related.resize(entity.relationships.size());
+    m_relatedToAny.resize(entity.relationships.size());
 }
 
 SqlStatement& EntityTable::cached(std::unique_ptr<SqlStatement>& slot, const QString& sql,
@@ -396,6 +397,23 @@ QList<qint64> EntityTable::rowIdsRelatedTo(int relationshipIndex, qint64 rowId)
         ids.push_back(s.integer(0));
     s.reset();
     return ids;
+}
+
+SqlStatement& EntityTable::selectRelatedToAny(int relationshipIndex, const QList<qint64>& rowIds)
+{
+    const auto& r = m_entity.relationships[size_t(relationshipIndex)];
+    // The row ids go in as one bound JSON array, so the statement is prepared once.
+    auto& s = cached(m_relatedToAny[size_t(relationshipIndex)],
+                     QStringLiteral("SELECT %1, %3 FROM %2 WHERE %3 IN "
+                                    "(SELECT value FROM json_each(?)) ORDER BY \"_pk\"")
+                         .arg(m_selectColumns, m_quotedName, quoted(r.name)),
+                     true);
+    QStringList list;
+    list.reserve(rowIds.size());
+    for (const qint64 rowId : rowIds)
+        list << QString::number(rowId);
+    s.bindText(1, QLatin1Char('[') + list.join(QLatin1Char(',')) + QLatin1Char(']'));
+    return s;
 }
 
 Result<qint64, StoreError> EntityTable::largestRowIdEverUsed()

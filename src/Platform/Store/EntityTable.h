@@ -37,6 +37,11 @@ public:
     SqlStatement& selectById();
     // Row ids of the records whose to-one relationship `relationshipIndex` holds `rowId`.
     QList<qint64> rowIdsRelatedTo(int relationshipIndex, qint64 rowId);
+    // The rows of those records for any of `rowIds`, by row id, bound and ready to step; the
+    // row id each holds follows the columns of the row, at `selectedColumnCount()`.
+    SqlStatement& selectRelatedToAny(int relationshipIndex, const QList<qint64>& rowIds);
+    // The columns of a row as the selects read it, its row id included.
+    int selectedColumnCount() const { return m_columnCount; }
     // The largest row id this table has ever held, deleted rows included; an error when the
     // file cannot tell, since guessing low would hand an id out twice.
     Result<qint64, StoreError> largestRowIdEverUsed();
@@ -88,7 +93,7 @@ private:
     std::unordered_map<quint64, std::unique_ptr<SqlStatement>> m_updates, m_rowUpdates;
     std::unique_ptr<SqlStatement> m_insert, m_insertRows, m_delete, m_selectById, m_rowsHeld,
         m_rowsInRange;
-    std::vector<std::unique_ptr<SqlStatement>> m_related;
+    std::vector<std::unique_ptr<SqlStatement>> m_related, m_relatedToAny;
 };
 
 QString quoted(const QString& identifier);

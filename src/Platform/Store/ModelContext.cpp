@@ -303,28 +303,95 @@ void ModelContext::loadMembers(PersistentModel& owner, int relationshipIndex, To
                member.resolveToOne(*inverseRelationship.toOneSlot(member)) == &owner;
     };
 
-    QList<PersistentModel*> members;
+    std::unordered_map<PersistentModel*, QList<PersistentModel*>> lists;
+    QList<PersistentModel*>& members = lists[&owner];
     // Rows that point here in the file, unless their reference changed in memory since...
     for (const qint64 rowId : m_container.table(*target).rowIdsRelatedTo(inverse, owner.m_rowId)) {
         PersistentModel* member = objectFor(*target, rowId);
         if (member && pointsHere(*member))
             members.push_back(member);
     }
-    // ...and those inserted or edited since the last save that point here now: a record with
-    // no pending change points where its row does. Walking every loaded record instead made the
-    // first read of many lists quadratic. By index: judging a record may load others.
-    const Registry& pending = registry(*target);
+    // ...and those that point here now.
+    joinPendingMembers(*target, inverse, lists);
+    slot.members = members;
+    slot.loaded = true;
+}
+
+void ModelContext::readListsOf(const EntityDescription& entity,
+                               const QList<PersistentModel*>& owners, const QString& name)
+{
+    const int index = entity.relationshipIndex(name);
+    if (index < 0 || !entity.relationships[size_t(index)].toMany)
+        return;
+    const auto& relationship = entity.relationships[size_t(index)];
+    std::unordered_map<qint64, PersistentModel*> unread;
+    QList<qint64> rowIds;
+    for (PersistentModel* owner : owners)
+        if (owner && owner->m_context == this && !owner->m_deleted &&
+            !relationship.toManySlot(*owner)->loaded &&
+            unread.emplace(owner->m_rowId, owner).second)
+            rowIds.push_back(owner->m_rowId);
+    if (unread.empty())
+        return;
+    const auto* target = m_container.schema().entity(relationship.targetName);
+    const int inverse = target->relationshipIndex(relationship.inverseName);
+    const auto& inverseRelationship = target->relationships[size_t(inverse)];
+    // The members come whole from the one query, each not loaded yet made from its row; each
+    // joins the list its row points at if it still points there, as in `loadMembers`.
+    EntityTable& table = m_container.table(*target);
+    SqlStatement& select = table.selectRelatedToAny(inverse, rowIds);
+    const Registry& known = registry(*target);
+    std::vector<std::pair<PersistentModel*, PersistentModel*>> read; // member, owner in the file
+    while (select.next()) {
+        const auto it = known.byRowId.find(select.integer(0));
+        PersistentModel* member =
+            it == known.byRowId.end() ? materialize(*target, select) : it->second.get();
+        if (const auto owner = unread.find(select.integer(table.selectedColumnCount()));
+            owner != unread.end())
+            read.emplace_back(member, owner->second);
+    }
+    const bool failed = select.failed();
+    select.reset();
+    // A failed read leaves each list to its own first use.
+    if (failed)
+        return;
+    std::unordered_map<PersistentModel*, QList<PersistentModel*>> lists;
+    for (const auto& [rowId, owner] : unread)
+        lists[owner];
+    for (const auto& [member, owner] : read)
+        if (!member->m_deleted &&
+            member->resolveToOne(*inverseRelationship.toOneSlot(*member)) == owner)
+            lists[owner].push_back(member);
+    joinPendingMembers(*target, inverse, lists);
+    for (auto& [owner, members] : lists) {
+        ToManySlot* slot = relationship.toManySlot(*owner);
+        slot->members = std::move(members);
+        slot->loaded = true;
+    }
+}
+
+void ModelContext::joinPendingMembers(
+    const EntityDescription& target, int inverse,
+    std::unordered_map<PersistentModel*, QList<PersistentModel*>>& lists)
+{
+    // A record with no pending change points where its row does, which the file told; walking
+    // every loaded record instead made the first read of many lists quadratic. By index:
+    // judging a record may load others.
+    const auto& inverseRelationship = target.relationships[size_t(inverse)];
+    const Registry& pending = registry(target);
     for (const auto& [list, change] :
          {std::pair(&pending.inserted, PersistentModel::Pending::inserted),
           std::pair(&pending.updated, PersistentModel::Pending::updated)}) {
         for (size_t i = 0; i < list->size(); ++i) {
             PersistentModel* member = (*list)[i];
-            if (member->m_pending == change && pointsHere(*member) && !members.contains(member))
-                members.push_back(member);
+            if (member->m_pending != change || member->m_deleted)
+                continue;
+            const auto owner =
+                lists.find(member->resolveToOne(*inverseRelationship.toOneSlot(*member)));
+            if (owner != lists.end() && !owner->second.contains(member))
+                owner->second.push_back(member);
         }
     }
-    slot.members = members;
-    slot.loaded = true;
 }
 
 void ModelContext::remove(PersistentModel* object)

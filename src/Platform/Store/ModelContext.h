@@ -89,6 +89,15 @@ public:
         return typed<T>(objectsChecked(T::entity(), rowIds));
     }
 
+    // Reads the list `relationship` of those of `owners` that have not read it yet, in one query
+    // for them all, as each one's first use of it would: for a pass over the same list of many
+    // records.
+    template <class T> void readLists(const QList<T*>& owners, const QString& relationship)
+    {
+        readListsOf(T::entity(), QList<PersistentModel*>(owners.cbegin(), owners.cend()),
+                    relationship);
+    }
+
     // Starts reading, on a thread of its own through a read-only connection, the records of T
     // that `descriptor` asks for; the first fetch of T with the same conditions and sort keys
     // then takes them instead of reading the file, if nothing can have changed since the read
@@ -180,6 +189,12 @@ private:
     Result<QList<PersistentModel*>, StoreError> objectsChecked(const EntityDescription& entity,
                                                                const QList<qint64>& rowIds);
     void loadMembers(PersistentModel& owner, int relationshipIndex, ToManySlot& slot);
+    void readListsOf(const EntityDescription& entity, const QList<PersistentModel*>& owners,
+                     const QString& relationship);
+    // Adds to each list of `lists` the records inserted or edited since the last save that
+    // point at its owner now, through the to-one `inverse` of `target`.
+    void joinPendingMembers(const EntityDescription& target, int inverse,
+                            std::unordered_map<PersistentModel*, QList<PersistentModel*>>& lists);
     void noteChanged(PersistentModel& object);
     void detach(PersistentModel& object);
     void scheduleAutosave();

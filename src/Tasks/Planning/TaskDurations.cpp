@@ -2,7 +2,9 @@
 
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskDurationOptions.h"
+#include "Platform/Store/ModelContext.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace TaskDurations {
@@ -10,6 +12,17 @@ namespace TaskDurations {
 qint64 effectiveEstimateSeconds(const IssueTask& task)
 {
     return TaskDurationOptions::effectiveEstimateSeconds(task);
+}
+
+void readChecklists(const QList<IssueTask*>& tasks)
+{
+    // Those with an estimate of their own read no checklist for it.
+    QHash<Store::ModelContext*, QList<IssueTask*>> byContext;
+    for (IssueTask* task : tasks)
+        if (task->originalEstimateSeconds() <= 0 && task->modelContext())
+            byContext[task->modelContext()].append(task);
+    for (auto it = byContext.cbegin(); it != byContext.cend(); ++it)
+        it.key()->readLists(it.value(), QStringLiteral("checklistItems"));
 }
 
 qint64 estimateSeconds(const IssueTask& task)

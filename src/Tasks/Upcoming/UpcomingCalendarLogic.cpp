@@ -374,6 +374,11 @@ QList<UpcomingCalendarItem> items(const Inputs& inputs, const QDateTime& now,
             ahead.append({*date, task, std::move(schedule)});
         }
         sortByDate(ahead);
+        QList<IssueTask*> estimated;
+        for (const DatedTask& dated : ahead)
+            if (dated.schedule.start() && dated.task->plannedDurationSeconds() < 1)
+                estimated.append(dated.task);
+        TaskDurations::readChecklists(estimated);
         for (const DatedTask& dated : ahead)
             if (auto item = taskItem(*dated.task, dated.schedule, days); item && isShown(*item))
                 result.append(std::move(*item));
