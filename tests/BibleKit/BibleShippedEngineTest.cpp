@@ -224,6 +224,29 @@ TEST_F(BibleShippedEngineTest, TheStudyContextSaysWhatItLeftOut)
     EXPECT_FALSE(empty.isSufficient);
 }
 
+// What the assistant is given about Genesis 1:1 names each Hebrew word's lemma in Hebrew, never
+// by the source's code.
+TEST_F(BibleShippedEngineTest, TheStudyContextNamesHebrewLemmasInHebrew)
+{
+    const BibleStudyContext context =
+        shipped()
+            .studyContext(QStringLiteral("O que significa princípio?"),
+                          BibleReference(QStringLiteral("GEN"), 1, 1), shippedPortuguese)
+            .value();
+    static const QRegularExpression code(
+        QStringLiteral("\\b[bcdiklms]/[0-9]|\\b[0-9]{1,4} [a-e]\\b"));
+    qsizetype hebrewWords = 0;
+    for (const BibleStudyEvidence& piece : context.evidence) {
+        EXPECT_FALSE(code.match(piece.content).hasMatch()) << piece.content.toStdString();
+        if (piece.kind == QStringLiteral("original-token") &&
+            piece.content.normalized(QString::NormalizationForm_C)
+                .contains(
+                    QStringLiteral("lema “ב + רֵאשִׁית”").normalized(QString::NormalizationForm_C)))
+            ++hebrewWords;
+    }
+    EXPECT_EQ(hebrewWords, 1);
+}
+
 // Needs no data: the candidates the academic look-ups try for a typed Strong number.
 TEST(BibleShippedEngineStrongTest, StrongNumberCandidates)
 {

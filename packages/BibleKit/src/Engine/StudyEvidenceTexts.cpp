@@ -32,16 +32,13 @@ QString withoutSpacesAndTabs(QString text)
 QString tokenDescription(const OriginalToken& token)
 {
     const QString closing = QStringLiteral("”");
-    // The Hebrew's morpheme marks and its lemma, a code of the source, are for the corpus, not
-    // for what a reader is told; its Strong number names the word.
-    const bool hebrew = token.languageCode != u"grc";
+    // The Hebrew's morpheme marks are for the corpus, not for what a reader is told.
     QStringList parts{QStringLiteral("forma “") + QString(token.surface).remove(u'/') + closing};
     if (token.transliteration)
         parts.append(QStringLiteral("transliteração aproximada “") + *token.transliteration +
                      closing);
     if (token.lemma) {
-        if (!hebrew)
-            parts.append(QStringLiteral("lema “") + token.lemma->normalizedForm + closing);
+        parts.append(QStringLiteral("lema “") + token.lemma->normalizedForm + closing);
         if (token.lemma->strongNumber)
             parts.append(QStringLiteral("Strong ") + *token.lemma->strongNumber);
     }
