@@ -124,6 +124,56 @@ TEST_F(BibleShippedDataTest, JohnThreeSixteenReadsBackInPortugueseEnglishAndGree
                             [&](const auto& result) { return result.verse.reference == john; }));
 }
 
+// The text as the translations print it: no English verse gets a space its source does not
+// have before punctuation (the Bíblia Livre's own spaces after its supplied words stay); the
+// Portuguese notes that stand after a quotation's reference are kept with their verses; every
+// psalm title of both sources is kept (the WEB's heads Psalm 119's stanzas too), and the WEB's
+// poetry has its lines, the Bíblia Livre, printed as prose, none.
+TEST_F(BibleShippedDataTest, TheTranslationsReadAsPrintedWithTheirNotesTitlesAndPoetry)
+{
+    BibleResult<BibleSeedDescriptor> main = BibleBundledCorpus::descriptor();
+    ASSERT_TRUE(main) << describe(main.error());
+    const QString path = main.value().databasePath;
+    EXPECT_EQ(
+        counts(path, {QStringLiteral("SELECT count(*) FROM translation_verses WHERE translation_id "
+                                     "= 'engwebp' AND (text GLOB '* [,.;:?!]*' OR text LIKE '%— "
+                                     "Selah%')"),
+                      QStringLiteral("SELECT count(*) FROM textual_witnesses WHERE witness_id IN "
+                                     "('porbr2018.note.HEB.8.12.1', 'porbr2018.note.HEB.12.20.1', "
+                                     "'porbr2018.note.HEB.13.6.1', 'porbr2018.note.ACT.28.29.1')"),
+                      QStringLiteral("SELECT count(*) FROM verse_layouts WHERE title IS NOT NULL "
+                                     "AND translation_verse_id LIKE 'engwebp.PSA.%'"),
+                      QStringLiteral("SELECT count(*) FROM verse_layouts WHERE title IS NOT NULL "
+                                     "AND translation_verse_id LIKE 'porbr2018.PSA.%.1'"),
+                      QStringLiteral("SELECT count(*) FROM verse_layouts WHERE line_starts IS NOT "
+                                     "NULL AND translation_verse_id LIKE 'porbr2018.%'"),
+                      QStringLiteral("SELECT count(*) FROM verse_layouts WHERE line_starts IS NOT "
+                                     "NULL AND translation_verse_id LIKE 'engwebp.PSA.%'")}),
+        (QList<qint64>{0, 4, 138, 116, 0, 2460}));
+    auto store = BibleStore::open(path, false);
+    ASSERT_TRUE(store) << describe(store.error());
+    const auto textOf = [&](const char* book, qint64 chapter, qint64 verse) {
+        return store.value()
+            ->verse(BibleReference(QString::fromLatin1(book), chapter, verse),
+                    QStringLiteral("engwebp"))
+            .value()
+            ->text;
+    };
+    EXPECT_TRUE(textOf("LUK", 12, 6)
+                    .startsWith(QStringLiteral("“Aren’t five sparrows sold for "
+                                               "two assaria coins? Not one")));
+    EXPECT_TRUE(textOf("JHN", 8, 58).endsWith(QStringLiteral("I AM.”")));
+    EXPECT_TRUE(textOf("NUM", 21, 14).contains(QStringLiteral("Wars of Yahweh, “Vaheb")));
+    EXPECT_TRUE(textOf("PSA", 68, 32).endsWith(QStringLiteral("to the Lord—Selah—")));
+    const BibleChapter psalm119 =
+        store.value()
+            ->chapter(QStringLiteral("PSA"), 119, QStringLiteral("engwebp"))
+            .value()
+            .value();
+    EXPECT_EQ(psalm119.verses.at(8).title, QStringLiteral("BETH"));
+    EXPECT_FALSE(psalm119.verses.at(9).title);
+}
+
 TEST_F(BibleShippedDataTest, TheCrossReferencePackRestoresValidatesAndAnswersJohnThreeSixteen)
 {
     BibleResult<BibleEvidencePackDescriptor> pack =
