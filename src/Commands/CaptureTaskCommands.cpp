@@ -6,16 +6,26 @@ namespace IssueCommands {
 
 Project* resolvedProject(const std::optional<QString>& name, const QList<Project*>& projects)
 {
+    QStringList names;
+    names.reserve(projects.size());
+    for (const Project* project : projects)
+        names.push_back(project->name());
+    const qsizetype index = resolvedProjectIndex(name, names);
+    return index < 0 ? nullptr : projects.at(index);
+}
+
+qsizetype resolvedProjectIndex(const std::optional<QString>& name, const QStringList& names)
+{
     if (!name)
-        return nullptr;
+        return -1;
     const QString trimmed = name->trimmed();
     if (trimmed.isEmpty())
-        return nullptr;
-    for (Project* project : projects) {
-        if (project->name().compare(trimmed, Qt::CaseInsensitive) == 0)
-            return project;
+        return -1;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names.at(i).compare(trimmed, Qt::CaseInsensitive) == 0)
+            return i;
     }
-    return nullptr;
+    return -1;
 }
 
 } // namespace IssueCommands

@@ -57,7 +57,7 @@ protected:
     std::unique_ptr<AskVelmoTaskFormModel> capture(const QString& sentence)
     {
         auto form = std::make_unique<AskVelmoTaskFormModel>(
-            state.queries().projects(), creation, [] {},
+            CaptureProjectOption::of(state.queries().projects()), creation, [] {},
             AskVelmoTaskFormModel::Services{skills, languageModel, store.fixtureClock()});
         form->start();
         form->setText(sentence);

@@ -48,7 +48,7 @@ protected:
     std::unique_ptr<AskVelmoTaskFormModel> makeForm()
     {
         auto form = std::make_unique<AskVelmoTaskFormModel>(
-            projects, creator, [this] { ++cancels; },
+            CaptureProjectOption::of(projects), creator, [this] { ++cancels; },
             AskVelmoTaskFormModel::Services{skills, model, formClock, saoPaulo});
         form->start();
         return form;
@@ -84,7 +84,8 @@ TEST_F(AskVelmoTaskFormModelTest, TheRuleBasedProposalShowsAtOnceAndARefinementF
     EXPECT_EQ(form->parsed().title, "revisar PR");
     EXPECT_EQ(form->priority(), ParsedPriority::urgent);
     EXPECT_TRUE(form->hasScheduledDate() && form->hasScheduledTime());
-    EXPECT_EQ(form->projectChoice(), CaptureProjectChoice::existing(projects[0]));
+    EXPECT_EQ(form->projectChoice(),
+              CaptureProjectChoice::existing({projects[0]->stableID(), "Onboarding"}));
     EXPECT_EQ(form->projectMenuID(), "project:" + projects[0]->stableID());
     EXPECT_EQ(form->projectMenuEntries().size(), 3) << "no «Criar» entry for a known project";
     EXPECT_EQ(form->scheduleDestinationText(), "Destino: Próximas");

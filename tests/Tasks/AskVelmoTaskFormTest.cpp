@@ -43,7 +43,7 @@ protected:
     std::unique_ptr<AskVelmoTaskFormModel> makeLogic()
     {
         auto logic = std::make_unique<AskVelmoTaskFormModel>(
-            QList<Project*>{project}, creator, [this] { ++cancels; },
+            CaptureProjectOption::of({project}), creator, [this] { ++cancels; },
             AskVelmoTaskFormModel::Services{skills, model, formClock, saoPaulo});
         logic->start();
         return logic;

@@ -494,7 +494,7 @@ TEST_F(TaskEditingWidgetsTest, RendersTheFieldEditorsAndTheQuickCreatePopover)
                 *model, [](const QString&, AttributionRuleField, const QString&) { return false; },
                 [&](std::function<void()> back) -> QWidget* {
                     capture = std::make_unique<AskVelmoTaskFormModel>(
-                        projects, creator, std::move(back),
+                        CaptureProjectOption::of(projects), creator, std::move(back),
                         AskVelmoTaskFormModel::Services{skills, languageModel, quickCreateClock,
                                                         TestSupport::saoPaulo});
                     capture->start();

@@ -26,8 +26,9 @@ NewItemPopover::NewItemPopover(MainWindowState& state, TaskCreator& taskCreator,
                                     ? NewTaskPopoverModel::TaskMode::askVelmo
                                     : NewTaskPopoverModel::TaskMode::manual,
                                 taskCreator, {.clock = state.screenContext().clock()}, this);
+    // The form opens later, maybe after a project was deleted: it gets copies, never pointers.
     auto makeCaptureForm =
-        [this, projects, &taskCreator, &languageModel,
+        [this, projects = CaptureProjectOption::of(projects), &taskCreator, &languageModel,
          &clock = state.screenContext().clock()](std::function<void()> back) -> QWidget* {
         m_captureModel = new AskVelmoTaskFormModel(
             projects, taskCreator, std::move(back),

@@ -86,8 +86,10 @@ bool TaskCreation::createTask(const TaskDraft& draft)
         const auto found = std::find_if(projects.cbegin(), projects.cend(), [&](const Project* p) {
             return p->stableID() == *draft.projectID;
         });
-        if (found == projects.cend() && draft.refusesMissingProject)
+        if (found == projects.cend() && draft.refusesMissingProject) {
+            m_state.writeGate().inform(missingProjectMessage);
             return false;
+        }
         project = found == projects.cend() ? nullptr : *found;
     }
     IssueTask* task = nullptr;

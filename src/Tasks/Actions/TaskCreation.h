@@ -25,6 +25,9 @@ public:
         QStringLiteral("Não foi possível criar a tarefa: ");
     static inline const QString timelineSaveFailedPrefix =
         QStringLiteral("Não foi possível salvar o bloco na Timeline: ");
+    // The capture's chosen project was deleted while its form was open.
+    static inline const QString missingProjectMessage =
+        QStringLiteral("O projeto escolhido não existe mais. Escolha outro projeto.");
     static inline const QString createdFromEmailMessage =
         QStringLiteral("Tarefa criada a partir do e-mail.");
     static inline const QString createdFromEventMessage =

@@ -5,7 +5,6 @@
 #include "Commands/CaptureTaskCommands.h"
 #include "Commands/TaskCreator.h"
 #include "Model/Common/RawValueEnum.h"
-#include "Model/Projects/Project.h"
 #include "Model/Tasks/TaskPriority.h"
 #include "NLTaskParsing/HeuristicTaskParser.h"
 #include "Platform/Core/Clock.h"
@@ -27,9 +26,9 @@ ParsedTask emptyParse()
 
 } // namespace
 
-AskVelmoTaskFormModel::AskVelmoTaskFormModel(QList<Project*> projects, TaskCreator& creator,
-                                             std::function<void()> onCancel, Services services,
-                                             QObject* parent)
+AskVelmoTaskFormModel::AskVelmoTaskFormModel(QList<CaptureProjectOption> projects,
+                                             TaskCreator& creator, std::function<void()> onCancel,
+                                             Services services, QObject* parent)
     : QObject(parent), m_projects(std::move(projects)), m_creator(creator),
       m_onCancel(std::move(onCancel)), m_services(std::move(services)), m_parsed(emptyParse()),
       m_scheduledDate(now())
@@ -121,9 +120,19 @@ CaptureProjectChoice AskVelmoTaskFormModel::defaultProjectChoice(const ParsedTas
     const QString name = result.projectName.value_or(QString()).trimmed();
     if (name.isEmpty())
         return CaptureProjectChoice::none();
-    if (Project* project = IssueCommands::resolvedProject(name, m_projects))
-        return CaptureProjectChoice::existing(project);
+    if (const CaptureProjectOption* project = resolvedProject(name))
+        return CaptureProjectChoice::existing(*project);
     return CaptureProjectChoice::create(name);
+}
+
+const CaptureProjectOption* AskVelmoTaskFormModel::resolvedProject(const QString& name) const
+{
+    QStringList names;
+    names.reserve(m_projects.size());
+    for (const CaptureProjectOption& project : m_projects)
+        names.push_back(project.name);
+    const qsizetype index = IssueCommands::resolvedProjectIndex(name, names);
+    return index < 0 ? nullptr : &m_projects.at(index);
 }
 
 void AskVelmoTaskFormModel::noteEdit()
@@ -159,8 +168,8 @@ void AskVelmoTaskFormModel::selectProjectEntry(const QString& id)
         if (const auto name = pendingCreateName())
             return setProjectChoice(CaptureProjectChoice::create(*name));
     }
-    for (Project* project : m_projects) {
-        if (projectPrefix + project->stableID() == id)
+    for (const CaptureProjectOption& project : m_projects) {
+        if (projectPrefix + project.id == id)
             return setProjectChoice(CaptureProjectChoice::existing(project));
     }
 }
@@ -239,7 +248,7 @@ TaskDraft AskVelmoTaskFormModel::draft() const
     draft.dueAt = m_dueAt;
     switch (m_projectChoice.kind) {
     case CaptureProjectChoice::Kind::existing:
-        draft.projectID = m_projectChoice.project->stableID();
+        draft.projectID = m_projectChoice.projectID;
         draft.refusesMissingProject = true;
         break;
     case CaptureProjectChoice::Kind::create:
@@ -259,7 +268,7 @@ std::optional<QString> AskVelmoTaskFormModel::pendingCreateName() const
     if (m_projectChoice.kind == CaptureProjectChoice::Kind::create)
         return m_projectChoice.name;
     const QString name = m_parsed.projectName.value_or(QString()).trimmed();
-    if (!name.isEmpty() && !IssueCommands::resolvedProject(name, m_projects))
+    if (!name.isEmpty() && !resolvedProject(name))
         return name;
     return std::nullopt;
 }
@@ -272,7 +281,7 @@ QString AskVelmoTaskFormModel::projectMenuID() const
     case CaptureProjectChoice::Kind::create:
         return QStringLiteral("create");
     case CaptureProjectChoice::Kind::existing:
-        return projectPrefix + m_projectChoice.project->stableID();
+        return projectPrefix + m_projectChoice.projectID;
     }
     return {};
 }
@@ -282,9 +291,8 @@ QList<AskVelmoTaskFormModel::MenuEntry> AskVelmoTaskFormModel::projectMenuEntrie
     QList<MenuEntry> entries{{QStringLiteral("none"), QStringLiteral("Nenhum")}};
     if (const auto name = pendingCreateName())
         entries.push_back({QStringLiteral("create"), QStringLiteral("Criar \"%1\"").arg(*name)});
-    for (const Project* project : m_projects)
-        entries.push_back(
-            {projectPrefix + project->stableID(), project->name(), QStringLiteral("folder")});
+    for (const CaptureProjectOption& project : m_projects)
+        entries.push_back({projectPrefix + project.id, project.name, QStringLiteral("folder")});
     return entries;
 }
 

@@ -10,6 +10,7 @@
 #include "NLTaskParsing/ParsedTask.h"
 #include "Platform/Async/CancellationSource.h"
 #include "Tasks/Capture/CaptureProjectChoice.h"
+#include "Tasks/Capture/CaptureProjectOption.h"
 
 #include <QDateTime>
 #include <QList>
@@ -18,7 +19,6 @@
 #include <functional>
 #include <optional>
 
-class Project;
 class TaskCreator;
 namespace Assistant {
 class VelmoSkillControl;
@@ -55,7 +55,7 @@ public:
         QTimeZone timeZone = QTimeZone::systemTimeZone();
     };
 
-    AskVelmoTaskFormModel(QList<Project*> projects, TaskCreator& creator,
+    AskVelmoTaskFormModel(QList<CaptureProjectOption> projects, TaskCreator& creator,
                           std::function<void()> onCancel, Services services,
                           QObject* parent = nullptr);
     ~AskVelmoTaskFormModel() override;
@@ -123,8 +123,10 @@ private:
     void applyParsed(const NLTaskParsing::ParsedTask& result);
     CaptureProjectChoice defaultProjectChoice(const NLTaskParsing::ParsedTask& result) const;
     void noteEdit();
+    // The offered project of that typed name, letter case and surrounding spaces aside.
+    const CaptureProjectOption* resolvedProject(const QString& name) const;
 
-    QList<Project*> m_projects;
+    QList<CaptureProjectOption> m_projects;
     TaskCreator& m_creator;
     std::function<void()> m_onCancel;
     Services m_services;

@@ -12,10 +12,28 @@ QString NewTaskPopoverModel::title(ItemKind kind)
     return kind == ItemKind::task ? QStringLiteral("Tarefa") : QStringLiteral("Automação");
 }
 
-NewTaskPopoverModel::NewTaskPopoverModel(QList<Project*> projects, TaskMode initialMode,
+namespace {
+
+QList<DesignSystem::AppTaskMenuEntry> projectMenu(const QList<Project*>& projects)
+{
+    QList<DesignSystem::AppTaskMenuEntry> entries{{QString(), QStringLiteral("Sem projeto")}};
+    for (const Project* project : projects) {
+        DesignSystem::AppTaskMenuEntry entry;
+        entry.id = project->stableID();
+        entry.title = project->name();
+        entry.systemImage = QStringLiteral("folder");
+        entry.imageColor = DesignSystem::ProjectPalette::color(project->colorName());
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+} // namespace
+
+NewTaskPopoverModel::NewTaskPopoverModel(const QList<Project*>& projects, TaskMode initialMode,
                                          TaskCreator& taskCreator, Services services,
                                          QObject* parent)
-    : QObject(parent), m_projects(std::move(projects)), m_taskCreator(taskCreator),
+    : QObject(parent), m_projectEntries(projectMenu(projects)), m_taskCreator(taskCreator),
       m_services(std::move(services)), m_taskMode(initialMode)
 {
     m_scheduledDate = m_services.clock.now().toTimeZone(m_services.timeZone);
@@ -61,24 +79,10 @@ void NewTaskPopoverModel::setPriority(TaskPriority priority)
     emit changed();
 }
 
-QList<DesignSystem::AppTaskMenuEntry> NewTaskPopoverModel::projectEntries() const
-{
-    QList<DesignSystem::AppTaskMenuEntry> entries{{QString(), QStringLiteral("Sem projeto")}};
-    for (const Project* project : m_projects) {
-        DesignSystem::AppTaskMenuEntry entry;
-        entry.id = project->stableID();
-        entry.title = project->name();
-        entry.systemImage = QStringLiteral("folder");
-        entry.imageColor = DesignSystem::ProjectPalette::color(project->colorName());
-        entries.push_back(entry);
-    }
-    return entries;
-}
-
 void NewTaskPopoverModel::selectProject(const QString& id)
 {
-    if (!id.isEmpty() && std::none_of(m_projects.begin(), m_projects.end(),
-                                      [&](const Project* p) { return p->stableID() == id; }))
+    if (std::none_of(m_projectEntries.begin(), m_projectEntries.end(),
+                     [&](const DesignSystem::AppTaskMenuEntry& entry) { return entry.id == id; }))
         return;
     m_projectID = id;
     emit changed();

@@ -42,10 +42,9 @@ public:
         QTimeZone timeZone = QTimeZone::systemTimeZone();
     };
 
-    NewTaskPopoverModel(QList<Project*> projects, TaskMode initialMode, TaskCreator& taskCreator,
-                        Services services, QObject* parent = nullptr);
+    NewTaskPopoverModel(const QList<Project*>& projects, TaskMode initialMode,
+                        TaskCreator& taskCreator, Services services, QObject* parent = nullptr);
 
-    const QList<Project*>& projects() const { return m_projects; }
     ItemKind itemKind() const { return m_itemKind; }
     // To "Automação" drops the title's focus; back to "Tarefa" shows the manual form, focused.
     void setItemKind(ItemKind kind);
@@ -61,8 +60,9 @@ public:
     TaskPriority priority() const { return m_priority; }
     void setPriority(TaskPriority priority);
     QString projectID() const { return m_projectID; }
-    // "Sem projeto", then the projects in the given order with their coloured folder.
-    QList<DesignSystem::AppTaskMenuEntry> projectEntries() const;
+    // "Sem projeto", then the projects in the given order with their coloured folder, as they
+    // were when the popover opened: a project deleted since is found missing at submit.
+    const QList<DesignSystem::AppTaskMenuEntry>& projectEntries() const { return m_projectEntries; }
     // The empty id or a project's; any other id changes nothing.
     void selectProject(const QString& id);
     bool hasScheduledDate() const { return m_scheduleChoice.hasDate(); }
@@ -94,7 +94,7 @@ signals:
 private:
     void setTaskMode(TaskMode mode);
 
-    QList<Project*> m_projects;
+    QList<DesignSystem::AppTaskMenuEntry> m_projectEntries;
     TaskCreator& m_taskCreator;
     Services m_services;
     ItemKind m_itemKind = ItemKind::task;
