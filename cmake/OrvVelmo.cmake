@@ -132,7 +132,18 @@ function(orv_batch_sources name sources)
         math(EXPR start "${start} + ${size}")
     endwhile()
     target_sources(${name} PRIVATE ${batches})
+    set_property(GLOBAL APPEND PROPERTY ORV_UNITY_BATCHES ${batches})
 endfunction()
+
+# The batches this configure wrote, one a line in unity_batches.txt of the build folder, written
+# once every target is declared: the unity name check reads these and passes over the batches a
+# removed or renamed target or source left behind.
+function(orv_write_unity_batch_list)
+    get_property(batches GLOBAL PROPERTY ORV_UNITY_BATCHES)
+    list(JOIN batches "\n" content)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/unity_batches.txt CONTENT "${content}\n" @ONLY)
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL orv_write_unity_batch_list)
 
 # orv_mocs_without_precompiled_header(TARGET SOURCES): when each header of the target that moc
 # reads has a source that ends with its moc output, the target's mocs_compilation is empty and

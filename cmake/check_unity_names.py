@@ -7,8 +7,11 @@ quietly take the other file's function. Every name declared in an anonymous name
 `static` at namespace scope, must be declared by only one source of its batch; the name alone
 counts, whatever named namespace encloses it, since a nearer scope's name hides a farther one's.
 
-The batches are the ones the build wrote: every *_batches/batch_N.cxx under the build folder,
-each including its sources by their path from the checkout.
+The batches are the ones the build wrote: those unity_batches.txt of the build folder lists (or,
+in a build folder without it, every *_batches/batch_N.cxx under it), each including its sources
+by their path from the checkout. A batch file on disk that the list does not name was left by a
+removed or renamed target, and a source a batch names that is gone was removed since: both are
+named in a note and pass, since the build compiles neither.
 
 usage: check_unity_names.py BUILD_FOLDER (from the checkout), or --selftest"""
 
@@ -19,6 +22,7 @@ import tempfile
 
 from check_qobject_lookups import blanked
 
+BATCH_LIST = "unity_batches.txt"
 BATCH_INCLUDE = re.compile(r'^#include "([^"]+)"$', re.M)
 # A preprocessor line with its continuations.
 DIRECTIVE = re.compile(r"^[ \t]*#(?:[^\n]*\\\n)*[^\n]*", re.M)
@@ -201,14 +205,18 @@ def file_scope_names(text):
     return found
 
 
-def batch_clashes(root, batches):
-    """Per batch, each name that more than one of its sources declares, with where."""
+def batch_clashes(root, batches, missing):
+    """Per batch, each name that more than one of its sources declares, with where; each source
+    a batch names that is not in the checkout goes to `missing`."""
     names_of = {}
     for batch in sorted(batches):
         with open(batch, encoding="utf-8") as listing:
             sources = BATCH_INCLUDE.findall(listing.read())
         declared = {}
         for source in sources:
+            if not os.path.isfile(os.path.join(root, source)):
+                missing.append((batch, source))
+                continue
             if source not in names_of:
                 with open(os.path.join(root, source), encoding="utf-8", errors="replace") as f:
                     names_of[source] = file_scope_names(f.read())
@@ -228,12 +236,30 @@ def batches_under(folder):
                     yield os.path.join(directory, name)
 
 
+def listed_batches(folder):
+    """The batches the build lists, or None for a build folder that lists none."""
+    try:
+        with open(os.path.join(folder, BATCH_LIST), encoding="utf-8") as listing:
+            return [os.path.realpath(line) for line in listing.read().splitlines() if line]
+    except FileNotFoundError:
+        return None
+
+
 def report(root, folder):
-    lines = []
-    for batch, name, where in batch_clashes(root, batches_under(folder)):
+    """The clashes, and the notes on what was passed over."""
+    folder = os.path.realpath(folder)
+    on_disk = {os.path.realpath(batch) for batch in batches_under(folder)}
+    listed = listed_batches(folder)
+    batches = on_disk if listed is None else {batch for batch in listed if batch in on_disk}
+    notes = [f"{os.path.relpath(batch, folder)}: not in this build, passed over"
+             for batch in sorted(on_disk - batches)]
+    missing, lines = [], []
+    for batch, name, where in batch_clashes(root, batches, missing):
         places = ", ".join(f"{source}:{line}" for source, line in sorted(where.items()))
         lines.append(f"{os.path.relpath(batch, folder)}: {name} in {places}")
-    return lines
+    notes += [f"{os.path.relpath(batch, folder)}: {source} is gone, passed over"
+              for batch, source in missing]
+    return lines, notes
 
 
 def selftest():
@@ -274,8 +300,18 @@ def selftest():
         with open(os.path.join(folder, "batch_0.cxx"), "w", encoding="utf-8") as out:
             out.write('#include "a.cpp"\n#include "b.cpp"\n')
         with open(os.path.join(folder, "batch_1.cxx"), "w", encoding="utf-8") as out:
-            out.write('#include "c.cpp"\n')
-        found = report(root, os.path.join(root, "build"))
+            out.write('#include "c.cpp"\n#include "removed.cpp"\n')
+        build = os.path.join(root, "build")
+        found, notes = report(root, build)
+        # A target that is gone left its batch, which names a source that is gone and
+        # sources whose names clash: the list of this build leaves it out.
+        stale = os.path.join(build, "Old_batches")
+        os.makedirs(stale)
+        with open(os.path.join(stale, "batch_0.cxx"), "w", encoding="utf-8") as out:
+            out.write('#include "a.cpp"\n#include "b.cpp"\n#include "renamed.cpp"\n')
+        with open(os.path.join(build, BATCH_LIST), "w", encoding="utf-8") as out:
+            out.write("".join(os.path.join(folder, f"batch_{i}.cxx") + "\n" for i in (0, 1, 2)))
+        listed_found, listed_notes = report(root, build)
     expected = [
         "Kit_batches/batch_0.cxx: Kind in a.cpp:13, b.cpp:10",
         "Kit_batches/batch_0.cxx: Rows in a.cpp:14, b.cpp:13",
@@ -284,7 +320,15 @@ def selftest():
         "Kit_batches/batch_0.cxx: operator== in a.cpp:12, b.cpp:16",
         "Kit_batches/batch_0.cxx: settle in a.cpp:17, b.cpp:4",
     ]
-    return 0 if found == expected else f"self-test: expected {expected}, found {found}"
+    expected_notes = ["Kit_batches/batch_1.cxx: removed.cpp is gone, passed over"]
+    expected_listed_notes = ["Old_batches/batch_0.cxx: not in this build, passed over"] + \
+        expected_notes
+    for what, want, got in (("clashes", expected, found), ("notes", expected_notes, notes),
+                            ("listed clashes", expected, listed_found),
+                            ("listed notes", expected_listed_notes, listed_notes)):
+        if got != want:
+            return f"self-test, {what}: expected {want}, found {got}"
+    return 0
 
 
 def main(arguments):
@@ -292,7 +336,9 @@ def main(arguments):
         return selftest()
     if len(arguments) != 1:
         return "usage: check_unity_names.py BUILD_FOLDER (from the checkout), or --selftest"
-    found = report(os.getcwd(), arguments[0])
+    found, notes = report(os.getcwd(), arguments[0])
+    if notes:
+        print("\n".join(notes))
     if found:
         print("\n".join(found))
         print("Sources of one unity batch share their anonymous namespaces and static names: "
