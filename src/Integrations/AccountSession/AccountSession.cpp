@@ -336,6 +336,8 @@ QFuture<void> AccountSession::refreshProvisionalIdentity(const QDateTime& now)
         .then(
             this,
             [this, identity](const Platform::Result<ForumSession, ForumRepositoryError>& session) {
+                if (!refreshStillApplies(identity))
+                    return QtFuture::makeReadyFuture();
                 std::optional<ForumRepositoryError> failure;
                 if (session && session.value().profile) {
                     const ForumProfile profile = *session.value().profile;
@@ -375,11 +377,18 @@ QFuture<void> AccountSession::refreshProvisionalIdentity(const QDateTime& now)
         .unwrap();
 }
 
+// The answer may come after the user signed out or a reset removed the identity: it would
+// otherwise store again what was just removed, with a session nobody revokes.
+bool AccountSession::refreshStillApplies(const StoredProvisionalForumIdentity& read) const
+{
+    return !isPerformingAction() && m_provisionalIdentity == read;
+}
+
 QFuture<void> AccountSession::exchangeDuringRefresh(const StoredProvisionalForumIdentity& identity)
 {
-    return connectProvisionalIdentity(identity).then(
-        this, [this](const std::optional<ForumIdentityFailure>& failure) {
-            if (!failure)
+    return connectProvisionalIdentity(identity, true)
+        .then(this, [this, identity](const std::optional<ForumIdentityFailure>& failure) {
+            if (!failure || !refreshStillApplies(identity))
                 return;
             setOffline(failure->isOffline());
             setActionMessage(failure->description());
@@ -388,13 +397,16 @@ QFuture<void> AccountSession::exchangeDuringRefresh(const StoredProvisionalForum
 }
 
 QFuture<std::optional<ForumIdentityFailure>>
-AccountSession::connectProvisionalIdentity(const StoredProvisionalForumIdentity& identity)
+AccountSession::connectProvisionalIdentity(const StoredProvisionalForumIdentity& identity,
+                                           bool duringRefresh)
 {
     return m_forumAPI->exchangeProvisionalIdentity(identity.displayName, identity.deviceSecret)
         .then(this,
-              [this, identity](
+              [this, identity, duringRefresh](
                   const Platform::Result<AppleSessionExchange, ForumRepositoryError>& exchanged)
                   -> std::optional<ForumIdentityFailure> {
+                  if (duringRefresh && !refreshStillApplies(identity))
+                      return std::nullopt;
                   if (!exchanged)
                       return ForumIdentityFailure(exchanged.error());
                   const AppleSessionExchange& exchange = exchanged.value();

@@ -120,9 +120,13 @@ private:
     AccountIdentitySummary provisionalSummary(const QString& displayName,
                                               const std::optional<ForumProfile>& profile) const;
     QFuture<void> refreshProvisionalIdentity(const QDateTime& now);
+    // Whether a refresh that read `read` may still act on its answer: the identity is the one
+    // it read and no action (a sign-out, a new name, a reset) runs.
+    bool refreshStillApplies(const StoredProvisionalForumIdentity& read) const;
     QFuture<void> exchangeDuringRefresh(const StoredProvisionalForumIdentity& identity);
     QFuture<std::optional<ForumIdentityFailure>>
-    connectProvisionalIdentity(const StoredProvisionalForumIdentity& identity);
+    connectProvisionalIdentity(const StoredProvisionalForumIdentity& identity,
+                               bool duringRefresh = false);
     QFuture<void> performSignOut();
     void finishProvisionalSignOut(bool revocationConfirmed);
 

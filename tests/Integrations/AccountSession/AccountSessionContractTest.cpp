@@ -99,6 +99,55 @@ TEST_F(AccountSessionContractTest, AnUnconfirmedRevocationStillSignsOutAndSaysSo
     EXPECT_EQ(session->actionMessage(), AccountSession::unconfirmedRevocationText);
 }
 
+// The refresh at start waits for the forum while the user signs out: its answer, which comes
+// after, stores nothing again, whether the forum had revoked the session (it answers 401 and
+// the refresh would exchange the device secret anew) or never heard of the revocation (it
+// answers with the profile and the refresh would keep the identity with its name).
+TEST_F(AccountSessionContractTest, ARefreshAnsweredAfterASignOutLeavesTheIdentityRemoved)
+{
+    const struct {
+        const char* name;
+        bool revocationConfirmed;
+    } cases[] = {
+        {"the forum revoked the session", true},
+        {"the forum did not confirm the revocation", false},
+    };
+    bool holdsProfile = true;
+    server.http().respondWith([this, &holdsProfile](const TestSupport::RecordedRequest& request) {
+        TestSupport::ScriptedReply reply = server.handle(request);
+        reply.held = holdsProfile && request.path == "/v1/me";
+        return reply;
+    });
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        holdsProfile = true;
+        ASSERT_TRUE(resultOf(session->registerProvisionalName(QStringLiteral("Ana"))).ok());
+        relaunch();
+        if (entry.revocationConfirmed)
+            server.http().forget("POST", "/v1/auth/logout");
+        else
+            server.http().replyTo("POST", "/v1/auth/logout", {503, "{}"});
+        const qsizetype profileReads = requestsTo("/v1/me").size();
+        const qsizetype exchanges = requestsTo("/v1/auth/provisional/complete").size();
+
+        const QFuture<void> refreshed = session->refreshAtLaunchIfNeeded(clock.now());
+        ASSERT_TRUE(
+            TestSupport::waitFor([&] { return requestsTo("/v1/me").size() == profileReads + 1; }));
+        ASSERT_TRUE(TestSupport::waitUntilFinished(session->signOutOrForgetIdentity()));
+        ASSERT_EQ(session->phase().kind(), PhaseKind::signedOut);
+        holdsProfile = false;
+        server.http().release();
+        ASSERT_TRUE(TestSupport::waitUntilFinished(refreshed));
+
+        EXPECT_FALSE(item(provisionalService(), KeychainProvisionalForumIdentityStore::account));
+        EXPECT_EQ(session->phase().kind(), PhaseKind::signedOut);
+        EXPECT_FALSE(session->hasLocalIdentity());
+        EXPECT_EQ(requestsTo("/v1/auth/provisional/complete").size(), exchanges);
+        relaunch();
+        EXPECT_FALSE(session->hasLocalIdentity());
+    }
+}
+
 // A forum that does not answer keeps the name here, and the next refresh tries again.
 TEST_F(AccountSessionContractTest, ARegistrationWithoutTheForumKeepsTheNameForTheNextTry)
 {
