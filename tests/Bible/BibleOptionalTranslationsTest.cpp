@@ -112,13 +112,15 @@ protected:
             std::move(executor));
         BibleShippedCatalogue catalogue = BibleShippedRuntime::catalogue();
         return std::make_unique<BibleFeatureModel>(
-            BibleFeatureModel::Services{*runtime,
-                                        reads,
-                                        catalogue,
-                                        {{languageModel, control}, *defaults},
-                                        clock,
-                                        true,
-                                        &transport},
+            BibleFeatureModel::Services{
+                *runtime,
+                reads,
+                catalogue,
+                {{languageModel, control}, *defaults},
+                clock,
+                true,
+                &transport,
+                [this](const QString&) { return BibleResult<std::optional<qint64>>(room); }},
             BibleFeatureModel::GlossLoader{}, BibleFeatureModel::LifecycleCheck{},
             [](const QString&, const QString&, Platform::CancellationToken) {
                 return QtFuture::makeReadyFuture();
@@ -129,6 +131,12 @@ protected:
     {
         server.replyTo(english->archiveURL.path().toUtf8(), 200, body);
         defaults->setString(BibleFeatureModel::downloadHostKey, server.baseUrl().toString());
+    }
+
+    // The reason an operation gave, for a failure's message.
+    std::string reasonGiven() const
+    {
+        return model->operationError().value_or(QString()).toStdString();
     }
 
     QString installedFile() const
@@ -146,6 +154,9 @@ protected:
     ManualReadScheduler reads;
     Platform::NetworkHttpTransport transport;
     TestSupport::LocalHttpServer server;
+    // The room the translations folder's volume offers, whatever the disk of the machine
+    // running the suite holds at that moment.
+    std::optional<qint64> room = qint64(8) * 1024 * 1024 * 1024;
     std::unique_ptr<BibleRuntime> runtime;
     std::unique_ptr<BibleFeatureModel> model;
     int builds = 0;
@@ -160,7 +171,7 @@ TEST_F(BibleOptionalTranslationsTest, AnInstallFromTheConfiguredServerBecomesThe
     model->installOptionalTranslation(QStringLiteral("engwebp"));
     model->removeOptionalTranslation(QStringLiteral("engwebp"));
     ASSERT_TRUE(builtEngine(installing));
-    EXPECT_EQ(model->operationError(), std::nullopt);
+    EXPECT_EQ(model->operationError(), std::nullopt) << reasonGiven();
     EXPECT_FALSE(model->optionalTranslationOperationID());
     EXPECT_TRUE(QFile::exists(installedFile()));
     EXPECT_EQ(builds, 2) << "the engine was built again to open the pack";
@@ -172,7 +183,7 @@ TEST_F(BibleOptionalTranslationsTest, AnInstallFromTheConfiguredServerBecomesThe
     EXPECT_EQ(server.requests().first().path, english->archiveURL.path().toUtf8());
 
     ASSERT_TRUE(builtEngine(model->removeOptionalTranslation(QStringLiteral("engwebp"))));
-    EXPECT_EQ(model->operationError(), std::nullopt);
+    EXPECT_EQ(model->operationError(), std::nullopt) << reasonGiven();
     EXPECT_FALSE(QFile::exists(installedFile()));
     EXPECT_EQ(model->phase(), BibleFeaturePhase::ready());
     EXPECT_EQ(model->selectedTranslationID(), QStringLiteral("porbr2018"));
@@ -194,7 +205,7 @@ TEST_F(BibleOptionalTranslationsTest, AnInstalledPackIsListedOnceThoughTheMainCo
 
     serve(archiveBytes);
     ASSERT_TRUE(builtEngine(model->installOptionalTranslation(QStringLiteral("engwebp"))));
-    ASSERT_EQ(model->operationError(), std::nullopt);
+    ASSERT_EQ(model->operationError(), std::nullopt) << reasonGiven();
     const auto& stores = model->engine()->optionalTranslationStores();
     ASSERT_TRUE(stores.contains(QStringLiteral("engwebp")));
     auto packTranslations = stores.at(QStringLiteral("engwebp"))->translations();
@@ -239,6 +250,27 @@ TEST_F(BibleOptionalTranslationsTest, NothingIsInstalledWithoutAServerOrFromATam
     // Removing what is not installed says so and changes nothing.
     ASSERT_TRUE(TestSupport::waitUntilFinished(
         model->removeOptionalTranslation(QStringLiteral("unknown"))));
+    EXPECT_EQ(builds, 1);
+}
+
+// A volume without room for the archive, the database and the headroom beside them: the
+// server is asked for nothing and the reason is shown.
+TEST_F(BibleOptionalTranslationsTest, AVolumeWithoutRoomAsksTheServerForNothing)
+{
+    serve(archiveBytes);
+    room = english->archiveBytes + english->databaseBytes;
+    ASSERT_TRUE(TestSupport::waitUntilFinished(
+        model->installOptionalTranslation(QStringLiteral("engwebp"))));
+    ASSERT_TRUE(model->operationError());
+    EXPECT_TRUE(model->operationError()->startsWith(QStringLiteral("Não foi possível baixar ") +
+                                                    english->name))
+        << reasonGiven();
+    EXPECT_TRUE(model->operationError()->endsWith(
+        QStringLiteral("Espaço insuficiente para baixar esta tradução.")))
+        << reasonGiven();
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_FALSE(QFile::exists(installedFile()));
+    EXPECT_FALSE(model->optionalTranslationOperationID());
     EXPECT_EQ(builds, 1);
 }
 

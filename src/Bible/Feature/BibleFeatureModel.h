@@ -56,6 +56,9 @@ public:
         bool isRunningForAutomation = false;
         // What fetches the optional translations; none: they cannot be installed.
         Platform::HttpTransport* transport = nullptr;
+        // The room the translations folder's volume offers before a download; none: the
+        // volume's own free space.
+        BibleKit::BibleOptionalTranslationInstaller::CapacityReader capacity;
     };
 
     // The optional translations' download server, read from the defaults at each install.

@@ -85,9 +85,9 @@ QFuture<void> BibleFeatureModel::installOptionalTranslation(const QString& packI
     const QUrl downloadServer = server.value();
     const QString into = started->folder;
     return m_services.reads
-        .run<BibleResult<bool>>([pack, into, downloadServer] {
+        .run<BibleResult<bool>>([pack, into, downloadServer, capacity = m_services.capacity] {
             return BibleOptionalTranslationInstaller::needsDownload(
-                pack, into, downloadServer, LicenseRegistry::reviewedFoundation());
+                pack, into, downloadServer, LicenseRegistry::reviewedFoundation(), capacity);
         })
         .then(
             this,
