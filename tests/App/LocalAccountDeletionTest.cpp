@@ -278,6 +278,38 @@ TEST_F(LocalAccountDeletionTest, AFailedSaveRollsTheStoreBackAndTouchesNothingEl
     EXPECT_EQ(defaults->stringValue("todayViewMode"), QStringLiteral("board"));
 }
 
+// A record that reaches the store while the deletion waits on its remote side, left to the
+// store's automatic save as the tracker's samples are, is in the file before the erasure and
+// erased with the rest: the erasure runs in one turn and one transaction, after saving what was
+// pending, so nothing the deletion removed is in the file afterwards, nor comes back later.
+TEST_F(LocalAccountDeletionTest, WhatTheAutomaticSaveWroteWhileTheDeletionWaitedIsErasedToo)
+{
+    TestSupport::TempFolder storeFolder;
+    TestSupport::TestStore onFile(storeFolder.file("Orv-Velmo.sqlite"));
+    // As the application's store saves.
+    onFile.context().setAutosaveEnabled(true);
+    TestSupport::TestRecords written{onFile, TestSupport::utc(2026, 3, 2, 12, 0)};
+    written.task(QStringLiteral("Relatório"));
+    ASSERT_TRUE(onFile.context().save().ok());
+    usage->hold = true;
+    ASSERT_TRUE(
+        LocalAccountDeletion::deleteLocalAccount(window.window(onFile.context()), environment()));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !calls.isEmpty(); }, TestSupport::patienceMs));
+
+    written.task(QStringLiteral("Durante a exclusão"));
+    TestSupport::deliverPostedEvents();
+    EXPECT_FALSE(onFile.context().hasChanges()) << "the automatic save wrote it";
+    usage->answer.addResult(false);
+    usage->answer.finish();
+    ASSERT_TRUE(finished());
+    TestSupport::deliverPostedEvents();
+
+    EXPECT_FALSE(onFile.context().hasChanges());
+    Store::ModelContext& fromDisk = onFile.reopen();
+    EXPECT_EQ(fromDisk.fetchCount<IssueTask>(), 0);
+    EXPECT_EQ(fromDisk.fetchCount<AppSettings>(), 1);
+}
+
 // Every owner's messaging connections go: a message that says the integrations were deleted
 // must not leave another owner's secrets behind.
 TEST_F(LocalAccountDeletionTest, RemovesTheMessagingConnectionsOfEveryOwner)
