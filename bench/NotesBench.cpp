@@ -86,10 +86,20 @@ struct NotesBenchWorld {
         Platform::UserDefaults::makeAtPath(folder.filePath(QStringLiteral("standard.json")));
     std::unique_ptr<NotesServices> services;
 
-    explicit NotesBenchWorld(int count)
+    // `withLargeNote`: one more note of 2.2 MB, as a folder that a tool exports into holds.
+    NotesBenchWorld(int count, bool withLargeNote)
     {
         QDir().mkpath(root);
-        for (int i = 0; i < count; ++i) {
+        if (withLargeNote) {
+            QFile file(root + QStringLiteral("/Arquivo grande.md"));
+            QByteArray text = "# Arquivo grande\n\n";
+            for (int line = 0; text.size() < 2'200'000; ++line)
+                text += benchNoteText(line).mid(12);
+            if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0)
+                qFatal("The large note could not be written.");
+            ++count;
+        }
+        for (int i = 0; i < count - int(withLargeNote); ++i) {
             QFile file(root + QStringLiteral("/Nota %1.md").arg(i));
             if (!file.open(QIODevice::WriteOnly) || file.write(benchNoteText(i)) < 0)
                 qFatal("The notes folder could not be written.");
@@ -135,18 +145,19 @@ struct NotesScreen {
     }
 };
 
-// Made once per count; they go before the application does.
-std::map<int, std::unique_ptr<NotesBenchWorld>>& notesBenchWorlds()
+// Made once per count (and large note); they go before the application does.
+using NotesBenchWorldKey = std::pair<int, bool>;
+std::map<NotesBenchWorldKey, std::unique_ptr<NotesBenchWorld>>& notesBenchWorlds()
 {
-    static std::map<int, std::unique_ptr<NotesBenchWorld>> worlds;
+    static std::map<NotesBenchWorldKey, std::unique_ptr<NotesBenchWorld>> worlds;
     return worlds;
 }
 
-NotesBenchWorld& worldOf(int count)
+NotesBenchWorld& worldOf(int count, bool withLargeNote = false)
 {
-    auto& world = notesBenchWorlds()[count];
+    auto& world = notesBenchWorlds()[{count, withLargeNote}];
     if (!world)
-        world = std::make_unique<NotesBenchWorld>(count);
+        world = std::make_unique<NotesBenchWorld>(count, withLargeNote);
     return *world;
 }
 
@@ -177,6 +188,21 @@ void BM_NotesSearchKeystroke(benchmark::State& state)
     state.counters["notes"] = double(world.services->service().notes().size());
 }
 BENCHMARK(BM_NotesSearchKeystroke)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// BM_NotesSearchKeystroke with the note of 2.2 MB among the notes "reuni" finds.
+void BM_NotesSearchWithLargeNote(benchmark::State& state)
+{
+    NotesBenchWorld& world = worldOf(int(state.range(0)), true);
+    NotesScreen screen(*world.services);
+    QLineEdit* field = screen.view.list()->searchField();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("reuni"));
+    screen.frame();
+    state.counters["found"] = double(screen.view.list()->listView()->model()->rowCount());
+    typeAndTakeBackInTurn(state, field, screen);
+    state.counters["notes"] = double(world.services->service().notes().size());
+}
+BENCHMARK(BM_NotesSearchWithLargeNote)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // The first and the second note of the list opened in turn, as a click on the row does.
 void BM_NotesOpenNote(benchmark::State& state)
@@ -229,27 +255,6 @@ void BM_NotesTypeKey(benchmark::State& state)
 }
 BENCHMARK(BM_NotesTypeKey)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-// The poll with nothing changed on disk: the worker lists the folder and checks every file's
-// date, the interface thread takes the answer. Wall time; the CPU figure is the interface
-// thread's own.
-void BM_NotesFolderPoll(benchmark::State& state)
-{
-    NotesBenchWorld& world = worldOf(int(state.range(0)));
-    NotesService& service = world.services->service();
-    for (auto _ : state) {
-        bool done = false;
-        QEventLoop loop;
-        service.refresh().then(&loop, [&] {
-            done = true;
-            loop.quit();
-        });
-        if (!done)
-            loop.exec();
-    }
-    state.counters["notes"] = double(service.notes().size());
-}
-BENCHMARK(BM_NotesFolderPoll)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
-
 // The event loop run for `milliseconds`, as a user leaves the window alone.
 void runEventLoopFor(int milliseconds)
 {
@@ -258,6 +263,66 @@ void runEventLoopFor(int milliseconds)
     loop.exec();
 }
 
+void refreshed(NotesService& service)
+{
+    bool done = false;
+    QEventLoop loop;
+    service.refresh().then(&loop, [&] {
+        done = true;
+        loop.quit();
+    });
+    if (!done)
+        loop.exec();
+}
+
+// The notes written a few seconds before, as a folder chosen a while ago holds them: a file
+// changed within the last seconds is read at every poll.
+void letTheNotesSettle(NotesService& service)
+{
+    runEventLoopFor(4000);
+    refreshed(service);
+}
+
+// The poll with nothing changed on disk: the worker lists the folder and checks every file's
+// status, the interface thread takes the answer. Wall time; the CPU figure is the interface
+// thread's own.
+void BM_NotesFolderPoll(benchmark::State& state)
+{
+    NotesBenchWorld& world = worldOf(int(state.range(0)));
+    NotesService& service = world.services->service();
+    letTheNotesSettle(service);
+    for (auto _ : state)
+        refreshed(service);
+    state.counters["notes"] = double(service.notes().size());
+}
+BENCHMARK(BM_NotesFolderPoll)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The poll after another program wrote one note, with the screen shown: the list of every note
+// taken again on the interface thread (its CPU figure), the rows redrawn.
+void BM_NotesFolderPollOneNoteChanged(benchmark::State& state)
+{
+    NotesBenchWorld& world = worldOf(int(state.range(0)));
+    NotesService& service = world.services->service();
+    NotesScreen screen(*world.services);
+    letTheNotesSettle(service);
+    QFile changed(world.root + QStringLiteral("/Nota 7.md"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!changed.open(QIODevice::Append) || changed.write("mais uma linha\n") < 0)
+            qFatal("The note could not be changed.");
+        changed.close();
+        state.ResumeTiming();
+        refreshed(service);
+        screen.frame();
+    }
+    state.counters["notes"] = double(service.notes().size());
+}
+BENCHMARK(BM_NotesFolderPollOneNoteChanged)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
+
 // The screen shown over the chosen folder and left alone for a minute, the folder polled as the
 // app polls it: the process's CPU time over that minute (every thread, the poll's worker too),
 // as a share of one core. It begins after the first poll: the notes were all written just
@@ -265,8 +330,9 @@ void runEventLoopFor(int milliseconds)
 void BM_NotesIdle(benchmark::State& state)
 {
     // The one folder chosen: the other counts' services poll too.
-    std::erase_if(notesBenchWorlds(),
-                  [&](const auto& world) { return world.first != state.range(0); });
+    std::erase_if(notesBenchWorlds(), [&](const auto& world) {
+        return world.first != NotesBenchWorldKey{int(state.range(0)), false};
+    });
     NotesBenchWorld& world = worldOf(int(state.range(0)));
     NotesScreen screen(*world.services);
     runEventLoopFor(int(std::chrono::milliseconds(NotesService::pollInterval).count()) + 5000);

@@ -315,4 +315,40 @@ TEST_F(NotesViewTest, TheNotesAreReachableByKeyboardAndNamedForScreenReaders)
               "# Compras da semana\nleite\npão\nmanteiga\n");
 }
 
+// A note of 2.2 MB among those found: every key typed in the search field lands in it and in
+// the search, a row opened between two keys included, and the big note's row names only the
+// start of its text to a screen reader.
+TEST_F(NotesViewTest, TheSearchKeepsEveryKeyWithALargeNoteAmongTheNotesFound)
+{
+    QByteArray large = "# Arquivo grande\n";
+    while (large.size() < 2'200'000)
+        large += "linha do arquivo exportado com o projeto inteiro\n";
+    writeNote(world.root, QStringLiteral("grande.md"), large, 1'700'001'000);
+    connect();
+    NotesView& shown = show(ColorScheme::light, 1024);
+    QLineEdit* search = shown.list()->searchField();
+    QListView* list = shown.list()->listView();
+    search->setFocus();
+    QTest::keyClicks(search, QStringLiteral("proj"));
+    ASSERT_EQ(list->model()->rowCount(), 2); // the large note and "Ideias para o projeto"
+    const QString name =
+        QAccessible::queryAccessibleInterface(list)->child(0)->text(QAccessible::Name);
+    EXPECT_TRUE(name.startsWith(QStringLiteral("Arquivo grande, linha do arquivo")))
+        << name.toStdString();
+    EXPECT_LT(name.size(), 400);
+
+    list->setCurrentIndex(list->model()->index(1, 0));
+    emit list->activated(list->currentIndex());
+    ASSERT_TRUE(shown.editorPane()->isVisible());
+    search->setFocus();
+    QTest::keyClicks(search, QStringLiteral("eto"));
+    EXPECT_EQ(search->text(), QStringLiteral("projeto"));
+    EXPECT_EQ(page->search(), QStringLiteral("projeto"));
+    EXPECT_EQ(list->model()->rowCount(), 2);
+    for (int key = 0; key < 3; ++key)
+        QTest::keyClick(search, Qt::Key_Backspace);
+    EXPECT_EQ(search->text(), QStringLiteral("proj"));
+    EXPECT_EQ(page->search(), QStringLiteral("proj"));
+}
+
 } // namespace
