@@ -38,6 +38,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -549,6 +550,11 @@ TEST_F(BibleFreshHomeTest, APsalmShowsItsTitleAboveItsFirstVerseAndItsPoetryLine
                              "those who rise up against me."));
     EXPECT_TRUE(
         reader->child(1)->text(QAccessible::Name).startsWith(QStringLiteral("Versículo 2: ")));
+    // The keyboard back on the first verse brings its title into view with it.
+    chapter->verticalScrollBar()->setValue(chapter->verticalScrollBar()->maximum());
+    chapter->setFocusedRow(0);
+    EXPECT_LE(chapter->verticalScrollBar()->value(),
+              chapter->chapterLayout().rows()[0].titleOrigin.y());
     for (const auto scheme : {ColorScheme::light, ColorScheme::dark})
         for (const int width : {1024, 1920}) {
             const QString file = TestSupport::screenRenderFile(

@@ -162,11 +162,13 @@ void BibleChapterView::setFocusedRow(int index)
     if (index < 0 || index >= m_layout.rows().size())
         return;
     m_focusedRow = index;
-    const QRectF row = m_layout.rows()[index].rect;
+    // A verse comes into view with the title printed above it.
+    const BibleChapterLayout::Row& shown = m_layout.rows()[index];
+    const QRectF row = shown.rect;
     const int top = verticalScrollBar()->value();
     const int bottom = top + viewport()->height();
-    if (row.top() < top)
-        verticalScrollBar()->setValue(int(row.top()) - 8);
+    if (shown.top() < top)
+        verticalScrollBar()->setValue(int(shown.top()) - 8);
     else if (row.bottom() > bottom)
         verticalScrollBar()->setValue(int(std::ceil(row.bottom())) - viewport()->height() + 8);
     viewport()->update();
