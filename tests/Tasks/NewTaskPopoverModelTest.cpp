@@ -8,6 +8,8 @@
 #include "TestStore.h"
 #include "TestTime.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using TestSupport::inSaoPaulo;
@@ -147,6 +149,32 @@ TEST_F(NewTaskPopoverModelTest, SwitchingKindsAndModesKeepsTheManualValues)
     EXPECT_TRUE(popover->isTitleFocused());
     EXPECT_EQ(popover->taskTitle(), QStringLiteral("Ligar"));
     EXPECT_EQ(NewTaskPopoverModel::title(ItemKind::automation), QStringLiteral("Automação"));
+}
+
+// The popover stays open while the store is reopened from its file (a restore, the local data
+// deleted): its project menu and choice outlive the records it was opened with.
+TEST(NewTaskPopoverModelStore, TheProjectMenuOutlivesTheRecordsOfAReopenedStore)
+{
+    QTemporaryDir folder;
+    TestSupport::TestStore store(QDir(folder.path()).filePath(QStringLiteral("tasks.store")));
+    auto* project = store.insert<Project>(Project::Fields{.name = QStringLiteral("Obra")});
+    ASSERT_TRUE(store.context().save().ok());
+    const QString id = project->stableID();
+    const Platform::ManualClock clock{inSaoPaulo(2026, 3, 10, 14, 0)};
+    TestSupport::RecordingTaskCreator creator;
+    NewTaskPopoverModel popover({project}, TaskMode::manual, creator,
+                                {.clock = clock, .timeZone = TestSupport::saoPaulo});
+
+    store.reopen(); // every record the popover was opened with is freed
+
+    ASSERT_EQ(popover.projectEntries().size(), 2);
+    EXPECT_EQ(popover.projectEntries().last().id, id);
+    EXPECT_EQ(popover.projectEntries().last().title, QStringLiteral("Obra"));
+    popover.selectProject(id);
+    popover.setTaskTitle(QStringLiteral("Comprar areia"));
+    popover.submit();
+    ASSERT_EQ(creator.drafts.size(), 1);
+    EXPECT_EQ(creator.drafts.first().projectID, id);
 }
 
 TEST(AutomationQuickCreateFormModel, NamesTheFieldAndHandsValuesOverAsTyped)
