@@ -291,7 +291,7 @@ private:
     // The chapter `offset` away from the selected one, into the next or previous book at either
     // end; none past the last or before the first.
     std::optional<std::pair<QString, qint64>> neighbour(qint64 offset) const;
-    void readNeighbours();
+    void readNeighbours(std::optional<std::pair<QString, ChapterRead>> left);
     void fail(const BibleKit::BibleError& error);
     QFuture<void> applyChapter(const QUuid& request, const QString& bookID, qint64 chapter,
                                const QString& translationID, std::optional<Reference> preferred,

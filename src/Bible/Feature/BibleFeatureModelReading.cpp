@@ -52,9 +52,11 @@ std::optional<std::pair<QString, qint64>> BibleFeatureModel::neighbour(qint64 of
 }
 
 // The next step either way is then a chapter at hand: the previous and the next chapter of the
-// one now read, kept while they stay its neighbours.
-void BibleFeatureModel::readNeighbours()
+// one now read, kept while they stay its neighbours; the chapter just left is one of them.
+void BibleFeatureModel::readNeighbours(std::optional<std::pair<QString, ChapterRead>> left)
 {
+    if (left)
+        m_readAhead.insert(left->first, std::move(left->second));
     QHash<QString, ChapterRead> kept;
     QList<std::pair<QString, qint64>> missing;
     for (const qint64 offset : {qint64(1), qint64(-1)}) {
@@ -130,9 +132,14 @@ QFuture<void> BibleFeatureModel::applyChapter(const QUuid& request, const QStrin
     if (m_chapterRequestID != request || m_selectedBookID != bookID ||
         m_selectedChapter != chapter || m_selectedTranslationID != translationID)
         return readingDone();
+    std::optional<std::pair<QString, ChapterRead>> left;
+    if (m_chapter)
+        left =
+            std::pair(chapterKey(m_chapter->book.id, m_chapter->chapter, m_chapter->translation.id),
+                      ChapterRead{std::nullopt, m_chapter, m_chapterOriginalTokens});
     m_chapter = read.chapter;
     notify(Change::chapter);
-    readNeighbours();
+    readNeighbours(std::move(left));
     if (preserving) {
         QHash<Reference, Tokens> kept;
         for (const Reference& reference : m_selectedReferences)
