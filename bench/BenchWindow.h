@@ -6,6 +6,7 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "App/Services/ProcessServices.h"
 #include "App/Widgets/MainWindow.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
@@ -168,13 +169,9 @@ struct WindowBench {
         QApplication::setPalette(DesignSystem::appPalette(DesignSystem::ColorScheme::light));
         Platform::UserDefaults::standard().setString(TaskListScreenModel::viewModeKey,
                                                      QStringLiteral("list"));
-        MainWindowServices windowServices{container->mainContext(),
-                                          navigator,
-                                          runtimeServices,
-                                          services,
-                                          notifications,
-                                          languageModel,
-                                          flags};
+        MainWindowServices windowServices{
+            container->mainContext(), navigator,     runtimeServices, services,
+            processServices,          notifications, languageModel,   flags};
         if (withServices)
             withServices(windowServices);
         window = std::make_unique<MainWindow>(windowServices);
@@ -203,6 +200,7 @@ struct WindowBench {
     ConnectedServices services{{*defaults, container->mainContext().clock(), &keychain}};
     Platform::RecordingNotificationCenter notifications{container->mainContext().clock()};
     Platform::UnavailableLanguageModel languageModel;
+    ProcessServices processServices{true, languageModel};
     const ProcessFlags flags = isolated();
     std::unique_ptr<MainWindow> window;
     TaskListView* list = nullptr;

@@ -77,9 +77,9 @@ int runOpening(int argc, char** argv)
     QApplication app(argc, argv);
     Platform::UnavailableLanguageModel bibleLanguageModel;
     WindowBench bench("bible-opening", 200, 0, [&](MainWindowServices& services) {
-        services.makeBibleModel = [&] {
+        services.makeBibleModel = [&, &skills = services.processServices.skills()] {
             return std::make_unique<BibleFeatureModel>(BibleShippedRuntime::modelServices(
-                bibleLanguageModel, Platform::Clock::system(), nullptr));
+                bibleLanguageModel, skills, Platform::Clock::system(), nullptr));
         };
     });
     bench.window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::bible));

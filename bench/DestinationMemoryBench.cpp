@@ -215,9 +215,9 @@ void BM_MemoryAfterEveryDestinationBibleAndThirtyDays(benchmark::State& state)
     for (auto _ : state) {
         WindowBench bench(
             "memory-bible", windowBenchTaskCount, 100'000, [&](MainWindowServices& services) {
-                services.makeBibleModel = [&] {
+                services.makeBibleModel = [&, &skills = services.processServices.skills()] {
                     return std::make_unique<BibleFeatureModel>(BibleShippedRuntime::modelServices(
-                        bibleLanguageModel, Platform::Clock::system(), nullptr));
+                        bibleLanguageModel, skills, Platform::Clock::system(), nullptr));
                 };
             });
         walk(state, bench);

@@ -1,4 +1,4 @@
-// links: App TasksWidgets DesignSystemWidgets Integrations Model PlatformDesktop PlatformCore
+// links: App TasksWidgets DesignSystemWidgets Integrations Assistant Model PlatformDesktop PlatformCore
 // links: Qt6::Test
 // The task list screen over 10,000 tasks, driven as a window drives it: a keystroke goes to the
 // list's search field and a chip to the window's state, which announces it to the task screens'
@@ -7,6 +7,7 @@
 // (toolbar, sidebar, detail) are left out; WindowBench times them with the list.
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "Assistant/VelmoSkillControl.h"
 #include "BenchMain.h"
 #include "BenchPaints.h"
 #include "BenchStore.h"
@@ -48,6 +49,8 @@ struct ListBench {
     MainWindowActions actions{state, creation, Platform::UserDefaults::standard(), true, {}};
     Platform::InMemoryKeychain keychain;
     ConnectedServices services{{Platform::UserDefaults::standard(), clock, &keychain}};
+    std::unique_ptr<Platform::UserDefaults> skillSwitches = Platform::UserDefaults::makeInMemory();
+    Assistant::VelmoSkillControl skills{*skillSwitches, [] { return false; }};
     std::unique_ptr<TaskScreenProvider> screens;
     std::unique_ptr<TaskListView> view;
 
@@ -80,7 +83,7 @@ struct ListBench {
             state,
             TaskScreenProvider::Actions{actions.tasks(), actions.dayOrganizer(),
                                         actions.timelinePlacements(), actions.timelineMeetings()},
-            Platform::UserDefaults::standard(), flags, services);
+            Platform::UserDefaults::standard(), flags, services, skills);
         view.reset(
             static_cast<TaskListView*>(screens->makePage(TaskFilter(TaskFilter::Kind::today))));
         view->resize(820, 640);

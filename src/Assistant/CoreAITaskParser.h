@@ -29,8 +29,8 @@ public:
     // Longer sentences are left to the rule-based parser alone.
     static constexpr qsizetype maximumSourceCharacters = 2000;
 
-    // `model` and `control` must outlive every parse; the app passes its live model and
-    // `VelmoSkillControl::shared()`.
+    // `model` and `control` must outlive every parse; the app passes its live model and the
+    // process's control.
     CoreAITaskParser(NLTaskParsing::HeuristicTaskParser fallback, Platform::LanguageModel& model,
                      VelmoSkillControl& control, std::chrono::milliseconds timeout = timeLimit);
 

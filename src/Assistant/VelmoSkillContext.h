@@ -1,6 +1,6 @@
 // What a skill's public entry runs on: the model it asks and the switchboard it asks through.
-// The app passes its live model and `VelmoSkillControl::shared()`; tests a scripted model and
-// a control of their own.
+// The app passes its live model and the process's control; tests a scripted model and a
+// control of their own.
 #pragma once
 
 #include "Assistant/VelmoSkillInstructions.h"

@@ -1,15 +1,13 @@
 #include "Assistant/VelmoSkillControl.h"
 
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/LanguageModel/UnavailableLanguageModel.h"
+#include "Platform/LanguageModel/LanguageModel.h"
 
 #include <vector>
 
 namespace Assistant {
 
 namespace {
-
-bool sharedIsIsolated = false;
 
 template <class T> QFuture<T> ready(T value)
 {
@@ -31,20 +29,13 @@ VelmoSkillControl::VelmoSkillControl(Platform::UserDefaults& defaults,
 
 VelmoSkillControl::~VelmoSkillControl() = default;
 
-VelmoSkillControl& VelmoSkillControl::shared()
+std::unique_ptr<VelmoSkillControl> VelmoSkillControl::forProcess(bool isolated,
+                                                                 Platform::LanguageModel& model)
 {
-    static Platform::UnavailableLanguageModel systemModel;
-    static VelmoSkillControl control(
-        sharedIsIsolated
-            ? Platform::UserDefaults::suite(QStringLiteral("ovvelmo.synthetic.skill-preferences"))
-            : Platform::UserDefaults::standard(),
-        [] { return systemModel.isAvailable(); });
-    return control;
-}
-
-void VelmoSkillControl::isolateShared()
-{
-    sharedIsIsolated = true;
+    return std::make_unique<VelmoSkillControl>(
+        isolated ? Platform::UserDefaults::suite(syntheticSuiteName)
+                 : Platform::UserDefaults::standard(),
+        [&model] { return model.isAvailable(); });
 }
 
 bool VelmoSkillControl::isEnabled(VelmoSkill skill) const

@@ -30,6 +30,7 @@
 
 namespace Platform {
 template <class T, class E> class Result;
+class LanguageModel;
 class UserDefaults;
 } // namespace Platform
 
@@ -57,13 +58,14 @@ public:
                       QObject* parent = nullptr);
     ~VelmoSkillControl() override;
 
-    // The process-wide control, made on first use on the main thread, with the availability of
-    // this build's live model. Its switches live in the standard user defaults, or in the
-    // suite "ovvelmo.synthetic.skill-preferences" once `isolateShared()` has run.
-    static VelmoSkillControl& shared();
-    // Start-up calls this, before the first use of `shared()`, when the process is isolated
-    // (previews, tests, automation).
-    static void isolateShared();
+    static inline const QString syntheticSuiteName =
+        QStringLiteral("ovvelmo.synthetic.skill-preferences");
+
+    // The process's control, on the availability of `model`, which must outlive it. Its
+    // switches live in the standard user defaults, or, in an isolated process (previews,
+    // tests, automation), in the suite `syntheticSuiteName`.
+    static std::unique_ptr<VelmoSkillControl> forProcess(bool isolated,
+                                                         Platform::LanguageModel& model);
 
     bool isEnabled(VelmoSkill skill) const;
     // A real change is written to the defaults, makes the skill's runs stale (cancelling them)

@@ -7,7 +7,6 @@
 #include "Model/Activity/ActivitySegment.h"
 #include "Platform/Async/Timers.h"
 #include "Platform/Core/Clock.h"
-#include "Platform/Core/ProcessFlags.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/DurableDataWrite.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -73,22 +72,17 @@ ProfileUsageSharing::ProfileUsageSharing(Parts parts, QObject* parent)
 
 ProfileUsageSharing::~ProfileUsageSharing() = default;
 
-ProfileUsageSharing& ProfileUsageSharing::shared()
+std::unique_ptr<ProfileUsageSharing> ProfileUsageSharing::forProcess(bool isolated)
 {
-    static ProfileUsageSharing* service = [] {
-        const bool isolated = ProcessFlags::current().isIsolated();
-        Platform::UserDefaults& defaults =
-            isolated ? Platform::UserDefaults::suite(Sharing::throwAwaySuiteName(
-                           QStringLiteral("ovvelmo.synthetic.usage-sharing.")))
-                     : Platform::UserDefaults::standard();
-        Platform::UserDefaults& deletions = Platform::UserDefaults::suite(
-            isolated
-                ? Sharing::throwAwaySuiteName(QStringLiteral("ovvelmo.synthetic.usage-deletion."))
-                : QStringLiteral("OrvVelmo.UsageDeletionReceipts"));
-        return new ProfileUsageSharing(
-            {defaults, deletions, Platform::Clock::system(), Platform::Timers::system(), isolated});
-    }();
-    return *service;
+    Platform::UserDefaults& defaults =
+        isolated ? Platform::UserDefaults::suite(Sharing::throwAwaySuiteName(
+                       QStringLiteral("ovvelmo.synthetic.usage-sharing.")))
+                 : Platform::UserDefaults::standard();
+    Platform::UserDefaults& deletions = Platform::UserDefaults::suite(
+        isolated ? Sharing::throwAwaySuiteName(QStringLiteral("ovvelmo.synthetic.usage-deletion."))
+                 : QStringLiteral("OrvVelmo.UsageDeletionReceipts"));
+    return std::make_unique<ProfileUsageSharing>(Parts{
+        defaults, deletions, Platform::Clock::system(), Platform::Timers::system(), isolated});
 }
 
 QHash<QUuid, ProfileUsageReceipt> ProfileUsageSharing::receipts() const

@@ -77,9 +77,9 @@ public:
     explicit ProfileUsageSharing(Parts parts, QObject* parent = nullptr);
     ~ProfileUsageSharing() override;
 
-    // The process's one service: the standard defaults and the deletion suite
+    // The process's service: the standard defaults and the deletion suite
     // "OrvVelmo.UsageDeletionReceipts", or throw-away suites in an isolated process.
-    static ProfileUsageSharing& shared();
+    static std::unique_ptr<ProfileUsageSharing> forProcess(bool isolated);
 
     bool isWorking() const { return m_isWorking; }
     bool isSyncing() const { return m_isSyncing; }

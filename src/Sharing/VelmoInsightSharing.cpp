@@ -4,7 +4,6 @@
 #include "Integrations/Backend/ForumAPIClient.h"
 #include "Model/Account/AccountSessionController.h"
 #include "Platform/Core/Clock.h"
-#include "Platform/Core/ProcessFlags.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/DurableDataWrite.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -46,26 +45,21 @@ VelmoInsightSharing::VelmoInsightSharing(Platform::UserDefaults& defaults,
 
 VelmoInsightSharing::~VelmoInsightSharing() = default;
 
-VelmoInsightSharing& VelmoInsightSharing::shared()
+std::unique_ptr<VelmoInsightSharing>
+VelmoInsightSharing::forProcess(bool isolated, Assistant::VelmoFeedbackCaptureService& capture)
 {
-    static VelmoInsightSharing* service = [] {
-        const bool isolated = ProcessFlags::current().isIsolated();
-        Platform::UserDefaults& defaults =
-            isolated ? Platform::UserDefaults::suite(Sharing::throwAwaySuiteName(
-                           QStringLiteral("ovvelmo.synthetic.insight-sharing.")))
-                     : Platform::UserDefaults::standard();
-        Platform::UserDefaults& deletions = Platform::UserDefaults::suite(
-            isolated
-                ? Sharing::throwAwaySuiteName(QStringLiteral("ovvelmo.synthetic.insight-deletion."))
-                : QStringLiteral("OrvVelmo.InsightDeletionReceipts"));
-        Assistant::VelmoFeedbackCaptureService& capture =
-            Assistant::VelmoFeedbackCaptureService::shared();
-        auto* made =
-            new VelmoInsightSharing(defaults, deletions, Platform::Clock::system(), capture);
-        capture.setRemoteDeletions(made);
-        return made;
-    }();
-    return *service;
+    Platform::UserDefaults& defaults =
+        isolated ? Platform::UserDefaults::suite(Sharing::throwAwaySuiteName(
+                       QStringLiteral("ovvelmo.synthetic.insight-sharing.")))
+                 : Platform::UserDefaults::standard();
+    Platform::UserDefaults& deletions = Platform::UserDefaults::suite(
+        isolated
+            ? Sharing::throwAwaySuiteName(QStringLiteral("ovvelmo.synthetic.insight-deletion."))
+            : QStringLiteral("OrvVelmo.InsightDeletionReceipts"));
+    auto made = std::make_unique<VelmoInsightSharing>(defaults, deletions,
+                                                      Platform::Clock::system(), capture);
+    capture.setRemoteDeletions(made.get());
+    return made;
 }
 
 // The records.

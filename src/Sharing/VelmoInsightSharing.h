@@ -72,10 +72,11 @@ public:
                         Assistant::VelmoFeedbackCaptureService& capture, QObject* parent = nullptr);
     ~VelmoInsightSharing() override;
 
-    // The process's one service: the standard defaults and the suite
+    // The process's service: the standard defaults and the suite
     // "OrvVelmo.InsightDeletionReceipts", or throw-away suites in an isolated process; it
-    // records the capture service's remote deletions from its first use on.
-    static VelmoInsightSharing& shared();
+    // records the capture service's remote deletions from now on, and must go before it.
+    static std::unique_ptr<VelmoInsightSharing>
+    forProcess(bool isolated, Assistant::VelmoFeedbackCaptureService& capture);
 
     bool isWorking() const { return m_isWorking; }
     const std::optional<QString>& message() const { return m_message; }

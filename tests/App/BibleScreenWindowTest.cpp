@@ -33,7 +33,7 @@ protected:
                 BibleReadScheduler::makeWorker());
             return std::make_unique<BibleFeatureModel>(
                 BibleFeatureModel::Services{*runtime,
-                                            BibleReadScheduler::shared(),
+                                            *reads,
                                             {},
                                             {{languageModel, control}, *defaults},
                                             store.context().clock(),
@@ -43,6 +43,7 @@ protected:
     }
 
     std::unique_ptr<BibleRuntime> runtime;
+    const std::unique_ptr<BibleReadScheduler> reads = BibleReadScheduler::makeWorker();
     Assistant::VelmoSkillControl control{*defaults, [] { return false; }};
     int madeModels = 0;
 };

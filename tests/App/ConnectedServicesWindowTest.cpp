@@ -19,7 +19,6 @@
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
-#include "Settings/Update/AppUpdateService.h"
 #include "TestStore.h"
 #include "WindowTest.h"
 
@@ -64,8 +63,7 @@ protected:
 
 TEST_F(ConnectedServicesWindowTest, WindowsMakeNoServiceOfTheirOwn)
 {
-    // The update check keeps its own transport for the process, made on first use.
-    AppUpdateService::shared();
+    // The update check keeps its own transport, made with the fixture's process services.
     const int transportsBefore = Platform::NetworkHttpTransport::count();
     ASSERT_EQ(liveCounts(transportsBefore), (Counts{0, 0, 0, 0}));
     {

@@ -5,6 +5,7 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Navigation/MainWindowNavigation.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "App/Services/ProcessServices.h"
 #include "FakeMeetingSubmission.h"
 #include "Integrations/Services/ConnectedServices.h"
 #include "Model/Account/LocalAccountLifecycle.h"
@@ -72,8 +73,8 @@ protected:
               creation(state, flags.isIsolated(), {}),
               lifecycle(MainWindowServices{test.store.context(), test.navigator,
                                            *test.runtimeServices, test.connectedServices,
-                                           test.notifications, test.languageModel, this->flags,
-                                           &test.meeting},
+                                           test.processServices, test.notifications,
+                                           test.languageModel, this->flags, &test.meeting},
                         state, creation, test.work())
         {
         }
@@ -122,6 +123,7 @@ protected:
     std::unique_ptr<AppRuntimeServices> runtimeServices;
     Platform::RecordingNotificationCenter notifications{store.context().clock()};
     Platform::UnavailableLanguageModel languageModel;
+    ProcessServices processServices{true, languageModel};
     QStringList steps;
     std::unique_ptr<QPromise<void>> rituals;
 };

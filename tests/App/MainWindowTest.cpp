@@ -301,8 +301,9 @@ TEST_F(MainWindowTest, TheNotificationScheduleWaitsForTheAnnouncedFirstFrame)
         center.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
         flags = ProcessFlags{};
         const MainWindowServices windowServices{
-            store.context(), navigator, *runtimeServices, connectedServices(), center,
-            languageModel,   flags,     &meeting};
+            store.context(),     navigator,       *runtimeServices,
+            connectedServices(), processServices, center,
+            languageModel,       flags,           &meeting};
         auto window = std::make_unique<MainWindow>(windowServices);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         int frames = 0;

@@ -4,6 +4,7 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "App/Services/ProcessServices.h"
 #include "App/Services/QuickCaptureHotkey.h"
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/PlaceholderPage.h"
@@ -70,9 +71,9 @@ protected:
 
     std::unique_ptr<MainWindow> makeWindow()
     {
-        MainWindowServices services{store.context(),   navigator,     *runtimeServices,
-                                    connectedServices, notifications, languageModel,
-                                    windowFlags,       &meeting};
+        MainWindowServices services{store.context(),   navigator,       *runtimeServices,
+                                    connectedServices, processServices, notifications,
+                                    languageModel,     windowFlags,     &meeting};
         services.notes = &notes;
         auto window = std::make_unique<MainWindow>(services);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -93,6 +94,7 @@ protected:
     std::unique_ptr<AppRuntimeServices> runtimeServices;
     Platform::RecordingNotificationCenter notifications{store.context().clock()};
     Platform::UnavailableLanguageModel languageModel;
+    ProcessServices processServices{true, languageModel};
     ProcessFlags windowFlags;
     const ProcessFlags notesFlags{};
     TestSupport::ManualTimers timers;

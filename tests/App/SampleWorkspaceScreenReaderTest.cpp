@@ -6,6 +6,7 @@
 #include "App/MainWindow/SidebarItems.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "App/Services/ProcessServices.h"
 #include "App/Widgets/MainWindow.h"
 #include "AtSpiReader.h"
 #include "ChildProcess.h"
@@ -40,8 +41,8 @@ struct SampleWindow {
     {
         flags.isRunningForTests = true;
         return window.emplace(MainWindowServices{store.context(), navigator, services,
-                                                 connectedServices, notifications, languageModel,
-                                                 flags, &meeting});
+                                                 connectedServices, processServices, notifications,
+                                                 languageModel, flags, &meeting});
     }
 
     TestSupport::TestStore store;
@@ -53,6 +54,7 @@ struct SampleWindow {
     AppRuntimeServices services;
     Platform::RecordingNotificationCenter notifications{store.context().clock()};
     Platform::UnavailableLanguageModel languageModel;
+    ProcessServices processServices{true, languageModel};
     ProcessFlags flags;
     std::optional<MainWindow> window;
 };

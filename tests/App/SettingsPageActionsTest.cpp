@@ -1,4 +1,6 @@
 #include "App/MainWindow/SettingsPageActions.h"
+#include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
 
 #include "NotificationPlanningFixture.h"
 #include "TestWait.h"
@@ -14,10 +16,14 @@ const QString documentWithARoutine =
 
 class SettingsPageActionsTest : public NotificationPlanningFixture {
 protected:
-    SettingsPageActions actions{
-        {state, store.context(), Platform::UserDefaults::standard(), center, planning.replanner(),
-         store.context().clock(), [] { return nullptr; }, [] { return false; },
-         [](const QString&) {}, planning.afterImport(), planning.afterSettingsReset()}};
+    Platform::UnavailableLanguageModel reviewModel;
+    std::unique_ptr<Assistant::VelmoFeedbackCaptureService> review =
+        Assistant::VelmoFeedbackCaptureService::forProcess(true, reviewModel);
+    SettingsPageActions actions{{state, store.context(), Platform::UserDefaults::standard(), center,
+                                 *review, planning.replanner(), store.context().clock(),
+                                 [] { return nullptr; }, [] { return false; },
+                                 [](const QString&) {}, planning.afterImport(),
+                                 planning.afterSettingsReset()}};
 };
 
 } // namespace

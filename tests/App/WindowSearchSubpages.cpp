@@ -2,6 +2,7 @@
 
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "App/Services/ProcessServices.h"
 #include "App/Services/QuickCaptureHotkey.h"
 #include "App/Widgets/MainWindow.h"
 #include "FakeMeetingSubmission.h"
@@ -37,10 +38,11 @@ Registered registered()
     AppRuntimeServices runtime(std::move(parts));
     Platform::RecordingNotificationCenter notifications{store.context().clock()};
     Platform::UnavailableLanguageModel languageModel;
+    ProcessServices process(true, languageModel);
     ProcessFlags flags;
     flags.isRunningForTests = true;
     FakeMeetingSubmission meeting;
-    MainWindow window(MainWindowServices{store.context(), navigator, runtime, connected,
+    MainWindow window(MainWindowServices{store.context(), navigator, runtime, connected, process,
                                          notifications, languageModel, flags, &meeting});
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     return {window.screens().searchPages(), window.screens().searchSubpages()};

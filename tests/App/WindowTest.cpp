@@ -43,7 +43,7 @@ ConnectedServices& WindowTest::connectedServices()
 
 MainWindowServices WindowTest::services(ConnectedServices& connected)
 {
-    return {store.context(), navigator, *runtimeServices, connected, notifications,
+    return {store.context(), navigator, *runtimeServices, connected, processServices, notifications,
             languageModel,   flags,     &meeting};
 }
 

@@ -7,6 +7,7 @@
 
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "App/Services/ProcessServices.h"
 #include "App/Services/QuickCaptureHotkey.h"
 #include "App/Widgets/MainWindow.h"
 #include "DesignSystem/Tokens/ColorScheme.h"
@@ -78,6 +79,7 @@ protected:
     std::unique_ptr<AppRuntimeServices> runtimeServices;
     Platform::RecordingNotificationCenter notifications{fixedClock};
     Platform::UnavailableLanguageModel languageModel;
+    ProcessServices processServices{true, languageModel};
     ProcessFlags flags;
     // The window of a test that keeps one for all its cases.
     std::unique_ptr<MainWindow> window;

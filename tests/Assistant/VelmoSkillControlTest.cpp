@@ -6,6 +6,7 @@
 #include "Platform/LanguageModel/GenerationRequest.h"
 #include "Platform/LanguageModel/LanguageModelSession.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Printers.h"
 
 #include "TestWait.h"
@@ -435,33 +436,37 @@ TEST_F(VelmoSkillControlTest, CancelStopsEveryRunOfTheSkill)
 
 namespace {
 
-// The shared control of an isolated process keeps its switches in the synthetic suite.
-int sharedControlWhenIsolated(const QStringList&)
+// The control of an isolated process keeps its switches in the synthetic suite, the user's in
+// the standard defaults.
+int processControls(const QStringList&)
 {
     UserDefaults::useInMemoryStandardSuite();
-    VelmoSkillControl::isolateShared();
-    VelmoSkillControl& shared = VelmoSkillControl::shared();
-    if (&shared != &VelmoSkillControl::shared())
-        return 2;
-    if (shared.state(VelmoSkill::capture) != VelmoSkillState::unavailable())
+    Platform::UnavailableLanguageModel model;
+    const auto isolated = VelmoSkillControl::forProcess(true, model);
+    if (isolated->state(VelmoSkill::capture) != VelmoSkillState::unavailable())
         return 3; // this build's live model is never available
-    shared.setEnabled(false, VelmoSkill::capture);
-    const UserDefaults& synthetic =
-        UserDefaults::suite(QStringLiteral("ovvelmo.synthetic.skill-preferences"));
+    isolated->setEnabled(false, VelmoSkill::capture);
+    const UserDefaults& synthetic = UserDefaults::suite(VelmoSkillControl::syntheticSuiteName);
     if (synthetic.boolValue(key(VelmoSkill::capture)) != false)
         return 4;
     if (UserDefaults::standard().contains(key(VelmoSkill::capture)))
         return 5;
+    const auto users = VelmoSkillControl::forProcess(false, model);
+    if (!users->isEnabled(VelmoSkill::capture))
+        return 6;
+    users->setEnabled(false, VelmoSkill::capture);
+    if (UserDefaults::standard().boolValue(key(VelmoSkill::capture)) != false)
+        return 7;
     return 0;
 }
-ORV_CHILD_ENTRY(sharedControlWhenIsolated, sharedControlWhenIsolated);
+ORV_CHILD_ENTRY(processControls, processControls);
 
 } // namespace
 
-TEST(VelmoSkillControlShared, AnIsolatedProcessUsesTheSyntheticSuite)
+TEST(VelmoSkillControlForProcess, AnIsolatedProcessUsesTheSyntheticSuiteAndTheUsersTheStandard)
 {
     QProcess child;
-    TestSupport::startChild(child, QStringLiteral("sharedControlWhenIsolated"), {});
+    TestSupport::startChild(child, QStringLiteral("processControls"), {});
     ASSERT_TRUE(child.waitForFinished(60000));
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
 }

@@ -68,8 +68,9 @@ TEST_F(BibleShippedRuntimeTest, TheModelReadsTheShippedCatalogueAndRelatedPassag
     Platform::ScriptedLanguageModel model;
     Assistant::VelmoSkillControl control(*defaults, [&model] { return model.isAvailable(); });
     const Platform::ManualClock clock(TestSupport::utc(2026, 3, 10, 10));
+    const std::unique_ptr<BibleReadScheduler> reads = BibleReadScheduler::makeWorker();
     BibleFeatureModel feature({BibleShippedRuntime::shared(),
-                               BibleReadScheduler::shared(),
+                               *reads,
                                BibleShippedRuntime::catalogue(),
                                {{model, control}, *defaults},
                                clock,

@@ -71,9 +71,10 @@ protected:
                     TestSupport::shippedBibleProofs());
             },
             BibleReadScheduler::makeWorker());
+        reads = BibleReadScheduler::makeWorker().release();
         model = new BibleFeatureModel(
             BibleFeatureModel::Services{*runtime,
-                                        BibleReadScheduler::shared(),
+                                        *reads,
                                         BibleShippedRuntime::catalogue(),
                                         {{*language, *control}, *defaults},
                                         clock,
@@ -88,6 +89,7 @@ protected:
     static void TearDownTestSuite()
     {
         delete model;
+        delete reads;
         delete runtime;
         delete control;
         delete language;
@@ -170,6 +172,7 @@ protected:
     static inline Platform::ScriptedLanguageModel* language = nullptr;
     static inline Assistant::VelmoSkillControl* control = nullptr;
     static inline BibleRuntime* runtime = nullptr;
+    static inline BibleReadScheduler* reads = nullptr;
     static inline BibleFeatureModel* model = nullptr;
     static inline bool loaded = false;
     std::unique_ptr<QWidget> window;

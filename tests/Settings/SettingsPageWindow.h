@@ -3,9 +3,11 @@
 // one section checked.
 #pragma once
 
+#include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
 #include "ContrastProbe.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "Platform/Http/NetworkHttpTransport.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "ScriptedSettingsHost.h"
 #include "Settings/Update/AppUpdateService.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
@@ -33,7 +35,7 @@ public:
             [](const QString&) {}, true});
         m_parts.defaults->setString("settings.section", entry);
         provider = std::make_unique<SettingsScreenProvider>(
-            m_parts.host, *updates, *m_parts.defaults, m_parts.clock, &m_parts.files);
+            m_parts.host, *updates, *review, *m_parts.defaults, m_parts.clock, &m_parts.files);
         add(provider->sections());
         frame = std::make_unique<QWidget>();
         auto* page = provider->makePage(TaskFilter(TaskFilter::Kind::settings));
@@ -64,6 +66,10 @@ public:
 
     Platform::NetworkHttpTransport transport;
     std::unique_ptr<AppUpdateService> updates;
+    // The review of ideas the page's section shows, kept apart from the user's.
+    Platform::UnavailableLanguageModel reviewModel;
+    std::unique_ptr<Assistant::VelmoFeedbackCaptureService> review =
+        Assistant::VelmoFeedbackCaptureService::forProcess(true, reviewModel);
     std::unique_ptr<SettingsScreenProvider> provider;
     std::unique_ptr<QWidget> frame;
 

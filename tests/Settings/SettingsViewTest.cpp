@@ -1,5 +1,6 @@
 #include "Settings/Widgets/SettingsView.h"
 
+#include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
 #include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
@@ -7,6 +8,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/NetworkHttpTransport.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Routines/RitualPreferencesStore.h"
 #include "Routines/TaskNotificationPreferences.h"
 #include "ScriptedSettingsHost.h"
@@ -47,8 +49,8 @@ protected:
     }
     SettingsView* show()
     {
-        provider =
-            std::make_unique<SettingsScreenProvider>(host, *updates, *defaults, clock, &files);
+        provider = std::make_unique<SettingsScreenProvider>(host, *updates, *review, *defaults,
+                                                            clock, &files);
         frame = std::make_unique<QWidget>();
         auto* page = provider->makePage(TaskFilter(TaskFilter::Kind::settings));
         page->setParent(frame.get());
@@ -114,6 +116,10 @@ protected:
     LocalHttpServer server;
     Platform::NetworkHttpTransport transport;
     std::unique_ptr<AppUpdateService> updates;
+    // The review of ideas the page's section shows, kept apart from the user's.
+    Platform::UnavailableLanguageModel reviewModel;
+    std::unique_ptr<Assistant::VelmoFeedbackCaptureService> review =
+        Assistant::VelmoFeedbackCaptureService::forProcess(true, reviewModel);
     std::unique_ptr<SettingsScreenProvider> provider;
     std::unique_ptr<QWidget> frame;
 };
@@ -173,7 +179,8 @@ TEST_F(SettingsViewTest, TheTrackingEntryShowsItsSectionsInOrderAndWritesTheReco
 TEST_F(SettingsViewTest, WithoutASettingsRecordThePageIsUnavailable)
 {
     ScriptedSettingsHost empty{store, nullptr};
-    provider = std::make_unique<SettingsScreenProvider>(empty, *updates, *defaults, clock, &files);
+    provider = std::make_unique<SettingsScreenProvider>(empty, *updates, *review, *defaults, clock,
+                                                        &files);
     auto page =
         std::unique_ptr<QWidget>(provider->makePage(TaskFilter(TaskFilter::Kind::settings)));
     EXPECT_TRUE(provider->view()->isUnavailable());

@@ -14,6 +14,7 @@ class ForumAccountSession;
 class LocalDataFileChooser;
 class NotesServices;
 class PersonalCloudSyncCoordinator;
+class ProcessServices;
 class ScreenAreas;
 class ScreenHost;
 class TimelineMeetingSubmission;
@@ -32,6 +33,8 @@ struct MainWindowServices {
     AppRuntimeServices& runtimeServices;
     // The one transport, keyring worker and set of sign-ins every screen reaches services with.
     ConnectedServices& connectedServices;
+    // The skills' switchboard, the review of ideas, the sharing services and the update check.
+    ProcessServices& processServices;
     Platform::UserNotificationCenter& notificationCenter;
     Platform::LanguageModel& languageModel;
     const ProcessFlags& flags;

@@ -6,7 +6,6 @@
 #include "App/LocalAccount/SettingsReset.h"
 #include "App/LocalAccount/WindowLocalDataHooks.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
 #include "Commands/WriteGate.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
@@ -121,7 +120,7 @@ void SettingsPageActions::deleteAccount()
     LocalAccountDeletionEnvironment environment =
         LocalAccountDeletion::standardEnvironment(m_environment.notificationCenter);
     environment.hooks = windowLocalDataHooks(environment.keychain, environment.applicationFolder,
-                                             Assistant::VelmoFeedbackCaptureService::shared());
+                                             m_environment.feedbackReview);
     if (m_environment.moreLocalDataHooks)
         for (const std::shared_ptr<LocalDataHook>& hook : m_environment.moreLocalDataHooks->all())
             environment.hooks.add(hook);

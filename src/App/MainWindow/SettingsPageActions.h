@@ -16,6 +16,9 @@
 
 class ActivityTracking;
 class MainWindowState;
+namespace Assistant {
+class VelmoFeedbackCaptureService;
+}
 namespace Platform {
 class Clock;
 class UserDefaults;
@@ -33,6 +36,9 @@ public:
         Store::ModelContext& store;
         Platform::UserDefaults& defaults;
         Platform::UserNotificationCenter& notificationCenter;
+        // The review of improvement ideas, whose queue and consent the account's deletion
+        // removes.
+        Assistant::VelmoFeedbackCaptureService& feedbackReview;
         // The window's replanning of its local notifications, which the notification controls
         // schedule through.
         LocalNotificationReplanner& notificationReplanner;

@@ -13,8 +13,6 @@
 #include "Platform/Desktop/ScriptedBrowserPageReader.h"
 #include "Platform/Desktop/ScriptedDesktopActivity.h"
 #include "Platform/Store/ModelContext.h"
-#include "Sharing/ProfileUsageSharing.h"
-#include "Sharing/VelmoInsightSharing.h"
 
 AppRuntimeServices::Parts AppRuntimeServices::applicationParts(bool isolated)
 {
@@ -32,8 +30,6 @@ AppRuntimeServices::Parts AppRuntimeServices::applicationParts(bool isolated)
                                                       Platform::UserDefaults::standard(),
                                                       Platform::Clock::system());
     parts.quickCaptureHotkey = std::make_unique<GlobalQuickCaptureHotkey>();
-    parts.usageSharing = &ProfileUsageSharing::shared();
-    parts.insightSharing = &VelmoInsightSharing::shared();
     return parts;
 }
 

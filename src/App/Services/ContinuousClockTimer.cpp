@@ -79,10 +79,4 @@ void ContinuousClockTimers::after(std::chrono::milliseconds interval, QObject* c
     timer->start(interval);
 }
 
-ContinuousClockTimers& ContinuousClockTimers::shared()
-{
-    static ContinuousClockTimers timers;
-    return timers;
-}
-
 #include "moc_ContinuousClockTimer.cpp"

@@ -40,6 +40,4 @@ class ContinuousClockTimers final : public Platform::Timers {
 public:
     void after(std::chrono::milliseconds interval, QObject* context,
                std::function<void()> due) override;
-
-    static ContinuousClockTimers& shared();
 };

@@ -1,7 +1,6 @@
 #include "App/Services/UsageSyncLoop.h"
 
 #include "Activity/UsageSharing.h"
-#include "App/Services/ContinuousClockTimer.h"
 #include "Assistant/InsightSharing.h"
 #include "Platform/Store/ModelContext.h"
 
@@ -10,7 +9,7 @@
 UsageSyncLoop::UsageSyncLoop(Work work, QObject* parent) : QObject(parent), m_work(std::move(work))
 {
     if (!m_work.timers)
-        m_work.timers = &ContinuousClockTimers::shared();
+        m_work.timers = &m_continuousTimers;
 }
 
 UsageSyncLoop::~UsageSyncLoop()

@@ -9,6 +9,7 @@
 // it ends. Main thread only.
 #pragma once
 
+#include "App/Services/ContinuousClockTimer.h"
 #include "Platform/Async/CancellationSource.h"
 #include "Platform/Async/Timers.h"
 
@@ -56,6 +57,8 @@ private:
     void after(QFuture<void> operation, std::function<void()> next);
     void end();
 
+    // The waits when the work names none.
+    ContinuousClockTimers m_continuousTimers;
     Work m_work;
     Platform::CancellationSource m_cancellation;
     bool m_isWaiting = false;

@@ -2,7 +2,6 @@
 
 #include "App/Widgets/Orv_VelmoApp.h"
 #include "App/Widgets/QuitBudget.h"
-#include "Assistant/VelmoSkillControl.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Core/TerminationSignals.h"
@@ -46,10 +45,8 @@ int run(QApplication& app, const ProcessFlags& flags)
         if (onTermination)
             onTermination();
     });
-    if (flags.isIsolated()) {
+    if (flags.isIsolated())
         Platform::UserDefaults::useInMemoryStandardSuite();
-        Assistant::VelmoSkillControl::isolateShared();
-    }
     auto application = Orv_VelmoApp::make(flags);
     if (!application)
         return reportStoreFailure(application.error(), onTermination);

@@ -18,6 +18,7 @@
 #include "App/MainWindow/WindowNotificationPlanning.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "App/Services/ProcessServices.h"
 #include "App/Upkeep/AppUpdateNotice.h"
 #include "App/Upkeep/AppUpdateNotificationSource.h"
 #include "App/Upkeep/StartupUpkeep.h"
@@ -74,8 +75,6 @@
 #include "Settings/Update/AppUpdateService.h"
 #include "Settings/Widgets/Account/AccountSignInView.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
-#include "Sharing/ProfileUsageSharing.h"
-#include "Sharing/VelmoInsightSharing.h"
 #include "Sync/PersonalCloud/PersonalCloudSyncCoordinator.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Widgets/Completed/CompletedScreenProvider.h"
@@ -118,9 +117,9 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
           services.flags.isIsolated(), m_notificationPlanning->taskReminderSync(),
           DayOrganizer::Sources{
               .orderTasks =
-                  [&model = services.languageModel](const QList<Assistant::PlannerItem>& items) {
-                      return Assistant::AIDayPlanner::order(
-                          items, {model, Assistant::VelmoSkillControl::shared()});
+                  [&model = services.languageModel, &skills = services.processServices.skills()](
+                      const QList<Assistant::PlannerItem>& items) {
+                      return Assistant::AIDayPlanner::order(items, {model, skills});
                   }},
           m_notificationPlanning->routineSync(),
           m_meetingCalendars ? &m_meetingCalendars->calendars() : nullptr)),
@@ -217,7 +216,7 @@ MainWindowStartupWork MainWindow::startupWork()
         m_firstFrame.wrap(std::move(step))();
     };
     work.checkForAppUpdate = [this] {
-        AppUpdateService& updates = AppUpdateService::shared();
+        AppUpdateService& updates = m_services.processServices.updates();
         AppUpdateServiceNotices notices(updates);
         const QDateTime now = m_services.modelContext.clock().now();
         AppUpdateNotice::recordAppUpdateNotificationIfNeeded(&notices, m_services.modelContext,
@@ -408,10 +407,12 @@ void MainWindow::provideAreaServices()
     services.provide(m_services.modelContext);
     services.provide(m_services.modelContext.clock());
     services.provide(Platform::Timers::system());
-    services.provide(Assistant::VelmoSkillControl::shared());
-    services.provide(AppUpdateService::shared());
-    services.provide(ProfileUsageSharing::shared());
-    services.provide(VelmoInsightSharing::shared());
+    ProcessServices& process = m_services.processServices;
+    services.provide(process.skills());
+    services.provide(process.feedbackCapture());
+    services.provide(process.updates());
+    services.provide(process.usageSharing());
+    services.provide(process.insightSharing());
     services.provide<TaskCreator>(*m_taskCreation);
     services.provide(m_localDataHooks);
 
@@ -455,8 +456,9 @@ void MainWindow::provideAreaServices()
         qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission);
     m_settingsActions = std::make_unique<SettingsPageActions>(SettingsPageActions::Environment{
         *m_state, m_services.modelContext, Platform::UserDefaults::standard(),
-        m_services.notificationCenter, m_notificationPlanning->replanner(),
-        m_state->screenContext().clock(), [&runtime] { return runtime.tracker(); },
+        m_services.notificationCenter, m_services.processServices.feedbackCapture(),
+        m_notificationPlanning->replanner(), m_state->screenContext().clock(),
+        [&runtime] { return runtime.tracker(); },
         [coordinator = QPointer(coordinator)] {
             return coordinator && !coordinator->openCreationDraftIDsByPresenter().isEmpty();
         },
@@ -593,7 +595,8 @@ void MainWindow::refreshPopovers()
         if (m_newItemPopup)
             m_newItemPopup->close();
         m_shownQuickCreate = state.quickCreatePresentationID();
-        auto* popover = new NewItemPopover(state, *m_taskCreation, m_services.languageModel);
+        auto* popover = new NewItemPopover(state, *m_taskCreation, m_services.languageModel,
+                                           m_services.processServices.skills());
         m_newItemPopup = openPopup(popover, m_toolbar->newItemPill(), [this] {
             if (m_newItemPopup == sender())
                 m_state->setNewTaskPresented(false);

@@ -15,7 +15,8 @@
 #include <QVBoxLayout>
 
 NewItemPopover::NewItemPopover(MainWindowState& state, TaskCreator& taskCreator,
-                               Platform::LanguageModel& languageModel, QWidget* parent)
+                               Platform::LanguageModel& languageModel,
+                               Assistant::VelmoSkillControl& skills, QWidget* parent)
     : QWidget(parent)
 {
     const QList<Project*> projects =
@@ -28,12 +29,11 @@ NewItemPopover::NewItemPopover(MainWindowState& state, TaskCreator& taskCreator,
                                 taskCreator, {.clock = state.screenContext().clock()}, this);
     // The form opens later, maybe after a project was deleted: it gets copies, never pointers.
     auto makeCaptureForm =
-        [this, projects = CaptureProjectOption::of(projects), &taskCreator, &languageModel,
+        [this, projects = CaptureProjectOption::of(projects), &taskCreator, &languageModel, &skills,
          &clock = state.screenContext().clock()](std::function<void()> back) -> QWidget* {
         m_captureModel = new AskVelmoTaskFormModel(
             projects, taskCreator, std::move(back),
-            AskVelmoTaskFormModel::Services{Assistant::VelmoSkillControl::shared(), languageModel,
-                                            clock});
+            AskVelmoTaskFormModel::Services{skills, languageModel, clock});
         connect(m_captureModel, &AskVelmoTaskFormModel::added, this, &NewItemPopover::finished);
         auto* form = new AskVelmoTaskForm(*m_captureModel);
         m_captureModel->setParent(form);

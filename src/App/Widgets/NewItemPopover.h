@@ -11,6 +11,9 @@ class MainWindowState;
 class TaskCreator;
 class NewTaskPopover;
 class NewTaskPopoverModel;
+namespace Assistant {
+class VelmoSkillControl;
+}
 namespace Platform {
 class LanguageModel;
 }
@@ -19,7 +22,8 @@ class NewItemPopover : public QWidget {
     Q_OBJECT
 public:
     NewItemPopover(MainWindowState& state, TaskCreator& taskCreator,
-                   Platform::LanguageModel& languageModel, QWidget* parent = nullptr);
+                   Platform::LanguageModel& languageModel, Assistant::VelmoSkillControl& skills,
+                   QWidget* parent = nullptr);
 
     NewTaskPopover* popover() const { return m_popover; }
     // The capture form's model while the assistant form shows; none otherwise.

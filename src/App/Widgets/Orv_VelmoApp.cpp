@@ -8,10 +8,12 @@
 #include "App/Notices/AppNotificationDelegate.h"
 #include "App/Notices/NotificationServiceNotice.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "App/Services/ProcessServices.h"
 #include "App/Widgets/LegalAcceptanceRoot.h"
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/MainWindowScene.h"
 #include "App/Widgets/MenuBarExtra.h"
+#include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
 #include "Bible/Feature/BibleFeatureModel.h"
 #include "Bible/Feature/BibleShippedRuntime.h"
 #include "DesignSystem/Theme/AppTheme.h"
@@ -95,8 +97,11 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
         if (m_mainWindowScene)
             m_mainWindowScene->activateExistingWindow();
     });
-    m_runtimeServices = std::make_unique<AppRuntimeServices>(
-        AppRuntimeServices::applicationParts(flags.isIsolated()));
+    m_processServices = std::make_unique<ProcessServices>(flags.isIsolated(), *m_languageModel);
+    AppRuntimeServices::Parts runtime = AppRuntimeServices::applicationParts(flags.isIsolated());
+    runtime.usageSharing = &m_processServices->usageSharing();
+    runtime.insightSharing = &m_processServices->insightSharing();
+    m_runtimeServices = std::make_unique<AppRuntimeServices>(std::move(runtime));
     ConnectedServices::Parts connected{Platform::UserDefaults::standard(),
                                        m_container->mainContext().clock()};
     connected.liveAccountSession = !flags.isIsolated();
@@ -104,29 +109,32 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
     m_connectedServices = std::make_unique<ConnectedServices>(connected);
     // Made now, so that the review queue records every remote deletion from the start.
     forgetSharingOfDeletedAccounts(m_connectedServices->accountSession(),
-                                   ProfileUsageSharing::shared(), VelmoInsightSharing::shared());
+                                   m_processServices->usageSharing(),
+                                   m_processServices->insightSharing());
     m_meetingSubmission = std::make_unique<TimelineMeetingSubmissionCoordinator>(
         TimelineMeetingSubmissionCoordinator::defaultStore(flags));
     m_notes = makeDesktopNotesServices(flags, m_container->mainContext().clock());
-    MainWindowServices windowServices{m_container->mainContext(),
-                                      *m_navigator,
-                                      *m_runtimeServices,
-                                      *m_connectedServices,
-                                      *m_notificationCenter,
-                                      *m_languageModel,
-                                      m_flags,
-                                      m_meetingSubmission.get()};
+    MainWindowServices windowServices{
+        m_container->mainContext(), *m_navigator,          *m_runtimeServices, *m_connectedServices,
+        *m_processServices,         *m_notificationCenter, *m_languageModel,   m_flags,
+        m_meetingSubmission.get()};
     windowServices.notes = m_notes.get();
     m_personalCloud = std::make_unique<PersonalCloudSyncCoordinator>();
     windowServices.personalCloud = m_personalCloud.get();
     m_forumSession = std::make_unique<ForumSignedInSession>(m_connectedServices->accountSession());
     windowServices.forumSession = m_forumSession.get();
-    windowServices.makeBibleModel = [&model = *m_languageModel,
-                                     &clock = m_container->mainContext().clock(),
-                                     &transport = m_connectedServices->transport()] {
-        return std::make_unique<BibleFeatureModel>(
-            BibleShippedRuntime::modelServices(model, clock, &transport));
-    };
+    windowServices.makeBibleModel =
+        [&model = *m_languageModel, &clock = m_container->mainContext().clock(),
+         &transport = m_connectedServices->transport(), &process = *m_processServices] {
+            Assistant::VelmoFeedbackCaptureService& review = process.feedbackCapture();
+            return std::make_unique<BibleFeatureModel>(
+                BibleShippedRuntime::modelServices(model, process.skills(), clock, &transport),
+                BibleFeatureModel::GlossLoader{}, BibleFeatureModel::LifecycleCheck{},
+                [&review](const QString& userMessage, const QString& assistantMessage,
+                          Platform::CancellationToken token) {
+                    return review.consider(userMessage, assistantMessage, std::move(token));
+                });
+        };
     // The brand faces join the font database before its first use, the window's; registered
     // this late, the worker that loads the system's font configuration has had the services'
     // making to finish in.
@@ -144,6 +152,7 @@ Orv_VelmoApp::~Orv_VelmoApp()
     m_forumSession.reset();
     m_connectedServices.reset();
     m_runtimeServices.reset();
+    m_processServices.reset();
     if (m_notificationCenter)
         m_notificationCenter->setDelegate(nullptr);
 }

@@ -30,6 +30,7 @@ class MenuBarExtra;
 class ForumSignedInSession;
 class NotesServices;
 class PersonalCloudSyncCoordinator;
+class ProcessServices;
 class TimelineMeetingSubmissionCoordinator;
 namespace DesignSystem {
 class DesktopColorSchemePortal;
@@ -94,6 +95,8 @@ private:
     std::unique_ptr<Platform::UserNotificationCenter> m_notificationCenter;
     std::unique_ptr<Platform::LanguageModel> m_languageModel;
     std::unique_ptr<AppNavigator> m_navigator;
+    // The skills' switchboard, the review of ideas, the sharing services and the update check.
+    std::unique_ptr<ProcessServices> m_processServices;
     std::unique_ptr<AppRuntimeServices> m_runtimeServices;
     // The one set of connected services every window's screens reach services with.
     std::unique_ptr<ConnectedServices> m_connectedServices;

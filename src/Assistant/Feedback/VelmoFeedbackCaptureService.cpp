@@ -8,10 +8,8 @@
 #include "Assistant/Feedback/VelmoFeedbackRemoteDeletions.h"
 #include "NLTaskParsing/TextFolding.h"
 #include "Platform/Core/Clock.h"
-#include "Platform/Core/ProcessFlags.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/LanguageModel/UnavailableLanguageModel.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -44,33 +42,28 @@ VelmoFeedbackCaptureService::VelmoFeedbackCaptureService(
 
 VelmoFeedbackCaptureService::~VelmoFeedbackCaptureService() = default;
 
-VelmoFeedbackCaptureService& VelmoFeedbackCaptureService::shared()
+std::unique_ptr<VelmoFeedbackCaptureService>
+VelmoFeedbackCaptureService::forProcess(bool isolated, Platform::LanguageModel& model)
 {
-    static Platform::UnavailableLanguageModel systemModel;
-    static VelmoFeedbackCaptureService* service = [] {
-        const bool isolated = ProcessFlags::current().isIsolated();
-        // A suite of its own, fresh for this process: an isolated run starts with no consent
-        // (start-up makes every suite of an isolated process an in-memory one).
-        Platform::UserDefaults& defaults =
-            isolated ? Platform::UserDefaults::suite(
-                           QStringLiteral("ovvelmo.synthetic.feedback-capture.") +
-                           withoutBraces(QUuid::createUuid()))
-                     : Platform::UserDefaults::standard();
-        const QString directory =
-            isolated ? QDir::tempPath() + QStringLiteral("/OrvVelmo-FeedbackReview-") +
-                           QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
-                           withoutBraces(QUuid::createUuid())
-                     : QString();
-        Detector detector = [](const QString& user, const QString& assistant,
-                               Platform::CancellationToken token) {
-            return VelmoFeedbackLocalDetector::detect(systemModel, user, assistant,
-                                                      std::move(token));
-        };
-        return new VelmoFeedbackCaptureService(
-            defaults, std::make_unique<FileVelmoFeedbackQueueStore>(directory), std::move(detector),
-            Platform::Clock::system());
-    }();
-    return *service;
+    // A suite of its own, fresh for this process: an isolated run starts with no consent
+    // (start-up makes every suite of an isolated process an in-memory one).
+    Platform::UserDefaults& defaults =
+        isolated
+            ? Platform::UserDefaults::suite(QStringLiteral("ovvelmo.synthetic.feedback-capture.") +
+                                            withoutBraces(QUuid::createUuid()))
+            : Platform::UserDefaults::standard();
+    const QString directory = isolated
+                                  ? QDir::tempPath() + QStringLiteral("/OrvVelmo-FeedbackReview-") +
+                                        QString::number(QCoreApplication::applicationPid()) +
+                                        QLatin1Char('-') + withoutBraces(QUuid::createUuid())
+                                  : QString();
+    Detector detector = [&model](const QString& user, const QString& assistant,
+                                 Platform::CancellationToken token) {
+        return VelmoFeedbackLocalDetector::detect(model, user, assistant, std::move(token));
+    };
+    return std::make_unique<VelmoFeedbackCaptureService>(
+        defaults, std::make_unique<FileVelmoFeedbackQueueStore>(directory), std::move(detector),
+        Platform::Clock::system());
 }
 
 bool VelmoFeedbackCaptureService::isCaptureEnabled() const

@@ -22,6 +22,7 @@
 
 namespace Platform {
 class Clock;
+class LanguageModel;
 class UserDefaults;
 } // namespace Platform
 
@@ -52,9 +53,11 @@ public:
                                 QObject* parent = nullptr);
     ~VelmoFeedbackCaptureService() override;
 
-    // The process-wide service: the standard defaults and the application folder's queue, or,
-    // in an isolated process, a suite named afresh and a fresh temporary folder.
-    static VelmoFeedbackCaptureService& shared();
+    // The process's service: the standard defaults and the application folder's queue, or, in
+    // an isolated process, a suite named afresh and a fresh temporary folder; its ideas come
+    // from `model`, which must outlive it.
+    static std::unique_ptr<VelmoFeedbackCaptureService> forProcess(bool isolated,
+                                                                   Platform::LanguageModel& model);
 
     const QList<VelmoFeedbackCandidate>& candidates() const { return m_candidates; }
     const std::optional<VelmoFeedbackConsentReceipt>& consentReceipt() const

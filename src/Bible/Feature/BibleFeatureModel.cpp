@@ -1,6 +1,5 @@
 #include "Bible/Feature/BibleFeatureModel.h"
 
-#include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
 #include "BibleKit/Study/BibleSelectionStudy.h"
 
 #include <utility>
@@ -37,10 +36,8 @@ BibleFeatureModel::BibleFeatureModel(Services services, GlossLoader originalWord
             return LocalAccountLifecycle::isCurrent(snapshot);
         };
     if (!m_feedbackCapture)
-        m_feedbackCapture = [](const QString& userMessage, const QString& assistantMessage,
-                               Platform::CancellationToken token) {
-            return Assistant::VelmoFeedbackCaptureService::shared().consider(
-                userMessage, assistantMessage, std::move(token));
+        m_feedbackCapture = [](const QString&, const QString&, Platform::CancellationToken) {
+            return QtFuture::makeReadyFuture();
         };
 }
 

@@ -64,8 +64,8 @@ public:
     // The optional translations' download server, read from the defaults at each install.
     static inline const QString downloadHostKey = QStringLiteral("bible.downloadHost");
 
-    // Stores only; reads nothing. Absent hooks take their defaults: the engine's glosses, the
-    // local-account lifecycle, and the process's feedback capture into the review queue.
+    // Stores only; reads nothing. Absent hooks take their defaults: the engine's glosses and the
+    // local-account lifecycle; without a feedback capture no idea is kept for review.
     explicit BibleFeatureModel(Services services, GlossLoader originalWordGlossLoader = {},
                                LifecycleCheck isGlossLifecycleCurrent = {},
                                FeedbackCapture feedbackCapture = {}, QObject* parent = nullptr);

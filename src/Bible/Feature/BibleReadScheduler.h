@@ -31,7 +31,9 @@ public:
 
     // A scheduler with one worker thread of its own.
     static std::unique_ptr<BibleReadScheduler> makeWorker();
-    // The feature model's scheduler in the process.
+    // The shipped feature model's scheduler, kept to the end of the process like the shipped
+    // runtime its reads run on: a read may outlast the last window, and joining it at quit
+    // would hold the quit for the read. Tests make their own with `makeWorker`.
     static BibleReadScheduler& shared();
 
 protected:

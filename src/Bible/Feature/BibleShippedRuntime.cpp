@@ -122,16 +122,17 @@ BibleShippedCatalogue catalogue()
 }
 
 BibleFeatureModel::Services modelServices(Platform::LanguageModel& model,
+                                          Assistant::VelmoSkillControl& skills,
                                           const Platform::Clock& clock,
                                           Platform::HttpTransport* transport)
 {
-    return {shared(),
-            BibleReadScheduler::shared(),
-            catalogue(),
-            {{model, Assistant::VelmoSkillControl::shared()}, Platform::UserDefaults::standard()},
-            clock,
-            ProcessFlags::current().isIsolated(),
-            transport};
+    return {.runtime = shared(),
+            .reads = BibleReadScheduler::shared(),
+            .catalogue = catalogue(),
+            .assistant = {{model, skills}, Platform::UserDefaults::standard()},
+            .clock = clock,
+            .isRunningForAutomation = ProcessFlags::current().isIsolated(),
+            .transport = transport};
 }
 
 } // namespace BibleShippedRuntime

@@ -37,10 +37,11 @@ BibleKit::BibleResult<BibleRuntime::Engine> build(const QString& bundledFolder,
 // the process.
 BibleRuntime& shared();
 BibleShippedCatalogue catalogue();
-// What the window's one feature model runs on: this runtime, the shared read scheduler and
-// skill control, the standard defaults, the application's clock, the process's isolation
-// flags, and the transport the optional translations are downloaded through.
+// What the window's one feature model runs on: this runtime, the shared read scheduler, the
+// process's skill control, the standard defaults, the application's clock, the process's
+// isolation flags, and the transport the optional translations are downloaded through.
 BibleFeatureModel::Services modelServices(Platform::LanguageModel& model,
+                                          Assistant::VelmoSkillControl& skills,
                                           const Platform::Clock& clock,
                                           Platform::HttpTransport* transport);
 

@@ -14,6 +14,8 @@ class DelayedTooltip;
 
 class TooltipCoordinator : public QObject {
 public:
+    // One for the application, as its event filter and its tooltips are: each tooltip finds it
+    // here rather than through every widget that shows one.
     static TooltipCoordinator& shared();
 
     void registerAnchor(DelayedTooltip* anchor);

@@ -7,16 +7,13 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/Http/NetworkHttpTransport.h"
 #include "Settings/Update/AppUpdateManifestDecoder.h"
 #include "Settings/Update/InstallerFile.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QPromise>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -64,29 +61,6 @@ void makeOpenable(const QString& path)
     QFile::setPermissions(path, permissions);
 }
 
-// The process's service with its transport, which go with the application object rather than
-// after it, when nothing may tear a network manager down any more.
-class SharedUpdateService final : public QObject {
-public:
-    explicit SharedUpdateService(QObject* parent)
-        : QObject(parent),
-          service(AppUpdateService::Environment{
-              Platform::UserDefaults::standard(),
-              transport,
-              Platform::Clock::system(),
-              [] { return AppVersion::current(); },
-              [] { return ForumBackendConfiguration::buildResolution().configuredURL(); },
-              [] { return ProcessFlags::current().isIsolated(); },
-              downloadsFolder,
-              [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
-          })
-    {
-    }
-
-    Platform::NetworkHttpTransport transport;
-    AppUpdateService service;
-};
-
 } // namespace
 
 AppUpdateService::AppUpdateService(Environment environment, QObject* parent)
@@ -111,12 +85,19 @@ AppUpdateService::AppUpdateService(Environment environment, QObject* parent)
     m_lastCheckedAt.reset();
 }
 
-AppUpdateService& AppUpdateService::shared()
+AppUpdateService::Environment
+AppUpdateService::processEnvironment(Platform::HttpTransport& transport)
 {
-    static QPointer<SharedUpdateService> holder;
-    if (!holder)
-        holder = new SharedUpdateService(QCoreApplication::instance());
-    return holder->service;
+    return {
+        Platform::UserDefaults::standard(),
+        transport,
+        Platform::Clock::system(),
+        [] { return AppVersion::current(); },
+        [] { return ForumBackendConfiguration::buildResolution().configuredURL(); },
+        [] { return ProcessFlags::current().isIsolated(); },
+        downloadsFolder,
+        [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
+    };
 }
 
 bool AppUpdateService::isNewer(const VersionAndBuild& candidate) const

@@ -80,10 +80,10 @@ public:
     // installer address is still allowed; otherwise forgets it and the last check time.
     explicit AppUpdateService(Environment environment, QObject* parent = nullptr);
 
-    // The process's service, made on first use and gone with the application object: the
-    // standard preferences, the live transport, this build's backend and version, the
+    // What the process's service is made with: the standard preferences, `transport` (the
+    // check's own, which reaches no connected service), this build's backend and version, the
     // downloads folder and the desktop's opener.
-    static AppUpdateService& shared();
+    static Environment processEnvironment(Platform::HttpTransport& transport);
 
     const CheckState& checkState() const { return m_checkState; }
     const DownloadState& downloadState() const { return m_downloadState; }

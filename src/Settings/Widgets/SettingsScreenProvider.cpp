@@ -17,11 +17,11 @@
 #include "Settings/Widgets/TrackingSettingsSections.h"
 #include "Settings/Widgets/UpdateSettingsSection.h"
 
-SettingsScreenProvider::SettingsScreenProvider(SettingsPageHost& host, AppUpdateService& updates,
-                                               Platform::UserDefaults& defaults,
-                                               const Platform::Clock& clock,
-                                               LocalDataFileChooser* files, QObject* parent)
-    : QObject(parent), m_updates(updates)
+SettingsScreenProvider::SettingsScreenProvider(
+    SettingsPageHost& host, AppUpdateService& updates,
+    Assistant::VelmoFeedbackCaptureService& feedbackReview, Platform::UserDefaults& defaults,
+    const Platform::Clock& clock, LocalDataFileChooser* files, QObject* parent)
+    : QObject(parent), m_updates(updates), m_feedbackReview(feedbackReview)
 {
     if (!files) {
         m_desktopFiles = std::make_unique<DesktopFileChooser>([this] { return m_view.data(); });
@@ -36,8 +36,8 @@ SettingsScreenProvider::SettingsScreenProvider(SettingsPageHost& host, AppUpdate
     m_sections.add(SettingsSection::localAI, SettingsSectionOrder::improvementReview,
                    [this](SettingsPageModel& page) {
                        return new VelmoFeedbackReviewSettingsSection(
-                           page, Assistant::VelmoFeedbackCaptureService::shared(), m_insightSharing,
-                           m_insightSession, m_insightSession);
+                           page, m_feedbackReview, m_insightSharing, m_insightSession,
+                           m_insightSession);
                    });
     DataSettingsSections::addTo(m_sections);
     LegalSettingsSection::addTo(m_sections);

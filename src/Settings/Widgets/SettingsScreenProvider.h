@@ -19,6 +19,9 @@ class LocalDataFileChooser;
 class ScreenAreas;
 class SettingsPageHost;
 class SettingsPageModel;
+namespace Assistant {
+class VelmoFeedbackCaptureService;
+}
 namespace Platform {
 class Clock;
 class UserDefaults;
@@ -30,6 +33,7 @@ public:
     // `files` chooses the export and import files and must outlive the provider; none: the
     // desktop's dialogs.
     SettingsScreenProvider(SettingsPageHost& host, AppUpdateService& updates,
+                           Assistant::VelmoFeedbackCaptureService& feedbackReview,
                            Platform::UserDefaults& defaults, const Platform::Clock& clock,
                            LocalDataFileChooser* files = nullptr, QObject* parent = nullptr);
     ~SettingsScreenProvider() override;
@@ -54,6 +58,7 @@ public:
 
 private:
     AppUpdateService& m_updates;
+    Assistant::VelmoFeedbackCaptureService& m_feedbackReview;
     std::unique_ptr<LocalDataFileChooser> m_desktopFiles;
     SettingsSectionRegistry m_sections;
     const ScreenAreas* m_areas = nullptr;

@@ -1,5 +1,6 @@
 #include "Settings/Widgets/SettingsScreens.h"
 
+#include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Integrations/AccountSession/AccountSessionLocalDataHook.h"
 #include "Integrations/AccountSession/AccountSignInPresenter.h"
@@ -52,8 +53,9 @@ constexpr GlobalSearchSubpage::Row searchTabs[] = {
 void addSettingsScreens(ScreenAreas& areas, const SettingsScreenInputs& inputs)
 {
     areas.addSearchPage({TaskFilter(TaskFilter::Kind::settings), 1600});
-    auto* settings = areas.add(std::make_unique<SettingsScreenProvider>(
-        inputs.host, inputs.updates, inputs.defaults, inputs.clock, inputs.files));
+    auto* settings = areas.add(
+        std::make_unique<SettingsScreenProvider>(inputs.host, inputs.updates, inputs.feedbackReview,
+                                                 inputs.defaults, inputs.clock, inputs.files));
     settings->showSectionsOf(areas);
     areas.addSearchSubpages(searchTabs);
     areas.addPalettePage({QStringLiteral("Abrir Configurações"),
@@ -82,6 +84,7 @@ void addSettingsArea(ScreenAreas& areas, AreaServices& services)
     auto* usageSharing = services.find<ProfileUsageSharing>();
     auto* insightSharing = services.find<VelmoInsightSharing>();
     addSettingsScreens(areas, {services.need<SettingsPageHost>(), services.need<AppUpdateService>(),
+                               services.need<Assistant::VelmoFeedbackCaptureService>(),
                                services.need<Platform::UserDefaults>(),
                                services.need<const Platform::Clock>(),
                                services.find<LocalDataFileChooser>(),

@@ -18,8 +18,9 @@ namespace Store {
 class ModelContext;
 }
 namespace Assistant {
+class VelmoFeedbackCaptureService;
 class VelmoSkillControl;
-}
+} // namespace Assistant
 namespace Platform {
 class Clock;
 class LanguageModel;
@@ -29,6 +30,7 @@ class UserDefaults;
 struct SettingsScreenInputs {
     SettingsPageHost& host;
     AppUpdateService& updates;
+    Assistant::VelmoFeedbackCaptureService& feedbackReview;
     Platform::UserDefaults& defaults;
     const Platform::Clock& clock;
     // Where exports and imports go; none: the desktop's file dialogs.

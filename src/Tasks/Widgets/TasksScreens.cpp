@@ -65,13 +65,14 @@ void addTasksScreens(ScreenAreas& areas, const TasksScreenInputs& inputs)
     ScreenHost& host = inputs.host;
     TaskActions& tasks = inputs.actions.tasks;
     areas.add(std::make_unique<TaskScreenProvider>(host, inputs.actions, inputs.defaults,
-                                                   inputs.flags, inputs.services));
+                                                   inputs.flags, inputs.services, inputs.skills));
     areas.addPage(TasksPages::tagsOverview,
                   *areas.add(std::make_unique<TagScreenProvider>(host, tasks)));
     areas.addPage(TasksPages::projectsOverview,
                   *areas.add(std::make_unique<ProjectScreenProvider>(host, tasks)));
-    areas.add(std::make_unique<UpcomingScreenProvider>(
-        host, inputs.actions, inputs.defaults, inputs.languageModel, inputs.actions.calendarDays));
+    areas.add(std::make_unique<UpcomingScreenProvider>(host, inputs.actions, inputs.defaults,
+                                                       inputs.languageModel, inputs.skills,
+                                                       inputs.actions.calendarDays));
     areas.add(std::make_unique<CompletedScreenProvider>(host, tasks, inputs.defaults));
 
     areas.addSearchSubpages(searchTabs);
@@ -119,7 +120,8 @@ void addTasksArea(ScreenAreas& areas, AreaServices& services)
     addTasksScreens(areas,
                     {services.need<ScreenHost>(), std::move(actions),
                      services.need<Platform::UserDefaults>(), services.need<const ProcessFlags>(),
-                     services.need<ConnectedServices>(), services.need<Platform::LanguageModel>()});
+                     services.need<ConnectedServices>(), services.need<Platform::LanguageModel>(),
+                     services.need<Assistant::VelmoSkillControl>()});
 }
 
 const AreaRegistration tasksArea{100, &addTasksArea};

@@ -15,6 +15,7 @@ struct TasksScreenInputs {
     const ProcessFlags& flags;
     ConnectedServices& services;
     Platform::LanguageModel& languageModel;
+    Assistant::VelmoSkillControl& skills;
 };
 
 void addTasksScreens(ScreenAreas& areas, const TasksScreenInputs& inputs);

@@ -25,9 +25,10 @@
 
 TaskScreenProvider::TaskScreenProvider(ScreenHost& host, Actions actions,
                                        Platform::UserDefaults& defaults, const ProcessFlags& flags,
-                                       ConnectedServices& services, QObject* parent)
+                                       ConnectedServices& services,
+                                       Assistant::VelmoSkillControl& skills, QObject* parent)
     : QObject(parent), m_host(host), m_actions(actions), m_defaults(defaults), m_flags(flags),
-      m_services(services), m_page(new TaskListPageModel(host, this))
+      m_services(services), m_skills(skills), m_page(new TaskListPageModel(host, this))
 {
     // A saved edit tells the inspector, which may show the task it wrote.
     connect(&host.screenContext(), &ScreenContext::saved, this, [this] {
@@ -157,7 +158,7 @@ void TaskScreenProvider::presentInspector(IssueTask& task)
         return GitHubClient(token, m_services.transport());
     };
     // Without a usable model the skill reads as unavailable and nothing is asked.
-    services.assistant.skills = &Assistant::VelmoSkillControl::shared();
+    services.assistant.skills = &m_skills;
     if (Platform::LanguageModel* model = m_actions.languageModel)
         services.assistant.generate = [model](const TaskAssistantReply::Question& question) {
             return Assistant::VelmoSkillOperation<QString>([model, question](

@@ -28,6 +28,9 @@ class ExternalTaskSurfaceStore;
 class TimelineMeetingActions;
 class TimelineMeetingSubmissionCoordinator;
 class TimelinePlacementActions;
+namespace Assistant {
+class VelmoSkillControl;
+}
 struct ProcessFlags;
 namespace Platform {
 class LanguageModel;
@@ -57,10 +60,11 @@ public:
         std::function<void(const CalendarEventSummary&)> showCalendarEvent;
     };
 
-    // The inspector reads the GitHub token and asks GitHub through `services`.
+    // The inspector reads the GitHub token and asks GitHub through `services`, and runs its
+    // comment replies through `skills`.
     TaskScreenProvider(ScreenHost& host, Actions actions, Platform::UserDefaults& defaults,
                        const ProcessFlags& flags, ConnectedServices& services,
-                       QObject* parent = nullptr);
+                       Assistant::VelmoSkillControl& skills, QObject* parent = nullptr);
     ~TaskScreenProvider() override;
 
     QList<TaskFilter::Kind> destinations() const override;
@@ -84,6 +88,7 @@ private:
     Platform::UserDefaults& m_defaults;
     const ProcessFlags& m_flags;
     ConnectedServices& m_services;
+    Assistant::VelmoSkillControl& m_skills;
     TaskListPageModel* m_page;
     QPointer<TaskListView> m_list;
     QPointer<TaskDetailView> m_inspector;

@@ -27,9 +27,10 @@ UpcomingScreenProvider::UpcomingScreenProvider(ScreenHost& host,
                                                TaskScreenProvider::Actions actions,
                                                Platform::UserDefaults& defaults,
                                                Platform::LanguageModel& languageModel,
+                                               Assistant::VelmoSkillControl& skills,
                                                const CalendarDaySource* meetings, QObject* parent)
     : QObject(parent), m_host(host), m_actions(actions), m_defaults(defaults),
-      m_languageModel(languageModel), m_meetings(meetings)
+      m_languageModel(languageModel), m_skills(skills), m_meetings(meetings)
 {
     connect(&host, &ScreenHost::searchChanged, this, [this] {
         if (m_view && m_view->isVisible())
@@ -92,8 +93,8 @@ QWidget* UpcomingScreenProvider::makePage(const TaskFilter&)
     TodayTimelineWindowHost& timeline = *m_timelineHost;
     m_model = new UpcomingPlannerPageModel(
         {m_defaults, m_host.screenContext().clock(), [&timeline] { return timeline.routines(); },
-         m_languageModel, Assistant::VelmoSkillControl::shared(), m_meetings,
-         m_actions.meetingSubmission, &m_host, m_actions.externalTasks});
+         m_languageModel, m_skills, m_meetings, m_actions.meetingSubmission, &m_host,
+         m_actions.externalTasks});
     // The imported tasks come and go with each refresh, and a plan moves them.
     if (m_actions.externalTasks)
         connect(m_actions.externalTasks, &ExternalTaskSurfaceStore::changed, m_model,

@@ -16,6 +16,9 @@ class CalendarDaySource;
 class TodayTimelineWindowHost;
 class UpcomingPlannerPageModel;
 class UpcomingPlannerView;
+namespace Assistant {
+class VelmoSkillControl;
+}
 namespace Platform {
 class LanguageModel;
 }
@@ -25,6 +28,7 @@ class UpcomingScreenProvider final : public QObject, public ScreenProvider {
 public:
     UpcomingScreenProvider(ScreenHost& host, TaskScreenProvider::Actions actions,
                            Platform::UserDefaults& defaults, Platform::LanguageModel& languageModel,
+                           Assistant::VelmoSkillControl& skills,
                            const CalendarDaySource* meetings = nullptr, QObject* parent = nullptr);
     ~UpcomingScreenProvider() override;
 
@@ -44,6 +48,7 @@ private:
     TaskScreenProvider::Actions m_actions;
     Platform::UserDefaults& m_defaults;
     Platform::LanguageModel& m_languageModel;
+    Assistant::VelmoSkillControl& m_skills;
     const CalendarDaySource* m_meetings;
     QPointer<UpcomingPlannerView> m_view;
     UpcomingPlannerPageModel* m_model = nullptr;
