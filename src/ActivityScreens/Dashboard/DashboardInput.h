@@ -6,6 +6,7 @@
 // new calculation.
 #pragma once
 
+#include "ActivityScreens/Dashboard/DashboardSegmentTable.h"
 #include "Model/DateRanges/AppDateRange.h"
 #include "Model/Tasks/TaskCalendar.h"
 
@@ -17,22 +18,7 @@
 class IssueTask;
 
 struct DashboardInput {
-    struct Segment {
-        QDateTime start;
-        std::optional<QDateTime> end; // none while the segment still runs
-        qint64 milliseconds = 0;      // the recorded duration
-        bool automatic = true;        // captured by the tracker, not the manual timer
-        bool assigned = false;        // attributed, and to a task or a project
-        QString appID;
-        QString appName;
-        std::optional<QString> taskID;
-        std::optional<QString> taskName;
-        // The segment's own project, or else its task's; name and id from the same one.
-        std::optional<QString> projectID;
-        std::optional<QString> projectName;
-
-        bool operator==(const Segment&) const = default;
-    };
+    using Segment = DashboardSegment;
 
     struct Task {
         bool completed = false;
@@ -44,7 +30,7 @@ struct DashboardInput {
         bool operator==(const Task&) const = default;
     };
 
-    QList<Segment> segments;
+    DashboardSegmentTable segments;
     QList<Task> tasks;
     AppDateRange period = AppDateRange::defaultValue();
     TaskCalendar calendar = TaskCalendar::current();

@@ -31,22 +31,34 @@ struct Aggregate {
     qsizetype lastSegment = -1;
 };
 
-// Keys met in the segments, each given an index once, so that the sweep adds to arrays.
+// Keys met in the segments, each a text of the table given an aggregate once, so that the
+// sweep adds to arrays and looks no text up.
 class Keys {
 public:
-    int index(const QString& id)
+    explicit Keys(const DashboardSegmentTable& table)
+        : m_table(table), m_index(std::size_t(table.textCount()) + 1, -1)
     {
-        const auto found = m_index.constFind(id);
-        if (found != m_index.cend())
-            return *found;
-        m_aggregates.push_back({id, {}, 0, -1});
-        return m_index.insert(id, int(m_aggregates.size() - 1)).value();
+    }
+    // A position of the table, or its text count for the unassigned key it lacks.
+    int index(int text)
+    {
+        int& found = m_index[std::size_t(text)];
+        if (found < 0) {
+            m_aggregates.push_back(
+                {text < m_table.textCount() ? m_table.text(text) : DashboardMetrics::unassignedKey,
+                 {},
+                 0,
+                 -1});
+            found = int(m_aggregates.size() - 1);
+        }
+        return found;
     }
     Aggregate& operator[](int index) { return m_aggregates[std::size_t(index)]; }
     std::vector<Aggregate>& all() { return m_aggregates; }
 
 private:
-    QHash<QString, int> m_index;
+    const DashboardSegmentTable& m_table;
+    std::vector<int> m_index; // by text position
     std::vector<Aggregate> m_aggregates;
 };
 
@@ -67,7 +79,7 @@ struct ContextAggregate {
 
 // A segment that counts: its weight, where its time goes, and whether any of it was counted.
 struct Kept {
-    qsizetype segment = 0;
+    qsizetype row = 0;
     double fraction = 0;
     bool assigned = false;
     bool counted = false;
@@ -157,45 +169,59 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
     result.end = instant(end);
     result.buckets = bucketsOf(input, start, end);
 
-    Keys apps;
-    Keys tasks;
-    Keys projects;
+    const DashboardSegmentTable& table = input.segments;
+    Keys apps(table);
+    Keys tasks(table);
+    Keys projects(table);
+    // A segment without a task or a project is counted under this key (a text of the table
+    // when some id is the same, so that both add up together as they would by their texts).
+    const int unassigned = table.knownPosition(unassignedKey) != DashboardSegmentTable::none
+                               ? table.knownPosition(unassignedKey)
+                               : int(table.textCount());
     // A context is its task key and project key, each -1 when absent.
     QHash<std::pair<int, int>, int> contextIndex;
     std::vector<ContextAggregate> contexts;
     std::vector<Kept> kept;
     std::vector<Event> events;
-    const QString namePrefix = QStringLiteral("name:");
-    for (qsizetype i = 0; i < input.segments.size(); ++i) {
+    const QList<DashboardSegmentTable::Row>& rows = table.rows();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
         if (i % checkpointStride == 0 && cancel.isCancelled())
             return std::nullopt;
-        const DashboardInput::Segment& segment = input.segments[i];
+        const DashboardSegmentTable::Row& segment = rows[i];
         if (!segment.automatic)
             continue;
-        const qint64 segmentStart = ms(segment.start);
-        const qint64 ownEnd = segment.end ? ms(*segment.end) : now;
+        const qint64 segmentStart = segment.start;
+        const qint64 ownEnd = segment.running ? now : segment.end;
         if (ownEnd <= segmentStart)
             continue;
         const qint64 clippedStart = std::max(start, segmentStart);
         const qint64 clippedEnd = std::min(end, ownEnd);
         // The whole segment's length, not the clipped part's, is the denominator.
         const double fraction =
-            segment.end
-                ? std::clamp(double(segment.milliseconds) / double(ownEnd - segmentStart), 0.0, 1.0)
-                : 1.0;
+            segment.running
+                ? 1.0
+                : std::clamp(double(segment.milliseconds) / double(ownEnd - segmentStart), 0.0,
+                             1.0);
         if (clippedEnd <= clippedStart || !(fraction > 0))
             continue;
 
+        const bool hasTask = segment.taskID != DashboardSegmentTable::none;
+        const bool hasProject = segment.projectID != DashboardSegmentTable::none;
         Kept entry{i, fraction, segment.assigned};
-        entry.app =
-            apps.index(segment.appID.isEmpty() ? namePrefix + segment.appName : segment.appID);
-        entry.task = tasks.index(segment.taskID.value_or(unassignedKey));
-        entry.project = projects.index(segment.projectID.value_or(unassignedKey));
-        const std::pair<int, int> context(segment.taskID ? entry.task : -1,
-                                          segment.projectID ? entry.project : -1);
+        entry.app = apps.index(segment.appKey);
+        entry.task = tasks.index(hasTask ? segment.taskID : unassigned);
+        entry.project = projects.index(hasProject ? segment.projectID : unassigned);
+        const std::pair<int, int> context(hasTask ? entry.task : -1,
+                                          hasProject ? entry.project : -1);
         auto found = contextIndex.constFind(context);
         if (found == contextIndex.cend()) {
-            contexts.push_back({{segment.taskID, segment.projectID}, {}, {}, false, {}});
+            contexts.push_back(
+                {{hasTask ? std::optional(table.text(segment.taskID)) : std::nullopt,
+                  hasProject ? std::optional(table.text(segment.projectID)) : std::nullopt},
+                 {},
+                 {},
+                 false,
+                 {}});
             found = contextIndex.insert(context, int(contexts.size() - 1));
         }
         entry.context = *found;
@@ -233,10 +259,10 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
             apps[only.app].seconds += weighted;
             Aggregate& task = tasks[only.task];
             task.seconds += weighted;
-            task.lastSegment = only.segment;
+            task.lastSegment = only.row;
             Aggregate& project = projects[only.project];
             project.seconds += weighted;
-            project.lastSegment = only.segment;
+            project.lastSegment = only.row;
             contexts[std::size_t(only.context)].cells[only.app] += weighted;
 
             while (bucket < result.buckets.size() && bucketEnds[std::size_t(bucket)] <= cursor)
@@ -267,28 +293,34 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
 
     // Names come from the counted stretches: the smallest for an application and a context,
     // the last in time for a task and a project.
+    const auto textOr = [&table](int position, const QString& absent) {
+        return position == DashboardSegmentTable::none ? absent : table.text(position);
+    };
     std::vector<bool> appNamed(apps.all().size(), false);
     for (const Kept& entry : kept) {
         if (!entry.counted)
             continue;
-        const DashboardInput::Segment& segment = input.segments[entry.segment];
+        const DashboardSegmentTable::Row& segment = rows[entry.row];
         Aggregate& app = apps[entry.app];
-        keepSmallest(app.name, !appNamed[std::size_t(entry.app)], segment.appName);
+        keepSmallest(app.name, !appNamed[std::size_t(entry.app)], table.text(segment.appName));
         appNamed[std::size_t(entry.app)] = true;
         ContextAggregate& context = contexts[std::size_t(entry.context)];
         keepSmallest(context.taskName, !context.named,
-                     segment.taskID ? segment.taskName.value_or(unnamedTask) : noTaskName);
+                     segment.taskID != DashboardSegmentTable::none
+                         ? textOr(segment.taskName, unnamedTask)
+                         : noTaskName);
         keepSmallest(context.projectName, !context.named,
-                     segment.projectID ? segment.projectName.value_or(unnamedProject)
-                                       : noProjectName);
+                     segment.projectID != DashboardSegmentTable::none
+                         ? textOr(segment.projectName, unnamedProject)
+                         : noProjectName);
         context.named = true;
     }
     for (Aggregate& task : tasks.all())
         if (task.lastSegment >= 0)
-            task.name = input.segments[task.lastSegment].taskName.value_or(noTaskName);
+            task.name = textOr(rows[task.lastSegment].taskName, noTaskName);
     for (Aggregate& project : projects.all())
         if (project.lastSegment >= 0)
-            project.name = input.segments[project.lastSegment].projectName.value_or(noProjectName);
+            project.name = textOr(rows[project.lastSegment].projectName, noProjectName);
 
     result.apps = ranked(apps.all());
     for (const ContextAggregate& context : contexts) {

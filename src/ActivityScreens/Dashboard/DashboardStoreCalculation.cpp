@@ -10,17 +10,6 @@ namespace {
 // A result, or why the read failed; turned back into the exception on the asking thread.
 using Answer = std::variant<std::optional<DashboardMetrics>, QString>;
 
-// Those of `segments` that overlap [start, end), as the store's read would give them.
-QList<DashboardInput::Segment> overlapping(const QList<DashboardInput::Segment>& segments,
-                                           const QDateTime& start, const QDateTime& end)
-{
-    QList<DashboardInput::Segment> kept;
-    for (const DashboardInput::Segment& segment : segments)
-        if ((!segment.end || *segment.end > start) && segment.start < end)
-            kept.append(segment);
-    return kept;
-}
-
 } // namespace
 
 Answer DashboardStoreCalculation::run(DashboardInput input,
@@ -35,7 +24,7 @@ Answer DashboardStoreCalculation::run(DashboardInput input,
         m_lastRead->start <= start && end <= m_lastRead->end) {
         input.segments = m_lastRead->start == start && m_lastRead->end == end
                              ? m_lastRead->segments
-                             : overlapping(m_lastRead->segments, start, end);
+                             : m_lastRead->segments.overlapping(start, end);
     } else {
         m_lastRead.reset();
         try {

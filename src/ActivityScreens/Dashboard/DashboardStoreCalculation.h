@@ -44,7 +44,7 @@ private:
         int recordsRevision = 0;
         QDateTime start;
         QDateTime end;
-        QList<DashboardInput::Segment> segments;
+        DashboardSegmentTable segments;
     };
     // On the worker.
     std::variant<std::optional<DashboardMetrics>, QString>

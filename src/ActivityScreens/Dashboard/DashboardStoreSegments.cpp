@@ -33,16 +33,18 @@ void check(const Store::SqlStatement& statement)
         throw ReadFailure(statement.errorMessage().toStdString());
 }
 
+// A task's or a project's texts as positions in the table, and a task's project row.
 struct Named {
-    QString id;
-    QString name;
+    int id = DashboardSegmentTable::none;
+    int name = DashboardSegmentTable::none;
     std::optional<qint64> project; // a task's
 };
 
 // The tasks and projects of the rows read, each looked up the first time its row id comes.
 class RelatedRows {
 public:
-    explicit RelatedRows(sqlite3* db) : m_task(db, taskQuery), m_project(db, projectQuery)
+    RelatedRows(sqlite3* db, DashboardSegmentTable& table)
+        : m_table(table), m_task(db, taskQuery), m_project(db, projectQuery)
     {
         check(m_task);
         check(m_project);
@@ -53,8 +55,8 @@ public:
     const Named* project(qint64 row) { return find(m_projects, m_project, row, false); }
 
 private:
-    static const Named* find(QHash<qint64, std::optional<Named>>& known,
-                             Store::SqlStatement& lookup, qint64 row, bool isTask)
+    const Named* find(QHash<qint64, std::optional<Named>>& known, Store::SqlStatement& lookup,
+                      qint64 row, bool isTask)
     {
         auto found = known.find(row);
         if (found == known.end()) {
@@ -62,7 +64,8 @@ private:
             lookup.bindInteger(1, row);
             std::optional<Named> named;
             if (lookup.next()) {
-                named = Named{lookup.text(0), lookup.text(1), std::nullopt};
+                named = Named{m_table.textPosition(lookup.text(0)),
+                              m_table.textPosition(lookup.text(1)), std::nullopt};
                 if (isTask && !lookup.isNull(2))
                     named->project = lookup.integer(2);
             }
@@ -72,6 +75,7 @@ private:
         return found->has_value() ? &**found : nullptr;
     }
 
+    DashboardSegmentTable& m_table;
     Store::SqlStatement m_task;
     Store::SqlStatement m_project;
     QHash<qint64, std::optional<Named>> m_tasks;
@@ -99,40 +103,47 @@ private:
     std::optional<T> m_value;
 };
 
-QDateTime storedInstant(qint64 milliseconds)
-{
-    return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
-}
-
 } // namespace
 
-std::optional<QList<DashboardInput::Segment>> read(Store::ReadOnlyConnection& connection,
-                                                   const QDateTime& start, const QDateTime& end,
-                                                   const Platform::CancellationToken& cancel)
+std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
+                                          const QDateTime& start, const QDateTime& end,
+                                          const Platform::CancellationToken& cancel)
 {
     Store::SqlStatement row(connection.handle(), segmentsQuery);
     check(row);
     row.bindInteger(1, start.toMSecsSinceEpoch());
     row.bindInteger(2, end.toMSecsSinceEpoch());
-    RelatedRows related(connection.handle());
+    DashboardSegmentTable segments;
+    RelatedRows related(connection.handle(), segments);
     LastText<ActivitySegmentSource> sources(&ActivitySegment::sourceOf);
     LastText<AttributionMethod> methods(&ActivitySegment::attributionMethodOf);
-    const auto same = [](const QString& text) { return text; };
-    LastText<QString> appIDs(same);
-    LastText<QString> appNames(same);
-    QList<DashboardInput::Segment> segments;
+    // An application's key and name, found again only when they differ from the row before's.
+    QByteArray lastAppID;
+    QByteArray lastAppName;
+    int appKey = DashboardSegmentTable::none;
+    int appName = DashboardSegmentTable::none;
     for (qint64 rows = 0; row.next(); ++rows) {
         if (rows % rowsBetweenCancelChecks == 0 && cancel.isCancelled())
             return std::nullopt;
         if (sources.of(row.utf8(source)) != ActivitySegmentSource::auto_)
             continue;
-        DashboardInput::Segment segment;
-        segment.start = storedInstant(row.integer(startedAt));
-        if (!row.isNull(endedAt))
-            segment.end = storedInstant(row.integer(endedAt));
-        segment.milliseconds = row.integer(duration);
-        segment.appID = appIDs.of(row.utf8(appID));
-        segment.appName = appNames.of(row.utf8(appName));
+        DashboardSegmentTable::Row segment{.start = row.integer(startedAt),
+                                           .end = row.integer(endedAt),
+                                           .milliseconds = row.integer(duration),
+                                           .running = row.isNull(endedAt)};
+        const QByteArrayView id = row.utf8(appID);
+        const QByteArrayView name = row.utf8(Column::appName);
+        if (appKey == DashboardSegmentTable::none || id != QByteArrayView(lastAppID) ||
+            name != QByteArrayView(lastAppName)) {
+            lastAppID = id.toByteArray();
+            lastAppName = name.toByteArray();
+            const QString nameText = QString::fromUtf8(name);
+            appKey = segments.textPosition(
+                DashboardSegmentTable::appKeyOf(QString::fromUtf8(id), nameText));
+            appName = segments.textPosition(nameText);
+        }
+        segment.appKey = appKey;
+        segment.appName = appName;
         const Named* task =
             row.isNull(Column::task) ? nullptr : related.task(row.integer(Column::task));
         if (task) {
@@ -150,7 +161,7 @@ std::optional<QList<DashboardInput::Segment>> read(Store::ReadOnlyConnection& co
         }
         segment.assigned = methods.of(row.utf8(attribution)) != AttributionMethod::unassigned &&
                            (task || ownProject);
-        segments.append(std::move(segment));
+        segments.append(segment);
     }
     check(row);
     return segments;

@@ -1,11 +1,11 @@
 // The automatic segments that overlap a period, read from the store's rows through a connection
 // of their own (on the thread that computes the metrics), each with its task's and project's
-// ids and names as the dashboard's input holds them. No record is loaded: the rows become plain
-// values, a task's or a project's texts are made once however many rows name it, and an
-// application's once per run of rows.
+// ids and names as the dashboard's input holds them. No record is loaded: the rows become
+// numbers in a table, a task's or a project's texts are made once however many rows name it,
+// and an application's once per run of rows.
 #pragma once
 
-#include "ActivityScreens/Dashboard/DashboardInput.h"
+#include "ActivityScreens/Dashboard/DashboardSegmentTable.h"
 #include "Platform/Async/CancellationToken.h"
 
 #include <optional>
@@ -24,8 +24,8 @@ struct ReadFailure : std::runtime_error {
 
 // The segments of the tracker that end after `start` (or still run) and begin before `end`.
 // None when the token was cancelled (it is checked every 512 rows); throws `ReadFailure`.
-std::optional<QList<DashboardInput::Segment>> read(Store::ReadOnlyConnection& connection,
-                                                   const QDateTime& start, const QDateTime& end,
-                                                   const Platform::CancellationToken& cancel = {});
+std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
+                                          const QDateTime& start, const QDateTime& end,
+                                          const Platform::CancellationToken& cancel = {});
 
 } // namespace DashboardStoreSegments

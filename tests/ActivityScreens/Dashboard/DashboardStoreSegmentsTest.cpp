@@ -37,7 +37,10 @@ QList<DashboardInput::Segment> readSorted(TestSupport::TestStore& store, const Q
     auto reader = readerOf(store);
     if (!reader)
         return {};
-    QList<DashboardInput::Segment> read = DashboardStoreSegments::read(*reader, start, end).value();
+    const DashboardSegmentTable table = DashboardStoreSegments::read(*reader, start, end).value();
+    QList<DashboardInput::Segment> read;
+    for (qsizetype i = 0; i < table.size(); ++i)
+        read.append(table.segment(i));
     std::sort(read.begin(), read.end(),
               [](const auto& a, const auto& b) { return a.start < b.start; });
     return read;

@@ -1,0 +1,82 @@
+#include "ActivityScreens/Dashboard/DashboardSegmentTable.h"
+
+DashboardSegmentTable::DashboardSegmentTable(const QList<DashboardSegment>& segments)
+{
+    m_rows.reserve(segments.size());
+    for (const DashboardSegment& segment : segments)
+        append(segment);
+}
+
+void DashboardSegmentTable::append(const DashboardSegment& segment)
+{
+    Row row{.start = segment.start.toMSecsSinceEpoch(),
+            .end = segment.end ? segment.end->toMSecsSinceEpoch() : 0,
+            .milliseconds = segment.milliseconds,
+            .running = !segment.end,
+            .automatic = segment.automatic,
+            .assigned = segment.assigned};
+    row.appKey = textPosition(appKeyOf(segment.appID, segment.appName));
+    row.appName = textPosition(segment.appName);
+    row.taskID = optionalPosition(segment.taskID);
+    row.taskName = optionalPosition(segment.taskName);
+    row.projectID = optionalPosition(segment.projectID);
+    row.projectName = optionalPosition(segment.projectName);
+    m_rows.append(row);
+}
+
+int DashboardSegmentTable::textPosition(const QString& text)
+{
+    const auto found = m_positions.constFind(text);
+    if (found != m_positions.cend())
+        return *found;
+    m_texts.append(text);
+    return m_positions.insert(text, int(m_texts.size() - 1)).value();
+}
+
+QString DashboardSegmentTable::appKeyOf(const QString& appID, const QString& appName)
+{
+    return appID.isEmpty() ? QStringLiteral("name:") + appName : appID;
+}
+
+DashboardSegment DashboardSegmentTable::segment(qsizetype index) const
+{
+    const Row& row = m_rows[index];
+    const auto instant = [](qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC); };
+    const QString& key = text(row.appKey);
+    const QString& name = text(row.appName);
+    return {.start = instant(row.start),
+            .end = row.running ? std::nullopt : std::optional(instant(row.end)),
+            .milliseconds = row.milliseconds,
+            .automatic = row.automatic,
+            .assigned = row.assigned,
+            .appID = key == appKeyOf({}, name) ? QString() : key,
+            .appName = name,
+            .taskID = optionalText(row.taskID),
+            .taskName = optionalText(row.taskName),
+            .projectID = optionalText(row.projectID),
+            .projectName = optionalText(row.projectName)};
+}
+
+DashboardSegmentTable DashboardSegmentTable::overlapping(const QDateTime& start,
+                                                         const QDateTime& end) const
+{
+    const qint64 from = start.toMSecsSinceEpoch();
+    const qint64 to = end.toMSecsSinceEpoch();
+    DashboardSegmentTable kept;
+    kept.m_texts = m_texts;
+    kept.m_positions = m_positions;
+    for (const Row& row : m_rows)
+        if ((row.running || row.end > from) && row.start < to)
+            kept.m_rows.append(row);
+    return kept;
+}
+
+std::optional<QString> DashboardSegmentTable::optionalText(int position) const
+{
+    return position == none ? std::nullopt : std::optional(text(position));
+}
+
+int DashboardSegmentTable::optionalPosition(const std::optional<QString>& text)
+{
+    return text ? textPosition(*text) : none;
+}
