@@ -182,7 +182,10 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
     QHash<std::pair<int, int>, int> contextIndex;
     std::vector<ContextAggregate> contexts;
     std::vector<Kept> kept;
-    std::vector<Event> events;
+    // Begins and ends apart: the store gives segments in time order, so each list is sorted
+    // already, or nearly, and the two merge in one pass.
+    std::vector<Event> begins;
+    std::vector<Event> ends;
     const QList<DashboardSegmentTable::Row>& rows = table.rows();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (i % checkpointStride == 0 && cancel.isCancelled())
@@ -227,13 +230,17 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
         entry.context = *found;
         const int index = int(kept.size());
         kept.push_back(entry);
-        events.push_back({clippedStart, index, true});
-        events.push_back({clippedEnd, index, false});
+        begins.push_back({clippedStart, index, true});
+        ends.push_back({clippedEnd, index, false});
     }
 
     // Events at one instant are applied together, so their order among themselves is free.
-    std::sort(events.begin(), events.end(),
-              [](const Event& a, const Event& b) { return a.date < b.date; });
+    const auto earlier = [](const Event& a, const Event& b) { return a.date < b.date; };
+    for (std::vector<Event>* list : {&begins, &ends})
+        if (!std::is_sorted(list->begin(), list->end(), earlier))
+            std::sort(list->begin(), list->end(), earlier);
+    std::vector<Event> events(begins.size() + ends.size());
+    std::merge(begins.begin(), begins.end(), ends.begin(), ends.end(), events.begin(), earlier);
 
     std::vector<qint64> bucketEnds;
     bucketEnds.reserve(std::size_t(result.buckets.size()));

@@ -57,6 +57,8 @@ public:
 
     void append(const DashboardSegment& segment);
     void append(const Row& row) { m_rows.append(row); }
+    // The rows replaced, over the same texts.
+    void setRows(QList<Row> rows) { m_rows = std::move(rows); }
     void reserve(qsizetype rows) { m_rows.reserve(rows); }
 
     // The position of `text`, added the first time it comes.

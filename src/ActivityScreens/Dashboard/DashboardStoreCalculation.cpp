@@ -12,30 +12,43 @@ using Answer = std::variant<std::optional<DashboardMetrics>, QString>;
 
 } // namespace
 
+// The span of segments a calculation of `input` reads: its period up to now.
+std::pair<QDateTime, QDateTime> DashboardStoreCalculation::spanOf(const DashboardInput& input)
+{
+    const AppDateRange::Interval interval = input.period.interval(input.now, input.calendar);
+    return {interval.start, std::max(interval.start, std::min(interval.end, input.now))};
+}
+
+std::optional<DashboardSegmentTable>
+DashboardStoreCalculation::segmentsOf(const DashboardInput& input,
+                                      const Platform::CancellationToken& cancel)
+{
+    const auto [start, end] = spanOf(input);
+    if (m_lastRead && m_lastRead->recordsRevision == input.recordsRevision &&
+        m_lastRead->start <= start && end <= m_lastRead->end) {
+        return m_lastRead->start == start && m_lastRead->end == end
+                   ? m_lastRead->segments
+                   : m_lastRead->segments.overlapping(start, end);
+    }
+    m_lastRead.reset();
+    auto segments = DashboardStoreSegments::read(*m_connection, start, end, cancel);
+    if (segments)
+        m_lastRead = Read{input.recordsRevision, start, end, *segments};
+    return segments;
+}
+
 Answer DashboardStoreCalculation::run(DashboardInput input,
                                       const Platform::CancellationToken& cancel)
 {
     if (!m_connection)
         return m_connectionProblem;
-    const AppDateRange::Interval interval = input.period.interval(input.now, input.calendar);
-    const QDateTime start = interval.start;
-    const QDateTime end = std::max(start, std::min(interval.end, input.now));
-    if (m_lastRead && m_lastRead->recordsRevision == input.recordsRevision &&
-        m_lastRead->start <= start && end <= m_lastRead->end) {
-        input.segments = m_lastRead->start == start && m_lastRead->end == end
-                             ? m_lastRead->segments
-                             : m_lastRead->segments.overlapping(start, end);
-    } else {
-        m_lastRead.reset();
-        try {
-            auto segments = DashboardStoreSegments::read(*m_connection, start, end, cancel);
-            if (!segments)
-                return std::nullopt;
-            input.segments = *segments;
-            m_lastRead = Read{input.recordsRevision, start, end, std::move(*segments)};
-        } catch (const DashboardStoreSegments::ReadFailure& failure) {
-            return QString::fromStdString(failure.what());
-        }
+    try {
+        auto segments = segmentsOf(input, cancel);
+        if (!segments)
+            return std::nullopt;
+        input.segments = std::move(*segments);
+    } catch (const DashboardStoreSegments::ReadFailure& failure) {
+        return QString::fromStdString(failure.what());
     }
     return DashboardMetrics::make(input, cancel);
 }
@@ -69,6 +82,21 @@ DashboardStoreCalculation::calculate(const DashboardInput& input,
             throw DashboardStoreSegments::ReadFailure(problem->toStdString());
         return std::get<std::optional<DashboardMetrics>>(std::move(answer));
     });
+}
+
+QFuture<bool> DashboardStoreCalculation::prepare(const DashboardInput& input)
+{
+    auto [future, give] = m_answers.expect<bool>();
+    m_worker.start([this, input, give = std::move(give)] {
+        if (!m_connection)
+            return give(false);
+        try {
+            give(segmentsOf(input, {}).has_value());
+        } catch (const DashboardStoreSegments::ReadFailure&) {
+            give(false); // the calculation that follows reads again and answers with the failure
+        }
+    });
+    return future;
 }
 
 void DashboardStoreCalculation::forgetRead()

@@ -30,6 +30,10 @@ public:
     // `input` without segments: those of its period are read here.
     QFuture<std::optional<DashboardMetrics>> calculate(const DashboardInput& input,
                                                        const Platform::CancellationToken& cancel);
+    // Reads, ahead of the calculation that will ask for them, the segments a calculation of
+    // `input` (its tasks unread) would read, while the page is still being made; true once
+    // they are read.
+    QFuture<bool> prepare(const DashboardInput& input);
     // The page went out of sight: the segments kept go, after the calculations asked before.
     void forgetRead();
     // Calculations for the page model through this object, which must outlive them.
@@ -46,6 +50,11 @@ private:
         QDateTime end;
         DashboardSegmentTable segments;
     };
+    static std::pair<QDateTime, QDateTime> spanOf(const DashboardInput& input);
+    // On the worker: the kept segments if they serve `input`, else those read from the store
+    // (kept in turn); none when cancelled. Throws `DashboardStoreSegments::ReadFailure`.
+    std::optional<DashboardSegmentTable> segmentsOf(const DashboardInput& input,
+                                                    const Platform::CancellationToken& cancel);
     // On the worker.
     std::variant<std::optional<DashboardMetrics>, QString>
     run(DashboardInput input, const Platform::CancellationToken& cancel);

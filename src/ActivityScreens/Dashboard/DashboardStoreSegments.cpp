@@ -5,6 +5,7 @@
 #include "Platform/Store/SqlStatement.h"
 
 #include <QHash>
+#include <QSet>
 #include <functional>
 
 namespace DashboardStoreSegments {
@@ -13,17 +14,21 @@ namespace {
 
 constexpr int rowsBetweenCancelChecks = 512;
 
-// The end's index finds the period's rows. Their tasks and projects are looked up once each
-// (a few thousand) rather than joined to every row.
+// The end's index finds the period's rows. Their tasks and projects are read afterwards, each
+// once, in one statement for all of them (a few thousand), rather than joined to every row or
+// looked up one by one.
 const QString segmentsQuery = QStringLiteral(
     R"(SELECT "startedAt", "endedAt", "durationMilliseconds", "sourceRawValue",
               "attributionMethodRawValue", "appBundleId", "appName", "task", "project"
        FROM "ActivitySegment"
        WHERE ("endedAt" IS NULL OR "endedAt" > ?1) AND "startedAt" < ?2)");
-const QString taskQuery =
-    QStringLiteral(R"(SELECT "stableID", "title", "project" FROM "IssueTask" WHERE "_pk" = ?1)");
-const QString projectQuery =
-    QStringLiteral(R"(SELECT "stableID", "name" FROM "Project" WHERE "_pk" = ?1)");
+// ?1: a JSON array of row ids.
+const QString tasksQuery = QStringLiteral(
+    R"(SELECT "_pk", "stableID", "title", "project" FROM "IssueTask"
+       WHERE "_pk" IN (SELECT "value" FROM json_each(?1)))");
+const QString projectsQuery = QStringLiteral(
+    R"(SELECT "_pk", "stableID", "name" FROM "Project"
+       WHERE "_pk" IN (SELECT "value" FROM json_each(?1)))");
 
 enum Column { startedAt, endedAt, duration, source, attribution, appID, appName, task, project };
 
@@ -40,47 +45,34 @@ struct Named {
     std::optional<qint64> project; // a task's
 };
 
-// The tasks and projects of the rows read, each looked up the first time its row id comes.
-class RelatedRows {
-public:
-    RelatedRows(sqlite3* db, DashboardSegmentTable& table)
-        : m_table(table), m_task(db, taskQuery), m_project(db, projectQuery)
-    {
-        check(m_task);
-        check(m_project);
+// The tasks or projects of `rows` that exist, by row id, their texts added to `table`.
+QHash<qint64, Named> namedRows(sqlite3* db, const QString& query, const QSet<qint64>& rows,
+                               DashboardSegmentTable& table)
+{
+    QHash<qint64, Named> named;
+    if (rows.isEmpty())
+        return named;
+    QByteArray ids = "[";
+    for (const qint64 row : rows) {
+        if (ids.size() > 1)
+            ids += ',';
+        ids += QByteArray::number(row);
     }
-
-    // None for a row id that names nothing (never, with the file's foreign keys).
-    const Named* task(qint64 row) { return find(m_tasks, m_task, row, true); }
-    const Named* project(qint64 row) { return find(m_projects, m_project, row, false); }
-
-private:
-    const Named* find(QHash<qint64, std::optional<Named>>& known, Store::SqlStatement& lookup,
-                      qint64 row, bool isTask)
-    {
-        auto found = known.find(row);
-        if (found == known.end()) {
-            lookup.reset();
-            lookup.bindInteger(1, row);
-            std::optional<Named> named;
-            if (lookup.next()) {
-                named = Named{m_table.textPosition(lookup.text(0)),
-                              m_table.textPosition(lookup.text(1)), std::nullopt};
-                if (isTask && !lookup.isNull(2))
-                    named->project = lookup.integer(2);
-            }
-            check(lookup);
-            found = known.insert(row, std::move(named));
-        }
-        return found->has_value() ? &**found : nullptr;
+    ids += ']';
+    Store::SqlStatement lookup(db, query);
+    check(lookup);
+    lookup.bindText(1, QString::fromLatin1(ids));
+    const bool hasProject = query == tasksQuery;
+    while (lookup.next()) {
+        Named found{table.textPosition(lookup.text(1)), table.textPosition(lookup.text(2)),
+                    std::nullopt};
+        if (hasProject && !lookup.isNull(3))
+            found.project = lookup.integer(3);
+        named.insert(lookup.integer(0), found);
     }
-
-    DashboardSegmentTable& m_table;
-    Store::SqlStatement m_task;
-    Store::SqlStatement m_project;
-    QHash<qint64, std::optional<Named>> m_tasks;
-    QHash<qint64, std::optional<Named>> m_projects;
-};
+    check(lookup);
+    return named;
+}
 
 // What a column's text means, worked out again only when a row's text differs from the row
 // before's: the segments of one application or one source come in runs.
@@ -114,7 +106,6 @@ std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
     row.bindInteger(1, start.toMSecsSinceEpoch());
     row.bindInteger(2, end.toMSecsSinceEpoch());
     DashboardSegmentTable segments;
-    RelatedRows related(connection.handle(), segments);
     LastText<ActivitySegmentSource> sources(&ActivitySegment::sourceOf);
     LastText<AttributionMethod> methods(&ActivitySegment::attributionMethodOf);
     // An application's key and name, found again only when they differ from the row before's.
@@ -122,15 +113,16 @@ std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
     QByteArray lastAppName;
     int appKey = DashboardSegmentTable::none;
     int appName = DashboardSegmentTable::none;
+    // Each kept row's task and own project row ids, none when absent; their texts come later.
+    constexpr qint64 noRow = -1;
+    std::vector<std::pair<qint64, qint64>> related;
+    QSet<qint64> taskRows;
+    QSet<qint64> projectRows;
     for (qint64 rows = 0; row.next(); ++rows) {
         if (rows % rowsBetweenCancelChecks == 0 && cancel.isCancelled())
             return std::nullopt;
         if (sources.of(row.utf8(source)) != ActivitySegmentSource::auto_)
             continue;
-        DashboardSegmentTable::Row segment{.start = row.integer(startedAt),
-                                           .end = row.integer(endedAt),
-                                           .milliseconds = row.integer(duration),
-                                           .running = row.isNull(endedAt)};
         const QByteArrayView id = row.utf8(appID);
         const QByteArrayView name = row.utf8(Column::appName);
         if (appKey == DashboardSegmentTable::none || id != QByteArrayView(lastAppID) ||
@@ -142,28 +134,57 @@ std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
                 DashboardSegmentTable::appKeyOf(QString::fromUtf8(id), nameText));
             appName = segments.textPosition(nameText);
         }
-        segment.appKey = appKey;
-        segment.appName = appName;
-        const Named* task =
-            row.isNull(Column::task) ? nullptr : related.task(row.integer(Column::task));
-        if (task) {
+        // `assigned` holds the method's part until the task and project are known.
+        segments.append(
+            {.start = row.integer(startedAt),
+             .end = row.integer(endedAt),
+             .milliseconds = row.integer(duration),
+             .running = row.isNull(endedAt),
+             .assigned = methods.of(row.utf8(attribution)) != AttributionMethod::unassigned,
+             .appKey = appKey,
+             .appName = appName});
+        const qint64 taskRow = row.isNull(Column::task) ? noRow : row.integer(Column::task);
+        const qint64 projectRow =
+            row.isNull(Column::project) ? noRow : row.integer(Column::project);
+        related.emplace_back(taskRow, projectRow);
+        if (taskRow != noRow)
+            taskRows.insert(taskRow);
+        if (projectRow != noRow)
+            projectRows.insert(projectRow);
+    }
+    check(row);
+    if (cancel.isCancelled())
+        return std::nullopt;
+
+    const QHash<qint64, Named> tasks =
+        namedRows(connection.handle(), tasksQuery, taskRows, segments);
+    for (const Named& task : tasks)
+        if (task.project)
+            projectRows.insert(*task.project);
+    const QHash<qint64, Named> projects =
+        namedRows(connection.handle(), projectsQuery, projectRows, segments);
+    QList<DashboardSegmentTable::Row> rows = segments.rows();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        DashboardSegmentTable::Row& segment = rows[i];
+        const auto [taskRow, projectRow] = related[std::size_t(i)];
+        const auto task = tasks.constFind(taskRow);
+        const bool hasTask = task != tasks.cend();
+        if (hasTask) {
             segment.taskID = task->id;
             segment.taskName = task->name;
         }
         // Its own project, or else its task's.
-        const bool ownProject = !row.isNull(Column::project);
-        const std::optional<qint64> projectRow = ownProject
-                                                     ? std::optional(row.integer(Column::project))
-                                                     : (task ? task->project : std::nullopt);
-        if (const Named* named = projectRow ? related.project(*projectRow) : nullptr) {
+        const bool ownProject = projectRow != noRow;
+        const std::optional<qint64> projectOf =
+            ownProject ? std::optional(projectRow) : (hasTask ? task->project : std::nullopt);
+        if (const auto named = projectOf ? projects.constFind(*projectOf) : projects.cend();
+            named != projects.cend()) {
             segment.projectID = named->id;
             segment.projectName = named->name;
         }
-        segment.assigned = methods.of(row.utf8(attribution)) != AttributionMethod::unassigned &&
-                           (task || ownProject);
-        segments.append(segment);
+        segment.assigned = segment.assigned && (hasTask || ownProject);
     }
-    check(row);
+    segments.setRows(std::move(rows));
     return segments;
 }
 

@@ -233,3 +233,35 @@ TEST(DashboardStoreCalculationTest, AForgottenReadIsReadAgain)
     calculation.forgetRead();
     EXPECT_DOUBLE_EQ(secondsToday(), 2400.0);
 }
+
+// The read prepared while the page is made serves the calculation that follows it at the same
+// revision; a save the page has counted since is read again.
+TEST(DashboardStoreCalculationTest, APreparedReadServesTheNextCalculationAtItsRevision)
+{
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store(folder.file(QStringLiteral("store.sqlite")));
+    TestSupport::TestRecords records(store, nine);
+    segmentAt(records, 0, 30);
+    ASSERT_TRUE(store.context().save());
+    TestSupport::TestScreenContext screen(store.context());
+    DashboardStoreCalculation calculation(screen);
+    const auto today = [](int revision) {
+        return DashboardInput{.period = AppDateRange::preset(AppDateRangePreset::today),
+                              .calendar = TestSupport::saoPauloCalendar,
+                              .now = nine.addSecs(3600),
+                              .recordsRevision = revision};
+    };
+    const auto seconds = [&](int revision) {
+        QFuture<std::optional<DashboardMetrics>> future =
+            calculation.calculate(today(revision), {});
+        EXPECT_TRUE(TestSupport::waitUntilFinished(future));
+        return future.result().value().seconds;
+    };
+    QFuture<bool> prepared = calculation.prepare(today(0));
+    ASSERT_TRUE(TestSupport::waitUntilFinished(prepared));
+    EXPECT_TRUE(prepared.result());
+    segmentAt(records, 40, 10);
+    ASSERT_TRUE(store.context().save());
+    EXPECT_DOUBLE_EQ(seconds(0), 1800.0) << "the prepared read, from before the save";
+    EXPECT_DOUBLE_EQ(seconds(1), 2400.0);
+}

@@ -56,6 +56,9 @@ QWidget* DashboardScreenProvider::makePage(const TaskFilter&)
         m_page->readFrom(m_host.screenContext());
         connect(m_page.get(), &DashboardPageModel::recordsSaved, this,
                 &DashboardScreenProvider::refreshIfShown);
+        // The period's segments are read on the worker while the page is made.
+        if (const std::optional<DashboardInput> coming = m_page->comingRequest())
+            m_calculation->prepare(*coming);
         m_view = new DashboardView(*m_page, m_host.screenContext().clock());
         m_view->installEventFilter(this);
     }
