@@ -4,11 +4,11 @@
 // segments (a minute apart up to half a day ago): opened from the sidebar for the first time,
 // opened again, its period changed between the last 7 and the last 30 days, and a tracker's
 // save while it is shown, each until its result is painted; with the longest turn of the
-// interface thread meanwhile and the heap the first open keeps. The floor is the same first
-// open on the 10,000 tasks without segments. Then the parts alone: the metrics of the last 30
-// days over 100,000 automatic segments of 40 apps, 500 tasks and 50 projects (a tenth
-// overlapping their neighbour, a tenth not attributed), and the page showing that result at
-// 1100 points, laying its cards out and painting it.
+// interface thread meanwhile and the heap the first open keeps; each window has finished its
+// start-up steps first. The floor is the same first open on the 10,000 tasks without segments. Then
+// the parts alone: the metrics of the last 30 days over 100,000 automatic segments of 40 apps, 500
+// tasks and 50 projects (a tenth overlapping their neighbour, a tenth not attributed), and the page
+// showing that result at 1100 points, laying its cards out and painting it.
 #include "ActivityScreens/ActivityPages.h"
 #include "ActivityScreens/Dashboard/DashboardMetrics.h"
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
@@ -115,6 +115,10 @@ struct DashboardWindow {
     {
         Platform::UserDefaults::standard().setString(DashboardPageModel::rangeKey,
                                                      AppDateRange::preset(period).encoded());
+        // The window's start-up steps after its first frame (reading every task, the upkeep)
+        // are the start's, not the Dashboard's: they finish before anything is timed.
+        qint64 untimed = 0;
+        turnUntil([this] { return bench.window->isStartupWorkDone(); }, untimed);
     }
 
     // The page once shown, looked up once; its cards' paints counted from then on.
