@@ -1,6 +1,6 @@
 // links: AppWidgets ActivityScreensWidgets ActivityScreens BibleWidgets Bible CalendarWidgets
 // links: Calendar TasksWidgets Tasks DesignSystemWidgets Integrations Model PlatformDesktop
-// links: PlatformCore Forum Notes Routines
+// links: PlatformCore Forum Notes Routines NotesWidgets ForumWidgets TestContractBackend
 // links: Qt6::Test
 // The memory of a real main window on a store file of 10,000 tasks and 100,000 activity
 // segments once every destination of the sidebar has been opened and painted, each in turn,
@@ -10,7 +10,9 @@
 // its own (--benchmark_filter) for figures that owe nothing to the other. The second walk has
 // the Bible's consent accepted (its shipped data, the build's, read as the program reads them)
 // and the Dashboard's period the last 30 days, and waits on each page for what it finishes on
-// its workers: the Bible's chapter, the Dashboard's result.
+// its workers: the Bible's chapter, the Dashboard's result. The third walk has every area with
+// what a user brings to it as well: 5,000 Markdown notes in a folder chosen from the Anotações
+// page, and the forum signed in on the contract backend (127.0.0.1) with 1,000 posts.
 #include "ActivityScreens/ActivityPages.h"
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardView.h"
@@ -23,19 +25,35 @@
 #include "Bible/Widgets/BibleView.h"
 #include "Bible/Workspace/BibleWorkspacePage.h"
 #include "Calendar/CalendarPages.h"
+#include "ContractServer.h"
 #include "Forum/ForumPages.h"
+#include "Forum/ForumSignedInSession.h"
+#include "Forum/Widgets/ForumView.h"
+#include "Integrations/AccountSession/AccountSession.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPages.h"
+#include "Integrations/Services/ConnectedServices.h"
+#include "Notes/Markdown/NotesFolderChooser.h"
 #include "Notes/NotesPages.h"
+#include "Notes/Service/NotesService.h"
+#include "Notes/Service/NotesServices.h"
+#include "Notes/Widgets/NotesListColumn.h"
+#include "Notes/Widgets/NotesView.h"
+#include "Platform/Async/Timers.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/ProcessFlags.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Routines/RoutinesPages.h"
 #include "Tasks/TasksPages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
@@ -100,10 +118,125 @@ template <class Done> bool turnUntil(Done done)
     return true;
 }
 
-// What the shown page finishes on its workers, there: the Dashboard's result, the Bible's
-// chapter (when the window has the Bible). Other pages have nothing to wait for.
-bool settled(WindowBench& bench, const TaskFilter& destination)
+constexpr int walkNotes = 5'000;
+constexpr int walkPosts = 1'000;
+
+// Answers the folder chooser with the walk's folder, as the user's pick would.
+class WalkFolderChooser final : public NotesFolderChooser {
+public:
+    explicit WalkFolderChooser(QString folder) : m_folder(std::move(folder)) {}
+    QFuture<std::optional<QString>> chooseFolder() override
+    {
+        return QtFuture::makeReadyFuture(std::optional(m_folder));
+    }
+
+private:
+    QString m_folder;
+};
+
+// Note `i`: a heading and 12 to 30 lines of a few words, 0.5 to 2 KB.
+QByteArray walkNoteText(int i)
 {
+    static const char* const words[] = {"reunião", "orçamento", "cliente", "entrega", "revisar",
+                                        "semana",  "equipe",    "prazo",   "ideia",   "código"};
+    QByteArray text = "# Anotação " + QByteArray::number(i) + "\n\n";
+    for (int line = 0; line < 12 + i % 19; ++line) {
+        for (int w = 0; w < 5 + (i + line) % 6; ++w)
+            text += QByteArray(words[(i * 3 + line * 7 + w) % 10]) + ' ';
+        text += '\n';
+    }
+    return text;
+}
+
+// What the third walk brings to the window: the notes services over a folder of generated
+// notes (not chosen until the page asks), and a forum session signed in on the contract
+// backend, which holds the posts.
+struct EveryArea {
+    EveryArea()
+    {
+        QDir().mkpath(notesRoot);
+        for (int i = 0; i < walkNotes; ++i) {
+            QFile file(notesRoot + QStringLiteral("/Anotação %1.md").arg(i));
+            if (!file.open(QIODevice::WriteOnly) || file.write(walkNoteText(i)) < 0)
+                qFatal("the notes folder could not be written");
+        }
+        auto& accounts = server.accounts();
+        for (int i = 0; i < walkPosts; ++i)
+            server.forum().seedPost(
+                accounts.memberOf(ContractBackend::Seat::member), QStringLiteral("suggestion"),
+                QStringLiteral("Sugestão número %1 para o quadro").arg(i),
+                QStringLiteral("Um corpo com contexto suficiente, número %1.").arg(i));
+        ConnectedServices::Parts parts{*defaults, Platform::Clock::system(), &keychain};
+        parts.liveAccountSession = true;
+        parts.forumBackend = ForumBackendConfiguration::Resolution::configured(
+            server.baseUrl(), ForumBackendConfiguration::Source::infoPlist);
+        parts.accountFolder = home.filePath(QStringLiteral("account"));
+        signedIn = std::make_unique<ConnectedServices>(parts);
+        QFuture<AccountSession::Registration> registered =
+            signedIn->accountSession().registerProvisionalName(QStringLiteral("Ana"));
+        if (!turnUntil([&] { return registered.isFinished(); }) || !registered.result().ok())
+            qFatal("the forum's account was not signed in");
+        forum = std::make_unique<ForumSignedInSession>(signedIn->accountSession());
+    }
+
+    void addTo(MainWindowServices& services)
+    {
+        services.notes = &notes;
+        services.forumSession = forum.get();
+    }
+
+    QTemporaryDir home;
+    const QString notesRoot = home.filePath(QStringLiteral("Anotações"));
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    const ProcessFlags notesFlags{};
+    NotesServices notes{{notesFlags,
+                         Platform::Clock::system(),
+                         Platform::Timers::system(),
+                         std::make_unique<WalkFolderChooser>(notesRoot),
+                         {},
+                         defaults.get(),
+                         home.filePath(QStringLiteral("editor-draft.json"))}};
+    ContractBackend::ContractServer server{Platform::Clock::system()};
+    Platform::InMemoryKeychain keychain;
+    std::unique_ptr<ConnectedServices> signedIn;
+    std::unique_ptr<ForumSignedInSession> forum;
+};
+
+// The notes folder chosen as the user does: the page's "Escolher pasta de notas", then its one
+// folder selected; until every note is listed.
+bool chooseNotesFolder(NotesView& view, NotesService& service)
+{
+    if (!service.folders().isEmpty())
+        return true;
+    QAbstractButton* choose = nullptr;
+    for (QAbstractButton* button : view.findChildren<QAbstractButton*>())
+        if (button->text() == QStringLiteral("Escolher pasta de notas") && button->isVisible())
+            choose = button;
+    if (!choose)
+        return false;
+    choose->click();
+    if (!turnUntil([&] { return !service.folders().isEmpty(); }))
+        return false;
+    service.selectFolders({service.folders().front().id});
+    return turnUntil([&] {
+        return !service.isLoading() && view.list()->listView()->model()->rowCount() == walkNotes;
+    });
+}
+
+// What the shown page finishes on its workers, there: the Dashboard's result, the Bible's
+// chapter (when the window has the Bible), the notes listed and the forum's first page (when it
+// has those). Other pages have nothing to wait for.
+bool settled(WindowBench& bench, const TaskFilter& destination, EveryArea* areas)
+{
+    if (destination == TaskFilter(NotesPages::notes) && areas) {
+        auto* view = bench.window->findChild<NotesView*>();
+        return view && view->isVisible() && chooseNotesFolder(*view, areas->notes.service());
+    }
+    if (destination == TaskFilter(ForumPages::forum) && areas)
+        return turnUntil([&] {
+            const auto* view = bench.window->findChild<ForumView*>();
+            return view && view->isVisible() && !view->cards().empty();
+        });
     if (destination == TaskFilter(ActivityPages::dashboard))
         return turnUntil([&] {
             for (const DashboardView* page : bench.window->findChildren<DashboardView*>())
@@ -169,7 +302,7 @@ void BM_MemoryOnTodayAloneFloor(benchmark::State& state)
 BENCHMARK(BM_MemoryOnTodayAloneFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Each destination in turn, with what it added to the resident set; the footprint after all.
-void walk(benchmark::State& state, WindowBench& bench)
+void walk(benchmark::State& state, WindowBench& bench, EveryArea* areas = nullptr)
 {
     MainWindowState& window = bench.window->state();
     QMap<QString, double> added;
@@ -178,7 +311,7 @@ void walk(benchmark::State& state, WindowBench& bench)
         const double before = footprint().residentMB;
         window.navigateFromSidebar(destination);
         paintNow(bench);
-        if (window.selectedFilter() != destination || !settled(bench, destination)) {
+        if (window.selectedFilter() != destination || !settled(bench, destination, areas)) {
             state.SkipWithError(
                 qPrintable(QStringLiteral("%1 was not shown").arg(destination.id())));
             return;
@@ -187,8 +320,12 @@ void walk(benchmark::State& state, WindowBench& bench)
             std::max(added.value(destination.id()), footprint().residentMB - before);
     }
     setFootprintCounters(state, footprint());
+    // Every destination that added a megabyte or more; the areas a user brings data to always.
+    const QStringList alwaysShown{TaskFilter(TaskFilter::Kind::bible).id(),
+                                  TaskFilter(NotesPages::notes).id(),
+                                  TaskFilter(ForumPages::forum).id()};
     for (auto it = added.cbegin(); it != added.cend(); ++it) {
-        if (it.value() >= 1.0)
+        if (it.value() >= 1.0 || alwaysShown.contains(it.key()))
             state.counters[("added_mb " + it.key()).toStdString()] = it.value();
     }
 }
@@ -202,28 +339,66 @@ void BM_MemoryAfterEveryDestination(benchmark::State& state)
 }
 BENCHMARK(BM_MemoryAfterEveryDestination)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_MemoryAfterEveryDestinationBibleAndThirtyDays(benchmark::State& state)
+// The Bible's consent accepted and the Dashboard on the last 30 days; false if not stored.
+bool acceptBibleAndThirtyDays()
 {
     Platform::UserDefaults& defaults = Platform::UserDefaults::standard();
-    if (!BibleAccessAcceptanceStore::accept(defaults, QDateTime::currentDateTimeUtc())) {
+    if (!BibleAccessAcceptanceStore::accept(defaults, QDateTime::currentDateTimeUtc()))
+        return false;
+    defaults.setString(DashboardPageModel::rangeKey,
+                       AppDateRange::preset(AppDateRangePreset::last30Days).encoded());
+    return true;
+}
+
+// A window with the Bible's model over the build's shipped data, and what `more` adds.
+std::unique_ptr<WindowBench>
+windowWithBible(const char* name, Platform::UnavailableLanguageModel& bibleLanguageModel,
+                const std::function<void(MainWindowServices&)>& more = {})
+{
+    return std::make_unique<WindowBench>(
+        name, windowBenchTaskCount, 100'000, [&](MainWindowServices& services) {
+            services.makeBibleModel = [&, &skills = services.processServices.skills()] {
+                return std::make_unique<BibleFeatureModel>(BibleShippedRuntime::modelServices(
+                    bibleLanguageModel, skills, Platform::Clock::system(), nullptr));
+            };
+            if (more)
+                more(services);
+        });
+}
+
+void BM_MemoryAfterEveryDestinationBibleAndThirtyDays(benchmark::State& state)
+{
+    if (!acceptBibleAndThirtyDays()) {
         state.SkipWithError("the Bible's consent was not stored");
         return;
     }
-    defaults.setString(DashboardPageModel::rangeKey,
-                       AppDateRange::preset(AppDateRangePreset::last30Days).encoded());
     Platform::UnavailableLanguageModel bibleLanguageModel;
     for (auto _ : state) {
-        WindowBench bench(
-            "memory-bible", windowBenchTaskCount, 100'000, [&](MainWindowServices& services) {
-                services.makeBibleModel = [&, &skills = services.processServices.skills()] {
-                    return std::make_unique<BibleFeatureModel>(BibleShippedRuntime::modelServices(
-                        bibleLanguageModel, skills, Platform::Clock::system(), nullptr));
-                };
-            });
-        walk(state, bench);
+        auto bench = windowWithBible("memory-bible", bibleLanguageModel);
+        walk(state, *bench);
     }
 }
 BENCHMARK(BM_MemoryAfterEveryDestinationBibleAndThirtyDays)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The same with 5,000 notes chosen from their page and the forum signed in.
+void BM_MemoryAfterEveryDestinationWithEveryArea(benchmark::State& state)
+{
+    if (!acceptBibleAndThirtyDays()) {
+        state.SkipWithError("the Bible's consent was not stored");
+        return;
+    }
+    Platform::UnavailableLanguageModel bibleLanguageModel;
+    for (auto _ : state) {
+        EveryArea areas;
+        auto bench = windowWithBible("memory-every-area", bibleLanguageModel,
+                                     [&](MainWindowServices& services) { areas.addTo(services); });
+        walk(state, *bench, &areas);
+        bench.reset(); // before the areas it was made with
+    }
+}
+BENCHMARK(BM_MemoryAfterEveryDestinationWithEveryArea)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
