@@ -234,8 +234,11 @@ bool settled(WindowBench& bench, const TaskFilter& destination, EveryArea* areas
     }
     if (destination == TaskFilter(ForumPages::forum) && areas)
         return turnUntil([&] {
-            const auto* view = bench.window->findChild<ForumView*>();
-            return view && view->isVisible() && !view->cards().empty();
+            // ForumView has no meta-object of its own: found by its C++ type.
+            for (QWidget* child : bench.window->findChildren<QWidget*>())
+                if (const auto* view = dynamic_cast<const ForumView*>(child))
+                    return view->isVisible() && !view->cards().empty();
+            return false;
         });
     if (destination == TaskFilter(ActivityPages::dashboard))
         return turnUntil([&] {
