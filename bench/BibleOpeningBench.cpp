@@ -9,6 +9,7 @@
 // a child
 // ("--opening") in a home of its own, so every opening restores and checks the shipped data
 // afresh and every sidebar is the process's first; the child prints its figures on one line.
+#include "BenchEventLoop.h"
 #include "BenchPaints.h"
 #include "BenchWindow.h"
 #include "Bible/Feature/BibleFeatureModel.h"
@@ -34,21 +35,6 @@ namespace {
 
 constexpr const char* answerPrefix = "bible-opening ";
 constexpr int chapterSteps = 15;
-
-// Turns of the event loop, each waiting for the next event (a worker's answer, a paint), until
-// `done`; false after a minute.
-template <class Done> bool turnUntil(Done done)
-{
-    QElapsedTimer patience;
-    patience.start();
-    while (!done()) {
-        if (patience.elapsed() > 60'000)
-            return false;
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return true;
-}
 
 double milliseconds(const QElapsedTimer& timer)
 {

@@ -17,6 +17,7 @@
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardView.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "BenchEventLoop.h"
 #include "BenchHeap.h"
 #include "BenchWindow.h"
 #include "Bible/Consent/BibleAccessAcceptanceStore.h"
@@ -101,21 +102,6 @@ void paintNow(WindowBench& bench)
     }
     bench.window->repaint();
     QCoreApplication::processEvents();
-}
-
-// Turns of the event loop, a millisecond apart, until `done` or a minute has gone.
-template <class Done> bool turnUntil(Done done)
-{
-    QElapsedTimer patience;
-    patience.start();
-    while (!done()) {
-        if (patience.elapsed() > 60'000)
-            return false;
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 constexpr int walkNotes = 5'000;
