@@ -56,7 +56,6 @@
 #include <QFile>
 #include <QListView>
 #include <QTemporaryDir>
-#include <QThread>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
