@@ -96,11 +96,16 @@ Platform::Result<QByteArray, QString> LocalDataActions::exportLocalCSV() const
 }
 
 std::optional<QString> LocalDataActions::writeImport(
-    const std::function<std::optional<QString>(Store::ModelContext&)>& import)
+    const std::function<std::optional<QString>(Store::ModelContext&, const LocalDataRecords&)>&
+        import)
 {
     std::optional<QString> refused;
-    const std::optional<QString> failed = ServiceWriteGate(m_context).write(
-        importSaveFailedPrefix, [&](Store::ModelContext& store) { refused = import(store); });
+    const std::optional<QString> failed =
+        ServiceWriteGate(m_context).write(importSaveFailedPrefix, [&](Store::ModelContext& store) {
+            auto existing = LocalDataRecords::fetch(store);
+            refused = existing ? import(store, existing.value())
+                               : saveFailure(existing.error().description());
+        });
     return failed ? failed : refused;
 }
 
@@ -126,12 +131,10 @@ QString LocalDataActions::importJSONDocument(const QString& text, const QDateTim
         return LocalDataTransfer::tooManyRecordsText();
     ImportSummary summary;
     const std::optional<QString> failed =
-        writeImport([&](Store::ModelContext& store) -> std::optional<QString> {
-            auto existing = LocalDataRecords::fetch(store);
-            if (!existing)
-                return saveFailure(existing.error().description());
+        writeImport([&](Store::ModelContext& store,
+                        const LocalDataRecords& existing) -> std::optional<QString> {
             summary =
-                LocalDataTransfer::importDocument(document.value(), existing.value(), store, now,
+                LocalDataTransfer::importDocument(document.value(), existing, store, now,
                                                   restoring ? LocalDataTransfer::ImportMode::restore
                                                             : LocalDataTransfer::ImportMode::merge);
             return std::nullopt;
@@ -164,12 +167,10 @@ QString LocalDataActions::importLocalCSV(const QString& text, const QDateTime& n
         return LocalDataTransfer::importTooLargeText();
     ImportSummary summary;
     const std::optional<QString> failed =
-        writeImport([&](Store::ModelContext& store) -> std::optional<QString> {
-            auto existing = LocalDataRecords::fetch(store);
-            if (!existing)
-                return saveFailure(existing.error().description());
+        writeImport([&](Store::ModelContext& store,
+                        const LocalDataRecords& existing) -> std::optional<QString> {
             auto imported = LocalDataTransfer::importCSV(
-                text, existing->projects, existing->repositories, existing->tasks, store, now);
+                text, existing.projects, existing.repositories, existing.tasks, store, now);
             if (!imported)
                 return QStringLiteral("CSV inválido: ") + description(imported.error());
             summary = std::move(imported).value();

@@ -9,6 +9,7 @@
 
 #include "Sync/AutomaticBackup.h"
 #include "Sync/LocalDataDocument.h"
+#include "Sync/LocalDataRecords.h"
 
 #include <QDateTime>
 #include <QString>
@@ -85,11 +86,12 @@ public:
     AutomaticBackup recordAutomaticBackup(AutomaticBackup backup, const QDateTime& now);
 
 private:
-    // Runs `import` through the gate: pending changes of others are saved first, so that a
-    // failed import rolls back only itself. The refusal, the failed save or what `import`
-    // answered (then it changed nothing).
-    std::optional<QString>
-    writeImport(const std::function<std::optional<QString>(Store::ModelContext&)>& import);
+    // Runs `import` through the gate over the store's records as they are: pending changes of
+    // others are saved first, so that a failed import rolls back only itself. The refusal, the
+    // failed read or save, or what `import` answered (then it changed nothing).
+    std::optional<QString> writeImport(
+        const std::function<std::optional<QString>(Store::ModelContext&, const LocalDataRecords&)>&
+            import);
     QString mergeRoutines(const LocalDataDocument& document);
     QString importJSONDocument(const QString& text, const QDateTime& now, bool restoring);
 
