@@ -687,6 +687,10 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
                 QCoreApplication::processEvents();
                 EXPECT_EQ(window->width(), width) << "the toolbar lets the window narrow";
                 TestSupport::saveScreenRender(*window, name);
+                for (const QLabel* label : window->toolbar()->findChildren<QLabel*>())
+                    if (label->isVisible())
+                        EXPECT_GE(label->width(), label->minimumSizeHint().width())
+                            << label->text().toStdString() << " is cut";
             }
         }
         window->state().setTagsPresented(true);

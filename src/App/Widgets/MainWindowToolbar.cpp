@@ -194,7 +194,13 @@ void MainWindowToolbar::refresh()
     toggle->setToolTip(WindowToolbarLayout::sidebarToggleTitle(shown));
     toggle->setSymbol(WindowToolbarLayout::sidebarToggleSymbol(shown), 15, true);
     styleOptions(toggle, !shown, std::nullopt);
-    m_brandGroup->layout()->setSpacing(layout.brandGroupSpacing);
+    if (QLayout* brand = m_brandGroup->layout(); brand->spacing() != layout.brandGroupSpacing) {
+        brand->setSpacing(layout.brandGroupSpacing);
+        // The new spacing reaches the row only after two posted relayouts, and a frame painted
+        // between them squeezes the tracked time below its text: lay the row out now.
+        m_brandGroup->updateGeometry();
+        this->layout()->activate();
+    }
 
     // The class's width while there is room; a window shrinking below the class it had takes
     // the field down to 160 points until its own class applies.
