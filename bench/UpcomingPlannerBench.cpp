@@ -120,6 +120,19 @@ bool openAndPaint(WindowBench& bench, MonthGridPaints& gridPaints)
     return true;
 }
 
+// One timed opening as the iteration's time; false, with the benchmark's error, when the month
+// was not shown.
+bool timeOpenAndPaint(benchmark::State& state, WindowBench& bench, MonthGridPaints& gridPaints)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const bool shown = openAndPaint(bench, gridPaints);
+    state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    if (!shown)
+        state.SkipWithError("the month was not shown");
+    return shown;
+}
+
 // Later openings: the page is made by an open before the timed ones; the way back to Today is
 // not timed.
 void timeUpcomingOpen(benchmark::State& state, const QString& storeFile)
@@ -136,14 +149,8 @@ void timeUpcomingOpen(benchmark::State& state, const QString& storeFile)
     MonthGridPaints gridPaints;
     goTo(window, TaskFilter(TaskFilter::Kind::today));
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const bool shown = openAndPaint(bench, gridPaints);
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        if (!shown) {
-            state.SkipWithError("the month was not shown");
+        if (!timeOpenAndPaint(state, bench, gridPaints))
             return;
-        }
         goTo(window, TaskFilter(TaskFilter::Kind::today));
     }
 }
@@ -175,14 +182,8 @@ void BM_UpcomingFirstOpenMonthInTheWindow(benchmark::State& state)
     for (auto _ : state) {
         WindowBench bench(upcomingStorePath(int(state.range(0))));
         MonthGridPaints gridPaints;
-        QElapsedTimer timer;
-        timer.start();
-        const bool shown = openAndPaint(bench, gridPaints);
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        if (!shown) {
-            state.SkipWithError("the month was not shown");
+        if (!timeOpenAndPaint(state, bench, gridPaints))
             return;
-        }
     }
     state.counters["tasks"] = double(state.range(0));
 }
