@@ -23,6 +23,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <fcntl.h>
@@ -313,6 +314,49 @@ TEST_F(NotesViewTest, TheNotesAreReachableByKeyboardAndNamedForScreenReaders)
                                      TestSupport::patienceMs));
     EXPECT_EQ(TestSupport::contentsOf(world.folder(QStringLiteral("compras.md"))),
               "# Compras da semana\nleite\npão\nmanteiga\n");
+}
+
+// The paint events a widget receives, each with its region.
+class PaintRegions final : public QObject {
+public:
+    QList<QRect> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.append(static_cast<QPaintEvent*>(event)->rect());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Each key typed or taken back in the open note redraws the lines it changed, as a plain text
+// field does, not the whole body.
+TEST_F(NotesViewTest, AKeyTypedInANoteRedrawsOnlyItsLine)
+{
+    connect();
+    NotesView& shown = show(ColorScheme::light, 1024);
+    page->requestOpen(world.service->notes().front());
+    settleView();
+    QPlainTextEdit* body = shown.editorPane()->bodyField();
+    ASSERT_TRUE(body->isVisible());
+    body->setFocus();
+    body->moveCursor(QTextCursor::End);
+    QTest::keyClick(body, Qt::Key_X);
+    settleView();
+    PaintRegions regions;
+    body->viewport()->installEventFilter(&regions);
+    const int viewportHeight = body->viewport()->height();
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_Backspace, Qt::Key_B}) {
+        regions.painted.clear();
+        QTest::keyClick(body, key);
+        ASSERT_TRUE(TestSupport::waitFor([&] { return !regions.painted.isEmpty(); },
+                                         TestSupport::patienceMs));
+        for (const QRect& rect : std::as_const(regions.painted))
+            EXPECT_LT(rect.height(), viewportHeight / 3) << key;
+    }
+    body->viewport()->removeEventFilter(&regions);
+    EXPECT_TRUE(editor.body().endsWith(QStringLiteral("xb")));
 }
 
 // A note of 2.2 MB among those found: every key typed in the search field lands in it and in

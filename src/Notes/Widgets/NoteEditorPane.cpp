@@ -224,7 +224,10 @@ void NoteEditorPane::refresh()
         m_body->setPlainText(editor.body());
     const bool editable = editor.isOpen() && !editor.isRecoveryBlocked();
     m_title->setReadOnly(!editable);
-    m_body->setReadOnly(!editable);
+    // Only a change: repeating the value still tells the field, and without an input method
+    // (offscreen) it repaints all of itself, on every key typed.
+    if (m_body->isReadOnly() == editable)
+        m_body->setReadOnly(!editable);
     refreshFooter();
 }
 
