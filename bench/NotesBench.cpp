@@ -9,8 +9,8 @@
 // (BM_NotesOpenNote), the poll of an unchanged folder (BM_NotesFolderPoll), a key typed or
 // taken back in the open note (BM_NotesTypeKey), that one until the paint the editor's own
 // update asks for. BM_NotesIdle is a minute of the screen left alone, as the process's CPU
-// time. The floor, BM_PlainEditorTypeKey, is a bare QPlainTextEdit holding the same note at
-// the editor's size, timed the same way.
+// time. The floor, BM_PlainEditorTypeKey, is a bare QPlainTextEdit holding the text the
+// editor shows for the same note, in its font and at its size, timed the same way.
 #include "BenchCpu.h"
 #include "BenchKeystrokes.h"
 #include "BenchMain.h"
@@ -243,18 +243,6 @@ void typeKeys(benchmark::State& state, QPlainTextEdit& field)
     field.viewport()->removeEventFilter(&counter);
 }
 
-// A letter typed at the end of the open note and taken back, in turn.
-void BM_NotesTypeKey(benchmark::State& state)
-{
-    NotesBenchWorld& world = worldOf(int(state.range(0)));
-    NotesScreen screen(*world.services);
-    screen.page.requestOpen(world.services->service().notes().front());
-    screen.frame();
-    typeKeys(state, *screen.view.editorPane()->bodyField());
-    state.counters["notes"] = double(world.services->service().notes().size());
-}
-BENCHMARK(BM_NotesTypeKey)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
-
 // The event loop run for `milliseconds`, as a user leaves the window alone.
 void runEventLoopFor(int milliseconds)
 {
@@ -282,6 +270,25 @@ void letTheNotesSettle(NotesService& service)
     runEventLoopFor(4000);
     refreshed(service);
 }
+
+// The first note of the list open in `screen`, once the notes have settled; its body field.
+QPlainTextEdit& openFirstNote(NotesScreen& screen, NotesBenchWorld& world)
+{
+    letTheNotesSettle(world.services->service());
+    screen.page.requestOpen(world.services->service().notes().front());
+    screen.frame();
+    return *screen.view.editorPane()->bodyField();
+}
+
+// A letter typed at the end of the open note and taken back, in turn.
+void BM_NotesTypeKey(benchmark::State& state)
+{
+    NotesBenchWorld& world = worldOf(int(state.range(0)));
+    NotesScreen screen(*world.services);
+    typeKeys(state, openFirstNote(screen, world));
+    state.counters["notes"] = double(world.services->service().notes().size());
+}
+BENCHMARK(BM_NotesTypeKey)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // The poll with nothing changed on disk: the worker lists the folder and checks every file's
 // status, the interface thread takes the answer. Wall time; the CPU figure is the interface
@@ -355,16 +362,30 @@ BENCHMARK(BM_NotesIdle)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
+// The floor of BM_NotesTypeKey at the same count: a bare QPlainTextEdit holding what the same
+// note's body field holds, in its font and at its size, typed into at the same place.
 void BM_PlainEditorTypeKey(benchmark::State& state)
 {
+    QString text;
+    QFont font;
+    QSize size;
+    {
+        NotesBenchWorld& world = worldOf(int(state.range(0)));
+        NotesScreen screen(*world.services);
+        const QPlainTextEdit& field = openFirstNote(screen, world);
+        text = field.toPlainText();
+        font = field.font();
+        size = field.size();
+    }
     QPlainTextEdit body;
-    body.setPlainText(QString::fromUtf8(benchNoteText(0)));
-    body.resize(640, 560);
+    body.setFont(font);
+    body.setPlainText(text);
+    body.resize(size);
     body.show();
     QCoreApplication::processEvents();
     typeKeys(state, body);
 }
-BENCHMARK(BM_PlainEditorTypeKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainEditorTypeKey)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
