@@ -1,6 +1,7 @@
 #include "Timeline/Widgets/TimelineCardPainter.h"
 
 #include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Controls/StripFill.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/DomainColors.h"
@@ -431,7 +432,10 @@ void paintSurface(QPainter& painter, const QRectF& surface, double radius, const
                           TaskCardSurfaceColor::selectionShadow().resolve(scheme), covers);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
-    painter.drawPath(roundedPath(surface, radius));
+    // A row either side for the antialiased edge.
+    const QPainterPath shape = roundedPath(surface, radius);
+    paintInStrips(painter, surface, surface.adjusted(0, -1, 0, 1),
+                  [&] { painter.drawPath(shape); });
 }
 
 void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, double visualHeight,
