@@ -59,19 +59,36 @@ QStringList taskIDs(const QList<TodayAgendaEntry>& entries)
 
 bool precedes(const TodayAgendaEntry& a, const TodayAgendaEntry& b)
 {
-    const std::optional<QDateTime> startA = a.start();
-    const std::optional<QDateTime> startB = b.start();
-    if (startA && startB && *startA != *startB)
-        return *startA < *startB;
-    if (startA.has_value() != startB.has_value())
-        return startA.has_value();
-    const bool timelineA = a.marker() != nullptr;
-    const bool timelineB = b.marker() != nullptr;
-    if (timelineA != timelineB)
-        return timelineA;
-    if (!timelineA && a.task()->boardOrder != b.task()->boardOrder)
-        return a.task()->boardOrder < b.task()->boardOrder;
-    return a.id() < b.id();
+    return OrderKey::of(a, a.id()).precedes(OrderKey::of(b, b.id()));
+}
+
+OrderKey OrderKey::of(const TodayAgendaEntry& entry, QString id)
+{
+    OrderKey key;
+    if (const std::optional<QDateTime> start = entry.start()) {
+        key.hasStart = true;
+        key.startIsValid = start->isValid();
+        key.startMSecs = key.startIsValid ? start->toMSecsSinceEpoch() : 0;
+    }
+    key.isMarker = entry.marker() != nullptr;
+    if (const TodayAgendaTask* task = entry.task())
+        key.boardOrder = task->boardOrder;
+    key.id = std::move(id);
+    return key;
+}
+
+bool OrderKey::precedes(const OrderKey& other) const
+{
+    if (hasStart && other.hasStart &&
+        (startIsValid != other.startIsValid || startMSecs != other.startMSecs))
+        return startIsValid != other.startIsValid ? !startIsValid : startMSecs < other.startMSecs;
+    if (hasStart != other.hasStart)
+        return hasStart;
+    if (isMarker != other.isMarker)
+        return isMarker;
+    if (!isMarker && boardOrder != other.boardOrder)
+        return boardOrder < other.boardOrder;
+    return id < other.id;
 }
 
 } // namespace TodayAgendaLaneLogic

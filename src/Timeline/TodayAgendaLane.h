@@ -62,6 +62,21 @@ QList<TodayAgendaEntry> unsortedEntries(const QList<TodayAgendaTask>& tasks,
                                         const QDateTime& day, const TaskCalendar& calendar);
 QStringList taskIDs(const QList<TodayAgendaEntry>& entries);
 bool precedes(const TodayAgendaEntry& a, const TodayAgendaEntry& b);
+
+// What `precedes` compares of an entry, read once: a sort compares each entry many times, and
+// reading a local time's instant costs a call into the C library each time.
+struct OrderKey {
+    bool hasStart = false;
+    bool startIsValid = false; // an invalid start comes before every valid one
+    qint64 startMSecs = 0;
+    bool isMarker = false;
+    double boardOrder = 0;
+    QString id;
+
+    // `id` is the entry's (TodayAgendaEntry::id).
+    static OrderKey of(const TodayAgendaEntry& entry, QString id);
+    bool precedes(const OrderKey& other) const;
+};
 } // namespace TodayAgendaLaneLogic
 
 namespace TodayAgendaLaneLayoutLogic {

@@ -6,6 +6,7 @@
 #include "Timeline/TimelineCardContent.h"
 
 #include <algorithm>
+#include <numeric>
 
 TodayTimelineLane::TaskFace TodayTimelineLane::TaskFace::of(const IssueTask& task)
 {
@@ -130,24 +131,38 @@ void TodayTimelineLane::sortLane(Layout& layout)
         for (const auto& [part, came] :
              {std::pair{&m_tasks, &m_changedTasks}, std::pair{&m_markers, &m_changedMarkers}}) {
             for (const qsizetype index : *came) {
-                const auto place =
-                    std::upper_bound(lane.cbegin(), lane.cend(), part->entries[index],
-                                     [](const TodayAgendaEntry& entry, const LaneEntry& other) {
-                                         return TodayAgendaLaneLogic::precedes(entry, other.entry);
-                                     });
+                const auto place = std::upper_bound(
+                    lane.cbegin(), lane.cend(),
+                    TodayAgendaLaneLogic::OrderKey::of(part->entries[index], part->keys[index]),
+                    [](const TodayAgendaLaneLogic::OrderKey& key, const LaneEntry& other) {
+                        return key.precedes(
+                            TodayAgendaLaneLogic::OrderKey::of(other.entry, other.key));
+                    });
                 lane.insert(place - lane.cbegin(),
                             LaneEntry{part->entries[index], part->keys[index], part->tasks[index]});
             }
         }
         return;
     }
-    lane.reserve(m_tasks.entries.size() + m_markers.entries.size());
-    for (const Entries* part : {&m_tasks, &m_markers})
-        for (qsizetype index = 0; index < part->entries.size(); ++index)
-            lane.append(LaneEntry{part->entries[index], part->keys[index], part->tasks[index]});
-    std::stable_sort(lane.begin(), lane.end(), [](const LaneEntry& a, const LaneEntry& b) {
-        return TodayAgendaLaneLogic::precedes(a.entry, b.entry);
-    });
+    // Sorted by keys read once, moving indices rather than entries.
+    Lane unsorted;
+    QList<TodayAgendaLaneLogic::OrderKey> keys;
+    unsorted.reserve(m_tasks.entries.size() + m_markers.entries.size());
+    keys.reserve(unsorted.capacity());
+    for (const Entries* part : {&m_tasks, &m_markers}) {
+        for (qsizetype index = 0; index < part->entries.size(); ++index) {
+            unsorted.append(LaneEntry{part->entries[index], part->keys[index], part->tasks[index]});
+            keys.append(
+                TodayAgendaLaneLogic::OrderKey::of(part->entries[index], part->keys[index]));
+        }
+    }
+    QList<qsizetype> order(unsorted.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return keys[a].precedes(keys[b]); });
+    lane.reserve(unsorted.size());
+    for (const qsizetype index : order)
+        lane.append(std::move(unsorted[index]));
 }
 
 void TodayTimelineLane::scaleDay(const TimelineInterval& window, Laid& day, const Laid& last,
