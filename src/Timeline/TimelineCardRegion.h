@@ -17,7 +17,4 @@ struct TimelineCardRegion {
     // above it that starts further right and reaches into its top `textBand` points, or its
     // own right edge. A cascade's later lanes would otherwise hide the titles beneath them.
     static QList<double> textEnds(const QList<TimelineCardRegion>& regions, double textBand);
-    // The same for the region at `index` alone.
-    static double textEnd(const QList<TimelineCardRegion>& regions, qsizetype index,
-                          double textBand);
 };

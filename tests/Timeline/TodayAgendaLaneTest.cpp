@@ -148,3 +148,22 @@ TEST(TimelineCardRegion, TextEndsWhereACardAboveBeginsOverItsTitle)
                                              {QRectF(100, 0, 200, 30), false, 1, 8}};
     EXPECT_EQ(TimelineCardRegion::textEnds(equal, 44), (QList<double>{100, 300}));
 }
+
+TEST(TimelineCardRegion, ATallCardFromFarAboveEndsTheTitlesItReaches)
+{
+    // A long card at lane 1 from the top of the day, many short cards at lane 0 along it, and
+    // one last card below where it ends: the long card covers the titles it passes over, and one
+    // ending exactly where a title begins does not.
+    QList<TimelineCardRegion> regions = {{QRectF(200, 0, 220, 600), false, 1, 8}};
+    for (int card = 0; card < 12; ++card)
+        regions.append({QRectF(0, 50.0 * card, 420, 40), false, 0, 8});
+    regions.append({QRectF(0, 600, 420, 40), false, 0, 8});
+    const QList<double> ends = TimelineCardRegion::textEnds(regions, 44);
+    ASSERT_EQ(ends.size(), regions.size());
+    EXPECT_DOUBLE_EQ(ends[0], 420);
+    for (int card = 1; card <= 12; ++card) {
+        SCOPED_TRACE(card);
+        EXPECT_DOUBLE_EQ(ends[card], 200);
+    }
+    EXPECT_DOUBLE_EQ(ends[13], 420);
+}

@@ -42,6 +42,23 @@ constexpr double laneOriginX = TodayTimelineBoard::rulerColumnWidth;
 // The top of a card that holds its title and schedule line.
 constexpr double cardTextBand = 44;
 
+// The rectangles' union, made pairwise: adding them one by one to a region costs the square of
+// their number, as each addition copies the region so far.
+QRegion united(const QList<QRect>& rects)
+{
+    QList<QRegion> regions(rects.cbegin(), rects.cend());
+    while (regions.size() > 1) {
+        QList<QRegion> pairs;
+        pairs.reserve((regions.size() + 1) / 2);
+        for (qsizetype index = 0; index + 1 < regions.size(); index += 2)
+            pairs.append(regions[index].united(regions[index + 1]));
+        if (regions.size() % 2 == 1)
+            pairs.append(regions.last());
+        regions = std::move(pairs);
+    }
+    return regions.isEmpty() ? QRegion() : regions.first();
+}
+
 QString workBoundaryTitle(const TimelineMarker& marker)
 {
     return marker.routineID == QStringLiteral("workStart") ? QStringLiteral("Início do expediente")
@@ -164,14 +181,14 @@ QRect TodayTimelineRuler::drawnArea(const QRectF& frame)
 }
 
 // A card keeps its picture only while everything it shows is the same.
-void TodayTimelineRuler::keepCard(const QString& key, QRegion& changed)
+void TodayTimelineRuler::keepCard(const QString& key, QList<QRect>& changed)
 {
     const TodayTimelineBoard::Row* row = m_board.row(key);
     const auto old = m_keptCards.find(key);
     const bool known = old != m_keptCards.end();
     if (!row) {
         if (known) {
-            changed += drawnArea(old->frame);
+            changed.append(drawnArea(old->frame));
             m_keptCards.erase(old);
         }
         return;
@@ -182,20 +199,20 @@ void TodayTimelineRuler::keepCard(const QString& key, QRegion& changed)
         card.picture = old->picture;
     }
     if (!known || old->inputs != card.inputs || old->frame != card.frame) {
-        changed += drawnArea(card.frame);
+        changed.append(drawnArea(card.frame));
         if (known)
-            changed += drawnArea(old->frame);
+            changed.append(drawnArea(old->frame));
     }
     m_keptCards.insert(key, std::move(card));
 }
 
 QRegion TodayTimelineRuler::keepUnchangedCards(const std::optional<QSet<QString>>& keys)
 {
-    QRegion changed;
+    QList<QRect> changed;
     if (keys) {
         for (const QString& key : *keys)
             keepCard(key, changed);
-        return changed;
+        return united(changed);
     }
     QSet<QString> every;
     for (const TodayTimelineBoard::Row& row : m_board.day().rows)
@@ -204,45 +221,33 @@ QRegion TodayTimelineRuler::keepUnchangedCards(const std::optional<QSet<QString>
         every.insert(kept.key());
     for (const QString& key : every)
         keepCard(key, changed);
-    return changed;
+    return united(changed);
 }
 
 void TodayTimelineRuler::relayout(const std::optional<QSet<QString>>& keys)
 {
     const TodayTimelineBoard::Day& day = m_board.day();
     const QList<TimelineCardRegion> regions = cardRegions();
+    const QList<double> textEnds = TimelineCardRegion::textEnds(regions, cardTextBand);
     QRegion changed;
     if (!keys) {
         m_textEnds.clear();
-        const QList<double> textEnds = TimelineCardRegion::textEnds(regions, cardTextBand);
         for (qsizetype index = 0; index < day.rows.size(); ++index)
             m_textEnds.insert(day.rows[index].key, textEnds[index]);
         changed = keepUnchangedCards();
     } else {
-        // A card's text ends where a card drawn over it begins, so the cards a changed card
-        // reaches where it was or where it is may end their text elsewhere.
+        // A card's text ends where a card drawn over it begins, so a change may move the ends
+        // of the cards it reaches: those are drawn again too.
         QSet<QString> touched = *keys;
-        QList<QRect> reached;
-        for (const QString& key : *keys) {
-            if (const auto kept = m_keptCards.constFind(key); kept != m_keptCards.cend())
-                reached.append(drawnArea(kept->frame));
-            if (const TodayTimelineBoard::Row* row = m_board.row(key))
-                reached.append(drawnArea(cardFrame(*row)));
-            else
+        for (const QString& key : *keys)
+            if (!m_board.row(key))
                 m_textEnds.remove(key);
-        }
         for (qsizetype index = 0; index < day.rows.size(); ++index) {
-            const TodayTimelineBoard::Row& row = day.rows[index];
-            const QRect area = drawnArea(cardFrame(row));
-            if (!keys->contains(row.key) &&
-                std::none_of(reached.cbegin(), reached.cend(),
-                             [&](const QRect& other) { return other.intersects(area); }))
-                continue;
-            const double end = TimelineCardRegion::textEnd(regions, index, cardTextBand);
-            const auto known = m_textEnds.find(row.key);
-            if (known == m_textEnds.end() || *known != end) {
-                m_textEnds.insert(row.key, end);
-                touched.insert(row.key);
+            const QString& key = day.rows[index].key;
+            const auto known = m_textEnds.find(key);
+            if (known == m_textEnds.end() || *known != textEnds[index]) {
+                m_textEnds.insert(key, textEnds[index]);
+                touched.insert(key);
             }
         }
         changed = keepUnchangedCards(touched);

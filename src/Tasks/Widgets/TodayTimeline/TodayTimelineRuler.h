@@ -137,7 +137,7 @@ private:
     // and gives the area a repaint must cover: the old and new places, with their shadows, of
     // each of those cards that changed, moved, came or went.
     QRegion keepUnchangedCards(const std::optional<QSet<QString>>& keys = std::nullopt);
-    void keepCard(const QString& key, QRegion& changed);
+    void keepCard(const QString& key, QList<QRect>& changed);
     // A card's place with its shadows.
     static QRect drawnArea(const QRectF& frame);
     // What the ruler draws around the cards; a change of it repaints the whole ruler, while a
