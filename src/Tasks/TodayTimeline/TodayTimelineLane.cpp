@@ -190,6 +190,8 @@ void TodayTimelineLane::placeCards(Laid& day, Layout& layout) const
     // and the scale.
     QList<TodayAgendaLaneMeasurement> measurements;
     QList<LaneEntry*> cards;
+    // Whether the measurements are those of the last layout, in its order.
+    bool remeasured = !layout.reuse || !layout.left.isEmpty();
     for (LaneEntry& card : layout.lane) {
         const TodayAgendaEntry& entry = card.entry;
         card.moved = false;
@@ -201,10 +203,12 @@ void TodayTimelineLane::placeCards(Laid& day, Layout& layout) const
             if (card.measured) {
                 card.moved = true;
                 card.measured.reset();
+                remeasured = true;
             }
             continue;
         }
         if (!layout.reuse || card.isNew || !card.measured) {
+            remeasured = true;
             card.moved = !card.measured;
             const std::optional<QDateTime> start = entry.start();
             const double y = start ? day.scale.y(*start) : day.timelineHeight + 10;
@@ -217,7 +221,10 @@ void TodayTimelineLane::placeCards(Laid& day, Layout& layout) const
         cards.append(&card);
     }
     // A card's column depends on every card it overlaps through others, so the lane is placed
-    // whole; only the measurements are kept from the last layout.
+    // whole, unless every measurement is the last layout's: a change of what cards show leaves
+    // every card where it was.
+    if (!remeasured)
+        return;
     const QList<TodayAgendaLanePlacement> placed =
         TodayAgendaLaneLayoutLogic::placements(measurements);
     for (qsizetype index = 0; index < cards.size(); ++index) {
