@@ -11,6 +11,8 @@ struct TimelineCardRegion {
     int rank = 0;
     double cornerRadius = 0;
 
+    bool operator==(const TimelineCardRegion&) const = default;
+
     // Indices by rank, lower first, then by position: the order the mask paints them in.
     static QList<int> paintOrder(const QList<TimelineCardRegion>& regions);
     // Per region, the x where its text must end: the left edge of the nearest card painted

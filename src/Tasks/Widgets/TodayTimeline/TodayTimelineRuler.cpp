@@ -228,7 +228,12 @@ void TodayTimelineRuler::relayout(const std::optional<QSet<QString>>& keys)
 {
     const TodayTimelineBoard::Day& day = m_board.day();
     const QList<TimelineCardRegion> regions = cardRegions();
-    const QList<double> textEnds = TimelineCardRegion::textEnds(regions, cardTextBand);
+    // The ends follow the regions alone: a change of what cards show keeps them.
+    if (regions != m_textEndRegions) {
+        m_rowTextEnds = TimelineCardRegion::textEnds(regions, cardTextBand);
+        m_textEndRegions = regions;
+    }
+    const QList<double>& textEnds = m_rowTextEnds;
     QRegion changed;
     if (!keys) {
         m_textEnds.clear();

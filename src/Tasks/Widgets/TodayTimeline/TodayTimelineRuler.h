@@ -180,7 +180,10 @@ private:
     QHash<QString, KeptCard> m_keptCards; // by row key
     Backdrop m_backdrop;
     QRectF m_shownDraft;
-    // Where each card's text ends (TimelineCardRegion::textEnds), by row key.
+    // Where each card's text ends (TimelineCardRegion::textEnds), by row key, and by row as
+    // worked out from the regions of the last layout.
     QHash<QString, double> m_textEnds;
+    QList<TimelineCardRegion> m_textEndRegions;
+    QList<double> m_rowTextEnds;
     DesignSystem::ColorScheme m_cardCacheScheme = DesignSystem::ColorScheme::light;
 };
