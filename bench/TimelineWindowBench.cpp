@@ -80,13 +80,18 @@ struct TimelineWindow {
                 return row;
         qFatal("no such card in view");
     }
+    // One change and the paint it brings, apart, so that a profiler collects them alone.
+    template <class Change> [[gnu::noinline]] void step(Change& change)
+    {
+        change();
+        paintedAgain();
+    }
     template <class Change> void time(benchmark::State& state, Change change)
     {
         for (auto _ : state) {
             QElapsedTimer timer;
             timer.start();
-            change();
-            paintedAgain();
+            step(change);
             state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         }
     }
