@@ -100,19 +100,31 @@ QFuture<NotesResult<QList<NoteSnapshot>>> MarkdownNotesProvider::notes(NotesScop
     struct Listing {
         QList<NoteSnapshot> notes;
         std::optional<QString> notice;
+        NotesListingChange change;
     };
     MarkdownNotesStore* store = m_store.get();
     return perform<Listing>([store, scope]() -> NotesResult<Listing> {
                auto listed = store->notes(*scope);
                if (!listed)
                    return Platform::failure(listed.error());
-               return Listing{std::move(listed.value()), store->listingNotice()};
+               return Listing{std::move(listed.value()), store->listingNotice(),
+                              store->lastChange()};
            })
         .then(this, [this, scope](NotesResult<Listing> listed) -> NotesResult<QList<NoteSnapshot>> {
             if (!listed)
                 return Platform::failure(listed.error());
             m_listingNotice = listed->notice;
-            watch(listed->notes, scope->folderIDs());
+            const bool follows = m_listingChange && listed->change.from != 0 &&
+                                 listed->change.from == m_listingChange->to &&
+                                 scope->folderIDs() == m_watchedFolderIDs;
+            const bool relisted = !listed->notes.isSharedWith(m_watchedNotes);
+            m_listingChange = std::move(listed->change);
+            if (follows && relisted) {
+                m_watchedNotes = listed->notes;
+                watchChanged(*m_listingChange);
+            } else {
+                watch(listed->notes, scope->folderIDs());
+            }
             return std::move(listed->notes);
         });
 }
@@ -178,4 +190,18 @@ void MarkdownNotesProvider::watch(const QList<NoteSnapshot>& notes, const QSet<Q
             added.append(path);
     if (!added.isEmpty())
         m_watcher.addPaths(added);
+}
+
+void MarkdownNotesProvider::watchChanged(const NotesListingChange& change)
+{
+    QStringList rewritten;
+    rewritten.reserve(change.changed.size());
+    for (const NoteSnapshot& note : change.changed)
+        rewritten.append(note.id);
+    // A file replaced by another of its name left the watcher with the old one: followed anew.
+    const QStringList gone = rewritten + change.removed;
+    if (!gone.isEmpty())
+        m_watcher.removePaths(gone);
+    if (!rewritten.isEmpty())
+        m_watcher.addPaths(rewritten);
 }

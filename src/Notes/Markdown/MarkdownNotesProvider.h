@@ -48,6 +48,7 @@ public:
                                               const QString& body, NotesScopePtr scope) override;
     QFuture<NotesResult<bool>> show(const NoteSnapshot& note, NotesScopePtr scope) override;
     std::optional<QString> listingNotice() const override { return m_listingNotice; }
+    std::optional<NotesListingChange> listingChange() const override { return m_listingChange; }
 
     // The chosen folders, in the order they were added.
     QStringList roots() const;
@@ -60,6 +61,9 @@ public:
 private:
     template <class T, class Work> QFuture<NotesResult<T>> perform(Work work);
     void watch(const QList<NoteSnapshot>& notes, const QSet<QString>& folderIDs);
+    // The watcher told of a change to what it follows: the notes new or rewritten (a file
+    // replaced is a new file to watch) and the notes gone.
+    void watchChanged(const NotesListingChange& change);
 
     Parts m_parts;
     std::unique_ptr<MarkdownNotesStore> m_store;
@@ -70,4 +74,5 @@ private:
     QList<NoteSnapshot> m_watchedNotes;
     QSet<QString> m_watchedFolderIDs;
     std::optional<QString> m_listingNotice;
+    std::optional<NotesListingChange> m_listingChange;
 };

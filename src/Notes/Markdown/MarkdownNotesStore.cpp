@@ -435,12 +435,12 @@ MarkdownNotesStore::notes(const NotesAccessScope& scope)
 {
     if (scope.isCancelled())
         return failure(NotesError::cancelled());
-    for (auto it = m_cache.begin(); it != m_cache.end();)
-        it = scope.folderIDs().contains(it->note.folderID) ? std::next(it) : m_cache.erase(it);
 
     QList<NoteSnapshot> result;
+    result.reserve(m_listing.size());
     QHash<QString, CachedNote> cache;
-    bool reread = false;
+    cache.reserve(m_cache.size());
+    QList<NoteSnapshot> changed;
     const QDateTime now = m_clock.now();
     const qint64 settledBefore = now.toSecsSinceEpoch() - settleSeconds;
     QStringList skipped;
@@ -502,8 +502,14 @@ MarkdownNotesStore::notes(const NotesAccessScope& scope)
                 }
                 if (!read)
                     return failure(read.error());
-                reread = true;
-                note.note = read.value();
+                // Read again with nothing new (a file still settling): the listed note stays.
+                if (cached != m_cache.cend() && cached->note == read.value() &&
+                    !m_written.contains(id)) {
+                    note.note = cached->note;
+                } else {
+                    note.note = read.value();
+                    changed.append(note.note);
+                }
                 note.readAt = now;
                 // Taken before the read: a write since then shows at the next listing.
                 if (status.st_ctim.tv_sec < settledBefore)
@@ -515,16 +521,38 @@ MarkdownNotesStore::notes(const NotesAccessScope& scope)
     }
     if (scope.isCancelled())
         return failure(NotesError::cancelled());
+    // The cache holds the last listing's notes, so what it held and the new one lacks is gone.
+    // The notes this store wrote are told too: the service holds them as written.
+    QStringList removed;
+    for (auto it = m_cache.cbegin(); it != m_cache.cend(); ++it)
+        if (!cache.contains(it.key()))
+            removed.append(it.key());
+    for (const QString& id : std::as_const(m_written))
+        if (!cache.contains(id) && !m_cache.contains(id))
+            removed.append(id);
+    m_written.clear();
     m_cache = std::move(cache);
     m_skippedFiles = std::move(skipped);
     // The same list when nothing changed, so that the interface thread can tell at once.
     const bool unchanged =
-        !reread && result.size() == m_listing.size() &&
+        changed.isEmpty() && removed.isEmpty() && result.size() == m_listing.size() &&
         std::equal(result.cbegin(), result.cend(), m_listing.cbegin(),
                    [](const NoteSnapshot& a, const NoteSnapshot& b) { return a.id == b.id; });
-    if (!unchanged)
+    if (!unchanged) {
         m_listing = std::move(result);
+        const qint64 serial = m_change.to + 1;
+        // Most notes new (a first listing, another folder): told as a listing of its own.
+        if (2 * (changed.size() + removed.size()) > m_listing.size())
+            m_change = {0, serial, {}, {}};
+        else
+            m_change = {m_change.to, serial, std::move(changed), std::move(removed)};
+    }
     return m_listing;
+}
+
+const NotesListingChange& MarkdownNotesStore::lastChange() const
+{
+    return m_change;
 }
 
 std::optional<QString> MarkdownNotesStore::listingNotice() const
@@ -539,10 +567,12 @@ std::optional<QString> MarkdownNotesStore::listingNotice() const
     return notice + u'.';
 }
 
-void MarkdownNotesStore::remember(const NoteSnapshot& note)
+void MarkdownNotesStore::wrote(const QString& noteID)
 {
     // Its file's status is not known here: the next listing reads it again.
-    m_cache.insert(note.id, {note, std::nullopt, m_clock.now()});
+    if (const auto cached = m_cache.find(noteID); cached != m_cache.end())
+        cached->status.reset();
+    m_written.insert(noteID);
 }
 
 MarkdownNotesStore::Result<NoteSnapshot> MarkdownNotesStore::create(const QString& folderID,
@@ -590,7 +620,7 @@ MarkdownNotesStore::Result<NoteSnapshot> MarkdownNotesStore::create(const QStrin
     if (!created ||
         !NoteWriteReceipt::matches(created.value(), MarkdownNoteFormat::headingTitle(title), body))
         return failure(NotesError::creationUncertain());
-    remember(created.value());
+    wrote(created->id);
     return created;
 }
 
@@ -664,7 +694,7 @@ MarkdownNotesStore::Result<NoteSnapshot> MarkdownNotesStore::update(const NoteSn
     if (!saved ||
         !NoteWriteReceipt::matches(saved.value(), MarkdownNoteFormat::headingTitle(title), body))
         return failure(NotesError::writeUncertain());
-    remember(saved.value());
+    wrote(saved->id);
     return saved;
 }
 

@@ -24,6 +24,7 @@
 #include "Notes/Records/NotesAuthorization.h"
 #include "Notes/Records/NotesError.h"
 #include "Notes/Records/NotesFolder.h"
+#include "Notes/Records/NotesListingChange.h"
 
 #include <QHash>
 #include <QList>
@@ -55,6 +56,8 @@ public:
     Result<QString> filePath(const NoteSnapshot& note, const NotesAccessScope& scope);
     // What the last listings left out and why; none when nothing was.
     std::optional<QString> listingNotice() const;
+    // How the last listing that changed anything differs from the one before it.
+    const NotesListingChange& lastChange() const;
 
     // Runs between writing the temporary file and the last check before it replaces the note
     // (tests: an outside editor writing meanwhile).
@@ -89,7 +92,8 @@ private:
     Result<ReadFile> readOpen(int folderFd, int fd, const NoteLocation& location,
                               const QString& folderID);
     Result<NoteSnapshot> snapshot(const NoteLocation& location, const QString& folderID);
-    void remember(const NoteSnapshot& note);
+    // A note the store wrote: read again at the next listing, and told in its change.
+    void wrote(const QString& noteID);
 
     const Platform::Clock& m_clock;
     QHash<QString, FolderLocation> m_folderReferences;
@@ -103,6 +107,9 @@ private:
     QHash<QString, CachedNote> m_cache;
     // The last listing's notes, handed out again as the same list while nothing changed.
     QList<NoteSnapshot> m_listing;
+    NotesListingChange m_change;
+    // The notes written since the last listing.
+    QSet<QString> m_written;
     // The folders whose leftover temporary files were removed.
     QSet<QString> m_sweptFolders;
     QStringList m_skippedFolders;

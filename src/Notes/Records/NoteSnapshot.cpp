@@ -24,6 +24,13 @@ bool NoteSnapshot::operator==(const NoteSnapshot& other) const
            fileReadOnlyReason == other.fileReadOnlyReason;
 }
 
+bool NoteSnapshot::listsBefore(const NoteSnapshot& a, const NoteSnapshot& b)
+{
+    if (a.modifiedAt != b.modifiedAt)
+        return a.modifiedAt > b.modifiedAt;
+    return a.id < b.id;
+}
+
 std::optional<QString> NoteSnapshot::readOnlyReason() const
 {
     if (fileReadOnlyReason)

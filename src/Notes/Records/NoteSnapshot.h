@@ -23,6 +23,8 @@ struct NoteSnapshot {
     std::optional<QString> fileReadOnlyReason;
 
     bool operator==(const NoteSnapshot& other) const;
+    // The order notes are listed in: newest first, equal dates by id.
+    static bool listsBefore(const NoteSnapshot& a, const NoteSnapshot& b);
 
     // Why the application may not rewrite this note; none when it may.
     std::optional<QString> readOnlyReason() const;

@@ -5,6 +5,8 @@
 #include "Notes/Service/NotesService.h"
 #include "Platform/Core/AppLocale.h"
 
+#include <algorithm>
+
 namespace {
 
 using Authorization = NotesAuthorization;
@@ -62,6 +64,8 @@ void NotesPageModel::appeared()
 void NotesPageModel::disappeared()
 {
     m_editor.flushDraft();
+    m_foldedTexts = {};
+    m_foldedRevision = -1;
 }
 
 void NotesPageModel::serviceChanged()
@@ -93,35 +97,56 @@ QList<NotesFolder> NotesPageModel::availableFolders() const
     return available;
 }
 
+namespace {
+
+QByteArray foldedText(const NoteSnapshot& note)
+{
+    return (note.title + u'\n' + note.plainText).toCaseFolded().toUtf8();
+}
+
+} // namespace
+
 void NotesPageModel::foldNotesForSearch() const
 {
-    if (m_foldedNotes.isSharedWith(m_service.notes()))
+    if (m_foldedRevision == m_service.notesRevision())
         return;
-    m_foldedNotes = m_service.notes();
-    m_foldedTexts.clear();
-    m_foldedTexts.reserve(m_foldedNotes.size());
-    for (const NoteSnapshot& note : std::as_const(m_foldedNotes))
-        m_foldedTexts.append((note.title + u'\n' + note.plainText).toCaseFolded().toUtf8());
+    if (const NotesListingChange* change = m_service.notesChangeSince(m_foldedRevision)) {
+        for (const QString& id : change->removed)
+            m_foldedTexts.remove(id);
+        for (const NoteSnapshot& note : change->changed)
+            m_foldedTexts.insert(note.id, foldedText(note));
+    } else {
+        m_foldedTexts.clear();
+        m_foldedTexts.reserve(m_service.notes().size());
+        for (const NoteSnapshot& note : m_service.notes())
+            m_foldedTexts.insert(note.id, foldedText(note));
+    }
+    m_foldedRevision = m_service.notesRevision();
+}
+
+QByteArray NotesPageModel::foldedSearch() const
+{
+    // Case-insensitive as folded text compared byte for byte, a pass of memory speed.
+    if (m_search.isEmpty())
+        return {};
+    foldNotesForSearch();
+    return m_search.toCaseFolded().toUtf8();
+}
+
+bool NotesPageModel::shows(const NoteSnapshot& note, const QByteArray& foldedSearch) const
+{
+    if (m_folderFilter && *m_folderFilter != note.folderID)
+        return false;
+    return foldedSearch.isEmpty() || m_foldedTexts.value(note.id).contains(foldedSearch);
 }
 
 QList<NoteSnapshot> NotesPageModel::visibleNotes() const
 {
-    // Case-insensitive as folded text compared byte for byte, a pass of memory speed.
-    QByteArray folded;
-    if (!m_search.isEmpty()) {
-        foldNotesForSearch();
-        folded = m_search.toCaseFolded().toUtf8();
-    }
-    const QList<NoteSnapshot>& notes = m_service.notes();
+    const QByteArray folded = foldedSearch();
     QList<NoteSnapshot> visible;
-    for (qsizetype i = 0; i < notes.size(); ++i) {
-        const NoteSnapshot& note = notes.at(i);
-        if (m_folderFilter && *m_folderFilter != note.folderID)
-            continue;
-        if (!folded.isEmpty() && !m_foldedTexts.at(i).contains(folded))
-            continue;
-        visible.append(note);
-    }
+    for (const NoteSnapshot& note : m_service.notes())
+        if (shows(note, folded))
+            visible.append(note);
     return visible;
 }
 
@@ -245,36 +270,87 @@ bool NotesPageModel::rowsEnabled() const
 
 bool NotesPageModel::RowsSource::operator==(const RowsSource& other) const
 {
-    return notes.isSharedWith(other.notes) && folders.isSharedWith(other.folders) &&
+    return notesRevision == other.notesRevision && folders.isSharedWith(other.folders) &&
            search == other.search && folderFilter == other.folderFilter &&
            selectedID == other.selectedID && enabled == other.enabled;
 }
 
+std::optional<QString> NotesPageModel::selectedNoteID() const
+{
+    if (showsEditor() && m_editor.base())
+        return m_editor.base()->id;
+    return std::nullopt;
+}
+
 NotesPageModel::RowsSource NotesPageModel::rowsSource() const
 {
-    const bool editing = showsEditor() && m_editor.base();
-    return {m_service.notes(),
-            m_service.folders(),
-            m_search,
-            m_folderFilter,
-            editing ? std::optional(m_editor.base()->id) : std::nullopt,
-            rowsEnabled()};
+    return {m_service.notesRevision(), m_service.folders(), m_search, m_folderFilter,
+            selectedNoteID(),          rowsEnabled()};
+}
+
+NotesPageModel::NoteRow NotesPageModel::rowOf(const NoteSnapshot& note,
+                                              const std::optional<QString>& selectedID) const
+{
+    NoteRow row;
+    row.note = note;
+    row.title = note.title.isEmpty() ? QStringLiteral("Sem título") : note.title;
+    row.preview = note.plainText.isEmpty() ? QString() : previewOf(note);
+    row.folder = folderName(note.folderID);
+    row.isSelected = selectedID == note.id;
+    return row;
 }
 
 QList<NotesPageModel::NoteRow> NotesPageModel::rows() const
 {
+    const std::optional<QString> selected = selectedNoteID();
     QList<NoteRow> rows;
-    const bool editing = showsEditor();
-    for (const NoteSnapshot& note : visibleNotes()) {
-        NoteRow row;
-        row.note = note;
-        row.title = note.title.isEmpty() ? QStringLiteral("Sem título") : note.title;
-        row.preview = note.plainText.isEmpty() ? QString() : previewOf(note);
-        row.folder = folderName(note.folderID);
-        row.isSelected = editing && m_editor.base() && m_editor.base()->id == note.id;
-        rows.append(row);
-    }
+    for (const NoteSnapshot& note : visibleNotes())
+        rows.append(rowOf(note, selected));
     return rows;
+}
+
+std::optional<NotesPageModel::RowsUpdate>
+NotesPageModel::rowsUpdateSince(const RowsSource& shown) const
+{
+    const RowsSource now = rowsSource();
+    if (!now.folders.isSharedWith(shown.folders) || now.search != shown.search ||
+        now.folderFilter != shown.folderFilter || now.enabled != shown.enabled)
+        return std::nullopt;
+    const NotesListingChange* change = nullptr;
+    if (now.notesRevision != shown.notesRevision) {
+        change = m_service.notesChangeSince(shown.notesRevision);
+        if (!change)
+            return std::nullopt;
+    }
+    RowsUpdate update;
+    update.takenOut = change ? change->removed : QStringList();
+    QSet<QString> placed;
+    const QByteArray folded = foldedSearch();
+    const auto place = [&](const NoteSnapshot& note) {
+        if (placed.contains(note.id))
+            return;
+        placed.insert(note.id);
+        if (shows(note, folded))
+            update.placed.append(rowOf(note, now.selectedID));
+        else
+            update.takenOut.append(note.id);
+    };
+    if (change)
+        for (const NoteSnapshot& note : change->changed)
+            place(note);
+    // The rows of the note opened before and of the one opened now show whether they are.
+    if (now.selectedID != shown.selectedID) {
+        for (const std::optional<QString>& id : {shown.selectedID, now.selectedID}) {
+            if (!id || placed.contains(*id))
+                continue;
+            const QList<NoteSnapshot>& notes = m_service.notes();
+            const auto note = std::find_if(notes.cbegin(), notes.cend(),
+                                           [&](const NoteSnapshot& n) { return n.id == *id; });
+            if (note != notes.cend())
+                place(*note);
+        }
+    }
+    return update;
 }
 
 void NotesPageModel::setSearch(const QString& search)

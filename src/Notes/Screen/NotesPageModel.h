@@ -10,6 +10,7 @@
 #include "Notes/Records/NotesFolder.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -83,16 +84,24 @@ public:
     // What the rows are made of. Equal sources make equal rows, so the list is rebuilt only
     // when one changed: a key typed in the open note changes none of them.
     struct RowsSource {
-        QList<NoteSnapshot> notes;
+        qint64 notesRevision = -1;
         QList<NotesFolder> folders;
         QString search;
         std::optional<QString> folderFilter;
         std::optional<QString> selectedID;
         bool enabled = true;
-        // The service's lists are compared by identity: it replaces them when they change.
+        // The service's folders are compared by identity: it replaces them when they change.
         bool operator==(const RowsSource& other) const;
     };
     RowsSource rowsSource() const;
+    // The rows that differ from those made of `shown`, when only a few notes changed since
+    // (a poll, a write) or another note was opened: each such row as it is now, where it is
+    // still shown, and the ids of the rows no longer shown. None: the rows are to be made again.
+    struct RowsUpdate {
+        QList<NoteRow> placed;
+        QStringList takenOut;
+    };
+    std::optional<RowsUpdate> rowsUpdateSince(const RowsSource& shown) const;
 
     const QString& search() const { return m_search; }
     void setSearch(const QString& search);
@@ -136,11 +145,17 @@ private:
     bool m_confirmsUseRemote = false;
     std::optional<QUuid> m_pendingSessionID;
     std::optional<QUuid> m_pendingRemoteSessionID;
-    // Each listed note's title and text case-folded, as UTF-8, for the search: made again only
-    // when the service's notes change and a search is typed.
+    std::optional<QString> selectedNoteID() const;
+    NoteRow rowOf(const NoteSnapshot& note, const std::optional<QString>& selectedID) const;
+    // Whether the filter and the search show `note`; `foldedSearch` as foldedSearch() gives it.
+    bool shows(const NoteSnapshot& note, const QByteArray& foldedSearch) const;
+    // The search case-folded as UTF-8, the listed texts folded with it; empty without a search.
+    QByteArray foldedSearch() const;
+    // Each listed note's title and text case-folded, as UTF-8, by id, for the search: made when
+    // a search is typed, kept up with the notes that change, let go when the screen is left.
     void foldNotesForSearch() const;
-    mutable QList<NoteSnapshot> m_foldedNotes;
-    mutable QList<QByteArray> m_foldedTexts;
+    mutable qint64 m_foldedRevision = -1;
+    mutable QHash<QString, QByteArray> m_foldedTexts;
     // The status line's text of the last synchronisation, and the time it was made for.
     mutable std::optional<QDateTime> m_syncTextAt;
     mutable QString m_syncText;

@@ -9,6 +9,7 @@
 #include "Notes/Records/NotesAuthorization.h"
 #include "Notes/Records/NotesError.h"
 #include "Notes/Records/NotesFolder.h"
+#include "Notes/Records/NotesListingChange.h"
 
 #include <QFuture>
 #include <QList>
@@ -42,6 +43,9 @@ public:
     // What the last listing of notes left out and why (a folder or file it could not read);
     // none when it left out nothing.
     virtual std::optional<QString> listingNotice() const { return std::nullopt; }
+    // How the last listing of notes that changed anything differs from the one before it; none
+    // when the provider does not say (the service then takes each listing whole).
+    virtual std::optional<NotesListingChange> listingChange() const { return std::nullopt; }
 
 signals:
     // Something in the listed folders changed outside the application.

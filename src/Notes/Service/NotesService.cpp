@@ -46,14 +46,9 @@ QSet<QString> storedSelection(const Platform::UserDefaults& defaults)
     return selection;
 }
 
-// Newest first; equal dates by id.
 void sortNewestFirst(QList<NoteSnapshot>& notes)
 {
-    std::stable_sort(notes.begin(), notes.end(), [](const NoteSnapshot& a, const NoteSnapshot& b) {
-        if (a.modifiedAt != b.modifiedAt)
-            return a.modifiedAt > b.modifiedAt;
-        return a.id < b.id;
-    });
+    std::sort(notes.begin(), notes.end(), &NoteSnapshot::listsBefore);
 }
 
 } // namespace
@@ -120,7 +115,7 @@ void NotesService::setAuthorization(Authorization value)
     if (value == Authorization::notDetermined || value == Authorization::denied) {
         invalidateScope();
         m_scope = std::make_shared<NotesAccessScope>(m_selectedFolderIDs);
-        assign(m_notes, {});
+        setNotes({});
         assign(m_folders, {});
         assign(m_lastSyncAt, {});
     }
@@ -227,7 +222,7 @@ QFuture<void> NotesService::fetchFolders(const RefreshRun& run)
                       return done();
                   assign(m_folders, fetched.value());
                   if (m_selectedFolderIDs.isEmpty()) {
-                      assign(m_notes, {});
+                      setNotes({});
                       assign(m_errorMessage, {});
                       publish(m_notes);
                       return done();
@@ -247,35 +242,42 @@ QFuture<void> NotesService::fetchFolders(const RefreshRun& run)
 
 QFuture<void> NotesService::fetchNotes(const RefreshRun& run)
 {
-    return m_provider.notes(run.scope).then(
-        this, [this, run](NotesResult<QList<NoteSnapshot>> fetched) {
-            if (!fetched) {
-                handle(fetched.error(), run.epoch);
-                return;
-            }
-            if (m_generation != run.epoch || run.scope->isCancelled())
-                return;
-            if (m_contentRevision != run.revision)
-                return; // a local write was published meanwhile
-            // The provider hands the same list back while nothing changed: the notes shown are
-            // those made of it the last time, unless something else has replaced them since.
-            const QList<NoteSnapshot>& listed = fetched.value();
-            const bool unchanged = listed.isSharedWith(m_listing.fetched) &&
-                                   m_notes.isSharedWith(m_listing.shown) &&
-                                   m_selectedFolderIDs == m_listing.selection;
-            if (!unchanged) {
+    return m_provider.notes(run.scope).then(this, [this,
+                                                   run](NotesResult<QList<NoteSnapshot>> fetched) {
+        if (!fetched) {
+            handle(fetched.error(), run.epoch);
+            return;
+        }
+        if (m_generation != run.epoch || run.scope->isCancelled())
+            return;
+        if (m_contentRevision != run.revision)
+            return; // a local write was published meanwhile
+        // The provider hands the same list back while nothing changed: the notes shown are
+        // those made of it the last time, unless something else has replaced them since.
+        const QList<NoteSnapshot>& listed = fetched.value();
+        const bool sameSelection = m_selectedFolderIDs == m_listing.selection;
+        const bool unchanged = listed.isSharedWith(m_listing.fetched) &&
+                               m_notesRevision == m_listing.shownRevision && sameSelection;
+        if (!unchanged) {
+            // A change of a few notes to the listing the notes were made of (and the local
+            // writes since, which it holds too) changes those notes alone.
+            const std::optional<NotesListingChange> change = m_provider.listingChange();
+            if (change && change->from != 0 && change->from == m_listing.serial && sameSelection) {
+                changeNotes(change->changed, change->removed);
+            } else {
                 QList<NoteSnapshot> shown;
                 for (const NoteSnapshot& note : listed)
                     if (m_selectedFolderIDs.contains(note.folderID))
                         shown.append(note);
                 sortNewestFirst(shown);
-                assign(m_notes, shown);
-                m_listing = {listed, m_notes, m_selectedFolderIDs};
+                setNotes(shown);
             }
-            assign(m_lastSyncAt, std::optional(m_clock.now()));
-            assign(m_errorMessage, m_provider.listingNotice());
-            publish(m_notes);
-        });
+            m_listing = {listed, m_notesRevision, m_selectedFolderIDs, change ? change->to : 0};
+        }
+        assign(m_lastSyncAt, std::optional(m_clock.now()));
+        assign(m_errorMessage, m_provider.listingNotice());
+        publish(m_notes);
+    });
 }
 
 void NotesService::endRefresh(const RefreshRun& run)
@@ -307,7 +309,48 @@ void NotesService::keepNotesOfFolders(const QSet<QString>& folderIDs)
     for (const NoteSnapshot& note : std::as_const(m_notes))
         if (folderIDs.contains(note.folderID))
             kept.append(note);
-    assign(m_notes, kept);
+    setNotes(kept);
+}
+
+const NotesListingChange* NotesService::notesChangeSince(qint64 revision) const
+{
+    return m_notesChange && m_notesChange->from == revision && m_notesChange->to == m_notesRevision
+               ? &*m_notesChange
+               : nullptr;
+}
+
+void NotesService::setNotes(const QList<NoteSnapshot>& notes)
+{
+    // No listing's change applies to notes that were not made of it.
+    m_listing.serial = 0;
+    if (m_notes == notes)
+        return;
+    m_notes = notes;
+    m_notesChange.reset();
+    ++m_notesRevision;
+    emit changed();
+}
+
+void NotesService::changeNotes(const QList<NoteSnapshot>& notes, const QStringList& removed)
+{
+    QSet<QString> replaced(removed.cbegin(), removed.cend());
+    for (const NoteSnapshot& note : notes)
+        replaced.insert(note.id);
+    m_notes.removeIf([&](const NoteSnapshot& note) { return replaced.contains(note.id); });
+    NotesListingChange told{m_notesRevision, m_notesRevision + 1, {}, removed};
+    for (const NoteSnapshot& note : notes) {
+        if (!m_selectedFolderIDs.contains(note.folderID)) {
+            told.removed.append(note.id);
+            continue;
+        }
+        m_notes.insert(
+            std::lower_bound(m_notes.cbegin(), m_notes.cend(), note, &NoteSnapshot::listsBefore),
+            note);
+        told.changed.append(note);
+    }
+    m_notesChange = std::move(told);
+    ++m_notesRevision;
+    emit changed();
 }
 
 void NotesService::startPolling()
@@ -393,12 +436,19 @@ std::optional<NotesError> NotesService::requireWriteAccess(const QString& folder
 void NotesService::upsert(const NoteSnapshot& note)
 {
     ++m_contentRevision;
-    QList<NoteSnapshot> notes;
-    notes.append(note);
-    for (const NoteSnapshot& other : std::as_const(m_notes))
-        if (other.id != note.id)
-            notes.append(other);
-    assign(m_notes, notes);
+    // First until the next listing, like the note just written: where that is out of the
+    // listing's order (the older version a write met), the next listing is taken whole.
+    m_notes.removeIf([&](const NoteSnapshot& other) { return other.id == note.id; });
+    const bool inOrder = m_notes.isEmpty() || NoteSnapshot::listsBefore(note, m_notes.front());
+    m_notes.prepend(note);
+    if (inOrder) {
+        m_notesChange = NotesListingChange{m_notesRevision, m_notesRevision + 1, {note}, {}};
+    } else {
+        m_notesChange.reset();
+        m_listing.serial = 0;
+    }
+    ++m_notesRevision;
+    emit changed();
     assign(m_lastSyncAt, std::optional(m_clock.now()));
 }
 
@@ -573,7 +623,7 @@ void NotesService::suspendForAccountReset()
     invalidateScope();
     assign(m_authorization, Authorization::notDetermined);
     assign(m_folders, {});
-    assign(m_notes, {});
+    setNotes({});
     assign(m_lastSyncAt, {});
     m_scope = std::make_shared<NotesAccessScope>(m_selectedFolderIDs);
 }
@@ -585,7 +635,7 @@ void NotesService::forgetConnection()
     m_defaults.remove(selectedFoldersKey);
     assign(m_authorization, Authorization::notDetermined);
     assign(m_folders, {});
-    assign(m_notes, {});
+    setNotes({});
     assign(m_lastSyncAt, {});
     assign(m_errorMessage, {});
     m_scope = std::make_shared<NotesAccessScope>(QSet<QString>{});

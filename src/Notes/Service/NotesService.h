@@ -51,6 +51,11 @@ public:
     NotesAuthorization authorization() const { return m_authorization; }
     const QList<NotesFolder>& folders() const { return m_folders; }
     const QList<NoteSnapshot>& notes() const { return m_notes; }
+    // Counts the changes of `notes()`.
+    qint64 notesRevision() const { return m_notesRevision; }
+    // How `notes()` changed since `revision`, when that was the revision just before and the
+    // change was one of a few notes (a poll, a write); none otherwise: the list was replaced.
+    const NotesListingChange* notesChangeSince(qint64 revision) const;
     const QSet<QString>& selectedFolderIDs() const { return m_selectedFolderIDs; }
     bool isLoading() const { return m_isLoading; }
     bool isSaving() const { return m_isSaving; }
@@ -102,6 +107,9 @@ private:
     void handleUnnamedFailure(const QUuid& epoch);
     std::optional<NotesError> requireWriteAccess(const QString& folderID) const;
     void upsert(const NoteSnapshot& note);
+    // The notes replaced whole, or changed by a few, in their order.
+    void setNotes(const QList<NoteSnapshot>& notes);
+    void changeNotes(const QList<NoteSnapshot>& notes, const QStringList& removed);
     void schedulePoll();
     void publish(const QList<NoteSnapshot>& notes);
     void keepNotesOfFolders(const QSet<QString>& folderIDs);
@@ -121,6 +129,8 @@ private:
     NotesAuthorization m_authorization = NotesAuthorization::notDetermined;
     QList<NotesFolder> m_folders;
     QList<NoteSnapshot> m_notes;
+    qint64 m_notesRevision = 0;
+    std::optional<NotesListingChange> m_notesChange;
     QSet<QString> m_selectedFolderIDs;
     bool m_isLoading = false;
     bool m_isSaving = false;
@@ -137,11 +147,13 @@ private:
     QList<std::shared_ptr<QPromise<void>>> m_refreshWaiters;
     qint64 m_contentRevision = 0;
     QHash<QUuid, RefreshObserver> m_refreshObservers;
-    // The provider's last listing and the notes shown that were made of it, for the selection.
+    // The provider's last listing, the revision of the notes made of it, for the selection, and
+    // the number the provider's change gave it (0: none).
     struct Listing {
         QList<NoteSnapshot> fetched;
-        QList<NoteSnapshot> shown;
+        qint64 shownRevision = -1;
         QSet<QString> selection;
+        qint64 serial = 0;
     };
     Listing m_listing;
 };

@@ -24,6 +24,60 @@ void NoteListModel::show(const QList<NotesPageModel::NoteRow>& rows, bool enable
     });
 }
 
+void NoteListModel::update(const NotesPageModel::RowsUpdate& update)
+{
+    for (const QString& id : update.takenOut) {
+        const auto shown = m_rows.constFind(id);
+        if (shown == m_rows.cend())
+            continue;
+        const int at = indexOf(shown->note);
+        m_rows.erase(shown);
+        removeRowAt(at);
+    }
+    for (const NotesPageModel::NoteRow& row : update.placed) {
+        const auto shown = m_rows.find(row.note.id);
+        if (shown == m_rows.end()) {
+            const int at = placeOf(row.note, -1);
+            m_rows.insert(row.note.id, row);
+            insertRowAt(at, row.note.id);
+            continue;
+        }
+        const int from = indexOf(shown->note);
+        *shown = row;
+        const int to = placeOf(row.note, from);
+        if (to != from)
+            moveRow(from, to);
+        rowChanged(to);
+    }
+}
+
+int NoteListModel::indexOf(const NoteSnapshot& note) const
+{
+    const int at = placeOf(note, -1);
+    if (at < rows().size() && rows().at(at) == note.id)
+        return at;
+    return int(rows().indexOf(note.id));
+}
+
+int NoteListModel::placeOf(const NoteSnapshot& note, int skipped) const
+{
+    // A binary search over the rows as they would be without the skipped one.
+    int first = 0;
+    int count = int(rows().size()) - (skipped >= 0 ? 1 : 0);
+    while (count > 0) {
+        const int step = count / 2;
+        const int probe = first + step;
+        const int at = skipped >= 0 && probe >= skipped ? probe + 1 : probe;
+        if (NoteSnapshot::listsBefore(m_rows.constFind(rows().at(at))->note, note)) {
+            first = probe + 1;
+            count -= step + 1;
+        } else {
+            count = step;
+        }
+    }
+    return first;
+}
+
 const NotesPageModel::NoteRow& NoteListModel::row(int index) const
 {
     return *m_rows.constFind(rows().at(index));

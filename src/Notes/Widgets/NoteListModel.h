@@ -13,12 +13,19 @@ public:
     using Platform::RowListModel<QString>::RowListModel;
 
     void show(const QList<NotesPageModel::NoteRow>& rows, bool enabled);
+    // The rows of the update put in, moved to their place or taken out, one step each.
+    void update(const NotesPageModel::RowsUpdate& update);
     const NotesPageModel::NoteRow& row(int index) const;
 
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    // Where the row of `note` is (-1: nowhere), or would go without the row at `skipped`: the
+    // rows are in the order notes are listed in.
+    int indexOf(const NoteSnapshot& note) const;
+    int placeOf(const NoteSnapshot& note, int skipped) const;
+
     QHash<QString, NotesPageModel::NoteRow> m_rows;
     bool m_enabled = true;
 };

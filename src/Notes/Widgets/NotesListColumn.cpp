@@ -78,8 +78,24 @@ void NotesListColumn::refresh()
     NotesPageModel::RowsSource source = m_page.rowsSource();
     if (m_shownSource == source)
         return;
+    // A few notes changed, or another was opened: those rows alone.
+    const std::optional<NotesPageModel::RowsUpdate> update =
+        m_shownSource ? m_page.rowsUpdateSince(*m_shownSource) : std::nullopt;
     m_shownSource = std::move(source);
-    showRows();
+    if (!update) {
+        showRows();
+        return;
+    }
+    m_model->update(*update);
+    showEmptyState();
+}
+
+void NotesListColumn::showEmptyState()
+{
+    const bool empty = m_model->rowCount() == 0;
+    m_list->setVisible(!empty);
+    m_emptyStates->setVisible(empty);
+    m_emptyStates->setCurrentIndex(m_page.search().isEmpty() ? 0 : 1);
 }
 
 void NotesListColumn::showRows()
@@ -90,15 +106,12 @@ void NotesListColumn::showRows()
         m_folders->addItem(folder.displayName(), folder.id);
     m_folders->setCurrentIndex(
         m_page.folderFilter() ? std::max(0, m_folders->findData(*m_page.folderFilter())) : 0);
-    const QList<NotesPageModel::NoteRow> rows = m_page.rows();
-    m_model->show(rows, m_page.rowsEnabled());
+    m_model->show(m_page.rows(), m_page.rowsEnabled());
     m_list->setToolTip(
         m_page.rowsEnabled()
             ? QString()
             : QStringLiteral("Aguarde o salvamento ou recupere o rascunho anterior"));
-    m_list->setVisible(!rows.isEmpty());
-    m_emptyStates->setVisible(rows.isEmpty());
-    m_emptyStates->setCurrentIndex(m_page.search().isEmpty() ? 0 : 1);
+    showEmptyState();
 }
 
 void NotesListColumn::resizeEvent(QResizeEvent* event)

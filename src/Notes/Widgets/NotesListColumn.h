@@ -30,6 +30,7 @@ protected:
 private:
     void arrangeFields();
     void showRows();
+    void showEmptyState();
 
     NotesPageModel& m_page;
     QBoxLayout* m_fields;

@@ -45,6 +45,33 @@ protected:
         m_applying = false;
     }
 
+    // One step told as it is, for a list that knows which of its rows changed: a row put in at
+    // `index`, taken out, moved from `from` to `to` (its index once moved), or showing
+    // something new. Not while `setRows` tells a change.
+    void insertRowAt(int index, const Row& row)
+    {
+        Q_ASSERT(!m_applying);
+        beginInsertRows({}, index, index);
+        m_rows.insert(index, row);
+        endInsertRows();
+    }
+    void removeRowAt(int index)
+    {
+        Q_ASSERT(!m_applying);
+        beginRemoveRows({}, index, index);
+        m_rows.remove(index);
+        endRemoveRows();
+    }
+    void moveRow(int from, int to)
+    {
+        Q_ASSERT(!m_applying);
+        // Qt names the row the moved one goes before, counted before the move.
+        beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+        m_rows.move(from, to);
+        endMoveRows();
+    }
+    void rowChanged(int row) { emit dataChanged(index(row), index(row)); }
+
     // The rows that stayed in place but show something new.
     void notifyChanged(const QList<ListDifference::Range>& ranges)
     {
