@@ -65,6 +65,7 @@ void NotesPageModel::disappeared()
 {
     m_editor.flushDraft();
     m_foldedTexts = {};
+    m_foldedInOrder = {};
     m_foldedRevision = -1;
 }
 
@@ -110,6 +111,7 @@ void NotesPageModel::foldNotesForSearch() const
 {
     if (m_foldedRevision == m_service.notesRevision())
         return;
+    const QList<NoteSnapshot>& notes = m_service.notes();
     if (const NotesListingChange* change = m_service.notesChangeSince(m_foldedRevision)) {
         for (const QString& id : change->removed)
             m_foldedTexts.remove(id);
@@ -117,10 +119,15 @@ void NotesPageModel::foldNotesForSearch() const
             m_foldedTexts.insert(note.id, foldedText(note));
     } else {
         m_foldedTexts.clear();
-        m_foldedTexts.reserve(m_service.notes().size());
-        for (const NoteSnapshot& note : m_service.notes())
+        m_foldedTexts.reserve(notes.size());
+        for (const NoteSnapshot& note : notes)
             m_foldedTexts.insert(note.id, foldedText(note));
     }
+    // In the notes' order too, so that a keystroke looks up none.
+    m_foldedInOrder.clear();
+    m_foldedInOrder.reserve(notes.size());
+    for (const NoteSnapshot& note : notes)
+        m_foldedInOrder.append(m_foldedTexts.value(note.id));
     m_foldedRevision = m_service.notesRevision();
 }
 
@@ -137,16 +144,25 @@ bool NotesPageModel::shows(const NoteSnapshot& note, const QByteArray& foldedSea
 {
     if (m_folderFilter && *m_folderFilter != note.folderID)
         return false;
-    return foldedSearch.isEmpty() || m_foldedTexts.value(note.id).contains(foldedSearch);
+    if (foldedSearch.isEmpty())
+        return true;
+    const auto folded = m_foldedTexts.constFind(note.id);
+    return folded != m_foldedTexts.cend() && folded->contains(foldedSearch);
 }
 
 QList<NoteSnapshot> NotesPageModel::visibleNotes() const
 {
     const QByteArray folded = foldedSearch();
+    const QList<NoteSnapshot>& notes = m_service.notes();
     QList<NoteSnapshot> visible;
-    for (const NoteSnapshot& note : m_service.notes())
-        if (shows(note, folded))
-            visible.append(note);
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        const NoteSnapshot& note = notes.at(i);
+        if (m_folderFilter && *m_folderFilter != note.folderID)
+            continue;
+        if (!folded.isEmpty() && !m_foldedInOrder.at(i).contains(folded))
+            continue;
+        visible.append(note);
+    }
     return visible;
 }
 

@@ -156,6 +156,7 @@ private:
     void foldNotesForSearch() const;
     mutable qint64 m_foldedRevision = -1;
     mutable QHash<QString, QByteArray> m_foldedTexts;
+    mutable QList<QByteArray> m_foldedInOrder;
     // The status line's text of the last synchronisation, and the time it was made for.
     mutable std::optional<QDateTime> m_syncTextAt;
     mutable QString m_syncText;
