@@ -25,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 MainWindowState::MainWindowState(Store::ModelContext& modelContext,
                                  TimelineMeetingSubmission* meetingSubmission, QObject* parent)
@@ -187,7 +188,8 @@ void MainWindowState::endSidebarDrag(qreal translation)
 
 void MainWindowState::setWindowWidth(qreal width)
 {
-    assign(m_windowWidth, width);
+    if (std::exchange(m_windowWidth, width) != width)
+        emit windowWidthChanged();
 }
 
 void MainWindowState::setCommandPalettePresented(bool presented)

@@ -2,7 +2,8 @@
 // sidebar destination and the item shown in the detail column, the shared search and chips,
 // the sidebar's width, the toolbar's popovers, the window's messages and whether it is
 // deleting the local data. The widgets draw it and call its actions; every change emits
-// `changed()`.
+// `changed()`, but for the window's width, which only the toolbar lays out by
+// (`windowWidthChanged()`).
 //
 // The detail selection is one `DetailSelection`: selecting one kind of item clears the kinds it
 // excludes, and a record whose deletion is saved leaves it. Every change goes through the
@@ -171,6 +172,7 @@ public:
 signals:
     // The tasks' query has new results (also announced by `changed`).
     void tasksChanged();
+    void windowWidthChanged();
     // The account menu's sign-out item was chosen: the window signs out or forgets the
     // identity kept on this computer.
     void signOutRequested();

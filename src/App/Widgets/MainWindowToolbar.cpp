@@ -167,6 +167,7 @@ MainWindowToolbar::MainWindowToolbar(MainWindowState& state, Store::ModelContext
     row->addWidget(m_account);
 
     connect(&state, &MainWindowState::changed, this, &MainWindowToolbar::refresh);
+    connect(&state, &MainWindowState::windowWidthChanged, this, &MainWindowToolbar::refresh);
     refresh();
 }
 
