@@ -9,9 +9,10 @@ namespace LegalDocumentContent {
 
 QString evidenceHash()
 {
-    return evidenceHash(
+    static const QString carried = evidenceHash(
         LegalAcceptanceStore::currentTermsVersion, LegalAcceptanceStore::currentPrivacyVersion,
         LegalDocuments::text(LegalDocument::terms), LegalDocuments::text(LegalDocument::privacy));
+    return carried;
 }
 
 QString evidenceHash(const QString& termsVersion, const QString& privacyVersion,

@@ -7,7 +7,9 @@
 
 namespace LegalDocumentContent {
 
-// Computed afresh on every call from the texts the program carries.
+// Of the texts the program carries: computed once per process, by the first thread that asks
+// (a worker begun at the start, so that the consent check does not hash on the interface
+// thread); a caller meanwhile waits for it.
 QString evidenceHash();
 // The same over given texts.
 QString evidenceHash(const QString& termsVersion, const QString& privacyVersion,

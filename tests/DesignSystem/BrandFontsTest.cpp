@@ -55,21 +55,29 @@ TEST(BrandFontsTest, AFileThatIsNoFontIsSkipped)
     EXPECT_FALSE(registry.family(QStringLiteral("Broken")));
 }
 
-// The process loads the system's font configuration on a worker and the first registration
-// joins it: the faces come the same whether that worker did its work, failed or threw (the
-// font database then loads the configuration itself).
+// The process loads the system's font configuration and registers the faces on a worker, and
+// the first registration joins it: the faces come the same whether that worker did its work,
+// failed or threw (the registry then registers them itself, and the font database loads the
+// configuration).
 TEST(BrandFontsTest, TheFirstRegistrationJoinsTheFontWorkerAndServesTheFacesWhateverItsOutcome)
 {
     ensureResources();
-    for (const auto& worker :
-         TestSupport::workerOutcomes(Platform::SystemFontConfiguration::load)) {
+    const QString folder = resourceRoot + QStringLiteral("/fonts");
+    std::optional<BrandFontRegistry::Families> registeredAhead;
+    for (const auto& worker : TestSupport::workerOutcomes([&] {
+             if (!Platform::SystemFontConfiguration::load())
+                 return false;
+             registeredAhead = BrandFontRegistry::registerFolder(folder);
+             return true;
+         })) {
         SCOPED_TRACE(worker.name);
-        Platform::WorkAhead systemFonts(worker.work);
-        BrandFontRegistry registry(resourceRoot + QStringLiteral("/fonts"));
+        registeredAhead.reset();
+        Platform::WorkAhead fonts(worker.work);
+        BrandFontRegistry registry(folder);
         int joins = 0;
-        registry.setBeforeRegistering([&] {
+        registry.setRegisteredElsewhere([&] {
             ++joins;
-            systemFonts.wait();
+            return fonts.wait() ? registeredAhead : std::nullopt;
         });
         EXPECT_EQ(joins, 0) << "nothing joined before the first registration";
         EXPECT_EQ(BrandFonts::sectionLabel(registry).family(), QStringLiteral("IBM Plex Mono"));
@@ -78,6 +86,7 @@ TEST(BrandFontsTest, TheFirstRegistrationJoinsTheFontWorkerAndServesTheFacesWhat
         registry.registerIfNeeded();
         EXPECT_EQ(joins, 1);
         EXPECT_EQ(registry.families().size(), 2);
-        EXPECT_EQ(systemFonts.wait(), worker.succeeded);
+        EXPECT_EQ(fonts.wait(), worker.succeeded);
+        EXPECT_EQ(registeredAhead.has_value(), worker.succeeded);
     }
 }

@@ -17,6 +17,7 @@
 #include "Platform/Desktop/SystemFontConfiguration.h"
 #include "Platform/Instance/ApplicationActivation.h"
 #include "Platform/Keychain/SecretServiceKeychain.h"
+#include "Settings/LegalDocumentContent.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -56,17 +57,32 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     if (!ProcessFlags::current().isIsolated() &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"))
         qputenv("QT_QPA_PLATFORMTHEME", "xdgdesktopportal");
+    // The consent check's hash of the legal texts, beside the application's making; an isolated
+    // process takes the consent as given and never hashes them.
+    std::optional<Platform::WorkAhead> legalEvidence;
+    if (!ProcessFlags::current().isIsolated())
+        legalEvidence.emplace([] { return !LegalDocumentContent::evidenceHash().isEmpty(); });
     QApplication app(argc, argv);
     // Two workers beside the interface thread, begun once the platform has made its changes to
-    // the environment (fontconfig reads it) and Qt knows the application's plugin paths:
-    // fontconfig's first read of its configuration and font caches, which the brand fonts'
-    // registration (the font database's first use) waits for, and the image-format plugins.
-    Platform::WorkAhead systemFonts(Platform::SystemFontConfiguration::load);
-    Platform::WorkAhead imageFormats(DesignSystem::ImageFormatPlugins::load);
+    // the environment (fontconfig reads it) and Qt knows the application's plugin paths: the
+    // fonts (fontconfig's first read of its configuration and font caches, the font database's
+    // list of the system's faces and the brand faces' registration), which the brand fonts'
+    // first use joins, and the image-format plugins.
     DesignSystem::BrandFontRegistry& brandFonts = DesignSystem::BrandFonts::registry();
-    brandFonts.setBeforeRegistering([&systemFonts] { systemFonts.wait(); });
+    std::optional<DesignSystem::BrandFontRegistry::Families> brandFamilies;
+    Platform::WorkAhead systemFonts([&brandFamilies, folder = brandFonts.folder()] {
+        if (!Platform::SystemFontConfiguration::load())
+            return false;
+        brandFamilies = DesignSystem::BrandFontRegistry::registerFolder(folder);
+        return true;
+    });
+    Platform::WorkAhead imageFormats(DesignSystem::ImageFormatPlugins::load);
+    brandFonts.setRegisteredElsewhere([&systemFonts, &brandFamilies] {
+        return systemFonts.wait() ? brandFamilies : std::nullopt;
+    });
     // Made after the application, the workers end before it on every path.
-    const auto forgetTheWait = qScopeGuard([&brandFonts] { brandFonts.setBeforeRegistering({}); });
+    const auto forgetTheWait =
+        qScopeGuard([&brandFonts] { brandFonts.setRegisteredElsewhere({}); });
     Platform::AppLocale::install();
     DesignSystem::AccessiblePopovers::install();
     const QtStandardTexts qtTexts;

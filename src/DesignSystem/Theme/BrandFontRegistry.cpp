@@ -8,23 +8,32 @@
 
 namespace DesignSystem {
 
+BrandFontRegistry::Families BrandFontRegistry::registerFolder(const QString& folder)
+{
+    (void)QFontDatabase::families();
+    Families families;
+    const QDir files(folder);
+    for (const QString& name :
+         files.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
+        const int id = QFontDatabase::addApplicationFont(files.filePath(name));
+        if (id < 0)
+            continue;
+        const QStringList named = QFontDatabase::applicationFontFamilies(id);
+        if (!named.isEmpty())
+            families.insert(QFileInfo(name).completeBaseName(), named.first());
+    }
+    return families;
+}
+
 void BrandFontRegistry::registerIfNeeded()
 {
     if (m_didRegister)
         return;
     m_didRegister = true;
-    if (m_beforeRegistering)
-        std::exchange(m_beforeRegistering, {})();
-    const QDir folder(m_folder);
-    for (const QString& name :
-         folder.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
-        const int id = QFontDatabase::addApplicationFont(folder.filePath(name));
-        if (id < 0)
-            continue;
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty())
-            m_families.insert(QFileInfo(name).completeBaseName(), families.first());
-    }
+    std::optional<Families> registered;
+    if (m_registeredElsewhere)
+        registered = std::exchange(m_registeredElsewhere, {})();
+    m_families = registered ? *std::move(registered) : registerFolder(m_folder);
 }
 
 std::optional<QString> BrandFontRegistry::family(const QString& fileName)
