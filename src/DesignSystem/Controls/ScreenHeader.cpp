@@ -90,8 +90,7 @@ void ScreenHeader::setStatus(const std::optional<QString>& status)
 
 qreal ScreenHeader::titleIdealWidth() const
 {
-    const QFontMetrics metrics(m_titleFont);
-    qreal width = metrics.horizontalAdvance(m_title);
+    qreal width = m_titleAdvance.of(m_title, m_titleFont);
     if (m_systemImage)
         width += m_titleFont.pixelSize() * 0.8 + symbolSpacing;
     if (m_titleAccessory)
@@ -102,17 +101,18 @@ qreal ScreenHeader::titleIdealWidth() const
 ScreenHeader::Layout ScreenHeader::computeLayout(int width) const
 {
     Layout layout;
-    const QFontMetrics subtitleMetrics(textFont(TextStyle::callout));
-    const int subtitleWidth = hasSubtitle() ? subtitleMetrics.horizontalAdvance(*m_subtitle) : 0;
+    const QFont subtitleFont = textFont(TextStyle::callout);
+    const QFontMetrics subtitleMetrics(subtitleFont);
+    const int subtitleWidth = hasSubtitle() ? m_subtitleAdvance.of(*m_subtitle, subtitleFont) : 0;
     const QSize actionsSize = m_actions ? m_actions->sizeHint() : QSize();
+    const qreal ideal = titleIdealWidth();
     layout.arrangement =
-        ScreenHeaderArrangement::make(width, titleIdealWidth(), subtitleWidth, actionsSize.width());
+        ScreenHeaderArrangement::make(width, ideal, subtitleWidth, actionsSize.width());
     const bool actionsBeside = m_actions && !layout.arrangement.actionsBelow;
     const int titleBlockWidth =
         actionsBeside ? width - actionsSize.width() - 2 * spacing - 16 : width;
 
     // Shrink the title to fit before it is truncated.
-    const qreal ideal = titleIdealWidth();
     const qreal besideSubtitle =
         hasSubtitle() && !layout.arrangement.subtitleBelow ? spacing + subtitleWidth : 0;
     const qreal room = titleBlockWidth - besideSubtitle;

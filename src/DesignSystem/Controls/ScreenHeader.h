@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DesignSystem/Rules/ScreenHeaderArrangement.h"
+#include "DesignSystem/Theme/MeasuredAdvance.h"
 
 #include <QWidget>
 #include <optional>
@@ -58,6 +59,8 @@ private:
     ScreenHeaderArrangement m_arrangement;
     QFont m_titleFont;
     QFont m_fittedTitleFont;
+    mutable MeasuredAdvance m_titleAdvance;
+    mutable MeasuredAdvance m_subtitleAdvance;
 };
 
 } // namespace DesignSystem

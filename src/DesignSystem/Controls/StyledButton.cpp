@@ -192,7 +192,7 @@ QSize StyledButton::labelSize() const
         height = qCeil(m_glyphSize);
     }
     if (!text().isEmpty()) {
-        width += (width > 0 ? symbolTextSpacing : 0) + metrics.horizontalAdvance(text());
+        width += (width > 0 ? symbolTextSpacing : 0) + m_textAdvance.of(text(), font());
         height = qMax(height, metrics.height());
     }
     return {width, height};
@@ -227,8 +227,7 @@ void StyledButton::paintBackground(QPainter& painter, const QRectF& bounds)
 void StyledButton::paintLabel(QPainter& painter, const QRectF& bounds)
 {
     const QColor color = withBrightness(foregroundColor(), m_look.brightness);
-    const QFontMetrics metrics(font());
-    const qreal textWidth = text().isEmpty() ? 0 : metrics.horizontalAdvance(text());
+    const qreal textWidth = text().isEmpty() ? 0 : m_textAdvance.of(text(), font());
     const qreal symbolWidth = m_symbol.isEmpty() ? 0 : m_glyphSize;
     const qreal total =
         symbolWidth + textWidth + (symbolWidth > 0 && textWidth > 0 ? symbolTextSpacing : 0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DesignSystem/Rules/ButtonStyle.h"
+#include "DesignSystem/Theme/MeasuredAdvance.h"
 #include "DesignSystem/Tokens/AdaptiveColor.h"
 
 #include <QAbstractButton>
@@ -88,6 +89,7 @@ private:
     std::optional<AdaptiveColor> m_foreground;
     QMargins m_padding;
     std::optional<QSize> m_fixedContentSize;
+    mutable MeasuredAdvance m_textAdvance;
     PointerCursor* m_cursor = nullptr;
 
     ButtonLook m_look;

@@ -33,8 +33,7 @@ void BrandSectionLabel::setText(const QString& text)
 
 QSize BrandSectionLabel::sizeHint() const
 {
-    const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(m_text.toUpper()), metrics.height()};
+    return {m_advance.of(m_text.toUpper(), font()), QFontMetrics(font()).height()};
 }
 
 void BrandSectionLabel::paintEvent(QPaintEvent*)

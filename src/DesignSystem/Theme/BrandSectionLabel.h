@@ -2,6 +2,7 @@
 // 0.8 letter tracking, in the secondary label colour.
 #pragma once
 
+#include "DesignSystem/Theme/MeasuredAdvance.h"
 #include <QWidget>
 
 namespace DesignSystem {
@@ -21,6 +22,7 @@ protected:
 
 private:
     QString m_text;
+    mutable MeasuredAdvance m_advance;
 };
 
 } // namespace DesignSystem

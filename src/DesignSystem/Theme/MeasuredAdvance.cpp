@@ -1,0 +1,17 @@
+#include "DesignSystem/Theme/MeasuredAdvance.h"
+
+#include <QFontMetrics>
+
+namespace DesignSystem {
+
+int MeasuredAdvance::of(const QString& text, const QFont& font)
+{
+    if (m_advance < 0 || text != m_text || font != m_font) {
+        m_advance = QFontMetrics(font).horizontalAdvance(text);
+        m_text = text;
+        m_font = font;
+    }
+    return m_advance;
+}
+
+} // namespace DesignSystem
