@@ -1,13 +1,14 @@
 // links: AppWidgets Settings Sync Model PlatformDesktop PlatformCore
 // From the start of the process to the first painted frame of the main window, on a store of
-// 10,000 tasks (some with a start time or a deadline ahead, so reminders are planned) and
-// 100,000 activity segments, and the resident memory then; the same for a bare Qt window, the
-// floor; and how long the interface stays frozen after that first frame. Each iteration
+// 10,000 tasks, or 50,000 (some with a start time or a deadline ahead, so reminders are planned)
+// and 100,000 activity segments, and the resident memory then; the same for a bare Qt window,
+// the floor; and how long the interface stays frozen after that first frame. Each iteration
 // starts this program again as a child ("--first-frame", "--bare-window" or
 // "--after-first-frame") that starts the application as its entry does (the time zone, Qt's
 // texts, the single-instance guard, the store in the application folder, the window outside
 // isolation) in a home folder of its own; once the main window has painted, the child prints
-// the monotonic clock, its resident set and its CPU time on a line of its own and ends, or,
+// the monotonic clock, its resident set, its CPU time and its interface thread's CPU time on a
+// line of its own and ends, or,
 // watching after the frame, watches the interface thread for ten seconds first. The parent
 // times from just before it starts the child; an untimed start before the timed ones runs on
 // past its frame, so that they read the reminders it planned. The first start of a day (no backup
@@ -45,6 +46,7 @@
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <unistd.h>
 
 namespace {
@@ -69,18 +71,23 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
-// 10,000 tasks (a third today, a third later, a third unscheduled, a tenth done) and 100,000
-// activity segments; made once per parent process.
-const QString& largeStorePath()
+constexpr int defaultTaskCount = 10'000;
+
+// `taskCount` tasks (a third today, a third later, a third unscheduled, a tenth done) and
+// 100,000 activity segments; made once per count and parent process.
+const QString& largeStorePath(int taskCount = defaultTaskCount)
 {
     static QTemporaryDir folder;
-    static const QString path = [] {
-        const QString file = folder.filePath(QStringLiteral("startup.store"));
+    static std::map<int, QString> paths;
+    if (const auto made = paths.find(taskCount); made != paths.end())
+        return made->second;
+    const QString path = [taskCount] {
+        const QString file = folder.filePath(QStringLiteral("startup-%1.store").arg(taskCount));
         auto container = openBenchStore(file);
         auto& context = container->mainContext();
         const QDateTime now = QDateTime::currentDateTime();
         QList<IssueTask*> tasks;
-        for (int i = 0; i < 10'000; ++i) {
+        for (int i = 0; i < taskCount; ++i) {
             IssueTask::Fields f;
             f.title = QStringLiteral("Tarefa %1 do planejamento").arg(i);
             f.tagsText = QStringLiteral("Trabalho, Foco");
@@ -103,7 +110,7 @@ const QString& largeStorePath()
             qFatal("could not fill the store");
         return file;
     }();
-    return path;
+    return paths.emplace(taskCount, path).first->second;
 }
 
 // The large store with tracking on: what the idle measure starts on.
@@ -117,9 +124,8 @@ const QString& trackingStorePath()
         auto container = openBenchStore(file);
         auto& context = container->mainContext();
         const QList<AppSettings*> settings = context.fetch(Store::FetchDescriptor<AppSettings>{});
-        AppSettings* record = settings.isEmpty()
-                                  ? context.insert(std::make_unique<AppSettings>())
-                                  : settings.first();
+        AppSettings* record =
+            settings.isEmpty() ? context.insert(std::make_unique<AppSettings>()) : settings.first();
         record->setTrackingEnabled(true);
         if (!context.save().ok())
             qFatal("could not turn tracking on");
@@ -152,14 +158,22 @@ private:
     bool m_seen = false;
 };
 
-// Prints the clock, the resident set and the CPU time the process has taken (all its
-// threads), then ends the application.
+qint64 threadCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Prints the clock, the resident set, the CPU time the process has taken (all its threads) and
+// the interface thread's own, then ends the application. Wall time beyond the interface
+// thread's CPU is time it waited: for a worker it joined, or for a processor.
 void answerFirstFrame()
 {
     const qint64 painted = monotonicNanoseconds();
-    printf("%s%lld %lld %lld\n", answerPrefix, static_cast<long long>(painted),
-           static_cast<long long>(residentBytes()),
-           static_cast<long long>(processCpuNanoseconds()));
+    printf("%s%lld %lld %lld %lld\n", answerPrefix, static_cast<long long>(painted),
+           static_cast<long long>(residentBytes()), static_cast<long long>(processCpuNanoseconds()),
+           static_cast<long long>(threadCpuNanoseconds()));
     fflush(stdout);
     QCoreApplication::exit(0);
 }
@@ -317,7 +331,8 @@ struct ChildHome {
         QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (!QFile::copy(
-                store, QDir(application).filePath(QLatin1String(PersistenceBootstrap::storeFileName))))
+                store,
+                QDir(application).filePath(QLatin1String(PersistenceBootstrap::storeFileName))))
             qFatal("could not copy the store");
         environment.insert(QStringLiteral("HOME"), folder.path());
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
@@ -393,7 +408,7 @@ double medianOf(QList<double> values)
 
 void timeStarts(benchmark::State& state, bool backupDone)
 {
-    const ChildHome home;
+    const ChildHome home(largeStorePath(int(state.range(0))));
     // One start first, untimed, watched for ten seconds after its frame: the store's
     // first-start upkeep (the settings record) is done and the reminders are planned, so each
     // timed start reads the schedule of some 870 reminders, as a user's would.
@@ -404,13 +419,13 @@ void timeStarts(benchmark::State& state, bool backupDone)
     const QStringList stamp{QStringLiteral("--backup-stamp"),
                             backupDone ? QStringLiteral("now") : QStringLiteral("none")};
     double residentMB = 0;
-    QList<double> cpuMs;
+    QList<double> cpuMs, interfaceCpuMs;
     for (auto _ : state) {
         const bool stamped = home.run(stamp).has_value();
         qint64 started = 0;
         const std::optional<QByteArray> output =
             home.run({QStringLiteral("--first-frame")}, &started);
-        const auto answer = output ? childAnswer(*output, answerPrefix, 3) : std::nullopt;
+        const auto answer = output ? childAnswer(*output, answerPrefix, 4) : std::nullopt;
         if (!stamped || !answer) {
             state.SkipWithError(output ? "the child's answer was unreadable"
                                        : "the child did not paint");
@@ -419,9 +434,11 @@ void timeStarts(benchmark::State& state, bool backupDone)
         state.SetIterationTime(double(answer->at(0) - started) / 1e9);
         residentMB = double(answer->at(1)) / (1024.0 * 1024.0);
         cpuMs.append(double(answer->at(2)) / 1e6);
+        interfaceCpuMs.append(double(answer->at(3)) / 1e6);
     }
     state.counters["resident_MB"] = residentMB;
     state.counters["cpu_ms"] = medianOf(cpuMs);
+    state.counters["interface_cpu_ms"] = medianOf(interfaceCpuMs);
 }
 
 void BM_FirstStartOfTheDayToFirstPaintedWindow(benchmark::State& state)
@@ -429,6 +446,7 @@ void BM_FirstStartOfTheDayToFirstPaintedWindow(benchmark::State& state)
     timeStarts(state, false);
 }
 BENCHMARK(BM_FirstStartOfTheDayToFirstPaintedWindow)
+    ->Arg(defaultTaskCount)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
@@ -438,6 +456,8 @@ void BM_LaterStartToFirstPaintedWindow(benchmark::State& state)
     timeStarts(state, true);
 }
 BENCHMARK(BM_LaterStartToFirstPaintedWindow)
+    ->Arg(defaultTaskCount)
+    ->Arg(50'000)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
@@ -445,12 +465,12 @@ BENCHMARK(BM_LaterStartToFirstPaintedWindow)
 void BM_BareQtWindowToFirstPaint(benchmark::State& state)
 {
     const ChildHome home;
-    QList<double> cpuMs;
+    QList<double> cpuMs, interfaceCpuMs;
     for (auto _ : state) {
         qint64 started = 0;
         const std::optional<QByteArray> output =
             home.run({QStringLiteral("--bare-window")}, &started);
-        const auto answer = output ? childAnswer(*output, answerPrefix, 3) : std::nullopt;
+        const auto answer = output ? childAnswer(*output, answerPrefix, 4) : std::nullopt;
         if (!answer) {
             state.SkipWithError("the bare window did not paint");
             return;
@@ -458,8 +478,10 @@ void BM_BareQtWindowToFirstPaint(benchmark::State& state)
         state.SetIterationTime(double(answer->at(0) - started) / 1e9);
         state.counters["resident_MB"] = double(answer->at(1)) / (1024.0 * 1024.0);
         cpuMs.append(double(answer->at(2)) / 1e6);
+        interfaceCpuMs.append(double(answer->at(3)) / 1e6);
     }
     state.counters["cpu_ms"] = medianOf(cpuMs);
+    state.counters["interface_cpu_ms"] = medianOf(interfaceCpuMs);
 }
 BENCHMARK(BM_BareQtWindowToFirstPaint)
     ->UseManualTime()
