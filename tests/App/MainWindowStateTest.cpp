@@ -257,3 +257,19 @@ TEST_F(MainWindowStateTest, TheTrackingButtonPausesAndResumesTheSettingsRecord)
     EXPECT_EQ(state.infoMessage(), LocalAccountLifecycle::resetInProgressMessage);
     LocalAccountLifecycle::finishReset(*lease);
 }
+
+// Only the toolbar lays out by the window's width: a resize announces it alone, and the rest of
+// the window, which follows `changed`, is not drawn again for it.
+TEST_F(MainWindowStateTest, AWidthChangeIsAnnouncedApartFromTheWindowsOtherChanges)
+{
+    int changes = 0;
+    int widths = 0;
+    QObject::connect(&state, &MainWindowState::changed, [&] { ++changes; });
+    QObject::connect(&state, &MainWindowState::windowWidthChanged, [&] { ++widths; });
+    state.setWindowWidth(1200);
+    state.setWindowWidth(1200);
+    state.setWindowWidth(900);
+    EXPECT_EQ(state.windowWidth(), 900);
+    EXPECT_EQ(widths, 2) << "once per new width";
+    EXPECT_EQ(changes, 0);
+}
