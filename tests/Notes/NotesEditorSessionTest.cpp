@@ -4,6 +4,7 @@
 #include "Notes/Screen/NotesPageModel.h"
 #include "NotesFixture.h"
 #include "Platform/Core/Result.h"
+#include "SteppedTimers.h"
 #include "TestWait.h"
 
 #include <QJsonDocument>
@@ -123,6 +124,38 @@ TEST_F(NotesEditorSessionTest, TenSecondsOfTypingMakeOneSaveAfterTheLastKey)
     EXPECT_EQ(TestSupport::contentsOf(note().id), "# Nota\n" + body.toUtf8() + "\n");
     EXPECT_FALSE(editor->hasChanges());
     EXPECT_FALSE(QFile::exists(archivePath));
+}
+
+// Keys half a second apart, on a time line the test moves: the save starts 800 ms after the
+// last key, not before, and once.
+TEST_F(NotesEditorSessionTest, TheAutomaticSaveStartsEightHundredMillisecondsAfterTheLastKey)
+{
+    TestSupport::SteppedTimers timeline;
+    editor = std::make_unique<NotesEditorSession>(archivePath, timeline);
+    editor->configureAutosave(*world.service, std::chrono::milliseconds(800));
+    editor->open(note());
+    std::vector<std::chrono::milliseconds> savesStartedAt;
+    QObject::connect(editor.get(), &NotesEditorSession::stateChanged, [&] {
+        if (editor->isSaving() &&
+            (savesStartedAt.empty() || savesStartedAt.back() != timeline.now()))
+            savesStartedAt.push_back(timeline.now());
+    });
+    QString body = editor->body();
+    for (int key = 0; key < 20; ++key) {
+        body += u'x';
+        editor->setBody(body);
+        timeline.advance(std::chrono::milliseconds(500));
+    }
+    timeline.advance(std::chrono::milliseconds(299));
+    EXPECT_TRUE(savesStartedAt.empty());
+    EXPECT_TRUE(editor->hasPendingAutosave());
+    timeline.advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(savesStartedAt, std::vector{std::chrono::milliseconds(9'500 + 800)});
+    settle();
+    EXPECT_EQ(TestSupport::contentsOf(note().id), "# Nota\n" + body.toUtf8() + "\n");
+    timeline.advance(std::chrono::seconds(5));
+    EXPECT_EQ(savesStartedAt.size(), 1u);
+    EXPECT_FALSE(editor->hasPendingAutosave());
 }
 
 TEST_F(NotesEditorSessionTest, OpeningKeepsTheNoteWhenAListenerReplacesWhereItCameFrom)

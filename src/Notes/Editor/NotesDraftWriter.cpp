@@ -1,7 +1,5 @@
 #include "Notes/Editor/NotesDraftWriter.h"
 
-#include "Platform/Async/Timers.h"
-
 #include <QMutex>
 #include <atomic>
 
@@ -17,8 +15,8 @@ struct NotesDraftWriter::Shared {
 
 NotesDraftWriter::NotesDraftWriter(NotesDraftArchive archive, Platform::Timers& timers,
                                    std::function<void()> failed)
-    : m_shared(std::make_shared<Shared>(std::move(archive))), m_timers(timers),
-      m_failed(std::move(failed))
+    : m_shared(std::make_shared<Shared>(std::move(archive))), m_failed(std::move(failed)),
+      m_interval(timers.wait(&m_answersContext, [this] { writeInBackground(); }))
 {
     m_worker.setObjectName(QStringLiteral("app.ovvelmo.notes-draft"));
     m_worker.setMaxThreadCount(1);
@@ -34,14 +32,8 @@ NotesDraftWriter::~NotesDraftWriter()
 void NotesDraftWriter::keep(NotesDraft draft)
 {
     m_kept = std::move(draft);
-    if (m_interval)
-        return;
-    m_interval = std::make_unique<QObject>();
-    m_timers.after(interval, m_interval.get(), [this] {
-        // The timer's own context goes once it has run.
-        m_interval.release()->deleteLater();
-        writeInBackground();
-    });
+    if (!m_interval->isActive())
+        m_interval->start(interval);
 }
 
 void NotesDraftWriter::writeInBackground()
@@ -63,7 +55,7 @@ void NotesDraftWriter::writeInBackground()
 
 void NotesDraftWriter::voidQueuedWrites()
 {
-    m_interval.reset();
+    m_interval->stop();
     m_kept.reset();
     ++m_shared->generation;
 }

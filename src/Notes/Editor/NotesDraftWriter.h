@@ -11,6 +11,7 @@
 #include "Notes/Editor/NotesDraft.h"
 #include "Notes/Editor/NotesDraftArchive.h"
 #include "Platform/Async/OwnerThreadAnswers.h"
+#include "Platform/Async/Timers.h"
 
 #include <QObject>
 #include <QThreadPool>
@@ -18,10 +19,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace Platform {
-class Timers;
-}
 
 class NotesDraftWriter final {
 public:
@@ -53,12 +50,10 @@ private:
     void writeInBackground();
 
     std::shared_ptr<Shared> m_shared;
-    Platform::Timers& m_timers;
     std::function<void()> m_failed;
     std::optional<NotesDraft> m_kept;
-    // The interval's timer lives while this does; deleting it cancels the wait.
-    std::unique_ptr<QObject> m_interval;
     QObject m_answersContext;
+    std::unique_ptr<Platform::Timers::Wait> m_interval;
     Platform::OwnerThreadAnswers m_answers;
     QThreadPool m_worker;
 };

@@ -2,7 +2,6 @@
 
 #include "Notes/Records/NoteHtmlText.h"
 #include "Notes/Service/NotesService.h"
-#include "Platform/Async/Timers.h"
 #include "Platform/Core/Result.h"
 
 namespace {
@@ -26,7 +25,7 @@ QString editorBodyOf(const NoteSnapshot& note)
 
 NotesEditorSession::NotesEditorSession(std::optional<QString> archivePath, Platform::Timers& timers,
                                        QObject* parent)
-    : QObject(parent), m_timers(timers)
+    : QObject(parent), m_autosave(timers.wait(this, [this] { autosaveDue(); }))
 {
     if (archivePath)
         m_draftWriter = std::make_unique<NotesDraftWriter>(NotesDraftArchive(*archivePath), timers,
@@ -216,8 +215,7 @@ void NotesEditorSession::configureAutosave(NotesService& service, std::chrono::m
 
 void NotesEditorSession::cancelPendingAutosave()
 {
-    m_pendingAutosave.reset();
-    m_pendingAutosaveID.reset();
+    m_autosave->stop();
 }
 
 void NotesEditorSession::scheduleAutosave()
@@ -226,20 +224,17 @@ void NotesEditorSession::scheduleAutosave()
     if (!m_base || !canSave() || m_errorMessage || !m_autosaveService ||
         m_autosaveNeedsValidatedRefresh || m_autosaveRequiresManualSave)
         return;
-    const QUuid session = m_sessionID;
-    const qint64 revision = m_revision;
-    const QUuid autosave = QUuid::createUuid();
-    m_pendingAutosaveID = autosave;
-    m_pendingAutosave = std::make_unique<QObject>();
-    m_timers.after(m_autosaveDelay, m_pendingAutosave.get(), [this, autosave, session, revision] {
-        if (m_pendingAutosaveID != autosave || m_sessionID != session || m_revision != revision)
-            return;
-        // The timer's own context goes once it has run.
-        m_pendingAutosave.release()->deleteLater();
-        m_pendingAutosaveID.reset();
-        if (m_autosaveService)
-            save(*m_autosaveService, true);
-    });
+    m_autosaveSessionID = m_sessionID;
+    m_autosaveRevision = m_revision;
+    m_autosave->start(m_autosaveDelay);
+}
+
+void NotesEditorSession::autosaveDue()
+{
+    if (m_sessionID != m_autosaveSessionID || m_revision != m_autosaveRevision)
+        return;
+    if (m_autosaveService)
+        save(*m_autosaveService, true);
 }
 
 void NotesEditorSession::deferBlockedSave(const NotesError& error, bool automatically)

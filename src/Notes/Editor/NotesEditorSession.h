@@ -13,6 +13,7 @@
 #include "Notes/Editor/NotesDraftWriter.h"
 #include "Notes/Records/NoteSnapshot.h"
 #include "Notes/Records/NotesError.h"
+#include "Platform/Async/Timers.h"
 
 #include <QFuture>
 #include <QObject>
@@ -23,9 +24,6 @@
 #include <optional>
 
 class NotesService;
-namespace Platform {
-class Timers;
-}
 
 class NotesEditorSession final : public QObject {
     Q_OBJECT
@@ -51,7 +49,7 @@ public:
     bool isRecoveryBlocked() const { return m_isRecoveryBlocked; }
     bool remoteIsMissing() const { return m_remoteIsMissing; }
     bool writeNeedsReconciliation() const { return m_writeNeedsReconciliation; }
-    bool hasPendingAutosave() const { return m_pendingAutosave != nullptr; }
+    bool hasPendingAutosave() const { return m_autosave->isActive(); }
     // An edit waits for the draft writer's interval.
     bool hasPendingDraftWrite() const { return m_draftWriter && m_draftWriter->hasKeptDraft(); }
 
@@ -94,6 +92,7 @@ private:
     void apply(NoteSnapshot note);
     void scheduleAutosave();
     void cancelPendingAutosave();
+    void autosaveDue();
     void deferBlockedSave(const NotesError& error, bool automatically);
     // The end of a save in flight: clears the flags it set, unless a reset took them.
     void completeSave(const QUuid& saveID);
@@ -126,7 +125,6 @@ private:
     mutable std::optional<bool> m_hasChanges;
 
     std::unique_ptr<NotesDraftWriter> m_draftWriter;
-    Platform::Timers& m_timers;
 
     std::optional<NoteSnapshot> m_base;
     QString m_baseBody;
@@ -148,9 +146,10 @@ private:
     std::optional<QUuid> m_activeSaveID;
     QPointer<NotesService> m_autosaveService;
     std::chrono::milliseconds m_autosaveDelay{800};
-    // The waiting automatic save's timer lives while this does; deleting it cancels the wait.
-    std::unique_ptr<QObject> m_pendingAutosave;
-    std::optional<QUuid> m_pendingAutosaveID;
+    // One wait, started again by every edit: the draft and revision it was started for.
+    std::unique_ptr<Platform::Timers::Wait> m_autosave;
+    QUuid m_autosaveSessionID;
+    qint64 m_autosaveRevision = 0;
     std::optional<QUuid> m_refreshObserverID;
     bool m_autosaveNeedsValidatedRefresh = false;
     bool m_autosaveRequiresManualSave = false;
