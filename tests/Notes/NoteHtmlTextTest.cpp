@@ -174,9 +174,11 @@ TEST(NoteHtmlTextTest, ComparesTextsUnderCanonicalEquivalenceWhereverTheyDiffer)
     };
     int equalApart = 0;
     for (int round = 0; round < 20000; ++round) {
-        // A shared start and end around two short middles, as an edit in a long note leaves.
-        const QString start = text(random() % 6);
-        const QString end = text(random() % 6);
+        // A shared start and end around two short middles, as an edit in a long note leaves;
+        // one round in four with a start and an end of many compared blocks.
+        const int reach = round % 4 == 0 ? 300 : 6;
+        const QString start = text(random() % reach);
+        const QString end = text(random() % reach);
         const QString left = start + text(random() % 3) + end;
         const QString right = start + text(random() % 3) + end;
         const bool expected = left.normalized(QString::NormalizationForm_D) ==

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -29,6 +30,39 @@ bool holdsNewline(const QString& text)
             c == QChar(0x2028) || c == QChar(0x2029))
             return true;
     return false;
+}
+
+// Compared a block at a time first: a key typed in a note of a megabyte compares all of it twice.
+constexpr qsizetype comparedBlock = 64;
+
+bool sameBlock(const QChar* left, const QChar* right)
+{
+    return std::memcmp(left, right, comparedBlock * sizeof(QChar)) == 0;
+}
+
+// How many characters `left` and `right` share at their start, at most `limit`.
+qsizetype commonStart(const QString& left, const QString& right, qsizetype limit)
+{
+    qsizetype i = 0;
+    while (i + comparedBlock <= limit && sameBlock(left.constData() + i, right.constData() + i))
+        i += comparedBlock;
+    while (i < limit && left.at(i) == right.at(i))
+        ++i;
+    return i;
+}
+
+// How many characters `left` and `right` share at their end, at most `limit`.
+qsizetype commonEnd(const QString& left, const QString& right, qsizetype limit)
+{
+    const QChar* const leftEnd = left.constData() + left.size();
+    const QChar* const rightEnd = right.constData() + right.size();
+    qsizetype i = 0;
+    while (i + comparedBlock <= limit &&
+           sameBlock(leftEnd - i - comparedBlock, rightEnd - i - comparedBlock))
+        i += comparedBlock;
+    while (i < limit && leftEnd[-1 - i] == rightEnd[-1 - i])
+        ++i;
+    return i;
 }
 
 } // namespace
@@ -56,13 +90,8 @@ bool NoteHtmlText::canonicallyEqual(const QString& left, const QString& right)
         return i == text.size() || ascii(text.at(i));
     };
     const qsizetype shorter = std::min(left.size(), right.size());
-    qsizetype start = 0;
-    while (start < shorter && left.at(start) == right.at(start))
-        ++start;
-    qsizetype end = 0;
-    while (end < shorter - start &&
-           left.at(left.size() - 1 - end) == right.at(right.size() - 1 - end))
-        ++end;
+    qsizetype start = commonStart(left, right, shorter);
+    qsizetype end = commonEnd(left, right, shorter - start);
     while (start > 0 && !(cutAt(left, start) && cutAt(right, start)))
         --start;
     while (end > 0 && !ascii(left.at(left.size() - end)))
