@@ -18,4 +18,10 @@ namespace DesignSystem {
 void paintInStrips(QPainter& painter, const QRectF& shape, const QRectF& exposed,
                    const std::function<void()>& paint);
 
+// The rounded rectangle of roundedPath filled with the painter's brush in bands of whole device
+// rows, each laid out once: its two rounded ends and its straight middle a few rows at a time.
+// The same pixels as one fill of the path, at the same cost, with none handed to the pool;
+// one fill when the painter rotates or shears or a row cannot be cut exactly.
+void fillRoundedInBands(QPainter& painter, const QRectF& rect, qreal radius);
+
 } // namespace DesignSystem

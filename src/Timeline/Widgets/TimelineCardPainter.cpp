@@ -432,10 +432,7 @@ void paintSurface(QPainter& painter, const QRectF& surface, double radius, const
                           TaskCardSurfaceColor::selectionShadow().resolve(scheme), covers);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
-    // A row either side for the antialiased edge.
-    const QPainterPath shape = roundedPath(surface, radius);
-    paintInStrips(painter, surface, surface.adjusted(0, -1, 0, 1),
-                  [&] { painter.drawPath(shape); });
+    fillRoundedInBands(painter, surface, radius);
 }
 
 void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, double visualHeight,

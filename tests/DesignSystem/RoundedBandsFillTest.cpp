@@ -1,0 +1,90 @@
+// A rounded fill cut into bands of device rows lands on exactly the pixels one fill of the
+// path does, under every transform a painter takes and with every kind of brush.
+#include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Controls/StripFill.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A backdrop of stripes, so that blending a pixel twice would show.
+QImage backdrop()
+{
+    QImage image(360, 640, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, (x / 3 + y / 5) % 2 ? qRgb(250, 240, 230) : qRgb(20, 40, 60));
+    return image;
+}
+
+QImage filled(const QTransform& transform, const QBrush& brush,
+              const std::function<void(QPainter&)>& fill)
+{
+    QImage image = backdrop();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(transform);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(brush);
+    fill(painter);
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+TEST(RoundedBandsFill, LandsOnThePixelsOfOneFill)
+{
+    const struct {
+        const char* painter;
+        QTransform transform;
+    } painters[] = {
+        {"unmoved", QTransform()},
+        {"moved by whole pixels", QTransform::fromTranslate(3, -40)},
+        {"moved within a pixel", QTransform::fromTranslate(0.25, 0.7)},
+        {"moved by a third", QTransform::fromTranslate(-0.3333333333, 17.3333333333)},
+        {"at twice the pixels", QTransform::fromScale(2, 2)},
+        {"at one and a half", QTransform::fromScale(1.5, 1.5).translate(0.5, 0.3)},
+        {"turned", QTransform().rotate(3)},
+    };
+    const struct {
+        const char* shape;
+        QRectF rect;
+        qreal radius;
+    } shapes[] = {
+        {"a short card", QRectF(10.4, 12.6, 150.3, 14.2), 6},
+        {"just past one band", QRectF(10.4, 12.6, 150.3, 21.5), 7.5},
+        {"a card of an hour", QRectF(20.37, 30.61, 120.21, 63.9), 8},
+        {"a long card", QRectF(5.5, 1.25, 160.75, 287.3), 8},
+        {"square corners", QRectF(8.1, 9.9, 100, 80.4), 0},
+        {"a capsule", QRectF(30.2, 40.7, 40.4, 120.6), 40},
+    };
+    const QColor solid(0x34, 0x78, 0xF6);
+    for (const auto& painter : painters) {
+        for (const auto& shape : shapes) {
+            QLinearGradient gradient(shape.rect.topLeft(), shape.rect.topRight());
+            gradient.setColorAt(0, QColor(0x56, 0x97, 0xF8));
+            gradient.setColorAt(1, QColor(0x18, 0x76, 0x6F));
+            const struct {
+                const char* name;
+                QBrush brush;
+            } brushes[] = {{"solid", QBrush(solid)},
+                           {"translucent", QBrush(QColor(200, 30, 90, 120))},
+                           {"gradient", QBrush(gradient)}};
+            for (const auto& brush : brushes) {
+                SCOPED_TRACE(std::string(painter.painter) + ", " + shape.shape + ", " + brush.name);
+                const QImage once = filled(painter.transform, brush.brush, [&](QPainter& onto) {
+                    onto.drawPath(DesignSystem::roundedPath(shape.rect, shape.radius));
+                });
+                const QImage banded = filled(painter.transform, brush.brush, [&](QPainter& onto) {
+                    DesignSystem::fillRoundedInBands(onto, shape.rect, shape.radius);
+                });
+                EXPECT_EQ(once, banded);
+            }
+        }
+    }
+}
