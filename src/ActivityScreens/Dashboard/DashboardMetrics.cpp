@@ -29,6 +29,7 @@ struct Aggregate {
     double seconds = 0;
     // The segment whose counted stretch came last in time, which names a task or project.
     qsizetype lastSegment = -1;
+    int rank = 0; // of `id` in text order among every aggregate's
 };
 
 // Keys met in the segments, each a text of the table given an aggregate once, so that the
@@ -62,19 +63,72 @@ private:
     std::vector<Aggregate> m_aggregates;
 };
 
-// A name for a key whose smallest name in text order wins.
-void keepSmallest(QString& current, bool first, const QString& candidate)
+// Every aggregate's rank among the ids of all of them, so that ties in seconds are ordered by
+// comparing integers.
+void rankIDs(std::initializer_list<std::vector<Aggregate>*> lists)
 {
-    if (first || (candidate != current && TextOrder::less(candidate, current)))
-        current = candidate;
+    QList<QString> ids;
+    for (const std::vector<Aggregate>* list : lists)
+        for (const Aggregate& aggregate : *list)
+            ids.append(aggregate.id);
+    const QList<int> ranks = TextOrder::ranks(ids);
+    qsizetype next = 0;
+    for (std::vector<Aggregate>* list : lists)
+        for (Aggregate& aggregate : *list)
+            aggregate.rank = ranks[next++];
 }
+
+// A name for a key whose smallest name in text order wins. `code` says which text `current`
+// holds (a position of the table or a fixed name's), so that the same text again costs one
+// comparison of integers.
+struct SmallestName {
+    QString text;
+    int code = 0;
+    bool named = false;
+
+    void offer(int candidateCode, const QString& candidate)
+    {
+        if (named && candidateCode == code)
+            return;
+        if (!named || (candidate != text && TextOrder::less(candidate, text))) {
+            text = candidate;
+            code = candidateCode;
+        }
+        named = true;
+    }
+};
+
+// The codes of the fixed names, apart from the table's positions.
+constexpr int unnamedCode = -2;
+constexpr int absentCode = -3;
+
+// A task, a project (each -1 when absent) and an application: one cell of the context matrix.
+struct CellKey {
+    int task;
+    int project;
+    int app;
+    bool operator==(const CellKey&) const = default;
+    friend size_t qHash(const CellKey& key, size_t seed = 0)
+    {
+        return qHashMulti(seed, key.task, key.project, key.app);
+    }
+};
+
+struct Cell {
+    int context = 0;
+    int app = 0;
+    double seconds = 0;
+};
 
 struct ContextAggregate {
     DashboardMetrics::ContextID id;
-    QString taskName;
-    QString projectName;
-    bool named = false;
-    QHash<int, double> cells; // seconds per application index
+    int task = -1; // the aggregate of its task, -1 without one
+    int project = -1;
+    int taskRank = -1; // none before any task
+    int projectRank = -1;
+    SmallestName taskName;
+    SmallestName projectName;
+    std::vector<int> cells;
 };
 
 // A segment that counts: its weight, where its time goes, and whether any of it was counted.
@@ -86,7 +140,7 @@ struct Kept {
     int app = 0;
     int task = 0;
     int project = 0;
-    int context = 0;
+    int cell = 0;
 };
 
 struct Event {
@@ -95,37 +149,27 @@ struct Event {
     bool begins;
 };
 
-bool rankedBefore(const DashboardMetrics::AppTime& a, const DashboardMetrics::AppTime& b)
+// More seconds first, then the lower rank; a stable sort keeps the order of full ties.
+bool rankedBefore(double aSeconds, int aRank, double bSeconds, int bRank)
 {
-    if (a.seconds != b.seconds)
-        return a.seconds > b.seconds;
-    return TextOrder::less(a.id, b.id);
-}
-
-// Absent before present, then text order.
-int compareOptional(const std::optional<QString>& a, const std::optional<QString>& b)
-{
-    if (!a || !b)
-        return int(bool(a)) - int(bool(b));
-    return TextOrder::compare(*a, *b);
-}
-
-bool contextBefore(const DashboardMetrics::ContextRow& a, const DashboardMetrics::ContextRow& b)
-{
-    if (a.seconds != b.seconds)
-        return a.seconds > b.seconds;
-    if (const int task = compareOptional(a.id.taskID, b.id.taskID); task != 0)
-        return task < 0;
-    return compareOptional(a.id.projectID, b.id.projectID) < 0;
+    if (aSeconds != bSeconds)
+        return aSeconds > bSeconds;
+    return aRank < bRank;
 }
 
 QList<DashboardMetrics::AppTime> ranked(const std::vector<Aggregate>& aggregates)
 {
-    QList<DashboardMetrics::AppTime> times;
+    std::vector<const Aggregate*> counted;
     for (const Aggregate& aggregate : aggregates)
         if (aggregate.seconds > 0)
-            times.append({aggregate.id, aggregate.name, aggregate.seconds});
-    std::stable_sort(times.begin(), times.end(), rankedBefore);
+            counted.push_back(&aggregate);
+    std::stable_sort(counted.begin(), counted.end(), [](const Aggregate* a, const Aggregate* b) {
+        return rankedBefore(a->seconds, a->rank, b->seconds, b->rank);
+    });
+    QList<DashboardMetrics::AppTime> times;
+    times.reserve(qsizetype(counted.size()));
+    for (const Aggregate* aggregate : counted)
+        times.append({aggregate->id, aggregate->name, aggregate->seconds});
     return times;
 }
 
@@ -178,9 +222,13 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
     const int unassigned = table.knownPosition(unassignedKey) != DashboardSegmentTable::none
                                ? table.knownPosition(unassignedKey)
                                : int(table.textCount());
-    // A context is its task key and project key, each -1 when absent.
+    // A context is its task key and project key, each -1 when absent; its cells are its
+    // applications'. Segments of one cell come in runs, so the last one found is tried first.
     QHash<std::pair<int, int>, int> contextIndex;
     std::vector<ContextAggregate> contexts;
+    QHash<CellKey, int> cellIndex;
+    std::vector<Cell> cells;
+    std::optional<std::pair<CellKey, int>> lastCell;
     std::vector<Kept> kept;
     // Begins and ends apart: the store gives segments in time order, so each list is sorted
     // already, or nearly, and the two merge in one pass.
@@ -214,20 +262,32 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
         entry.app = apps.index(segment.appKey);
         entry.task = tasks.index(hasTask ? segment.taskID : unassigned);
         entry.project = projects.index(hasProject ? segment.projectID : unassigned);
-        const std::pair<int, int> context(hasTask ? entry.task : -1,
-                                          hasProject ? entry.project : -1);
-        auto found = contextIndex.constFind(context);
-        if (found == contextIndex.cend()) {
-            contexts.push_back(
-                {{hasTask ? std::optional(table.text(segment.taskID)) : std::nullopt,
-                  hasProject ? std::optional(table.text(segment.projectID)) : std::nullopt},
-                 {},
-                 {},
-                 false,
-                 {}});
-            found = contextIndex.insert(context, int(contexts.size() - 1));
+        const CellKey key{hasTask ? entry.task : -1, hasProject ? entry.project : -1, entry.app};
+        if (!lastCell || !(lastCell->first == key)) {
+            auto found = cellIndex.constFind(key);
+            if (found == cellIndex.cend()) {
+                auto context = contextIndex.constFind({key.task, key.project});
+                if (context == contextIndex.cend()) {
+                    contexts.push_back(
+                        {{hasTask ? std::optional(table.text(segment.taskID)) : std::nullopt,
+                          hasProject ? std::optional(table.text(segment.projectID)) : std::nullopt},
+                         key.task,
+                         key.project,
+                         -1,
+                         -1,
+                         {},
+                         {},
+                         {}});
+                    context =
+                        contextIndex.insert({key.task, key.project}, int(contexts.size() - 1));
+                }
+                cells.push_back({*context, entry.app, 0});
+                contexts[std::size_t(*context)].cells.push_back(int(cells.size() - 1));
+                found = cellIndex.insert(key, int(cells.size() - 1));
+            }
+            lastCell.emplace(key, *found);
         }
-        entry.context = *found;
+        entry.cell = lastCell->second;
         const int index = int(kept.size());
         kept.push_back(entry);
         begins.push_back({clippedStart, index, true});
@@ -270,7 +330,7 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
             Aggregate& project = projects[only.project];
             project.seconds += weighted;
             project.lastSegment = only.row;
-            contexts[std::size_t(only.context)].cells[only.app] += weighted;
+            cells[std::size_t(only.cell)].seconds += weighted;
 
             while (bucket < result.buckets.size() && bucketEnds[std::size_t(bucket)] <= cursor)
                 ++bucket;
@@ -303,49 +363,85 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
     const auto textOr = [&table](int position, const QString& absent) {
         return position == DashboardSegmentTable::none ? absent : table.text(position);
     };
-    std::vector<bool> appNamed(apps.all().size(), false);
+    std::vector<SmallestName> appNames(apps.all().size());
     for (const Kept& entry : kept) {
         if (!entry.counted)
             continue;
         const DashboardSegmentTable::Row& segment = rows[entry.row];
-        Aggregate& app = apps[entry.app];
-        keepSmallest(app.name, !appNamed[std::size_t(entry.app)], table.text(segment.appName));
-        appNamed[std::size_t(entry.app)] = true;
-        ContextAggregate& context = contexts[std::size_t(entry.context)];
-        keepSmallest(context.taskName, !context.named,
-                     segment.taskID != DashboardSegmentTable::none
-                         ? textOr(segment.taskName, unnamedTask)
-                         : noTaskName);
-        keepSmallest(context.projectName, !context.named,
-                     segment.projectID != DashboardSegmentTable::none
-                         ? textOr(segment.projectName, unnamedProject)
-                         : noProjectName);
-        context.named = true;
+        appNames[std::size_t(entry.app)].offer(segment.appName, table.text(segment.appName));
+        ContextAggregate& context = contexts[std::size_t(cells[std::size_t(entry.cell)].context)];
+        if (segment.taskID == DashboardSegmentTable::none)
+            context.taskName.offer(absentCode, noTaskName);
+        else if (segment.taskName == DashboardSegmentTable::none)
+            context.taskName.offer(unnamedCode, unnamedTask);
+        else
+            context.taskName.offer(segment.taskName, table.text(segment.taskName));
+        if (segment.projectID == DashboardSegmentTable::none)
+            context.projectName.offer(absentCode, noProjectName);
+        else if (segment.projectName == DashboardSegmentTable::none)
+            context.projectName.offer(unnamedCode, unnamedProject);
+        else
+            context.projectName.offer(segment.projectName, table.text(segment.projectName));
     }
+    for (std::size_t app = 0; app < appNames.size(); ++app)
+        apps.all()[app].name = appNames[app].text;
     for (Aggregate& task : tasks.all())
         if (task.lastSegment >= 0)
             task.name = textOr(rows[task.lastSegment].taskName, noTaskName);
     for (Aggregate& project : projects.all())
         if (project.lastSegment >= 0)
             project.name = textOr(rows[project.lastSegment].projectName, noProjectName);
+    rankIDs({&apps.all(), &tasks.all(), &projects.all()});
 
     result.apps = ranked(apps.all());
-    for (const ContextAggregate& context : contexts) {
+    // Each named context's cells in rank order and its seconds, then the contexts in theirs.
+    std::vector<std::pair<double, int>> contextOrder;
+    for (std::size_t c = 0; c < contexts.size(); ++c) {
         if (cancel.isCancelled())
             return std::nullopt;
-        if (!context.named)
+        ContextAggregate& context = contexts[c];
+        if (!context.taskName.named)
             continue;
-        ContextRow row{context.id, context.taskName, context.projectName, 0, {}};
-        for (auto cell = context.cells.cbegin(); cell != context.cells.cend(); ++cell) {
-            const Aggregate& app = apps[cell.key()];
-            row.cells.append({app.id, app.name, cell.value()});
+        // Only the applications some counted stretch of the context went to.
+        std::erase_if(context.cells,
+                      [&cells](int cell) { return !(cells[std::size_t(cell)].seconds > 0); });
+        const auto cellBefore = [&](int a, int b) {
+            const Cell& x = cells[std::size_t(a)];
+            const Cell& y = cells[std::size_t(b)];
+            return rankedBefore(x.seconds, apps[x.app].rank, y.seconds, apps[y.app].rank);
+        };
+        std::stable_sort(context.cells.begin(), context.cells.end(), cellBefore);
+        double seconds = 0;
+        for (const int cell : context.cells)
+            seconds += cells[std::size_t(cell)].seconds;
+        if (context.task >= 0)
+            context.taskRank = tasks[context.task].rank;
+        if (context.project >= 0)
+            context.projectRank = projects[context.project].rank;
+        contextOrder.emplace_back(seconds, int(c));
+    }
+    std::stable_sort(contextOrder.begin(), contextOrder.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first > b.first;
+        const ContextAggregate& x = contexts[std::size_t(a.second)];
+        const ContextAggregate& y = contexts[std::size_t(b.second)];
+        if (x.taskRank != y.taskRank)
+            return x.taskRank < y.taskRank;
+        return x.projectRank < y.projectRank;
+    });
+    result.contextRows.reserve(qsizetype(contextOrder.size()));
+    for (const auto& [seconds, c] : contextOrder) {
+        ContextAggregate& context = contexts[std::size_t(c)];
+        ContextRow row{
+            std::move(context.id), context.taskName.text, context.projectName.text, seconds, {}};
+        row.cells.reserve(qsizetype(context.cells.size()));
+        for (const int index : context.cells) {
+            const Cell& cell = cells[std::size_t(index)];
+            const Aggregate& app = apps[cell.app];
+            row.cells.append({app.id, app.name, cell.seconds});
         }
-        std::stable_sort(row.cells.begin(), row.cells.end(), rankedBefore);
-        for (const AppTime& cell : row.cells)
-            row.seconds += cell.seconds;
         result.contextRows.append(std::move(row));
     }
-    std::stable_sort(result.contextRows.begin(), result.contextRows.end(), contextBefore);
 
     for (const DashboardInput::Task& task : input.tasks) {
         if (task.completed) {

@@ -1,5 +1,9 @@
 #include "Model/Common/TextOrder.h"
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace {
 
 // UTF-16 units moved so that their order is the order of the scalar values they encode:
@@ -35,6 +39,28 @@ int compare(const QString& a, const QString& b)
         return 0;
     return compareComposed(a.normalized(QString::NormalizationForm_C),
                            b.normalized(QString::NormalizationForm_C));
+}
+
+QList<int> ranks(const QList<QString>& texts)
+{
+    std::vector<QString> composed;
+    composed.reserve(std::size_t(texts.size()));
+    for (const QString& text : texts)
+        composed.push_back(text.normalized(QString::NormalizationForm_C));
+    std::vector<qsizetype> order(composed.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto before = [&composed](qsizetype a, qsizetype b) {
+        return compareComposed(composed[std::size_t(a)], composed[std::size_t(b)]) < 0;
+    };
+    std::sort(order.begin(), order.end(), before);
+    QList<int> rank(texts.size(), 0);
+    int current = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && before(order[i - 1], order[i]))
+            ++current;
+        rank[order[i]] = current;
+    }
+    return rank;
 }
 
 } // namespace TextOrder

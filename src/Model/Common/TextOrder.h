@@ -4,6 +4,7 @@
 // beyond U+FFFF before U+E000…U+FFFF; this order does not.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace TextOrder {
@@ -14,5 +15,8 @@ inline bool less(const QString& a, const QString& b)
 {
     return compare(a, b) < 0;
 }
+// Each text's place in this order, from 0, equal for texts that compare equal: a sort by rank
+// is a sort by `compare`, with each text composed once rather than at every comparison.
+QList<int> ranks(const QList<QString>& texts);
 
 } // namespace TextOrder
