@@ -2,11 +2,14 @@
 
 #include "Model/Activity/ActivitySegment.h"
 #include "Platform/Store/ReadOnlyConnection.h"
+#include "Platform/Store/ReadTransaction.h"
 #include "Platform/Store/SqlStatement.h"
 
 #include <QHash>
 #include <QSet>
+#include <QThreadPool>
 #include <functional>
+#include <future>
 
 namespace DashboardStoreSegments {
 
@@ -14,14 +17,22 @@ namespace {
 
 constexpr int rowsBetweenCancelChecks = 512;
 
-// The end's index finds the period's rows. Their tasks and projects are read afterwards, each
-// once, in one statement for all of them (a few thousand), rather than joined to every row or
-// looked up one by one.
-const QString segmentsQuery = QStringLiteral(
+// The end's index finds the period's rows: the ended ones by a range of it (up to ?3 when a
+// part of the span is read), the running ones by its null entries. Asking for both at once
+// would make SQLite gather and sort their row ids first. Their tasks and projects are read
+// afterwards, each once, in one statement for all of them (a few thousand), rather than joined
+// to every row or looked up one by one.
+const QString segmentColumns = QStringLiteral(
     R"(SELECT "startedAt", "endedAt", "durationMilliseconds", "sourceRawValue",
               "attributionMethodRawValue", "appBundleId", "appName", "task", "project"
-       FROM "ActivitySegment"
-       WHERE ("endedAt" IS NULL OR "endedAt" > ?1) AND "startedAt" < ?2)");
+       FROM "ActivitySegment" )");
+const QString endedQuery =
+    segmentColumns + QStringLiteral(R"(WHERE "endedAt" > ?1 AND "startedAt" < ?2)");
+const QString endedUpToQuery =
+    segmentColumns +
+    QStringLiteral(R"(WHERE "endedAt" > ?1 AND "endedAt" <= ?3 AND "startedAt" < ?2)");
+const QString runningQuery =
+    segmentColumns + QStringLiteral(R"(WHERE "endedAt" IS NULL AND "startedAt" < ?2)");
 // ?1: a JSON array of row ids.
 const QString tasksQuery = QStringLiteral(
     R"(SELECT "_pk", "stableID", "title", "project" FROM "IssueTask"
@@ -37,6 +48,13 @@ void check(const Store::SqlStatement& statement)
     if (!statement.isValid() || statement.failed())
         throw ReadFailure(statement.errorMessage().toStdString());
 }
+
+// The rows of a span whose end is after `from` and, when `to` is given, not after it; with no
+// `to`, the running rows too.
+struct Part {
+    qint64 from = 0;
+    std::optional<qint64> to;
+};
 
 // A task's or a project's texts as positions in the table, and a task's project row.
 struct Named {
@@ -95,97 +113,185 @@ private:
     std::optional<T> m_value;
 };
 
+// The tracker's rows of one or more statements into a table, then their tasks and projects.
+class TableRead {
+public:
+    explicit TableRead(sqlite3* db) : m_db(db) {}
+
+    // False when cancelled.
+    bool add(Store::SqlStatement& row, const Platform::CancellationToken& cancel)
+    {
+        for (qint64 rows = 0; row.next(); ++rows) {
+            if (rows % rowsBetweenCancelChecks == 0 && cancel.isCancelled())
+                return false;
+            if (m_sources.of(row.utf8(source)) != ActivitySegmentSource::auto_)
+                continue;
+            const QByteArrayView id = row.utf8(appID);
+            const QByteArrayView name = row.utf8(Column::appName);
+            if (m_appKey == DashboardSegmentTable::none || id != QByteArrayView(m_lastAppID) ||
+                name != QByteArrayView(m_lastAppName)) {
+                m_lastAppID = id.toByteArray();
+                m_lastAppName = name.toByteArray();
+                const QString nameText = QString::fromUtf8(name);
+                m_appKey = m_segments.textPosition(
+                    DashboardSegmentTable::appKeyOf(QString::fromUtf8(id), nameText));
+                m_appName = m_segments.textPosition(nameText);
+            }
+            // `assigned` holds the method's part until the task and project are known.
+            m_segments.append(
+                {.start = row.integer(startedAt),
+                 .end = row.integer(endedAt),
+                 .milliseconds = row.integer(duration),
+                 .running = row.isNull(endedAt),
+                 .assigned = m_methods.of(row.utf8(attribution)) != AttributionMethod::unassigned,
+                 .appKey = m_appKey,
+                 .appName = m_appName});
+            const qint64 taskRow = row.isNull(Column::task) ? noRow : row.integer(Column::task);
+            const qint64 projectRow =
+                row.isNull(Column::project) ? noRow : row.integer(Column::project);
+            m_related.emplace_back(taskRow, projectRow);
+            if (taskRow != noRow)
+                m_taskRows.insert(taskRow);
+            if (projectRow != noRow)
+                m_projectRows.insert(projectRow);
+        }
+        check(row);
+        return !cancel.isCancelled();
+    }
+
+    DashboardSegmentTable finish()
+    {
+        const QHash<qint64, Named> tasks = namedRows(m_db, tasksQuery, m_taskRows, m_segments);
+        for (const Named& task : tasks)
+            if (task.project)
+                m_projectRows.insert(*task.project);
+        const QHash<qint64, Named> projects =
+            namedRows(m_db, projectsQuery, m_projectRows, m_segments);
+        QList<DashboardSegmentTable::Row> rows = m_segments.rows();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            DashboardSegmentTable::Row& segment = rows[i];
+            const auto [taskRow, projectRow] = m_related[std::size_t(i)];
+            const auto task = tasks.constFind(taskRow);
+            const bool hasTask = task != tasks.cend();
+            if (hasTask) {
+                segment.taskID = task->id;
+                segment.taskName = task->name;
+            }
+            // Its own project, or else its task's.
+            const bool ownProject = projectRow != noRow;
+            const std::optional<qint64> projectOf =
+                ownProject ? std::optional(projectRow) : (hasTask ? task->project : std::nullopt);
+            if (const auto named = projectOf ? projects.constFind(*projectOf) : projects.cend();
+                named != projects.cend()) {
+                segment.projectID = named->id;
+                segment.projectName = named->name;
+            }
+            segment.assigned = segment.assigned && (hasTask || ownProject);
+        }
+        m_segments.setRows(std::move(rows));
+        return std::move(m_segments);
+    }
+
+private:
+    static constexpr qint64 noRow = -1;
+
+    sqlite3* m_db;
+    DashboardSegmentTable m_segments;
+    LastText<ActivitySegmentSource> m_sources{&ActivitySegment::sourceOf};
+    LastText<AttributionMethod> m_methods{&ActivitySegment::attributionMethodOf};
+    // An application's key and name, found again only when they differ from the row before's.
+    QByteArray m_lastAppID;
+    QByteArray m_lastAppName;
+    int m_appKey = DashboardSegmentTable::none;
+    int m_appName = DashboardSegmentTable::none;
+    // Each kept row's task and own project row ids, noRow when absent; their texts come later.
+    std::vector<std::pair<qint64, qint64>> m_related;
+    QSet<qint64> m_taskRows;
+    QSet<qint64> m_projectRows;
+};
+
+// The part's rows of the segments that begin before `end`, on `db` as it stands.
+std::optional<DashboardSegmentTable> readPart(sqlite3* db, const Part& part, qint64 end,
+                                              const Platform::CancellationToken& cancel)
+{
+    TableRead table(db);
+    Store::SqlStatement ended(db, part.to ? endedUpToQuery : endedQuery);
+    check(ended);
+    ended.bindInteger(1, part.from);
+    ended.bindInteger(2, end);
+    if (part.to)
+        ended.bindInteger(3, *part.to);
+    if (!table.add(ended, cancel))
+        return std::nullopt;
+    if (!part.to) {
+        Store::SqlStatement running(db, runningQuery);
+        check(running);
+        running.bindInteger(2, end);
+        if (!table.add(running, cancel))
+            return std::nullopt;
+    }
+    return table.finish();
+}
+
+void check(const Store::ReadTransaction& transaction)
+{
+    if (transaction.failed())
+        throw ReadFailure(transaction.errorMessage().toStdString());
+}
+
 } // namespace
 
 std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
                                           const QDateTime& start, const QDateTime& end,
                                           const Platform::CancellationToken& cancel)
 {
-    Store::SqlStatement row(connection.handle(), segmentsQuery);
-    check(row);
-    row.bindInteger(1, start.toMSecsSinceEpoch());
-    row.bindInteger(2, end.toMSecsSinceEpoch());
-    DashboardSegmentTable segments;
-    LastText<ActivitySegmentSource> sources(&ActivitySegment::sourceOf);
-    LastText<AttributionMethod> methods(&ActivitySegment::attributionMethodOf);
-    // An application's key and name, found again only when they differ from the row before's.
-    QByteArray lastAppID;
-    QByteArray lastAppName;
-    int appKey = DashboardSegmentTable::none;
-    int appName = DashboardSegmentTable::none;
-    // Each kept row's task and own project row ids, none when absent; their texts come later.
-    constexpr qint64 noRow = -1;
-    std::vector<std::pair<qint64, qint64>> related;
-    QSet<qint64> taskRows;
-    QSet<qint64> projectRows;
-    for (qint64 rows = 0; row.next(); ++rows) {
-        if (rows % rowsBetweenCancelChecks == 0 && cancel.isCancelled())
-            return std::nullopt;
-        if (sources.of(row.utf8(source)) != ActivitySegmentSource::auto_)
-            continue;
-        const QByteArrayView id = row.utf8(appID);
-        const QByteArrayView name = row.utf8(Column::appName);
-        if (appKey == DashboardSegmentTable::none || id != QByteArrayView(lastAppID) ||
-            name != QByteArrayView(lastAppName)) {
-            lastAppID = id.toByteArray();
-            lastAppName = name.toByteArray();
-            const QString nameText = QString::fromUtf8(name);
-            appKey = segments.textPosition(
-                DashboardSegmentTable::appKeyOf(QString::fromUtf8(id), nameText));
-            appName = segments.textPosition(nameText);
-        }
-        // `assigned` holds the method's part until the task and project are known.
-        segments.append(
-            {.start = row.integer(startedAt),
-             .end = row.integer(endedAt),
-             .milliseconds = row.integer(duration),
-             .running = row.isNull(endedAt),
-             .assigned = methods.of(row.utf8(attribution)) != AttributionMethod::unassigned,
-             .appKey = appKey,
-             .appName = appName});
-        const qint64 taskRow = row.isNull(Column::task) ? noRow : row.integer(Column::task);
-        const qint64 projectRow =
-            row.isNull(Column::project) ? noRow : row.integer(Column::project);
-        related.emplace_back(taskRow, projectRow);
-        if (taskRow != noRow)
-            taskRows.insert(taskRow);
-        if (projectRow != noRow)
-            projectRows.insert(projectRow);
-    }
-    check(row);
-    if (cancel.isCancelled())
-        return std::nullopt;
+    const Store::ReadTransaction reading(connection.handle());
+    check(reading);
+    return readPart(connection.handle(), {start.toMSecsSinceEpoch(), std::nullopt},
+                    end.toMSecsSinceEpoch(), cancel);
+}
 
-    const QHash<qint64, Named> tasks =
-        namedRows(connection.handle(), tasksQuery, taskRows, segments);
-    for (const Named& task : tasks)
-        if (task.project)
-            projectRows.insert(*task.project);
-    const QHash<qint64, Named> projects =
-        namedRows(connection.handle(), projectsQuery, projectRows, segments);
-    QList<DashboardSegmentTable::Row> rows = segments.rows();
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        DashboardSegmentTable::Row& segment = rows[i];
-        const auto [taskRow, projectRow] = related[std::size_t(i)];
-        const auto task = tasks.constFind(taskRow);
-        const bool hasTask = task != tasks.cend();
-        if (hasTask) {
-            segment.taskID = task->id;
-            segment.taskName = task->name;
-        }
-        // Its own project, or else its task's.
-        const bool ownProject = projectRow != noRow;
-        const std::optional<qint64> projectOf =
-            ownProject ? std::optional(projectRow) : (hasTask ? task->project : std::nullopt);
-        if (const auto named = projectOf ? projects.constFind(*projectOf) : projects.cend();
-            named != projects.cend()) {
-            segment.projectID = named->id;
-            segment.projectName = named->name;
-        }
-        segment.assigned = segment.assigned && (hasTask || ownProject);
+std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
+                                          Store::ReadOnlyConnection& other, QThreadPool& helper,
+                                          const QDateTime& start, const QDateTime& end,
+                                          const Platform::CancellationToken& cancel)
+{
+    const qint64 from = start.toMSecsSinceEpoch();
+    const qint64 to = end.toMSecsSinceEpoch();
+    const std::optional<qint64> otherSawBefore =
+        Store::ReadTransaction::savesSeenBy(other.handle());
+    const Store::ReadTransaction reading(connection.handle());
+    check(reading);
+    std::optional<Store::ReadTransaction> otherReading(std::in_place, other.handle());
+    // A save between the two starts: the whole span on one connection, as it stands.
+    if (!otherSawBefore || otherReading->failed() || otherReading->savesSeen() != *otherSawBefore) {
+        otherReading.reset();
+        return readPart(connection.handle(), {from, std::nullopt}, to, cancel);
     }
-    segments.setRows(std::move(rows));
-    return segments;
+
+    // The later half on the helper's thread while this one reads the earlier.
+    const qint64 middle = from + (to - from) / 2;
+    std::promise<std::optional<DashboardSegmentTable>> later;
+    std::future<std::optional<DashboardSegmentTable>> laterRead = later.get_future();
+    helper.start([&] {
+        try {
+            later.set_value(readPart(other.handle(), {middle, std::nullopt}, to, cancel));
+        } catch (...) {
+            later.set_exception(std::current_exception());
+        }
+    });
+    std::optional<DashboardSegmentTable> earlier;
+    try {
+        earlier = readPart(connection.handle(), {from, middle}, to, cancel);
+    } catch (...) {
+        laterRead.wait(); // it reads through `other` and this frame
+        throw;
+    }
+    std::optional<DashboardSegmentTable> rest = laterRead.get();
+    if (!earlier || !rest)
+        return std::nullopt;
+    earlier->append(*rest);
+    return earlier;
 }
 
 } // namespace DashboardStoreSegments
