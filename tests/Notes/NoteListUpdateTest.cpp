@@ -48,13 +48,14 @@ struct ShownRow {
     QString preview;
     QString folder;
     bool selected = false;
+    bool enabled = false;
     bool operator==(const ShownRow&) const = default;
 };
 
 void PrintTo(const ShownRow& row, std::ostream* out)
 {
     *out << row.title.toStdString() << " | " << row.folder.toStdString()
-         << (row.selected ? " | aberta" : "");
+         << (row.selected ? " | aberta" : "") << (row.enabled ? "" : " | inativa");
 }
 
 QList<ShownRow> shownRows(const QAbstractItemModel& model)
@@ -65,7 +66,8 @@ QList<ShownRow> shownRows(const QAbstractItemModel& model)
         rows.append({index.data(Qt::DisplayRole).toString(),
                      index.data(NoteListModel::PreviewRole).toString(),
                      index.data(NoteListModel::FolderRole).toString(),
-                     index.data(NoteListModel::SelectedRole).toBool()});
+                     index.data(NoteListModel::SelectedRole).toBool(),
+                     model.flags(index).testFlag(Qt::ItemIsEnabled)});
     }
     return rows;
 }
@@ -152,9 +154,12 @@ TEST_P(NoteListUpdateTest, ChangesMadeOutsideAndASaveTakeTheirRowsAloneAndMatchA
     EXPECT_GT(inserted.count() + removed.count(), 0);
     EXPECT_EQ(shownRows(list), rowsMadeAfresh(filter, openID));
 
-    // The user saves the open note; the poll after reads it back.
+    // The user saves the open note, the rows refusing clicks meanwhile; the poll after reads
+    // it back.
     screen.editor.setBody(screen.editor.body() + QStringLiteral("\nmais um marcador"));
-    finish(screen.editor.save(*world.service, false));
+    const QFuture<void> saving = screen.editor.save(*world.service, false);
+    EXPECT_FALSE(list.flags(list.index(0, 0)).testFlag(Qt::ItemIsEnabled));
+    finish(saving);
     ASSERT_EQ(screen.editor.errorMessage(), std::nullopt);
     finish(world.service->refresh());
 

@@ -305,13 +305,18 @@ NotesPageModel::RowsSource NotesPageModel::rowsSource() const
 }
 
 NotesPageModel::NoteRow NotesPageModel::rowOf(const NoteSnapshot& note,
-                                              const std::optional<QString>& selectedID) const
+                                              const std::optional<QString>& selectedID,
+                                              QHash<QString, QString>& folderNames) const
 {
     NoteRow row;
     row.note = note;
     row.title = note.title.isEmpty() ? QStringLiteral("Sem título") : note.title;
     row.preview = note.plainText.isEmpty() ? QString() : previewOf(note);
-    row.folder = folderName(note.folderID);
+    // One name per folder, shared by its rows.
+    auto folder = folderNames.find(note.folderID);
+    if (folder == folderNames.end())
+        folder = folderNames.insert(note.folderID, folderName(note.folderID));
+    row.folder = *folder;
     row.isSelected = selectedID == note.id;
     return row;
 }
@@ -319,9 +324,10 @@ NotesPageModel::NoteRow NotesPageModel::rowOf(const NoteSnapshot& note,
 QList<NotesPageModel::NoteRow> NotesPageModel::rows() const
 {
     const std::optional<QString> selected = selectedNoteID();
+    QHash<QString, QString> folderNames;
     QList<NoteRow> rows;
     for (const NoteSnapshot& note : visibleNotes())
-        rows.append(rowOf(note, selected));
+        rows.append(rowOf(note, selected, folderNames));
     return rows;
 }
 
@@ -330,7 +336,7 @@ NotesPageModel::rowsUpdateSince(const RowsSource& shown) const
 {
     const RowsSource now = rowsSource();
     if (!now.folders.isSharedWith(shown.folders) || now.search != shown.search ||
-        now.folderFilter != shown.folderFilter || now.enabled != shown.enabled)
+        now.folderFilter != shown.folderFilter)
         return std::nullopt;
     const NotesListingChange* change = nullptr;
     if (now.notesRevision != shown.notesRevision) {
@@ -340,14 +346,16 @@ NotesPageModel::rowsUpdateSince(const RowsSource& shown) const
     }
     RowsUpdate update;
     update.takenOut = change ? change->removed : QStringList();
+    update.enabled = now.enabled;
     QSet<QString> placed;
+    QHash<QString, QString> folderNames;
     const QByteArray folded = foldedSearch();
     const auto place = [&](const NoteSnapshot& note) {
         if (placed.contains(note.id))
             return;
         placed.insert(note.id);
         if (shows(note, folded))
-            update.placed.append(rowOf(note, now.selectedID));
+            update.placed.append(rowOf(note, now.selectedID, folderNames));
         else
             update.takenOut.append(note.id);
     };

@@ -95,11 +95,13 @@ public:
     };
     RowsSource rowsSource() const;
     // The rows that differ from those made of `shown`, when only a few notes changed since
-    // (a poll, a write) or another note was opened: each such row as it is now, where it is
-    // still shown, and the ids of the rows no longer shown. None: the rows are to be made again.
+    // (a poll, a write), another note was opened or a save began or ended: each such row as it
+    // is now, where it is still shown, the ids of the rows no longer shown, and whether the rows
+    // take clicks. None: the rows are to be made again.
     struct RowsUpdate {
         QList<NoteRow> placed;
         QStringList takenOut;
+        bool enabled = true;
     };
     std::optional<RowsUpdate> rowsUpdateSince(const RowsSource& shown) const;
 
@@ -146,7 +148,9 @@ private:
     std::optional<QUuid> m_pendingSessionID;
     std::optional<QUuid> m_pendingRemoteSessionID;
     std::optional<QString> selectedNoteID() const;
-    NoteRow rowOf(const NoteSnapshot& note, const std::optional<QString>& selectedID) const;
+    // `folderNames`: the names of the folders met so far, by id.
+    NoteRow rowOf(const NoteSnapshot& note, const std::optional<QString>& selectedID,
+                  QHash<QString, QString>& folderNames) const;
     // Whether the filter and the search show `note`; `foldedSearch` as foldedSearch() gives it.
     bool shows(const NoteSnapshot& note, const QByteArray& foldedSearch) const;
     // The search case-folded as UTF-8, the listed texts folded with it; empty without a search.

@@ -49,6 +49,8 @@ void NoteListModel::update(const NotesPageModel::RowsUpdate& update)
             moveRow(from, to);
         rowChanged(to);
     }
+    if (std::exchange(m_enabled, update.enabled) != update.enabled && !rows().isEmpty())
+        notifyChanged(QList{Platform::ListDifference::Range{0, int(rows().size()) - 1}});
 }
 
 int NoteListModel::indexOf(const NoteSnapshot& note) const

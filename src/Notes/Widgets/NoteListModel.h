@@ -13,7 +13,8 @@ public:
     using Platform::RowListModel<QString>::RowListModel;
 
     void show(const QList<NotesPageModel::NoteRow>& rows, bool enabled);
-    // The rows of the update put in, moved to their place or taken out, one step each.
+    // The rows of the update put in, moved to their place or taken out, one step each; every
+    // row told anew when whether they take clicks changed.
     void update(const NotesPageModel::RowsUpdate& update);
     const NotesPageModel::NoteRow& row(int index) const;
 

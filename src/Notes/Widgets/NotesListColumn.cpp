@@ -87,11 +87,15 @@ void NotesListColumn::refresh()
         return;
     }
     m_model->update(*update);
-    showEmptyState();
+    showState();
 }
 
-void NotesListColumn::showEmptyState()
+void NotesListColumn::showState()
 {
+    m_list->setToolTip(
+        m_page.rowsEnabled()
+            ? QString()
+            : QStringLiteral("Aguarde o salvamento ou recupere o rascunho anterior"));
     const bool empty = m_model->rowCount() == 0;
     m_list->setVisible(!empty);
     m_emptyStates->setVisible(empty);
@@ -107,11 +111,7 @@ void NotesListColumn::showRows()
     m_folders->setCurrentIndex(
         m_page.folderFilter() ? std::max(0, m_folders->findData(*m_page.folderFilter())) : 0);
     m_model->show(m_page.rows(), m_page.rowsEnabled());
-    m_list->setToolTip(
-        m_page.rowsEnabled()
-            ? QString()
-            : QStringLiteral("Aguarde o salvamento ou recupere o rascunho anterior"));
-    showEmptyState();
+    showState();
 }
 
 void NotesListColumn::resizeEvent(QResizeEvent* event)

@@ -30,7 +30,8 @@ protected:
 private:
     void arrangeFields();
     void showRows();
-    void showEmptyState();
+    // The list's tooltip and, when no row shows, the empty state in its place.
+    void showState();
 
     NotesPageModel& m_page;
     QBoxLayout* m_fields;
