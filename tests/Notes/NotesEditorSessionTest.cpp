@@ -158,6 +158,44 @@ TEST_F(NotesEditorSessionTest, TheAutomaticSaveStartsEightHundredMillisecondsAft
     EXPECT_FALSE(editor->hasPendingAutosave());
 }
 
+// The field that shows the body holds what was typed already: the screen hears of a key only
+// when the draft starts or stops differing from the note, while every key is kept and restarts
+// the automatic save.
+TEST_F(NotesEditorSessionTest, ATypedKeyIsAnnouncedOnlyWhenTheDraftStartsOrStopsDiffering)
+{
+    editor->open(note());
+    int announced = 0;
+    QObject::connect(editor.get(), &NotesEditorSession::stateChanged, [&] { ++announced; });
+    const QString saved = editor->body();
+    struct Step {
+        QString typed;
+        int announcedSoFar;
+        bool hasChanges;
+    };
+    const Step steps[] = {{saved + u'x', 1, true},
+                          {saved + QStringLiteral("xy"), 1, true},
+                          {saved + u'x', 1, true},
+                          {saved, 2, false},
+                          {saved + u'z', 3, true}};
+    qint64 revision = editor->revision();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.typed.toStdString());
+        editor->typeBody(step.typed);
+        EXPECT_EQ(editor->body(), step.typed);
+        EXPECT_EQ(editor->revision(), ++revision);
+        EXPECT_EQ(announced, step.announcedSoFar);
+        EXPECT_EQ(editor->hasChanges(), step.hasChanges);
+        EXPECT_EQ(editor->canSave(), step.hasChanges);
+        EXPECT_TRUE(editor->hasPendingDraftWrite());
+        EXPECT_EQ(editor->hasPendingAutosave(), step.hasChanges);
+    }
+    editor->setBody(QStringLiteral("de outro lugar")); // not typed in the field: announced
+    EXPECT_EQ(announced, 4);
+    world.timers.elapseAll();
+    settle();
+    EXPECT_EQ(TestSupport::contentsOf(note().id), "# Nota\nde outro lugar\n");
+}
+
 TEST_F(NotesEditorSessionTest, OpeningKeepsTheNoteWhenAListenerReplacesWhereItCameFrom)
 {
     // The list hands a row of its own; opening redraws the list, which replaces its rows.

@@ -137,11 +137,31 @@ void NotesEditorSession::setBody(const QString& body)
     changed();
 }
 
+void NotesEditorSession::typeBody(const QString& body)
+{
+    if (!m_isOpen || m_isRecoveryBlocked || m_body == body)
+        return;
+    const bool hadChanges = hasChanges();
+    const bool couldSave = canSave();
+    const OneAnnouncement once(*this);
+    m_body = body;
+    ++m_revision;
+    m_hasChanges.reset();
+    keepEdit();
+    if (hasChanges() != hadChanges || canSave() != couldSave)
+        announce();
+}
+
 void NotesEditorSession::changed()
 {
     if (!m_isOpen || m_isRecoveryBlocked)
         return;
     assign(m_revision, m_revision + 1);
+    keepEdit();
+}
+
+void NotesEditorSession::keepEdit()
+{
     cancelPendingAutosave();
     if (keepDraft())
         scheduleAutosave();

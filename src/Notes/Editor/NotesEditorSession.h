@@ -65,6 +65,9 @@ public:
     // blocked, then `changed()`.
     void setTitle(const QString& title);
     void setBody(const QString& body);
+    // The body as typed in the field that shows it, by the same rule: announced only when more
+    // changed with it (the first key makes the draft differ, for one), as the field holds it.
+    void typeBody(const QString& body);
     void changed();
     void configureAutosave(NotesService& service, std::chrono::milliseconds delay);
     // Never fails: every outcome ends in the fields.
@@ -93,6 +96,8 @@ private:
     void scheduleAutosave();
     void cancelPendingAutosave();
     void autosaveDue();
+    // An edit is kept for the draft writer and restarts the automatic save's wait.
+    void keepEdit();
     void deferBlockedSave(const NotesError& error, bool automatically);
     // The end of a save in flight: clears the flags it set, unless a reset took them.
     void completeSave(const QUuid& saveID);

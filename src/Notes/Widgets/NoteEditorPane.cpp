@@ -120,7 +120,7 @@ QWidget* NoteEditorPane::makeEditable()
         const QString text = bodyText(*m_body);
         {
             const QScopedValueRollback typing(m_typing, true);
-            m_page.editor().setBody(text);
+            m_page.editor().typeBody(text);
         }
         if (m_page.editor().body() != text) {
             const QScopedValueRollback guard(m_refreshing, true);
