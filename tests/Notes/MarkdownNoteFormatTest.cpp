@@ -53,7 +53,7 @@ TEST(MarkdownNoteFormatTest, EveryMarkdownFileReadsAsAnEditableNote)
         EXPECT_EQ(note.attachmentCount, 0);
         NoteSnapshot snapshot;
         snapshot.title = note.title;
-        snapshot.htmlBody = note.htmlBody;
+        snapshot.plainText = note.plainText;
         EXPECT_EQ(snapshot.readOnlyReason(), std::nullopt);
         // Saving what was read changes nothing.
         EXPECT_EQ(rewrite(text(c.file), QStringLiteral("arquivo"), note.title, note.body),
@@ -139,7 +139,7 @@ TEST(MarkdownNoteFormatTest, NewNotesReadBackAsWritten)
         QString expected = text(body);
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         EXPECT_EQ(back.body, expected);
-        EXPECT_EQ(back.htmlBody, NoteHtmlText::html(text(title), expected).value());
+        EXPECT_EQ(NoteHtmlText::editorBody(back.plainText, back.title), expected);
     }
 }
 

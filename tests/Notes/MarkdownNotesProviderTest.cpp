@@ -184,8 +184,8 @@ TEST_F(MarkdownNotesProviderTest, CreatesANewFileAndNeverReplacesOne)
         world.root, QStringLiteral(" Compras "), QStringLiteral("a & b\n"), scopeOf({world.root})));
     ASSERT_TRUE(created);
     EXPECT_EQ(created->id, world.folder(QStringLiteral("Compras 2.md")));
-    EXPECT_EQ(created->htmlBody,
-              QStringLiteral("<h1>Compras</h1><div>a &amp; b</div><div><br></div>"));
+    EXPECT_EQ(created->title, QStringLiteral("Compras"));
+    EXPECT_EQ(created->plainText, QStringLiteral("Compras\na & b\n"));
     EXPECT_EQ(TestSupport::contentsOf(world.folder(QStringLiteral("Compras.md"))),
               "# Compras\nantigo\n");
     const auto refused = finished(world.provider.create(

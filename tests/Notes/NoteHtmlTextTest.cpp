@@ -143,6 +143,19 @@ TEST(NoteHtmlTextTest, SnapshotsKeepEveryFieldThroughTheDraftForm)
     EXPECT_EQ(NoteSnapshot::fromJson(wrongType), std::nullopt);
 }
 
+TEST(NoteHtmlTextTest, ADraftOfAnEarlierVersionMatchesTheNoteAsListedNow)
+{
+    // Earlier versions kept the HTML form made of the title and text with every note.
+    NoteSnapshot listed = noteWith(false, false, 0, QString());
+    listed.folderID = QStringLiteral("/f");
+    listed.plainText = QStringLiteral("T\nleite & pão\n");
+    listed.modifiedAt = QDateTime::fromMSecsSinceEpoch(1'766'000'000'000, Qt::UTC);
+    QJsonObject earlier = listed.toJson();
+    earlier.insert(QStringLiteral("htmlBody"),
+                   QStringLiteral("<h1>T</h1><div>leite &amp; pão</div><div><br></div>"));
+    EXPECT_EQ(NoteSnapshot::fromJson(earlier), listed);
+}
+
 } // namespace
 
 // Equal under canonical equivalence exactly when the whole texts decompose alike, however near

@@ -185,11 +185,8 @@ MarkdownNoteFormat::ReadNote readNoteOf(QString title, QString body)
 {
     MarkdownNoteFormat::ReadNote note;
     note.plainText = body.isEmpty() ? title : title + u'\n' + body;
-    const auto html = NoteHtmlText::html(title, body);
-    note.htmlBody = html ? html.value() : QString();
     // A listing holds thousands of notes: none keeps the room its text was built in.
     note.plainText.squeeze();
-    note.htmlBody.squeeze();
     note.title = std::move(title);
     note.body = std::move(body);
     return note;

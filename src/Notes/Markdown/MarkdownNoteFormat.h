@@ -18,9 +18,6 @@ struct ReadNote {
     QString body;
     // The title, then the body on the lines below it: what the list searches and shows.
     QString plainText;
-    // Our HTML form of the title and body (NoteHtmlText::html); empty when that refuses them
-    // (a blank title, past the size bound).
-    QString htmlBody;
     // Markdown keeps images and links as text, so a note has none to lose.
     qint64 attachmentCount = 0;
 };

@@ -398,7 +398,6 @@ MarkdownNotesStore::readOpen(int folderFd, int fd, const NoteLocation& location,
     note.folderID = folderID;
     note.modifiedAt = modificationDate(read->status);
     note.title = parsed.title;
-    note.htmlBody = parsed.htmlBody;
     note.plainText = parsed.plainText;
     note.attachmentCount = parsed.attachmentCount;
     // The file's text is at most its size in bytes, so only a large file can pass the bound.
@@ -659,7 +658,7 @@ MarkdownNotesStore::Result<NoteSnapshot> MarkdownNotesStore::update(const NoteSn
         return failure(errorFromErrno(errno));
     if (const std::optional<QString> reason = current->note.readOnlyReason())
         return failure(NotesError::readOnly(*reason));
-    if (current->note.htmlBody != note.htmlBody || current->note.modifiedAt != note.modifiedAt ||
+    if (current->note.plainText != note.plainText || current->note.modifiedAt != note.modifiedAt ||
         !NoteHtmlText::canonicallyEqual(current->note.title, note.title))
         return failure(NotesError::conflict(current->note));
 

@@ -97,7 +97,9 @@ std::optional<NoteSnapshot> NoteSnapshot::fromJson(const QJsonObject& object)
     note.id = *id;
     note.folderID = *folderID;
     note.title = *title;
-    note.htmlBody = *html;
+    const auto derived = NoteHtmlText::html(*title, NoteHtmlText::editorBody(*plain, *title));
+    if (!derived || derived.value() != *html)
+        note.htmlBody = *html;
     note.plainText = *plain;
     note.modifiedAt = modifiedAt;
     note.isLocked = *locked;

@@ -11,7 +11,8 @@ struct NoteSnapshot {
     QString id;
     QString folderID;
     QString title;
-    // Our HTML form of the note (see NoteHtmlText); empty for a locked note.
+    // An HTML form of the note (see NoteHtmlText), where one came with it: a note read from its
+    // Markdown file has none, its text is `plainText`.
     QString htmlBody;
     QString plainText;
     QDateTime modifiedAt;
@@ -32,6 +33,8 @@ struct NoteSnapshot {
     // The keys of the record; "modifiedAt" in seconds since 2001-01-01 UTC, as the draft
     // archive stores dates; "fileReadOnlyReason" only when there is one.
     QJsonObject toJson() const;
-    // None unless every key is there with its type ("fileReadOnlyReason" may be missing).
+    // None unless every key is there with its type ("fileReadOnlyReason" may be missing). An
+    // HTML form that is only the one made of the title and text (the drafts of earlier
+    // versions) is left out, as the notes listed now have none.
     static std::optional<NoteSnapshot> fromJson(const QJsonObject& object);
 };
