@@ -29,7 +29,6 @@
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QThread>
-#include <QThreadPool>
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
 
@@ -335,39 +334,27 @@ void BM_DashboardSegmentSavedWhileShown(benchmark::State& state)
 }
 BENCHMARK(BM_DashboardSegmentSavedWhileShown)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The worker's read alone over the same store: the last 30 days' segments read from the file
-// (about 42,000 rows) on one connection, or in two halves on two as the worker reads them.
+// The worker's two steps alone over the same store: the last 30 days' segments read from the
+// file (about 42,000 rows), then their metrics.
 void BM_DashboardStoreSegmentsThirtyDays(benchmark::State& state)
 {
     auto container =
         openBenchStore(windowStorePath("dashboard-read", windowBenchTaskCount, segmentCount));
     auto reader = container->mainContext().openReadOnlyConnection();
-    auto other = container->mainContext().openReadOnlyConnection();
-    if (!reader.ok() || !other.ok()) {
+    if (!reader.ok()) {
         state.SkipWithError("no read-only connection");
         return;
     }
-    QThreadPool helper;
-    helper.setMaxThreadCount(1);
-    const bool halves = state.range(0) == 2;
     const QDateTime now = QDateTime::currentDateTime();
     qsizetype rows = 0;
     for (auto _ : state) {
-        auto segments = halves
-                            ? DashboardStoreSegments::read(*reader.value(), *other.value(), helper,
-                                                           now.addDays(-30), now)
-                            : DashboardStoreSegments::read(*reader.value(), now.addDays(-30), now);
+        auto segments = DashboardStoreSegments::read(*reader.value(), now.addDays(-30), now);
         rows = segments->size();
         benchmark::DoNotOptimize(segments);
     }
     state.counters["segments"] = double(rows);
 }
-BENCHMARK(BM_DashboardStoreSegmentsThirtyDays)
-    ->ArgName("connections")
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_DashboardStoreSegmentsThirtyDays)->Unit(benchmark::kMillisecond);
 
 void BM_DashboardPageLayoutAndPaint(benchmark::State& state)
 {

@@ -1,6 +1,5 @@
 // A read transaction on a connection of its own to a store file: what it reads stays as it was
-// when it began while the main context saves, and the saves counts tell two connections'
-// transactions that see the same saves from two with a save between them.
+// when it began while the main context saves, which it does not hold up.
 #include "Platform/Store/ReadTransaction.h"
 #include "Platform/Store/ReadOnlyConnection.h"
 #include "Platform/Store/SqlStatement.h"
@@ -46,24 +45,4 @@ TEST_F(ReadTransactionTest, ReadsWhatWasSavedBeforeItBeganUntilItEnds)
         EXPECT_EQ(context().fetch<Item>().size(), 2) << "and was not held up";
     }
     EXPECT_EQ(itemCount(*connection), 2);
-}
-
-TEST_F(ReadTransactionTest, TellsWhetherASaveCameBetweenTwoConnectionsStarts)
-{
-    saveAnItem();
-    auto first = reader();
-    auto second = reader();
-    ASSERT_TRUE(first && second);
-    for (const bool saveBetween : {false, true}) {
-        SCOPED_TRACE(saveBetween ? "a save between" : "nothing saved between");
-        const std::optional<qint64> before = Store::ReadTransaction::savesSeenBy(second->handle());
-        ASSERT_TRUE(before.has_value());
-        const Store::ReadTransaction firstReading(first->handle());
-        if (saveBetween)
-            saveAnItem();
-        const Store::ReadTransaction secondReading(second->handle());
-        ASSERT_FALSE(firstReading.failed() || secondReading.failed());
-        EXPECT_EQ(secondReading.savesSeen() == *before, !saveBetween);
-        EXPECT_EQ(itemCount(*first) == itemCount(*second), !saveBetween);
-    }
 }

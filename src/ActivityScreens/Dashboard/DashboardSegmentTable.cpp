@@ -1,7 +1,5 @@
 #include "ActivityScreens/Dashboard/DashboardSegmentTable.h"
 
-#include <vector>
-
 DashboardSegmentTable::DashboardSegmentTable(const QList<DashboardSegment>& segments)
 {
     m_rows.reserve(segments.size());
@@ -24,27 +22,6 @@ void DashboardSegmentTable::append(const DashboardSegment& segment)
     row.projectID = optionalPosition(segment.projectID);
     row.projectName = optionalPosition(segment.projectName);
     m_rows.append(row);
-}
-
-void DashboardSegmentTable::append(const DashboardSegmentTable& other)
-{
-    std::vector<int> positions;
-    positions.reserve(std::size_t(other.m_texts.size()));
-    for (const QString& text : other.m_texts)
-        positions.push_back(textPosition(text));
-    const auto moved = [&positions](int position) {
-        return position == none ? none : positions[std::size_t(position)];
-    };
-    m_rows.reserve(m_rows.size() + other.m_rows.size());
-    for (Row row : other.m_rows) {
-        row.appKey = moved(row.appKey);
-        row.appName = moved(row.appName);
-        row.taskID = moved(row.taskID);
-        row.taskName = moved(row.taskName);
-        row.projectID = moved(row.projectID);
-        row.projectName = moved(row.projectName);
-        m_rows.append(row);
-    }
 }
 
 int DashboardSegmentTable::textPosition(const QString& text)

@@ -57,8 +57,6 @@ public:
 
     void append(const DashboardSegment& segment);
     void append(const Row& row) { m_rows.append(row); }
-    // `other`'s rows after these, their texts found or added among these ones.
-    void append(const DashboardSegmentTable& other);
     // The rows replaced, over the same texts.
     void setRows(QList<Row> rows) { m_rows = std::move(rows); }
     void reserve(qsizetype rows) { m_rows.reserve(rows); }

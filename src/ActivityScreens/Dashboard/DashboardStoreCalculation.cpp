@@ -3,20 +3,12 @@
 #include "ActivityScreens/Dashboard/DashboardStoreSegments.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Store/ReadOnlyConnection.h"
-#include "Platform/Store/SqlStatement.h"
 #include "Screens/ScreenContext.h"
 
 namespace {
 
 // A result, or why the read failed; turned back into the exception on the asking thread.
 using Answer = std::variant<std::optional<DashboardMetrics>, QString>;
-
-// A file in WAL mode, where a reader never waits for another connection.
-bool inWriteAheadLog(Store::ReadOnlyConnection& connection)
-{
-    Store::SqlStatement mode(connection.handle(), QStringLiteral("PRAGMA journal_mode"));
-    return mode.isValid() && mode.next() && mode.text(0) == QStringLiteral("wal");
-}
 
 } // namespace
 
@@ -39,10 +31,7 @@ DashboardStoreCalculation::segmentsOf(const DashboardInput& input,
                    : m_lastRead->segments.overlapping(start, end);
     }
     m_lastRead.reset();
-    auto segments = m_helperConnection
-                        ? DashboardStoreSegments::read(*m_connection, *m_helperConnection, m_helper,
-                                                       start, end, cancel)
-                        : DashboardStoreSegments::read(*m_connection, start, end, cancel);
+    auto segments = DashboardStoreSegments::read(*m_connection, start, end, cancel);
     if (segments)
         m_lastRead = Read{input.recordsRevision, start, end, *segments};
     return segments;
@@ -68,19 +57,11 @@ DashboardStoreCalculation::DashboardStoreCalculation(const ScreenContext& contex
 {
     m_worker.setObjectName(QStringLiteral("app.ovvelmo.dashboard"));
     m_worker.setMaxThreadCount(1);
-    m_helper.setObjectName(QStringLiteral("app.ovvelmo.dashboard.helper"));
-    m_helper.setMaxThreadCount(1);
     auto opened = context.openReadOnlyConnection();
-    if (!opened.ok()) {
+    if (opened.ok())
+        m_connection = std::move(opened).value();
+    else
         m_connectionProblem = opened.error().message;
-        return;
-    }
-    m_connection = std::move(opened).value();
-    if (!inWriteAheadLog(*m_connection))
-        return;
-    // Without the second connection, the worker reads everything itself.
-    if (auto helper = context.openReadOnlyConnection(); helper.ok())
-        m_helperConnection = std::move(helper).value();
 }
 
 DashboardStoreCalculation::~DashboardStoreCalculation()

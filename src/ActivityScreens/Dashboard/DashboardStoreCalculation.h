@@ -1,11 +1,10 @@
 // The dashboard's calculations on a thread of their own, one after another: each reads the
-// period's segments from the store through that thread's connection (`DashboardStoreSegments`;
-// half of them on a helper thread through a second connection, when the store is a file in WAL
-// mode, where two readers hold each other up in nothing) and computes the metrics there, so the
-// interface thread neither loads the segments as records nor copies them. The segments last read
-// are kept: a calculation for a span inside theirs with the same records revision (another period,
-// the page shown again) takes them from there. The answers finish on the thread that asked
-// (`Platform::OwnerThreadAnswers`). It sees what was saved: the page asks again after a save.
+// period's segments from the store through that thread's connection (`DashboardStoreSegments`)
+// and computes the metrics there, so the interface thread neither loads the segments as
+// records nor copies them. The segments last read are kept: a calculation for a span inside
+// theirs with the same records revision (another period, the page shown again) takes them
+// from there. The answers finish on the thread that asked (`Platform::OwnerThreadAnswers`). It
+// sees what was saved: the page asks again after a save.
 #pragma once
 
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
@@ -60,12 +59,10 @@ private:
     std::variant<std::optional<DashboardMetrics>, QString>
     run(DashboardInput input, const Platform::CancellationToken& cancel);
 
-    // The worker's alone once made; the helper's connection lent to it by the worker's read.
+    // The worker's alone once made.
     std::unique_ptr<Store::ReadOnlyConnection> m_connection;
-    std::unique_ptr<Store::ReadOnlyConnection> m_helperConnection;
     QString m_connectionProblem;
     std::optional<Read> m_lastRead;
-    QThreadPool m_helper;
     QThreadPool m_worker;
     Platform::OwnerThreadAnswers m_answers;
 };

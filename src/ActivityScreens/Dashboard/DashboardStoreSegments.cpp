@@ -7,9 +7,7 @@
 
 #include <QHash>
 #include <QSet>
-#include <QThreadPool>
 #include <functional>
-#include <future>
 
 namespace DashboardStoreSegments {
 
@@ -17,20 +15,16 @@ namespace {
 
 constexpr int rowsBetweenCancelChecks = 512;
 
-// The end's index finds the period's rows: the ended ones by a range of it (up to ?3 when a
-// part of the span is read), the running ones by its null entries. Asking for both at once
-// would make SQLite gather and sort their row ids first. Their tasks and projects are read
-// afterwards, each once, in one statement for all of them (a few thousand), rather than joined
-// to every row or looked up one by one.
+// The end's index finds the period's rows: the ended ones by a range of it, the running ones by
+// its null entries. Asking for both at once would make SQLite gather and sort their row ids
+// first. Their tasks and projects are read afterwards, each once, in one statement for all of
+// them (a few thousand), rather than joined to every row or looked up one by one.
 const QString segmentColumns = QStringLiteral(
     R"(SELECT "startedAt", "endedAt", "durationMilliseconds", "sourceRawValue",
               "attributionMethodRawValue", "appBundleId", "appName", "task", "project"
        FROM "ActivitySegment" )");
 const QString endedQuery =
     segmentColumns + QStringLiteral(R"(WHERE "endedAt" > ?1 AND "startedAt" < ?2)");
-const QString endedUpToQuery =
-    segmentColumns +
-    QStringLiteral(R"(WHERE "endedAt" > ?1 AND "endedAt" <= ?3 AND "startedAt" < ?2)");
 const QString runningQuery =
     segmentColumns + QStringLiteral(R"(WHERE "endedAt" IS NULL AND "startedAt" < ?2)");
 // ?1: a JSON array of row ids.
@@ -48,13 +42,6 @@ void check(const Store::SqlStatement& statement)
     if (!statement.isValid() || statement.failed())
         throw ReadFailure(statement.errorMessage().toStdString());
 }
-
-// The rows of a span whose end is after `from` and, when `to` is given, not after it; with no
-// `to`, the running rows too.
-struct Part {
-    qint64 from = 0;
-    std::optional<qint64> to;
-};
 
 // A task's or a project's texts as positions in the table, and a task's project row.
 struct Named {
@@ -210,29 +197,6 @@ private:
     QSet<qint64> m_projectRows;
 };
 
-// The part's rows of the segments that begin before `end`, on `db` as it stands.
-std::optional<DashboardSegmentTable> readPart(sqlite3* db, const Part& part, qint64 end,
-                                              const Platform::CancellationToken& cancel)
-{
-    TableRead table(db);
-    Store::SqlStatement ended(db, part.to ? endedUpToQuery : endedQuery);
-    check(ended);
-    ended.bindInteger(1, part.from);
-    ended.bindInteger(2, end);
-    if (part.to)
-        ended.bindInteger(3, *part.to);
-    if (!table.add(ended, cancel))
-        return std::nullopt;
-    if (!part.to) {
-        Store::SqlStatement running(db, runningQuery);
-        check(running);
-        running.bindInteger(2, end);
-        if (!table.add(running, cancel))
-            return std::nullopt;
-    }
-    return table.finish();
-}
-
 void check(const Store::ReadTransaction& transaction)
 {
     if (transaction.failed())
@@ -245,53 +209,19 @@ std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
                                           const QDateTime& start, const QDateTime& end,
                                           const Platform::CancellationToken& cancel)
 {
+    // The ended rows, the running ones and their tasks and projects as one moment left them.
     const Store::ReadTransaction reading(connection.handle());
     check(reading);
-    return readPart(connection.handle(), {start.toMSecsSinceEpoch(), std::nullopt},
-                    end.toMSecsSinceEpoch(), cancel);
-}
-
-std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
-                                          Store::ReadOnlyConnection& other, QThreadPool& helper,
-                                          const QDateTime& start, const QDateTime& end,
-                                          const Platform::CancellationToken& cancel)
-{
-    const qint64 from = start.toMSecsSinceEpoch();
-    const qint64 to = end.toMSecsSinceEpoch();
-    const std::optional<qint64> otherSawBefore =
-        Store::ReadTransaction::savesSeenBy(other.handle());
-    const Store::ReadTransaction reading(connection.handle());
-    check(reading);
-    std::optional<Store::ReadTransaction> otherReading(std::in_place, other.handle());
-    // A save between the two starts: the whole span on one connection, as it stands.
-    if (!otherSawBefore || otherReading->failed() || otherReading->savesSeen() != *otherSawBefore) {
-        otherReading.reset();
-        return readPart(connection.handle(), {from, std::nullopt}, to, cancel);
+    TableRead table(connection.handle());
+    for (const QString* query : {&endedQuery, &runningQuery}) {
+        Store::SqlStatement rows(connection.handle(), *query);
+        check(rows);
+        rows.bindInteger(1, start.toMSecsSinceEpoch());
+        rows.bindInteger(2, end.toMSecsSinceEpoch());
+        if (!table.add(rows, cancel))
+            return std::nullopt;
     }
-
-    // The later half on the helper's thread while this one reads the earlier.
-    const qint64 middle = from + (to - from) / 2;
-    std::promise<std::optional<DashboardSegmentTable>> later;
-    std::future<std::optional<DashboardSegmentTable>> laterRead = later.get_future();
-    helper.start([&] {
-        try {
-            later.set_value(readPart(other.handle(), {middle, std::nullopt}, to, cancel));
-        } catch (...) {
-            later.set_exception(std::current_exception());
-        }
-    });
-    std::optional<DashboardSegmentTable> earlier;
-    try {
-        earlier = readPart(connection.handle(), {from, middle}, to, cancel);
-    } catch (...) {
-        laterRead.wait(); // it reads through `other` and this frame
-        throw;
-    }
-    std::optional<DashboardSegmentTable> rest = laterRead.get();
-    if (!earlier || !rest)
-        return std::nullopt;
-    earlier->append(*rest);
-    return earlier;
+    return table.finish();
 }
 
 } // namespace DashboardStoreSegments

@@ -2,7 +2,7 @@
 // of their own (on the thread that computes the metrics), each with its task's and project's
 // ids and names as the dashboard's input holds them. No record is loaded: the rows become
 // numbers in a table, a task's or a project's texts are made once however many rows name it,
-// and an application's once per run of rows. Each read sees the store as it was when it began.
+// and an application's once per run of rows. A read sees the store as it was when it began.
 #pragma once
 
 #include "ActivityScreens/Dashboard/DashboardSegmentTable.h"
@@ -11,7 +11,6 @@
 #include <optional>
 #include <stdexcept>
 
-class QThreadPool;
 namespace Store {
 class ReadOnlyConnection;
 }
@@ -26,13 +25,6 @@ struct ReadFailure : std::runtime_error {
 // The segments of the tracker that end after `start` (or still run) and begin before `end`.
 // None when the token was cancelled (it is checked every 512 rows); throws `ReadFailure`.
 std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
-                                          const QDateTime& start, const QDateTime& end,
-                                          const Platform::CancellationToken& cancel = {});
-// The same rows, read in two halves at once: those ending in the span's first half on
-// `connection`, the rest on `other` on `helper`'s thread; on `connection` alone when a save
-// came between the two connections' starts. Both connections must reach a file in WAL mode.
-std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
-                                          Store::ReadOnlyConnection& other, QThreadPool& helper,
                                           const QDateTime& start, const QDateTime& end,
                                           const Platform::CancellationToken& cancel = {});
 

@@ -2,8 +2,7 @@
 // days of back-to-back segments that cross local midnights and, in Auckland, the end of
 // daylight saving time (5 April 2026, 03:00 becomes 02:00), in four zones. Each segment's time
 // is its part inside the period and each day, weighted by its recorded duration over its
-// length; the days are the zone's own, one of them 25 hours long in Auckland. The store file is
-// read in two halves at once, which meet among the segments.
+// length; the days are the zone's own, one of them 25 hours long in Auckland.
 #include "ActivityScreens/Dashboard/DashboardStoreCalculation.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Platform/Core/Result.h"
@@ -157,9 +156,6 @@ TEST_P(DashboardStoreFiguresTest, AgreeWithAPlainSumOfTheFileAcrossMidnightsAndA
     ASSERT_TRUE(opened.ok());
     const PlainSums plain = plainSums(*opened.value(), zone, shown->start, shown->end);
     EXPECT_EQ(shown->start, QDate(2026, 4, 1).startOfDay(zone));
-    const QDateTime middle = shown->start.addMSecs(shown->start.msecsTo(shown->end) / 2);
-    EXPECT_TRUE(QDateTime(QDate(2026, 4, 3), QTime(20, 0), zone) < middle && middle < last)
-        << "the period's two halves, which the store reads apart, meet among the segments";
     EXPECT_GT(plain.seconds, 40 * 3600.0) << "the scenario's days are in the period";
     EXPECT_NEAR(shown->seconds, plain.seconds, 1e-6);
     EXPECT_NEAR(shown->assignedSeconds, plain.assignedSeconds, 1e-6);

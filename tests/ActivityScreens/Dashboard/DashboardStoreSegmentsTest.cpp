@@ -15,7 +15,6 @@
 #include "TestWait.h"
 
 #include <QThread>
-#include <QThreadPool>
 #include <gtest/gtest.h>
 
 using TestSupport::inSaoPaulo;
@@ -31,17 +30,6 @@ std::unique_ptr<Store::ReadOnlyConnection> readerOf(TestSupport::TestStore& stor
     return opened.ok() ? std::move(opened).value() : nullptr;
 }
 
-// The table's segments by their start.
-QList<DashboardInput::Segment> sorted(const DashboardSegmentTable& table)
-{
-    QList<DashboardInput::Segment> read;
-    for (qsizetype i = 0; i < table.size(); ++i)
-        read.append(table.segment(i));
-    std::sort(read.begin(), read.end(),
-              [](const auto& a, const auto& b) { return a.start < b.start; });
-    return read;
-}
-
 // The segments read for [start, end), by their start.
 QList<DashboardInput::Segment> readSorted(TestSupport::TestStore& store, const QDateTime& start,
                                           const QDateTime& end)
@@ -49,7 +37,13 @@ QList<DashboardInput::Segment> readSorted(TestSupport::TestStore& store, const Q
     auto reader = readerOf(store);
     if (!reader)
         return {};
-    return sorted(DashboardStoreSegments::read(*reader, start, end).value());
+    const DashboardSegmentTable table = DashboardStoreSegments::read(*reader, start, end).value();
+    QList<DashboardInput::Segment> read;
+    for (qsizetype i = 0; i < table.size(); ++i)
+        read.append(table.segment(i));
+    std::sort(read.begin(), read.end(),
+              [](const auto& a, const auto& b) { return a.start < b.start; });
+    return read;
 }
 
 // Started `minutes` after nine, lasting `length` minutes (none: still running).
@@ -138,49 +132,6 @@ TEST(DashboardStoreSegmentsTest, ReadsWhatOverlapsThePeriodAndWasSaved)
     auto reader = readerOf(store);
     ASSERT_TRUE(reader);
     EXPECT_EQ(DashboardStoreSegments::read(*reader, nine, nine.addSecs(3600), cancel.token()),
-              std::nullopt);
-}
-
-// Read in two halves on two connections, the rows are those one connection reads: the halves
-// meet at the span's middle, which a segment ends on and others run across.
-TEST(DashboardStoreSegmentsTest, TwoConnectionsReadTheSameRowsAsOne)
-{
-    TestSupport::TempFolder folder;
-    TestSupport::TestStore store(folder.file(QStringLiteral("store.sqlite")));
-    TestSupport::TestRecords records(store, nine);
-    Project* obra = records.project(QStringLiteral("Obra"));
-    IssueTask* const tasks[] = {records.task(QStringLiteral("Revisar"), obra),
-                                records.task(QStringLiteral("Ligar")), nullptr};
-    // 120 minutes from nine: the middle is at 60.
-    for (int minute = -10; minute < 130; minute += 3) {
-        ActivitySegment* segment =
-            segmentAt(records, minute, 4 + minute % 5, tasks[(minute + 10) % 3],
-                      minute % 7 == 0 ? obra : nullptr);
-        if (minute % 11 == 0)
-            segment->setSourceRawValue(QStringLiteral("manual"));
-        if (minute % 13 == 0)
-            segment->setAppName(QStringLiteral("Navegador"));
-    }
-    segmentAt(records, 55, 5, tasks[0]);   // ends on the middle
-    segmentAt(records, 100, {}, tasks[1]); // still running
-    ASSERT_TRUE(store.context().save());
-
-    auto one = readerOf(store);
-    auto other = readerOf(store);
-    ASSERT_TRUE(one && other);
-    QThreadPool helper;
-    const QDateTime start = nine;
-    const QDateTime end = nine.addSecs(120 * 60);
-    const std::optional<DashboardSegmentTable> halves =
-        DashboardStoreSegments::read(*one, *other, helper, start, end);
-    ASSERT_TRUE(halves.has_value());
-    const QList<DashboardInput::Segment> expected = readSorted(store, start, end);
-    EXPECT_GT(expected.size(), 30);
-    EXPECT_EQ(sorted(*halves), expected);
-
-    Platform::CancellationSource cancel;
-    cancel.cancel();
-    EXPECT_EQ(DashboardStoreSegments::read(*one, *other, helper, start, end, cancel.token()),
               std::nullopt);
 }
 
