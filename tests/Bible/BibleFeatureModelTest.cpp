@@ -233,6 +233,39 @@ TEST_F(BibleFeatureModelTest, ASlowChapterReadOvertakenByALaterOneIsDropped)
     EXPECT_FALSE(model->originalTokens().isEmpty());
 }
 
+// Hidden, the page keeps the chapter it shows again and drops the ones read either side of it;
+// shown again, it reads them ahead once more, so the next step is at hand.
+TEST_F(BibleFeatureModelTest, AHiddenPageDropsTheChaptersReadAheadAndReadsThemAgainWhenShown)
+{
+    auto model = loadedModel();
+    TestSupport::deliverPostedEvents(); // the neighbours' reads answer
+    reads.answersAtOnce = false;
+    finish(model->stepChapter(1));
+    EXPECT_EQ(model->selectedChapter(), 2);
+    EXPECT_EQ(reads.waiting(), 1); // John 3 read ahead; John 1 was kept
+    reads.releaseAll();
+    TestSupport::deliverPostedEvents();
+
+    model->setShown(false);
+    reads.releaseAll(); // the stores' maps taken down
+    const QFuture<void> step = model->stepChapter(1);
+    EXPECT_TRUE(model->isChapterLoading());
+    ASSERT_EQ(reads.waiting(), 1);
+    reads.release(0);
+    finish(step);
+    EXPECT_EQ(model->chapter()->chapter, 3);
+    EXPECT_EQ(reads.waiting(), 0); // nothing read ahead while hidden
+
+    model->setShown(true);
+    EXPECT_EQ(reads.waiting(), 3); // the maps, John 2 and John 4
+    reads.releaseAll();
+    TestSupport::deliverPostedEvents();
+    finish(model->stepChapter(1));
+    EXPECT_EQ(model->chapter()->chapter, 4);
+    EXPECT_FALSE(model->isChapterLoading());
+    reads.releaseAll();
+}
+
 TEST_F(BibleFeatureModelTest, AFailedStartShowsItsTextCachesNothingAndIsRetried)
 {
     bool failing = true;

@@ -102,6 +102,37 @@ TEST_F(BibleShippedEngineTest, AChaptersWordsAreEachVersesOwn)
     }
 }
 
+// A chapter's words stay in memory while it is shown or read ahead: the texts they repeat (a
+// lemma, the language) are one copy each, and no verse's list holds spare room.
+TEST_F(BibleShippedEngineTest, AChaptersWordsShareTheTextsTheyRepeat)
+{
+    const QHash<BibleReference, QList<OriginalToken>> words =
+        shipped().originalTokens(QStringLiteral("JHN"), 1).value();
+    QHash<QString, const OriginalToken*> firstOfLemma;
+    const OriginalToken* first = nullptr;
+    int repeats = 0;
+    for (const QList<OriginalToken>& verse : words) {
+        EXPECT_EQ(verse.capacity(), verse.size());
+        for (const OriginalToken& word : verse) {
+            if (!first)
+                first = &word;
+            EXPECT_EQ(word.languageCode.constData(), first->languageCode.constData());
+            if (!word.lemma)
+                continue;
+            const OriginalToken*& earlier = firstOfLemma[word.lemma->id];
+            if (!earlier) {
+                earlier = &word;
+                continue;
+            }
+            ++repeats;
+            EXPECT_EQ(word.lemma->normalizedForm.constData(),
+                      earlier->lemma->normalizedForm.constData());
+            EXPECT_EQ(word.lemma->id.constData(), earlier->lemma->id.constData());
+        }
+    }
+    EXPECT_GT(repeats, 300); // καί, ὁ, λόγος…
+}
+
 TEST_F(BibleShippedEngineTest, AWordStudyOfAGreekLemmaCountsItsOccurrences)
 {
     const OriginalToken loved = shipped().originalTokens(shippedJohn316).value().at(2);

@@ -3,6 +3,9 @@
 
 #include "BibleCorpusFixture.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace BibleKit {
 namespace {
 
@@ -143,6 +146,38 @@ TEST_F(BibleStoreTest, ReadsBooksChaptersAndVerses)
     ASSERT_EQ(parallel.size(), 2);
     EXPECT_EQ(parallel.at(0).translationID, QStringLiteral("engwebp"));
     EXPECT_EQ(parallel.at(1).translationID, QStringLiteral("porbrbsl"));
+}
+
+// Whether the process maps the file, as /proc/self/maps lists it.
+bool isMapped(const QString& path)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray name = QFileInfo(path).canonicalFilePath().toUtf8();
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (line.endsWith(' ' + name))
+            return true;
+    return false;
+}
+
+TEST_F(BibleStoreTest, AnUnmappedStoreLeavesTheResidentSetAndReadsOnThroughItsCache)
+{
+    const QString path = folder.filePath(QStringLiteral("corpus.sqlite"));
+    ASSERT_EQ(store->books(QStringLiteral("porbrbsl")).value().size(), 2);
+    EXPECT_TRUE(isMapped(path));
+
+    ASSERT_TRUE(store->setMemoryMapped(false));
+    EXPECT_FALSE(isMapped(path));
+    EXPECT_EQ(store->books(QStringLiteral("porbrbsl")).value().size(), 2);
+    EXPECT_EQ(
+        store->chapter(QStringLiteral("GEN"), 1, QStringLiteral("porbrbsl")).value()->verses.size(),
+        2);
+    EXPECT_FALSE(isMapped(path));
+
+    ASSERT_TRUE(store->setMemoryMapped(true));
+    EXPECT_EQ(store->books(QStringLiteral("engwebp")).value().size(), 1);
+    EXPECT_TRUE(isMapped(path));
 }
 
 TEST_F(BibleStoreTest, SearchIgnoresCaseAndAccentsAndTakesPrefixes)

@@ -154,6 +154,12 @@ public:
     // The first load: engine, translations, sources, notices, books, position, first chapter.
     QFuture<void> load();
 
+    // Whether the Bible's page is on screen. Hidden, the model drops the chapters read ahead and
+    // the engine's stores take their memory maps down, so that the closed page keeps only what
+    // it shows again; shown again, the chapters either side are read ahead once more. A model
+    // never told is shown.
+    void setShown(bool isShown);
+
     // Reading and navigation.
     QFuture<void> loadChapter(std::optional<Reference> preferredReference,
                               bool preservingStudySelection);
@@ -382,6 +388,7 @@ private:
     QList<std::function<void()>> m_waitingForStudy;
     // The chapters either side of the one read, by book, chapter and translation.
     QHash<QString, ChapterRead> m_readAhead;
+    bool m_isHidden = false;
     int m_batchDepth = 0;
     Changes m_pendingChanges;
 };

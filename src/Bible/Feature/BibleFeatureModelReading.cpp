@@ -1,5 +1,6 @@
 // The reading position: the chapter load with its original words, the chapters on either side
-// read ahead, and the moves between translations, books and chapters.
+// read ahead (and dropped while the page is hidden), and the moves between translations, books
+// and chapters.
 #include "Bible/Feature/BibleFeatureModel.h"
 
 using namespace BibleKit;
@@ -51,10 +52,26 @@ std::optional<std::pair<QString, qint64>> BibleFeatureModel::neighbour(qint64 of
     return std::pair(book.id, offset > 0 ? 1 : std::max<qint64>(book.chapterCount, 1));
 }
 
+void BibleFeatureModel::setShown(bool isShown)
+{
+    if (m_isHidden == !isShown)
+        return;
+    m_isHidden = !isShown;
+    if (m_isHidden)
+        m_readAhead.clear();
+    if (m_engine)
+        read<bool>(
+            [isShown](const BibleEngine& engine) { return engine.setMemoryMapped(isShown).ok(); });
+    if (isShown && m_chapter)
+        readNeighbours(std::nullopt);
+}
+
 // The next step either way is then a chapter at hand: the previous and the next chapter of the
 // one now read, kept while they stay its neighbours; the chapter just left is one of them.
 void BibleFeatureModel::readNeighbours(std::optional<std::pair<QString, ChapterRead>> left)
 {
+    if (m_isHidden)
+        return;
     if (left)
         m_readAhead.insert(left->first, std::move(left->second));
     QHash<QString, ChapterRead> kept;
@@ -82,7 +99,7 @@ void BibleFeatureModel::readNeighbours(std::optional<std::pair<QString, ChapterR
                             return true;
                     return false;
                 }();
-                if (!read.error && stillNeighbour)
+                if (!read.error && stillNeighbour && !m_isHidden)
                     m_readAhead.insert(key, std::move(read));
             });
     }

@@ -106,12 +106,14 @@ void BibleWorkspacePage::accepted()
 
 void BibleWorkspacePage::shown()
 {
+    m_model.setShown(true);
     startLoad();
 }
 
 void BibleWorkspacePage::hidden()
 {
     ++m_startGeneration;
+    m_model.setShown(false);
 }
 
 void BibleWorkspacePage::startLoad()

@@ -96,7 +96,8 @@ public:
     std::optional<QString> enter(bool enableCloudSync);
     // The consent screen's acceptance: the page shows and starts.
     void accepted();
-    // The page came on screen (the start runs again) or left it (a running start is dropped).
+    // The page came on screen (the start runs again) or left it (a running start is dropped, and
+    // the model keeps only what the page shows again).
     void shown();
     void hidden();
     // "Tentar novamente": the loading screen at once, then the load.

@@ -213,6 +213,22 @@ BibleEngine::bootstrap(const BibleSeedDescriptor& seed,
     return Bootstrap{std::move(engine), installed.value()};
 }
 
+BibleResult<void> BibleEngine::setMemoryMapped(bool mapped) const
+{
+    BibleResult<void> first = m_store->setMemoryMapped(mapped);
+    const auto keep = [&first](BibleResult<void> set) {
+        if (first && !set)
+            first = std::move(set);
+    };
+    for (const auto& translation : m_optionalTranslationStores)
+        keep(translation.second->setMemoryMapped(mapped));
+    if (m_crossReferenceStore)
+        keep(m_crossReferenceStore->setMemoryMapped(mapped));
+    if (m_academicStore)
+        keep(m_academicStore->setMemoryMapped(mapped));
+    return first;
+}
+
 const BibleStore& BibleEngine::routedStore(const QString& translationID) const
 {
     const auto found = m_optionalTranslationStores.find(translationID);

@@ -5,6 +5,7 @@
 #include "BibleKit/Storage/BibleSQLiteSchema.h"
 #include "BibleKit/Study/BiblicalTransliteration.h"
 #include "CorpusRows.h"
+#include "SharedTexts.h"
 
 #include <array>
 #include <vector>
@@ -95,10 +96,14 @@ BibleResult<QList<BibleBook>> BibleStore::books(const QString& translationID) co
 {
     BibleResult<SQLiteStatement> statement = SQLiteStatement::prepare(
         *m_database,
-        QStringLiteral("SELECT DISTINCT b.book_id, b.canonical_name, b.short_name, b.testament, "
-                       "b.canon_order, b.chapter_count FROM books b JOIN bible_references r ON "
-                       "r.book_id = b.book_id JOIN translation_verses v ON v.reference_id = "
-                       "r.reference_id WHERE v.translation_id = ? ORDER BY b.canon_order;"));
+        // Each book looks for one verse of the translation through its own references (the
+        // CROSS JOIN keeps that order); joining every verse of the translation took half a
+        // million steps.
+        QStringLiteral("SELECT b.book_id, b.canonical_name, b.short_name, b.testament, "
+                       "b.canon_order, b.chapter_count FROM books b WHERE EXISTS (SELECT 1 FROM "
+                       "bible_references r CROSS JOIN translation_verses v ON v.reference_id = "
+                       "r.reference_id WHERE r.book_id = b.book_id AND v.translation_id = ?) "
+                       "ORDER BY b.canon_order;"));
     if (!statement)
         return statement.error();
     if (BibleResult<void> bound = statement.value().bindText(translationID, 1); !bound)
@@ -364,38 +369,49 @@ BibleStore::originalTokens(const QString& bookID, qint64 chapter) const
         return bound.error();
     QHash<BibleReference, QList<OriginalToken>> tokens;
     const QHash<QString, SourceProvenance>& byVersion = provenances.value();
+    // A chapter's words stay in memory while it is shown or read ahead: each text they repeat
+    // (lemmas, parsings, the language, the verse) is made once and shared.
+    SharedTexts texts;
+    BibleReference reference;
+    QList<OriginalToken>* verse = nullptr;
     BibleResult<void> read = CorpusRows::forEachRow(select, [&](const SQLiteStatement& row) {
         // A word whose dataset has no licence record is left out, as the verse's own read does.
-        const auto tokenProvenance = byVersion.constFind(row.columnText(20));
+        const auto tokenProvenance = byVersion.constFind(texts.text(row, 20));
         if (tokenProvenance == byVersion.cend())
             return BibleResult<void>();
         const auto annotation =
-            row.columnIsNull(21) ? byVersion.cend() : byVersion.constFind(row.columnText(21));
+            row.columnIsNull(21) ? byVersion.cend() : byVersion.constFind(texts.text(row, 21));
         const SourceProvenance& annotationProvenance =
             annotation == byVersion.cend() ? *tokenProvenance : *annotation;
         std::optional<Lemma> lemma;
         if (!row.columnIsNull(11))
-            lemma =
-                Lemma{row.columnText(11),         row.columnText(12),         row.columnText(13),
-                      row.columnOptionalText(14), row.columnOptionalText(15), annotationProvenance,
-                      row.columnOptionalText(22)};
+            lemma = Lemma{texts.text(row, 11),         texts.text(row, 12),
+                          texts.text(row, 13),         texts.optionalText(row, 14),
+                          texts.optionalText(row, 15), annotationProvenance,
+                          texts.optionalText(row, 22)};
         std::optional<Morphology> morphology;
         if (!row.columnIsNull(16))
-            morphology = Morphology{row.columnText(16), row.columnText(17), row.columnText(18),
-                                    row.columnOptionalText(19), annotationProvenance};
-        const QString surface = row.columnText(7);
-        const QString language = row.columnText(9);
-        const BibleReference reference = CorpusRows::reference(row, 2);
-        tokens[reference].append(
-            OriginalToken{row.columnText(0), row.columnText(1), reference, row.columnInt(6),
-                          surface, row.columnText(8), language,
-                          tokenTransliteration(row.columnOptionalText(10), surface, language,
-                                               tokenProvenance->datasetID),
-                          lemma, morphology, *tokenProvenance});
+            morphology = Morphology{texts.text(row, 16), texts.text(row, 17), texts.text(row, 18),
+                                    texts.optionalText(row, 19), annotationProvenance};
+        const QString surface = texts.text(row, 7);
+        const QString language = texts.text(row, 9);
+        if (const std::optional<QString> subverse = texts.optionalText(row, 5);
+            !verse || row.columnInt(4) != reference.verse || subverse != reference.subverse) {
+            reference =
+                BibleReference(texts.text(row, 2), row.columnInt(3), row.columnInt(4), subverse);
+            verse = &tokens[reference];
+        }
+        verse->append(OriginalToken{row.columnText(0), texts.text(row, 1), reference,
+                                    row.columnInt(6), surface, texts.text(row, 8), language,
+                                    tokenTransliteration(row.columnOptionalText(10), surface,
+                                                         language, tokenProvenance->datasetID),
+                                    std::move(lemma), std::move(morphology), *tokenProvenance});
         return BibleResult<void>();
     });
     if (!read)
         return read.error();
+    for (QList<OriginalToken>& words : tokens)
+        words.squeeze();
     return tokens;
 }
 

@@ -6,6 +6,12 @@
 #include <sqlite3.h>
 
 namespace BibleKit {
+namespace {
+
+// Beyond the largest corpus file, so the whole file is mapped.
+constexpr qint64 readMapBytes = qint64(1) << 30;
+
+} // namespace
 
 SQLiteDatabase::SQLiteDatabase(QString path, sqlite3* handle)
     : m_path(std::move(path)), m_handle(handle)
@@ -35,7 +41,7 @@ BibleResult<std::unique_ptr<SQLiteDatabase>> SQLiteDatabase::open(const QString&
     sqlite3_busy_timeout(handle, 5000);
     QStringList pragmas = {QStringLiteral("PRAGMA foreign_keys = ON;")};
     if (readOnly)
-        pragmas << QStringLiteral("PRAGMA mmap_size = 1073741824;");
+        pragmas << QStringLiteral("PRAGMA mmap_size = %1;").arg(readMapBytes);
     if (!readOnly) {
         pragmas << QStringLiteral("PRAGMA journal_mode = WAL;")
                 << QStringLiteral("PRAGMA synchronous = FULL;")
@@ -47,6 +53,17 @@ BibleResult<std::unique_ptr<SQLiteDatabase>> SQLiteDatabase::open(const QString&
             return set.error();
     }
     return database;
+}
+
+BibleResult<void> SQLiteDatabase::setMemoryMapped(bool mapped)
+{
+    // A new limit takes the present map down; SQLite maps again at the next read when the limit
+    // is not zero.
+    BibleResult<void> set =
+        execute(QStringLiteral("PRAGMA mmap_size = %1;").arg(mapped ? readMapBytes : 0));
+    if (set && !mapped)
+        sqlite3_db_release_memory(m_handle);
+    return set;
 }
 
 QString SQLiteDatabase::lastMessage() const

@@ -102,6 +102,10 @@ public:
         return m_lexicalGlossIndex;
     }
     const LicenseRegistry& registry() const { return m_registry; }
+    // Every store's memory map, made or taken down (`SQLiteDatabase::setMemoryMapped`): down
+    // while the reader is away, so that what its reads touched leaves the resident set. The
+    // first failure is returned, the other stores changed even so.
+    BibleResult<void> setMemoryMapped(bool mapped) const;
     const BibleStudyContextBuilder& contextBuilder() const { return m_contextBuilder; }
 
     // Reading. A translation id that an optional translation is keyed by goes to its store;

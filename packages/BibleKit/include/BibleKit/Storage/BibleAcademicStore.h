@@ -28,6 +28,11 @@ public:
                                                                  bool verifyIntegrity);
 
     const QString& databasePath() const { return m_database->path(); }
+    // Its connection's memory map, made or taken down (`SQLiteDatabase::setMemoryMapped`).
+    BibleResult<void> setMemoryMapped(bool mapped) const
+    {
+        return m_database->setMemoryMapped(mapped);
+    }
 
     // The entries whose spans hold the verse (the book id as given, the subverse ignored): study
     // notes, then translation notes, syntax, UBS lexicon, TBESH, the rest, each by id; the limit

@@ -21,6 +21,11 @@ public:
                                                                        bool verifyIntegrity);
 
     const QString& databasePath() const { return m_database->path(); }
+    // Its connection's memory map, made or taken down (`SQLiteDatabase::setMemoryMapped`).
+    BibleResult<void> setMemoryMapped(bool mapped) const
+    {
+        return m_database->setMemoryMapped(mapped);
+    }
 
     // The book id is matched as given (no case folding, no aliases), the subverse ignored; the
     // limit is held to 1 through 100. Equal votes come by the target's book id as text.

@@ -28,6 +28,11 @@ public:
                                                          bool verifyIntegrity);
 
     const QString& databasePath() const { return m_database->path(); }
+    // Its connection's memory map, made or taken down (`SQLiteDatabase::setMemoryMapped`).
+    BibleResult<void> setMemoryMapped(bool mapped) const
+    {
+        return m_database->setMemoryMapped(mapped);
+    }
 
     // Active translations by name, regardless of case.
     BibleResult<QList<BibleTranslation>> translations() const;

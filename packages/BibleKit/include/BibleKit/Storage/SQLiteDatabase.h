@@ -2,7 +2,7 @@
 // becomes a BibleStoreError naming the failed operation. Writable connections (the build-time
 // writers) use write-ahead logging with full syncs and recursive triggers, which the full-text
 // index needs: a REPLACE that deletes a verse must fire its delete trigger too. Read-only
-// connections leave the file's journal mode as it is.
+// connections leave the file's journal mode as it is and read through a memory map.
 #pragma once
 
 #include "BibleKit/BibleResult.h"
@@ -37,6 +37,11 @@ public:
     BibleResult<qint64> userVersion();
     // Passes only when SQLite answers "ok"; else names the first problem it reports.
     BibleResult<void> integrityCheck();
+    // A read-only connection reads its file through a memory map, so that a page SQLite's small
+    // cache has dropped is not copied out of the kernel again; every page it ever touched then
+    // counts in the process's resident set. Unmapped, those pages leave it and the cache gives
+    // back what it can; reads go on either way, through the cache.
+    BibleResult<void> setMemoryMapped(bool mapped);
     // Brings the main corpus schema up to its current version.
     BibleResult<void> migrate();
     // Each migration above the stored version in one immediate transaction; a version above
