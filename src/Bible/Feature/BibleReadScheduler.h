@@ -29,11 +29,12 @@ public:
         return future;
     }
 
-    // A scheduler with one worker thread of its own.
+    // A scheduler with one worker thread of its own. When the application ends, the reads not
+    // started are dropped and the one running is waited for; no answer comes after.
     static std::unique_ptr<BibleReadScheduler> makeWorker();
     // The shipped feature model's scheduler, kept to the end of the process like the shipped
-    // runtime its reads run on: a read may outlast the last window, and joining it at quit
-    // would hold the quit for the read. Tests make their own with `makeWorker`.
+    // runtime its reads run on: a read may outlast the last window. Tests make their own with
+    // `makeWorker`.
     static BibleReadScheduler& shared();
 
 protected:
