@@ -180,6 +180,14 @@ TEST_F(BibleStoreTest, AnUnmappedStoreLeavesTheResidentSetAndReadsOnThroughItsCa
     EXPECT_TRUE(isMapped(path));
 }
 
+TEST_F(BibleStoreTest, TheCheckAtOpeningLeavesNoPageMapped)
+{
+    const QString path = folder.filePath(QStringLiteral("corpus.sqlite"));
+    EXPECT_FALSE(isMapped(path)) << "the check read every page through the map";
+    ASSERT_EQ(store->books(QStringLiteral("porbrbsl")).value().size(), 2);
+    EXPECT_TRUE(isMapped(path)) << "a later read maps the file";
+}
+
 TEST_F(BibleStoreTest, SearchIgnoresCaseAndAccentsAndTakesPrefixes)
 {
     EXPECT_EQ(BibleStore::searchExpression(QStringLiteral("  Coração, do \"Verbo\" ")),

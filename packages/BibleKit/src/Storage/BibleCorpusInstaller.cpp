@@ -50,7 +50,8 @@ BibleResult<void> validateVerifiedDatabase(const QString& databasePath,
         return BibleStoreError{QStringLiteral("manifest"),
                                QStringLiteral("Dataset duplicado no manifesto do corpus.")};
 
-    BibleResult<std::unique_ptr<SQLiteDatabase>> opened = SQLiteDatabase::open(databasePath, true);
+    BibleResult<std::unique_ptr<SQLiteDatabase>> opened =
+        CorpusValidation::openForChecks(databasePath);
     if (!opened)
         return opened.error();
     SQLiteDatabase& database = *opened.value();

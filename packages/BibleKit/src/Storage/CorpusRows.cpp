@@ -1,4 +1,5 @@
 #include "CorpusRows.h"
+#include "CorpusValidation.h"
 
 #include <QTimeZone>
 
@@ -7,19 +8,24 @@ namespace BibleKit::CorpusRows {
 BibleResult<std::unique_ptr<SQLiteDatabase>> openReadOnly(const QString& path, bool verifyIntegrity,
                                                           qint64 version)
 {
-    BibleResult<std::unique_ptr<SQLiteDatabase>> database = SQLiteDatabase::open(path, true);
+    // A check reads every page: it reads without the map, which starts with the first later read.
+    BibleResult<std::unique_ptr<SQLiteDatabase>> database =
+        verifyIntegrity ? CorpusValidation::openForChecks(path) : SQLiteDatabase::open(path, true);
     if (!database)
         return database;
+    SQLiteDatabase& opened = *database.value();
     if (verifyIntegrity) {
-        BibleResult<void> sound = database.value()->integrityCheck();
-        if (!sound)
+        if (BibleResult<void> sound = opened.integrityCheck(); !sound)
             return sound.error();
     }
-    BibleResult<qint64> stored = database.value()->userVersion();
+    BibleResult<qint64> stored = opened.userVersion();
     if (!stored)
         return stored.error();
     if (stored.value() != version)
         return ImportGuardError::unsupportedSchema(stored.value());
+    if (verifyIntegrity)
+        if (BibleResult<void> mapped = opened.setMemoryMapped(true); !mapped)
+            return mapped.error();
     return database;
 }
 

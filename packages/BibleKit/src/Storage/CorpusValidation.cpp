@@ -60,6 +60,16 @@ bool matches(const StoredDataset& stored, const BibleDatasetManifest& manifest,
 
 } // namespace
 
+BibleResult<std::unique_ptr<SQLiteDatabase>> openForChecks(const QString& databasePath)
+{
+    BibleResult<std::unique_ptr<SQLiteDatabase>> opened = SQLiteDatabase::open(databasePath, true);
+    if (!opened)
+        return opened;
+    if (BibleResult<void> unmapped = opened.value()->setMemoryMapped(false); !unmapped)
+        return unmapped.error();
+    return opened;
+}
+
 BibleResult<qint64> storedVersion(SQLiteDatabase& database)
 {
     return database.userVersion();
@@ -255,7 +265,7 @@ openCheckedPack(const QString& databasePath, const QString& databaseChecksumSHA2
         if (BibleResult<void> allowed = guard.validate(dataset, ContentOperation::bundle); !allowed)
             return allowed.error();
     }
-    BibleResult<std::unique_ptr<SQLiteDatabase>> opened = SQLiteDatabase::open(databasePath, true);
+    BibleResult<std::unique_ptr<SQLiteDatabase>> opened = openForChecks(databasePath);
     if (!opened)
         return opened;
     SQLiteDatabase& database = *opened.value();
@@ -284,6 +294,8 @@ openCheckedPack(const QString& databasePath, const QString& databaseChecksumSHA2
             requireProvenance(database, datasets, registry, checks.provenance);
         !provenance)
         return provenance.error();
+    if (BibleResult<void> mapped = database.setMemoryMapped(true); !mapped)
+        return mapped.error();
     return opened;
 }
 

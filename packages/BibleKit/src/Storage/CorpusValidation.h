@@ -34,6 +34,9 @@ struct ProvenanceTexts {
     QString licensesMessage;
 };
 
+// Opens the file read-only without its memory map: the checks read every page, which through
+// the map would stay resident for as long as the connection does.
+BibleResult<std::unique_ptr<SQLiteDatabase>> openForChecks(const QString& databasePath);
 // "PRAGMA user_version;", 0 without a row.
 BibleResult<qint64> storedVersion(SQLiteDatabase& database);
 // Fails with the operation and message when "PRAGMA foreign_key_check;" yields any row.
