@@ -363,6 +363,16 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
     const auto textOr = [&table](int position, const QString& absent) {
         return position == DashboardSegmentTable::none ? absent : table.text(position);
     };
+    // A task's or project's name: the fixed text without one, or when it has no name.
+    const auto offerName = [&table](SmallestName& name, int id, int position, const QString& absent,
+                                    const QString& unnamed) {
+        if (id == DashboardSegmentTable::none)
+            name.offer(absentCode, absent);
+        else if (position == DashboardSegmentTable::none)
+            name.offer(unnamedCode, unnamed);
+        else
+            name.offer(position, table.text(position));
+    };
     std::vector<SmallestName> appNames(apps.all().size());
     for (const Kept& entry : kept) {
         if (!entry.counted)
@@ -370,18 +380,9 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
         const DashboardSegmentTable::Row& segment = rows[entry.row];
         appNames[std::size_t(entry.app)].offer(segment.appName, table.text(segment.appName));
         ContextAggregate& context = contexts[std::size_t(cells[std::size_t(entry.cell)].context)];
-        if (segment.taskID == DashboardSegmentTable::none)
-            context.taskName.offer(absentCode, noTaskName);
-        else if (segment.taskName == DashboardSegmentTable::none)
-            context.taskName.offer(unnamedCode, unnamedTask);
-        else
-            context.taskName.offer(segment.taskName, table.text(segment.taskName));
-        if (segment.projectID == DashboardSegmentTable::none)
-            context.projectName.offer(absentCode, noProjectName);
-        else if (segment.projectName == DashboardSegmentTable::none)
-            context.projectName.offer(unnamedCode, unnamedProject);
-        else
-            context.projectName.offer(segment.projectName, table.text(segment.projectName));
+        offerName(context.taskName, segment.taskID, segment.taskName, noTaskName, unnamedTask);
+        offerName(context.projectName, segment.projectID, segment.projectName, noProjectName,
+                  unnamedProject);
     }
     for (std::size_t app = 0; app < appNames.size(); ++app)
         apps.all()[app].name = appNames[app].text;
