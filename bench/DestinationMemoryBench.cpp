@@ -27,13 +27,13 @@
 #include "Bible/Workspace/BibleWorkspacePage.h"
 #include "Calendar/CalendarPages.h"
 #include "ContractServer.h"
+#include "FixedNotesFolderChooser.h"
 #include "Forum/ForumPages.h"
 #include "Forum/ForumSignedInSession.h"
 #include "Forum/Widgets/ForumView.h"
 #include "Integrations/AccountSession/AccountSession.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPages.h"
 #include "Integrations/Services/ConnectedServices.h"
-#include "Notes/Markdown/NotesFolderChooser.h"
 #include "Notes/NotesPages.h"
 #include "Notes/Service/NotesService.h"
 #include "Notes/Service/NotesServices.h"
@@ -106,19 +106,6 @@ void paintNow(WindowBench& bench)
 constexpr int walkNotes = 5'000;
 constexpr int walkPosts = 1'000;
 
-// Answers the folder chooser with the walk's folder, as the user's pick would.
-class WalkFolderChooser final : public NotesFolderChooser {
-public:
-    explicit WalkFolderChooser(QString folder) : m_folder(std::move(folder)) {}
-    QFuture<std::optional<QString>> chooseFolder() override
-    {
-        return QtFuture::makeReadyFuture(std::optional(m_folder));
-    }
-
-private:
-    QString m_folder;
-};
-
 // Note `i`: a heading and 12 to 30 lines of a few words, 0.5 to 2 KB.
 QByteArray walkNoteText(int i)
 {
@@ -177,7 +164,7 @@ struct EveryArea {
     NotesServices notes{{notesFlags,
                          Platform::Clock::system(),
                          Platform::Timers::system(),
-                         std::make_unique<WalkFolderChooser>(notesRoot),
+                         std::make_unique<FixedNotesFolderChooser>(notesRoot),
                          {},
                          defaults.get(),
                          home.filePath(QStringLiteral("editor-draft.json"))}};

@@ -1,4 +1,4 @@
-// links: NotesWidgets Notes PlatformCore Qt6::Widgets Qt6::Test
+// links: NotesWidgets Notes PlatformCore TestSupport Qt6::Widgets Qt6::Test
 // Anotações over a folder of 500, 5,000 or 20,000 Markdown notes (a heading and 12 to 30 lines
 // of text, 0.6 to 2 KB each, one in ten about a meeting), through the screen the window shows:
 // the notes services as the app makes them (the real provider over the folder, the draft
@@ -15,9 +15,9 @@
 #include "BenchKeystrokes.h"
 #include "BenchMain.h"
 #include "BenchPaints.h"
+#include "FixedNotesFolderChooser.h"
 #include "Notes/Editor/NotesEditorSession.h"
 #include "Notes/Markdown/MarkdownNotesProvider.h"
-#include "Notes/Markdown/NotesFolderChooser.h"
 #include "Notes/Screen/NotesPageModel.h"
 #include "Notes/Service/NotesService.h"
 #include "Notes/Service/NotesServices.h"
@@ -66,18 +66,6 @@ QByteArray benchNoteText(int i)
     return text.toUtf8();
 }
 
-class FolderAnswer final : public NotesFolderChooser {
-public:
-    explicit FolderAnswer(QString folder) : m_folder(std::move(folder)) {}
-    QFuture<std::optional<QString>> chooseFolder() override
-    {
-        return QtFuture::makeReadyFuture(std::optional(m_folder));
-    }
-
-private:
-    QString m_folder;
-};
-
 // The services over a generated folder of `count` notes, loaded.
 struct NotesBenchWorld {
     QTemporaryDir folder;
@@ -108,7 +96,7 @@ struct NotesBenchWorld {
             NotesServices::Parts{ProcessFlags{},
                                  Platform::Clock::system(),
                                  Platform::Timers::system(),
-                                 std::make_unique<FolderAnswer>(root),
+                                 std::make_unique<FixedNotesFolderChooser>(root),
                                  {},
                                  defaults.get(),
                                  folder.filePath(QStringLiteral("editor-draft.json"))});

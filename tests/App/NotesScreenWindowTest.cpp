@@ -10,11 +10,11 @@
 #include "App/Widgets/PlaceholderPage.h"
 #include "FakeMeetingSubmission.h"
 #include "FileContents.h"
+#include "FixedNotesFolderChooser.h"
 #include "Integrations/Services/ConnectedServices.h"
 #include "ManualTimers.h"
 #include "Notes/Editor/NotesDraftWriter.h"
 #include "Notes/Editor/NotesEditorSession.h"
-#include "Notes/Markdown/NotesFolderChooser.h"
 #include "Notes/NotesPages.h"
 #include "Notes/Service/NotesLocalDataHook.h"
 #include "Notes/Service/NotesService.h"
@@ -42,18 +42,6 @@ class NotesWindowHotkey final : public QuickCaptureHotkey {
 public:
     void start(std::function<void()>) override {}
     void stop() override {}
-};
-
-class FixedFolderChooser final : public NotesFolderChooser {
-public:
-    explicit FixedFolderChooser(QString folder) : m_folder(std::move(folder)) {}
-    QFuture<std::optional<QString>> chooseFolder() override
-    {
-        return QtFuture::makeReadyFuture(std::optional(m_folder));
-    }
-
-private:
-    QString m_folder;
 };
 
 class NotesScreenWindowTest : public ::testing::Test {
@@ -101,7 +89,7 @@ protected:
     NotesServices notes{{notesFlags,
                          store.context().clock(),
                          timers,
-                         std::make_unique<FixedFolderChooser>(notesFolder),
+                         std::make_unique<FixedNotesFolderChooser>(notesFolder),
                          {},
                          notesDefaults.get(),
                          temp.file(QStringLiteral("app/Notes/editor-draft.json"))}};
