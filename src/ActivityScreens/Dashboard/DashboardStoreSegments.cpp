@@ -57,16 +57,9 @@ QHash<qint64, Named> namedRows(sqlite3* db, const QString& query, const QSet<qin
     QHash<qint64, Named> named;
     if (rows.isEmpty())
         return named;
-    QByteArray ids = "[";
-    for (const qint64 row : rows) {
-        if (ids.size() > 1)
-            ids += ',';
-        ids += QByteArray::number(row);
-    }
-    ids += ']';
     Store::SqlStatement lookup(db, query);
     check(lookup);
-    lookup.bindText(1, QString::fromLatin1(ids));
+    lookup.bindText(1, Store::rowIdArray(rows));
     const bool hasProject = query == tasksQuery;
     while (lookup.next()) {
         Named found{table.textPosition(lookup.text(1)), table.textPosition(lookup.text(2)),

@@ -408,11 +408,7 @@ SqlStatement& EntityTable::selectRelatedToAny(int relationshipIndex, const QList
                                     "(SELECT value FROM json_each(?)) ORDER BY \"_pk\"")
                          .arg(m_selectColumns, m_quotedName, quoted(r.name)),
                      true);
-    QStringList list;
-    list.reserve(rowIds.size());
-    for (const qint64 rowId : rowIds)
-        list << QString::number(rowId);
-    s.bindText(1, QLatin1Char('[') + list.join(QLatin1Char(',')) + QLatin1Char(']'));
+    s.bindText(1, rowIdArray(rowIds));
     return s;
 }
 

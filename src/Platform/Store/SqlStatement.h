@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringEncoder>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -144,5 +145,19 @@ private:
     SqlDatabase& m_db;
     bool m_open = false;
 };
+
+// The row ids of `items` as one JSON array, for a `json_each(?)`: one prepared statement serves
+// any number of them.
+template <class Items, class RowIdOf = std::identity>
+QString rowIdArray(const Items& items, RowIdOf rowIdOf = {})
+{
+    QString array(QLatin1Char('['));
+    for (const auto& item : items) {
+        if (array.size() > 1)
+            array += QLatin1Char(',');
+        array += QString::number(qint64(std::invoke(rowIdOf, item)));
+    }
+    return array + QLatin1Char(']');
+}
 
 } // namespace Store

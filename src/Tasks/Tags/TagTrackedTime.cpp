@@ -16,17 +16,6 @@ const QString sumsQuery = QStringLiteral(R"(
     WHERE "task" IN (SELECT "value" FROM json_each(?1))
     GROUP BY "sourceRawValue")");
 
-QString rowIdArray(const QList<IssueTask*>& tasks)
-{
-    QString array(QLatin1Char('['));
-    for (const IssueTask* task : tasks) {
-        if (array.size() > 1)
-            array += QLatin1Char(',');
-        array += QString::number(task->rowId());
-    }
-    return array + QLatin1Char(']');
-}
-
 } // namespace
 
 void TagTrackedTime::noteEnd(const QDateTime& end)
@@ -58,7 +47,7 @@ TagTrackedTime::read(Store::ReadOnlyConnection& connection, const QList<IssueTas
         return tracked;
     Store::SqlStatement row(connection.handle(), sumsQuery);
     if (row.isValid()) {
-        row.bindText(1, rowIdArray(tasks));
+        row.bindText(1, Store::rowIdArray(tasks, &IssueTask::rowId));
         while (row.next()) {
             if (ActivitySegment::sourceOf(row.text(0)) != ActivitySegmentSource::manual)
                 tracked.seconds += row.integer(1);
