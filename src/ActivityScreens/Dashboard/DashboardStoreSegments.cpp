@@ -50,9 +50,10 @@ struct Named {
     std::optional<qint64> project; // a task's
 };
 
-// The tasks or projects of `rows` that exist, by row id, their texts added to `table`.
-QHash<qint64, Named> namedRows(sqlite3* db, const QString& query, const QSet<qint64>& rows,
-                               DashboardSegmentTable& table)
+// The tasks or projects of `rows` that exist, by row id, their texts added to `table`; a
+// task's project in the query's fourth column when `readsProject`.
+QHash<qint64, Named> namedRows(sqlite3* db, const QString& query, bool readsProject,
+                               const QSet<qint64>& rows, DashboardSegmentTable& table)
 {
     QHash<qint64, Named> named;
     if (rows.isEmpty())
@@ -60,11 +61,10 @@ QHash<qint64, Named> namedRows(sqlite3* db, const QString& query, const QSet<qin
     Store::SqlStatement lookup(db, query);
     check(lookup);
     lookup.bindText(1, Store::rowIdArray(rows));
-    const bool hasProject = query == tasksQuery;
     while (lookup.next()) {
         Named found{table.textPosition(lookup.text(1)), table.textPosition(lookup.text(2)),
                     std::nullopt};
-        if (hasProject && !lookup.isNull(3))
+        if (readsProject && !lookup.isNull(3))
             found.project = lookup.integer(3);
         named.insert(lookup.integer(0), found);
     }
@@ -141,12 +141,13 @@ public:
 
     DashboardSegmentTable finish()
     {
-        const QHash<qint64, Named> tasks = namedRows(m_db, tasksQuery, m_taskRows, m_segments);
+        const QHash<qint64, Named> tasks =
+            namedRows(m_db, tasksQuery, true, m_taskRows, m_segments);
         for (const Named& task : tasks)
             if (task.project)
                 m_projectRows.insert(*task.project);
         const QHash<qint64, Named> projects =
-            namedRows(m_db, projectsQuery, m_projectRows, m_segments);
+            namedRows(m_db, projectsQuery, false, m_projectRows, m_segments);
         QList<DashboardSegmentTable::Row> rows = m_segments.rows();
         for (qsizetype i = 0; i < rows.size(); ++i) {
             DashboardSegmentTable::Row& segment = rows[i];
