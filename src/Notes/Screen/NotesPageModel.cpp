@@ -332,9 +332,8 @@ QList<NotesPageModel::NoteRow> NotesPageModel::rows() const
 }
 
 std::optional<NotesPageModel::RowsUpdate>
-NotesPageModel::rowsUpdateSince(const RowsSource& shown) const
+NotesPageModel::rowsUpdateSince(const RowsSource& shown, const RowsSource& now) const
 {
-    const RowsSource now = rowsSource();
     if (!now.folders.isSharedWith(shown.folders) || now.search != shown.search ||
         now.folderFilter != shown.folderFilter)
         return std::nullopt;

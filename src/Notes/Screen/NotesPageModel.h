@@ -94,16 +94,16 @@ public:
         bool operator==(const RowsSource& other) const;
     };
     RowsSource rowsSource() const;
-    // The rows that differ from those made of `shown`, when only a few notes changed since
-    // (a poll, a write), another note was opened or a save began or ended: each such row as it
-    // is now, where it is still shown, the ids of the rows no longer shown, and whether the rows
-    // take clicks. None: the rows are to be made again.
+    // The rows of `now` (this model's `rowsSource()`) that differ from those made of `shown`, when
+    // only a few notes changed since (a poll, a write), another note was opened or a save began or
+    // ended: each such row as it is now, where it is still shown, the ids of the rows no longer
+    // shown, and whether the rows take clicks. None: the rows are to be made again.
     struct RowsUpdate {
         QList<NoteRow> placed;
         QStringList takenOut;
         bool enabled = true;
     };
-    std::optional<RowsUpdate> rowsUpdateSince(const RowsSource& shown) const;
+    std::optional<RowsUpdate> rowsUpdateSince(const RowsSource& shown, const RowsSource& now) const;
 
     const QString& search() const { return m_search; }
     void setSearch(const QString& search);

@@ -80,7 +80,7 @@ void NotesListColumn::refresh()
         return;
     // A few notes changed, or another was opened: those rows alone.
     const std::optional<NotesPageModel::RowsUpdate> update =
-        m_shownSource ? m_page.rowsUpdateSince(*m_shownSource) : std::nullopt;
+        m_shownSource ? m_page.rowsUpdateSince(*m_shownSource, source) : std::nullopt;
     m_shownSource = std::move(source);
     if (!update) {
         showRows();
