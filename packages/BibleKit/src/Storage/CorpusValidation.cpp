@@ -62,12 +62,7 @@ bool matches(const StoredDataset& stored, const BibleDatasetManifest& manifest,
 
 BibleResult<std::unique_ptr<SQLiteDatabase>> openForChecks(const QString& databasePath)
 {
-    BibleResult<std::unique_ptr<SQLiteDatabase>> opened = SQLiteDatabase::open(databasePath, true);
-    if (!opened)
-        return opened;
-    if (BibleResult<void> unmapped = opened.value()->setMemoryMapped(false); !unmapped)
-        return unmapped.error();
-    return opened;
+    return SQLiteDatabase::open(databasePath, true, false);
 }
 
 BibleResult<qint64> storedVersion(SQLiteDatabase& database)

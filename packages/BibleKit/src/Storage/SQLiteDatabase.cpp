@@ -25,7 +25,7 @@ SQLiteDatabase::~SQLiteDatabase()
 }
 
 BibleResult<std::unique_ptr<SQLiteDatabase>> SQLiteDatabase::open(const QString& path,
-                                                                  bool readOnly)
+                                                                  bool readOnly, bool mapped)
 {
     const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX
                                : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
@@ -40,7 +40,7 @@ BibleResult<std::unique_ptr<SQLiteDatabase>> SQLiteDatabase::open(const QString&
     std::unique_ptr<SQLiteDatabase> database(new SQLiteDatabase(path, handle));
     sqlite3_busy_timeout(handle, 5000);
     QStringList pragmas = {QStringLiteral("PRAGMA foreign_keys = ON;")};
-    if (readOnly)
+    if (readOnly && mapped)
         pragmas << QStringLiteral("PRAGMA mmap_size = %1;").arg(readMapBytes);
     if (!readOnly) {
         pragmas << QStringLiteral("PRAGMA journal_mode = WAL;")

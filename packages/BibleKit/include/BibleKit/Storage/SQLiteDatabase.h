@@ -19,8 +19,10 @@ namespace BibleKit {
 
 class SQLiteDatabase {
 public:
-    // A writable open creates a missing file.
-    static BibleResult<std::unique_ptr<SQLiteDatabase>> open(const QString& path, bool readOnly);
+    // A writable open creates a missing file. A read-only one reads through a memory map unless
+    // `mapped` is false.
+    static BibleResult<std::unique_ptr<SQLiteDatabase>> open(const QString& path, bool readOnly,
+                                                             bool mapped = true);
     ~SQLiteDatabase();
     SQLiteDatabase(const SQLiteDatabase&) = delete;
     SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
