@@ -202,7 +202,6 @@ bool TimelinePlacementActions::placeTimelineRoutine(const QString& routineID,
     return recorded;
 }
 
-// Later on the main thread, never awaited.
 std::optional<RoutineResponseArchive>
 TimelinePlacementActions::answerTimelineRoutine(const RoutineTimelineAction& action,
                                                 const TimelineMarker& item, const QDateTime& now)
@@ -215,6 +214,7 @@ TimelinePlacementActions::answerTimelineRoutine(const RoutineTimelineAction& act
     return stored;
 }
 
+// Later on the main thread, never awaited.
 void TimelinePlacementActions::synchronizeTimelineRoutines()
 {
     if (m_isIsolated || !m_hooks.synchronizeRoutines)
