@@ -62,12 +62,10 @@ void BibleFeatureModel::notify(Changes changes)
         emitPending();
 }
 
-// A receiver that changes the model again while the signals go out adds to what is pending;
-// the loop raises that too, each part once a round.
-void BibleFeatureModel::emitPending()
+std::span<const std::pair<BibleFeatureModel::Change, BibleFeatureModel::ChangeSignal>>
+BibleFeatureModel::changeSignals()
 {
-    using Signal = void (BibleFeatureModel::*)();
-    static constexpr std::pair<Change, Signal> signalOf[] = {
+    static constexpr std::pair<Change, ChangeSignal> signalOf[] = {
         {Change::phase, &BibleFeatureModel::phaseChanged},
         {Change::translations, &BibleFeatureModel::translationsChanged},
         {Change::chapter, &BibleFeatureModel::chapterChanged},
@@ -79,10 +77,17 @@ void BibleFeatureModel::emitPending()
         {Change::search, &BibleFeatureModel::searchChanged},
         {Change::operationError, &BibleFeatureModel::operationErrorChanged},
     };
+    return signalOf;
+}
+
+// A receiver that changes the model again while the signals go out adds to what is pending;
+// the loop raises that too, each part once a round.
+void BibleFeatureModel::emitPending()
+{
     ++m_batchDepth;
     while (m_pendingChanges) {
         const Changes round = std::exchange(m_pendingChanges, {});
-        for (const auto& [change, signal] : signalOf)
+        for (const auto& [change, signal] : changeSignals())
             if (round.testFlag(change))
                 (this->*signal)();
     }

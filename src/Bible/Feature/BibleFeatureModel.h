@@ -23,6 +23,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 
 namespace Platform {
 class Clock;
@@ -237,6 +238,9 @@ public:
         operationError = 1 << 9,
     };
     Q_DECLARE_FLAGS(Changes, Change)
+    // Each part with the signal that says it changed.
+    using ChangeSignal = void (BibleFeatureModel::*)();
+    static std::span<const std::pair<Change, ChangeSignal>> changeSignals();
 
 signals:
     // The phase, the engine and what the first load read: sources, notices, the corpus size.

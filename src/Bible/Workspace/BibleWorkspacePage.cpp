@@ -55,20 +55,7 @@ BibleWorkspacePage::BibleWorkspacePage(Services services, QObject* parent)
 void BibleWorkspacePage::connectParts(Parts parts, QObject* receiver,
                                       const std::function<void()>& refresh) const
 {
-    using ModelSignal = void (BibleFeatureModel::*)();
     using PageSignal = void (BibleWorkspacePage::*)();
-    static constexpr std::pair<Part, ModelSignal> modelSignals[] = {
-        {Part::phase, &BibleFeatureModel::phaseChanged},
-        {Part::translations, &BibleFeatureModel::translationsChanged},
-        {Part::chapter, &BibleFeatureModel::chapterChanged},
-        {Part::selection, &BibleFeatureModel::selectionChanged},
-        {Part::evidence, &BibleFeatureModel::evidenceChanged},
-        {Part::wordStudy, &BibleFeatureModel::wordStudyChanged},
-        {Part::glosses, &BibleFeatureModel::glossesChanged},
-        {Part::velmo, &BibleFeatureModel::velmoChanged},
-        {Part::search, &BibleFeatureModel::searchChanged},
-        {Part::operationError, &BibleFeatureModel::operationErrorChanged},
-    };
     static constexpr std::pair<Part, PageSignal> pageSignals[] = {
         {Part::access, &BibleWorkspacePage::accessChanged},
         {Part::settings, &BibleWorkspacePage::settingsChanged},
@@ -78,8 +65,8 @@ void BibleWorkspacePage::connectParts(Parts parts, QObject* receiver,
         {Part::sections, &BibleWorkspacePage::sectionsChanged},
         {Part::noteMessage, &BibleWorkspacePage::noteMessageChanged},
     };
-    for (const auto& [part, signal] : modelSignals)
-        if (parts.testFlag(part))
+    for (const auto& [change, signal] : BibleFeatureModel::changeSignals())
+        if (parts.testFlag(Part(quint32(change))))
             connect(&m_model, signal, receiver, refresh);
     for (const auto& [part, signal] : pageSignals)
         if (parts.testFlag(part))

@@ -46,18 +46,18 @@ public:
     static constexpr double maximumStudySidebarWidth = 620;
     static constexpr std::chrono::milliseconds searchDebounce{280};
 
-    // What a view may draw: the model's parts (BibleFeatureModel's signals), then the page's own.
+    // What a view may draw: the model's parts, by the model's own bits, then the page's own.
     enum class Part : quint32 {
-        phase = 1 << 0,
-        translations = 1 << 1,
-        chapter = 1 << 2,
-        selection = 1 << 3,
-        evidence = 1 << 4,
-        wordStudy = 1 << 5,
-        glosses = 1 << 6,
-        velmo = 1 << 7,
-        search = 1 << 8,
-        operationError = 1 << 9,
+        phase = quint32(BibleFeatureModel::Change::phase),
+        translations = quint32(BibleFeatureModel::Change::translations),
+        chapter = quint32(BibleFeatureModel::Change::chapter),
+        selection = quint32(BibleFeatureModel::Change::selection),
+        evidence = quint32(BibleFeatureModel::Change::evidence),
+        wordStudy = quint32(BibleFeatureModel::Change::wordStudy),
+        glosses = quint32(BibleFeatureModel::Change::glosses),
+        velmo = quint32(BibleFeatureModel::Change::velmo),
+        search = quint32(BibleFeatureModel::Change::search),
+        operationError = quint32(BibleFeatureModel::Change::operationError),
         access = 1 << 10,
         settings = 1 << 11,
         hover = 1 << 12,
