@@ -1,5 +1,7 @@
 #include "BibleKit/Storage/BibleAcademicStore.h"
 
+#include "BibleKit/Domain/OSHBLemmaCode.h"
+
 #include "BibleKit/Storage/BibleAcademicSQLiteSchema.h"
 #include "CorpusRows.h"
 
@@ -143,28 +145,10 @@ std::optional<QString> BibleAcademicStore::tbeshStrongForOSHB(const Lemma& lemma
         return std::nullopt;
     if (!lemma.sourceCode)
         return std::nullopt;
-    const QStringList pieces = lemma.sourceCode->trimmed().split(u'/');
-    static const QStringList prefixes{QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
-                                      QStringLiteral("i"), QStringLiteral("k"), QStringLiteral("l"),
-                                      QStringLiteral("m"), QStringLiteral("s")};
-    for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
-        if (!prefixes.contains(pieces.at(i)))
-            return std::nullopt;
-    }
-    const QStringList parts = pieces.last().split(u' ');
-    if (parts.size() != 1 && parts.size() != 2)
+    const std::optional<OSHBLemmaCode> code = OSHBLemmaCode::parse(*lemma.sourceCode);
+    if (!code || !code->strongNumber || code->isNamePart || code->strongKey() != strong)
         return std::nullopt;
-    static const QRegularExpression number(QStringLiteral("^[0-9]{1,4}$"));
-    if (!number.match(parts.first()).hasMatch())
-        return std::nullopt;
-    if (QStringLiteral("H%1").arg(parts.first().toInt(), 4, 10, QLatin1Char('0')) != strong)
-        return std::nullopt;
-    if (parts.size() == 1)
-        return strong;
-    static const QRegularExpression letter(QStringLiteral("^[a-z]$"));
-    if (!letter.match(parts.last()).hasMatch())
-        return std::nullopt;
-    return strong + parts.last().toUpper();
+    return code->homonym ? strong + code->homonym->toUpper() : strong;
 }
 
 BibleResult<QList<BibleAcademicEntry>>

@@ -10,6 +10,8 @@
 
 namespace BibleKit {
 
+struct OSHBLemmaCode;
+
 class HebrewLemmaForms {
 public:
     // Headwords by upper-cased extended Strong number ("H7225", "H1254A").
@@ -21,7 +23,8 @@ public:
     QString form(const QString& lemmaCode) const;
 
 private:
-    std::optional<QString> headword(const QString& part) const;
+    // The headword of the code's Strong number.
+    std::optional<QString> headword(const OSHBLemmaCode& code) const;
 
     QHash<QString, QString> m_headwords;
 };
