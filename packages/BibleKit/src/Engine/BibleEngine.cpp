@@ -94,8 +94,8 @@ BibleResult<BibleEngine::Bootstrap> BibleEngine::bootstrapBundledReadOnly(
         openBundledReading(seed, std::move(optionalTranslationStores), std::move(registry), proofs);
     if (!reading)
         return reading.error();
-    return withBundledStudyPacks(*reading.value(), crossReferenceSeed, academicSeed,
-                                 std::move(lexicalGlossIndex), legacyCopyCandidates, proofs);
+    return attachStudyPacks(*reading.value(), crossReferenceSeed, academicSeed,
+                            std::move(lexicalGlossIndex), legacyCopyCandidates, proofs);
 }
 
 BibleResult<std::shared_ptr<const BibleEngine>>
@@ -131,6 +131,18 @@ BibleResult<BibleEngine::Bootstrap> BibleEngine::withBundledStudyPacks(
 {
     if (BibleResult<void> guarded = checkGlossIndex(lexicalGlossIndex, academicSeed); !guarded)
         return guarded.error();
+    return attachStudyPacks(reading, crossReferenceSeed, academicSeed, std::move(lexicalGlossIndex),
+                            legacyCopyCandidates, proofs);
+}
+
+BibleResult<BibleEngine::Bootstrap>
+BibleEngine::attachStudyPacks(const BibleEngine& reading,
+                              const std::optional<BibleEvidencePackDescriptor>& crossReferenceSeed,
+                              const std::optional<BibleAcademicPackDescriptor>& academicSeed,
+                              std::optional<BibleLexicalGlossIndex> lexicalGlossIndex,
+                              const QList<BibleLegacyCopyCandidate>& legacyCopyCandidates,
+                              const BibleValidationProofs* proofs)
+{
     const LicenseRegistry& registry = reading.registry();
     // Every pack is checked before any legacy copy goes, so a refused one leaves them all.
     if (crossReferenceSeed) {

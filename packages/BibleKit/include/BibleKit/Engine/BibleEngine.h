@@ -154,6 +154,14 @@ public:
                                                 const QString& translationID) const;
 
 private:
+    // withBundledStudyPacks past the gloss index guard, which its callers have passed.
+    static BibleResult<Bootstrap>
+    attachStudyPacks(const BibleEngine& reading,
+                     const std::optional<BibleEvidencePackDescriptor>& crossReferenceSeed,
+                     const std::optional<BibleAcademicPackDescriptor>& academicSeed,
+                     std::optional<BibleLexicalGlossIndex> lexicalGlossIndex,
+                     const QList<BibleLegacyCopyCandidate>& legacyCopyCandidates,
+                     const BibleValidationProofs* proofs);
     const BibleStore& routedStore(const QString& translationID) const;
 
     std::shared_ptr<const BibleStore> m_store;
