@@ -4,6 +4,7 @@
 #include "BibleKit/Storage/BibleAcademicCorpusWriter.h"
 #include "ImportFiles.h"
 
+#include <functional>
 #include <optional>
 
 namespace BibleKit {
@@ -38,9 +39,27 @@ QString summary(const QStringList& fields, const Header& header)
     return parts.join(u' ');
 }
 
-BibleStoreError missingHeader()
+// Hands `row` the fields of every line after the header row, with the header's columns; fails
+// when there is no header, or with the first failure of `row`.
+BibleResult<void>
+forEachRow(const QStringList& lines,
+           const std::function<BibleResult<void>(const QStringList&, const Header&)>& row)
 {
-    return {QStringLiteral("TBESH import"), QStringLiteral("Cabeçalho auditado ausente.")};
+    std::optional<Header> header;
+    for (const QString& line : lines) {
+        const QStringList fields = Utilities::fields(line, u'\t');
+        if (!header) {
+            if (isHeader(fields))
+                header = Utilities::headerMap(fields);
+            continue;
+        }
+        if (BibleResult<void> done = row(fields, *header); !done)
+            return done;
+    }
+    if (!header)
+        return BibleStoreError{QStringLiteral("TBESH import"),
+                               QStringLiteral("Cabeçalho auditado ausente.")};
+    return {};
 }
 
 } // namespace
@@ -53,23 +72,16 @@ BibleResult<void> STEPBibleTBESHImporter::importFile(const QString& path,
         ImportFiles::openAcademicTable(path, datasetVersionID, writer);
     if (!table)
         return table.error();
-    std::optional<Header> header;
-    for (const QString& line : table.value().lines) {
-        const QStringList fields = Utilities::fields(line, u'\t');
-        if (!header) {
-            if (isHeader(fields))
-                header = Utilities::headerMap(fields);
-            continue;
-        }
+    return forEachRow(table.value().lines, [&](const QStringList& fields, const Header& header) {
         const auto value = [&](const char* column) {
-            return Utilities::value(QString::fromLatin1(column), fields, *header);
+            return Utilities::value(QString::fromLatin1(column), fields, header);
         };
         const QString strong = value("eStrong#").toUpper();
         if (!strong.startsWith(u'H'))
-            continue;
-        const QString content = summary(fields, *header);
+            return BibleResult<void>();
+        const QString content = summary(fields, header);
         if (content.isEmpty())
-            continue;
+            return BibleResult<void>();
         const QString hebrew = value("Hebrew");
         const BibleAcademicEntry entry{
             Utilities::stableID(QStringLiteral("stepbible.tbesh"),
@@ -85,12 +97,8 @@ BibleResult<void> STEPBibleTBESHImporter::importFile(const QString& path,
             strong,
             {},
             table.value().provenance};
-        if (BibleResult<void> written = writer.insert(entry, datasetVersionID); !written)
-            return written;
-    }
-    if (!header)
-        return missingHeader();
-    return {};
+        return writer.insert(entry, datasetVersionID);
+    });
 }
 
 BibleResult<QHash<QString, QString>> STEPBibleTBESHImporter::hebrewHeadwords(const QString& path)
@@ -98,23 +106,18 @@ BibleResult<QHash<QString, QString>> STEPBibleTBESHImporter::hebrewHeadwords(con
     BibleResult<QString> text = ImportFiles::readStrictText(path);
     if (!text)
         return text.error();
-    std::optional<Header> header;
     QHash<QString, QString> headwords;
-    for (const QString& line : Utilities::lines(text.value())) {
-        const QStringList fields = Utilities::fields(line, u'\t');
-        if (!header) {
-            if (isHeader(fields))
-                header = Utilities::headerMap(fields);
-            continue;
-        }
-        const QString strong =
-            Utilities::value(QStringLiteral("eStrong#"), fields, *header).toUpper();
-        const QString hebrew = Utilities::value(QStringLiteral("Hebrew"), fields, *header);
-        if (strong.startsWith(u'H') && !hebrew.isEmpty() && !headwords.contains(strong))
-            headwords.insert(strong, hebrew);
-    }
-    if (!header)
-        return missingHeader();
+    BibleResult<void> read = forEachRow(
+        Utilities::lines(text.value()), [&](const QStringList& fields, const Header& header) {
+            const QString strong =
+                Utilities::value(QStringLiteral("eStrong#"), fields, header).toUpper();
+            const QString hebrew = Utilities::value(QStringLiteral("Hebrew"), fields, header);
+            if (strong.startsWith(u'H') && !hebrew.isEmpty() && !headwords.contains(strong))
+                headwords.insert(strong, hebrew);
+            return BibleResult<void>();
+        });
+    if (!read)
+        return read.error();
     return headwords;
 }
 
