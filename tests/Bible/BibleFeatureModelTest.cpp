@@ -233,6 +233,36 @@ TEST_F(BibleFeatureModelTest, ASlowChapterReadOvertakenByALaterOneIsDropped)
     EXPECT_FALSE(model->originalTokens().isEmpty());
 }
 
+// A step onto a neighbour whose read ahead is still under way takes that read's answer instead
+// of reading the chapter a second time.
+TEST_F(BibleFeatureModelTest, ASteppedOntoChapterStillBeingReadAheadIsReadOnce)
+{
+    auto model = loadedModel();
+    TestSupport::deliverPostedEvents(); // the neighbours' reads answer
+    reads.answersAtOnce = false;
+    const struct {
+        qint64 from;
+        qint64 offset;
+    } steps[] = {{5, 1}, {10, -1}};
+    for (const auto& [from, offset] : steps) {
+        SCOPED_TRACE(offset);
+        const QFuture<void> far = model->chooseChapter(from);
+        ASSERT_EQ(reads.waiting(), 1);
+        reads.release(0);
+        finish(far);
+        ASSERT_EQ(reads.waiting(), 2); // the next and the previous chapter, both still running
+        const QFuture<void> step = model->stepChapter(offset);
+        EXPECT_TRUE(model->isChapterLoading());
+        EXPECT_EQ(reads.waiting(), 2) << "no second read of the chapter being read ahead";
+        reads.release(offset > 0 ? 0 : 1);
+        finish(step);
+        EXPECT_EQ(model->chapter()->chapter, from + offset);
+        EXPECT_FALSE(model->isChapterLoading());
+        EXPECT_FALSE(model->operationError());
+        reads.releaseAll();
+    }
+}
+
 // Hidden, the page keeps the chapter it shows again and drops the ones read either side of it;
 // shown again, it reads them ahead once more, so the next step is at hand.
 TEST_F(BibleFeatureModelTest, AHiddenPageDropsTheChaptersReadAheadAndReadsThemAgainWhenShown)

@@ -390,8 +390,9 @@ private:
     // A study engine asked for by an earlier load is not taken.
     quint64 m_studyGeneration = 0;
     QList<std::function<void()>> m_waitingForStudy;
-    // The chapters either side of the one read, by book, chapter and translation.
-    QHash<QString, ChapterRead> m_readAhead;
+    // The chapters either side of the one read, by book, chapter and translation: read or
+    // still being read, so that a step onto one waits for its read instead of reading again.
+    QHash<QString, QFuture<ChapterRead>> m_readAhead;
     bool m_isHidden = false;
     int m_batchDepth = 0;
     Changes m_pendingChanges;

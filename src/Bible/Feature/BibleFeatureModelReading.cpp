@@ -17,6 +17,12 @@ QString chapterKey(const QString& bookID, qint64 chapter, const QString& transla
     return bookID + u'|' + QString::number(chapter) + u'|' + translationID;
 }
 
+// Whether a chapter read came to nothing: it failed, or was dropped unanswered.
+template <class Read> bool cameToNothing(const QFuture<Read>& read)
+{
+    return read.isFinished() && (read.resultCount() == 0 || read.result().error);
+}
+
 } // namespace
 
 std::function<BibleFeatureModel::ChapterRead(const BibleEngine&)>
@@ -67,42 +73,28 @@ void BibleFeatureModel::setShown(bool isShown)
 }
 
 // The next step either way is then a chapter at hand: the previous and the next chapter of the
-// one now read, kept while they stay its neighbours; the chapter just left is one of them.
+// one now read, kept while they stay its neighbours; the chapter just left is one of them. A read
+// that failed is not kept, so the next step reads again.
 void BibleFeatureModel::readNeighbours(std::optional<std::pair<QString, ChapterRead>> left)
 {
     if (m_isHidden)
         return;
     if (left)
-        m_readAhead.insert(left->first, std::move(left->second));
-    QHash<QString, ChapterRead> kept;
-    QList<std::pair<QString, qint64>> missing;
+        m_readAhead.insert(left->first, QtFuture::makeReadyFuture(std::move(left->second)));
+    QHash<QString, QFuture<ChapterRead>> kept;
     for (const qint64 offset : {qint64(1), qint64(-1)}) {
         const auto chapter = neighbour(offset);
         if (!chapter)
             continue;
         const QString key = chapterKey(chapter->first, chapter->second, m_selectedTranslationID);
-        if (m_readAhead.contains(key))
-            kept.insert(key, m_readAhead.value(key));
+        if (const auto known = m_readAhead.constFind(key);
+            known != m_readAhead.cend() && !cameToNothing(*known))
+            kept.insert(key, *known);
         else
-            missing.append(*chapter);
+            kept.insert(key, read<ChapterRead>(chapterRead(chapter->first, chapter->second,
+                                                           m_selectedTranslationID)));
     }
     m_readAhead = kept;
-    for (const auto& [bookID, chapter] : missing) {
-        const QString key = chapterKey(bookID, chapter, m_selectedTranslationID);
-        read<ChapterRead>(chapterRead(bookID, chapter, m_selectedTranslationID))
-            .then(this, [this, key](ChapterRead read) {
-                const bool stillNeighbour = [&] {
-                    for (const qint64 offset : {qint64(1), qint64(-1)})
-                        if (const auto chapter = neighbour(offset);
-                            chapter && chapterKey(chapter->first, chapter->second,
-                                                  m_selectedTranslationID) == key)
-                            return true;
-                    return false;
-                }();
-                if (!read.error && stillNeighbour && !m_isHidden)
-                    m_readAhead.insert(key, std::move(read));
-            });
-    }
 }
 
 QFuture<void> BibleFeatureModel::loadChapter(std::optional<Reference> preferredReference,
@@ -120,10 +112,17 @@ QFuture<void> BibleFeatureModel::loadChapter(std::optional<Reference> preferredR
     const qint64 chapter = m_selectedChapter;
     const QString translationID = m_selectedTranslationID;
     const QString key = chapterKey(bookID, chapter, translationID);
-    if (m_readAhead.contains(key))
+    // A chapter read ahead is taken as it is, or waited for while its read runs.
+    const auto ahead = m_readAhead.find(key);
+    const bool isAhead = ahead != m_readAhead.end() && !cameToNothing(*ahead);
+    QFuture<ChapterRead> reading =
+        isAhead ? *ahead : read<ChapterRead>(chapterRead(bookID, chapter, translationID));
+    if (ahead != m_readAhead.end())
+        m_readAhead.erase(ahead);
+    if (isAhead && reading.isFinished())
         return applyChapter(request, bookID, chapter, translationID, preferredReference,
-                            preservingStudySelection, m_readAhead.take(key));
-    return read<ChapterRead>(chapterRead(bookID, chapter, translationID))
+                            preservingStudySelection, reading.result());
+    return reading
         .then(this,
               [=, this](ChapterRead read) {
                   return applyChapter(request, bookID, chapter, translationID, preferredReference,
