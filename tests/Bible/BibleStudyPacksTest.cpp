@@ -6,6 +6,8 @@
 
 #include "BibleKit/BundledData/BibleBundledCorpus.h"
 
+#include <QTemporaryDir>
+
 namespace studypacks {
 
 using namespace BibleTesting;
@@ -24,7 +26,8 @@ BibleResult<BibleRuntime::Engine> readingEngine()
         BibleKit::BibleBundledCorpus::shipped().pins().mainCorpusDatabaseChecksumSHA256);
 }
 
-BibleResult<BibleRuntime::Engine> studyEngine(const BibleRuntime::Engine& reading)
+BibleResult<BibleRuntime::Engine> studyEngine(const BibleRuntime::Engine& reading,
+                                              const QString& academicPack)
 {
     auto academic =
         BibleKit::BibleAcademicPackManifest::decode(shippedFile("academic-manifest.json"));
@@ -32,9 +35,8 @@ BibleResult<BibleRuntime::Engine> studyEngine(const BibleRuntime::Engine& readin
         return academic.error();
     auto started = BibleEngine::withBundledStudyPacks(
         *reading, std::nullopt,
-        BibleKit::BibleAcademicPackDescriptor{shippedFile("velmo-bible-academic.sqlite"),
-                                              academic.value()},
-        std::nullopt, {}, &TestSupport::shippedBibleProofs());
+        BibleKit::BibleAcademicPackDescriptor{academicPack, academic.value()}, std::nullopt, {},
+        &TestSupport::shippedBibleProofs());
     if (!started)
         return started.error();
     return started.value().engine;
@@ -59,7 +61,7 @@ protected:
                     return BibleKit::BibleStoreError{QStringLiteral("SHA256"),
                                                      QStringLiteral("pacote divergente")};
                 const TestSupport::ShippedBibleCheckTurn turn;
-                return studyEngine(reading);
+                return studyEngine(reading, academicPack);
             },
             std::move(held));
         model = std::make_unique<BibleFeatureModel>(
@@ -99,6 +101,7 @@ protected:
     BibleWorkspaceWorld world;
     ManualReadScheduler* executor = nullptr;
     bool studyFails = false;
+    QString academicPack = shippedFile("velmo-bible-academic.sqlite");
     std::unique_ptr<BibleRuntime> runtime;
     std::unique_ptr<BibleFeatureModel> model;
     std::unique_ptr<BibleWorkspacePage> page;
@@ -139,6 +142,33 @@ TEST_F(BibleStudyPacksTest, AStudyStepThatFailsShowsWhy)
     ASSERT_TRUE(QTest::qWaitFor([this] { return model->phase().kind == Kind::failed; },
                                 TestSupport::patienceMs));
     EXPECT_EQ(model->phase().failureText, QStringLiteral("SHA256: pacote divergente"));
+}
+
+// The academic pack in a home of its own, cut short: the study engine cannot open it, and the
+// verse chosen while it was being opened stops waiting and says why.
+TEST_F(BibleStudyPacksTest, AVerseWaitingForPacksThatFailToOpenStopsLoading)
+{
+    const QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    academicPack = home.filePath(QStringLiteral("velmo-bible-academic.sqlite"));
+    {
+        QFile shipped(shippedFile("velmo-bible-academic.sqlite"));
+        QFile damaged(academicPack);
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        ASSERT_GT(damaged.write(shipped.read(1 << 20)), 0);
+    }
+    openReading();
+    page->toggleVerse(BibleKit::BibleReference(QStringLiteral("JHN"), 1, 1));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(model->isEvidenceLoading());
+
+    executor->releaseAll();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return model->phase().kind == Kind::failed; },
+                                TestSupport::patienceMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return !model->isEvidenceLoading(); }, TestSupport::patienceMs))
+        << "the verse's reads are answered with the packs' failure";
 }
 
 } // namespace studypacks

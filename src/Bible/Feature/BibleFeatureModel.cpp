@@ -305,8 +305,13 @@ void BibleFeatureModel::startStudy()
             if (generation != m_studyGeneration)
                 return;
             const ChangeBatch batch(*this);
+            const auto answerWaiting = [&] {
+                for (const auto& waiting : std::exchange(m_waitingForStudy, {}))
+                    waiting(built);
+            };
             if (!built) {
                 fail(built.error());
+                answerWaiting();
                 return;
             }
             m_engine = built.value();
@@ -325,8 +330,7 @@ void BibleFeatureModel::startStudy()
                 m_sources = read.value();
                 notify(Change::phase);
             });
-            for (const std::function<void()>& waiting : std::exchange(m_waitingForStudy, {}))
-                waiting();
+            answerWaiting();
         });
 }
 

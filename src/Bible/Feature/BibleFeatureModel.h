@@ -307,7 +307,8 @@ private:
                                const QString& translationID, std::optional<Reference> preferred,
                                bool preserving, ChapterRead read);
     template <class T> QFuture<T> read(std::function<T(const BibleKit::BibleEngine&)> query);
-    // A read that needs the study packs: at once when they are open, else once they are.
+    // A read that needs the study packs: at once when they are open, else once they are; when
+    // they fail to open, the answer is a read failed with their error (`T` is made of it).
     template <class T> QFuture<T> readStudy(std::function<T(const BibleKit::BibleEngine&)> query);
     // The study engine asked of the runtime beside the reading one just taken.
     void startStudy();
@@ -389,7 +390,9 @@ private:
     bool m_isStudyReady = false;
     // A study engine asked for by an earlier load is not taken.
     quint64 m_studyGeneration = 0;
-    QList<std::function<void()>> m_waitingForStudy;
+    // The reads waiting for the study packs, answered when they open or fail to. A future takes
+    // one continuation only, so they cannot all wait on the study's.
+    QList<std::function<void(const BibleKit::BibleResult<Engine>&)>> m_waitingForStudy;
     // The chapters either side of the one read, by book, chapter and translation: read or
     // still being read, so that a step onto one waits for its read instead of reading again.
     QHash<QString, QFuture<ChapterRead>> m_readAhead;
@@ -415,11 +418,17 @@ QFuture<T> BibleFeatureModel::readStudy(std::function<T(const BibleKit::BibleEng
         return read<T>(std::move(query));
     auto promise = std::make_shared<QPromise<T>>();
     promise->start();
-    m_waitingForStudy.append([this, query = std::move(query), promise] {
-        read<T>(query).then([promise](T value) {
-            promise->addResult(std::move(value));
-            promise->finish();
+    m_waitingForStudy.append(
+        [this, query = std::move(query), promise](const BibleKit::BibleResult<Engine>& study) {
+            if (!study) {
+                promise->addResult(T{study.error()});
+                promise->finish();
+                return;
+            }
+            read<T>(query).then([promise](T value) {
+                promise->addResult(std::move(value));
+                promise->finish();
+            });
         });
-    });
     return promise->future();
 }
