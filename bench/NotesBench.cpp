@@ -7,10 +7,11 @@
 // notes (BM_NotesOpenScreen), a key typed or taken back in the search field
 // (BM_NotesSearchKeystroke), one note and then another opened from the list
 // (BM_NotesOpenNote), the poll of an unchanged folder (BM_NotesFolderPoll), a key typed or
-// taken back in the open note (BM_NotesTypeKey), that one until the paint the editor's own
-// update asks for. BM_NotesIdle is a minute of the screen left alone, as the process's CPU
-// time. The floor, BM_PlainEditorTypeKey, is a bare QPlainTextEdit holding the text the
-// editor shows for the same note, in its font and at its size, timed the same way.
+// taken back in the open note's body (BM_NotesTypeKey) or title (BM_NotesTypeTitleKey), those
+// until the paint the field's own update asks for. BM_NotesIdle is a minute of the screen left
+// alone, as the process's CPU time. The floor, BM_PlainEditorTypeKey, is a bare QPlainTextEdit
+// holding the text the editor shows for the same note, in its font and at its size, timed the same
+// way.
 #include "BenchCpu.h"
 #include "BenchKeystrokes.h"
 #include "BenchMain.h"
@@ -209,14 +210,13 @@ void BM_NotesOpenNote(benchmark::State& state)
 }
 BENCHMARK(BM_NotesOpenNote)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-// A key into `field` and taken back, in turn, after a first one, each until the paint its own
-// update asks for.
-void typeKeys(benchmark::State& state, QPlainTextEdit& field)
+// A key into `field` and taken back, in turn, after a first one, each until the paint of
+// `painted` that its own update asks for. The caret stands at the end of the text.
+void typeKeysUntilPainted(benchmark::State& state, QWidget& field, QWidget& painted)
 {
     PaintCounter counter;
-    field.viewport()->installEventFilter(&counter);
+    painted.installEventFilter(&counter);
     field.setFocus();
-    field.moveCursor(QTextCursor::End);
     // Typing goes on in a draft that differs already, as after a note's first key.
     QTest::keyClick(&field, Qt::Key_X);
     QCoreApplication::processEvents();
@@ -228,7 +228,19 @@ void typeKeys(benchmark::State& state, QPlainTextEdit& field)
         while (counter.paints == before)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
-    field.viewport()->removeEventFilter(&counter);
+    painted.removeEventFilter(&counter);
+}
+
+void typeKeys(benchmark::State& state, QPlainTextEdit& field)
+{
+    field.moveCursor(QTextCursor::End);
+    typeKeysUntilPainted(state, field, *field.viewport());
+}
+
+void typeKeys(benchmark::State& state, QLineEdit& field)
+{
+    field.end(false);
+    typeKeysUntilPainted(state, field, field);
 }
 
 // The event loop run for `milliseconds`, as a user leaves the window alone.
@@ -277,6 +289,17 @@ void BM_NotesTypeKey(benchmark::State& state)
     state.counters["notes"] = double(world.services->service().notes().size());
 }
 BENCHMARK(BM_NotesTypeKey)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A letter typed at the end of the open note's title and taken back, in turn.
+void BM_NotesTypeTitleKey(benchmark::State& state)
+{
+    NotesBenchWorld& world = worldOf(int(state.range(0)));
+    NotesScreen screen(*world.services);
+    openFirstNote(screen, world);
+    typeKeys(state, *screen.view.editorPane()->titleField());
+    state.counters["notes"] = double(world.services->service().notes().size());
+}
+BENCHMARK(BM_NotesTypeTitleKey)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // The poll with nothing changed on disk: the worker lists the folder and checks every file's
 // status, the interface thread takes the answer. Wall time; the CPU figure is the interface

@@ -196,6 +196,41 @@ TEST_F(NotesEditorSessionTest, ATypedKeyIsAnnouncedOnlyWhenTheDraftStartsOrStops
     EXPECT_EQ(TestSupport::contentsOf(note().id), "# Nota\nde outro lugar\n");
 }
 
+// The title's field as well: a title of spaces still differs from the note but cannot be saved,
+// and the screen hears of that too. The kept draft and the automatic save follow every key.
+TEST_F(NotesEditorSessionTest, ATitleKeyIsAnnouncedOnlyWhenTheDraftOrItsSavingChanges)
+{
+    editor->open(note());
+    int announced = 0;
+    QObject::connect(editor.get(), &NotesEditorSession::stateChanged, [&] { ++announced; });
+    struct Step {
+        QString typed;
+        int announcedSoFar;
+        bool hasChanges;
+        bool canSave;
+    };
+    const Step steps[] = {
+        {QStringLiteral("Nota!"), 1, true, true},  {QStringLiteral("Nota!!"), 1, true, true},
+        {QStringLiteral("Nota"), 2, false, false}, {QStringLiteral("  "), 3, true, false},
+        {QStringLiteral(" N "), 4, true, true},    {QStringLiteral("Notas"), 4, true, true}};
+    qint64 revision = editor->revision();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.typed.toStdString());
+        editor->typeTitle(step.typed);
+        EXPECT_EQ(editor->title(), step.typed);
+        EXPECT_EQ(editor->revision(), ++revision);
+        EXPECT_EQ(announced, step.announcedSoFar);
+        EXPECT_EQ(editor->hasChanges(), step.hasChanges);
+        EXPECT_EQ(editor->canSave(), step.canSave);
+        EXPECT_TRUE(editor->hasPendingDraftWrite());
+        EXPECT_EQ(editor->hasPendingAutosave(), step.canSave);
+    }
+    world.timers.elapseAll();
+    settle();
+    EXPECT_EQ(TestSupport::contentsOf(note().id), "# Notas\nprimeira\n");
+    EXPECT_EQ(note().title, QStringLiteral("Notas"));
+}
+
 TEST_F(NotesEditorSessionTest, OpeningKeepsTheNoteWhenAListenerReplacesWhereItCameFrom)
 {
     // The list hands a row of its own; opening redraws the list, which replaces its rows.

@@ -359,6 +359,51 @@ TEST_F(NotesViewTest, AKeyTypedInANoteRedrawsOnlyItsLine)
     EXPECT_TRUE(editor.body().endsWith(QStringLiteral("xb")));
 }
 
+// Keys typed in the open note's title reach the field and the draft; the screen is drawn again
+// only when the draft starts to differ. The row shows the title the file holds, so the save
+// alone changes it, and only it.
+TEST_F(NotesViewTest, ATitleKeyTouchesOnlyTheEditorAndTheSaveRenamesItsRow)
+{
+    connect();
+    NotesView& shown = show(ColorScheme::light, 1024);
+    page->requestOpen(world.service->notes().front());
+    settleView();
+    QLineEdit* title = shown.editorPane()->titleField();
+    ASSERT_TRUE(title->isVisible());
+    QListView* list = shown.list()->listView();
+    const auto rowTitles = [&] {
+        QStringList titles;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            titles << list->model()->index(row, 0).data().toString();
+        return titles;
+    };
+    const QStringList before = rowTitles();
+    int redraws = 0;
+    QObject::connect(page.get(), &NotesPageModel::changed, [&] { ++redraws; });
+    int rowChanges = 0;
+    QObject::connect(list->model(), &QAbstractItemModel::dataChanged, [&] { ++rowChanges; });
+    title->setFocus();
+    title->end(false);
+    QTest::keyClicks(title, QStringLiteral(" e outras"));
+    settleView();
+    EXPECT_EQ(editor.title(), QStringLiteral("Compras da semana e outras"));
+    EXPECT_EQ(title->text(), editor.title());
+    EXPECT_EQ(title->cursorPosition(), title->text().size());
+    EXPECT_EQ(redraws, 1) << "once, as the draft began to differ";
+    EXPECT_EQ(rowChanges, 0);
+    EXPECT_EQ(rowTitles(), before);
+    EXPECT_EQ(shown.editorPane()->statusText(), QStringLiteral("Rascunho neste computador"));
+
+    shown.editorPane()->saveButton()->click();
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !editor.isSaving() && !editor.hasChanges(); },
+                                     TestSupport::patienceMs));
+    settleView();
+    QStringList renamed = before;
+    renamed.replace(before.indexOf(QStringLiteral("Compras da semana")),
+                    QStringLiteral("Compras da semana e outras"));
+    EXPECT_EQ(rowTitles(), renamed);
+}
+
 // A note of 2.2 MB among those found: every key typed in the search field lands in it and in
 // the search, a row opened between two keys included, and the big note's row names only the
 // start of its text to a screen reader.

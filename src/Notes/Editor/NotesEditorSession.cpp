@@ -137,14 +137,24 @@ void NotesEditorSession::setBody(const QString& body)
     changed();
 }
 
+void NotesEditorSession::typeTitle(const QString& title)
+{
+    type(m_title, title);
+}
+
 void NotesEditorSession::typeBody(const QString& body)
 {
-    if (!m_isOpen || m_isRecoveryBlocked || m_body == body)
+    type(m_body, body);
+}
+
+void NotesEditorSession::type(QString& field, const QString& text)
+{
+    if (!m_isOpen || m_isRecoveryBlocked || field == text)
         return;
     const bool hadChanges = hasChanges();
     const bool couldSave = canSave();
     const OneAnnouncement once(*this);
-    m_body = body;
+    field = text;
     ++m_revision;
     m_hasChanges.reset();
     keepEdit();

@@ -65,8 +65,10 @@ public:
     // blocked, then `changed()`.
     void setTitle(const QString& title);
     void setBody(const QString& body);
-    // The body as typed in the field that shows it, by the same rule: announced only when more
-    // changed with it (the first key makes the draft differ, for one), as the field holds it.
+    // The title or body as typed in the field that shows it, by the same rule: announced only
+    // when more changed with it (the first key makes the draft differ, for one), as the field
+    // holds it.
+    void typeTitle(const QString& title);
     void typeBody(const QString& body);
     void changed();
     void configureAutosave(NotesService& service, std::chrono::milliseconds delay);
@@ -98,6 +100,7 @@ private:
     void autosaveDue();
     // An edit is kept for the draft writer and restarts the automatic save's wait.
     void keepEdit();
+    void type(QString& field, const QString& text);
     void deferBlockedSave(const NotesError& error, bool automatically);
     // The end of a save in flight: clears the flags it set, unless a reset took them.
     void completeSave(const QUuid& saveID);

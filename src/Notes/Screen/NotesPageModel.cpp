@@ -176,17 +176,11 @@ QString NotesPageModel::statusText() const
 {
     if (m_service.isLoading())
         return QStringLiteral("Lendo a pasta de notas…");
-    if (m_service.lastSyncAt() && connected()) {
-        // Asked on every key typed in the note; the time changes once per refresh.
-        if (m_syncTextAt != m_service.lastSyncAt()) {
-            m_syncTextAt = m_service.lastSyncAt();
-            m_syncText = QStringLiteral("Atualizado neste computador às ") +
-                         Platform::AppLocale::locale().toString(
-                             m_service.lastSyncAt()->toLocalTime().time(), QLocale::ShortFormat) +
-                         u'.';
-        }
-        return m_syncText;
-    }
+    if (m_service.lastSyncAt() && connected())
+        return QStringLiteral("Atualizado neste computador às ") +
+               Platform::AppLocale::locale().toString(m_service.lastSyncAt()->toLocalTime().time(),
+                                                      QLocale::ShortFormat) +
+               u'.';
     return QStringLiteral("Suas notas nas pastas escolhidas deste computador.");
 }
 

@@ -9,7 +9,6 @@
 #include "Notes/Records/NoteSnapshot.h"
 #include "Notes/Records/NotesFolder.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -161,9 +160,6 @@ private:
     mutable qint64 m_foldedRevision = -1;
     mutable QHash<QString, QByteArray> m_foldedTexts;
     mutable QList<QByteArray> m_foldedInOrder;
-    // The status line's text of the last synchronisation, and the time it was made for.
-    mutable std::optional<QDateTime> m_syncTextAt;
-    mutable QString m_syncText;
     // What the screen last saw of the service, to react to changes only.
     bool m_appeared = false;
     int m_seenAuthorization = -1;

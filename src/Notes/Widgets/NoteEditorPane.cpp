@@ -106,7 +106,7 @@ QWidget* NoteEditorPane::makeEditable()
     m_title->setFrame(false);
     m_title->setFont(textFont(TextStyle::title2, QFont::DemiBold));
     connect(m_title, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_page.editor().setTitle(text);
+        m_page.editor().typeTitle(text);
         if (m_page.editor().title() != text)
             m_title->setText(m_page.editor().title());
     });
@@ -225,7 +225,7 @@ void NoteEditorPane::refresh()
     const bool editable = editor.isOpen() && !editor.isRecoveryBlocked();
     m_title->setReadOnly(!editable);
     // Only a change: repeating the value still tells the field, and without an input method
-    // (offscreen) it repaints all of itself, on every key typed.
+    // (offscreen) it repaints all of itself, at every poll of the folder.
     if (m_body->isReadOnly() == editable)
         m_body->setReadOnly(!editable);
     refreshFooter();
@@ -274,7 +274,7 @@ void NoteEditorPane::refreshFooter()
         arrangeConflictChoices();
     m_status->setText(NoteEditorPresentation::statusText(editor));
     m_save->setTitle(NoteEditorPresentation::saveButtonTitle(editor));
-    // Only a change: the button repaints itself on every call, that is on every key typed.
+    // Only a change: the button repaints itself on every call, that is at every poll.
     if (m_saveAvailable != editor.canSave()) {
         m_saveAvailable = editor.canSave();
         m_save->setAvailability(m_saveAvailable, std::nullopt,

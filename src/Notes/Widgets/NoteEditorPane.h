@@ -50,7 +50,7 @@ private:
     bool m_refreshing = false;
     // The body field is handing the session a key typed: it shows the session's body already.
     bool m_typing = false;
-    // What the header shows, set again only when it changed: the screen asks on every key.
+    // What the header shows, set again only when it changed: the screen asks at every poll.
     struct HeaderState {
         bool isNew = false;
         QList<NotesFolder> folders;

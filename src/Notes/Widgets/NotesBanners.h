@@ -31,8 +31,8 @@ private:
     QToolButton* m_keepElsewhere;
     DesignSystem::AppActionButton* m_discard;
     NotesWarningLine* m_serviceError;
-    // What the banners show: they are set again only when this changed, as the screen asks on
-    // every key typed in the note.
+    // What the banners show: they are set again only when this changed, as the screen asks at
+    // every poll of the folder.
     struct State {
         std::optional<QString> editorError;
         bool offersPreserve = false;

@@ -69,7 +69,7 @@ private:
     QPointer<NotesFolderSelectionSheet> m_sheet;
     QPointer<QMessageBox> m_confirmation;
     // What the header shows: it is set again only when this changed, since each of its
-    // controls repaints on every call, that is on every key typed in the note.
+    // controls repaints on every call, that is at every poll of the folder.
     struct HeaderState {
         QString status;
         bool showsFolders = false;
