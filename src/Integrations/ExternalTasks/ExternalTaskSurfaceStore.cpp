@@ -41,9 +41,10 @@ std::optional<QString> openableLink(const std::optional<QUrl>& url)
 ExternalTaskSurfaceStore::ExternalTaskSurfaceStore(ExternalTaskSurfaceLoading& loader,
                                                    ExternalTaskScheduleOverlayStoring& overlays,
                                                    const Platform::Clock& clock, QObject* parent)
-    : QObject(parent), m_loader(loader), m_overlayStore(overlays), m_clock(clock),
-      m_providerStates{{ExternalTaskProvider::jira, States::ConfigurationMissing{}},
-                       {ExternalTaskProvider::asana, States::ConfigurationMissing{}}}
+    : QObject(parent), m_loader(loader), m_overlayStore(overlays),
+      m_clock(clock), m_providerStates{
+                          {ExternalTaskProvider::jira, States::ConfigurationMissing{}},
+                          {ExternalTaskProvider::asana, States::ConfigurationMissing{}}}
 {
 }
 
@@ -51,7 +52,8 @@ QList<ExternalTaskProviderStatusItem> ExternalTaskSurfaceStore::statusItems() co
 {
     QList<ExternalTaskProviderStatusItem> items;
     for (const ExternalTaskProvider provider : ExternalTaskProviders::allCases)
-        items.push_back({provider, m_providerStates.value(provider, States::ConfigurationMissing{})});
+        items.push_back(
+            {provider, m_providerStates.value(provider, States::ConfigurationMissing{})});
     return items;
 }
 
@@ -125,9 +127,9 @@ void ExternalTaskSurfaceStore::apply(ExternalTaskProvider provider,
                 error = ExternalTaskAdapterError::providerMismatch(provider, snapshot->provider);
             } else {
                 QList<ExternalTask> tasks = ExternalTaskDeduplicator::deduplicate(snapshot->tasks);
-                m_providerStates[provider] =
-                    States::Ready{tasks.size(), snapshot->completedAt,
-                                  snapshot->rejectedRecordCount == 0, snapshot->rejectedRecordCount};
+                m_providerStates[provider] = States::Ready{tasks.size(), snapshot->completedAt,
+                                                           snapshot->rejectedRecordCount == 0,
+                                                           snapshot->rejectedRecordCount};
                 m_providerTaskCache[provider] = std::move(tasks);
                 return;
             }
@@ -163,9 +165,12 @@ void ExternalTaskSurfaceStore::resetAfterLocalAccountDeletion()
     m_didLoadOverlays = true;
     m_overlayReadFailed = false;
     m_planningErrorMessage.reset();
+    const bool hadTasks = !m_resolvedTasks.isEmpty();
     m_resolvedTasks.clear();
     m_providerStates = {{ExternalTaskProvider::jira, States::Disconnected{}},
                         {ExternalTaskProvider::asana, States::Disconnected{}}};
+    if (hadTasks)
+        emit resolvedTasksChanged();
     emit changed();
 }
 
@@ -211,6 +216,7 @@ void ExternalTaskSurfaceStore::rebuildResolvedTasks()
         return;
     m_resolvedTasks = std::move(resolved);
     rebuildRepositoryAssociations();
+    emit resolvedTasksChanged();
     emit changed();
 }
 
@@ -227,14 +233,14 @@ void ExternalTaskSurfaceStore::rebuildRepositoryAssociations()
     for (const ExternalTaskPlanningResolution& resolution : m_resolvedTasks) {
         QSet<QString> keys;
         for (const QUrl& url : resolution.task.repositoryURLs)
-            if (const auto key =
-                    ExternalTaskRepositoryAutomation::repositoryKey(url.toString(QUrl::FullyEncoded)))
+            if (const auto key = ExternalTaskRepositoryAutomation::repositoryKey(
+                    url.toString(QUrl::FullyEncoded)))
                 keys.insert(*key);
         QStringList ids;
         if (!keys.isEmpty())
             for (const ExternalTaskRepositoryDescriptor& repository : m_repositoryCatalog)
-                if (const auto key = ExternalTaskRepositoryAutomation::repositoryKey(
-                        repository.remoteURL);
+                if (const auto key =
+                        ExternalTaskRepositoryAutomation::repositoryKey(repository.remoteURL);
                     key && keys.contains(*key))
                     ids << repository.id;
         links.insert(resolution.task.id(), ids);
@@ -292,8 +298,9 @@ QList<TimelineMarker> ExternalTaskSurfaceStore::todayTimelineItems(const QDate& 
         marker.endDate = TimelineMarker::endFor(
             start, declared ? std::optional(start.addSecs(*duration)) : std::nullopt);
         marker.tone = TimelineMarkerTone::task;
-        marker.label = ExternalTaskProviders::displayName(resolution.task.scopedIdentity.provider()) +
-                       QStringLiteral(" · ") + resolution.task.title;
+        marker.label =
+            ExternalTaskProviders::displayName(resolution.task.scopedIdentity.provider()) +
+            QStringLiteral(" · ") + resolution.task.title;
         marker.link = openableLink(resolution.task.webURL);
         marker.createdAt = resolution.task.remoteUpdatedAt;
         marker.originalDate = start;
@@ -323,13 +330,14 @@ bool ExternalTaskSurfaceStore::assignTimelineTask(const QString& id, const QDate
     const double seconds = start.msecsTo(end) / 1000.0;
     if (seconds < shortestPlacementSeconds)
         return false;
-    const auto found = std::find_if(m_resolvedTasks.cbegin(), m_resolvedTasks.cend(),
-                                    [&](const auto& resolution) { return timelineID(resolution.task) == id; });
+    const auto found =
+        std::find_if(m_resolvedTasks.cbegin(), m_resolvedTasks.cend(),
+                     [&](const auto& resolution) { return timelineID(resolution.task) == id; });
     if (found == m_resolvedTasks.cend())
         return false;
-    const auto overlay = ExternalTaskScheduleOverlay::make(
-        found->task.scopedIdentity, TaskSchedule::timed(start), qint64(std::llround(seconds)),
-        m_clock.now());
+    const auto overlay =
+        ExternalTaskScheduleOverlay::make(found->task.scopedIdentity, TaskSchedule::timed(start),
+                                          qint64(std::llround(seconds)), m_clock.now());
     const QList<ExternalTaskScheduleOverlay> planned =
         ExternalTaskLocalPlanning::upserting(overlay, m_overlays);
     if (const auto saved = m_overlayStore.saveOverlays(planned); !saved) {

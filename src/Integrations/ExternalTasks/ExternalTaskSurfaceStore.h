@@ -81,7 +81,10 @@ public:
     }
 
 signals:
+    // Anything the store shows changed: the tasks, a provider's state, the planning error.
     void changed();
+    // The resolved tasks changed, their plans included; `changed` follows.
+    void resolvedTasksChanged();
 
 private:
     QFuture<void> refreshFrom(quint64 generation, qsizetype providerIndex);

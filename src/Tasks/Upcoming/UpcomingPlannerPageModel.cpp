@@ -144,12 +144,6 @@ void UpcomingPlannerPageModel::refreshWithHostTasks()
     recompute();
 }
 
-void UpcomingPlannerPageModel::importedTasksChanged()
-{
-    if (m_services.externalTasks && m_services.externalTasks->resolvedTasks() != m_importedTasks)
-        refresh();
-}
-
 void UpcomingPlannerPageModel::readNow()
 {
     m_now = m_services.clock.now().toTimeZone(m_calendar.timeZone());
@@ -192,9 +186,8 @@ void UpcomingPlannerPageModel::recompute()
 {
     UpcomingCalendarLogic::Inputs inputs;
     inputs.tasks = m_tasks;
-    m_importedTasks = m_services.externalTasks ? m_services.externalTasks->resolvedTasks()
-                                               : QList<ExternalTaskPlanningResolution>{};
-    inputs.importedTasks = m_importedTasks;
+    if (m_services.externalTasks)
+        inputs.importedTasks = m_services.externalTasks->resolvedTasks();
     inputs.routines = m_routines;
     inputs.routineResponses = m_routineResponses;
     inputs.days = days();

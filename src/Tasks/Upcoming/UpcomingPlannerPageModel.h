@@ -77,9 +77,6 @@ public:
     void refresh();
     // The same, then the host window's tasks as `readTasks` does, all laid out once.
     void refreshWithHostTasks();
-    // Refreshes when the imported tasks differ from those laid out: their store reports each
-    // read, most of which change nothing.
-    void importedTasksChanged();
 
     UpcomingCalendarMode mode() const;
     // Ignored while a meeting is being saved; a stored change drops an open block.
@@ -151,7 +148,6 @@ private:
     TaskCalendar m_calendar;
     QList<IssueTask*> m_tasks;
     QList<IssueTask*> m_allTasks;
-    QList<ExternalTaskPlanningResolution> m_importedTasks;
     QDateTime m_now;
     QDateTime m_anchor;
     QList<Routine> m_routines;

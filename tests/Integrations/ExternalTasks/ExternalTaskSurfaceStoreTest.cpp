@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPromise>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace ExternalTaskSurfaceStoreTestCases {
@@ -132,6 +133,59 @@ TEST_F(ExternalTaskSurfaceStoreTest, EachProviderEndsInItsOwnStateAndKeepsItsLas
     store->resetAfterLocalAccountDeletion();
     EXPECT_TRUE(TestSupport::waitUntilFinished(store->refreshIfNeeded()));
     EXPECT_EQ(loader.pending.size(), 0);
+}
+
+// A listener of the tasks hears of a change of the tasks or of their plans, once, and of nothing
+// else: most refreshes read the same tasks again.
+TEST_F(ExternalTaskSurfaceStoreTest, TheTasksSignalTellsOnlyOfAChangeOfTheTasks)
+{
+    int tasksSignals = 0;
+    int changes = 0;
+    QObject::connect(store.get(), &ExternalTaskSurfaceStore::resolvedTasksChanged,
+                     [&] { ++tasksSignals; });
+    QObject::connect(store.get(), &ExternalTaskSurfaceStore::changed, [&] { ++changes; });
+    const auto jira = [] {
+        return snapshot(Provider::jira, {timedRecord("1", "Revisar", "2026-05-04T10:00:00Z")});
+    };
+    const auto disconnected = [] {
+        return ExternalTaskSurfaceLoading::Reply(Outcomes::Disconnected{});
+    };
+    const QDateTime ten(QDate(2026, 5, 4), QTime(14, 0), Qt::UTC);
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+        int tasksSignals;
+    };
+    const Step steps[] = {
+        {"the first tasks read", [&] { refreshWith(jira(), disconnected()); }, 1},
+        {"the same tasks read again", [&] { refreshWith(jira(), disconnected()); }, 0},
+        {"a failed read keeps the tasks",
+         [&] {
+             refreshWith(
+                 Platform::failure(ExternalTaskError(ExternalTaskOAuthError::identityUnavailable)),
+                 disconnected());
+         },
+         0},
+        {"a plan",
+         [&] { EXPECT_TRUE(store->assignTimelineTask(idOf("Revisar"), ten, ten.addSecs(600))); },
+         1},
+        {"a plan refused",
+         [&] { EXPECT_FALSE(store->assignTimelineTask(idOf("Revisar"), ten, ten.addSecs(30))); },
+         0},
+        {"a sign-in removed", [&] { store->credentialsDidChange(Provider::jira); }, 1},
+        {"the same sign-in removed again", [&] { store->credentialsDidChange(Provider::jira); }, 0},
+        {"a reset without tasks", [&] { store->resetAfterLocalAccountDeletion(); }, 0},
+        {"the tasks read after the reset", [&] { refreshWith(jira(), disconnected()); }, 1},
+        {"a reset with tasks", [&] { store->resetAfterLocalAccountDeletion(); }, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        tasksSignals = 0;
+        changes = 0;
+        step.run();
+        EXPECT_EQ(tasksSignals, step.tasksSignals);
+        EXPECT_GE(changes, tasksSignals);
+    }
 }
 
 TEST_F(ExternalTaskSurfaceStoreTest, TasksArePlacedMovedAndKeptAcrossARestart)

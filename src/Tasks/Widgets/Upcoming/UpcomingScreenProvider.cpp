@@ -97,8 +97,8 @@ QWidget* UpcomingScreenProvider::makePage(const TaskFilter&)
          m_actions.externalTasks});
     // The imported tasks come and go with each refresh, and a plan moves them.
     if (m_actions.externalTasks)
-        connect(m_actions.externalTasks, &ExternalTaskSurfaceStore::changed, m_model,
-                &UpcomingPlannerPageModel::importedTasksChanged);
+        connect(m_actions.externalTasks, &ExternalTaskSurfaceStore::resolvedTasksChanged, m_model,
+                &UpcomingPlannerPageModel::refresh);
     m_view = new UpcomingPlannerView(*m_model, m_host.screenContext().clock(), [this, &timeline] {
         TimelineCreationInputs inputs = timeline.creationInputs();
         const TaskCalendar& calendar = m_model->calendar();
