@@ -147,6 +147,50 @@ TEST_F(UpcomingTasksTest, ATaskLastsItsPlanThenItsEstimateThenHalfAnHour)
                                                      saoPauloCalendar));
 }
 
+// A shown day ends where the next day begins, also when its own midnight was skipped or
+// repeated: a task starting a minute before is on it, one starting then is not.
+TEST_F(UpcomingTasksTest, TheShownDaysEndWhereTheNextDayBeginsOnEveryClockChange)
+{
+    struct Case {
+        const char* zone;
+        QDate day;
+    };
+    const Case cases[] = {
+        {"UTC", QDate(2026, 3, 20)},
+        {"Asia/Tokyo", QDate(2026, 3, 20)},
+        {"America/Sao_Paulo", QDate(2018, 11, 4)}, // begins at 01:00
+        {"America/Sao_Paulo", QDate(2019, 2, 16)}, // ends with 23:00 again
+        {"Pacific/Auckland", QDate(2026, 4, 5)},   // 25 hours
+        {"Pacific/Auckland", QDate(2026, 9, 27)},  // 23 hours
+    };
+    for (const Case& c : cases) {
+        const QTimeZone zone(c.zone);
+        ASSERT_TRUE(zone.isValid()) << c.zone;
+        SCOPED_TRACE(std::string(c.zone) + " " + c.day.toString(Qt::ISODate).toStdString());
+        const TaskCalendar calendar(zone, Qt::Sunday);
+        const QDateTime next = c.day.addDays(1).startOfDay(zone);
+        const QString tag = QString::fromLatin1(c.zone) + c.day.toString(Qt::ISODate);
+        UpcomingCalendarLogic::Inputs inputs;
+        inputs.tasks = {task(tag + QStringLiteral(" antes"), QString(), next.addSecs(-60)),
+                        task(tag + QStringLiteral(" depois"), QString(), next)};
+        inputs.days = {c.day.startOfDay(zone)};
+        inputs.tasksOfTheDaysOnly = true;
+        const QDateTime now(c.day.addDays(-3), QTime(12, 0), zone);
+        const QList<UpcomingCalendarItem> items =
+            UpcomingCalendarLogic::items(inputs, now, calendar);
+        QStringList titles;
+        for (const UpcomingCalendarItem& item : items)
+            titles << item.title;
+        EXPECT_EQ(titles, QStringList{tag + QStringLiteral(" antes")});
+        // The day's column cuts it where the day ends.
+        const auto byDay = UpcomingCalendarLogic::itemsByDay(items, inputs.days, calendar);
+        ASSERT_EQ(byDay.size(), 1);
+        ASSERT_EQ(byDay[0].size(), 1);
+        EXPECT_EQ(byDay[0][0].start, next.addSecs(-60));
+        EXPECT_EQ(byDay[0][0].end, next);
+    }
+}
+
 TEST_F(UpcomingTasksTest, ThePlannerListsTasksRoutinesAndMeetingsByStartThenId)
 {
     IssueTask* tomorrow = task(QStringLiteral("amanhã"), QString(), inSaoPauloMarch2026(11, 10));

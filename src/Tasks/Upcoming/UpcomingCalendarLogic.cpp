@@ -107,11 +107,8 @@ public:
     {
         if (days.isEmpty())
             return;
-        const QDateTime first = RollingCalendarLogic::startOfDay(days.first(), calendar);
-        const QDateTime last = RollingCalendarLogic::startOfDay(days.last(), calendar);
-        const QDateTime end = RollingCalendarLogic::addingDays(last, 1, calendar);
-        m_startMs = first.toMSecsSinceEpoch();
-        m_endMs = (end.isValid() ? end : last.addSecs(86400)).toMSecsSinceEpoch();
+        m_startMs = calendar.dayContaining(days.first()).startMs;
+        m_endMs = calendar.dayContaining(days.last()).endMs;
     }
 
     bool isEmpty() const { return m_endMs <= m_startMs; }
@@ -414,10 +411,10 @@ QList<QList<UpcomingCalendarItem>> itemsByDay(const QList<UpcomingCalendarItem>&
     std::vector<Bounds> bounds;
     bounds.reserve(days.size());
     for (const QDateTime& day : days) {
-        const QDateTime start = RollingCalendarLogic::startOfDay(day, calendar);
-        const QDateTime end = RollingCalendarLogic::addingDays(start, 1, calendar);
-        bounds.push_back({start, end, start.toMSecsSinceEpoch(),
-                          end.isValid() ? end.toMSecsSinceEpoch() : start.toMSecsSinceEpoch()});
+        const TaskCalendar::Day bounded = calendar.dayContaining(day);
+        bounds.push_back({QDateTime::fromMSecsSinceEpoch(bounded.startMs, calendar.timeZone()),
+                          QDateTime::fromMSecsSinceEpoch(bounded.endMs, calendar.timeZone()),
+                          bounded.startMs, bounded.endMs});
     }
     QList<QList<UpcomingCalendarItem>> result(days.size());
     for (const UpcomingCalendarItem& item : items) {
@@ -442,21 +439,7 @@ QList<QList<UpcomingCalendarItem>> itemsByDay(const QList<UpcomingCalendarItem>&
 QList<UpcomingCalendarItem> items(const QList<UpcomingCalendarItem>& items, const QDateTime& day,
                                   const TaskCalendar& calendar)
 {
-    const QDateTime dayStart = RollingCalendarLogic::startOfDay(day, calendar);
-    const QDateTime dayEnd = RollingCalendarLogic::addingDays(dayStart, 1, calendar);
-    QList<UpcomingCalendarItem> result;
-    if (!dayEnd.isValid())
-        return result;
-    for (const UpcomingCalendarItem& item : items) {
-        if (!(item.start < dayEnd && item.end > dayStart))
-            continue;
-        UpcomingCalendarItem clipped = item;
-        clipped.start = std::max(dayStart, item.start);
-        clipped.end = std::min(dayEnd, item.end);
-        result.append(std::move(clipped));
-    }
-    std::stable_sort(result.begin(), result.end(), plannerItemPrecedes);
-    return result;
+    return itemsByDay(items, {day}, calendar).front();
 }
 
 } // namespace UpcomingCalendarLogic
