@@ -23,14 +23,13 @@ QAccessibleInterface* dialogInterface(const QString& className, QObject* object)
 
 AnchoredPopover::AnchoredPopover(QWidget* content, const QString& accessibleName, QWidget* parent,
                                  int margin)
-    : QWidget(parent, Qt::Popup), m_content(content)
+    : ClosingPopup([this] { emit closed(); }, parent), m_content(content)
 {
     static const bool installed = [] {
         QAccessible::installFactory(dialogInterface);
         return true;
     }();
     Q_UNUSED(installed);
-    setAttribute(Qt::WA_DeleteOnClose);
     setAccessibleName(accessibleName);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(margin, margin, margin, margin);
@@ -55,13 +54,6 @@ void AnchoredPopover::replace(QPointer<AnchoredPopover>& open, QWidget* content,
         open->close();
     open = new AnchoredPopover(content, accessibleName, owner);
     open->showBeside(anchor);
-}
-
-void AnchoredPopover::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    emit closed();
-    close();
 }
 
 void AnchoredPopover::paintEvent(QPaintEvent*)

@@ -1,14 +1,15 @@
-// A popover beside the control that opened it: a popup window holding one content widget,
-// framed, that takes the keyboard at once, closes on a click outside or Escape, says when it
-// has closed and deletes itself then. A screen reader meets it as a dialog by its name.
+// A popover beside the control that opened it: a closing popup holding one content widget,
+// framed, that takes the keyboard at once and says by `closed` that it went. A screen reader
+// meets it as a dialog by its name.
 #pragma once
 
+#include "DesignSystem/Controls/ClosingPopup.h"
+
 #include <QPointer>
-#include <QWidget>
 
 namespace DesignSystem {
 
-class AnchoredPopover : public QWidget {
+class AnchoredPopover : public ClosingPopup {
     Q_OBJECT
 public:
     // `margin` pads the content on every side.
@@ -26,7 +27,6 @@ signals:
     void closed();
 
 protected:
-    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

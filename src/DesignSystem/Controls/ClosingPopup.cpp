@@ -4,8 +4,8 @@
 
 namespace DesignSystem {
 
-ClosingPopup::ClosingPopup(std::function<void()> closed)
-    : QWidget(nullptr, Qt::Popup), m_closed(std::move(closed))
+ClosingPopup::ClosingPopup(std::function<void()> closed, QWidget* parent)
+    : QWidget(parent, Qt::Popup), m_closed(std::move(closed))
 {
     setAttribute(Qt::WA_DeleteOnClose);
 }

@@ -1,5 +1,5 @@
-// A popup window that closes on a click outside it, deletes itself, and says once that it
-// went, however it was closed.
+// A popup window that closes on a click outside it or Escape, deletes itself, and says once
+// that it went, however it was closed (hidden by its owner too).
 #pragma once
 
 #include <QWidget>
@@ -9,7 +9,7 @@ namespace DesignSystem {
 
 class ClosingPopup : public QWidget {
 public:
-    explicit ClosingPopup(std::function<void()> closed);
+    explicit ClosingPopup(std::function<void()> closed, QWidget* parent = nullptr);
 
 protected:
     void hideEvent(QHideEvent* event) override;
