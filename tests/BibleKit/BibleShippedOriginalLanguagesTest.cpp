@@ -3,6 +3,7 @@
 // on the program's later starts: what an earlier check of the run proved is not read again).
 #include "BibleKit/Importing/BibleCorpusManifest.h"
 #include "BibleKit/Storage/BibleCorpusInstaller.h"
+#include "BibleKit/Storage/BibleStore.h"
 #include "BibleKit/Storage/SQLiteStatement.h"
 
 #include "BibleCorpusFixture.h"
@@ -42,14 +43,16 @@ TEST(BibleShippedOriginalLanguagesTest, TheHebrewBibleAndTheGreekLexiconOfTheShi
             "WHERE language_code = 'hbo'), (SELECT count(*) FROM original_tokens), (SELECT "
             "count(*) FROM original_verses WHERE mapping_kind = 'verse-map-full'), (SELECT "
             "count(*) FROM original_verses WHERE mapping_kind = 'verse-map-partial-unmapped'), "
+            "(SELECT count(*) FROM original_verses WHERE mapping_kind = 'psalm-title'), "
             "(SELECT count(*) FROM textual_witnesses WHERE dataset_version_id = "
             "'oshb.lemma-morphology@2.2'), (SELECT count(*) FROM lexicon_entries)"),
-        8);
-    // 23,213 WLC verses beside UGNT's 7,958; 1,971 of them moved by the verse map and 3 of
-    // UGNT's to the translations' numbering, 6 split by it; 2,472 notes; one lexicon entry for
-    // each Greek lemma numbered G0001 to G0014, all the shared excerpt holds (G0011 under both
-    // of the forms the UGNT gives it).
-    EXPECT_EQ(counts, QStringList{QStringLiteral("23213|31171|305507|443459|1974|6|2472|15")});
+        9);
+    // 23,213 WLC verses beside UGNT's 7,958; 1,967 of them moved by the verse map and 3 of
+    // UGNT's to the translations' numbering, 6 split by it; 67 the titles of 63 psalms (four of
+    // them two verses long), which the map folds into their verse 1; 2,472 notes; one lexicon
+    // entry for each Greek lemma numbered G0001 to G0014, all the shared excerpt holds (G0011
+    // under both of the forms the UGNT gives it).
+    EXPECT_EQ(counts, QStringList{QStringLiteral("23213|31171|305507|443459|1970|6|67|2472|15")});
     EXPECT_EQ(queryRows(*database.value(),
                         QStringLiteral("SELECT group_concat(w, ' ') FROM (SELECT t.surface || '=' "
                                        "|| l.normalized_form || '=' || c.source_code || '=' || "
@@ -63,6 +66,22 @@ TEST(BibleShippedOriginalLanguagesTest, TheHebrewBibleAndTheGreekLexiconOfTheShi
                   "בָּרָ֣א=בָּרָא=1254 a=H1254 אֱלֹהִ֑ים=אֱלֹהִים=430=H0430 "
                   "אֵ֥ת=אֵת=853=H0853 הַ/שָּׁמַ֖יִם=ה + "
                   "שָׁמַיִם=d/8064=H8064 וְ/אֵ֥ת=וְ + אֵת=c/853=H0853 הָ/אָֽרֶץ=ה + אֶ֫רֶץ=d/776=H0776")});
+    // A psalm's title is not its verse 1, which begins with the psalm's own words, as the
+    // translations number it.
+    BibleResult<std::unique_ptr<BibleStore>> store = BibleStore::open(corpus, false);
+    ASSERT_TRUE(store) << describe(store.error());
+    const struct {
+        qint64 psalm;
+        const char* firstWordID;
+    } psalms[] = {{3, "oshb.1992v"}, {51, "oshb.19cj2"}}; // יְהוָה, חָנֵּנִי
+    for (const auto& [psalm, firstWordID] : psalms) {
+        SCOPED_TRACE(psalm);
+        BibleResult<QList<OriginalToken>> words =
+            store.value()->originalTokens(BibleReference(QStringLiteral("PSA"), psalm, 1));
+        ASSERT_TRUE(words) << describe(words.error());
+        ASSERT_FALSE(words.value().isEmpty());
+        EXPECT_EQ(words.value().first().id, QString::fromLatin1(firstWordID));
+    }
     // No Hebrew lemma is left a code of its source, and every one keeps its code beside it.
     EXPECT_EQ(
         queryRows(*database.value(),

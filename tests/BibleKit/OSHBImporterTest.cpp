@@ -201,6 +201,73 @@ TEST_F(OSHBImporterTest, PublishedQuirksKeepTheirData)
     }
 }
 
+// The WLC numbers a psalm's title as its first verse or two, which the verse map folds into the
+// psalm's verse 1; the title stays with that verse, marked as its title. On the books' and the
+// map's real lines.
+TEST_F(OSHBImporterTest, APsalmsTitleStandsApartFromItsFirstVerse)
+{
+    const struct {
+        const char* name;
+        QByteArray verses;
+        QByteArray verseMap;
+        QStringList originalVerses;
+    } cases[] = {
+        {"a title of one verse",
+         "<verse osisID=\"Ps.3.1\">\n"
+         "          <w lemma=\"4210\" morph=\"HNcmsa\" id=\"19AxB\">מִזְמ֥וֹר</w>\n"
+         "</verse>\n"
+         "<verse osisID=\"Ps.3.2\">\n"
+         "          <note>KJV:Ps.3.1</note>\n"
+         "          <w lemma=\"3068\" n=\"1.0\" morph=\"HNp\" id=\"1992v\">יְ֭הוָה</w>\n"
+         "</verse>\n"
+         "<verse osisID=\"Ps.3.3\">\n"
+         "          <note>KJV:Ps.3.2</note>\n"
+         "          <w lemma=\"7227 a\" n=\"1.0\" morph=\"HAampa\" id=\"19SHw\">רַבִּים֮</w>\n"
+         "</verse>",
+         "<verse wlc=\"Ps.3.2\" kjv=\"Ps.3.1\" type=\"full\"/>\n"
+         "<verse wlc=\"Ps.3.3\" kjv=\"Ps.3.2\" type=\"full\"/>",
+         {QStringLiteral("PSA.3.1|PSA.3.1|psalm-title|19AxB"),
+          QStringLiteral("PSA.3.1|PSA.3.2|verse-map-full|1992v"),
+          QStringLiteral("PSA.3.2|PSA.3.3|verse-map-full|19SHw")}},
+        // The map sends both verses of this title onto verse 1, with the psalm's first words.
+        {"a title of two verses",
+         "<verse osisID=\"Ps.51.1\">\n"
+         "          <w lemma=\"l/5329\" n=\"0.0\" morph=\"HRd/Vprmsa\" "
+         "id=\"19PX2\">לַ/מְנַצֵּ֗חַ</w>\n"
+         "</verse>\n"
+         "<verse osisID=\"Ps.51.2\">\n"
+         "          <w lemma=\"b/935\" morph=\"HR/Vqc\" id=\"19mdG\">בְּֽ/בוֹא</w>\n"
+         "</verse>\n"
+         "<verse osisID=\"Ps.51.3\">\n"
+         "          <note>KJV:Ps.51.1</note>\n"
+         "          <w lemma=\"2603 a\" morph=\"HVqv2ms/Sp1cs\" id=\"19cj2\">חָנֵּ֣/נִי</w>\n"
+         "</verse>",
+         "<verse wlc=\"Ps.51.2\" kjv=\"Ps.51.1\" type=\"full\"/>\n"
+         "<verse wlc=\"Ps.51.3\" kjv=\"Ps.51.1\" type=\"full\"/>",
+         {QStringLiteral("PSA.51.1|PSA.51.1|psalm-title|19PX2"),
+          QStringLiteral("PSA.51.1|PSA.51.2|psalm-title|19mdG"),
+          QStringLiteral("PSA.51.1|PSA.51.3|verse-map-full|19cj2")}},
+        // Without a map there is nothing to read a title off: the WLC's numbers stand.
+        {"no verse map",
+         "<verse osisID=\"Ps.3.1\">\n"
+         "          <w lemma=\"4210\" morph=\"HNcmsa\" id=\"19AxB\">מִזְמ֥וֹר</w>\n"
+         "</verse>",
+         {},
+         {QStringLiteral("PSA.3.1|PSA.3.1|direct|19AxB")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BibleResult<BibleImportReport> report =
+            importFolder(bookFolder(QStringLiteral("Ps.xml"), c.verses, c.verseMap));
+        ASSERT_TRUE(report) << describe(report.error());
+        EXPECT_EQ(select("SELECT v.reference_id, v.source_reference, v.mapping_kind, "
+                         "substr(t.token_id, 6) FROM original_verses v JOIN original_tokens t "
+                         "USING (original_verse_id) ORDER BY v.source_sequence",
+                         4),
+                  c.originalVerses);
+    }
+}
+
 TEST_F(OSHBImporterTest, IdentifiersFollowTheTargetVerseAndNotesCountPerVerse)
 {
     const QString directory = bookFolder(

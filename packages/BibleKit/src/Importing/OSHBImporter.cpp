@@ -4,6 +4,7 @@
 #include "BibleKit/Importing/OSHBVerseMap.h"
 #include "BibleKit/Importing/USFMUtilities.h"
 #include "BibleKit/Storage/BibleCorpusWriter.h"
+#include "BibleKit/Storage/BibleSQLiteSchema.h"
 
 #include "ImportFiles.h"
 #include "OSISReading.h"
@@ -36,6 +37,29 @@ std::optional<QString> hebrewStrongNumbers(const QString& lemma)
     return numbers.join(u'/');
 }
 
+// A psalm's title, which the WLC numbers as its first verse or two and the translations print
+// unnumbered above verse 1, read off the map: the WLC verses of a psalm before the last one the
+// map moves onto its verse 1. They stay with that verse, as the translations' titles do, marked
+// as its title, so that the verse's own words are those of its text. By the WLC verse's stable
+// ID, with the verse they stand above.
+QHash<QString, BibleReference> psalmTitles(const QHash<QString, OSHBVerseMapping>& verseMap)
+{
+    QHash<QString, BibleReference> titles;
+    for (auto mapping = verseMap.cbegin(); mapping != verseMap.cend(); ++mapping) {
+        const BibleReference& target = mapping->target;
+        if (mapping->kind != QLatin1String("full") || target.bookID != QLatin1String("PSA") ||
+            target.verse != 1)
+            continue;
+        const std::optional<BibleReference> source = OSISReading::parseReference(mapping.key());
+        if (!source || source->bookID != target.bookID || source->chapter != target.chapter)
+            continue;
+        for (qint64 verse = 1; verse < source->verse; ++verse)
+            titles.insert(BibleReference(source->bookID, source->chapter, verse).stableID(),
+                          target);
+    }
+    return titles;
+}
+
 std::optional<QString> trimmedAttribute(const QXmlStreamAttributes& attributes, const char* name)
 {
     const QLatin1String key(name);
@@ -49,10 +73,12 @@ std::optional<QString> trimmedAttribute(const QXmlStreamAttributes& attributes, 
 class OSHBBookParser {
 public:
     OSHBBookParser(BibleCorpusWriter& writer, const QHash<QString, OSHBVerseMapping>& verseMap,
+                   const QHash<QString, BibleReference>& psalmTitles,
                    const QString& textDatasetVersionID, const QString& annotationDatasetVersionID,
                    const HebrewLemmaForms& lemmaForms)
-        : m_writer(writer), m_verseMap(verseMap), m_textDataset(textDatasetVersionID),
-          m_annotationDataset(annotationDatasetVersionID), m_lemmaForms(lemmaForms)
+        : m_writer(writer), m_verseMap(verseMap), m_psalmTitles(psalmTitles),
+          m_textDataset(textDatasetVersionID), m_annotationDataset(annotationDatasetVersionID),
+          m_lemmaForms(lemmaForms)
     {
     }
 
@@ -158,7 +184,11 @@ private:
         m_reference = source;
         QString mappingKind = QStringLiteral("direct");
         const auto mapping = m_verseMap.constFind(osisID);
-        if (mapping != m_verseMap.constEnd() && mapping->kind == QLatin1String("full")) {
+        if (const auto title = m_psalmTitles.constFind(source->stableID());
+            title != m_psalmTitles.cend()) {
+            m_reference = *title;
+            mappingKind = QLatin1String(BibleSQLiteSchema::psalmTitleMappingKind);
+        } else if (mapping != m_verseMap.constEnd() && mapping->kind == QLatin1String("full")) {
             m_reference = mapping->target;
             mappingKind = QStringLiteral("verse-map-full");
         } else if (mapping != m_verseMap.constEnd() || isSplit(osisID)) {
@@ -275,6 +305,7 @@ private:
 
     BibleCorpusWriter& m_writer;
     const QHash<QString, OSHBVerseMapping>& m_verseMap;
+    const QHash<QString, BibleReference>& m_psalmTitles;
     const QString m_textDataset;
     const QString m_annotationDataset;
     const HebrewLemmaForms& m_lemmaForms;
@@ -314,6 +345,7 @@ BibleResult<void> OSHBImporter::importDirectory(const QString& directory,
             return loaded.error();
         verseMap = std::move(loaded.value());
     }
+    const QHash<QString, BibleReference> titles = psalmTitles(verseMap);
     BibleResult<QStringList> files = ImportFiles::filesIn(directory, {QStringLiteral("xml")});
     if (!files)
         return files.error();
@@ -326,8 +358,8 @@ BibleResult<void> OSHBImporter::importDirectory(const QString& directory,
             return BibleStoreError{QStringLiteral("OSHB parse"), fileName};
         QXmlStreamReader reader(&file);
         reader.setNamespaceProcessing(false);
-        OSHBBookParser parser(writer, verseMap, textDatasetVersionID, annotationDatasetVersionID,
-                              lemmaForms);
+        OSHBBookParser parser(writer, verseMap, titles, textDatasetVersionID,
+                              annotationDatasetVersionID, lemmaForms);
         if (BibleResult<void> parsed = parser.parse(reader); !parsed)
             return BibleStoreError{QStringLiteral("OSHB ") + fileName,
                                    parsed.error().description()};

@@ -21,6 +21,10 @@ const QString verseJoins = QStringLiteral(
     " JOIN dataset_versions d ON d.dataset_version_id = v.dataset_version_id"
     " JOIN licenses l ON l.license_record_id = d.license_record_id");
 
+// A verse's own words: not those of a title above it.
+const QString ownWords = QStringLiteral("ov.mapping_kind <> '") +
+                         QLatin1String(BibleSQLiteSchema::psalmTitleMappingKind) + u'\'';
+
 // v.translation_verse_id, the reference (1-4), text, translation id, language, provenance (8).
 BibleVerse verseRow(const SQLiteStatement& row)
 {
@@ -290,9 +294,10 @@ BibleResult<QList<OriginalToken>> BibleStore::originalTokens(const BibleReferenc
                 "JOIN morphology mor ON mor.morphology_id = tok.morphology_id LEFT JOIN "
                 "dataset_versions ad ON ad.dataset_version_id = COALESCE(lem.dataset_version_id, "
                 "mor.dataset_version_id) LEFT JOIN licenses al ON al.license_record_id = "
-                "ad.license_record_id WHERE ov.reference_id = ? AND td.is_active = 1 ORDER BY "
-                "CASE tok.language_code WHEN 'hbo' THEN 0 ELSE 1 END, ov.source_sequence, "
-                "tok.position;"));
+                "ad.license_record_id WHERE ov.reference_id = ? AND td.is_active = 1 AND ") +
+            ownWords +
+            QStringLiteral(" ORDER BY CASE tok.language_code WHEN 'hbo' THEN 0 ELSE 1 END, "
+                           "ov.source_sequence, tok.position;"));
     if (!statement)
         return statement.error();
     if (BibleResult<void> bound = statement.value().bindText(reference.stableID(), 1); !bound)
@@ -357,8 +362,10 @@ BibleStore::originalTokens(const QString& bookID, qint64 chapter) const
                 "JOIN morphology mor ON mor.morphology_id = tok.morphology_id LEFT JOIN "
                 "dataset_versions ad ON ad.dataset_version_id = COALESCE(lem.dataset_version_id, "
                 "mor.dataset_version_id) WHERE r.book_id = ? AND r.chapter = ? AND "
-                "td.is_active = 1 ORDER BY r.verse, r.subverse, CASE tok.language_code WHEN "
-                "'hbo' THEN 0 ELSE 1 END, ov.source_sequence, tok.position;"));
+                "td.is_active = 1 AND ") +
+            ownWords +
+            QStringLiteral(" ORDER BY r.verse, r.subverse, CASE tok.language_code WHEN 'hbo' "
+                           "THEN 0 ELSE 1 END, ov.source_sequence, tok.position;"));
     if (!statement)
         return statement.error();
     SQLiteStatement& select = statement.value();

@@ -13,6 +13,10 @@ namespace BibleKit::BibleSQLiteSchema {
 
 inline constexpr qint64 currentVersion = 1;
 
+// The mapping kind of an original verse that is the title above the verse it maps onto (the
+// WLC's psalm titles): its words are not the verse's own, so the verse's words leave them out.
+inline constexpr char psalmTitleMappingKind[] = "psalm-title";
+
 const QStringList& createStatements();
 const QList<BibleSQLiteMigration>& migrations();
 // "type:name" of every object whose name does not begin with "sqlite_".
