@@ -1,6 +1,7 @@
 #include "BibleKit/Importing/SHA256Checksum.h"
 #include "BibleKit/Storage/BibleOptionalTranslationPack.h"
 #include "BibleKit/Storage/BibleSQLiteSchema.h"
+#include "BibleKit/Storage/SQLiteDatabase.h"
 #include "Platform/Core/Result.h"
 
 #include "BibleCorpusFixture.h"
@@ -182,6 +183,48 @@ TEST_F(BibleOptionalTranslationTest, AFailedUpdateKeepsTheInstalledCopy)
                     .entryList(QDir::Files | QDir::Hidden)
                     .filter(QStringLiteral(".staging."))
                     .isEmpty());
+}
+
+// A translation an earlier build installed, before the corpus had its verse layouts and its
+// lemmas' source codes, is never opened, where its chapters could not be read: it does not
+// verify, whether the catalogue names this build's pack or that earlier one, and the next
+// install replaces it.
+TEST_F(BibleOptionalTranslationTest, AnEarlierBuildsTranslationIsNotOpenedAndIsReplaced)
+{
+    QDir().mkpath(translations);
+    ASSERT_TRUE(QFile::copy(folder.filePath(QStringLiteral("built.sqlite")), installedPath()));
+    {
+        BibleResult<std::unique_ptr<SQLiteDatabase>> earlier =
+            SQLiteDatabase::open(installedPath(), false);
+        ASSERT_TRUE(earlier) << describe(earlier.error());
+        ASSERT_TRUE(earlier.value()->execute(
+            QStringLiteral("PRAGMA journal_mode = DELETE; DROP TABLE verse_layouts; DROP TABLE "
+                           "lemma_source_codes; VACUUM;")));
+    }
+    BibleOptionalTranslationPack catalogued = pack;
+    catalogued.manifest.databaseChecksumSHA256 = SHA256Checksum::digest(installedPath()).value();
+    for (const BibleOptionalTranslationPack& named : {pack, catalogued}) {
+        BibleResult<std::unique_ptr<BibleStore>> store =
+            BibleOptionalTranslationInstaller::installedStore(named, translations, registry);
+        EXPECT_FALSE(store) << "an earlier build's pack is opened";
+    }
+    expectStoreError(
+        BibleOptionalTranslationInstaller::installedStore(catalogued, translations, registry),
+        QStringLiteral("schema allowlist"),
+        QStringLiteral("Objetos inesperados: []; ausentes: [\"table:lemma_source_codes\", "
+                       "\"table:verse_layouts\"]."));
+
+    ASSERT_TRUE(install(serving(archive)));
+    EXPECT_EQ(downloads, 1);
+    BibleResult<std::unique_ptr<BibleStore>> store =
+        BibleOptionalTranslationInstaller::installedStore(pack, translations, registry);
+    ASSERT_TRUE(store) << describe(store.error());
+    ASSERT_TRUE(store.value());
+    BibleResult<std::optional<BibleChapter>> chapter =
+        store.value()->chapter(QStringLiteral("GEN"), 1, QStringLiteral("porbr2018"));
+    ASSERT_TRUE(chapter) << describe(chapter.error());
+    ASSERT_TRUE(chapter.value());
+    EXPECT_EQ(chapter.value()->verses.first().text, QStringLiteral("No princípio"));
 }
 
 TEST_F(BibleOptionalTranslationTest, ALinkInPlaceIsNeitherReplacedNorRemoved)
