@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 // One segment as plain values, as a caller that has them gives it.
 struct DashboardSegment {
@@ -57,7 +58,8 @@ public:
 
     void append(const DashboardSegment& segment);
     void append(const Row& row) { m_rows.append(row); }
-    // The rows replaced, over the same texts.
+    // The rows taken out to be changed in place, then put back over the same texts.
+    QList<Row> takeRows() { return std::exchange(m_rows, {}); }
     void setRows(QList<Row> rows) { m_rows = std::move(rows); }
     void reserve(qsizetype rows) { m_rows.reserve(rows); }
 

@@ -148,7 +148,7 @@ public:
                 m_projectRows.insert(*task.project);
         const QHash<qint64, Named> projects =
             namedRows(m_db, projectsQuery, false, m_projectRows, m_segments);
-        QList<DashboardSegmentTable::Row> rows = m_segments.rows();
+        QList<DashboardSegmentTable::Row> rows = m_segments.takeRows();
         for (qsizetype i = 0; i < rows.size(); ++i) {
             DashboardSegmentTable::Row& segment = rows[i];
             const auto [taskRow, projectRow] = m_related[std::size_t(i)];
@@ -169,6 +169,8 @@ public:
             }
             segment.assigned = segment.assigned && (hasTask || ownProject);
         }
+        // Grown by appending, the list holds up to twice the room its rows need.
+        rows.squeeze();
         m_segments.setRows(std::move(rows));
         return std::move(m_segments);
     }
