@@ -85,7 +85,7 @@ void DashboardCompositionRing::paintRing(QPainter& painter) const
     if (m_share < 1) {
         painter.save();
         painter.setClipPath(stroker.createStroke(arc));
-        DashboardPainting::strokeHatch(painter, QRectF(rect()), boundary, 1.25);
+        DashboardPainting::paintHatch(painter, QRectF(rect()), boundary, 1.25);
         painter.restore();
     }
     painter.setPen(QPen(boundary, 2));

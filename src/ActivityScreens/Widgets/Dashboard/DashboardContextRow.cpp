@@ -75,7 +75,7 @@ void fillSeries(QPainter& painter, const QRectF& rect, const AppSeries& series, 
     painter.setClipPath(shape, Qt::IntersectClip);
     painter.fillPath(shape, DashboardPainting::tone(series.tone, widget));
     if (series.isOther)
-        DashboardPainting::strokeHatch(painter, rect,
+        DashboardPainting::paintHatch(painter, rect,
                                        faded(SystemColor::primaryLabel().resolve(widget), 0.5), 1);
     painter.restore();
 }

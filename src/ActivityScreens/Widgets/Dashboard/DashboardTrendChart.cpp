@@ -132,7 +132,7 @@ void DashboardTrendChart::paintChart(QPainter& painter) const
         if (!(bucket.seconds > bucket.assignedSeconds))
             continue;
         const QRectF band = DashboardAxisLayout::bars(m_metrics, i, plot, m_maximum).unattributed;
-        DashboardPainting::strokeHatch(painter, band, boundary, 1.25);
+        DashboardPainting::paintHatch(painter, band, boundary, 1.25);
         painter.setPen(QPen(boundary, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(band);
