@@ -38,9 +38,11 @@ AppIconButton::AppIconButton(const QString& title, const QString& systemImage,
 void AppIconButton::setOptions(const AppIconButtonOptions& options)
 {
     // The appearance chooses the style, which is fixed at construction.
-    const AppIconButtonAppearance appearance = m_options.appearance;
-    m_options = options;
-    m_options.appearance = appearance;
+    AppIconButtonOptions kept = options;
+    kept.appearance = m_options.appearance;
+    if (kept == m_options)
+        return;
+    m_options = std::move(kept);
     apply();
 }
 

@@ -23,6 +23,8 @@ struct AppIconButtonOptions {
     std::optional<QString> accessibilityHint;
     std::optional<QString> disabledReason;
     std::optional<AdaptiveColor> foreground;
+
+    bool operator==(const AppIconButtonOptions&) const = default;
 };
 
 class AppIconButton : public StyledButton {

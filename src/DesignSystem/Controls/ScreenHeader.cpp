@@ -65,6 +65,8 @@ ScreenHeader::ScreenHeader(const QString& title, std::optional<QString> systemIm
 
 void ScreenHeader::setTitle(const QString& title)
 {
+    if (title == m_title)
+        return;
     m_title = title;
     setAccessibleName(title);
     relayout();
@@ -72,6 +74,8 @@ void ScreenHeader::setTitle(const QString& title)
 
 void ScreenHeader::setSubtitle(const std::optional<QString>& subtitle)
 {
+    if (subtitle == m_subtitle)
+        return;
     m_subtitle = subtitle;
     relayout();
 }

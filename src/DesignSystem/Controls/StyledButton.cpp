@@ -64,6 +64,9 @@ void StyledButton::setSelected(bool isSelected)
 
 void StyledButton::setSymbol(const QString& systemImage, qreal glyphSize, bool usesBrandPalette)
 {
+    if (systemImage == m_symbol && glyphSize == m_glyphSize &&
+        usesBrandPalette == m_usesBrandPalette)
+        return;
     m_symbol = systemImage;
     m_glyphSize = glyphSize;
     m_usesBrandPalette = usesBrandPalette;
@@ -79,18 +82,24 @@ void StyledButton::setLabelFont(const QFont& font)
 
 void StyledButton::setForeground(std::optional<AdaptiveColor> foreground)
 {
+    if (foreground == m_foreground)
+        return;
     m_foreground = foreground;
     update();
 }
 
 void StyledButton::setContentPadding(const QMargins& padding)
 {
+    if (padding == m_padding)
+        return;
     m_padding = padding;
     updateGeometry();
 }
 
 void StyledButton::setFixedContentSize(std::optional<QSize> size)
 {
+    if (size == m_fixedContentSize)
+        return;
     m_fixedContentSize = size;
     updateGeometry();
 }

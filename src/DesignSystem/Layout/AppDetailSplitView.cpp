@@ -133,7 +133,19 @@ void AppDetailSplitView::relayout()
     m_handle->setGeometry(qRound(g.contentWidth + 0.5 - handleWidth / 2.0), 0, handleWidth, h);
     m_handle->raise();
     m_handle->setAccessibleDescription(QStringLiteral("%1 pontos").arg(qRound(g.detailWidth)));
-    update();
+    // The panes repaint themselves as they move; only the divider is this view's own paint.
+    if (const QRectF divider = dividerRect(); divider != m_paintedDivider) {
+        update(QRegion(m_paintedDivider.toAlignedRect()) + divider.toAlignedRect());
+        m_paintedDivider = divider;
+    }
+}
+
+QRectF AppDetailSplitView::dividerRect() const
+{
+    const DetailSplitGeometry g = splitGeometry();
+    if (!g.isSideBySide)
+        return {};
+    return {g.contentWidth, 0, DetailSplitGeometry::dividerWidth, double(height())};
 }
 
 void AppDetailSplitView::resizeEvent(QResizeEvent*)
@@ -143,12 +155,11 @@ void AppDetailSplitView::resizeEvent(QResizeEvent*)
 
 void AppDetailSplitView::paintEvent(QPaintEvent*)
 {
-    const DetailSplitGeometry g = splitGeometry();
-    if (!g.isSideBySide)
+    const QRectF divider = dividerRect();
+    if (divider.isEmpty())
         return;
     QPainter painter(this);
-    painter.fillRect(QRectF(g.contentWidth, 0, DetailSplitGeometry::dividerWidth, height()),
-                     SystemColor::separator().resolve(this));
+    painter.fillRect(divider, SystemColor::separator().resolve(this));
 }
 
 } // namespace DesignSystem

@@ -34,6 +34,8 @@ protected:
 private:
     class Handle;
     void relayout();
+    // Where the divider is painted; empty while the detail covers the content or is hidden.
+    QRectF dividerRect() const;
 
     qreal m_idealWidth;
     bool m_isPresented;
@@ -43,6 +45,7 @@ private:
     QWidget* m_main;
     QWidget* m_detail;
     Handle* m_handle;
+    QRectF m_paintedDivider;
 };
 
 } // namespace DesignSystem
