@@ -334,3 +334,60 @@ TEST_F(LiveQueryTest, AWholeFetchIsRunWhereTheSavedRowsCannotBeApplied)
         EXPECT_EQ(items.fullFetchesRun() - before, 1);
     }
 }
+
+TEST_F(LiveQueryTest, OneSavedRowAmongManyTakesItsPlaceAsAFreshFetchWouldRead)
+{
+    QList<Item*> items;
+    for (int index = 0; index < 300; ++index) {
+        Item* item = addItem(QStringLiteral("item %1").arg(index, 3, 10, QChar(u'0')));
+        item->setCount(index % 3);
+        items.append(item);
+    }
+    saveOrFail();
+    FetchDescriptor<Item> countedByTitle = byTitle();
+    countedByTitle.conditions = {Store::Condition::compare(
+        QStringLiteral("count"), Store::Condition::Op::greaterOrEqual, 1)};
+    LiveQuery<Item> all(context(), byTitle());
+    LiveQuery<Item> counted(context(), countedByTitle);
+    all.results();
+    counted.results();
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const QList<Case> cases{
+        {"a title that moves it to the end", [&] { items[4]->setTitle(QStringLiteral("zz")); }},
+        {"a title that moves it to the start", [&] { items[250]->setTitle(QStringLiteral("a")); }},
+        {"a title that keeps its place",
+         [&] { items[100]->setTitle(QStringLiteral("item 100 (revisado)")); }},
+        {"a title equal to another's", [&] { items[7]->setTitle(QStringLiteral("item 200")); }},
+        {"the other of the tie", [&] { items[200]->setTitle(QStringLiteral("item 200")); }},
+        {"out of the conditions", [&] { items[31]->setCount(0); }},
+        {"into the conditions", [&] { items[33]->setCount(2); }},
+        {"a title and out of the conditions",
+         [&] {
+             items[34]->setTitle(QStringLiteral("b"));
+             items[34]->setCount(0);
+         }},
+        {"an insert", [&] { addItem(QStringLiteral("item 150½"))->setCount(1); }},
+        {"a removal", [&] { context().remove(items[151]); }},
+        {"many titles at once",
+         [&] {
+             for (int index = 160; index < 200; ++index)
+                 items[index]->setTitle(QStringLiteral("m %1").arg(300 - index));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        saveOrFail();
+        for (LiveQuery<Item>* live : {&all, &counted}) {
+            const int wholeBefore = live->fullFetchesRun();
+            const QList<Item*> fresh = context().fetch(live->descriptor());
+            EXPECT_EQ(titles(live->results()), titles(fresh));
+            EXPECT_TRUE(live->results() == fresh) << "the same records";
+            EXPECT_EQ(live->fullFetchesRun(), wholeBefore);
+        }
+    }
+}

@@ -42,7 +42,10 @@
 #include "Platform/Store/ModelContext.h"
 #include "Platform/Store/StoreError.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <optional>
 
@@ -131,20 +134,46 @@ private:
         QSet<qint64> leaving = writtenRows();
         leaving.unite(deletedRows());
         acceptRead(context()->template tryObjects<T>(toRead), [&](QList<T*> saved) {
-            const auto before = [this](const T* a, const T* b) {
-                return m_criteria->precedes(*a, *b);
-            };
             saved.removeIf([this](const T* record) { return !m_criteria->admits(*record); });
-            std::sort(saved.begin(), saved.end(), before);
+            std::sort(saved.begin(), saved.end(),
+                      [this](const T* a, const T* b) { return m_criteria->precedes(*a, *b); });
             QList<T*> kept = m_results;
-            kept.removeIf([&](const T* record) { return leaving.contains(record->rowId()); });
-            QList<T*> merged;
-            merged.reserve(kept.size() + saved.size());
-            std::merge(kept.cbegin(), kept.cend(), saved.cbegin(), saved.cend(),
-                       std::back_inserter(merged), before);
-            return merged;
+            removeRows(kept, leaving);
+            return merged(std::move(kept), saved);
         });
         noteFetched(false);
+    }
+
+    static void removeRows(QList<T*>& records, const QSet<qint64>& rows)
+    {
+        // A save of one or a few rows is told apart by a plain comparison, far cheaper than a
+        // hash lookup for each of thousands of records.
+        constexpr qsizetype few = 8;
+        if (rows.size() > few) {
+            records.removeIf([&](const T* record) { return rows.contains(record->rowId()); });
+            return;
+        }
+        QVarLengthArray<qint64, few> ids(rows.cbegin(), rows.cend());
+        records.removeIf([&](const T* record) {
+            return std::find(ids.cbegin(), ids.cend(), record->rowId()) != ids.cend();
+        });
+    }
+
+    // `saved`, in the fetch's order, merged into `kept`: each placed by a binary search while
+    // they are few, so that one row saved costs a few comparisons rather than one per record.
+    QList<T*> merged(QList<T*> kept, const QList<T*>& saved) const
+    {
+        const auto before = [this](const T* a, const T* b) { return m_criteria->precedes(*a, *b); };
+        if (saved.size() * std::bit_width(quint64(kept.size())) < kept.size()) {
+            for (T* record : saved)
+                kept.insert(std::upper_bound(kept.cbegin(), kept.cend(), record, before), record);
+            return kept;
+        }
+        QList<T*> all;
+        all.reserve(kept.size() + saved.size());
+        std::merge(kept.cbegin(), kept.cend(), saved.cbegin(), saved.cend(),
+                   std::back_inserter(all), before);
+        return all;
     }
 
     // The results from a read that succeeded, or none and the reason.
