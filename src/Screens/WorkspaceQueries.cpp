@@ -59,10 +59,15 @@ WorkspaceQueries::WorkspaceQueries(Store::ModelContext& modelContext, QObject* p
     connect(&modelContext, &Store::ModelContext::rolledBack, this, &WorkspaceQueries::tasksTouched);
 }
 
-void WorkspaceQueries::tasksTouched()
+void WorkspaceQueries::tasksTouched(const Store::SavedChanges& changes)
 {
+    const Store::ModelChanges& rows = changes.of<IssueTask>();
+    m_unannouncedTaskRows.inserted.unite(rows.inserted);
+    m_unannouncedTaskRows.deleted.unite(rows.deleted);
+    m_unannouncedTaskRows.changed.unite(rows.changed);
     if (!std::exchange(m_tasksTouched, false))
         return;
+    m_announcedTaskRows = std::exchange(m_unannouncedTaskRows, {});
     emit changed();
     emit tasksChanged();
 }
@@ -106,6 +111,11 @@ IssueTask* WorkspaceQueries::task(const QString& stableID) const
     withID.fetchLimit = 1;
     const QList<IssueTask*> found = m_modelContext.fetch(withID);
     return found.isEmpty() ? nullptr : found.first();
+}
+
+IssueTask* WorkspaceQueries::taskOfRow(qint64 rowId) const
+{
+    return m_modelContext.object<IssueTask>(rowId);
 }
 
 const QList<Project*>& WorkspaceQueries::projects() const

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Store/SavedChanges.h"
 
 #include <QObject>
 #include <memory>
@@ -50,6 +51,11 @@ public:
     // The settings record, if there is one.
     AppSettings* settings() const;
 
+    // The task rows written by the saves and rollbacks that the last `tasksChanged` announced,
+    // and a task by its row, none when it is gone.
+    const Store::ModelChanges& announcedTaskRows() const { return m_announcedTaskRows; }
+    IssueTask* taskOfRow(qint64 rowId) const;
+
 signals:
     void changed();
     void tasksChanged();
@@ -60,10 +66,12 @@ private:
     // of the store's query templates.
     struct Queries;
 
-    void tasksTouched();
+    void tasksTouched(const Store::SavedChanges& changes);
 
     Store::ModelContext& m_modelContext;
     std::unique_ptr<Queries> m_queries;
     // Whether a task query has gone stale since the last save or rollback was announced.
     bool m_tasksTouched = false;
+    Store::ModelChanges m_unannouncedTaskRows;
+    Store::ModelChanges m_announcedTaskRows;
 };

@@ -303,3 +303,46 @@ TEST_F(MainWindowLifecycleTest, ANewTagNameOnATaskSynchronisesTheDefinitionsOnce
     ASSERT_TRUE(store.context().save().ok());
     EXPECT_EQ(steps, QStringList{"tags"}) << "a closed window follows nothing";
 }
+
+TEST_F(MainWindowLifecycleTest, TheDefinitionsAreSynchronisedExactlyWhenTheTasksTagNamesChange)
+{
+    TestSupport::TestRecords records(store, store.context().clock().now());
+    IssueTask* first = records.task(QStringLiteral("Pintar a sala"));
+    ASSERT_TRUE(store.context().save().ok());
+    Window window(*this, isolated());
+    window.lifecycle.windowShown(true);
+    IssueTask* second = nullptr;
+    IssueTask* third = nullptr;
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool synchronises;
+    };
+    const QList<Case> cases{
+        {"a tag on a task", [&] { first->setTagsText(QStringLiteral("casa")); }, true},
+        {"another field", [&] { first->setTitle(QStringLiteral("Pintar o quarto")); }, false},
+        {"a new task with a known tag",
+         [&] {
+             second = records.task(QStringLiteral("Comprar tinta"));
+             second->setTagsText(QStringLiteral("casa"));
+         },
+         false},
+        {"a new task with a new tag",
+         [&] {
+             third = records.task(QStringLiteral("Ligar para o pedreiro"));
+             third->setTagsText(QStringLiteral("obra"));
+         },
+         true},
+        {"a task whose tag another has, deleted", [&] { store.context().remove(second); }, false},
+        {"the last task with a tag, deleted", [&] { store.context().remove(third); }, true},
+        {"the tags taken off", [&] { first->setTagsText({}); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        steps.clear();
+        c.change();
+        ASSERT_TRUE(store.context().save().ok());
+        EXPECT_EQ(steps, c.synchronises ? QStringList{"tags"} : QStringList{});
+    }
+}

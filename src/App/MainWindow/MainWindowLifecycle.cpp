@@ -111,7 +111,10 @@ void MainWindowLifecycle::windowShown(bool isKey)
     runIfPresent(m_work.migrateLegacyProjectStructure);
     runIfPresent(m_work.synchronizeTagDefinitions);
     runIfPresent(m_work.migrateLegacyLocalizedContent);
-    afterFirstFrame([this] { m_taskTagNames = TaskLogic::allTags(m_state.queries().tasks()); });
+    afterFirstFrame([this] {
+        m_taskTagNames = TaskLogic::allTags(m_state.queries().tasks());
+        m_taskTagTexts.readAll(m_state.queries().tasks());
+    });
     if (!m_services.flags.isIsolated()) {
         startRuntimeServices();
         runIfPresent(m_work.maybeAutoOrganizeDay);
@@ -277,7 +280,14 @@ void MainWindowLifecycle::followTaskTagNames()
 {
     if (!m_taskTagNames)
         return;
-    QStringList names = TaskLogic::allTags(m_state.queries().tasks());
+    // Read on every change: the query announces the next save only once its results were read.
+    const WorkspaceQueries& queries = m_state.queries();
+    const QList<IssueTask*>& tasks = queries.tasks();
+    // Only a task's tags coming, going or changing can change the names.
+    if (!m_taskTagTexts.follow(queries.announcedTaskRows(),
+                               [&](qint64 rowId) { return queries.taskOfRow(rowId); }))
+        return;
+    QStringList names = TaskLogic::allTags(tasks);
     if (names == *m_taskTagNames)
         return;
     m_taskTagNames = std::move(names);

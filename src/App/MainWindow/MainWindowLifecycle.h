@@ -17,6 +17,7 @@
 #include "App/MainWindow/MainWindowServices.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
 #include "App/Navigation/NavigationTarget.h"
+#include "Model/Tasks/TaskTagTexts.h"
 #include "Platform/Async/CancellationSource.h"
 #include "Timeline/Creation/TimelineMeetingSubmission.h"
 
@@ -94,6 +95,7 @@ private:
     TrackingSwitches m_trackingSwitches;
     // The distinct tag names of the tasks when last looked at; none before the window shows.
     std::optional<QStringList> m_taskTagNames;
+    TaskTagTexts m_taskTagTexts; // of the tasks m_taskTagNames was gathered from
     // The settled forum profile usage sharing last synced for.
     std::optional<QUuid> m_sharedProfileID;
     bool m_watchesSharedProfile = false;
