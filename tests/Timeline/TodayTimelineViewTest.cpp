@@ -708,6 +708,13 @@ TEST_F(TodayTimelineViewTest, ARepaintAfterAChangeLeavesNothingStale)
     const auto keyOf = [](const IssueTask* task) {
         return QStringLiteral("task:") + task->stableID();
     };
+    QList<TimelineMarker> meetings;
+    const auto markerKeys = [](const QList<TimelineMarker>& markers) {
+        QStringList keys;
+        for (const TimelineMarker& marker : markers)
+            keys.append(QStringLiteral("timeline:") + marker.id);
+        return keys;
+    };
     struct Case {
         const char* change;
         std::function<void(TodayTimelineView&)> apply;
@@ -776,6 +783,28 @@ TEST_F(TodayTimelineViewTest, ARepaintAfterAChangeLeavesNothingStale)
          [&](const TodayTimelineView& view) {
              return QStringList{rowTitled(view.board(), calendar.dailyTitle).key};
          }},
+        {"meetings over the morning",
+         [&](TodayTimelineView& view) {
+             for (int index = 0; index < 8; ++index) {
+                 TimelineMarker meeting;
+                 meeting.id = QStringLiteral("external:google:morning-%1").arg(index);
+                 meeting.tone = TimelineMarkerTone::meeting;
+                 meeting.label = QStringLiteral("Conversa %1").arg(index);
+                 meeting.date = viewTime(8 + index / 3, 20 * (index % 3));
+                 meeting.endDate = meeting.date.addSecs(1800 + 600 * (index % 2));
+                 meeting.originalDate = meeting.date;
+                 meetings.append(meeting);
+             }
+             view.board().setIntegrationMarkers(meetings);
+         },
+         [&](const TodayTimelineView&) { return markerKeys(meetings); }},
+        {"every meeting renamed",
+         [&](TodayTimelineView& view) {
+             for (TimelineMarker& meeting : meetings)
+                 meeting.label += QStringLiteral(" (revisado)");
+             view.board().setIntegrationMarkers(meetings);
+         },
+         [&](const TodayTimelineView&) { return markerKeys(meetings); }},
         {"a meeting made all-day",
          [&](TodayTimelineView& view) {
              calendar.dailyIsAllDay = true;

@@ -34,8 +34,21 @@ TodayTimelineLane::Entries TodayTimelineLane::entries(QList<TodayAgendaEntry> en
     return part;
 }
 
+bool TodayTimelineLane::placedAlike(const TodayAgendaEntry& a, const TodayAgendaEntry& b)
+{
+    const TimelineMarker* first = a.marker();
+    const TimelineMarker* second = b.marker();
+    // A task's entry holds nothing but what places its card.
+    if (!first || !second)
+        return false;
+    return a.start() == b.start() && first->createdAt == second->createdAt &&
+           first->isWorkBoundary() == second->isWorkBoundary() &&
+           TodayTimelineItems::agendaHeight(a) == TodayTimelineItems::agendaHeight(b) &&
+           TodayTimelineItems::scaleInterval(a) == TodayTimelineItems::scaleInterval(b);
+}
+
 void TodayTimelineLane::addChanges(const Entries& last, const Entries& fresh,
-                                   QSet<QString>& changed, QList<qsizetype>& came)
+                                   QList<qsizetype>& came)
 {
     const auto same = [&](qsizetype a, qsizetype b) {
         return last.keys[a] == fresh.keys[b] && last.tasks[a] == fresh.tasks[b] &&
@@ -57,20 +70,25 @@ void TodayTimelineLane::addChanges(const Entries& last, const Entries& fresh,
     for (qsizetype index = head; index < fresh.keys.size() - tail; ++index) {
         freshKeys.insert(fresh.keys[index]);
         const auto found = lastByKey.constFind(fresh.keys[index]);
-        if (found == lastByKey.cend() || !same(*found, index)) {
-            changed.insert(fresh.keys[index]);
-            came.append(index);
+        if (found != lastByKey.cend() && same(*found, index))
+            continue;
+        if (found != lastByKey.cend() && last.tasks[*found] == fresh.tasks[index] &&
+            placedAlike(last.entries[*found], fresh.entries[index])) {
+            m_reshown.insert(fresh.keys[index], fresh.entries[index]);
+            continue;
         }
+        m_changed.insert(fresh.keys[index]);
+        came.append(index);
     }
     for (auto found = lastByKey.cbegin(); found != lastByKey.cend(); ++found)
         if (!freshKeys.contains(found.key()))
-            changed.insert(found.key());
+            m_changed.insert(found.key());
 }
 
 void TodayTimelineLane::readTasks(Entries fresh, bool sameDay)
 {
     if (sameDay)
-        addChanges(m_tasks, fresh, m_changed, m_changedTasks);
+        addChanges(m_tasks, fresh, m_changedTasks);
     m_tasks = std::move(fresh);
     m_facesRead = true;
 }
@@ -78,7 +96,7 @@ void TodayTimelineLane::readTasks(Entries fresh, bool sameDay)
 void TodayTimelineLane::readMarkers(Entries fresh, bool sameDay)
 {
     if (sameDay)
-        addChanges(m_markers, fresh, m_changed, m_changedMarkers);
+        addChanges(m_markers, fresh, m_changedMarkers);
     m_markers = std::move(fresh);
 }
 
@@ -101,6 +119,7 @@ TodayTimelineLane::Laid TodayTimelineLane::layOut(const TimelineInterval& window
     m_changed.clear();
     m_changedTasks.clear();
     m_changedMarkers.clear();
+    m_reshown.clear();
     m_facesRead = false;
     return day;
 }
@@ -110,17 +129,23 @@ void TodayTimelineLane::sortLane(Layout& layout)
     Lane& lane = layout.lane;
     if (layout.reuse) {
         lane = std::move(m_lane);
-        if (m_changed.isEmpty()) {
-            for (LaneEntry& card : lane)
-                card.isNew = false;
-            return;
+        for (LaneEntry& card : lane) {
+            card.isNew = false;
+            card.reshown = false;
+            if (m_reshown.isEmpty())
+                continue;
+            if (const auto fresh = m_reshown.constFind(card.key); fresh != m_reshown.cend()) {
+                card.entry = *fresh;
+                card.reshown = true;
+            }
         }
+        if (m_changed.isEmpty())
+            return;
         qsizetype kept = 0;
         for (LaneEntry& card : lane) {
             if (m_changed.contains(card.key)) {
                 layout.left.append(std::move(card));
             } else {
-                card.isNew = false;
                 if (&lane[kept] != &card)
                     lane[kept] = std::move(card);
                 ++kept;
@@ -253,7 +278,7 @@ void TodayTimelineLane::layOutRows(Laid& day, Layout& layout, const Laid& last) 
         rowIndex.insert(card.key, day.rows.size());
         const TodayAgendaEntry& entry = card.entry;
         if (const TimelineMarker* marker = entry.marker()) {
-            if (card.isNew) {
+            if (card.isNew || card.reshown) {
                 card.cardHeight = TimelineCardContent::visualHeight(*marker);
                 card.frameHeight = TimelineCardContent::interactionHeight(*marker);
             }
@@ -264,7 +289,7 @@ void TodayTimelineLane::layOutRows(Laid& day, Layout& layout, const Laid& last) 
         bool faceChanged = false;
         if (!card.task) {
             card.face.reset();
-        } else if (card.isNew || m_facesRead || !card.face) {
+        } else if (card.isNew || card.reshown || m_facesRead || !card.face) {
             TaskFace face = TaskFace::of(*card.task);
             faceChanged = face != card.face;
             card.face = std::move(face);
@@ -272,7 +297,7 @@ void TodayTimelineLane::layOutRows(Laid& day, Layout& layout, const Laid& last) 
         day.rows.append(Row{entry, card.key, card.task, card.placed, card.cardHeight,
                             card.frameHeight, card.face});
         // What the last layout kept of a card that neither changed nor moved is its row.
-        if (layout.reuse && (card.isNew || card.moved || faceChanged))
+        if (layout.reuse && (card.isNew || card.reshown || card.moved || faceChanged))
             change.keys.insert(card.key);
     }
     if (layout.reuse) {

@@ -2,8 +2,9 @@
 // what changed: the day's entries of the open tasks and of the markers as last read, and the
 // entries in order, each with what the last layout worked out for it (its hours on the scale,
 // measurement, place, card heights and face). A layout reuses them while the day, its zone and
-// every key stay once on the lane and at most an eighth of the entries changed; otherwise it
-// lays the day out afresh.
+// every key stay once on the lane and at most an eighth of the entries changed where they lie;
+// otherwise it lays the day out afresh. An entry that changed only what its card shows (a
+// renamed meeting) keeps its place whatever the number of them.
 #pragma once
 
 #include "DesignSystem/Rules/TaskCardRules.h"
@@ -89,6 +90,8 @@ private:
         IssueTask* task = nullptr;
         // Came or changed since the last layout: nothing of it is kept.
         bool isNew = true;
+        // Changed only what its card shows: its place is kept, its card made again.
+        bool reshown = false;
         std::optional<std::pair<double, double>> hours; // TodayTimelineScale::cardHours
         // On the lane only: its measurement and place, and what its card shows.
         std::optional<TodayAgendaLaneMeasurement> measured;
@@ -116,10 +119,13 @@ private:
     void placeCards(Laid& day, Layout& layout) const;
     // The rows of the lane and what changed of them since `last`.
     void layOutRows(Laid& day, Layout& layout, const Laid& last) const;
-    // Adds to `changed` the keys that came, went or changed between `last` and `fresh`, and
-    // to `came` the indices in `fresh` of those that came or changed.
-    static void addChanges(const Entries& last, const Entries& fresh, QSet<QString>& changed,
-                           QList<qsizetype>& came);
+    // Adds to m_changed the keys that came, went or changed where they lie between `last` and
+    // `fresh`, and to `came` the indices in `fresh` of those that came or changed; those that
+    // changed only what their cards show go to m_reshown.
+    void addChanges(const Entries& last, const Entries& fresh, QList<qsizetype>& came);
+    // Whether two entries of one key lie alike on the lane: the same start, hours, height and
+    // creation, and so the same order, measurement and place.
+    static bool placedAlike(const TodayAgendaEntry& a, const TodayAgendaEntry& b);
 
     Entries m_tasks;
     Entries m_markers;
@@ -131,5 +137,6 @@ private:
     QSet<QString> m_changed;
     QList<qsizetype> m_changedTasks;
     QList<qsizetype> m_changedMarkers;
+    QHash<QString, TodayAgendaEntry> m_reshown; // by key, as read
     bool m_facesRead = true;
 };
