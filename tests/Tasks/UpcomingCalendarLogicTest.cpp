@@ -59,6 +59,24 @@ TEST(UpcomingCalendarLogicTest, TheModesNeverShowTodayAndFollowTheAnchorFromTomo
                     .isEmpty());
 }
 
+// After a day whose midnight the clocks skipped (it began at 01:00), the shown days still begin
+// at their own midnight.
+TEST(UpcomingCalendarLogicTest, EveryShownDayBeginsAtItsMidnightAfterADayThatBeganLater)
+{
+    const QDateTime now(QDate(2018, 11, 4), QTime(12, 0), TestSupport::saoPaulo);
+    ASSERT_EQ(QDate(2018, 11, 4).startOfDay(TestSupport::saoPaulo).time(), QTime(1, 0));
+    for (const UpcomingCalendarMode mode :
+         {UpcomingCalendarMode::twoDays, UpcomingCalendarMode::week, UpcomingCalendarMode::month}) {
+        SCOPED_TRACE(int(mode));
+        const QList<QDateTime> days = UpcomingCalendarLogic::days(mode, now, now, saoPauloCalendar);
+        ASSERT_FALSE(days.isEmpty());
+        EXPECT_EQ(days.first(), midnight(2018, 11, 5));
+        for (const QDateTime& day : days)
+            EXPECT_EQ(day.toMSecsSinceEpoch(), saoPauloCalendar.dayContaining(day).startMs)
+                << day.toString(Qt::ISODate).toStdString();
+    }
+}
+
 class UpcomingTasksTest : public ::testing::Test {
 protected:
     IssueTask* task(const QString& title, const QString& dayKey,

@@ -195,10 +195,12 @@ namespace UpcomingCalendarLogic {
 QList<QDateTime> days(UpcomingCalendarMode mode, const QDateTime& anchor, const QDateTime& now,
                       const TaskCalendar& calendar)
 {
-    const QDateTime today = RollingCalendarLogic::startOfDay(now, calendar);
-    const QDateTime tomorrow = RollingCalendarLogic::addingDays(today, 1, calendar);
-    if (!tomorrow.isValid())
+    if (!now.isValid())
         return {};
+    // The next day's first instant, not today's start a day on: today may have begun later than
+    // midnight, where the clocks skipped it.
+    const QDateTime tomorrow =
+        QDateTime::fromMSecsSinceEpoch(calendar.dayContaining(now).endMs, calendar.timeZone());
     const QDateTime start = std::max(tomorrow, RollingCalendarLogic::startOfDay(anchor, calendar));
     switch (mode) {
     case UpcomingCalendarMode::twoDays:
