@@ -212,11 +212,13 @@ void ExternalTaskSurfaceStore::rebuildResolvedTasks()
                 overlay = candidate;
         resolved.push_back({std::move(task), std::move(overlay)});
     }
-    if (resolved == m_resolvedTasks)
-        return;
-    m_resolvedTasks = std::move(resolved);
-    rebuildRepositoryAssociations();
-    emit resolvedTasksChanged();
+    // Every caller changed a provider's state or a plan, so `changed` goes out even when the
+    // tasks came back the same: the status rows show "refreshing" and each provider's answer.
+    if (resolved != m_resolvedTasks) {
+        m_resolvedTasks = std::move(resolved);
+        rebuildRepositoryAssociations();
+        emit resolvedTasksChanged();
+    }
     emit changed();
 }
 

@@ -188,6 +188,37 @@ TEST_F(ExternalTaskSurfaceStoreTest, TheTasksSignalTellsOnlyOfAChangeOfTheTasks)
     }
 }
 
+// The status rows follow a refresh as it goes, also when every provider reads the same tasks
+// again: each provider shows that it is refreshing, then its own answer before the next one's.
+TEST_F(ExternalTaskSurfaceStoreTest, EachProviderStateIsToldAsTheRefreshGoes)
+{
+    const auto jira = [] {
+        return snapshot(Provider::jira, {ExternalTaskSamples::record(QStringLiteral("1"),
+                                                                     QStringLiteral("Revisar"))});
+    };
+    refreshWith(jira(), ExternalTaskSurfaceLoading::Reply(Outcomes::Disconnected{}));
+
+    QList<QList<ExternalTaskProviderSurfaceState>> told;
+    QObject::connect(store.get(), &ExternalTaskSurfaceStore::changed, [&] {
+        QList<ExternalTaskProviderSurfaceState> states;
+        for (const auto& item : store->statusItems())
+            states.push_back(item.state);
+        told.push_back(states);
+    });
+    const auto done = store->refresh();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.last()[0], ExternalTaskProviderSurfaceState(States::Refreshing{1}));
+
+    loader.answer(jira());
+    ASSERT_EQ(loader.pending.size(), 1);
+    EXPECT_EQ(told.last()[0], ExternalTaskProviderSurfaceState(States::Ready{1, now, true, 0}));
+    EXPECT_EQ(told.last()[1], ExternalTaskProviderSurfaceState(States::Refreshing{0}));
+
+    loader.answer(ExternalTaskSurfaceLoading::Reply(Outcomes::Disconnected{}));
+    ASSERT_TRUE(TestSupport::waitUntilFinished(done));
+    EXPECT_EQ(told.last()[1], ExternalTaskProviderSurfaceState(States::Disconnected{}));
+}
+
 TEST_F(ExternalTaskSurfaceStoreTest, TasksArePlacedMovedAndKeptAcrossARestart)
 {
     auto asana = timedRecord("7", "Pagar boleto", "2026-05-04T11:00:00Z");
