@@ -1,6 +1,7 @@
 #include "StoreFixture.h"
 
 #include "Platform/Core/Clock.h"
+#include "Platform/Store/FetchCriteria.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -308,12 +309,54 @@ TEST_F(ModelContextTest, ASortOrdersEachStoredTypeAsItsValuesCompare)
          {"e", "a", "c", "b", "d"}},
         {{{QStringLiteral("count"), false}, {QStringLiteral("dueAt"), false}},
          {"c", "a", "d", "e", "b"}},
+        // None is the least value, so it comes last going down; ties keep the row order.
+        {{{QStringLiteral("dueAt"), false}}, {"e", "b", "c", "d", "a"}},
+        {{{QStringLiteral("count"), true}}, {"b", "e", "d", "a", "c"}},
+        {{{QStringLiteral("count"), false}}, {"a", "c", "d", "b", "e"}},
+        {{{QStringLiteral("flag"), true}, {QStringLiteral("title"), false}},
+         {"d", "b", "e", "c", "a"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected.join(QString()).toStdString());
         FetchDescriptor<Item> descriptor;
         descriptor.sortBy = c.sortBy;
         EXPECT_EQ(titles(context().fetch(descriptor)), c.expected);
+    }
+}
+
+// A fetch of thousands of records, many tied or without a value, comes in the order the
+// criteria's own comparison of two records gives, whichever keys it sorts by.
+TEST_F(ModelContextTest, AFetchOfManyRecordsComesInTheOrderOfItsCriteria)
+{
+    const QDateTime base(QDate(2026, 3, 1), QTime(9, 0), QTimeZone::utc());
+    for (int i = 0; i < 3000; ++i) {
+        auto* item = addItem(context(), QStringLiteral("item %1").arg(i % 37));
+        item->setCount((i * 7919) % 23 - 11);
+        item->setFlag(i % 3 == 0);
+        item->setCreatedAt(i % 5 == 0 ? QDateTime() : base.addSecs((i * 104729) % 97));
+        item->setDueAt(i % 4 == 0 ? std::nullopt
+                                  : std::optional<QDateTime>(base.addDays((i * 31) % 13)));
+    }
+    saveOrFail();
+    const QList<QList<Store::SortDescriptor>> sorts = {
+        {{QStringLiteral("createdAt"), false}},
+        {{QStringLiteral("dueAt"), true}, {QStringLiteral("count"), false}},
+        {{QStringLiteral("flag"), false},
+         {QStringLiteral("createdAt"), true},
+         {QStringLiteral("dueAt"), false}},
+        {{QStringLiteral("count"), true}, {QStringLiteral("title"), false}},
+    };
+    for (const auto& sortBy : sorts) {
+        SCOPED_TRACE(sortBy.first().key.toStdString());
+        FetchDescriptor<Item> descriptor;
+        descriptor.sortBy = sortBy;
+        const auto criteria =
+            Store::FetchCriteria::make(Item::entity(), Store::FetchRequest::from(descriptor));
+        ASSERT_TRUE(criteria.ok());
+        const QList<Item*> found = reopen().fetch(descriptor);
+        ASSERT_EQ(found.size(), 3000);
+        for (qsizetype i = 1; i < found.size(); ++i)
+            ASSERT_TRUE(criteria.value().precedes(*found[i - 1], *found[i])) << "at " << i;
     }
 }
 

@@ -1,5 +1,7 @@
 // How each stored property type maps to an SQLite column, a bound parameter and a QVariant
 // (the form predicates and sorts compare). Dates are stored as milliseconds since the epoch.
+// The integer-like types (integers, booleans, instants) also give `orderKey`: an integer that
+// orders as the value does, none for an invalid instant, so sorts can compare them directly.
 #pragma once
 
 #include "Platform/Store/SqlStatement.h"
@@ -13,6 +15,12 @@
 namespace Store {
 
 template <class T> struct ColumnTraits;
+
+template <class Traits, class V>
+concept HasOrderKey = requires(const V& v)
+{
+    Traits::orderKey(v);
+};
 
 template <> struct ColumnTraits<QString> {
     static constexpr const char* sqlType = "TEXT";
@@ -28,6 +36,7 @@ template <> struct ColumnTraits<qint64> {
     static qint64 read(const SqlStatement& s, int c) { return s.integer(c); }
     static QVariant toVariant(qint64 v) { return v; }
     static qint64 fromVariant(const QVariant& v) { return v.toLongLong(); }
+    static std::optional<qint64> orderKey(qint64 v) { return v; }
 };
 
 template <> struct ColumnTraits<int> {
@@ -36,6 +45,7 @@ template <> struct ColumnTraits<int> {
     static int read(const SqlStatement& s, int c) { return int(s.integer(c)); }
     static QVariant toVariant(int v) { return v; }
     static int fromVariant(const QVariant& v) { return v.toInt(); }
+    static std::optional<qint64> orderKey(int v) { return v; }
 };
 
 template <> struct ColumnTraits<bool> {
@@ -44,6 +54,7 @@ template <> struct ColumnTraits<bool> {
     static bool read(const SqlStatement& s, int c) { return s.integer(c) != 0; }
     static QVariant toVariant(bool v) { return v; }
     static bool fromVariant(const QVariant& v) { return v.toBool(); }
+    static std::optional<qint64> orderKey(bool v) { return v ? 1 : 0; }
 };
 
 template <> struct ColumnTraits<double> {
@@ -70,6 +81,10 @@ template <> struct ColumnTraits<QDateTime> {
     // An invalid date is stored as NULL, so it compares as none in memory too.
     static QVariant toVariant(const QDateTime& v) { return v.isValid() ? QVariant(v) : QVariant(); }
     static QDateTime fromVariant(const QVariant& v) { return v.toDateTime(); }
+    static std::optional<qint64> orderKey(const QDateTime& v)
+    {
+        return v.isValid() ? std::optional<qint64>(v.toMSecsSinceEpoch()) : std::nullopt;
+    }
 };
 
 template <> struct ColumnTraits<QByteArray> {
@@ -106,6 +121,10 @@ template <class T> struct ColumnTraits<std::optional<T>> {
         if (v.isNull())
             return std::nullopt;
         return Inner::fromVariant(v);
+    }
+    static std::optional<qint64> orderKey(const std::optional<T>& v) requires HasOrderKey<Inner, T>
+    {
+        return v ? Inner::orderKey(*v) : std::nullopt;
     }
 };
 

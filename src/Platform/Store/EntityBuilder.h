@@ -94,6 +94,10 @@ private:
         a.value = [access](const PersistentModel& m) {
             return Traits::toVariant(access(const_cast<T&>(static_cast<const T&>(m))));
         };
+        if constexpr (HasOrderKey<Traits, V>)
+            a.orderKey = [access](const PersistentModel& m) {
+                return Traits::orderKey(access(const_cast<T&>(static_cast<const T&>(m))));
+            };
         a.address = [access](const PersistentModel& m) -> const void* {
             return &access(const_cast<T&>(static_cast<const T&>(m)));
         };

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace Store {
@@ -35,6 +36,9 @@ struct AttributeDescription {
     std::function<void(const PersistentModel&, SqlStatement&, int)> bind;
     std::function<void(PersistentModel&, const SqlStatement&, int)> read;
     std::function<QVariant(const PersistentModel&)> value;
+    // For integers, booleans and instants: an integer that orders as `value` does, none where
+    // `value` is null. Empty for the other types.
+    std::function<std::optional<qint64>(const PersistentModel&)> orderKey;
     // Where the value lives inside a record.
     std::function<const void*(const PersistentModel&)> address;
 };

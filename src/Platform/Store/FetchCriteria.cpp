@@ -201,8 +201,64 @@ int compareSortValues(const SortValue& a, const SortValue& b)
 
 } // namespace
 
+bool FetchCriteria::sortByOrderKeys(QList<PersistentModel*>& objects) const
+{
+    if (m_request.lessThan)
+        return false;
+    std::vector<const AttributeDescription*> attributes;
+    for (const auto& [index, ascending] : m_keys) {
+        const AttributeDescription& attribute = m_entity->attributes[size_t(index)];
+        if (!attribute.orderKey)
+            return false;
+        attributes.push_back(&attribute);
+    }
+    // Each record's keys read once into one array, none as the least of them; the row id
+    // beside them, so that a comparison touches no record.
+    struct Key {
+        bool present;
+        qint64 value;
+    };
+    const size_t keyCount = attributes.size();
+    std::vector<Key> keys;
+    keys.reserve(size_t(objects.size()) * keyCount);
+    for (const PersistentModel* object : objects) {
+        for (const AttributeDescription* attribute : attributes) {
+            const std::optional<qint64> key = attribute->orderKey(*object);
+            keys.push_back({key.has_value(), key.value_or(0)});
+        }
+    }
+    struct Keyed {
+        const Key* keys;
+        qint64 rowId;
+        PersistentModel* object;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(objects.size()));
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        keyed.push_back({keys.data() + size_t(i) * keyCount, objects[i]->rowId(), objects[i]});
+    std::vector<char> ascending;
+    for (const auto& key : m_keys)
+        ascending.push_back(key.second);
+    std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+        for (size_t k = 0; k < keyCount; ++k) {
+            const Key& x = a.keys[k];
+            const Key& y = b.keys[k];
+            if (x.present != y.present)
+                return ascending[k] ? !x.present : !y.present;
+            if (x.value != y.value)
+                return ascending[k] ? x.value < y.value : y.value < x.value;
+        }
+        return a.rowId < b.rowId;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        objects[qsizetype(i)] = keyed[i].object;
+    return true;
+}
+
 void FetchCriteria::sort(QList<PersistentModel*>& objects) const
 {
+    if (sortByOrderKeys(objects))
+        return;
     const size_t keyCount = size_t(m_keys.size());
     std::vector<SortValue> values;
     values.reserve(size_t(objects.size()) * keyCount);
