@@ -133,6 +133,11 @@ TEST_F(ModelContextPrefetchTest, TheRecordsReadAheadAreThoseAPlainFetchReads)
         {"a date range and none, by row",
          {.conditions = {Condition::compare(QStringLiteral("dueAt"), Condition::Op::less,
                                             firstInstant.addDays(30))}}},
+        {"the one row of a count",
+         {.conditions = {Condition::is(QStringLiteral("count"), qint64(-9'000'000'000))}}},
+        {"the rows of even and of odd counts alike",
+         {.conditions = {Condition::compare(QStringLiteral("count"), Condition::Op::greater, 0)},
+          .sortBy = {{"flag", false}, {"createdAt", true}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,8 +266,9 @@ TEST_F(ModelContextPrefetchTest, AFetchWhoseReadAheadCouldNotRunReadsThePlainWay
 }
 
 // Closing the store before anything took the read, or saving while it was under way, waits
-// for the worker: every worker begun is joined and the file reads whole afterwards.
-TEST_F(ModelContextPrefetchTest, ClosingOrSavingBeforeTheReadIsTakenWaitsForTheWorker)
+// for the workers (two a read): every worker begun is joined and the file reads whole
+// afterwards.
+TEST_F(ModelContextPrefetchTest, ClosingOrSavingBeforeTheReadIsTakenWaitsForTheWorkers)
 {
     const QStringList expected = plainFetch(everyItemByTitle());
     m_container.reset();
@@ -270,7 +276,7 @@ TEST_F(ModelContextPrefetchTest, ClosingOrSavingBeforeTheReadIsTakenWaitsForTheW
     for (int round = 0; round < 3; ++round) {
         context().prefetch(everyItemByTitle());
         context().prefetch(FetchDescriptor<Item>{.sortBy = {{"count", true}}});
-        EXPECT_EQ(Platform::WorkAhead::unjoined(), workersBefore + 2) << "round " << round;
+        EXPECT_EQ(Platform::WorkAhead::unjoined(), workersBefore + 4) << "round " << round;
         m_container.reset();
         EXPECT_EQ(Platform::WorkAhead::unjoined(), workersBefore) << "round " << round;
     }

@@ -6,7 +6,9 @@
 #include "Platform/Store/ReadOnlyConnection.h"
 #include "Platform/Store/SqlStatement.h"
 
+#include <QScopeGuard>
 #include <sqlite3.h>
+#include <utility>
 
 namespace Store {
 
@@ -16,10 +18,21 @@ FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
       m_startedAt(markOf(database.handle()))
 {
     QString error;
-    if (!table.selectWhereSql(m_criteria.request().conditions, m_sql, m_values, error)) {
+    const QList<Condition>& conditions = m_criteria.request().conditions;
+    if (!table.selectWhereSql(conditions, m_sql, m_values, error)) {
         m_error = StoreError{error};
         return;
     }
+    // Each worker's share of the rows, after the conditions, so that the row id does not take
+    // the place of the conditions' indexes.
+    m_sql += conditions.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
+    m_sql += QStringLiteral("\"_pk\" % 2 = ?");
+    m_second.emplace(
+        [this] {
+            const auto told = qScopeGuard([this] { m_secondRead.set_value(); });
+            return readShare(1, m_secondShare, m_secondError);
+        },
+        urgency);
     m_worker.emplace([this] { return read(); }, urgency);
 }
 
@@ -48,35 +61,53 @@ bool FetchAhead::fileUnchanged() const
     return m_startedAt.dataVersion >= 0 && markOf(m_database.handle()) == m_startedAt;
 }
 
-bool FetchAhead::read()
+bool FetchAhead::readShare(int share, QList<PersistentModel*>& found,
+                           std::optional<StoreError>& error) const
 {
     const QString failed =
         QStringLiteral("Os registros de %1 não puderam ser lidos: %2").arg(m_table.entity().name);
     auto connection = ReadOnlyConnection::open(m_database);
     if (!connection) {
-        m_error = connection.error();
+        error = connection.error();
         return false;
     }
-    QString error;
-    auto select = EntityTable::prepared(connection.value()->handle(), m_sql, m_values, error);
+    QString prepareError;
+    QList<QVariant> values = m_values;
+    values.append(qint64(share));
+    auto select = EntityTable::prepared(connection.value()->handle(), m_sql, values, prepareError);
     if (!select) {
-        m_error = StoreError{failed.arg(error)};
+        error = StoreError{failed.arg(prepareError)};
         return false;
     }
-    QList<PersistentModel*> found;
     while (select->next()) {
         if (m_stopping) {
-            qDeleteAll(found);
-            m_error = StoreError{failed.arg(QStringLiteral("a leitura foi interrompida"))};
-            return false;
+            error = StoreError{failed.arg(QStringLiteral("a leitura foi interrompida"))};
+            break;
         }
         found.push_back(m_table.decodeRow(*select).release());
     }
-    if (select->failed()) {
+    if (!error && select->failed())
+        error = StoreError{failed.arg(select->errorMessage())};
+    if (!error)
+        return true;
+    qDeleteAll(found);
+    found.clear();
+    return false;
+}
+
+bool FetchAhead::read()
+{
+    QList<PersistentModel*> found;
+    const bool ownShareRead = readShare(0, found, m_error);
+    m_secondRead.get_future().wait();
+    if (!ownShareRead || m_secondError) {
+        if (!m_error)
+            m_error = m_secondError;
         qDeleteAll(found);
-        m_error = StoreError{failed.arg(select->errorMessage())};
+        qDeleteAll(std::exchange(m_secondShare, {}));
         return false;
     }
+    found.append(std::exchange(m_secondShare, {}));
     m_criteria.sort(found);
     m_records.reserve(size_t(found.size()));
     for (PersistentModel* object : found)
@@ -86,7 +117,10 @@ bool FetchAhead::read()
 
 Result<FetchAhead::Records, StoreError> FetchAhead::take()
 {
-    if (!m_worker || !m_worker->wait())
+    const bool taken = m_worker && m_worker->wait();
+    if (m_second)
+        m_second->wait();
+    if (!taken)
         return failure(m_error.value_or(
             StoreError{QStringLiteral("Os registros de %1 não puderam ser lidos de antemão")
                            .arg(m_table.entity().name)}));

@@ -1,16 +1,19 @@
-// One fetch read ahead on a thread of its own, through a read-only connection of the store:
-// the worker steps the rows its conditions select, makes a record of each (outside any
-// context) and puts them in the order of its sort keys, then row id. The context hands the
-// records out only to a fetch that asks the same of the same model, and only when the file
-// cannot have changed since the worker began: `fileUnchanged` tells. Destroying it stops the
-// worker at its next row and waits for it (`Platform::WorkAhead`).
+// One fetch read ahead through read-only connections of the store, on two workers that each
+// step the rows of every other row id its conditions select and make a record of each
+// (outside any context); the first then puts both shares in the order of the sort keys, then
+// row id. The context hands the records out only to a fetch that asks the same of the same
+// model, and only when the file cannot have changed since the workers began: `fileUnchanged`
+// tells. Destroying it stops the workers at their next row and waits for them
+// (`Platform::WorkAhead`).
 #pragma once
 
 #include "Platform/Async/WorkAhead.h"
 #include "Platform/Store/FetchCriteria.h"
 #include "Platform/Store/StoreError.h"
 
+#include <QList>
 #include <atomic>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,7 +30,7 @@ public:
     using Records = std::vector<std::unique_ptr<PersistentModel>>;
 
     // `criteria` holds only conditions and sort keys; `table` and `database` outlive this.
-    // `urgency` is the worker's.
+    // `urgency` is the workers'.
     FetchAhead(const EntityTable& table, FetchCriteria criteria, const SqlDatabase& database,
                Platform::WorkAhead::Urgency urgency);
     ~FetchAhead();
@@ -37,9 +40,9 @@ public:
     // Whether a fetch of `entity` with `request` asks for what the worker reads.
     bool answers(const EntityDescription& entity, const FetchRequest& request) const;
     // Neither the main connection `database` wrote nor another connection committed since the
-    // worker was started.
+    // workers were started.
     bool fileUnchanged() const;
-    // Waits for the worker: its records, or why it read none.
+    // Waits for the workers: their records, or why they read none.
     Result<Records, StoreError> take();
 
 private:
@@ -50,7 +53,12 @@ private:
         bool operator==(const FileMark&) const = default;
     };
     static FileMark markOf(sqlite3* db);
-    // On the worker: false, with `m_error`, when it read nothing.
+    // The records of the selected rows whose row id leaves `share` divided by two; false, with
+    // `error`, when it read nothing.
+    bool readShare(int share, QList<PersistentModel*>& found,
+                   std::optional<StoreError>& error) const;
+    // On the first worker: its share, then the second's once that is read, sorted together;
+    // false, with `m_error`, when either read nothing.
     bool read();
 
     const EntityTable& m_table;
@@ -59,11 +67,18 @@ private:
     const FileMark m_startedAt;
     QString m_sql;
     QList<QVariant> m_values;
-    // Written by the worker, read once it has been joined.
+    // Written by the first worker, read once it has been joined.
     Records m_records;
     std::optional<StoreError> m_error;
+    // Written by the second worker, read by the first once `m_secondRead` is set.
+    QList<PersistentModel*> m_secondShare;
+    std::optional<StoreError> m_secondError;
+    // Set when the second worker ends, however it ends.
+    std::promise<void> m_secondRead;
     std::atomic<bool> m_stopping{false};
-    // Last, so that it is joined before anything the worker uses goes.
+    // Last, so that they are joined before anything they use goes; the first, which waits for
+    // the second, is joined before it.
+    std::optional<Platform::WorkAhead> m_second;
     std::optional<Platform::WorkAhead> m_worker;
 };
 
