@@ -80,9 +80,10 @@ QWidget* TaskScreenProvider::makePage(const TaskFilter&)
                 calendars->whenRead(&board, [&board] { board.loadIntegrationMarkers(); });
                 board.loadIntegrationMarkers();
             }
-            // Imported tasks come and go with each refresh, and a plan moves their cards.
+            // Imported tasks come and go with a refresh, and a plan moves their cards; a
+            // provider's state alone shows nothing on the ruler.
             if (external)
-                QObject::connect(external, &ExternalTaskSurfaceStore::changed, &board,
+                QObject::connect(external, &ExternalTaskSurfaceStore::resolvedTasksChanged, &board,
                                  &TodayTimelineBoard::refresh);
         });
         FreeSpaceClicks::watch(m_list, m_host);
