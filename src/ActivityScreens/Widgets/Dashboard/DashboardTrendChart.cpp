@@ -15,6 +15,28 @@ using namespace DesignSystem;
 using Tone = AnalyticsColor::Tone;
 namespace Texts = DashboardTexts;
 
+namespace {
+
+// The band's outline, `width` wide over its edges, as four rectangles that do not overlap:
+// filled, they take the rasteriser's quick way for rectangles, where a stroked outline went
+// the whole way of a path.
+void outline(QPainter& painter, const QRectF& band, const QColor& color, qreal width)
+{
+    const qreal half = width / 2;
+    const QRectF outer = band.adjusted(-half, -half, half, half);
+    if (band.width() <= width || band.height() <= width) {
+        painter.fillRect(outer, color);
+        return;
+    }
+    const qreal sides = band.height() - width;
+    painter.fillRect(QRectF(outer.left(), outer.top(), outer.width(), width), color);
+    painter.fillRect(QRectF(outer.left(), band.bottom() - half, outer.width(), width), color);
+    painter.fillRect(QRectF(outer.left(), band.top() + half, width, sides), color);
+    painter.fillRect(QRectF(band.right() - half, band.top() + half, width, sides), color);
+}
+
+} // namespace
+
 DashboardTrendChart::DashboardTrendChart(QWidget* parent) : QWidget(parent)
 {
     setAccessibleName(Texts::chartAccessibleName);
@@ -133,9 +155,7 @@ void DashboardTrendChart::paintChart(QPainter& painter) const
             continue;
         const QRectF band = DashboardAxisLayout::bars(m_metrics, i, plot, m_maximum).unattributed;
         DashboardPainting::paintHatch(painter, band, boundary, 1.25);
-        painter.setPen(QPen(boundary, 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(band);
+        outline(painter, band, boundary, 2);
     }
     painter.restore();
 
