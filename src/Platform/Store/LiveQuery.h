@@ -164,7 +164,8 @@ private:
     QList<T*> merged(QList<T*> kept, const QList<T*>& saved) const
     {
         const auto before = [this](const T* a, const T* b) { return m_criteria->precedes(*a, *b); };
-        if (saved.size() * std::bit_width(quint64(kept.size())) < kept.size()) {
+        const qsizetype steps = qsizetype(std::bit_width(quint64(kept.size())));
+        if (saved.size() * steps < kept.size()) {
             for (T* record : saved)
                 kept.insert(std::upper_bound(kept.cbegin(), kept.cend(), record, before), record);
             return kept;
