@@ -798,6 +798,11 @@ TEST_F(TodayTimelineViewTest, ARepaintAfterAChangeLeavesNothingStale)
              view.board().setIntegrationMarkers(meetings);
          },
          [&](const TodayTimelineView&) { return markerKeys(meetings); }},
+        {"a meeting selected",
+         [&](TodayTimelineView& view) {
+             view.board().selectRow(QStringLiteral("timeline:") + meetings.first().id);
+         },
+         [&](const TodayTimelineView&) { return markerKeys(meetings.mid(0, 1)); }},
         {"every meeting renamed",
          [&](TodayTimelineView& view) {
              for (TimelineMarker& meeting : meetings)

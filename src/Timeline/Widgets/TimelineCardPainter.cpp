@@ -439,11 +439,23 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, 
            bool isSelected, int overlapRank, const QTimeZone& zone, ColorScheme scheme,
            std::optional<double> textEnd)
 {
-    const QRectF surface(slot.left(), slot.top(), slot.width(), visualHeight);
-    const double radius = TimelineCardContent::cornerRadius(visualHeight);
-    paintSurface(painter, surface, radius, cardFill(marker, surface, isSelected, scheme),
-                 overlapRank, isSelected, scheme);
+    paintMarkerSurface(painter, marker, slot, visualHeight, isSelected, overlapRank, scheme);
+    paintContent(painter, marker, slot, visualHeight, isSelected, zone, scheme, textEnd);
+}
 
+void paintMarkerSurface(QPainter& painter, const TimelineMarker& marker, const QRectF& slot,
+                        double visualHeight, bool isSelected, int overlapRank, ColorScheme scheme)
+{
+    const QRectF surface(slot.left(), slot.top(), slot.width(), visualHeight);
+    paintSurface(painter, surface, TimelineCardContent::cornerRadius(visualHeight),
+                 cardFill(marker, surface, isSelected, scheme), overlapRank, isSelected, scheme);
+}
+
+void paintContent(QPainter& painter, const TimelineMarker& marker, const QRectF& slot,
+                  double visualHeight, bool isSelected, const QTimeZone& zone, ColorScheme scheme,
+                  std::optional<double> textEnd)
+{
+    const QRectF surface(slot.left(), slot.top(), slot.width(), visualHeight);
     const QColor text = textColor(marker, isSelected, scheme);
     QRectF content = surface.adjusted(8, 0, -8, 0);
     if (textEnd)

@@ -20,6 +20,14 @@ QColor textColor(const TimelineMarker& marker, bool isSelected, DesignSystem::Co
 void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, double visualHeight,
            bool isSelected, int overlapRank, const QTimeZone& zone,
            DesignSystem::ColorScheme scheme, std::optional<double> textEnd = std::nullopt);
+// The two layers of `paint`: the surface (its shadows and fill, which follow the tone, the
+// routine, the size, the selection and whether it overlaps another), and the content over it.
+void paintMarkerSurface(QPainter& painter, const TimelineMarker& marker, const QRectF& slot,
+                        double visualHeight, bool isSelected, int overlapRank,
+                        DesignSystem::ColorScheme scheme);
+void paintContent(QPainter& painter, const TimelineMarker& marker, const QRectF& slot,
+                  double visualHeight, bool isSelected, const QTimeZone& zone,
+                  DesignSystem::ColorScheme scheme, std::optional<double> textEnd = std::nullopt);
 // The soft shadow under a card surface.
 void paintShadow(QPainter& painter, const QRectF& surface, double radius, double blur,
                  const QColor& color);

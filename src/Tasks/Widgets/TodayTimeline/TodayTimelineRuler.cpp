@@ -416,6 +416,7 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
     const QRegion& exposed = event->region();
     if (m_cardCacheScheme != scheme) {
         m_keptCards.clear();
+        m_surfaces.clear();
         m_cardCacheScheme = scheme;
     }
     for (int index : TimelineCardRegion::paintOrder(regions)) {
@@ -482,11 +483,52 @@ void TodayTimelineRuler::paintCardInPlace(QPainter& painter, const QPointF& orig
         shift = QPointF(qRound(mapped.x()), qRound(mapped.y())) - mapped;
     }
     const QSizeF size = cardFrame(row).size() + QSizeF(2 * cardCacheMargin, 2 * cardCacheMargin);
+    const TimelineMarker* marker = row.entry.marker();
+    if (marker)
+        painter.drawPixmap(origin, surfacePicture(row, *marker, scheme));
     painter.save();
     painter.translate(shift);
     painter.setClipRect(QRectF(origin, size), Qt::IntersectClip);
-    paintCard(painter, row, scheme);
+    if (marker)
+        TimelineCardPainter::paintContent(painter, *marker, cardFrame(row), row.cardHeight,
+                                          m_board.isSelected(row), m_board.calendar().timeZone(),
+                                          scheme,
+                                          m_textEnds.value(row.key, cardFrame(row).right()));
+    else
+        paintCard(painter, row, scheme);
     painter.restore();
+}
+
+const QPixmap& TodayTimelineRuler::surfacePicture(const TodayTimelineBoard::Row& row,
+                                                  const TimelineMarker& marker, ColorScheme scheme)
+{
+    const QRectF frame = cardFrame(row);
+    const qreal ratio = devicePixelRatioF();
+    const bool selected = m_board.isSelected(row);
+    const SurfaceKey key{frame.size(),
+                         frame.topLeft() - QPointF(std::floor(frame.x()), std::floor(frame.y())),
+                         row.cardHeight,
+                         selected,
+                         row.placement.rank >= 1,
+                         marker.tone,
+                         marker.routineID,
+                         ratio};
+    if (const auto kept = m_surfaces.constFind(key); kept != m_surfaces.cend())
+        return *kept;
+    // The cards of a day take a few dozen sizes; a day of other sizes starts afresh.
+    if (m_surfaces.size() >= 256)
+        m_surfaces.clear();
+    const QSizeF size = frame.size() + QSizeF(2 * cardCacheMargin, 2 * cardCacheMargin);
+    QPixmap picture((size * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(QPointF(cardCacheMargin, cardCacheMargin) - frame.topLeft());
+    TimelineCardPainter::paintMarkerSurface(painter, marker, frame, row.cardHeight, selected,
+                                            row.placement.rank, scheme);
+    painter.end();
+    return *m_surfaces.insert(key, std::move(picture));
 }
 
 QPixmap TodayTimelineRuler::cardPicture(const TodayTimelineBoard::Row& row, ColorScheme scheme)

@@ -151,6 +151,26 @@ private:
         bool operator==(const Backdrop&) const = default;
     };
     QPixmap cardPicture(const TodayTimelineBoard::Row& row, DesignSystem::ColorScheme scheme);
+    // What a marker card's surface is drawn from: cards alike share one picture of it, so a
+    // card whose text alone changed is drawn again as that picture and its text.
+    struct SurfaceKey {
+        QSizeF size;
+        QPointF subpixel;
+        double visualHeight = 0;
+        bool selected = false;
+        bool overlaps = false;
+        TimelineMarkerTone tone = TimelineMarkerTone::task;
+        std::optional<QString> routineID;
+        qreal ratio = 1;
+        bool operator==(const SurfaceKey&) const = default;
+        friend size_t qHash(const SurfaceKey& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.size.width(), key.size.height(), key.visualHeight,
+                              key.selected, int(key.tone), key.routineID.value_or(QString()));
+        }
+    };
+    const QPixmap& surfacePicture(const TodayTimelineBoard::Row& row, const TimelineMarker& marker,
+                                  DesignSystem::ColorScheme scheme);
     // The card drawn straight onto `painter` exactly where its picture would be.
     void paintCardInPlace(QPainter& painter, const QPointF& origin,
                           const TodayTimelineBoard::Row& row, DesignSystem::ColorScheme scheme);
@@ -177,7 +197,8 @@ private:
     QPointer<QMessageBox> m_moveConfirmation;
     QPointer<MeetingLinkConfirmation> m_linkConfirmation;
     static constexpr double cardCacheMargin = 16;
-    QHash<QString, KeptCard> m_keptCards; // by row key
+    QHash<QString, KeptCard> m_keptCards;  // by row key
+    QHash<SurfaceKey, QPixmap> m_surfaces; // in m_cardCacheScheme
     Backdrop m_backdrop;
     QRectF m_shownDraft;
     // Where each card's text ends (TimelineCardRegion::textEnds), by row key, and by row as
