@@ -122,10 +122,8 @@ void TodayTimelineBoard::readTasks(Day& day, const QDateTime& now, bool sameDay)
         }
         tasks = m_tasks;
     }
-    m_lane.readTasks(
-        TodayTimelineLane::entries(
-            TodayAgendaLaneLogic::unsortedEntries(agendaTasks, {}, now, m_calendar), tasks),
-        sameDay);
+    m_lane.readTasks(TodayAgendaLaneLogic::unsortedEntries(agendaTasks, {}, now, m_calendar),
+                     std::move(tasks), sameDay);
     m_tasksGiven = false;
 }
 

@@ -41,10 +41,12 @@ bool TodayTimelineLane::placedAlike(const TodayAgendaEntry& a, const TodayAgenda
     // A task's entry holds nothing but what places its card.
     if (!first || !second)
         return false;
-    return a.start() == b.start() && first->createdAt == second->createdAt &&
-           first->isWorkBoundary() == second->isWorkBoundary() &&
-           TodayTimelineItems::agendaHeight(a) == TodayTimelineItems::agendaHeight(b) &&
-           TodayTimelineItems::scaleInterval(a) == TodayTimelineItems::scaleInterval(b);
+    // A marker's start, hours, lane height and card heights follow from its times and whether it
+    // is a routine (TodayTimelineItems::agendaHeight, TimelineCardContent's heights); its order
+    // and lane from those and its creation; its being a work boundary from its routine.
+    return first->date == second->date && first->endDate == second->endDate &&
+           first->createdAt == second->createdAt && first->routineID == second->routineID &&
+           first->isRoutine() == second->isRoutine();
 }
 
 void TodayTimelineLane::addChanges(const Entries& last, const Entries& fresh,
@@ -85,11 +87,20 @@ void TodayTimelineLane::addChanges(const Entries& last, const Entries& fresh,
             m_changed.insert(found.key());
 }
 
-void TodayTimelineLane::readTasks(Entries fresh, bool sameDay)
+void TodayTimelineLane::readTasks(QList<TodayAgendaEntry> fresh, QList<IssueTask*> tasks,
+                                  bool sameDay)
 {
+    // The tasks last read, in their order and with their ids, keep their keys: a save of one
+    // task makes none of them again.
+    bool sameKeys = tasks == m_tasks.tasks && fresh.size() == m_tasks.entries.size();
+    for (qsizetype index = 0; sameKeys && index < fresh.size(); ++index)
+        sameKeys = fresh[index].task()->id == m_tasks.entries[index].task()->id;
+    Entries part = sameKeys
+                       ? Entries{std::move(fresh), m_tasks.keys, std::move(tasks), m_tasks.keysOnce}
+                       : entries(std::move(fresh), std::move(tasks));
     if (sameDay)
-        addChanges(m_tasks, fresh, m_changedTasks);
-    m_tasks = std::move(fresh);
+        addChanges(m_tasks, part, m_changedTasks);
+    m_tasks = std::move(part);
     m_facesRead = true;
 }
 
@@ -278,7 +289,8 @@ void TodayTimelineLane::layOutRows(Laid& day, Layout& layout, const Laid& last) 
         rowIndex.insert(card.key, day.rows.size());
         const TodayAgendaEntry& entry = card.entry;
         if (const TimelineMarker* marker = entry.marker()) {
-            if (card.isNew || card.reshown) {
+            // A card reshown keeps its heights with its times.
+            if (card.isNew) {
                 card.cardHeight = TimelineCardContent::visualHeight(*marker);
                 card.frameHeight = TimelineCardContent::interactionHeight(*marker);
             }

@@ -64,9 +64,9 @@ public:
     };
     static Entries entries(QList<TodayAgendaEntry> entries, QList<IssueTask*> tasks = {});
 
-    // The open tasks' or the markers' entries read again. On the same day as the last layout,
-    // what came, went or changed is kept for the next.
-    void readTasks(Entries fresh, bool sameDay);
+    // The open tasks' entries, `tasks` the task of each, or the markers' entries read again. On
+    // the same day as the last layout, what came, went or changed is kept for the next.
+    void readTasks(QList<TodayAgendaEntry> fresh, QList<IssueTask*> tasks, bool sameDay);
     void readMarkers(Entries fresh, bool sameDay);
 
     // What a layout gives the day.
@@ -123,8 +123,8 @@ private:
     // `fresh`, and to `came` the indices in `fresh` of those that came or changed; those that
     // changed only what their cards show go to m_reshown.
     void addChanges(const Entries& last, const Entries& fresh, QList<qsizetype>& came);
-    // Whether two entries of one key lie alike on the lane: the same start, hours, height and
-    // creation, and so the same order, measurement and place.
+    // Whether two entries of one key lie alike on the lane: the same start, hours, heights and
+    // creation, and so the same order, measurement, place and card heights.
     static bool placedAlike(const TodayAgendaEntry& a, const TodayAgendaEntry& b);
 
     Entries m_tasks;

@@ -209,10 +209,17 @@ void TodayTimelineRuler::keepCard(const QString& key, QList<QRect>& changed)
 QRegion TodayTimelineRuler::keepUnchangedCards(const std::optional<QSet<QString>>& keys)
 {
     QList<QRect> changed;
+    // What lies out of view is painted as it scrolls in: only the places in view are united,
+    // which for a change of many cards is the most of the work.
+    const QRect shown = visibleRegion().boundingRect();
+    const auto inView = [&] {
+        changed.removeIf([&](const QRect& place) { return !shown.intersects(place); });
+        return united(changed);
+    };
     if (keys) {
         for (const QString& key : *keys)
             keepCard(key, changed);
-        return united(changed);
+        return inView();
     }
     QSet<QString> every;
     for (const TodayTimelineBoard::Row& row : m_board.day().rows)
@@ -221,7 +228,7 @@ QRegion TodayTimelineRuler::keepUnchangedCards(const std::optional<QSet<QString>
         every.insert(kept.key());
     for (const QString& key : every)
         keepCard(key, changed);
-    return united(changed);
+    return inView();
 }
 
 void TodayTimelineRuler::relayout(const std::optional<QSet<QString>>& keys)
