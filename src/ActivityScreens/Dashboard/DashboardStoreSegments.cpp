@@ -1,6 +1,7 @@
 #include "ActivityScreens/Dashboard/DashboardStoreSegments.h"
 
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Platform/Store/ReadOnlyConnection.h"
 #include "Platform/Store/ReadTransaction.h"
 #include "Platform/Store/SqlStatement.h"
@@ -14,19 +15,26 @@ namespace DashboardStoreSegments {
 namespace {
 
 constexpr int rowsBetweenCancelChecks = 512;
+// A row's absent task or project, as the queries give it.
+constexpr qint64 noRow = -1;
 
 // The end's index finds the period's rows: the ended ones by a range of it, the running ones by
 // its null entries. Asking for both at once would make SQLite gather and sort their row ids
 // first. Their tasks and projects are read afterwards, each once, in one statement for all of
-// them (a few thousand), rather than joined to every row or looked up one by one.
+// them (a few thousand), rather than joined to every row or looked up one by one. SQLite
+// leaves out the manual timer's rows (?3) and gives an absent task or project as `noRow`, so
+// that each row costs fewer calls for its columns.
 const QString segmentColumns = QStringLiteral(
-    R"(SELECT "startedAt", "endedAt", "durationMilliseconds", "sourceRawValue",
-              "attributionMethodRawValue", "appBundleId", "appName", "task", "project"
+    R"(SELECT "startedAt", "endedAt", "durationMilliseconds", "attributionMethodRawValue",
+              "appBundleId", "appName", IFNULL("task", -1), IFNULL("project", -1)
        FROM "ActivitySegment" )");
 const QString endedQuery =
-    segmentColumns + QStringLiteral(R"(WHERE "endedAt" > ?1 AND "startedAt" < ?2)");
+    segmentColumns +
+    QStringLiteral(R"(WHERE "endedAt" > ?1 AND "startedAt" < ?2 AND "sourceRawValue" IS NOT ?3)");
 const QString runningQuery =
-    segmentColumns + QStringLiteral(R"(WHERE "endedAt" IS NULL AND "startedAt" < ?2)");
+    segmentColumns +
+    QStringLiteral(
+        R"(WHERE "endedAt" IS NULL AND "startedAt" < ?2 AND "sourceRawValue" IS NOT ?3)");
 // ?1: a JSON array of row ids.
 const QString tasksQuery = QStringLiteral(
     R"(SELECT "_pk", "stableID", "title", "project" FROM "IssueTask"
@@ -35,7 +43,7 @@ const QString projectsQuery = QStringLiteral(
     R"(SELECT "_pk", "stableID", "name" FROM "Project"
        WHERE "_pk" IN (SELECT "value" FROM json_each(?1)))");
 
-enum Column { startedAt, endedAt, duration, source, attribution, appID, appName, task, project };
+enum Column { startedAt, endedAt, duration, attribution, appID, appName, task, project };
 
 void check(const Store::SqlStatement& statement)
 {
@@ -98,14 +106,12 @@ class TableRead {
 public:
     explicit TableRead(sqlite3* db) : m_db(db) {}
 
-    // False when cancelled.
-    bool add(Store::SqlStatement& row, const Platform::CancellationToken& cancel)
+    // The rows of one statement, all ended or all `running`; false when cancelled.
+    bool add(Store::SqlStatement& row, bool running, const Platform::CancellationToken& cancel)
     {
         for (qint64 rows = 0; row.next(); ++rows) {
             if (rows % rowsBetweenCancelChecks == 0 && cancel.isCancelled())
                 return false;
-            if (m_sources.of(row.utf8(source)) != ActivitySegmentSource::auto_)
-                continue;
             const QByteArrayView id = row.utf8(appID);
             const QByteArrayView name = row.utf8(Column::appName);
             if (m_appKey == DashboardSegmentTable::none || id != QByteArrayView(m_lastAppID) ||
@@ -120,15 +126,14 @@ public:
             // `assigned` holds the method's part until the task and project are known.
             m_segments.append(
                 {.start = row.integer(startedAt),
-                 .end = row.integer(endedAt),
+                 .end = running ? 0 : row.integer(endedAt),
                  .milliseconds = row.integer(duration),
-                 .running = row.isNull(endedAt),
+                 .running = running,
                  .assigned = m_methods.of(row.utf8(attribution)) != AttributionMethod::unassigned,
                  .appKey = m_appKey,
                  .appName = m_appName});
-            const qint64 taskRow = row.isNull(Column::task) ? noRow : row.integer(Column::task);
-            const qint64 projectRow =
-                row.isNull(Column::project) ? noRow : row.integer(Column::project);
+            const qint64 taskRow = row.integer(Column::task);
+            const qint64 projectRow = row.integer(Column::project);
             m_related.emplace_back(taskRow, projectRow);
             if (taskRow != noRow)
                 m_taskRows.insert(taskRow);
@@ -176,11 +181,8 @@ public:
     }
 
 private:
-    static constexpr qint64 noRow = -1;
-
     sqlite3* m_db;
     DashboardSegmentTable m_segments;
-    LastText<ActivitySegmentSource> m_sources{&ActivitySegment::sourceOf};
     LastText<AttributionMethod> m_methods{&ActivitySegment::attributionMethodOf};
     // An application's key and name, found again only when they differ from the row before's.
     QByteArray m_lastAppID;
@@ -209,12 +211,16 @@ std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
     const Store::ReadTransaction reading(connection.handle());
     check(reading);
     TableRead table(connection.handle());
-    for (const QString* query : {&endedQuery, &runningQuery}) {
+    // Any source but the manual timer's is the tracker's, an unknown one too.
+    const QString manual = ::rawValue(ActivitySegmentSource::manual);
+    for (const auto& [query, running] :
+         {std::pair(&endedQuery, false), std::pair(&runningQuery, true)}) {
         Store::SqlStatement rows(connection.handle(), *query);
         check(rows);
         rows.bindInteger(1, start.toMSecsSinceEpoch());
         rows.bindInteger(2, end.toMSecsSinceEpoch());
-        if (!table.add(rows, cancel))
+        rows.bindText(3, manual);
+        if (!table.add(rows, running, cancel))
             return std::nullopt;
     }
     return table.finish();
