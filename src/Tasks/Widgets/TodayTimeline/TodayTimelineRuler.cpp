@@ -424,6 +424,7 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
     if (m_cardCacheScheme != scheme) {
         m_keptCards.clear();
         m_surfaces.clear();
+        m_surfaceBytes = 0;
         m_cardCacheScheme = scheme;
     }
     for (int index : TimelineCardRegion::paintOrder(regions)) {
@@ -522,11 +523,17 @@ const QPixmap& TodayTimelineRuler::surfacePicture(const TodayTimelineBoard::Row&
                          ratio};
     if (const auto kept = m_surfaces.constFind(key); kept != m_surfaces.cend())
         return *kept;
-    // The cards of a day take a few dozen sizes; a day of other sizes starts afresh.
-    if (m_surfaces.size() >= 256)
-        m_surfaces.clear();
     const QSizeF size = frame.size() + QSizeF(2 * cardCacheMargin, 2 * cardCacheMargin);
-    QPixmap picture((size * ratio).toSize());
+    const QSize pixels = (size * ratio).toSize();
+    // Cards alike in size, place within a pixel, tone and state share a picture; a crowded day
+    // has nearly one a card. Past the budget the pictures start afresh.
+    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+    if (m_surfaceBytes + bytes > surfaceBudgetBytes) {
+        m_surfaces.clear();
+        m_surfaceBytes = 0;
+    }
+    m_surfaceBytes += bytes;
+    QPixmap picture(pixels);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);

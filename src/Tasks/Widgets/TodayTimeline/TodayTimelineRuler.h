@@ -151,8 +151,8 @@ private:
         bool operator==(const Backdrop&) const = default;
     };
     QPixmap cardPicture(const TodayTimelineBoard::Row& row, DesignSystem::ColorScheme scheme);
-    // What a marker card's surface is drawn from: cards alike share one picture of it, so a
-    // card whose text alone changed is drawn again as that picture and its text.
+    // What a marker card's surface is drawn from: a card whose text alone changed is drawn again
+    // as the picture of its surface and its text.
     struct SurfaceKey {
         QSizeF size;
         QPointF subpixel;
@@ -199,6 +199,8 @@ private:
     static constexpr double cardCacheMargin = 16;
     QHash<QString, KeptCard> m_keptCards;  // by row key
     QHash<SurfaceKey, QPixmap> m_surfaces; // in m_cardCacheScheme
+    qint64 m_surfaceBytes = 0;
+    static constexpr qint64 surfaceBudgetBytes = 24 << 20;
     Backdrop m_backdrop;
     QRectF m_shownDraft;
     // Where each card's text ends (TimelineCardRegion::textEnds), by row key, and by row as
