@@ -523,33 +523,31 @@ const QPixmap& TodayTimelineRuler::surfacePicture(const TodayTimelineBoard::Row&
                          ratio};
     if (const auto kept = m_surfaces.constFind(key); kept != m_surfaces.cend())
         return *kept;
-    const QSizeF size = frame.size() + QSizeF(2 * cardCacheMargin, 2 * cardCacheMargin);
-    const QSize pixels = (size * ratio).toSize();
+    QPixmap picture = pictureAround(frame, ratio, [&](QPainter& painter) {
+        TimelineCardPainter::paintMarkerSurface(painter, marker, frame, row.cardHeight, selected,
+                                                row.placement.rank, scheme);
+    });
     // Cards alike in size, place within a pixel, tone and state share a picture; a crowded day
     // has nearly one a card. Past the budget the pictures start afresh.
-    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+    const qint64 bytes = qint64(picture.width()) * picture.height() * 4;
     if (m_surfaceBytes + bytes > surfaceBudgetBytes) {
         m_surfaces.clear();
         m_surfaceBytes = 0;
     }
     m_surfaceBytes += bytes;
-    QPixmap picture(pixels);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(QPointF(cardCacheMargin, cardCacheMargin) - frame.topLeft());
-    TimelineCardPainter::paintMarkerSurface(painter, marker, frame, row.cardHeight, selected,
-                                            row.placement.rank, scheme);
-    painter.end();
     return *m_surfaces.insert(key, std::move(picture));
 }
 
 QPixmap TodayTimelineRuler::cardPicture(const TodayTimelineBoard::Row& row, ColorScheme scheme)
 {
+    return pictureAround(cardFrame(row), devicePixelRatioF(),
+                         [&](QPainter& painter) { paintCard(painter, row, scheme); });
+}
+
+QPixmap TodayTimelineRuler::pictureAround(const QRectF& frame, qreal ratio,
+                                          const std::function<void(QPainter&)>& paint)
+{
     // The picture holds the card and its shadows, which reach past its frame.
-    const QRectF frame = cardFrame(row);
-    const qreal ratio = devicePixelRatioF();
     const QSizeF size = frame.size() + QSizeF(2 * cardCacheMargin, 2 * cardCacheMargin);
     QPixmap picture((size * ratio).toSize());
     picture.setDevicePixelRatio(ratio);
@@ -558,8 +556,7 @@ QPixmap TodayTimelineRuler::cardPicture(const TodayTimelineBoard::Row& row, Colo
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(QPointF(cardCacheMargin, cardCacheMargin) - frame.topLeft());
-    paintCard(painter, row, scheme);
-    painter.end();
+    paint(painter);
     return picture;
 }
 

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QTimeZone>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 namespace Platform {
@@ -151,6 +152,10 @@ private:
         bool operator==(const Backdrop&) const = default;
     };
     QPixmap cardPicture(const TodayTimelineBoard::Row& row, DesignSystem::ColorScheme scheme);
+    // A transparent picture of `frame` and the margin around it, `paint` drawing in the ruler's
+    // own coordinates.
+    static QPixmap pictureAround(const QRectF& frame, qreal ratio,
+                                 const std::function<void(QPainter&)>& paint);
     // What a marker card's surface is drawn from: a card whose text alone changed is drawn again
     // as the picture of its surface and its text.
     struct SurfaceKey {
