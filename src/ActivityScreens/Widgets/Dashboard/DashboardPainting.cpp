@@ -30,8 +30,9 @@ size_t qHash(const TileKey& key, size_t seed = 0)
     return qHashMulti(seed, key.color, key.lineWidth, key.ratio);
 }
 
-// One tile of the stripes, x + y a multiple of the spacing as in the band's own coordinates,
-// each stripe run past the tile's edges so that the antialiased edges of its neighbours meet.
+// One tile of the stripes, x + y a multiple of the spacing as in the band's own coordinates:
+// the band's stripes over the tile and one spacing around it, so that the antialiased edges of
+// its neighbours meet.
 QImage stripeTile(const QColor& color, qreal lineWidth, qreal ratio)
 {
     const int pixels = std::max(1, int(std::lround(tileSide * ratio)));
@@ -42,9 +43,9 @@ QImage stripeTile(const QColor& color, qreal lineWidth, qreal ratio)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(color, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     const qreal spacing = DashboardHatch::spacing;
-    for (qreal sum = -spacing; sum <= 2 * tileSide + spacing; sum += spacing)
-        painter.drawLine(QPointF(sum + spacing, -spacing),
-                         QPointF(sum - tileSide - spacing, tileSide + spacing));
+    painter.translate(-spacing, -spacing);
+    const qreal side = tileSide + 2 * spacing;
+    painter.drawLines(DashboardHatch::lines(QRectF(0, 0, side, side)));
     return tile;
 }
 
