@@ -128,7 +128,7 @@ TEST_F(NotesScreenWindowTest, TheNotesDestinationShowsTheNotesOfTheChosenFolder)
 
     // Deleting the local account forgets the folders and the draft.
     notes.editor().open(notes.service().notes().front());
-    notes.editor().setBody(QStringLiteral("rascunho"));
+    notes.editor().typeBody(QStringLiteral("rascunho"));
     timers.elapse(NotesDraftWriter::interval);
     ASSERT_TRUE(TestSupport::waitFor(
         [&] { return QFile::exists(temp.file(QStringLiteral("app/Notes/editor-draft.json"))); },

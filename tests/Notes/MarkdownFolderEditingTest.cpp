@@ -110,7 +110,7 @@ protected:
         QString body = editor.body();
         ASSERT_TRUE(body.contains(QStringLiteral("marcador")));
         body.replace(QStringLiteral("marcador"), QStringLiteral("marcador editado"));
-        editor.setBody(body);
+        editor.typeBody(body);
         finish(editor.save(*world.service, false));
         ASSERT_EQ(editor.errorMessage(), std::nullopt);
         ASSERT_FALSE(editor.hasChanges());
@@ -159,7 +159,7 @@ TEST_F(MarkdownFolderEditingTest, OnlyTheFilesThatCannotBeHeldSafelyAreReadOnlyA
         const std::optional<QString> shown = NoteEditorPresentation::readOnlyReason(editor);
         ASSERT_TRUE(shown);
         EXPECT_TRUE(shown->startsWith(reason)) << shown->toStdString();
-        editor.setBody(QStringLiteral("trocado"));
+        editor.typeBody(QStringLiteral("trocado"));
         EXPECT_FALSE(editor.canSave());
         editor.closeDiscardingDraft(std::nullopt);
     }
@@ -174,7 +174,7 @@ TEST_F(MarkdownFolderEditingTest, ATitleGivenToANoteWithoutHeadingGoesUnderItsFr
     page->requestOpen(listed("Front matter sem título.md"));
     EXPECT_EQ(editor.title(), QStringLiteral("Front matter sem título"));
     EXPECT_EQ(editor.body(), QStringLiteral("marcador\ne mais"));
-    editor.setTitle(QStringLiteral("Roteiro"));
+    editor.typeTitle(QStringLiteral("Roteiro"));
     finish(editor.save(*world.service, false));
     ASSERT_EQ(editor.errorMessage(), std::nullopt);
     EXPECT_EQ(TestSupport::contentsOf(world.folder(QStringLiteral("Front matter sem título.md"))),

@@ -156,7 +156,7 @@ TEST_P(NoteListUpdateTest, ChangesMadeOutsideAndASaveTakeTheirRowsAloneAndMatchA
 
     // The user saves the open note, the rows refusing clicks meanwhile; the poll after reads
     // it back.
-    screen.editor.setBody(screen.editor.body() + QStringLiteral("\nmais um marcador"));
+    screen.editor.typeBody(screen.editor.body() + QStringLiteral("\nmais um marcador"));
     const QFuture<void> saving = screen.editor.save(*world.service, false);
     EXPECT_FALSE(list.flags(list.index(0, 0)).testFlag(Qt::ItemIsEnabled));
     finish(saving);

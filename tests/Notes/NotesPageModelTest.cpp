@@ -125,7 +125,7 @@ TEST_F(NotesPageModelTest, ADraftWithChangesIsDiscardedOnlyAfterTheConfirmation)
     model.requestOpen(notes[0]);
     ASSERT_TRUE(model.showsEditor());
     EXPECT_TRUE(model.rows()[0].isSelected);
-    editor.setBody(QStringLiteral("mudado"));
+    editor.typeBody(QStringLiteral("mudado"));
 
     model.requestOpen(notes[0]); // the open note: nothing
     EXPECT_FALSE(model.confirmsDiscard());
@@ -149,7 +149,7 @@ TEST_F(NotesPageModelTest, ADraftOfAFolderNoLongerChosenShowsItsWaysOut)
     NotesPageModel& model = appear();
     choose({world.root, world.folder(QStringLiteral("Trabalho"))});
     model.requestOpen(world.service->notes().back()); // "Ata", in Trabalho
-    editor.setBody(QStringLiteral("pendente"));
+    editor.typeBody(QStringLiteral("pendente"));
     choose({world.root});
     EXPECT_FALSE(model.showsEditor());
     EXPECT_TRUE(model.showsUnavailableDraft());
@@ -179,7 +179,7 @@ TEST_F(NotesPageModelTest, TheEditorPaneNamesWhyANoteIsReadOnly)
     editor.open(world.service->notes().at(1));
     EXPECT_EQ(editor.title(), QStringLiteral("Rica"));
     EXPECT_EQ(NoteEditorPresentation::readOnlyReason(editor), std::nullopt);
-    editor.setBody(QStringLiteral("**negrito** e [link](x.md)!"));
+    editor.typeBody(QStringLiteral("**negrito** e [link](x.md)!"));
     EXPECT_TRUE(editor.canSave());
 }
 
@@ -192,8 +192,8 @@ TEST_F(NotesPageModelTest, OnlyWhatTheRowsShowChangesTheirSource)
     model.requestOpen(world.service->notes().front());
     const NotesPageModel::RowsSource opened = model.rowsSource();
     EXPECT_EQ(opened.selectedID, world.service->notes().front().id);
-    editor.setBody(QStringLiteral("leite\npão\nmanteiga"));
-    editor.setTitle(QStringLiteral("Compras do mês"));
+    editor.typeBody(QStringLiteral("leite\npão\nmanteiga"));
+    editor.typeTitle(QStringLiteral("Compras do mês"));
     EXPECT_EQ(model.rowsSource(), opened);
 
     model.setSearch(QStringLiteral("lei"));

@@ -143,7 +143,7 @@ TEST_F(NotesViewTest, RendersAReadOnlyNoteAndAConflictInBothAppearancesAtBothWid
 
             page->requestOpen(titled(QStringLiteral("Compras da semana")));
             settleView();
-            editor.setBody(QStringLiteral("leite\npão integral\ncafé\nmanteiga"));
+            editor.typeBody(QStringLiteral("leite\npão integral\ncafé\nmanteiga"));
             writeNote(world.root, QStringLiteral("compras.md"),
                       "# Compras da semana\nleite\nfrutas\n", 1'700'001'000);
             finish(world.service->refresh());
@@ -259,7 +259,7 @@ TEST_F(NotesViewTest, TheFolderSheetAndTheDraftQuestionsTakeTheKeyboardAndNameTh
         SCOPED_TRACE(name);
         page->requestOpen(notes.front());
         settleView();
-        editor.setBody(QStringLiteral("leite\npão integral\ncafé\nmanteiga"));
+        editor.typeBody(QStringLiteral("leite\npão integral\ncafé\nmanteiga"));
         QApplication::setActiveWindow(&shown);
         ask();
         settleView();

@@ -119,24 +119,6 @@ bool NotesEditorSession::canSave() const
            !m_isRecoveryBlocked && !m_remoteIsMissing && !m_writeNeedsReconciliation;
 }
 
-void NotesEditorSession::setTitle(const QString& title)
-{
-    if (!m_isOpen || m_isRecoveryBlocked)
-        return;
-    const OneAnnouncement once(*this);
-    assign(m_title, title);
-    changed();
-}
-
-void NotesEditorSession::setBody(const QString& body)
-{
-    if (!m_isOpen || m_isRecoveryBlocked)
-        return;
-    const OneAnnouncement once(*this);
-    assign(m_body, body);
-    changed();
-}
-
 void NotesEditorSession::typeTitle(const QString& title)
 {
     type(m_title, title);

@@ -61,13 +61,9 @@ public:
     void open(NoteSnapshot note);
     void beginNew(QString folderID);
     void chooseNewFolder(QString folderID);
-    // The editing rule of the title and body fields: taken only while a draft is open and not
-    // blocked, then `changed()`.
-    void setTitle(const QString& title);
-    void setBody(const QString& body);
-    // The title or body as typed in the field that shows it, by the same rule: announced only
-    // when more changed with it (the first key makes the draft differ, for one), as the field
-    // holds it.
+    // The title or body as typed in the field that shows it, taken only while a draft is open
+    // and not blocked: announced only when more changed with it (the first key makes the draft
+    // differ, for one), as the field holds it.
     void typeTitle(const QString& title);
     void typeBody(const QString& body);
     void changed();
