@@ -313,11 +313,15 @@ TEST_F(MainWindowLifecycleTest, TheDefinitionsAreSynchronisedExactlyWhenTheTasks
     window.lifecycle.windowShown(true);
     IssueTask* second = nullptr;
     IssueTask* third = nullptr;
+    IssueTask* fourth = nullptr;
+    IssueTask* fifth = nullptr;
 
+    enum class Ending { saved, rolledBack };
     struct Case {
         const char* name;
         std::function<void()> change;
         bool synchronises;
+        Ending ending = Ending::saved;
     };
     const QList<Case> cases{
         {"a tag on a task", [&] { first->setTagsText(QStringLiteral("casa")); }, true},
@@ -337,12 +341,29 @@ TEST_F(MainWindowLifecycleTest, TheDefinitionsAreSynchronisedExactlyWhenTheTasks
         {"a task whose tag another has, deleted", [&] { store.context().remove(second); }, false},
         {"the last task with a tag, deleted", [&] { store.context().remove(third); }, true},
         {"the tags taken off", [&] { first->setTagsText({}); }, true},
+        {"two tasks with new tags",
+         [&] {
+             fourth = records.task(QStringLiteral("Podar a cerca"));
+             fourth->setTagsText(QStringLiteral("jardim"));
+             fifth = records.task(QStringLiteral("Limpar a calha"));
+             fifth->setTagsText(QStringLiteral("telhado"));
+         },
+         true},
+        {"a tagged task's delete, discarded", [&] { store.context().remove(fourth); }, false,
+         Ending::rolledBack},
+        {"that task, really deleted", [&] { store.context().remove(fourth); }, true},
+        {"another tagged task's delete, discarded", [&] { store.context().remove(fifth); }, false,
+         Ending::rolledBack},
+        {"that task's tags, taken off", [&] { fifth->setTagsText({}); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         steps.clear();
         c.change();
-        ASSERT_TRUE(store.context().save().ok());
+        if (c.ending == Ending::rolledBack)
+            store.context().rollback();
+        else
+            ASSERT_TRUE(store.context().save().ok());
         EXPECT_EQ(steps, c.synchronises ? QStringList{"tags"} : QStringList{});
     }
 }

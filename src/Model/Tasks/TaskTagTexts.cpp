@@ -14,22 +14,20 @@ void TaskTagTexts::readAll(const QList<IssueTask*>& tasks)
 bool TaskTagTexts::follow(const Store::ModelChanges& changes,
                           const std::function<const IssueTask*(qint64)>& taskOfRow)
 {
+    // Which set a row came in says nothing sure: a rollback's `deleted` rows are back, and the
+    // rows of several saves and rollbacks come united. Each row is read as it is now.
     bool changed = false;
-    for (const qint64 rowId : changes.deleted)
-        changed = m_texts.remove(rowId) || changed;
-    for (const QSet<qint64>* written : {&changes.inserted, &changes.changed}) {
-        for (const qint64 rowId : *written) {
-            const IssueTask* task = taskOfRow(rowId);
-            const QString text = task ? task->tagsText() : QString();
-            const auto known = m_texts.constFind(rowId);
-            if (known != m_texts.cend() ? *known == text : text.isEmpty())
-                continue;
-            changed = true;
-            if (text.isEmpty())
-                m_texts.remove(rowId);
-            else
-                m_texts.insert(rowId, text);
-        }
+    for (const qint64 rowId : changes.rowIds()) {
+        const IssueTask* task = taskOfRow(rowId);
+        const QString text = task ? task->tagsText() : QString();
+        const auto known = m_texts.constFind(rowId);
+        if (known != m_texts.cend() ? *known == text : text.isEmpty())
+            continue;
+        changed = true;
+        if (text.isEmpty())
+            m_texts.remove(rowId);
+        else
+            m_texts.insert(rowId, text);
     }
     return changed;
 }
