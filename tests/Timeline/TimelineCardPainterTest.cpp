@@ -138,3 +138,40 @@ TEST(TimelineCardPainterTest, ASurfaceLeavesOutOnlyTheShadowItsFillCovers)
         }
     }
 }
+
+TEST(TimelineCardPainterTest, AnUnshadowedSurfaceIsTheSamePictureWhereverItFallsWithinAPixel)
+{
+    // The ruler keeps one picture for such surfaces alike in size, drawn with the card's corner
+    // moved to the picture's margin.
+    TimelineMarker marker;
+    marker.id = QStringLiteral("routine:agua");
+    marker.label = QStringLiteral("Beber água");
+    marker.date = inSaoPauloMarch2026(10, 9);
+    marker.endDate = marker.date.addSecs(45 * 60);
+    const double visual = TimelineCardContent::visualHeight(marker);
+    const QSizeF size(300.4, 47.3);
+    const auto picture = [&](const QPointF& corner, qreal ratio) {
+        const QRectF frame(corner, size);
+        QImage image(((frame.size() + QSizeF(32, 32)) * ratio).toSize(),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(QPointF(16, 16) - frame.topLeft());
+        TimelineCardPainter::paintMarkerSurface(painter, marker, frame, visual, false, 0,
+                                                DesignSystem::ColorScheme::light);
+        return image;
+    };
+    for (const TimelineMarkerTone tone :
+         {TimelineMarkerTone::task, TimelineMarkerTone::meeting, TimelineMarkerTone::routine}) {
+        marker.tone = tone;
+        for (const qreal ratio : {1.0, 1.25, 2.0}) {
+            SCOPED_TRACE(testing::Message() << "tone " << int(tone) << ", ratio " << ratio);
+            const QImage whole = picture(QPointF(100, 700), ratio);
+            for (const QPointF& corner : {QPointF(100.25, 700.5), QPointF(137.5, 811.75),
+                                          QPointF(1334.9, 4402.1), QPointF(100.6, 700)})
+                EXPECT_EQ(picture(corner, ratio), whole) << corner.x() << ", " << corner.y();
+        }
+    }
+}

@@ -513,22 +513,23 @@ const QPixmap& TodayTimelineRuler::surfacePicture(const TodayTimelineBoard::Row&
     const QRectF frame = cardFrame(row);
     const qreal ratio = devicePixelRatioF();
     const bool selected = m_board.isSelected(row);
-    const SurfaceKey key{frame.size(),
-                         frame.topLeft() - QPointF(std::floor(frame.x()), std::floor(frame.y())),
-                         row.cardHeight,
-                         selected,
-                         row.placement.rank >= 1,
-                         marker.tone,
-                         marker.routineID,
-                         ratio};
+    const bool overlaps = row.placement.rank >= 1;
+    // A shadow is laid on whole pixels of the ruler, so it sits in the picture by where the card
+    // falls within a pixel; a surface without one is the same picture anywhere.
+    QPointF subpixel;
+    if (selected || overlaps)
+        subpixel = frame.topLeft() - QPointF(std::floor(frame.x()), std::floor(frame.y()));
+    const SurfaceKey key{frame.size(), subpixel,    row.cardHeight,   selected,
+                         overlaps,     marker.tone, marker.routineID, ratio};
     if (const auto kept = m_surfaces.constFind(key); kept != m_surfaces.cend())
         return *kept;
     QPixmap picture = pictureAround(frame, ratio, [&](QPainter& painter) {
         TimelineCardPainter::paintMarkerSurface(painter, marker, frame, row.cardHeight, selected,
                                                 row.placement.rank, scheme);
     });
-    // Cards alike in size, place within a pixel, tone and state share a picture; a crowded day
-    // has nearly one a card. Past the budget the pictures start afresh.
+    // Cards alike in size, tone and state share a picture, shadowed ones only at the same place
+    // within a pixel: a crowded day's overlaps have nearly one a card. Past the budget the
+    // pictures start afresh.
     const qint64 bytes = qint64(picture.width()) * picture.height() * 4;
     if (m_surfaceBytes + bytes > surfaceBudgetBytes) {
         m_surfaces.clear();

@@ -160,7 +160,7 @@ private:
     // as the picture of its surface and its text.
     struct SurfaceKey {
         QSizeF size;
-        QPointF subpixel;
+        QPointF subpixel; // where within a pixel the card falls, kept only under a shadow
         double visualHeight = 0;
         bool selected = false;
         bool overlaps = false;
