@@ -84,6 +84,11 @@ protected:
     void openReading()
     {
         page->shown();
+        awaitReading();
+    }
+
+    void awaitReading()
+    {
         ASSERT_TRUE(
             QTest::qWaitFor([this] { return executor->waiting() == 1; }, TestSupport::patienceMs));
         executor->release(0);
@@ -144,8 +149,34 @@ TEST_F(BibleStudyPacksTest, AStudyStepThatFailsShowsWhy)
     EXPECT_EQ(model->phase().failureText, QStringLiteral("SHA256: pacote divergente"));
 }
 
+// The failure screen's retry asks for the packs again, and a verse chosen after waits for them
+// rather than being answered with the earlier failure.
+TEST_F(BibleStudyPacksTest, ARetryAfterTheStudyStepFailedOpensThePacks)
+{
+    studyFails = true;
+    openReading();
+    executor->releaseAll();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return model->phase().kind == Kind::failed; },
+                                TestSupport::patienceMs));
+
+    studyFails = false;
+    page->retry();
+    awaitReading();
+    const BibleKit::BibleReference verse(QStringLiteral("JHN"), 1, 1);
+    page->toggleVerse(verse);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(model->isEvidenceLoading()) << "the verse waits for the packs asked again";
+
+    executor->releaseAll();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return model->isStudyReady() && !model->isEvidenceLoading(); },
+                        TestSupport::patienceMs));
+    EXPECT_EQ(model->phase().kind, Kind::ready);
+    EXPECT_FALSE(model->academicEntries().isEmpty()) << "read from the academic pack";
+}
+
 // The academic pack in a home of its own, cut short: the study engine cannot open it, and the
-// verse chosen while it was being opened stops waiting and says why.
+// verse chosen while it was being opened stops waiting and says why, as does one chosen after.
 TEST_F(BibleStudyPacksTest, AVerseWaitingForPacksThatFailToOpenStopsLoading)
 {
     const QTemporaryDir home;
@@ -169,6 +200,18 @@ TEST_F(BibleStudyPacksTest, AVerseWaitingForPacksThatFailToOpenStopsLoading)
     EXPECT_TRUE(
         QTest::qWaitFor([this] { return !model->isEvidenceLoading(); }, TestSupport::patienceMs))
         << "the verse's reads are answered with the packs' failure";
+
+    // Asked after the failure, a verse and a word of it are answered with it at once too.
+    const BibleKit::BibleReference later(QStringLiteral("JHN"), 1, 2);
+    const auto tokens = model->chapterOriginalTokens().value(later);
+    ASSERT_FALSE(tokens.isEmpty());
+    page->toggleVerse(later);
+    model->selectToken(tokens.first().id);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return !model->isEvidenceLoading() && !model->isWordStudyLoading(); },
+        TestSupport::patienceMs))
+        << "reads asked after the packs failed wait for a load that is not coming";
+    EXPECT_EQ(model->phase().kind, Kind::failed);
 }
 
 } // namespace studypacks

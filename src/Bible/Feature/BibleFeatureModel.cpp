@@ -295,6 +295,7 @@ QFuture<void> BibleFeatureModel::load()
 void BibleFeatureModel::startStudy()
 {
     const quint64 generation = ++m_studyGeneration;
+    m_studyError.reset();
     if (!m_services.runtime.buildsStudyApart()) {
         m_isStudyReady = true;
         return;
@@ -310,6 +311,7 @@ void BibleFeatureModel::startStudy()
                     waiting(built);
             };
             if (!built) {
+                m_studyError = built.error();
                 fail(built.error());
                 answerWaiting();
                 return;

@@ -388,6 +388,9 @@ private:
     QUuid m_originalWordGlossRequestID = QUuid::createUuid();
     std::map<QUuid, Platform::CancellationSource> m_feedbackCaptureTasks;
     bool m_isStudyReady = false;
+    // Why the packs of the last load failed to open: reads asked afterwards get it at once
+    // instead of waiting for a load that is not coming.
+    std::optional<BibleKit::BibleError> m_studyError;
     // A study engine asked for by an earlier load is not taken.
     quint64 m_studyGeneration = 0;
     // The reads waiting for the study packs, answered when they open or fail to. A future takes
@@ -416,6 +419,8 @@ QFuture<T> BibleFeatureModel::readStudy(std::function<T(const BibleKit::BibleEng
 {
     if (m_isStudyReady)
         return read<T>(std::move(query));
+    if (m_studyError)
+        return QtFuture::makeReadyFuture(T{*m_studyError});
     auto promise = std::make_shared<QPromise<T>>();
     promise->start();
     m_waitingForStudy.append(
