@@ -1,8 +1,11 @@
 #include "StoreFixture.h"
 
 #include "Platform/Async/WorkAhead.h"
+#include "Platform/Store/EntityBuilder.h"
 
 #include <QFile>
+#include <atomic>
+#include <new>
 #include <sqlite3.h>
 
 using Store::Condition;
@@ -47,6 +50,39 @@ QStringList described(const QList<Item*>& items)
 FetchDescriptor<Item> everyItemByTitle()
 {
     return {.sortBy = {{"title", true}}};
+}
+
+// A record whose reading throws once, on the row named, as a failed allocation would.
+class Brittle final : public Store::PersistentModel {
+public:
+    static const Store::EntityDescription& entity();
+    const Store::EntityDescription& entityDescription() const override { return entity(); }
+
+    QString title() const { return m_title; }
+    void setTitle(const QString& v) { assign(m_title, v); }
+
+    static inline std::atomic<qint64> throwingRow{0};
+
+private:
+    QString m_title;
+};
+
+const Store::EntityDescription& Brittle::entity()
+{
+    static const Store::EntityDescription e = [] {
+        Store::EntityDescription built =
+            Store::EntityBuilder<Brittle>("Brittle").attribute("title", &Brittle::m_title).build();
+        Store::AttributeDescription& title = built.attributes.front();
+        title.read = [read = title.read](Store::PersistentModel& record,
+                                         const Store::SqlStatement& row, int column) {
+            qint64 rowId = record.rowId();
+            if (throwingRow.compare_exchange_strong(rowId, 0))
+                throw std::bad_alloc();
+            read(record, row, column);
+        };
+        return built;
+    }();
+    return e;
 }
 
 } // namespace
@@ -265,6 +301,41 @@ TEST_F(ModelContextPrefetchTest, AFetchWhoseReadAheadCouldNotRunReadsThePlainWay
     EXPECT_EQ(memory.prefetchesTaken(), 0);
 }
 
+// A worker that throws part way through its rows, in either share, leaves nothing to take: the
+// fetch reads the plain way and finds every row.
+TEST_F(ModelContextPrefetchTest, AReadAheadWhoseWorkerThrowsIsNotTaken)
+{
+    static const Store::Schema schema({&Brittle::entity()}, QStringLiteral("1"));
+    const Store::StoreConfiguration file{m_folder.file(QStringLiteral("brittle.store"))};
+    QStringList expected;
+    {
+        auto opened = Store::ModelContainer::open(schema, file);
+        ASSERT_TRUE(opened.ok());
+        Store::ModelContext& filling = opened.value()->mainContext();
+        for (int i = 0; i < 40; ++i) {
+            const QString title = QStringLiteral("Tarefa %1").arg(i, 2, 10, QLatin1Char('0'));
+            filling.insert(std::make_unique<Brittle>())->setTitle(title);
+            expected << title;
+        }
+        ASSERT_TRUE(filling.save().ok());
+    }
+    const FetchDescriptor<Brittle> byTitle{.sortBy = {{"title", true}}};
+    for (const qint64 row : {qint64(8), qint64(27)}) {
+        SCOPED_TRACE(row);
+        auto opened = Store::ModelContainer::open(schema, file);
+        ASSERT_TRUE(opened.ok());
+        Store::ModelContext& context = opened.value()->mainContext();
+        Brittle::throwingRow = row;
+        context.prefetch(byTitle);
+        QStringList found;
+        for (const Brittle* record : context.fetch(byTitle))
+            found << record->title();
+        EXPECT_EQ(Brittle::throwingRow, 0) << "the worker read the row";
+        EXPECT_EQ(context.prefetchesTaken(), 0);
+        EXPECT_EQ(found, expected);
+    }
+}
+
 // Closing the store before anything took the read, or saving while it was under way, waits
 // for the workers (two a read): every worker begun is joined and the file reads whole
 // afterwards.
@@ -276,7 +347,10 @@ TEST_F(ModelContextPrefetchTest, ClosingOrSavingBeforeTheReadIsTakenWaitsForTheW
     for (int round = 0; round < 3; ++round) {
         context().prefetch(everyItemByTitle());
         context().prefetch(FetchDescriptor<Item>{.sortBy = {{"count", true}}});
-        EXPECT_EQ(Platform::WorkAhead::unjoined(), workersBefore + 4) << "round " << round;
+        // Each read's worker, and the second it starts, unless that one is done or not yet begun.
+        const int begun = Platform::WorkAhead::unjoined() - workersBefore;
+        EXPECT_GE(begun, 2) << "round " << round;
+        EXPECT_LE(begun, 4) << "round " << round;
         m_container.reset();
         EXPECT_EQ(Platform::WorkAhead::unjoined(), workersBefore) << "round " << round;
     }

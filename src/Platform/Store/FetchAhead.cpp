@@ -27,12 +27,6 @@ FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
     // the place of the conditions' indexes.
     m_sql += conditions.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
     m_sql += QStringLiteral("\"_pk\" % 2 = ?");
-    m_second.emplace(
-        [this] {
-            const auto told = qScopeGuard([this] { m_secondRead.set_value(); });
-            return readShare(1, m_secondShare, m_secondError);
-        },
-        urgency);
     m_worker.emplace([this] { return read(); }, urgency);
 }
 
@@ -84,7 +78,9 @@ bool FetchAhead::readShare(int share, QList<PersistentModel*>& found,
             error = StoreError{failed.arg(QStringLiteral("a leitura foi interrompida"))};
             break;
         }
-        found.push_back(m_table.decodeRow(*select).release());
+        std::unique_ptr<PersistentModel> record = m_table.decodeRow(*select);
+        found.push_back(record.get());
+        record.release();
     }
     if (!error && select->failed())
         error = StoreError{failed.arg(select->errorMessage())};
@@ -98,29 +94,36 @@ bool FetchAhead::readShare(int share, QList<PersistentModel*>& found,
 bool FetchAhead::read()
 {
     QList<PersistentModel*> found;
-    const bool ownShareRead = readShare(0, found, m_error);
-    m_secondRead.get_future().wait();
-    if (!ownShareRead || m_secondError) {
-        if (!m_error)
-            m_error = m_secondError;
+    QList<PersistentModel*> other;
+    std::optional<StoreError> otherError;
+    // However this ends, a throw included, the records not handed over go with it; declared
+    // before the second worker, so that it is joined first.
+    const auto freed = qScopeGuard([&] {
         qDeleteAll(found);
-        qDeleteAll(std::exchange(m_secondShare, {}));
+        qDeleteAll(other);
+    });
+    // A thread inherits the priority of the one that starts it: this worker's is already the
+    // one asked for, and `soon` leaves the second there rather than lowering it again.
+    Platform::WorkAhead second([&] { return readShare(1, other, otherError); },
+                               Platform::WorkAhead::Urgency::soon);
+    const bool own = readShare(0, found, m_error);
+    const bool theirs = second.wait();
+    if (!own || !theirs) {
+        if (!m_error)
+            m_error = otherError;
         return false;
     }
-    found.append(std::exchange(m_secondShare, {}));
+    found.append(std::exchange(other, {}));
     m_criteria.sort(found);
     m_records.reserve(size_t(found.size()));
-    for (PersistentModel* object : found)
+    for (PersistentModel* object : std::exchange(found, {}))
         m_records.emplace_back(object);
     return true;
 }
 
 Result<FetchAhead::Records, StoreError> FetchAhead::take()
 {
-    const bool taken = m_worker && m_worker->wait();
-    if (m_second)
-        m_second->wait();
-    if (!taken)
+    if (!m_worker || !m_worker->wait())
         return failure(m_error.value_or(
             StoreError{QStringLiteral("Os registros de %1 não puderam ser lidos de antemão")
                            .arg(m_table.entity().name)}));

@@ -1,9 +1,9 @@
-// One fetch read ahead through read-only connections of the store, on two workers that each
-// step the rows of every other row id its conditions select and make a record of each
-// (outside any context); the first then puts both shares in the order of the sort keys, then
-// row id. The context hands the records out only to a fetch that asks the same of the same
-// model, and only when the file cannot have changed since the workers began: `fileUnchanged`
-// tells. Destroying it stops the workers at their next row and waits for them
+// One fetch read ahead through read-only connections of the store, on two workers (the first
+// starts the second) that each step the rows of every other row id its conditions select and
+// make a record of each (outside any context); the first then puts both shares in the order of the
+// sort keys, then row id. The context hands the records out only to a fetch that asks the same of
+// the same model, and only when the file cannot have changed since the workers began:
+// `fileUnchanged` tells. Destroying it stops the workers at their next row and waits for them
 // (`Platform::WorkAhead`).
 #pragma once
 
@@ -13,7 +13,6 @@
 
 #include <QList>
 #include <atomic>
-#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,8 +56,9 @@ private:
     // `error`, when it read nothing.
     bool readShare(int share, QList<PersistentModel*>& found,
                    std::optional<StoreError>& error) const;
-    // On the first worker: its share, then the second's once that is read, sorted together;
-    // false, with `m_error`, when either read nothing.
+    // On the worker: its share while a second worker it starts reads the other, then both
+    // sorted together; false, with `m_error` when either told why, when either read nothing
+    // or threw.
     bool read();
 
     const EntityTable& m_table;
@@ -67,18 +67,11 @@ private:
     const FileMark m_startedAt;
     QString m_sql;
     QList<QVariant> m_values;
-    // Written by the first worker, read once it has been joined.
+    // Written by the worker, read once it has been joined.
     Records m_records;
     std::optional<StoreError> m_error;
-    // Written by the second worker, read by the first once `m_secondRead` is set.
-    QList<PersistentModel*> m_secondShare;
-    std::optional<StoreError> m_secondError;
-    // Set when the second worker ends, however it ends.
-    std::promise<void> m_secondRead;
     std::atomic<bool> m_stopping{false};
-    // Last, so that they are joined before anything they use goes; the first, which waits for
-    // the second, is joined before it.
-    std::optional<Platform::WorkAhead> m_second;
+    // Last, so that it is joined before anything it uses goes.
     std::optional<Platform::WorkAhead> m_worker;
 };
 
