@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace Store {
@@ -156,16 +157,24 @@ bool FetchCriteria::precedes(const PersistentModel& a, const PersistentModel& b)
 namespace {
 
 // A record's value for one sort key, read once. Stored integers, booleans and valid dates (by
-// their instants) are compared as integers, which orders them as their own comparisons do.
+// their instants) are compared as integers, which orders them as their own comparisons do; an
+// attribute with an order key gives that integer without a QVariant.
 struct SortValue {
     QVariant value;
-    int typeId = 0;
+    bool isNull = false;
     bool isInteger = false;
+    int typeId = 0;
     qint64 integer = 0;
 
-    explicit SortValue(QVariant read) : value(std::move(read)), typeId(value.typeId())
+    explicit SortValue(std::optional<qint64> key)
+        : isNull(!key), isInteger(true), integer(key.value_or(0))
     {
-        if (value.isNull())
+    }
+
+    explicit SortValue(QVariant read)
+        : value(std::move(read)), isNull(value.isNull()), typeId(value.typeId())
+    {
+        if (isNull)
             return;
         switch (typeId) {
         case QMetaType::LongLong:
@@ -194,6 +203,9 @@ struct SortValue {
 
 int compareSortValues(const SortValue& a, const SortValue& b)
 {
+    // None sorts before every value, as in compareValues.
+    if (a.isNull || b.isNull)
+        return int(!a.isNull) - int(!b.isNull);
     if (a.isInteger && b.isInteger && a.typeId == b.typeId)
         return a.integer < b.integer ? -1 : (b.integer < a.integer ? 1 : 0);
     return compareValues(a.value, b.value);
@@ -201,79 +213,30 @@ int compareSortValues(const SortValue& a, const SortValue& b)
 
 } // namespace
 
-bool FetchCriteria::sortByOrderKeys(QList<PersistentModel*>& objects) const
+void FetchCriteria::sort(QList<PersistentModel*>& objects) const
 {
-    if (m_request.lessThan)
-        return false;
-    std::vector<const AttributeDescription*> attributes;
-    for (const auto& [index, ascending] : m_keys) {
-        const AttributeDescription& attribute = m_entity->attributes[size_t(index)];
-        if (!attribute.orderKey)
-            return false;
-        attributes.push_back(&attribute);
-    }
-    // Each record's keys read once into one array, none as the least of them; the row id
-    // beside them, so that a comparison touches no record.
-    struct Key {
-        bool present;
-        qint64 value;
-    };
-    const size_t keyCount = attributes.size();
-    std::vector<Key> keys;
-    keys.reserve(size_t(objects.size()) * keyCount);
-    for (const PersistentModel* object : objects) {
-        for (const AttributeDescription* attribute : attributes) {
-            const std::optional<qint64> key = attribute->orderKey(*object);
-            keys.push_back({key.has_value(), key.value_or(0)});
+    const size_t keyCount = size_t(m_keys.size());
+    std::vector<SortValue> values;
+    values.reserve(size_t(objects.size()) * keyCount);
+    for (PersistentModel* object : objects) {
+        for (const auto& [index, ascending] : m_keys) {
+            const AttributeDescription& attribute = m_entity->attributes[size_t(index)];
+            if (attribute.orderKey)
+                values.emplace_back(attribute.orderKey(*object));
+            else
+                values.emplace_back(attribute.value(*object));
         }
     }
+    // The row id beside the values, so that a comparison of full ties touches no record.
     struct Keyed {
-        const Key* keys;
+        const SortValue* values; // one per sort key
         qint64 rowId;
         PersistentModel* object;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(size_t(objects.size()));
     for (qsizetype i = 0; i < objects.size(); ++i)
-        keyed.push_back({keys.data() + size_t(i) * keyCount, objects[i]->rowId(), objects[i]});
-    std::vector<char> ascending;
-    for (const auto& key : m_keys)
-        ascending.push_back(key.second);
-    std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
-        for (size_t k = 0; k < keyCount; ++k) {
-            const Key& x = a.keys[k];
-            const Key& y = b.keys[k];
-            if (x.present != y.present)
-                return ascending[k] ? !x.present : !y.present;
-            if (x.value != y.value)
-                return ascending[k] ? x.value < y.value : y.value < x.value;
-        }
-        return a.rowId < b.rowId;
-    });
-    for (size_t i = 0; i < keyed.size(); ++i)
-        objects[qsizetype(i)] = keyed[i].object;
-    return true;
-}
-
-void FetchCriteria::sort(QList<PersistentModel*>& objects) const
-{
-    if (sortByOrderKeys(objects))
-        return;
-    const size_t keyCount = size_t(m_keys.size());
-    std::vector<SortValue> values;
-    values.reserve(size_t(objects.size()) * keyCount);
-    for (PersistentModel* object : objects) {
-        for (const auto& [index, ascending] : m_keys)
-            values.emplace_back(m_entity->attributes[size_t(index)].value(*object));
-    }
-    struct Keyed {
-        const SortValue* values; // one per sort key
-        PersistentModel* object;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(size_t(objects.size()));
-    for (qsizetype i = 0; i < objects.size(); ++i)
-        keyed.push_back({values.data() + size_t(i) * keyCount, objects[i]});
+        keyed.push_back({values.data() + size_t(i) * keyCount, objects[i]->rowId(), objects[i]});
     // The order of `precedes`, on the values read above.
     std::sort(keyed.begin(), keyed.end(), [this, keyCount](const Keyed& a, const Keyed& b) {
         for (size_t k = 0; k < keyCount; ++k) {
@@ -287,7 +250,7 @@ void FetchCriteria::sort(QList<PersistentModel*>& objects) const
             if (m_request.lessThan(*b.object, *a.object))
                 return false;
         }
-        return a.object->rowId() < b.object->rowId();
+        return a.rowId < b.rowId;
     });
     for (size_t i = 0; i < keyed.size(); ++i)
         objects[qsizetype(i)] = keyed[i].object;

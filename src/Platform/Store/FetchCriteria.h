@@ -31,9 +31,6 @@ public:
     void sort(QList<PersistentModel*>& objects) const;
 
 private:
-    // The sort when every key is an integer-like attribute and no `lessThan` joins them; false,
-    // leaving `objects` as they were, otherwise.
-    bool sortByOrderKeys(QList<PersistentModel*>& objects) const;
     bool meetsAll(const QList<Condition>& conditions, const PersistentModel& object) const;
     bool meets(const Condition& condition, const PersistentModel& object) const;
 
