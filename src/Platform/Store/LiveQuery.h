@@ -42,10 +42,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Platform/Store/StoreError.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
-#include <bit>
 #include <iterator>
 #include <optional>
 
@@ -138,42 +135,28 @@ private:
             std::sort(saved.begin(), saved.end(),
                       [this](const T* a, const T* b) { return m_criteria->precedes(*a, *b); });
             QList<T*> kept = m_results;
-            removeRows(kept, leaving);
-            return merged(std::move(kept), saved);
+            kept.removeIf([&](const T* record) { return leaving.contains(record->rowId()); });
+            return merged(kept, saved);
         });
         noteFetched(false);
     }
 
-    static void removeRows(QList<T*>& records, const QSet<qint64>& rows)
-    {
-        // A save of one or a few rows is told apart by a plain comparison, far cheaper than a
-        // hash lookup for each of thousands of records.
-        constexpr qsizetype few = 8;
-        if (rows.size() > few) {
-            records.removeIf([&](const T* record) { return rows.contains(record->rowId()); });
-            return;
-        }
-        QVarLengthArray<qint64, few> ids(rows.cbegin(), rows.cend());
-        records.removeIf([&](const T* record) {
-            return std::find(ids.cbegin(), ids.cend(), record->rowId()) != ids.cend();
-        });
-    }
-
-    // `saved`, in the fetch's order, merged into `kept`: each placed by a binary search while
-    // they are few, so that one row saved costs a few comparisons rather than one per record.
-    QList<T*> merged(QList<T*> kept, const QList<T*>& saved) const
+    // `saved`, in the fetch's order, merged into `kept`: each placed by a binary search from the
+    // one before it, the records between copied once, so that one row saved costs a few
+    // comparisons rather than one per record.
+    QList<T*> merged(const QList<T*>& kept, const QList<T*>& saved) const
     {
         const auto before = [this](const T* a, const T* b) { return m_criteria->precedes(*a, *b); };
-        const qsizetype steps = qsizetype(std::bit_width(quint64(kept.size())));
-        if (saved.size() * steps < kept.size()) {
-            for (T* record : saved)
-                kept.insert(std::upper_bound(kept.cbegin(), kept.cend(), record, before), record);
-            return kept;
-        }
         QList<T*> all;
         all.reserve(kept.size() + saved.size());
-        std::merge(kept.cbegin(), kept.cend(), saved.cbegin(), saved.cend(),
-                   std::back_inserter(all), before);
+        auto from = kept.cbegin();
+        for (T* record : saved) {
+            const auto at = std::upper_bound(from, kept.cend(), record, before);
+            std::copy(from, at, std::back_inserter(all));
+            all.append(record);
+            from = at;
+        }
+        std::copy(from, kept.cend(), std::back_inserter(all));
         return all;
     }
 
