@@ -58,6 +58,7 @@
 #include <QListView>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -473,4 +474,48 @@ TEST_F(PlannerScreensWindowTest, TasksLeftOnPastDaysAreInProximasFirstAndNotInHo
     window->sidebar()->row(QStringLiteral("today"))->click();
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->taskList()->listModel().tasks().isEmpty());
+}
+
+// The shown days move on a second into the next day as the calendar's zone counts it, also where
+// the clocks skip a midnight (São Paulo, 4 November 2018) or repeat the hour before one (17
+// February 2019).
+TEST_F(PlannerScreensWindowTest, TheShownDaysMoveOnJustAfterTheNextDayStartsAcrossClockChanges)
+{
+    using TestSupport::inSaoPaulo;
+    const TaskCalendar calendar(TestSupport::zone("America/Sao_Paulo"), Qt::Sunday);
+    struct Case {
+        const char* day;
+        QDateTime now;
+        QDateTime nextDayStarts;
+    };
+    const QList<Case> cases = {
+        {"the day before the skipped midnight", inSaoPaulo(2018, 11, 3, 12),
+         TestSupport::utc(2018, 11, 4, 3)},
+        {"the day whose midnight was skipped", inSaoPaulo(2018, 11, 4, 12),
+         TestSupport::utc(2018, 11, 5, 2)},
+        {"the day after the skip", inSaoPaulo(2018, 11, 5, 12), TestSupport::utc(2018, 11, 6, 2)},
+        {"a day in summer time", inSaoPaulo(2018, 12, 10, 23, 59, 30),
+         TestSupport::utc(2018, 12, 11, 2)},
+        {"a day of 25 hours", inSaoPaulo(2019, 2, 16, 12), TestSupport::utc(2019, 2, 17, 3)},
+        {"a day in standard time", inSaoPaulo(2019, 3, 10, 0), TestSupport::utc(2019, 3, 11, 3)},
+    };
+    auto window = showUpcoming();
+    UpcomingPlannerView* planner = window->upcomingScreens()->planner();
+    ASSERT_NE(planner, nullptr);
+    planner->model().setCalendar(calendar);
+    auto* nextDay = window->upcomingScreens()->findChild<QTimer*>(
+        QLatin1String(UpcomingScreenProvider::nextDayTimerName));
+    ASSERT_NE(nextDay, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        store.fixtureClock().set(c.now);
+        // The day-change refresh itself waits for the next one.
+        nextDay->stop();
+        QMetaObject::invokeMethod(nextDay, "timeout");
+        EXPECT_TRUE(nextDay->isActive());
+        if (!nextDay->isActive())
+            continue;
+        EXPECT_EQ(c.now.addMSecs(nextDay->interval()), c.nextDayStarts.addSecs(1))
+            << qPrintable(c.now.addMSecs(nextDay->interval()).toString(Qt::ISODate));
+    }
 }

@@ -11,6 +11,14 @@ QDateTime startOfDay(const QDateTime& date, const TaskCalendar& calendar)
     return date.toTimeZone(calendar.timeZone()).date().startOfDay(calendar.timeZone());
 }
 
+QDateTime startOfNextDay(const QDateTime& instant, const TaskCalendar& calendar)
+{
+    if (!instant.isValid())
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(calendar.dayContaining(instant).endMs,
+                                          calendar.timeZone());
+}
+
 QDateTime addingDays(const QDateTime& date, int days, const TaskCalendar& calendar)
 {
     const QDateTime local = date.toTimeZone(calendar.timeZone());
@@ -44,7 +52,7 @@ QList<QDateTime> forwardMonthDays(const QDateTime& startingAt, const TaskCalenda
 
 QList<QDateTime> backwardMonthDays(const QDateTime& endingAt, const TaskCalendar& calendar)
 {
-    const QDateTime after = addingDays(startOfDay(endingAt, calendar), 1, calendar);
+    const QDateTime after = startOfNextDay(endingAt, calendar);
     return days(addingMonths(after, -1, calendar), after, calendar);
 }
 

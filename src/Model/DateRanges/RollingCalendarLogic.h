@@ -15,6 +15,10 @@ class TaskCalendar;
 namespace RollingCalendarLogic {
 
 QDateTime startOfDay(const QDateTime& date, const TaskCalendar& calendar);
+// The first instant of the day after the one holding `instant`, in the calendar's zone: not the
+// day's start a day on, which is an hour late after a day whose midnight the clocks skipped.
+// Invalid for an invalid instant.
+QDateTime startOfNextDay(const QDateTime& instant, const TaskCalendar& calendar);
 // `date` moved by whole days or months on the calendar's wall clock; a day that has no such
 // time (a skipped midnight) gives the next instant that exists.
 QDateTime addingDays(const QDateTime& date, int days, const TaskCalendar& calendar);

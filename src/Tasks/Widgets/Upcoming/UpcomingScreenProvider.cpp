@@ -47,8 +47,9 @@ UpcomingScreenProvider::UpcomingScreenProvider(ScreenHost& host,
                 if (state == Qt::ApplicationActive && m_view && m_view->isVisible())
                     m_model->refresh();
             });
-    m_nextDay.setSingleShot(true);
-    connect(&m_nextDay, &QTimer::timeout, this, [this] {
+    m_nextDay->setObjectName(QLatin1String(nextDayTimerName));
+    m_nextDay->setSingleShot(true);
+    connect(m_nextDay, &QTimer::timeout, this, [this] {
         if (m_view && m_view->isVisible())
             m_model->refresh();
         waitForTheNextDay();
@@ -59,12 +60,11 @@ void UpcomingScreenProvider::waitForTheNextDay()
 {
     const TaskCalendar& calendar = m_model->calendar();
     const QDateTime now = m_host.screenContext().clock().now();
-    const QDateTime midnight = RollingCalendarLogic::addingDays(
-        RollingCalendarLogic::startOfDay(now, calendar), 1, calendar);
-    if (!midnight.isValid())
+    const QDateTime nextDay = RollingCalendarLogic::startOfNextDay(now, calendar);
+    if (!nextDay.isValid())
         return;
-    // A second past midnight, so the refresh reads the new day.
-    m_nextDay.start(std::chrono::milliseconds(now.msecsTo(midnight) + 1000));
+    // A second into the next day, so the refresh reads the new day.
+    m_nextDay->start(std::chrono::milliseconds(now.msecsTo(nextDay) + 1000));
 }
 
 // The planner goes first: its popovers and session read the model it is given.

@@ -39,9 +39,12 @@ public:
     // The planner once made; null before.
     UpcomingPlannerView* planner() const;
 
+    // The child timer that moves the shown days on when the next day starts.
+    static constexpr const char* nextDayTimerName = "upcomingNextDay";
+
 private:
     void refilter();
-    // At the next midnight of the calendar the shown days move on by one.
+    // When the calendar's next day starts the shown days move on by one.
     void waitForTheNextDay();
 
     ScreenHost& m_host;
@@ -53,5 +56,5 @@ private:
     QPointer<UpcomingPlannerView> m_view;
     UpcomingPlannerPageModel* m_model = nullptr;
     TodayTimelineWindowHost* m_timelineHost = nullptr;
-    QTimer m_nextDay;
+    QTimer* m_nextDay = new QTimer(this);
 };
