@@ -34,6 +34,9 @@ TEST(RollingCalendarLogicTest, MonthsCountFromTheCalendarAndDaysStayOneStartOfDa
         {"backward to 30 March in a leap year",
          RollingCalendarLogic::backwardMonthDays(inSaoPaulo(2024, 3, 30, 8), saoPauloCalendar),
          midnight(2024, 2, 29), midnight(2024, 3, 30), 31},
+        {"backward to the day whose midnight the clocks skipped",
+         RollingCalendarLogic::backwardMonthDays(inSaoPaulo(2018, 11, 4, 8), saoPauloCalendar),
+         midnight(2018, 10, 5), inSaoPaulo(2018, 11, 4, 1), 31},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

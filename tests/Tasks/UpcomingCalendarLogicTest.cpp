@@ -77,6 +77,25 @@ TEST(UpcomingCalendarLogicTest, EveryShownDayBeginsAtItsMidnightAfterADayThatBeg
     }
 }
 
+// When tomorrow is the day whose midnight the clocks skipped, it begins at 01:00 and the days
+// after it at their own midnight again.
+TEST(UpcomingCalendarLogicTest, TheDaysAfterADayThatBeganLaterBeginAtTheirMidnight)
+{
+    const QDateTime now(QDate(2018, 11, 3), QTime(12, 0), TestSupport::saoPaulo);
+    const QDateTime skipped(QDate(2018, 11, 4), QTime(1, 0), TestSupport::saoPaulo);
+    for (const UpcomingCalendarMode mode :
+         {UpcomingCalendarMode::twoDays, UpcomingCalendarMode::week, UpcomingCalendarMode::month}) {
+        SCOPED_TRACE(int(mode));
+        const QList<QDateTime> days = UpcomingCalendarLogic::days(mode, now, now, saoPauloCalendar);
+        ASSERT_GE(days.size(), 2);
+        EXPECT_EQ(days[0], skipped);
+        EXPECT_EQ(days[1], midnight(2018, 11, 5));
+        for (const QDateTime& day : days)
+            EXPECT_EQ(day.toMSecsSinceEpoch(), saoPauloCalendar.dayContaining(day).startMs)
+                << day.toString(Qt::ISODate).toStdString();
+    }
+}
+
 class UpcomingTasksTest : public ::testing::Test {
 protected:
     IssueTask* task(const QString& title, const QString& dayKey,

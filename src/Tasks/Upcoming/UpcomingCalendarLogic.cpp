@@ -197,20 +197,16 @@ QList<QDateTime> days(UpcomingCalendarMode mode, const QDateTime& anchor, const 
 {
     if (!now.isValid())
         return {};
-    // The next day's first instant, not today's start a day on: today may have begun later than
-    // midnight, where the clocks skipped it.
-    const QDateTime tomorrow =
-        QDateTime::fromMSecsSinceEpoch(calendar.dayContaining(now).endMs, calendar.timeZone());
+    const QDateTime tomorrow = RollingCalendarLogic::startOfNextDay(now, calendar);
     const QDateTime start = std::max(tomorrow, RollingCalendarLogic::startOfDay(anchor, calendar));
     switch (mode) {
     case UpcomingCalendarMode::twoDays:
-        return {tomorrow, RollingCalendarLogic::addingDays(tomorrow, 1, calendar)};
+        return {tomorrow, RollingCalendarLogic::startOfNextDay(tomorrow, calendar)};
     case UpcomingCalendarMode::week: {
         QList<QDateTime> result;
-        for (int i = 0; i < 7; ++i)
-            if (const QDateTime day = RollingCalendarLogic::addingDays(start, i, calendar);
-                day.isValid())
-                result.append(day);
+        for (QDateTime day = start; day.isValid() && result.size() < 7;
+             day = RollingCalendarLogic::startOfNextDay(day, calendar))
+            result.append(day);
         return result;
     }
     case UpcomingCalendarMode::month:

@@ -56,8 +56,7 @@ void UpcomingMonthGrid::setSelection(std::optional<QString> taskID, std::optiona
 QString UpcomingMonthGrid::dateLabel(const QDateTime& day) const
 {
     const TaskCalendar& calendar = m_model.calendar();
-    const QDateTime tomorrow = RollingCalendarLogic::addingDays(
-        RollingCalendarLogic::startOfDay(m_model.currentNow(), calendar), 1, calendar);
+    const QDateTime tomorrow = RollingCalendarLogic::startOfNextDay(m_model.currentNow(), calendar);
     if (calendar.isSameDay(day, tomorrow))
         return QStringLiteral("Amanhã");
     return formattedPTBR(day, DateStyle::abbreviated, TimeStyle::omitted, calendar.timeZone());
