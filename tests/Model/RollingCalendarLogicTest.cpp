@@ -55,6 +55,40 @@ TEST(RollingCalendarLogicTest, MonthsCountFromTheCalendarAndDaysStayOneStartOfDa
     EXPECT_TRUE(RollingCalendarLogic::days(days[2], days[0], newYork).isEmpty());
 }
 
+// São Paulo skipped the midnight of 4 November 2018: a move onto that day's missing hour lands
+// where the day begins, and the next day starts at its own midnight.
+TEST(RollingCalendarLogicTest, AMoveOntoASkippedMidnightLandsWhereTheDayBegins)
+{
+    const QDateTime dayStart = inSaoPaulo(2018, 11, 4, 1);
+    struct Case {
+        const char* name;
+        QDateTime moved;
+        QDateTime expected;
+    };
+    const Case cases[] = {
+        {"a day on", RollingCalendarLogic::addingDays(midnight(2018, 11, 3), 1, saoPauloCalendar),
+         dayStart},
+        {"a week back",
+         RollingCalendarLogic::addingDays(midnight(2018, 11, 11), -7, saoPauloCalendar), dayStart},
+        {"half an hour into the skip",
+         RollingCalendarLogic::addingDays(inSaoPaulo(2018, 11, 3, 0, 30), 1, saoPauloCalendar),
+         dayStart},
+        {"a month on",
+         RollingCalendarLogic::addingMonths(midnight(2018, 10, 4), 1, saoPauloCalendar), dayStart},
+        {"the next day's start after the skip",
+         RollingCalendarLogic::startOfNextDay(inSaoPaulo(2018, 11, 4, 12), saoPauloCalendar),
+         midnight(2018, 11, 5)},
+        {"the next day's start before the skip",
+         RollingCalendarLogic::startOfNextDay(inSaoPaulo(2018, 11, 3, 23, 59), saoPauloCalendar),
+         dayStart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.moved, c.expected) << c.moved.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_FALSE(RollingCalendarLogic::startOfNextDay(QDateTime(), saoPauloCalendar).isValid());
+}
+
 TEST(RollingCalendarLogicTest, TheWeekdayHeaderBeginsWithTheFirstDaysWeekday)
 {
     const QStringList symbols =

@@ -3,6 +3,24 @@
 #include "Model/Tasks/TaskCalendar.h"
 
 #include <QLocale>
+#include <QTimeZone>
+
+namespace {
+
+// `time` on `day` in `zone`; where the clocks skip that time, the first instant after the skip.
+QDateTime onWallClock(const QDate& day, const QTime& time, const QTimeZone& zone)
+{
+    const QDateTime result(day, time, zone);
+    if (result.isValid() || !day.isValid() || !time.isValid())
+        return result;
+    // Read with the offset the zone had before the skip, the time falls inside it.
+    const QDateTime asUtc(day, time, QTimeZone::utc());
+    const QDateTime inSkip = asUtc.addSecs(-zone.offsetFromUtc(asUtc.addDays(-1)));
+    const QTimeZone::OffsetData skip = zone.previousTransition(inSkip.addMSecs(1));
+    return skip.atUtc.isValid() ? skip.atUtc.toTimeZone(zone) : result;
+}
+
+} // namespace
 
 namespace RollingCalendarLogic {
 
@@ -22,13 +40,13 @@ QDateTime startOfNextDay(const QDateTime& instant, const TaskCalendar& calendar)
 QDateTime addingDays(const QDateTime& date, int days, const TaskCalendar& calendar)
 {
     const QDateTime local = date.toTimeZone(calendar.timeZone());
-    return QDateTime(local.date().addDays(days), local.time(), calendar.timeZone());
+    return onWallClock(local.date().addDays(days), local.time(), calendar.timeZone());
 }
 
 QDateTime addingMonths(const QDateTime& date, int months, const TaskCalendar& calendar)
 {
     const QDateTime local = date.toTimeZone(calendar.timeZone());
-    return QDateTime(local.date().addMonths(months), local.time(), calendar.timeZone());
+    return onWallClock(local.date().addMonths(months), local.time(), calendar.timeZone());
 }
 
 QList<QDateTime> days(const QDateTime& start, const QDateTime& end, const TaskCalendar& calendar)
