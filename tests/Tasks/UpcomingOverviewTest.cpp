@@ -105,6 +105,39 @@ TEST(UpcomingOverviewLogicTest, TheSnapshotKeepsTheHorizonAndSpreadsLoadsOverDay
     EXPECT_EQ(s.daysWithoutTasksOrMeetings().size(), 5);
 }
 
+// Around the midnight São Paulo's clocks skipped on 4 November 2018 the horizon still begins
+// with the next day and holds one entry per day, each at its own start.
+TEST(UpcomingOverviewLogicTest, TheHorizonBeginsTomorrowAndKeepsEveryDayAcrossASkippedMidnight)
+{
+    using TestSupport::inSaoPaulo;
+    struct Case {
+        const char* name;
+        QDateTime now;
+        QList<QDateTime> days;
+    };
+    const Case cases[] = {
+        {"the day before the skip",
+         inSaoPaulo(2018, 11, 3, 12),
+         {inSaoPaulo(2018, 11, 4, 1), inSaoPaulo(2018, 11, 5, 0)}},
+        {"the day whose midnight was skipped",
+         inSaoPaulo(2018, 11, 4, 12),
+         {inSaoPaulo(2018, 11, 5, 0), inSaoPaulo(2018, 11, 6, 0)}},
+        {"two days before the skip",
+         inSaoPaulo(2018, 11, 2, 12),
+         {inSaoPaulo(2018, 11, 3, 0), inSaoPaulo(2018, 11, 4, 1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UpcomingOverviewSnapshot s =
+            UpcomingOverviewLogic::snapshot({}, 2, c.now, saoPauloCalendar, true);
+        EXPECT_EQ(s.startsAt, c.days.first());
+        QList<QDateTime> days;
+        for (const UpcomingOverviewDay& day : s.days)
+            days.append(day.date);
+        EXPECT_EQ(days, c.days);
+    }
+}
+
 TEST(UpcomingOverviewLogicTest, TheFixedTextsFollowTheDataTheyHave)
 {
     UpcomingOverviewSnapshot partial;

@@ -73,6 +73,25 @@ protected:
         {*defaults, clock, {}, languageModel, skills, nullptr, &meetings}};
 };
 
+// On the day before São Paulo's clocks skipped the midnight of 4 November 2018, tomorrow begins
+// at 01:00 and the period steps still move.
+TEST_F(UpcomingPlannerPageModelTest, PeriodStepsMoveOnTheDayBeforeASkippedMidnight)
+{
+    clock.set(TestSupport::inSaoPaulo(2018, 11, 3, 12));
+    UpcomingPlannerPageModel planner{
+        {*defaults, clock, {}, languageModel, skills, nullptr, &meetings}};
+    planner.setCalendar(saoPauloCalendar);
+    planner.setMode(UpcomingCalendarMode::week);
+    ASSERT_FALSE(planner.days().isEmpty());
+    EXPECT_EQ(planner.days().first(), TestSupport::inSaoPaulo(2018, 11, 4, 1));
+    planner.move(1);
+    EXPECT_EQ(planner.days().first(), TestSupport::inSaoPaulo(2018, 11, 11, 0));
+    EXPECT_TRUE(planner.canMoveBackward());
+    planner.move(-1);
+    EXPECT_EQ(planner.days().first(), TestSupport::inSaoPaulo(2018, 11, 4, 1));
+    EXPECT_FALSE(planner.canMoveBackward());
+}
+
 TEST_F(UpcomingPlannerPageModelTest, TheModeIsStoredAndLockedWhileAMeetingIsSaved)
 {
     EXPECT_EQ(model.mode(), UpcomingCalendarMode::week) << "the default";

@@ -118,7 +118,7 @@ UpcomingOverviewSnapshot snapshot(const QList<UpcomingOverviewItem>& items, int 
     result.horizonDays = horizonDays == 2 || horizonDays == 30 ? horizonDays : 7;
     result.calendarDataComplete = calendarDataComplete;
     const QDateTime today = RollingCalendarLogic::startOfDay(now, calendar);
-    QDateTime first = RollingCalendarLogic::addingDays(today, 1, calendar);
+    QDateTime first = RollingCalendarLogic::startOfNextDay(now, calendar);
     if (!first.isValid())
         first = today;
     QDateTime end = RollingCalendarLogic::addingDays(first, result.horizonDays, calendar);
@@ -145,17 +145,12 @@ UpcomingOverviewSnapshot snapshot(const QList<UpcomingOverviewItem>& items, int 
         }
     }
 
-    for (int offset = 0; offset < result.horizonDays; ++offset) {
-        const QDateTime date = RollingCalendarLogic::addingDays(first, offset, calendar);
-        if (!date.isValid())
-            continue;
-        const QDateTime dayStart = RollingCalendarLogic::startOfDay(date, calendar);
-        QDateTime dayEnd = RollingCalendarLogic::addingDays(dayStart, 1, calendar);
-        if (!dayEnd.isValid())
-            dayEnd = dayStart.addSecs(86400);
-        const TaskCalendar::Day calendarDay = calendar.dayContaining(date);
+    for (QDateTime dayStart = first;
+         dayStart.isValid() && result.days.size() < result.horizonDays;) {
+        const QDateTime dayEnd = RollingCalendarLogic::startOfNextDay(dayStart, calendar);
+        const TaskCalendar::Day calendarDay = calendar.dayContaining(dayStart);
         UpcomingOverviewDay day;
-        day.date = date;
+        day.date = dayStart;
         double load = 0;
         for (const UpcomingOverviewItem& item : items) {
             const bool hasInterval = item.hasInterval();
@@ -181,6 +176,7 @@ UpcomingOverviewSnapshot snapshot(const QList<UpcomingOverviewItem>& items, int 
         day.plannedMinutes = int(std::trunc(load / 60));
         day.metrics = intervalMetrics(day.timedBlocks);
         result.days.append(std::move(day));
+        dayStart = dayEnd;
     }
     return result;
 }

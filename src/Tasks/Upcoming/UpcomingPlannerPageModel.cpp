@@ -173,7 +173,7 @@ void UpcomingPlannerPageModel::loadMeetings()
     if (!source)
         return;
     const CalendarDaySource::Snapshot read = source->snapshot(
-        shown.first(), RollingCalendarLogic::addingDays(shown.last(), 1, m_calendar));
+        shown.first(), RollingCalendarLogic::startOfNextDay(shown.last(), m_calendar));
     for (const ExternalCalendarEvent& event : read.events)
         m_events.append(event.summary);
     m_meetingsComplete = read.failedSourceCount == 0 && read.failedCalendarCount == 0 &&
@@ -226,8 +226,7 @@ QList<QDateTime> UpcomingPlannerPageModel::days() const
 bool UpcomingPlannerPageModel::canMoveBackward() const
 {
     const QList<QDateTime> shown = days();
-    const QDateTime tomorrow = RollingCalendarLogic::addingDays(
-        RollingCalendarLogic::startOfDay(m_now, m_calendar), 1, m_calendar);
+    const QDateTime tomorrow = RollingCalendarLogic::startOfNextDay(m_now, m_calendar);
     return !shown.isEmpty() && tomorrow.isValid() && shown.first() > tomorrow;
 }
 
@@ -241,8 +240,7 @@ void UpcomingPlannerPageModel::move(int steps)
     const QDateTime candidate = current == UpcomingCalendarMode::month
                                     ? RollingCalendarLogic::addingMonths(base, steps, m_calendar)
                                     : RollingCalendarLogic::addingDays(base, 7 * steps, m_calendar);
-    const QDateTime tomorrow = RollingCalendarLogic::addingDays(
-        RollingCalendarLogic::startOfDay(m_now, m_calendar), 1, m_calendar);
+    const QDateTime tomorrow = RollingCalendarLogic::startOfNextDay(m_now, m_calendar);
     if (!candidate.isValid() || !tomorrow.isValid())
         return;
     m_anchor = std::max(candidate, tomorrow);
@@ -423,7 +421,7 @@ void UpcomingPlannerPageModel::setOverviewHorizon(int days)
 std::optional<UpcomingOverviewSnapshot> UpcomingPlannerPageModel::overviewSnapshot(int days) const
 {
     const QDateTime today = RollingCalendarLogic::startOfDay(m_now, m_calendar);
-    QDateTime first = RollingCalendarLogic::addingDays(today, 1, m_calendar);
+    QDateTime first = RollingCalendarLogic::startOfNextDay(m_now, m_calendar);
     if (!first.isValid())
         first = today;
     QDateTime end = RollingCalendarLogic::addingDays(first, days, m_calendar);

@@ -13,7 +13,7 @@ namespace UpcomingTimelineDraftLogic {
 TimelineInterval dayWindow(const QDateTime& day, const TaskCalendar& calendar)
 {
     const QDateTime start = RollingCalendarLogic::startOfDay(day, calendar);
-    QDateTime end = RollingCalendarLogic::addingDays(start, 1, calendar);
+    QDateTime end = RollingCalendarLogic::startOfNextDay(start, calendar);
     if (!end.isValid() || end <= start)
         end = start.addSecs(86400);
     return {start, end};

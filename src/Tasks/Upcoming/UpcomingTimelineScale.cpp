@@ -18,7 +18,7 @@ struct ScaleDay {
 
     ScaleDay(const QDateTime& day, const TaskCalendar& calendar)
         : start(RollingCalendarLogic::startOfDay(day, calendar)),
-          end(RollingCalendarLogic::addingDays(start, 1, calendar))
+          end(RollingCalendarLogic::startOfNextDay(start, calendar))
     {
         if (!end.isValid())
             end = start.addSecs(86400);
