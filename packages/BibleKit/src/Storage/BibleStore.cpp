@@ -486,13 +486,8 @@ BibleResult<std::optional<BibleWordStudy>> BibleStore::wordStudy(const QString& 
     const OriginalToken& studied = *found.value();
     const QString lemmaID = studied.lemma->id;
 
-    // The lemma's occurrences among the words their verses show, counted in every dataset.
-    const QString ownOccurrences =
-        QStringLiteral(" FROM occurrences o JOIN original_tokens tok ON tok.token_id = o.token_id "
-                       "JOIN original_verses ov ON ov.original_verse_id = tok.original_verse_id");
-    const QString ofLemma = QStringLiteral(" WHERE o.lemma_id = ? AND ") + ownWords;
     BibleResult<SQLiteStatement> counting = SQLiteStatement::prepare(
-        *m_database, QStringLiteral("SELECT COUNT(*)") + ownOccurrences + ofLemma);
+        *m_database, QStringLiteral("SELECT COUNT(*) FROM occurrences WHERE lemma_id = ?;"));
     if (!counting)
         return counting.error();
     if (BibleResult<void> bound = counting.value().bindText(lemmaID, 1); !bound)
@@ -509,12 +504,12 @@ BibleResult<std::optional<BibleWordStudy>> BibleStore::wordStudy(const QString& 
     BibleResult<SQLiteStatement> statement = SQLiteStatement::prepare(
         *m_database,
         QStringLiteral("SELECT o.occurrence_id, o.token_id, ") + QLatin1String(referenceColumns) +
-            QStringLiteral(", tok.surface, o.dataset_version_id, b.canon_order, tok.position") +
-            ownOccurrences +
-            QStringLiteral(" JOIN bible_references r ON r.reference_id = o.reference_id JOIN books "
+            QStringLiteral(", tok.surface, o.dataset_version_id, b.canon_order, tok.position FROM "
+                           "occurrences o JOIN original_tokens tok ON tok.token_id = o.token_id "
+                           "JOIN bible_references r ON r.reference_id = o.reference_id JOIN books "
                            "b ON b.book_id = r.book_id JOIN dataset_versions d ON "
-                           "d.dataset_version_id = o.dataset_version_id") +
-            ofLemma + QStringLiteral(" AND d.is_active = 1"));
+                           "d.dataset_version_id = o.dataset_version_id WHERE o.lemma_id = ? AND "
+                           "d.is_active = 1;"));
     if (!statement)
         return statement.error();
     SQLiteStatement& select = statement.value();
