@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace BibleKit {
 namespace {
 
@@ -81,6 +83,25 @@ TEST(BibleShippedOriginalLanguagesTest, TheHebrewBibleAndTheGreekLexiconOfTheShi
         ASSERT_TRUE(words) << describe(words.error());
         ASSERT_FALSE(words.value().isEmpty());
         EXPECT_EQ(words.value().first().id, QString::fromLatin1(firstWordID));
+    }
+    // Nor are a title's words occurrences: Absalom's name in Psalm 3's title is left out of the
+    // name's 88 in the corpus, and each occurrence listed is a word its verse shows.
+    BibleResult<std::optional<BibleWordStudy>> absalom =
+        store.value()->wordStudy(QStringLiteral("oshb.11dNE"), 20000); // 1 Kings 1:6
+    ASSERT_TRUE(absalom) << describe(absalom.error());
+    ASSERT_TRUE(absalom.value());
+    EXPECT_EQ(absalom.value()->occurrenceCount, 87);
+    EXPECT_EQ(absalom.value()->occurrences.size(), 87);
+    for (const Occurrence& occurrence : absalom.value()->occurrences) {
+        SCOPED_TRACE(occurrence.tokenID.toStdString());
+        EXPECT_NE(occurrence.tokenID, QStringLiteral("oshb.19FiN"))
+            << "the word of Psalm 3's title";
+        BibleResult<QList<OriginalToken>> verse =
+            store.value()->originalTokens(occurrence.reference);
+        ASSERT_TRUE(verse) << describe(verse.error());
+        EXPECT_TRUE(std::ranges::any_of(verse.value(), [&](const OriginalToken& word) {
+            return word.id == occurrence.tokenID;
+        })) << "a word its verse shows";
     }
     // No Hebrew lemma is left a code of its source, and every one keeps its code beside it.
     EXPECT_EQ(

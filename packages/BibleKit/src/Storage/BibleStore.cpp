@@ -7,6 +7,9 @@
 #include "CorpusRows.h"
 #include "SharedTexts.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -495,7 +498,27 @@ BibleResult<std::optional<BibleWordStudy>> BibleStore::wordStudy(const QString& 
     BibleResult<bool> counted = counting.value().step();
     if (!counted)
         return counted.error();
-    const qint64 count = counted.value() ? counting.value().columnInt(0) : 0;
+    // The lemma's words in psalm titles are not shown in their verse, so they are neither
+    // counted nor listed. The few hundred title words are read from their verses: joining every
+    // occurrence to its verse instead doubled the study of the most frequent words.
+    BibleResult<SQLiteStatement> inTitles = SQLiteStatement::prepare(
+        *m_database,
+        QStringLiteral("SELECT tok.token_id FROM original_verses ov CROSS JOIN original_tokens "
+                       "tok ON tok.original_verse_id = ov.original_verse_id WHERE "
+                       "ov.mapping_kind = '") +
+            QLatin1String(BibleSQLiteSchema::psalmTitleMappingKind) +
+            QStringLiteral("' AND +tok.lemma_id = ?;"));
+    if (!inTitles)
+        return inTitles.error();
+    if (BibleResult<void> bound = inTitles.value().bindText(lemmaID, 1); !bound)
+        return bound.error();
+    BibleResult<QList<QString>> titleWordList = CorpusRows::collect<QString>(
+        inTitles.value(), [](const SQLiteStatement& row) { return row.columnText(0); });
+    if (!titleWordList)
+        return titleWordList.error();
+    const QSet<QString> titleWords(titleWordList.value().cbegin(), titleWordList.value().cend());
+    const qint64 count = std::max<qint64>(0, (counted.value() ? counting.value().columnInt(0) : 0) -
+                                                 qint64(titleWords.size()));
 
     // A frequent lemma has thousands of occurrences: they are read narrow and put in canon order
     // here (faster than SQLite's sorter over joined rows). Rows come grouped by book and dataset
@@ -537,6 +560,8 @@ BibleResult<std::optional<BibleWordStudy>> BibleStore::wordStudy(const QString& 
     const SourceProvenance* provenance = nullptr;
     const SourceProvenance unknown;
     BibleResult<void> read = CorpusRows::forEachRow(select, [&](const SQLiteStatement& row) {
+        if (!titleWords.isEmpty() && titleWords.contains(row.columnText(1)))
+            return BibleResult<void>();
         if (const QByteArrayView bytes = row.columnBytes(2); bytes != bookBytes) {
             bookBytes = bytes.toByteArray();
             book = QString::fromUtf8(bookBytes).toUpper();
