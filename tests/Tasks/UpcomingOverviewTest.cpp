@@ -114,17 +114,21 @@ TEST(UpcomingOverviewLogicTest, TheHorizonBeginsTomorrowAndKeepsEveryDayAcrossAS
         const char* name;
         QDateTime now;
         QList<QDateTime> days;
+        QDateTime end;
     };
     const Case cases[] = {
         {"the day before the skip",
          inSaoPaulo(2018, 11, 3, 12),
-         {inSaoPaulo(2018, 11, 4, 1), inSaoPaulo(2018, 11, 5, 0)}},
+         {inSaoPaulo(2018, 11, 4, 1), inSaoPaulo(2018, 11, 5, 0)},
+         inSaoPaulo(2018, 11, 6, 0)},
         {"the day whose midnight was skipped",
          inSaoPaulo(2018, 11, 4, 12),
-         {inSaoPaulo(2018, 11, 5, 0), inSaoPaulo(2018, 11, 6, 0)}},
+         {inSaoPaulo(2018, 11, 5, 0), inSaoPaulo(2018, 11, 6, 0)},
+         inSaoPaulo(2018, 11, 7, 0)},
         {"two days before the skip",
          inSaoPaulo(2018, 11, 2, 12),
-         {inSaoPaulo(2018, 11, 3, 0), inSaoPaulo(2018, 11, 4, 1)}},
+         {inSaoPaulo(2018, 11, 3, 0), inSaoPaulo(2018, 11, 4, 1)},
+         inSaoPaulo(2018, 11, 5, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,6 +139,12 @@ TEST(UpcomingOverviewLogicTest, TheHorizonBeginsTomorrowAndKeepsEveryDayAcrossAS
         for (const UpcomingOverviewDay& day : s.days)
             days.append(day.date);
         EXPECT_EQ(days, c.days);
+        // The horizon ends where its last day does.
+        const UpcomingOverviewSnapshot edge = UpcomingOverviewLogic::snapshot(
+            {item(UpcomingOverviewItemKind::task, c.end.addSecs(-60), std::nullopt),
+             item(UpcomingOverviewItemKind::task, c.end.addSecs(30 * 60), std::nullopt)},
+            2, c.now, saoPauloCalendar, true);
+        EXPECT_EQ(edge.scheduledItemCount, 1);
     }
 }
 

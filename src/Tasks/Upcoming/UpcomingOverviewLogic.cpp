@@ -121,7 +121,10 @@ UpcomingOverviewSnapshot snapshot(const QList<UpcomingOverviewItem>& items, int 
     QDateTime first = RollingCalendarLogic::startOfNextDay(now, calendar);
     if (!first.isValid())
         first = today;
-    QDateTime end = RollingCalendarLogic::addingDays(first, result.horizonDays, calendar);
+    // Day by day: the first day may have begun later than its midnight.
+    QDateTime end = first;
+    for (int day = 0; day < result.horizonDays && end.isValid(); ++day)
+        end = RollingCalendarLogic::startOfNextDay(end, calendar);
     if (!end.isValid())
         end = first.addSecs(qint64(result.horizonDays) * 86400);
     result.startsAt = first;
