@@ -1,5 +1,6 @@
 #include "Model/DateRanges/RollingCalendarLogic.h"
 
+#include "Model/Common/ClockTimeOnDay.h"
 #include "Model/Tasks/TaskCalendar.h"
 
 #include <QLocale>
@@ -11,13 +12,10 @@ namespace {
 QDateTime onWallClock(const QDate& day, const QTime& time, const QTimeZone& zone)
 {
     const QDateTime result(day, time, zone);
-    if (result.isValid() || !day.isValid() || !time.isValid())
+    if (result.isValid() || !time.isValid())
         return result;
-    // Read with the offset the zone had before the skip, the time falls inside it.
-    const QDateTime asUtc(day, time, QTimeZone::utc());
-    const QDateTime inSkip = asUtc.addSecs(-zone.offsetFromUtc(asUtc.addDays(-1)));
-    const QTimeZone::OffsetData skip = zone.previousTransition(inSkip.addMSecs(1));
-    return skip.atUtc.isValid() ? skip.atUtc.toTimeZone(zone) : result;
+    // The clocks skip whole minutes, so the minute that holds the time is skipped too.
+    return clockTimeOnDay(day, time.hour(), time.minute(), zone).value_or(result);
 }
 
 } // namespace
