@@ -132,21 +132,20 @@ private:
         leaving.unite(deletedRows());
         acceptRead(context()->template tryObjects<T>(toRead), [&](QList<T*> saved) {
             saved.removeIf([this](const T* record) { return !m_criteria->admits(*record); });
-            std::sort(saved.begin(), saved.end(),
-                      [this](const T* a, const T* b) { return m_criteria->precedes(*a, *b); });
             QList<T*> kept = m_results;
             kept.removeIf([&](const T* record) { return leaving.contains(record->rowId()); });
-            return merged(kept, saved);
+            return merged(kept, std::move(saved));
         });
         noteFetched(false);
     }
 
-    // `saved`, in the fetch's order, merged into `kept`: each placed by a binary search from the
-    // one before it, the records between copied once, so that one row saved costs a few
-    // comparisons rather than one per record.
-    QList<T*> merged(const QList<T*>& kept, const QList<T*>& saved) const
+    // `saved` put in the fetch's order and merged into `kept`: each placed by a binary search
+    // from the one before it, the records between copied once, so that one row saved costs a
+    // few comparisons rather than one per record.
+    QList<T*> merged(const QList<T*>& kept, QList<T*> saved) const
     {
         const auto before = [this](const T* a, const T* b) { return m_criteria->precedes(*a, *b); };
+        std::sort(saved.begin(), saved.end(), before);
         QList<T*> all;
         all.reserve(kept.size() + saved.size());
         auto from = kept.cbegin();
