@@ -3,6 +3,8 @@
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/Result.h"
+#include "Platform/Store/ModelContext.h"
+#include "TempFolder.h"
 #include "TestStore.h"
 
 #include <QTimeZone>
@@ -42,11 +44,16 @@ const SegmentCase segments[] = {
 
 } // namespace
 
+// Read from the file, pending in the context, or read ahead on a worker when the file is opened.
 TEST(MenuBarRecordsTest, ReadsOnlyTheSegmentsThatCanCountTodayAndTodaysTimeStaysTheSame)
 {
-    for (const bool saved : {true, false}) {
-        SCOPED_TRACE(saved ? "read from the store" : "pending in the context");
-        TestSupport::TestStore store;
+    enum class Source { saved, pending, readAhead };
+    for (const Source source : {Source::saved, Source::pending, Source::readAhead}) {
+        SCOPED_TRACE(source == Source::saved     ? "read from the store"
+                     : source == Source::pending ? "pending in the context"
+                                                 : "read ahead");
+        TestSupport::TempFolder folder;
+        TestSupport::TestStore store(folder.file(QStringLiteral("default.store")));
         QList<ActivitySegment*> all;
         for (const SegmentCase& c : segments) {
             ActivitySegment::Fields fields;
@@ -57,18 +64,30 @@ TEST(MenuBarRecordsTest, ReadsOnlyTheSegmentsThatCanCountTodayAndTodaysTimeStays
                 fields.durationMilliseconds = c.startedAt.msecsTo(*c.endedAt);
             all.append(store.insert<ActivitySegment>(fields));
         }
-        if (saved) {
+        if (source != Source::pending) {
             ASSERT_TRUE(store.context().save().ok());
         }
+        QList<qint64> rowIds;
+        for (const ActivitySegment* segment : std::as_const(all))
+            rowIds.append(segment->rowId());
+        const TaskCalendar::Day day = mondayCalendar.dayContaining(at(0, 12));
+        Store::ModelContext* context = &store.context();
+        if (source == Source::readAhead) {
+            context = &store.reopen();
+            MenuBarRecords::prefetchActivitySegments(*context, day);
+            all.clear();
+            for (const qint64 rowId : std::as_const(rowIds))
+                all.append(context->object<ActivitySegment>(rowId));
+        }
 
-        const QList<ActivitySegment*> today = MenuBarRecords::activitySegments(
-            store.context(), mondayCalendar.dayContaining(at(0, 12)));
+        const QList<ActivitySegment*> today = MenuBarRecords::activitySegments(*context, day);
         for (qsizetype i = 0; i < all.size(); ++i) {
             SCOPED_TRACE(segments[i].name);
             EXPECT_EQ(today.count(all[i]), segments[i].countsToday ? 1 : 0);
         }
         for (qsizetype i = 1; i < today.size(); ++i)
             EXPECT_GE(today[i - 1]->startedAt(), today[i]->startedAt()) << "latest start first";
+        EXPECT_EQ(context->prefetchesTaken(), source == Source::readAhead ? 2 : 0);
 
         EXPECT_GT(DailyTrackedTime::seconds(all, mondayCalendar, at(0, 12)), 0);
         for (const QDateTime& now : {at(0, 0, 10), at(0, 8, 30), at(0, 12), at(0, 23, 59)}) {

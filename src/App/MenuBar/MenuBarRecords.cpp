@@ -8,6 +8,7 @@
 #include "Platform/Store/ModelContext.h"
 
 #include <algorithm>
+#include <array>
 
 namespace MenuBarRecords {
 
@@ -39,28 +40,44 @@ QList<IssueTask*> tasks(Store::ModelContext& modelContext)
     return modelContext.fetch(newestFirst);
 }
 
-QList<ActivitySegment*> activitySegments(Store::ModelContext& modelContext,
-                                         const TaskCalendar::Day& day)
+namespace {
+
+// The store's conditions all hold at once, so the open ones are a second query.
+std::array<Store::FetchDescriptor<ActivitySegment>, 2>
+daySegmentQueries(const TaskCalendar::Day& day)
 {
     using Store::Condition;
     const QDateTime dayStart = QDateTime::fromMSecsSinceEpoch(day.startMs, Qt::UTC);
     const QDateTime dayEnd = QDateTime::fromMSecsSinceEpoch(day.endMs, Qt::UTC);
     const Condition startsBeforeDayEnds =
         Condition::compare(QStringLiteral("startedAt"), Condition::Op::less, dayEnd);
-    // The store's conditions all hold at once, so the open ones are a second query.
     Store::FetchDescriptor<ActivitySegment> closedInDay;
     closedInDay.conditions = {
         startsBeforeDayEnds,
         Condition::compare(QStringLiteral("endedAt"), Condition::Op::greater, dayStart)};
     Store::FetchDescriptor<ActivitySegment> open;
     open.conditions = {startsBeforeDayEnds, Condition::is(QStringLiteral("endedAt"), QVariant())};
+    return {closedInDay, open};
+}
 
+} // namespace
+
+QList<ActivitySegment*> activitySegments(Store::ModelContext& modelContext,
+                                         const TaskCalendar::Day& day)
+{
+    const auto [closedInDay, open] = daySegmentQueries(day);
     QList<ActivitySegment*> segments = modelContext.fetch(closedInDay) + modelContext.fetch(open);
     std::stable_sort(segments.begin(), segments.end(),
                      [](const ActivitySegment* a, const ActivitySegment* b) {
                          return a->startedAt() > b->startedAt();
                      });
     return segments;
+}
+
+void prefetchActivitySegments(Store::ModelContext& modelContext, const TaskCalendar::Day& day)
+{
+    for (const auto& query : daySegmentQueries(day))
+        modelContext.prefetch(query);
 }
 
 bool countsTowards(const ActivitySegment& segment, const TaskCalendar::Day& day)

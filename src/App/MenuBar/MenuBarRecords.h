@@ -30,6 +30,8 @@ QList<IssueTask*> tasks(Store::ModelContext& modelContext);
 // before midnight still counts. The store answers both conditions, so older days stay unread.
 QList<ActivitySegment*> activitySegments(Store::ModelContext& modelContext,
                                          const TaskCalendar::Day& day);
+// Starts reading those segments on a worker, for the first `activitySegments` of `day` to take.
+void prefetchActivitySegments(Store::ModelContext& modelContext, const TaskCalendar::Day& day);
 // Whether that query would answer with the segment, judged on its values in memory, so a list
 // of the day can follow saved changes without asking the store again.
 bool countsTowards(const ActivitySegment& segment, const TaskCalendar::Day& day);

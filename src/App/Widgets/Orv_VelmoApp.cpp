@@ -2,6 +2,7 @@
 
 #include "Activity/NoActiveTaskNotificationPolicy.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "App/MenuBar/MenuBarRecords.h"
 #include "App/Navigation/AppNavigationRoute.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Notices/AppNotificationActions.h"
@@ -25,6 +26,7 @@
 #include "Integrations/Services/ConnectedServices.h"
 #include "Model/Schema/PersistenceBootstrap.h"
 #include "Model/Schema/StoreSchema.h"
+#include "Model/Tasks/TaskCalendar.h"
 #include "Notes/Service/NotesService.h"
 #include "Notes/Service/NotesServices.h"
 #include "Notes/Widgets/NotesScreens.h"
@@ -38,6 +40,7 @@
 #include "Platform/Notifications/FreedesktopNotificationCenter.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Platform/Store/ModelContainer.h"
+#include "Platform/Store/ModelContext.h"
 #include "Routines/NotificationActionContract.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Sharing/ProfileUsageSharing.h"
@@ -79,8 +82,12 @@ Orv_VelmoApp::make(const ProcessFlags& flags)
     if (!container)
         return Platform::failure(container.error().description());
     // Read while the window is built; its first look at today's tasks takes them, after the
-    // keychain's session and the system fonts, whose workers this one gives way to.
-    WorkspaceQueries::prefetchToday(container.value()->mainContext());
+    // keychain's session and the system fonts, whose workers this one gives way to. The
+    // window's tracked time of today takes the day's segments, sooner.
+    Store::ModelContext& modelContext = container.value()->mainContext();
+    MenuBarRecords::prefetchActivitySegments(
+        modelContext, TaskCalendar::current().dayContaining(modelContext.clock().now()));
+    WorkspaceQueries::prefetchToday(modelContext);
     return std::unique_ptr<Orv_VelmoApp>(new Orv_VelmoApp(flags, std::move(container).value()));
 }
 
