@@ -15,6 +15,7 @@
 
 #include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 struct WorkspaceQueries::Queries {
     explicit Queries(Store::ModelContext& modelContext)
@@ -65,20 +66,40 @@ void WorkspaceQueries::tasksTouched(const Store::SavedChanges& changes)
     m_unannouncedTaskRows.inserted.unite(rows.inserted);
     m_unannouncedTaskRows.deleted.unite(rows.deleted);
     m_unannouncedTaskRows.changed.unite(rows.changed);
-    if (!std::exchange(m_tasksTouched, false))
-        return;
-    m_announcedTaskRows = std::exchange(m_unannouncedTaskRows, {});
-    emit changed();
-    emit tasksChanged();
+    // The first tasks of a day handed out before a save of tasks may no longer be its first:
+    // their readers read the whole day again.
+    const bool firstDayTasksGone =
+        !rows.isEmpty() && std::exchange(m_firstDayTasks, std::nullopt).has_value();
+    if (std::exchange(m_tasksTouched, false)) {
+        m_announcedTaskRows = std::exchange(m_unannouncedTaskRows, {});
+        emit changed();
+        emit tasksChanged();
+    }
+    if (firstDayTasksGone)
+        emit dayTasksCompleted();
 }
 
 WorkspaceQueries::~WorkspaceQueries() = default;
 
+namespace {
+
+// The rows the file selects for the day, in the lists' order; the day's predicate is applied to
+// what it reads.
+Store::FetchDescriptor<IssueTask> dayRows(const TaskCalendar::Day& day)
+{
+    Store::FetchDescriptor<IssueTask> rows = DayTaskQuery::descriptor(day);
+    rows.predicate = {};
+    return rows;
+}
+
+} // namespace
+
 void WorkspaceQueries::prefetchToday(Store::ModelContext& modelContext)
 {
     const QDateTime now = modelContext.clock().now().toLocalTime();
-    modelContext.prefetch(DayTaskQuery::descriptor(TaskCalendar::current().dayContaining(now)),
-                          Platform::WorkAhead::Urgency::later);
+    const TaskCalendar::Day today = TaskCalendar::current().dayContaining(now);
+    modelContext.prefetchFirst(dayRows(today), firstDayTasksRead);
+    modelContext.prefetch(DayTaskQuery::descriptor(today), Platform::WorkAhead::Urgency::later);
 }
 
 const QList<IssueTask*>& WorkspaceQueries::tasks() const
@@ -94,6 +115,30 @@ const QList<IssueTask*>& WorkspaceQueries::dayTasks(const TaskCalendar::Day& day
         m_queries->dayTasks.setDescriptor(DayTaskQuery::descriptor(day));
     }
     return m_queries->dayTasks.results();
+}
+
+WorkspaceQueries::DayTasksSoFar WorkspaceQueries::dayTasksSoFar(const TaskCalendar::Day& day) const
+{
+    const bool readWhole = day == m_queries->day && m_queries->dayTasks.fetchesRun() > 0;
+    if (!readWhole && m_firstDayTasks && m_firstDayTasks->day == day)
+        return {m_firstDayTasks->tasks, false};
+    if (!readWhole) {
+        if (auto first = m_modelContext.takeFirstPrefetched(dayRows(day), firstDayTasksRead)) {
+            const bool whole = first->size() < firstDayTasksRead;
+            first->removeIf(
+                [&](const IssueTask* task) { return !DayTaskQuery::isOfDay(*task, day); });
+            if (!whole)
+                m_firstDayTasks = FirstDayTasks{day, *first};
+            return {*first, whole};
+        }
+    }
+    return {dayTasks(day), true};
+}
+
+void WorkspaceQueries::completeDayTasks()
+{
+    if (std::exchange(m_firstDayTasks, std::nullopt))
+        emit dayTasksCompleted();
 }
 
 IssueTask* WorkspaceQueries::task(const QString& stableID) const

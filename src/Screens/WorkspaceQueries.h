@@ -1,9 +1,9 @@
 // The live queries a window's screens share, in the orders the window lists its records in:
 // tasks newest first, projects, tags and filters by name, repositories by sort order, settings
 // oldest first, notices newest first; and the tasks of one day (DayTaskQuery), which the first
-// frame shows, read without the others. Each query reads the store only when its results are
-// asked for after a save touched its model; `changed` says one of them may have new results,
-// once per save for the two task queries.
+// frame shows, read without the others, and of which that frame may show only the first. Each query
+// reads the store only when its results are asked for after a save touched its model; `changed`
+// says one of them may have new results, once per save for the two task queries.
 #pragma once
 
 #include "Model/Tasks/TaskCalendar.h"
@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 class AppNotification;
 class AppSettings;
@@ -29,15 +30,29 @@ public:
     explicit WorkspaceQueries(Store::ModelContext& modelContext, QObject* parent = nullptr);
     ~WorkspaceQueries() override;
 
-    // Starts reading today's tasks (by the context's clock, in the user's calendar) on a worker,
-    // for the first `dayTasks` of today to take while the window is being built. It is the last
-    // thing the window needs, so the worker runs at a lower priority (`WorkAhead::Urgency::later`).
+    // Starts reading today's tasks (by the context's clock, in the user's calendar) on workers:
+    // the first `firstDayTasksRead` of them in their order, for the first `dayTasksSoFar` of
+    // today, and all of them, for the first `dayTasks`, at a lower priority
+    // (`WorkAhead::Urgency::later`), since the window's first frame needs only the first.
     static void prefetchToday(Store::ModelContext& modelContext);
+    static constexpr int firstDayTasksRead = 200;
 
     const QList<IssueTask*>& tasks() const;
     // The tasks of `day`, in the order of `tasks()`: those `tasks()` holds that
     // `DayTaskQuery::isOfDay` admits.
     const QList<IssueTask*>& dayTasks(const TaskCalendar::Day& day) const;
+    // The first of them, in the same order, as far as they are known without waiting for the
+    // whole day's read: until the day is read whole, those of the first rows read ahead that
+    // the day admits, with `whole` false (unless they were all of the day's rows), the same ones
+    // until `completeDayTasks`; otherwise all of `dayTasks(day)`.
+    struct DayTasksSoFar {
+        QList<IssueTask*> tasks;
+        bool whole = true;
+    };
+    DayTasksSoFar dayTasksSoFar(const TaskCalendar::Day& day) const;
+    // After the first frame: when only the first of a day's tasks were handed out, says that the
+    // whole day is there to read (`dayTasksCompleted`).
+    void completeDayTasks();
     // The task with `stableID` that `tasks()` holds, if any; read alone until `tasks()` is
     // first read.
     IssueTask* task(const QString& stableID) const;
@@ -60,6 +75,7 @@ signals:
     void changed();
     void tasksChanged();
     void projectsChanged();
+    void dayTasksCompleted();
 
 private:
     // The live queries, defined with the source, so that a reader of this header compiles none
@@ -74,4 +90,10 @@ private:
     bool m_tasksTouched = false;
     Store::ModelChanges m_unannouncedTaskRows;
     Store::ModelChanges m_announcedTaskRows;
+    // The first tasks of a day `dayTasksSoFar` handed out before the day was read whole.
+    struct FirstDayTasks {
+        TaskCalendar::Day day;
+        QList<IssueTask*> tasks;
+    };
+    mutable std::optional<FirstDayTasks> m_firstDayTasks;
 };

@@ -11,6 +11,7 @@
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -18,13 +19,16 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "Screens/WorkspaceQueries.h"
 #include "Tasks/Actions/TaskCreation.h"
+#include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestWait.h"
 
 #include <QCoreApplication>
 #include <QPromise>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -111,7 +115,8 @@ protected:
         return flags;
     }
 
-    TestSupport::TestStore store;
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store{folder.file(QStringLiteral("default.store"))};
     ConnectedServices connectedServices{
         {Platform::UserDefaults::standard(), store.context().clock()}};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
@@ -144,6 +149,35 @@ TEST_F(MainWindowLifecycleTest, AWindowShownDuringAResetOnlyRegisters)
     EXPECT_TRUE(navigator.requestCommandPalette());
     EXPECT_EQ(hotkeyStarts, 0);
     LocalAccountLifecycle::finishReset(*lease);
+}
+
+// Shown, during a reset too, the window says after its first frame that the whole day is there
+// to read, where that frame listed only the first of today's tasks.
+TEST_F(MainWindowLifecycleTest, AfterTheFirstFrameTheWholeDayIsThereToRead)
+{
+    const TaskCalendar::Day today =
+        TaskCalendar::current().dayContaining(store.context().clock().now().toLocalTime());
+    for (int i = 0; i <= WorkspaceQueries::firstDayTasksRead; ++i) {
+        IssueTask::Fields fields;
+        fields.title = QStringLiteral("Tarefa %1").arg(i);
+        fields.scheduledDayKey = today.key;
+        store.context().insert(std::make_unique<IssueTask>(fields));
+    }
+    ASSERT_TRUE(store.context().save().ok());
+    for (const bool resetting : {false, true}) {
+        SCOPED_TRACE(resetting ? "during a reset" : "as usual");
+        Store::ModelContext& context = store.reopen();
+        WorkspaceQueries::prefetchToday(context);
+        const auto lease = resetting ? LocalAccountLifecycle::beginReset() : std::nullopt;
+        Window window(*this, isolated());
+        ASSERT_FALSE(window.state.queries().dayTasksSoFar(today).whole);
+        QSignalSpy completed(&window.state.queries(), &WorkspaceQueries::dayTasksCompleted);
+        window.lifecycle.windowShown(true);
+        EXPECT_EQ(completed.count(), 1);
+        EXPECT_TRUE(window.state.queries().dayTasksSoFar(today).whole);
+        if (lease)
+            LocalAccountLifecycle::finishReset(*lease);
+    }
 }
 
 TEST_F(MainWindowLifecycleTest, UnderIsolationTheChainRunsWithoutTheSystemWork)

@@ -1,7 +1,8 @@
 // What the window's first frame shows of today is read from today's tasks alone, and it is what
 // a read of every task shows: the Today list, its board and timeline, the timer menu's tasks and
 // the paused task, on the sample workspace and on days of overdue, planned, timed and finished
-// tasks, in São Paulo and in Tokyo, on a store file opened afresh as at a start.
+// tasks, in São Paulo and in Tokyo, on a store file opened afresh and read ahead as at a start.
+// Of a day of many tasks, the first frame lists the first and then, once painted, all.
 #include "Activity/ManualTrackerControlState.h"
 #include "App/Demo/DemoDataSeeding.h"
 #include "Model/Common/RawValueEnum.h"
@@ -20,6 +21,8 @@
 #include "TestStore.h"
 #include "TestTime.h"
 
+#include <QSignalSpy>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +39,8 @@ QStringList idsOf(const QList<IssueTask*>& tasks)
 
 // What the first frame shows of today.
 struct TodayContent {
+    QStringList firstList; // before the window says its first frame is painted
+    bool relisted = false;
     QStringList list;
     QStringList board;
     QStringList searched;
@@ -115,11 +120,16 @@ protected:
     {
         Store::ModelContext& context = store.reopen();
         context.setClock(clock);
+        WorkspaceQueries::prefetchToday(context);
         TestSupport::TestScreenHost host(context);
         host.setSelectedFilter(TaskFilter(TaskFilter::Kind::today));
         TaskListPageModel page(host);
         page.show(TaskFilter(TaskFilter::Kind::today));
         TodayContent shown;
+        shown.firstList = idsOf(page.tasks());
+        QSignalSpy relisted(&page, &TaskListPageModel::tasksChanged);
+        host.queries().completeDayTasks();
+        shown.relisted = !relisted.isEmpty();
         shown.list = idsOf(page.tasks());
         shown.board = idsOf(page.dayTasks());
         host.setTaskSearchText(QStringLiteral("1"));
@@ -161,6 +171,10 @@ protected:
     {
         const TodayContent shown = firstFrame();
         const TodayContent expected = fromEveryTask();
+        // The first frame may list only the first tasks, as many as fill a screen.
+        EXPECT_EQ(shown.firstList, expected.list.mid(0, shown.firstList.size()));
+        EXPECT_GE(shown.firstList.size(), std::min<qsizetype>(100, expected.list.size()));
+        EXPECT_EQ(shown.relisted, shown.firstList.size() < expected.list.size());
         EXPECT_EQ(shown.list, expected.list);
         EXPECT_EQ(shown.board, expected.board);
         EXPECT_EQ(shown.searched, expected.searched);
@@ -185,6 +199,33 @@ TEST_P(TodayFirstFrameContentTest, ADayOfPlannedTimedAndFinishedTasksShowsAsFrom
         clock.set(now);
         expectTheSameContent();
     }
+}
+
+// More tasks than the first frame reads: planned by day, some with a start on another day
+// (which wins), finished today, calendar mirrors, created in pairs at one instant.
+TEST_P(TodayFirstFrameContentTest, ADayOfMoreTasksThanAScreenListsItsFirstThenAll)
+{
+    clock.set(utc(2026, 3, 11, 12)); // 11 March in São Paulo and in Tokyo
+    const QString today = QStringLiteral("2026-03-11");
+    for (int i = 0; i < 320; ++i) {
+        IssueTask::Fields fields;
+        fields.title = QStringLiteral("Tarefa %1").arg(i);
+        fields.createdAt = utc(2026, 3, 1, 9).addSecs(60 * (i / 2));
+        fields.scheduledDayKey = today;
+        if (i % 7 == 3)
+            fields.scheduledAt = utc(2026, 3, 13, 12);
+        if (i % 11 == 5) {
+            fields.statusRawValue = rawValue(TaskStatus::completed);
+            fields.completedAt = utc(2026, 3, 11, 11);
+        }
+        if (i % 13 == 0)
+            fields.sourceLink = QStringLiteral("ovvelmo://calendar/evento-%1").arg(i);
+        store.context().insert(std::make_unique<IssueTask>(fields));
+    }
+    ASSERT_TRUE(store.context().save().ok());
+    const TodayContent shown = firstFrame();
+    EXPECT_LT(shown.firstList.size(), fromEveryTask().list.size()) << "only the first at first";
+    expectTheSameContent();
 }
 
 TEST_P(TodayFirstFrameContentTest, TheSampleWorkspaceShowsAsFromEveryTask)

@@ -204,6 +204,69 @@ TEST_F(ModelContextPrefetchTest, TheRecordsReadAheadAreThoseAPlainFetchReads)
     }
 }
 
+// The first rows read ahead are the first a plain fetch of the same conditions and order
+// gives, before any predicate: ties broken by the row, none first going up and last going down,
+// fewer when there are fewer. They are taken once, and answer no fetch of every row.
+TEST_F(ModelContextPrefetchTest, TheFirstRowsReadAheadBeginAPlainFetch)
+{
+    struct Case {
+        const char* name;
+        FetchDescriptor<Item> descriptor;
+        int count;
+    };
+    const Case cases[] = {
+        {"either of two conditions, newest first, five instants for sixty rows",
+         {.conditions = {Condition::anyOf(
+              {{Condition::compare(QStringLiteral("count"), Condition::Op::greaterOrEqual, 5)},
+               {Condition::is(QStringLiteral("note"), QVariant())}})},
+          .predicate = [](const Item& item) { return item.flag(); },
+          .sortBy = {{"createdAt", false}}},
+         7},
+        {"flagged first, then by due date, none first",
+         {.sortBy = {{"flag", false}, {"dueAt", true}}},
+         20},
+        {"latest due first, none last", {.sortBy = {{"dueAt", false}}}, 40},
+        {"by count, more asked than there are", {.sortBy = {{"count", true}}}, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FetchDescriptor<Item> unfiltered = c.descriptor;
+        unfiltered.predicate = {};
+        const QStringList expected = plainFetch(unfiltered).mid(0, c.count);
+        ASSERT_FALSE(expected.isEmpty());
+
+        Store::ModelContext& ahead = reopen();
+        ahead.prefetchFirst(c.descriptor, c.count);
+        EXPECT_EQ(ahead.takeFirstPrefetched(c.descriptor, c.count + 1), std::nullopt)
+            << "another count is another read";
+        const std::optional<QList<Item*>> first = ahead.takeFirstPrefetched(c.descriptor, c.count);
+        ASSERT_TRUE(first.has_value());
+        EXPECT_EQ(described(*first), expected);
+        EXPECT_EQ(ahead.object<Item>(first->first()->rowId()), first->first());
+        EXPECT_EQ(ahead.takeFirstPrefetched(c.descriptor, c.count), std::nullopt) << "taken once";
+        EXPECT_EQ(ahead.prefetchesTaken(), 1);
+
+        const QStringList whole = plainFetch(c.descriptor);
+        Store::ModelContext& both = reopen();
+        both.prefetchFirst(c.descriptor, c.count);
+        both.prefetch(c.descriptor);
+        EXPECT_EQ(described(both.fetch(c.descriptor)), whole);
+        EXPECT_EQ(both.prefetchesTaken(), 1) << "the whole read, not the first rows";
+        EXPECT_TRUE(both.takeFirstPrefetched(c.descriptor, c.count).has_value());
+    }
+
+    // A text sorts by collation, which the file does not share: nothing is read ahead.
+    Store::ModelContext& context = reopen();
+    context.prefetchFirst(everyItemByTitle(), 5);
+    EXPECT_EQ(context.takeFirstPrefetched(everyItemByTitle(), 5), std::nullopt);
+    // Nor is what a save may have made out of date handed out.
+    const FetchDescriptor<Item> byCount{.sortBy = {{"count", true}}};
+    context.prefetchFirst(byCount, 5);
+    context.fetch(byCount).first()->setTitle(QStringLiteral("Salva antes"));
+    ASSERT_TRUE(context.save().ok());
+    EXPECT_EQ(context.takeFirstPrefetched(byCount, 5), std::nullopt);
+}
+
 // What was read ahead is thrown away when it may differ from the file or from the context's
 // own records (a save, another connection's commit, a record of the model waiting to be
 // saved): the fetch then reads as a plain one does in that state. A fetch that asks for

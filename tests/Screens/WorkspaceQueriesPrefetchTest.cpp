@@ -8,6 +8,7 @@
 #include "TestStore.h"
 #include "TestTime.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,8 +63,11 @@ TEST(WorkspaceQueriesPrefetch, TodaysTasksReadAheadAreThoseTheWindowReadsForToda
     ahead.setClock(clock);
     WorkspaceQueries::prefetchToday(ahead);
     WorkspaceQueries queries(ahead);
+    const WorkspaceQueries::DayTasksSoFar first = queries.dayTasksSoFar(today);
+    EXPECT_TRUE(first.whole) << "fewer rows than the first read asks for are all of them";
+    EXPECT_EQ(titles(first.tasks), expected);
     EXPECT_EQ(titles(queries.dayTasks(today)), expected);
-    EXPECT_EQ(ahead.prefetchesTaken(), 1);
+    EXPECT_EQ(ahead.prefetchesTaken(), 2);
 
     Store::ModelContext& late = store.reopen();
     late.setClock(clock);
@@ -74,4 +78,62 @@ TEST(WorkspaceQueriesPrefetch, TodaysTasksReadAheadAreThoseTheWindowReadsForToda
     EXPECT_EQ(titles(WorkspaceQueries(late).dayTasks(tomorrow)),
               (QStringList{"hora de outro dia", "amanhã"}));
     EXPECT_EQ(late.prefetchesTaken(), 0);
+}
+
+// A day of more tasks than the first read: its first tasks are handed out until the window
+// says the first frame is painted, or until a save of tasks, and then the whole day.
+TEST(WorkspaceQueriesPrefetch, TheDaysFirstTasksStandForItUntilItIsReadWhole)
+{
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store(folder.file(QStringLiteral("default.store")));
+    Platform::ManualClock clock(TestSupport::utc(2026, 3, 14, 15));
+    const TaskCalendar::Day today =
+        TaskCalendar::current().dayContaining(clock.now().toLocalTime());
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(today.startMs, Qt::UTC);
+    for (int i = 0; i < WorkspaceQueries::firstDayTasksRead + 60; ++i) {
+        IssueTask::Fields f;
+        f.title = QStringLiteral("Tarefa %1").arg(i);
+        f.createdAt = start.addSecs(-60 * (i / 2)); // in pairs, which the row orders
+        f.scheduledDayKey = today.key;
+        if (i % 9 == 4) // a start on another day wins over the day key
+            f.scheduledAt = start.addDays(2);
+        store.context().insert(std::make_unique<IssueTask>(f));
+    }
+    ASSERT_TRUE(store.context().save().ok());
+    Store::ModelContext& plain = store.reopen();
+    plain.setClock(clock);
+    const QStringList expected = titles(WorkspaceQueries(plain).dayTasks(today));
+
+    for (const bool saveFirst : {false, true}) {
+        SCOPED_TRACE(saveFirst ? "a task saved before the frame" : "the frame painted");
+        Store::ModelContext& ahead = store.reopen();
+        ahead.setClock(clock);
+        WorkspaceQueries::prefetchToday(ahead);
+        WorkspaceQueries queries(ahead);
+        const WorkspaceQueries::DayTasksSoFar first = queries.dayTasksSoFar(today);
+        EXPECT_FALSE(first.whole);
+        EXPECT_GT(first.tasks.size(), WorkspaceQueries::firstDayTasksRead * 8 / 10);
+        EXPECT_EQ(titles(first.tasks), expected.mid(0, first.tasks.size()));
+        EXPECT_EQ(queries.dayTasksSoFar(today).tasks, first.tasks) << "held, not read again";
+
+        QSignalSpy completed(&queries, &WorkspaceQueries::dayTasksCompleted);
+        QStringList all = expected;
+        if (saveFirst) {
+            IssueTask::Fields f;
+            f.title = QStringLiteral("Nova");
+            f.createdAt = start.addSecs(60);
+            f.scheduledDayKey = today.key;
+            ahead.insert(std::make_unique<IssueTask>(f));
+            ASSERT_TRUE(ahead.save().ok());
+            all.prepend(f.title);
+        } else {
+            queries.completeDayTasks();
+        }
+        EXPECT_EQ(completed.count(), 1);
+        const WorkspaceQueries::DayTasksSoFar whole = queries.dayTasksSoFar(today);
+        EXPECT_TRUE(whole.whole);
+        EXPECT_EQ(titles(whole.tasks), all);
+        queries.completeDayTasks();
+        EXPECT_EQ(completed.count(), 1) << "said once";
+    }
 }

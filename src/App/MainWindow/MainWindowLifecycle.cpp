@@ -100,6 +100,8 @@ void MainWindowLifecycle::windowShown(bool isKey)
     const bool resetting = m_state.writeGate().refusal().has_value();
     m_state.setLocalAccountResetInProgress(resetting);
     m_navigation->windowAppeared(isKey);
+    // The first frame may have listed only the first of today's tasks.
+    afterFirstFrame([this] { m_state.queries().completeDayTasks(); });
     if (resetting)
         return;
     TimelineMeetingSubmission* meeting = m_services.meetingSubmission;

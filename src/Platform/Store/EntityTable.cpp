@@ -470,8 +470,8 @@ bool EntityTable::appendClause(const Condition& c, QString& sql, QList<QVariant>
     return true;
 }
 
-bool EntityTable::selectWhereSql(const QList<Condition>& conditions, QString& sql,
-                                 QList<QVariant>& values, QString& error) const
+bool EntityTable::whereClause(const QList<Condition>& conditions, QString& sql,
+                              QList<QVariant>& values, QString& error) const
 {
     QStringList clauses;
     for (const auto& c : conditions) {
@@ -480,9 +480,29 @@ bool EntityTable::selectWhereSql(const QList<Condition>& conditions, QString& sq
             return false;
         clauses << clause;
     }
-    sql = QStringLiteral("SELECT %1 FROM %2").arg(m_selectColumns, m_quotedName);
     if (!clauses.isEmpty())
         sql += QStringLiteral(" WHERE ") + clauses.join(QLatin1String(" AND "));
+    return true;
+}
+
+bool EntityTable::selectWhereSql(const QList<Condition>& conditions, QString& sql,
+                                 QList<QVariant>& values, QString& error) const
+{
+    sql = QStringLiteral("SELECT %1 FROM %2").arg(m_selectColumns, m_quotedName);
+    return whereClause(conditions, sql, values, error);
+}
+
+bool EntityTable::selectFirstSql(const QList<Condition>& conditions, const QString& order,
+                                 qint64 count, QString& sql, QList<QVariant>& values,
+                                 QString& error) const
+{
+    // Sorting the row ids alone keeps the sorter small; only the rows kept are read whole.
+    sql = QStringLiteral("SELECT %1 FROM %2 WHERE \"_pk\" IN (SELECT \"_pk\" FROM %2")
+              .arg(m_selectColumns, m_quotedName);
+    if (!whereClause(conditions, sql, values, error))
+        return false;
+    sql += QStringLiteral(" ORDER BY %1 LIMIT ?) ORDER BY %1").arg(order);
+    values << count;
     return true;
 }
 

@@ -50,11 +50,18 @@ public:
     // The same select as text and the values to bind to it in order, for another connection.
     bool selectWhereSql(const QList<Condition>& conditions, QString& sql, QList<QVariant>& values,
                         QString& error) const;
+    // The first `count` of those rows in `order`, the terms of an ORDER BY clause that order
+    // every row apart.
+    bool selectFirstSql(const QList<Condition>& conditions, const QString& order, qint64 count,
+                        QString& sql, QList<QVariant>& values, QString& error) const;
     // `sql` prepared on `db` with `values` bound; null, with `error`, when it cannot be.
     static std::unique_ptr<SqlStatement> prepared(sqlite3* db, const QString& sql,
                                                   const QList<QVariant>& values, QString& error);
 
 private:
+    // Appends the WHERE clause of `conditions` to `sql`, none when there are none.
+    bool whereClause(const QList<Condition>& conditions, QString& sql, QList<QVariant>& values,
+                     QString& error) const;
     bool appendClause(const Condition& condition, QString& sql, QList<QVariant>& values,
                       QString& error) const;
     void bindRow(const PersistentModel& object, SqlStatement& statement, int first) const;

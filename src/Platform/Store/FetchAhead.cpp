@@ -7,18 +7,46 @@
 #include "Platform/Store/SqlStatement.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 #include <sqlite3.h>
 #include <utility>
 
 namespace Store {
 
-FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
-                       const SqlDatabase& database, Platform::WorkAhead::Urgency urgency)
-    : m_table(table), m_criteria(std::move(criteria)), m_database(database),
-      m_startedAt(markOf(database.handle()))
+namespace {
+
+// The sort keys and then the row id as the file orders them; the records order a missing value
+// before any other, as the file orders NULL.
+QString orderTerms(const FetchCriteria& criteria, const EntityDescription& entity)
 {
+    QStringList keys;
+    for (const auto& [index, ascending] : criteria.sortKeys())
+        keys << quoted(entity.attributes[size_t(index)].name) +
+                    (ascending ? QLatin1String(" ASC") : QLatin1String(" DESC"));
+    keys << QStringLiteral("\"_pk\" ASC");
+    return keys.join(QLatin1String(", "));
+}
+
+} // namespace
+
+FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
+                       const SqlDatabase& database, Platform::WorkAhead::Urgency urgency,
+                       std::optional<int> first)
+    : m_table(table), m_criteria(std::move(criteria)), m_database(database),
+      m_startedAt(markOf(database.handle())), m_first(first)
+{
+    Q_ASSERT(!m_first || ordersInFile(m_criteria));
     QString error;
     const QList<Condition>& conditions = m_criteria.request().conditions;
+    if (m_first) {
+        if (!table.selectFirstSql(conditions, orderTerms(m_criteria, table.entity()), *m_first,
+                                  m_sql, m_values, error)) {
+            m_error = StoreError{error};
+            return;
+        }
+        m_worker.emplace([this] { return readFirst(); }, urgency);
+        return;
+    }
     if (!table.selectWhereSql(conditions, m_sql, m_values, error)) {
         m_error = StoreError{error};
         return;
@@ -28,6 +56,16 @@ FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
     m_sql += conditions.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
     m_sql += QStringLiteral("\"_pk\" % 2 = ?");
     m_worker.emplace([this] { return read(); }, urgency);
+}
+
+bool FetchAhead::ordersInFile(const FetchCriteria& criteria)
+{
+    const auto& attributes = criteria.entity().attributes;
+    const auto& keys = criteria.sortKeys();
+    return !criteria.request().lessThan &&
+           std::all_of(keys.cbegin(), keys.cend(), [&](const std::pair<int, bool>& key) {
+               return bool(attributes[size_t(key.first)].orderKey);
+           });
 }
 
 FetchAhead::~FetchAhead()
@@ -43,11 +81,12 @@ FetchAhead::FileMark FetchAhead::markOf(sqlite3* db)
     return {sqlite3_total_changes64(db), version.next() ? version.integer(0) : -1};
 }
 
-bool FetchAhead::answers(const EntityDescription& entity, const FetchRequest& request) const
+bool FetchAhead::answers(const EntityDescription& entity, const FetchRequest& request,
+                         std::optional<int> first) const
 {
     const FetchRequest& own = m_criteria.request();
-    return &entity == &m_table.entity() && request.conditions == own.conditions &&
-           request.sortBy == own.sortBy;
+    return &entity == &m_table.entity() && first == m_first &&
+           request.conditions == own.conditions && request.sortBy == own.sortBy;
 }
 
 bool FetchAhead::fileUnchanged() const
@@ -55,8 +94,8 @@ bool FetchAhead::fileUnchanged() const
     return m_startedAt.dataVersion >= 0 && markOf(m_database.handle()) == m_startedAt;
 }
 
-bool FetchAhead::readShare(int share, QList<PersistentModel*>& found,
-                           std::optional<StoreError>& error) const
+bool FetchAhead::readRows(const QList<QVariant>& values, QList<PersistentModel*>& found,
+                          std::optional<StoreError>& error) const
 {
     const QString failed =
         QStringLiteral("Os registros de %1 não puderam ser lidos: %2").arg(m_table.entity().name);
@@ -66,8 +105,6 @@ bool FetchAhead::readShare(int share, QList<PersistentModel*>& found,
         return false;
     }
     QString prepareError;
-    QList<QVariant> values = m_values;
-    values.append(qint64(share));
     auto select = EntityTable::prepared(connection.value()->handle(), m_sql, values, prepareError);
     if (!select) {
         error = StoreError{failed.arg(prepareError)};
@@ -89,6 +126,14 @@ bool FetchAhead::readShare(int share, QList<PersistentModel*>& found,
     qDeleteAll(found);
     found.clear();
     return false;
+}
+
+bool FetchAhead::readShare(int share, QList<PersistentModel*>& found,
+                           std::optional<StoreError>& error) const
+{
+    QList<QVariant> values = m_values;
+    values.append(qint64(share));
+    return readRows(values, found, error);
 }
 
 bool FetchAhead::read()
@@ -117,6 +162,17 @@ bool FetchAhead::read()
     m_criteria.sort(found);
     m_records.reserve(size_t(found.size()));
     for (PersistentModel* object : std::exchange(found, {}))
+        m_records.emplace_back(object);
+    return true;
+}
+
+bool FetchAhead::readFirst()
+{
+    QList<PersistentModel*> found;
+    if (!readRows(m_values, found, m_error))
+        return false;
+    m_records.reserve(size_t(found.size()));
+    for (PersistentModel* object : std::as_const(found))
         m_records.emplace_back(object);
     return true;
 }

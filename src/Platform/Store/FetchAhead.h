@@ -5,6 +5,9 @@
 // the same model, and only when the file cannot have changed since the workers began:
 // `fileUnchanged` tells. Destroying it stops the workers at their next row and waits for them
 // (`Platform::WorkAhead`).
+//
+// A read of only the first rows in that order asks the file to sort and stop there, on one
+// worker: it is begun only for sort keys the file orders as the records do (`ordersInFile`).
 #pragma once
 
 #include "Platform/Async/WorkAhead.h"
@@ -29,15 +32,20 @@ public:
     using Records = std::vector<std::unique_ptr<PersistentModel>>;
 
     // `criteria` holds only conditions and sort keys; `table` and `database` outlive this.
-    // `urgency` is the workers'.
+    // `urgency` is the workers'. With `first`, only the first `*first` rows are read.
     FetchAhead(const EntityTable& table, FetchCriteria criteria, const SqlDatabase& database,
-               Platform::WorkAhead::Urgency urgency);
+               Platform::WorkAhead::Urgency urgency, std::optional<int> first = std::nullopt);
     ~FetchAhead();
     FetchAhead(const FetchAhead&) = delete;
     FetchAhead& operator=(const FetchAhead&) = delete;
 
-    // Whether a fetch of `entity` with `request` asks for what the worker reads.
-    bool answers(const EntityDescription& entity, const FetchRequest& request) const;
+    // Whether the file orders `criteria`'s rows as its sort does: every sort key is stored as
+    // the integer it sorts by, and nothing else orders them.
+    static bool ordersInFile(const FetchCriteria& criteria);
+    // Whether a fetch of `entity` with `request`, of its first `first` rows or of all, asks for
+    // what the workers read.
+    bool answers(const EntityDescription& entity, const FetchRequest& request,
+                 std::optional<int> first) const;
     // Neither the main connection `database` wrote nor another connection committed since the
     // workers were started.
     bool fileUnchanged() const;
@@ -52,19 +60,25 @@ private:
         bool operator==(const FileMark&) const = default;
     };
     static FileMark markOf(sqlite3* db);
-    // The records of the selected rows whose row id leaves `share` divided by two; false, with
-    // `error`, when it read nothing.
+    // The records of the rows `m_sql` selects with `values` bound; false, with `error`, when it
+    // read nothing.
+    bool readRows(const QList<QVariant>& values, QList<PersistentModel*>& found,
+                  std::optional<StoreError>& error) const;
+    // The selected rows whose row id leaves `share` divided by two.
     bool readShare(int share, QList<PersistentModel*>& found,
                    std::optional<StoreError>& error) const;
     // On the worker: its share while a second worker it starts reads the other, then both
     // sorted together; false, with `m_error` when either told why, when either read nothing
     // or threw.
     bool read();
+    // On the worker, the first rows alone, in the file's order.
+    bool readFirst();
 
     const EntityTable& m_table;
     const FetchCriteria m_criteria;
     const SqlDatabase& m_database;
     const FileMark m_startedAt;
+    const std::optional<int> m_first;
     QString m_sql;
     QList<QVariant> m_values;
     // Written by the worker, read once it has been joined.

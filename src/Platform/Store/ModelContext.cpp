@@ -113,17 +113,18 @@ PersistentModel* ModelContext::adopt(const EntityDescription& entity,
 }
 
 void ModelContext::prefetchObjects(const EntityDescription& entity, const FetchRequest& request,
-                                   Platform::WorkAhead::Urgency urgency)
+                                   Platform::WorkAhead::Urgency urgency, std::optional<int> first)
 {
     if (m_container.configuration().inMemory)
         return;
     // The worker sorts by the keys alone: a predicate or `lessThan` may read other records.
     auto criteria =
         FetchCriteria::make(entity, FetchRequest{request.conditions, {}, request.sortBy, {}, -1});
-    if (!criteria)
+    if (!criteria || (first && !FetchAhead::ordersInFile(criteria.value())))
         return;
-    m_fetchesAhead.push_back(std::make_unique<FetchAhead>(
-        m_container.table(entity), std::move(criteria).value(), m_container.database(), urgency));
+    m_fetchesAhead.push_back(std::make_unique<FetchAhead>(m_container.table(entity),
+                                                          std::move(criteria).value(),
+                                                          m_container.database(), urgency, first));
 }
 
 bool ModelContext::hasPendingChanges(const EntityDescription& entity)
@@ -140,11 +141,12 @@ bool ModelContext::hasPendingChanges(const EntityDescription& entity)
 }
 
 std::optional<QList<PersistentModel*>> ModelContext::takePrefetched(const EntityDescription& entity,
-                                                                    const FetchRequest& request)
+                                                                    const FetchRequest& request,
+                                                                    std::optional<int> first)
 {
     const auto it =
         std::find_if(m_fetchesAhead.begin(), m_fetchesAhead.end(),
-                     [&](const auto& ahead) { return ahead->answers(entity, request); });
+                     [&](const auto& ahead) { return ahead->answers(entity, request, first); });
     if (it == m_fetchesAhead.end())
         return std::nullopt;
     const std::unique_ptr<FetchAhead> ahead = std::move(*it);

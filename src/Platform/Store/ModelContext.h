@@ -110,6 +110,24 @@ public:
     {
         prefetchObjects(T::entity(), FetchRequest::from(descriptor), urgency);
     }
+    // Starts reading ahead the first `count` records of T that `descriptor`'s conditions select,
+    // in its order, before its predicate, which is not applied: what a screen shows while
+    // `prefetch` reads them all. The file sorts them and stops at `count`, so this reads ahead
+    // only for sort keys the file orders as the records do (integers, instants, booleans).
+    template <class T>
+    void prefetchFirst(const FetchDescriptor<T>& descriptor, int count,
+                       Platform::WorkAhead::Urgency urgency = Platform::WorkAhead::Urgency::soon)
+    {
+        prefetchObjects(T::entity(), FetchRequest::from(descriptor), urgency, count);
+    }
+    // Those records, made this context's once the worker has read them; none when no such read
+    // was begun or is left, or when what it read may be out of date. Nothing is read here.
+    template <class T>
+    std::optional<QList<T*>> takeFirstPrefetched(const FetchDescriptor<T>& descriptor, int count)
+    {
+        const auto found = takePrefetched(T::entity(), FetchRequest::from(descriptor), count);
+        return found ? std::optional<QList<T*>>(typed<T>(*found)) : std::nullopt;
+    }
     // How many fetches took the records read ahead for them.
     int prefetchesTaken() const { return m_prefetchesTaken; }
 
@@ -151,17 +169,21 @@ private:
     friend class ModelContainer;
     friend class PersistentModel;
 
+    template <class T> static QList<T*> typed(const QList<PersistentModel*>& found)
+    {
+        QList<T*> result;
+        result.reserve(found.size());
+        for (auto* object : found)
+            result.push_back(static_cast<T*>(object));
+        return result;
+    }
     // Over any error type, so that the header needs no definition of Result.
     template <class T, class E>
     static Result<QList<T*>, E> typed(Result<QList<PersistentModel*>, E> found)
     {
         if (!found)
             return failure(found.error());
-        QList<T*> result;
-        result.reserve(found.value().size());
-        for (auto* object : found.value())
-            result.push_back(static_cast<T*>(object));
-        return result;
+        return typed<T>(found.value());
     }
 
     ModelContext(ModelContainer& container, const Platform::Clock& clock);
@@ -178,11 +200,14 @@ private:
     Result<QList<PersistentModel*>, StoreError> readObjects(const EntityDescription& entity,
                                                             const FetchCriteria& criteria);
     void prefetchObjects(const EntityDescription& entity, const FetchRequest& request,
-                         Platform::WorkAhead::Urgency urgency);
-    // The records read ahead for a fetch of `entity` with `request`, made this context's; none
-    // when nothing was read ahead for it or what was may be out of date.
+                         Platform::WorkAhead::Urgency urgency,
+                         std::optional<int> first = std::nullopt);
+    // The records read ahead for a fetch of `entity` with `request` (of its `first` rows alone,
+    // or of all), made this context's; none when nothing was read ahead for it or what was may
+    // be out of date.
     std::optional<QList<PersistentModel*>> takePrefetched(const EntityDescription& entity,
-                                                          const FetchRequest& request);
+                                                          const FetchRequest& request,
+                                                          std::optional<int> first = std::nullopt);
     PersistentModel* objectFor(const EntityDescription& entity, qint64 rowId);
     Result<PersistentModel*, StoreError> objectChecked(const EntityDescription& entity,
                                                        qint64 rowId);

@@ -21,10 +21,10 @@ TaskListPageModel::TaskListPageModel(ScreenHost& host, QObject* parent)
     : QObject(parent), m_host(host),
       m_timers(host.screenContext().liveQuery(WindowQueryOrders::activeSessions()))
 {
-    connect(&host, &ScreenHost::searchChanged, this, [this] {
-        m_tasksStale = true;
-        emit tasksChanged();
-    });
+    connect(&host, &ScreenHost::searchChanged, this, &TaskListPageModel::refilter);
+    // The list of the first frame may have been the day's first tasks alone.
+    connect(&host.queries(), &WorkspaceQueries::dayTasksCompleted, this,
+            &TaskListPageModel::refilter);
     connect(&host.screenContext(), &ScreenContext::saved, this,
             [this](const Store::SavedChanges& changes) {
                 emit tasksSaved(changes.of<IssueTask>().changed);
@@ -32,6 +32,12 @@ TaskListPageModel::TaskListPageModel(ScreenHost& host, QObject* parent)
 }
 
 TaskListPageModel::~TaskListPageModel() = default;
+
+void TaskListPageModel::refilter()
+{
+    m_tasksStale = true;
+    emit tasksChanged();
+}
 
 void TaskListPageModel::show(const TaskFilter& destination)
 {
@@ -54,16 +60,25 @@ void TaskListPageModel::show(const TaskFilter& destination)
 
 const QList<IssueTask*>& TaskListPageModel::tasks() const
 {
-    if (std::exchange(m_tasksStale, false)) {
-        const TaskCalendar calendar = TaskCalendar::current();
-        const QDateTime now = m_host.screenContext().clock().now().toLocalTime();
-        const WorkspaceQueries& queries = m_host.queries();
-        m_tasks = TaskListContents::visibleTasks(
-            TaskListContents::listsOnlyDayTasks(m_host.selectedFilter())
-                ? queries.dayTasks(calendar.dayContaining(now))
-                : queries.tasks(),
-            m_host.selectedFilter(), searchText(), activeChips(), calendar, now);
+    if (!std::exchange(m_tasksStale, false))
+        return m_tasks;
+    const TaskCalendar calendar = TaskCalendar::current();
+    const QDateTime now = m_host.screenContext().clock().now().toLocalTime();
+    const WorkspaceQueries& queries = m_host.queries();
+    const auto visible = [&](const QList<IssueTask*>& tasks) {
+        return TaskListContents::visibleTasks(tasks, m_host.selectedFilter(), searchText(),
+                                              activeChips(), calendar, now);
+    };
+    if (!TaskListContents::listsOnlyDayTasks(m_host.selectedFilter())) {
+        m_tasks = visible(queries.tasks());
+        return m_tasks;
     }
+    const TaskCalendar::Day day = calendar.dayContaining(now);
+    const WorkspaceQueries::DayTasksSoFar soFar = queries.dayTasksSoFar(day);
+    m_tasks = visible(soFar.tasks);
+    // The first of the day's tasks stand for the list only while they fill its first screen.
+    if (!soFar.whole && m_tasks.size() < firstScreenRows)
+        m_tasks = visible(queries.dayTasks(day));
     return m_tasks;
 }
 

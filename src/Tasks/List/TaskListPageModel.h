@@ -5,12 +5,14 @@
 // destination or any change of the window; a keystroke in the search or a chip announces only
 // `tasksChanged`, so it refilters the one list; `tasksSaved` names the tasks a save wrote, whose
 // rows repaint. The day's tasks are worked out only when asked, so the list alone costs one
-// pass over the tasks.
+// pass over the tasks. Before the day's tasks are read whole, Today lists the first of them, as
+// many as fill its first screen, and then all of them once the window says so.
 #pragma once
 
 #include "Model/Tasks/TaskCardAppearance.h"
 #include "Model/Tasks/TaskFilter.h"
 #include "Model/Tasks/TaskFilterChip.h"
+#include "Screens/WorkspaceQueries.h"
 
 #include <QHash>
 #include <QList>
@@ -66,6 +68,12 @@ signals:
     void tasksSaved(const QSet<qint64>& rowIds);
 
 private:
+    // More rows than the tallest window shows at once.
+    static constexpr int firstScreenRows = 100;
+    static_assert(firstScreenRows < WorkspaceQueries::firstDayTasksRead);
+
+    void refilter();
+
     ScreenHost& m_host;
     std::unique_ptr<Store::LiveQuery<ActiveTaskSession>> m_timers;
     QString m_title;
