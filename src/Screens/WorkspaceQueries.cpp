@@ -81,24 +81,11 @@ void WorkspaceQueries::tasksTouched(const Store::SavedChanges& changes)
 
 WorkspaceQueries::~WorkspaceQueries() = default;
 
-namespace {
-
-// The rows the file selects for the day, in the lists' order; the day's predicate is applied to
-// what it reads.
-Store::FetchDescriptor<IssueTask> dayRows(const TaskCalendar::Day& day)
-{
-    Store::FetchDescriptor<IssueTask> rows = DayTaskQuery::descriptor(day);
-    rows.predicate = {};
-    return rows;
-}
-
-} // namespace
-
 void WorkspaceQueries::prefetchToday(Store::ModelContext& modelContext)
 {
     const QDateTime now = modelContext.clock().now().toLocalTime();
     const TaskCalendar::Day today = TaskCalendar::current().dayContaining(now);
-    modelContext.prefetchFirst(dayRows(today), firstDayTasksRead);
+    modelContext.prefetchFirst(DayTaskQuery::descriptor(today), firstDayTasksRead);
     modelContext.prefetch(DayTaskQuery::descriptor(today), Platform::WorkAhead::Urgency::later);
 }
 
@@ -120,23 +107,24 @@ const QList<IssueTask*>& WorkspaceQueries::dayTasks(const TaskCalendar::Day& day
 WorkspaceQueries::DayTasksSoFar WorkspaceQueries::dayTasksSoFar(const TaskCalendar::Day& day) const
 {
     const bool readWhole = day == m_queries->day && m_queries->dayTasks.fetchesRun() > 0;
-    if (!readWhole && m_firstDayTasks && m_firstDayTasks->day == day)
+    if (readWhole || m_firstFrameDone)
+        return {dayTasks(day), true};
+    if (m_firstDayTasks && m_firstDayTasks->day == day)
         return {m_firstDayTasks->tasks, false};
-    if (!readWhole) {
-        if (auto first = m_modelContext.takeFirstPrefetched(dayRows(day), firstDayTasksRead)) {
-            const bool whole = first->size() < firstDayTasksRead;
-            first->removeIf(
-                [&](const IssueTask* task) { return !DayTaskQuery::isOfDay(*task, day); });
-            if (!whole)
-                m_firstDayTasks = FirstDayTasks{day, *first};
-            return {*first, whole};
-        }
-    }
-    return {dayTasks(day), true};
+    const Store::FetchDescriptor<IssueTask> ofDay = DayTaskQuery::descriptor(day);
+    auto first = m_modelContext.takeFirstPrefetched(ofDay, firstDayTasksRead);
+    if (!first)
+        return {dayTasks(day), true};
+    const bool whole = first->size() < firstDayTasksRead;
+    first->removeIf([&](const IssueTask* task) { return !ofDay.predicate(*task); });
+    if (!whole)
+        m_firstDayTasks = FirstDayTasks{day, *first};
+    return {*first, whole};
 }
 
 void WorkspaceQueries::completeDayTasks()
 {
+    m_firstFrameDone = true;
     if (std::exchange(m_firstDayTasks, std::nullopt))
         emit dayTasksCompleted();
 }

@@ -42,16 +42,18 @@ public:
     // `DayTaskQuery::isOfDay` admits.
     const QList<IssueTask*>& dayTasks(const TaskCalendar::Day& day) const;
     // The first of them, in the same order, as far as they are known without waiting for the
-    // whole day's read: until the day is read whole, those of the first rows read ahead that
-    // the day admits, with `whole` false (unless they were all of the day's rows), the same ones
-    // until `completeDayTasks`; otherwise all of `dayTasks(day)`.
+    // whole day's read: before the first frame is painted and the day is read whole, those of
+    // the first rows read ahead that the day admits, with `whole` false (unless they were all
+    // of the day's rows), the same ones until `completeDayTasks`; otherwise all of
+    // `dayTasks(day)`.
     struct DayTasksSoFar {
         QList<IssueTask*> tasks;
         bool whole = true;
     };
     DayTasksSoFar dayTasksSoFar(const TaskCalendar::Day& day) const;
-    // After the first frame: when only the first of a day's tasks were handed out, says that the
-    // whole day is there to read (`dayTasksCompleted`).
+    // The first frame is painted, or the data were deleted since: from now on only whole days
+    // are handed out, and when only the first of a day's tasks were, `dayTasksCompleted` says
+    // that the whole day is there to read.
     void completeDayTasks();
     // The task with `stableID` that `tasks()` holds, if any; read alone until `tasks()` is
     // first read.
@@ -96,4 +98,5 @@ private:
         QList<IssueTask*> tasks;
     };
     mutable std::optional<FirstDayTasks> m_firstDayTasks;
+    bool m_firstFrameDone = false;
 };

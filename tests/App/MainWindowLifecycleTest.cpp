@@ -1,5 +1,6 @@
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "Activity/TrackerPreferences.h"
+#include "App/MainWindow/AfterFirstFrame.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/PeriodicDayOrganizer.h"
 #include "App/Navigation/AppNavigator.h"
@@ -93,19 +94,21 @@ protected:
         const auto step = [this](const char* name) {
             return [this, name] { steps.append(QString::fromLatin1(name)); };
         };
-        return {step("backup"),
-                step("projects"),
-                step("tags"),
-                step("content"),
-                step("organize"),
-                [this] {
-                    steps.append(QStringLiteral("rituals"));
-                    rituals = std::make_unique<QPromise<void>>();
-                    rituals->start();
-                    return rituals->future();
-                },
-                step("reminders"),
-                step("organize-now")};
+        MainWindowStartupWork work{step("backup"),
+                                   step("projects"),
+                                   step("tags"),
+                                   step("content"),
+                                   step("organize"),
+                                   [this] {
+                                       steps.append(QStringLiteral("rituals"));
+                                       rituals = std::make_unique<QPromise<void>>();
+                                       rituals->start();
+                                       return rituals->future();
+                                   },
+                                   step("reminders"),
+                                   step("organize-now")};
+        work.afterFirstFrame = afterFirstFrame;
+        return work;
     }
 
     static ProcessFlags isolated()
@@ -131,6 +134,8 @@ protected:
     ProcessServices processServices{true, languageModel};
     QStringList steps;
     std::unique_ptr<QPromise<void>> rituals;
+    // The window's wait for its first frame; none runs each step at once.
+    std::function<void(std::function<void()>)> afterFirstFrame;
 };
 
 } // namespace
@@ -151,8 +156,9 @@ TEST_F(MainWindowLifecycleTest, AWindowShownDuringAResetOnlyRegisters)
     LocalAccountLifecycle::finishReset(*lease);
 }
 
-// Shown, during a reset too, the window says after its first frame that the whole day is there
-// to read, where that frame listed only the first of today's tasks.
+// Once its first frame is painted, the window says the whole day is there to read, where that
+// frame listed only the first of today's tasks; a reset under way then drops the steps that
+// waited for the frame, and its end says so instead.
 TEST_F(MainWindowLifecycleTest, AfterTheFirstFrameTheWholeDayIsThereToRead)
 {
     const TaskCalendar::Day today =
@@ -166,17 +172,23 @@ TEST_F(MainWindowLifecycleTest, AfterTheFirstFrameTheWholeDayIsThereToRead)
     ASSERT_TRUE(store.context().save().ok());
     for (const bool resetting : {false, true}) {
         SCOPED_TRACE(resetting ? "during a reset" : "as usual");
-        Store::ModelContext& context = store.reopen();
-        WorkspaceQueries::prefetchToday(context);
+        WorkspaceQueries::prefetchToday(store.reopen());
+        AfterFirstFrame frame;
+        afterFirstFrame = [&frame](std::function<void()> step) { frame.wrap(std::move(step))(); };
         const auto lease = resetting ? LocalAccountLifecycle::beginReset() : std::nullopt;
         Window window(*this, isolated());
-        ASSERT_FALSE(window.state.queries().dayTasksSoFar(today).whole);
-        QSignalSpy completed(&window.state.queries(), &WorkspaceQueries::dayTasksCompleted);
+        WorkspaceQueries& queries = window.state.queries();
+        ASSERT_FALSE(queries.dayTasksSoFar(today).whole);
+        QSignalSpy completed(&queries, &WorkspaceQueries::dayTasksCompleted);
         window.lifecycle.windowShown(true);
-        EXPECT_EQ(completed.count(), 1);
-        EXPECT_TRUE(window.state.queries().dayTasksSoFar(today).whole);
+        EXPECT_EQ(completed.count(), 0) << "not before the frame";
+        frame.framePainted([] { return !LocalAccountLifecycle::isResetting(); });
+        EXPECT_EQ(completed.count(), resetting ? 0 : 1);
         if (lease)
             LocalAccountLifecycle::finishReset(*lease);
+        EXPECT_EQ(completed.count(), 1);
+        EXPECT_TRUE(queries.dayTasksSoFar(today).whole);
+        afterFirstFrame = {};
     }
 }
 

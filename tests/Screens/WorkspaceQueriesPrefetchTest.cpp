@@ -104,6 +104,20 @@ TEST(WorkspaceQueriesPrefetch, TheDaysFirstTasksStandForItUntilItIsReadWhole)
     plain.setClock(clock);
     const QStringList expected = titles(WorkspaceQueries(plain).dayTasks(today));
 
+    // A first frame that showed another page: Today then reads the whole day.
+    {
+        Store::ModelContext& later = store.reopen();
+        later.setClock(clock);
+        WorkspaceQueries::prefetchToday(later);
+        WorkspaceQueries queries(later);
+        QSignalSpy completed(&queries, &WorkspaceQueries::dayTasksCompleted);
+        queries.completeDayTasks();
+        const WorkspaceQueries::DayTasksSoFar whole = queries.dayTasksSoFar(today);
+        EXPECT_TRUE(whole.whole);
+        EXPECT_EQ(titles(whole.tasks), expected);
+        EXPECT_EQ(completed.count(), 0);
+    }
+
     for (const bool saveFirst : {false, true}) {
         SCOPED_TRACE(saveFirst ? "a task saved before the frame" : "the frame painted");
         Store::ModelContext& ahead = store.reopen();

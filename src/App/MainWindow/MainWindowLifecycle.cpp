@@ -188,6 +188,8 @@ void MainWindowLifecycle::suspendForAccountReset()
 void MainWindowLifecycle::resumeAfterAccountReset()
 {
     m_state.setLocalAccountResetInProgress(false);
+    // A reset under way at the first frame dropped the steps waiting for it.
+    m_state.queries().completeDayTasks();
     ensureSettings();
     if (!m_services.flags.isIsolated())
         startRuntimeServices();

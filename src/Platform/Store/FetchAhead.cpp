@@ -160,21 +160,27 @@ bool FetchAhead::read()
     }
     found.append(std::exchange(other, {}));
     m_criteria.sort(found);
-    m_records.reserve(size_t(found.size()));
-    for (PersistentModel* object : std::exchange(found, {}))
-        m_records.emplace_back(object);
+    handOver(found);
     return true;
 }
 
 bool FetchAhead::readFirst()
 {
     QList<PersistentModel*> found;
+    // However this ends, a throw included, the records not handed over go with it.
+    const auto freed = qScopeGuard([&] { qDeleteAll(found); });
     if (!readRows(m_values, found, m_error))
         return false;
-    m_records.reserve(size_t(found.size()));
-    for (PersistentModel* object : std::as_const(found))
-        m_records.emplace_back(object);
+    handOver(found);
     return true;
+}
+
+void FetchAhead::handOver(QList<PersistentModel*>& found)
+{
+    // Room first, so that no record is left between the two lists.
+    m_records.reserve(size_t(found.size()));
+    for (PersistentModel* object : std::exchange(found, {}))
+        m_records.emplace_back(object);
 }
 
 Result<FetchAhead::Records, StoreError> FetchAhead::take()

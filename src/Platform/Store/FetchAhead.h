@@ -73,6 +73,8 @@ private:
     bool read();
     // On the worker, the first rows alone, in the file's order.
     bool readFirst();
+    // Moves `found` into `m_records`, in its order.
+    void handOver(QList<PersistentModel*>& found);
 
     const EntityTable& m_table;
     const FetchCriteria m_criteria;
