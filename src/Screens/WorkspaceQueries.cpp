@@ -84,9 +84,9 @@ WorkspaceQueries::~WorkspaceQueries() = default;
 void WorkspaceQueries::prefetchToday(Store::ModelContext& modelContext)
 {
     const QDateTime now = modelContext.clock().now().toLocalTime();
-    const TaskCalendar::Day today = TaskCalendar::current().dayContaining(now);
-    modelContext.prefetchFirst(DayTaskQuery::descriptor(today), firstDayTasksRead);
-    modelContext.prefetch(DayTaskQuery::descriptor(today), Platform::WorkAhead::Urgency::later);
+    const auto today = DayTaskQuery::descriptor(TaskCalendar::current().dayContaining(now));
+    modelContext.prefetchFirst(today, firstDayTasksRead);
+    modelContext.prefetch(today, Platform::WorkAhead::Urgency::later);
 }
 
 const QList<IssueTask*>& WorkspaceQueries::tasks() const

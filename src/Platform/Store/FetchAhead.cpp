@@ -7,7 +7,6 @@
 #include "Platform/Store/SqlStatement.h"
 
 #include <QScopeGuard>
-#include <algorithm>
 #include <sqlite3.h>
 #include <utility>
 
@@ -35,20 +34,19 @@ FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
     : m_table(table), m_criteria(std::move(criteria)), m_database(database),
       m_startedAt(markOf(database.handle())), m_first(first)
 {
-    Q_ASSERT(!m_first || ordersInFile(m_criteria));
+    Q_ASSERT(!m_first || m_criteria.sortsByOrderKeysAlone());
     QString error;
     const QList<Condition>& conditions = m_criteria.request().conditions;
-    if (m_first) {
-        if (!table.selectFirstSql(conditions, orderTerms(m_criteria, table.entity()), *m_first,
-                                  m_sql, m_values, error)) {
-            m_error = StoreError{error};
-            return;
-        }
-        m_worker.emplace([this] { return readFirst(); }, urgency);
+    const bool built =
+        m_first ? table.selectFirstSql(conditions, orderTerms(m_criteria, table.entity()), *m_first,
+                                       m_sql, m_values, error)
+                : table.selectWhereSql(conditions, m_sql, m_values, error);
+    if (!built) {
+        m_error = StoreError{error};
         return;
     }
-    if (!table.selectWhereSql(conditions, m_sql, m_values, error)) {
-        m_error = StoreError{error};
+    if (m_first) {
+        m_worker.emplace([this] { return readFirst(); }, urgency);
         return;
     }
     // Each worker's share of the rows, after the conditions, so that the row id does not take
@@ -56,16 +54,6 @@ FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
     m_sql += conditions.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
     m_sql += QStringLiteral("\"_pk\" % 2 = ?");
     m_worker.emplace([this] { return read(); }, urgency);
-}
-
-bool FetchAhead::ordersInFile(const FetchCriteria& criteria)
-{
-    const auto& attributes = criteria.entity().attributes;
-    const auto& keys = criteria.sortKeys();
-    return !criteria.request().lessThan &&
-           std::all_of(keys.cbegin(), keys.cend(), [&](const std::pair<int, bool>& key) {
-               return bool(attributes[size_t(key.first)].orderKey);
-           });
 }
 
 FetchAhead::~FetchAhead()

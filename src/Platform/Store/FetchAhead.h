@@ -7,7 +7,8 @@
 // (`Platform::WorkAhead`).
 //
 // A read of only the first rows in that order asks the file to sort and stop there, on one
-// worker: it is begun only for sort keys the file orders as the records do (`ordersInFile`).
+// worker: it is begun only for sort keys the file orders as the records do
+// (`FetchCriteria::sortsByOrderKeysAlone`).
 #pragma once
 
 #include "Platform/Async/WorkAhead.h"
@@ -39,9 +40,6 @@ public:
     FetchAhead(const FetchAhead&) = delete;
     FetchAhead& operator=(const FetchAhead&) = delete;
 
-    // Whether the file orders `criteria`'s rows as its sort does: every sort key is stored as
-    // the integer it sorts by, and nothing else orders them.
-    static bool ordersInFile(const FetchCriteria& criteria);
     // Whether a fetch of `entity` with `request`, of its first `first` rows or of all, asks for
     // what the workers read.
     bool answers(const EntityDescription& entity, const FetchRequest& request,

@@ -213,6 +213,14 @@ int compareSortValues(const SortValue& a, const SortValue& b)
 
 } // namespace
 
+bool FetchCriteria::sortsByOrderKeysAlone() const
+{
+    return !m_request.lessThan &&
+           std::all_of(m_keys.cbegin(), m_keys.cend(), [this](const std::pair<int, bool>& key) {
+               return bool(m_entity->attributes[size_t(key.first)].orderKey);
+           });
+}
+
 void FetchCriteria::sort(QList<PersistentModel*>& objects) const
 {
     const size_t keyCount = size_t(m_keys.size());

@@ -19,9 +19,11 @@ public:
                                                   FetchRequest request);
 
     const FetchRequest& request() const { return m_request; }
-    const EntityDescription& entity() const { return *m_entity; }
     // The sort keys: attribute index, ascending.
     const QList<std::pair<int, bool>>& sortKeys() const { return m_keys; }
+    // Whether every sort key is an integer-like attribute and nothing else orders the records:
+    // the file then orders the rows by the stored integers as `sort` does.
+    bool sortsByOrderKeysAlone() const;
     // The request's conditions, as the file would answer them.
     bool meetsConditions(const PersistentModel& object) const;
     // Its conditions and its predicate; the fetch limit is not a property of one record.

@@ -120,7 +120,7 @@ void ModelContext::prefetchObjects(const EntityDescription& entity, const FetchR
     // The worker sorts by the keys alone: a predicate or `lessThan` may read other records.
     auto criteria =
         FetchCriteria::make(entity, FetchRequest{request.conditions, {}, request.sortBy, {}, -1});
-    if (!criteria || (first && !FetchAhead::ordersInFile(criteria.value())))
+    if (!criteria || (first && !criteria->sortsByOrderKeysAlone()))
         return;
     m_fetchesAhead.push_back(std::make_unique<FetchAhead>(m_container.table(entity),
                                                           std::move(criteria).value(),

@@ -17,6 +17,14 @@
 
 #include <utility>
 
+namespace {
+
+// More rows than the tallest window shows at once.
+constexpr int firstScreenRows = 100;
+static_assert(firstScreenRows < WorkspaceQueries::firstDayTasksRead);
+
+} // namespace
+
 TaskListPageModel::TaskListPageModel(ScreenHost& host, QObject* parent)
     : QObject(parent), m_host(host),
       m_timers(host.screenContext().liveQuery(WindowQueryOrders::activeSessions()))

@@ -12,7 +12,6 @@
 #include "Model/Tasks/TaskCardAppearance.h"
 #include "Model/Tasks/TaskFilter.h"
 #include "Model/Tasks/TaskFilterChip.h"
-#include "Screens/WorkspaceQueries.h"
 
 #include <QHash>
 #include <QList>
@@ -68,10 +67,6 @@ signals:
     void tasksSaved(const QSet<qint64>& rowIds);
 
 private:
-    // More rows than the tallest window shows at once.
-    static constexpr int firstScreenRows = 100;
-    static_assert(firstScreenRows < WorkspaceQueries::firstDayTasksRead);
-
     void refilter();
 
     ScreenHost& m_host;
