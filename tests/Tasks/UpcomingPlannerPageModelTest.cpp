@@ -92,6 +92,22 @@ TEST_F(UpcomingPlannerPageModelTest, PeriodStepsMoveOnTheDayBeforeASkippedMidnig
     EXPECT_FALSE(planner.canMoveBackward());
 }
 
+// The overview reads the meetings of its own days: after the skipped midnight of 4 November
+// 2018 its seven days run from 01:00 that day to midnight of the 11th, not an hour past it.
+TEST_F(UpcomingPlannerPageModelTest, TheOverviewReadsMeetingsForItsOwnDays)
+{
+    clock.set(TestSupport::inSaoPaulo(2018, 11, 3, 12));
+    ScriptedCalendarRange calendarRead;
+    UpcomingPlannerPageModel planner{
+        {*defaults, clock, {}, languageModel, skills, &calendarRead, &meetings}};
+    planner.setCalendar(saoPauloCalendar);
+    calendarRead.asked.clear();
+    planner.requestOverview(7);
+    ASSERT_FALSE(calendarRead.asked.isEmpty());
+    EXPECT_EQ(calendarRead.asked.last().first, TestSupport::inSaoPaulo(2018, 11, 4, 1));
+    EXPECT_EQ(calendarRead.asked.last().second, TestSupport::inSaoPaulo(2018, 11, 11, 0));
+}
+
 TEST_F(UpcomingPlannerPageModelTest, TheModeIsStoredAndLockedWhileAMeetingIsSaved)
 {
     EXPECT_EQ(model.mode(), UpcomingCalendarMode::week) << "the default";

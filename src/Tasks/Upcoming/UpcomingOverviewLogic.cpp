@@ -110,6 +110,19 @@ QList<UpcomingOverviewDay> UpcomingOverviewSnapshot::overloadedDays() const
 
 namespace UpcomingOverviewLogic {
 
+Horizon horizon(int horizonDays, const QDateTime& now, const TaskCalendar& calendar)
+{
+    QDateTime first = RollingCalendarLogic::startOfNextDay(now, calendar);
+    if (!first.isValid())
+        first = RollingCalendarLogic::startOfDay(now, calendar);
+    QDateTime end = first;
+    for (int day = 0; day < horizonDays && end.isValid(); ++day)
+        end = RollingCalendarLogic::startOfNextDay(end, calendar);
+    if (!end.isValid())
+        end = first.addSecs(qint64(horizonDays) * 86400);
+    return {first, end};
+}
+
 UpcomingOverviewSnapshot snapshot(const QList<UpcomingOverviewItem>& items, int horizonDays,
                                   const QDateTime& now, const TaskCalendar& calendar,
                                   bool calendarDataComplete)
@@ -118,15 +131,7 @@ UpcomingOverviewSnapshot snapshot(const QList<UpcomingOverviewItem>& items, int 
     result.horizonDays = horizonDays == 2 || horizonDays == 30 ? horizonDays : 7;
     result.calendarDataComplete = calendarDataComplete;
     const QDateTime today = RollingCalendarLogic::startOfDay(now, calendar);
-    QDateTime first = RollingCalendarLogic::startOfNextDay(now, calendar);
-    if (!first.isValid())
-        first = today;
-    // Day by day: the first day may have begun later than its midnight.
-    QDateTime end = first;
-    for (int day = 0; day < result.horizonDays && end.isValid(); ++day)
-        end = RollingCalendarLogic::startOfNextDay(end, calendar);
-    if (!end.isValid())
-        end = first.addSecs(qint64(result.horizonDays) * 86400);
+    const auto [first, end] = horizon(result.horizonDays, now, calendar);
     result.startsAt = first;
 
     for (const UpcomingOverviewItem& item : items) {

@@ -14,6 +14,13 @@ namespace UpcomingOverviewLogic {
 inline constexpr int usefulGapMinutes = 30;
 inline constexpr double reliabilityRatio = 0.6;
 
+// The `horizonDays` days from tomorrow as [first, end), counted day by day, since the first may
+// have begun later than its midnight; from today when tomorrow cannot be told.
+struct Horizon {
+    QDateTime first;
+    QDateTime end;
+};
+Horizon horizon(int horizonDays, const QDateTime& now, const TaskCalendar& calendar);
 // 2 or 30 when asked for, else 7 days from tomorrow.
 UpcomingOverviewSnapshot snapshot(const QList<UpcomingOverviewItem>& items, int horizonDays,
                                   const QDateTime& now, const TaskCalendar& calendar,

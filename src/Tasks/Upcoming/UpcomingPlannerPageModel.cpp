@@ -420,13 +420,8 @@ void UpcomingPlannerPageModel::setOverviewHorizon(int days)
 
 std::optional<UpcomingOverviewSnapshot> UpcomingPlannerPageModel::overviewSnapshot(int days) const
 {
-    const QDateTime today = RollingCalendarLogic::startOfDay(m_now, m_calendar);
-    QDateTime first = RollingCalendarLogic::startOfNextDay(m_now, m_calendar);
-    if (!first.isValid())
-        first = today;
-    QDateTime end = RollingCalendarLogic::addingDays(first, days, m_calendar);
-    if (!end.isValid())
-        end = first;
+    // The snapshot's own days, so that what is read for them ends where its last day does.
+    const auto [first, end] = UpcomingOverviewLogic::horizon(days, m_now, m_calendar);
     QList<UpcomingOverviewItem> items;
     for (const IssueTask* task :
          UpcomingCalendarLogic::eligibleTasks(m_allTasks, m_now, m_calendar))
