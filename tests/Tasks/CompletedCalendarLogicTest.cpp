@@ -33,6 +33,11 @@ TEST(CompletedCalendarLogicTest, WindowsEndOnTheAnchorsDayButNeverAfterToday)
          inSaoPaulo(2026, 2, 28, 0), inSaoPauloMarch2026(1, 0), 2},
         {"a month ending on 15 March", CompletedTaskDisplayMode::month, inSaoPauloMarch2026(15, 9),
          inSaoPaulo(2026, 2, 16, 0), inSaoPauloMarch2026(15, 0), 28},
+        // São Paulo's clocks skipped the midnight of 4 November 2018: that day begins at 01:00.
+        {"a week ending on a day whose midnight was skipped", CompletedTaskDisplayMode::week,
+         inSaoPaulo(2018, 11, 4, 9), inSaoPaulo(2018, 10, 29, 0), inSaoPaulo(2018, 11, 4, 1), 7},
+        {"two days ending on it", CompletedTaskDisplayMode::twoDays, inSaoPaulo(2018, 11, 4, 9),
+         inSaoPaulo(2018, 11, 3, 0), inSaoPaulo(2018, 11, 4, 1), 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -63,7 +63,9 @@ QList<QDateTime> days(const QDateTime& start, const QDateTime& end, const TaskCa
 QList<QDateTime> forwardMonthDays(const QDateTime& startingAt, const TaskCalendar& calendar)
 {
     const QDateTime start = startOfDay(startingAt, calendar);
-    return days(start, addingMonths(start, 1, calendar), calendar);
+    // Up to where the day a month on begins: the start a month on may be later than that day's
+    // midnight, after a day whose midnight the clocks skipped.
+    return days(start, startOfDay(addingMonths(start, 1, calendar), calendar), calendar);
 }
 
 QList<QDateTime> backwardMonthDays(const QDateTime& endingAt, const TaskCalendar& calendar)

@@ -13,7 +13,7 @@ QList<QDateTime> days(CompletedTaskDisplayMode mode, const QDateTime& anchor, co
 {
     using namespace RollingCalendarLogic;
     const QDateTime end = std::min(startOfDay(anchor, calendar), startOfDay(now, calendar));
-    const QDateTime after = addingDays(end, 1, calendar);
+    const QDateTime after = startOfNextDay(end, calendar);
     switch (mode) {
     case CompletedTaskDisplayMode::list:
         return {};
