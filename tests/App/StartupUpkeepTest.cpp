@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QTest>
 #include <QThreadPool>
 #include <gtest/gtest.h>
@@ -205,9 +206,20 @@ TEST_F(StartupUpkeepTest, theBackgroundBackupWritesTheSnapshotAndThenTheStamp)
 
     defaults->remove(upkeepBackupKey);
     {
-        QObject goneEarly;
-        StartupUpkeep::automaticBackupOffTheMainThread({store.context(), *defaults, flags, gate},
-                                                       goneEarly)();
+        // The write waits for the pool's one thread until its owner is gone: written before, it
+        // would be recorded while the owner is still there.
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        const int threads = pool.maxThreadCount();
+        pool.setMaxThreadCount(1);
+        QSemaphore held;
+        pool.start([&held] { held.acquire(); });
+        {
+            QObject goneEarly;
+            StartupUpkeep::automaticBackupOffTheMainThread(
+                {store.context(), *defaults, flags, gate}, goneEarly)();
+        }
+        held.release();
+        pool.setMaxThreadCount(threads);
     }
     ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10'000));
     QCoreApplication::processEvents();
