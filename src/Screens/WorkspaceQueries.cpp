@@ -13,6 +13,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/LiveQuery.h"
 
+#include <QPointer>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <utility>
@@ -81,12 +82,14 @@ void WorkspaceQueries::tasksTouched(const Store::SavedChanges& changes)
 
 WorkspaceQueries::~WorkspaceQueries() = default;
 
-void WorkspaceQueries::prefetchToday(Store::ModelContext& modelContext)
+void WorkspaceQueries::prefetchToday(Store::ModelContext& modelContext, TodayShown shown)
 {
     const QDateTime now = modelContext.clock().now().toLocalTime();
     const auto today = DayTaskQuery::descriptor(TaskCalendar::current().dayContaining(now));
-    modelContext.prefetchFirst(today, firstDayTasksRead);
-    modelContext.prefetch(today, Platform::WorkAhead::Urgency::later);
+    if (shown == TodayShown::list)
+        modelContext.prefetchFirst(today, firstDayTasksRead);
+    else
+        modelContext.prefetch(today, Platform::WorkAhead::Urgency::later);
 }
 
 const QList<IssueTask*>& WorkspaceQueries::tasks() const
@@ -107,10 +110,12 @@ const QList<IssueTask*>& WorkspaceQueries::dayTasks(const TaskCalendar::Day& day
 WorkspaceQueries::DayTasksSoFar WorkspaceQueries::dayTasksSoFar(const TaskCalendar::Day& day) const
 {
     const bool readWhole = day == m_queries->day && m_queries->dayTasks.fetchesRun() > 0;
-    if (readWhole || m_firstFrameDone)
+    if (readWhole)
         return {dayTasks(day), true};
     if (m_firstDayTasks && m_firstDayTasks->day == day)
         return {m_firstDayTasks->tasks, false};
+    if (m_firstFrameDone)
+        return {dayTasks(day), true};
     const Store::FetchDescriptor<IssueTask> ofDay = DayTaskQuery::descriptor(day);
     auto first = m_modelContext.takeFirstPrefetched(ofDay, firstDayTasksRead);
     if (!first)
@@ -124,9 +129,15 @@ WorkspaceQueries::DayTasksSoFar WorkspaceQueries::dayTasksSoFar(const TaskCalend
 
 void WorkspaceQueries::completeDayTasks()
 {
-    m_firstFrameDone = true;
-    if (std::exchange(m_firstDayTasks, std::nullopt))
-        emit dayTasksCompleted();
+    if (std::exchange(m_firstFrameDone, true) || !m_firstDayTasks)
+        return;
+    // A save of tasks meanwhile completes the day itself (`tasksTouched`).
+    m_modelContext.prefetch(DayTaskQuery::descriptor(m_firstDayTasks->day),
+                            Platform::WorkAhead::Urgency::later,
+                            [self = QPointer<WorkspaceQueries>(this)] {
+                                if (self && std::exchange(self->m_firstDayTasks, std::nullopt))
+                                    emit self->dayTasksCompleted();
+                            });
 }
 
 IssueTask* WorkspaceQueries::task(const QString& stableID) const

@@ -30,11 +30,14 @@ public:
     explicit WorkspaceQueries(Store::ModelContext& modelContext, QObject* parent = nullptr);
     ~WorkspaceQueries() override;
 
-    // Starts reading today's tasks (by the context's clock, in the user's calendar) on workers:
-    // the first `firstDayTasksRead` of them in their order, for the first `dayTasksSoFar` of
-    // today, and all of them, for the first `dayTasks`, at a lower priority
-    // (`WorkAhead::Urgency::later`), since the window's first frame needs only the first.
-    static void prefetchToday(Store::ModelContext& modelContext);
+    // Starts reading today's tasks (by the context's clock, in the user's calendar) on workers,
+    // as far as the window's first frame shows them. For a `list`, the first
+    // `firstDayTasksRead` of them in their order, for the first `dayTasksSoFar` of today: the
+    // rest is read once the frame is painted (`completeDayTasks`), so that it does not take a
+    // processor from the frame. For the `wholeDay` (the board, the timeline), all of them, for
+    // the first `dayTasks`, at a lower priority (`WorkAhead::Urgency::later`).
+    enum class TodayShown { list, wholeDay };
+    static void prefetchToday(Store::ModelContext& modelContext, TodayShown shown);
     static constexpr int firstDayTasksRead = 200;
 
     const QList<IssueTask*>& tasks() const;
@@ -52,8 +55,9 @@ public:
     };
     DayTasksSoFar dayTasksSoFar(const TaskCalendar::Day& day) const;
     // The first frame is painted, or the data were deleted since: from now on only whole days
-    // are handed out, and when only the first of a day's tasks were, `dayTasksCompleted` says
-    // that the whole day is there to read.
+    // are handed out. When only the first of a day's tasks were, they still are while the rest
+    // of the day is read ahead, and then `dayTasksCompleted` says that the whole day is there
+    // to read.
     void completeDayTasks();
     // The task with `stableID` that `tasks()` holds, if any; read alone until `tasks()` is
     // first read.

@@ -156,9 +156,9 @@ TEST_F(MainWindowLifecycleTest, AWindowShownDuringAResetOnlyRegisters)
     LocalAccountLifecycle::finishReset(*lease);
 }
 
-// Once its first frame is painted, the window says the whole day is there to read, where that
-// frame listed only the first of today's tasks; a reset under way then drops the steps that
-// waited for the frame, and its end says so instead.
+// Once its first frame is painted, the window has the rest of the day read and then says the
+// whole day is there to read, where that frame listed only the first of today's tasks; a reset
+// under way then drops the steps that waited for the frame, and its end begins the read instead.
 TEST_F(MainWindowLifecycleTest, AfterTheFirstFrameTheWholeDayIsThereToRead)
 {
     const TaskCalendar::Day today =
@@ -172,7 +172,7 @@ TEST_F(MainWindowLifecycleTest, AfterTheFirstFrameTheWholeDayIsThereToRead)
     ASSERT_TRUE(store.context().save().ok());
     for (const bool resetting : {false, true}) {
         SCOPED_TRACE(resetting ? "during a reset" : "as usual");
-        WorkspaceQueries::prefetchToday(store.reopen());
+        WorkspaceQueries::prefetchToday(store.reopen(), WorkspaceQueries::TodayShown::list);
         AfterFirstFrame frame;
         afterFirstFrame = [&frame](std::function<void()> step) { frame.wrap(std::move(step))(); };
         const auto lease = resetting ? LocalAccountLifecycle::beginReset() : std::nullopt;
@@ -183,9 +183,13 @@ TEST_F(MainWindowLifecycleTest, AfterTheFirstFrameTheWholeDayIsThereToRead)
         window.lifecycle.windowShown(true);
         EXPECT_EQ(completed.count(), 0) << "not before the frame";
         frame.framePainted([] { return !LocalAccountLifecycle::isResetting(); });
-        EXPECT_EQ(completed.count(), resetting ? 0 : 1);
-        if (lease)
+        if (lease) {
+            TestSupport::deliverPostedEvents();
+            EXPECT_EQ(completed.count(), 0) << "no read begun during the reset";
             LocalAccountLifecycle::finishReset(*lease);
+        }
+        EXPECT_TRUE(TestSupport::waitFor([&] { return !completed.isEmpty(); }));
+        TestSupport::deliverPostedEvents();
         EXPECT_EQ(completed.count(), 1);
         EXPECT_TRUE(queries.dayTasksSoFar(today).whole);
         afterFirstFrame = {};

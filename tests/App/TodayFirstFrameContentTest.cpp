@@ -20,6 +20,7 @@
 #include "TestScreenHost.h"
 #include "TestStore.h"
 #include "TestTime.h"
+#include "TestWait.h"
 
 #include <QSignalSpy>
 #include <algorithm>
@@ -120,7 +121,7 @@ protected:
     {
         Store::ModelContext& context = store.reopen();
         context.setClock(clock);
-        WorkspaceQueries::prefetchToday(context);
+        WorkspaceQueries::prefetchToday(context, WorkspaceQueries::TodayShown::list);
         TestSupport::TestScreenHost host(context);
         host.setSelectedFilter(TaskFilter(TaskFilter::Kind::today));
         TaskListPageModel page(host);
@@ -129,13 +130,17 @@ protected:
         shown.firstList = idsOf(page.tasks());
         QSignalSpy relisted(&page, &TaskListPageModel::tasksChanged);
         host.queries().completeDayTasks();
+        const TaskCalendar calendar = TaskCalendar::current();
+        const QDateTime now = clock.now().toLocalTime();
+        // Still only the first while the rest of the day is read.
+        if (!host.queries().dayTasksSoFar(calendar.dayContaining(now)).whole)
+            EXPECT_TRUE(TestSupport::waitFor([&] { return !relisted.isEmpty(); }));
+        TestSupport::deliverPostedEvents();
         shown.relisted = !relisted.isEmpty();
         shown.list = idsOf(page.tasks());
         shown.board = idsOf(page.dayTasks());
         host.setTaskSearchText(QStringLiteral("1"));
         shown.searched = idsOf(page.tasks());
-        const TaskCalendar calendar = TaskCalendar::current();
-        const QDateTime now = clock.now().toLocalTime();
         const QList<IssueTask*>& day = host.queries().dayTasks(calendar.dayContaining(now));
         shown.timerMenu = idsOf(ManualTrackerControlState::tasksForToday(day, calendar, now));
         shown.dayTasks = idsOf(day);

@@ -2,8 +2,11 @@
 
 #include "Platform/Async/WorkAhead.h"
 #include "Platform/Store/EntityBuilder.h"
+#include "TestWait.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 #include <atomic>
 #include <new>
 #include <sqlite3.h>
@@ -423,4 +426,55 @@ TEST_F(ModelContextPrefetchTest, ClosingOrSavingBeforeTheReadIsTakenWaitsForTheW
     EXPECT_EQ(Platform::WorkAhead::unjoined(), workersBefore);
     EXPECT_EQ(described(context().fetch(everyItemByTitle())), expected);
     EXPECT_EQ(context().prefetchesTaken(), 0);
+}
+
+// Whoever asks to hear of a read hears once, on the context's thread and on a later turn of its
+// events: when the read can be taken, when a save dropped it under way, when it failed, and when
+// none was begun (a store in memory). A store closed first tells no one.
+TEST_F(ModelContextPrefetchTest, TheOneWhoAskedHearsOnceTheReadIsOver)
+{
+    using Platform::WorkAhead;
+    int told = 0;
+    const auto tell = [&told] {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        ++told;
+    };
+    const auto heardOnce = [&told] {
+        const bool heard = TestSupport::waitFor([&told] { return told > 0; });
+        TestSupport::deliverPostedEvents();
+        return heard && std::exchange(told, 0) == 1;
+    };
+    const QStringList expected = plainFetch(everyItemByTitle());
+
+    Store::ModelContext& context = reopen();
+    context.prefetch(everyItemByTitle(), WorkAhead::Urgency::later, tell);
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(heardOnce()) << "read";
+    EXPECT_EQ(described(context.fetch(everyItemByTitle())), expected);
+    EXPECT_EQ(context.prefetchesTaken(), 1);
+
+    context.prefetch(everyItemByTitle(), WorkAhead::Urgency::later, tell);
+    context.fetch<Folder>().first()->setName(QStringLiteral("Renomeada"));
+    ASSERT_TRUE(context.save().ok());
+    EXPECT_TRUE(heardOnce()) << "dropped by a save";
+    EXPECT_EQ(described(context.fetch(everyItemByTitle())), expected);
+    EXPECT_EQ(context.prefetchesTaken(), 1);
+
+    ASSERT_TRUE(QFile::remove(storePath()));
+    context.prefetch(everyItemByTitle(), WorkAhead::Urgency::soon, tell);
+    EXPECT_TRUE(heardOnce()) << "failed";
+
+    Store::ModelContext& closed = reopen();
+    closed.prefetch(everyItemByTitle(), WorkAhead::Urgency::soon, tell);
+    m_container.reset();
+    TestSupport::deliverPostedEvents();
+    EXPECT_EQ(told, 0) << "closed first";
+
+    Store::StoreConfiguration inMemory;
+    inMemory.inMemory = true;
+    auto opened = Store::ModelContainer::open(currentTestSchema(), inMemory);
+    ASSERT_TRUE(opened.ok());
+    opened.value()->mainContext().prefetch(everyItemByTitle(), WorkAhead::Urgency::soon, tell);
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(heardOnce()) << "none begun";
 }

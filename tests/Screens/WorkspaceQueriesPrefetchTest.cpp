@@ -1,5 +1,6 @@
 #include "Screens/WorkspaceQueries.h"
 
+#include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/Clock.h"
@@ -7,6 +8,7 @@
 #include "TempFolder.h"
 #include "TestStore.h"
 #include "TestTime.h"
+#include "TestWait.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -23,8 +25,9 @@ QStringList titles(const QList<IssueTask*>& tasks)
 
 } // namespace
 
-// Today's tasks read ahead at start are those the window then reads for today, in its order;
-// when the day has turned before the window asks, it reads the new day itself.
+// Today's tasks read ahead at start, the first for a list and all of them for a board, are
+// those the window then reads for today, in its order; when the day has turned before the
+// window asks, it reads the new day itself.
 TEST(WorkspaceQueriesPrefetch, TodaysTasksReadAheadAreThoseTheWindowReadsForToday)
 {
     TestSupport::TempFolder folder;
@@ -59,19 +62,23 @@ TEST(WorkspaceQueriesPrefetch, TodaysTasksReadAheadAreThoseTheWindowReadsForToda
     const QStringList expected = titles(WorkspaceQueries(plain).dayTasks(today));
     EXPECT_EQ(expected, (QStringList{"concluída hoje", "às duas", "no dia"}));
 
-    Store::ModelContext& ahead = store.reopen();
-    ahead.setClock(clock);
-    WorkspaceQueries::prefetchToday(ahead);
-    WorkspaceQueries queries(ahead);
-    const WorkspaceQueries::DayTasksSoFar first = queries.dayTasksSoFar(today);
-    EXPECT_TRUE(first.whole) << "fewer rows than the first read asks for are all of them";
-    EXPECT_EQ(titles(first.tasks), expected);
-    EXPECT_EQ(titles(queries.dayTasks(today)), expected);
-    EXPECT_EQ(ahead.prefetchesTaken(), 2);
+    using Shown = WorkspaceQueries::TodayShown;
+    for (const Shown shown : {Shown::list, Shown::wholeDay}) {
+        SCOPED_TRACE(shown == Shown::list ? "a list" : "a board");
+        Store::ModelContext& ahead = store.reopen();
+        ahead.setClock(clock);
+        WorkspaceQueries::prefetchToday(ahead, shown);
+        WorkspaceQueries queries(ahead);
+        const WorkspaceQueries::DayTasksSoFar first = queries.dayTasksSoFar(today);
+        EXPECT_TRUE(first.whole) << "fewer rows than the first read asks for are all of them";
+        EXPECT_EQ(titles(first.tasks), expected);
+        EXPECT_EQ(titles(queries.dayTasks(today)), expected);
+        EXPECT_EQ(ahead.prefetchesTaken(), 1);
+    }
 
     Store::ModelContext& late = store.reopen();
     late.setClock(clock);
-    WorkspaceQueries::prefetchToday(late);
+    WorkspaceQueries::prefetchToday(late, Shown::wholeDay);
     clock.advance(24 * 3600);
     const TaskCalendar::Day tomorrow = calendar.dayContaining(clock.now().toLocalTime());
     ASSERT_FALSE(tomorrow == today);
@@ -80,8 +87,9 @@ TEST(WorkspaceQueriesPrefetch, TodaysTasksReadAheadAreThoseTheWindowReadsForToda
     EXPECT_EQ(late.prefetchesTaken(), 0);
 }
 
-// A day of more tasks than the first read: its first tasks are handed out until the window
-// says the first frame is painted, or until a save of tasks, and then the whole day.
+// A day of more tasks than the first read: its first tasks are handed out until the rest of the
+// day, read once the window says the first frame is painted, is there (a save of other records
+// meanwhile drops that read, not the day), or until a save of tasks; then the whole day.
 TEST(WorkspaceQueriesPrefetch, TheDaysFirstTasksStandForItUntilItIsReadWhole)
 {
     TestSupport::TempFolder folder;
@@ -108,7 +116,7 @@ TEST(WorkspaceQueriesPrefetch, TheDaysFirstTasksStandForItUntilItIsReadWhole)
     {
         Store::ModelContext& later = store.reopen();
         later.setClock(clock);
-        WorkspaceQueries::prefetchToday(later);
+        WorkspaceQueries::prefetchToday(later, WorkspaceQueries::TodayShown::list);
         WorkspaceQueries queries(later);
         QSignalSpy completed(&queries, &WorkspaceQueries::dayTasksCompleted);
         queries.completeDayTasks();
@@ -118,11 +126,12 @@ TEST(WorkspaceQueriesPrefetch, TheDaysFirstTasksStandForItUntilItIsReadWhole)
         EXPECT_EQ(completed.count(), 0);
     }
 
-    for (const bool saveFirst : {false, true}) {
-        SCOPED_TRACE(saveFirst ? "a task saved before the frame" : "the frame painted");
+    enum class Then { framePainted, otherRecordSaved, taskSaved };
+    for (const Then then : {Then::framePainted, Then::otherRecordSaved, Then::taskSaved}) {
+        SCOPED_TRACE(int(then));
         Store::ModelContext& ahead = store.reopen();
         ahead.setClock(clock);
-        WorkspaceQueries::prefetchToday(ahead);
+        WorkspaceQueries::prefetchToday(ahead, WorkspaceQueries::TodayShown::list);
         WorkspaceQueries queries(ahead);
         const WorkspaceQueries::DayTasksSoFar first = queries.dayTasksSoFar(today);
         EXPECT_FALSE(first.whole);
@@ -132,7 +141,7 @@ TEST(WorkspaceQueriesPrefetch, TheDaysFirstTasksStandForItUntilItIsReadWhole)
 
         QSignalSpy completed(&queries, &WorkspaceQueries::dayTasksCompleted);
         QStringList all = expected;
-        if (saveFirst) {
+        if (then == Then::taskSaved) {
             IssueTask::Fields f;
             f.title = QStringLiteral("Nova");
             f.createdAt = start.addSecs(60);
@@ -140,9 +149,18 @@ TEST(WorkspaceQueriesPrefetch, TheDaysFirstTasksStandForItUntilItIsReadWhole)
             ahead.insert(std::make_unique<IssueTask>(f));
             ASSERT_TRUE(ahead.save().ok());
             all.prepend(f.title);
+            EXPECT_EQ(completed.count(), 1) << "at once";
         } else {
             queries.completeDayTasks();
+            if (then == Then::otherRecordSaved) {
+                ahead.insert(std::make_unique<Project>())->setName(QStringLiteral("Casa"));
+                ASSERT_TRUE(ahead.save().ok());
+            }
+            EXPECT_EQ(completed.count(), 0);
+            EXPECT_EQ(queries.dayTasksSoFar(today).tasks, first.tasks) << "while the rest is read";
+            EXPECT_TRUE(TestSupport::waitFor([&] { return !completed.isEmpty(); }));
         }
+        TestSupport::deliverPostedEvents();
         EXPECT_EQ(completed.count(), 1);
         const WorkspaceQueries::DayTasksSoFar whole = queries.dayTasksSoFar(today);
         EXPECT_TRUE(whole.whole);

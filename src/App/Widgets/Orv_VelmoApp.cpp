@@ -47,6 +47,7 @@
 #include "Sharing/SharingAccountDeletion.h"
 #include "Sharing/VelmoInsightSharing.h"
 #include "Sync/PersonalCloud/PersonalCloudSyncCoordinator.h"
+#include "Tasks/List/TaskListScreenModel.h"
 #include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
 
 #include <QApplication>
@@ -81,13 +82,16 @@ Orv_VelmoApp::make(const ProcessFlags& flags)
         PersistenceBootstrap::makeLocalContainer(StoreSchema::current(), flags.isIsolated());
     if (!container)
         return Platform::failure(container.error().description());
-    // Read while the window is built; its first look at today's tasks takes them, after the
-    // keychain's session and the system fonts, whose workers this one gives way to. The
-    // window's tracked time of today takes the day's segments, sooner.
+    // Read while the window is built; its first look at today's tasks takes them, as far as
+    // Today's stored mode shows them. The window's tracked time of today takes the day's
+    // segments.
     Store::ModelContext& modelContext = container.value()->mainContext();
     MenuBarRecords::prefetchActivitySegments(
         modelContext, TaskCalendar::current().dayContaining(modelContext.clock().now()));
-    WorkspaceQueries::prefetchToday(modelContext);
+    const bool listed = TaskListScreenModel::storedViewMode(Platform::UserDefaults::standard()) ==
+                        TaskViewMode::list;
+    WorkspaceQueries::prefetchToday(modelContext, listed ? WorkspaceQueries::TodayShown::list
+                                                         : WorkspaceQueries::TodayShown::wholeDay);
     return std::unique_ptr<Orv_VelmoApp>(new Orv_VelmoApp(flags, std::move(container).value()));
 }
 

@@ -30,7 +30,7 @@ QString orderTerms(const FetchCriteria& criteria, const EntityDescription& entit
 
 FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
                        const SqlDatabase& database, Platform::WorkAhead::Urgency urgency,
-                       std::optional<int> first)
+                       std::optional<int> first, std::function<void()> finished)
     : m_table(table), m_criteria(std::move(criteria)), m_database(database),
       m_startedAt(markOf(database.handle())), m_first(first)
 {
@@ -43,17 +43,25 @@ FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
                 : table.selectWhereSql(conditions, m_sql, m_values, error);
     if (!built) {
         m_error = StoreError{error};
+        if (finished)
+            finished();
         return;
     }
-    if (m_first) {
-        m_worker.emplace([this] { return readFirst(); }, urgency);
-        return;
+    if (!m_first) {
+        // Each worker's share of the rows, after the conditions, so that the row id does not
+        // take the place of the conditions' indexes.
+        m_sql += conditions.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
+        m_sql += QStringLiteral("\"_pk\" % 2 = ?");
     }
-    // Each worker's share of the rows, after the conditions, so that the row id does not take
-    // the place of the conditions' indexes.
-    m_sql += conditions.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
-    m_sql += QStringLiteral("\"_pk\" % 2 = ?");
-    m_worker.emplace([this] { return read(); }, urgency);
+    m_worker.emplace(
+        [this, finished = std::move(finished)] {
+            const auto told = qScopeGuard([&finished] {
+                if (finished)
+                    finished();
+            });
+            return m_first ? readFirst() : read();
+        },
+        urgency);
 }
 
 FetchAhead::~FetchAhead()

@@ -17,6 +17,7 @@
 
 #include <QList>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,8 +35,10 @@ public:
 
     // `criteria` holds only conditions and sort keys; `table` and `database` outlive this.
     // `urgency` is the workers'. With `first`, only the first `*first` rows are read.
+    // `finished`, if given, is called on the worker as its last step, whatever the outcome.
     FetchAhead(const EntityTable& table, FetchCriteria criteria, const SqlDatabase& database,
-               Platform::WorkAhead::Urgency urgency, std::optional<int> first = std::nullopt);
+               Platform::WorkAhead::Urgency urgency, std::optional<int> first = std::nullopt,
+               std::function<void()> finished = {});
     ~FetchAhead();
     FetchAhead(const FetchAhead&) = delete;
     FetchAhead& operator=(const FetchAhead&) = delete;

@@ -113,18 +113,28 @@ PersistentModel* ModelContext::adopt(const EntityDescription& entity,
 }
 
 void ModelContext::prefetchObjects(const EntityDescription& entity, const FetchRequest& request,
-                                   Platform::WorkAhead::Urgency urgency, std::optional<int> first)
+                                   Platform::WorkAhead::Urgency urgency, std::optional<int> first,
+                                   std::function<void()> whenDone)
 {
-    if (m_container.configuration().inMemory)
-        return;
+    // Posted to this context from the worker: the context joins its workers before it goes,
+    // and what was posted to it goes with it.
+    std::function<void()> finished;
+    if (whenDone)
+        finished = [this, whenDone = std::move(whenDone)] {
+            QMetaObject::invokeMethod(this, whenDone, Qt::QueuedConnection);
+        };
     // The worker sorts by the keys alone: a predicate or `lessThan` may read other records.
     auto criteria =
         FetchCriteria::make(entity, FetchRequest{request.conditions, {}, request.sortBy, {}, -1});
-    if (!criteria || (first && !criteria->sortsByOrderKeysAlone()))
+    if (m_container.configuration().inMemory || !criteria ||
+        (first && !criteria->sortsByOrderKeysAlone())) {
+        if (finished)
+            finished();
         return;
-    m_fetchesAhead.push_back(std::make_unique<FetchAhead>(m_container.table(entity),
-                                                          std::move(criteria).value(),
-                                                          m_container.database(), urgency, first));
+    }
+    m_fetchesAhead.push_back(
+        std::make_unique<FetchAhead>(m_container.table(entity), std::move(criteria).value(),
+                                     m_container.database(), urgency, first, std::move(finished)));
 }
 
 bool ModelContext::hasPendingChanges(const EntityDescription& entity)

@@ -104,11 +104,16 @@ public:
     // began: no save, no commit of another connection, no record of T waiting to be saved.
     // Otherwise that fetch reads as any other. A save drops the reads not taken; a store in
     // memory reads nothing ahead. `urgency` is the worker's: `later` reads at a lower priority.
+    // `whenDone`, if given, is called on this context's thread on a later turn of its events,
+    // once the read is over (done, failed or dropped) or when none could be begun; never after
+    // the context is gone.
     template <class T>
     void prefetch(const FetchDescriptor<T>& descriptor,
-                  Platform::WorkAhead::Urgency urgency = Platform::WorkAhead::Urgency::soon)
+                  Platform::WorkAhead::Urgency urgency = Platform::WorkAhead::Urgency::soon,
+                  std::function<void()> whenDone = {})
     {
-        prefetchObjects(T::entity(), FetchRequest::from(descriptor), urgency);
+        prefetchObjects(T::entity(), FetchRequest::from(descriptor), urgency, std::nullopt,
+                        std::move(whenDone));
     }
     // Starts reading ahead the first `count` records of T that `descriptor`'s conditions select,
     // in its order, before its predicate, which is not applied: what a screen shows while
@@ -201,7 +206,8 @@ private:
                                                             const FetchCriteria& criteria);
     void prefetchObjects(const EntityDescription& entity, const FetchRequest& request,
                          Platform::WorkAhead::Urgency urgency,
-                         std::optional<int> first = std::nullopt);
+                         std::optional<int> first = std::nullopt,
+                         std::function<void()> whenDone = {});
     // The records read ahead for a fetch of `entity` with `request` (of its `first` rows alone,
     // or of all), made this context's; none when nothing was read ahead for it or what was may
     // be out of date.

@@ -41,7 +41,12 @@ void TaskListScreenModel::setMeetingLockReason(const std::optional<QString>& rea
 
 TaskViewMode TaskListScreenModel::viewMode() const
 {
-    return taskViewMode(m_defaults.stringValue(viewModeKey).value_or(QStringLiteral("list")));
+    return storedViewMode(m_defaults);
+}
+
+TaskViewMode TaskListScreenModel::storedViewMode(const Platform::UserDefaults& defaults)
+{
+    return taskViewMode(defaults.stringValue(viewModeKey).value_or(QStringLiteral("list")));
 }
 
 bool TaskListScreenModel::setViewMode(TaskViewMode mode)

@@ -44,6 +44,8 @@ public:
 
     // The stored mode, read on every call so that every window follows the same value.
     TaskViewMode viewMode() const;
+    // The mode stored in `defaults`; the list when none is.
+    static TaskViewMode storedViewMode(const Platform::UserDefaults& defaults);
     // Stores the mode; refused (false) while a meeting lock holds.
     bool setViewMode(TaskViewMode mode);
 
