@@ -406,9 +406,21 @@ double medianOf(QList<double> values)
     return values.at(values.size() / 2);
 }
 
+// A bare window's start in `home`: its answer and when the child was started; none when it
+// did not paint.
+std::optional<QList<qint64>> startBareWindow(const ChildHome& home, qint64& started)
+{
+    const std::optional<QByteArray> output = home.run({QStringLiteral("--bare-window")}, &started);
+    return output ? childAnswer(*output, answerPrefix, 4) : std::nullopt;
+}
+
+// Each timed start is followed by a bare window's, so that the two are measured under the same
+// load: `x_floor` is the median start over the median bare one of the same run, a steadier
+// ratio than two benchmarks' figures taken a minute apart.
 void timeStarts(benchmark::State& state, bool backupDone)
 {
     const ChildHome home(largeStorePath(int(state.range(0))));
+    const ChildHome bare;
     // One start first, untimed, watched for ten seconds after its frame: the store's
     // first-start upkeep (the settings record) is done and the reminders are planned, so each
     // timed start reads the schedule of some 870 reminders, as a user's would.
@@ -419,7 +431,7 @@ void timeStarts(benchmark::State& state, bool backupDone)
     const QStringList stamp{QStringLiteral("--backup-stamp"),
                             backupDone ? QStringLiteral("now") : QStringLiteral("none")};
     double residentMB = 0;
-    QList<double> cpuMs, interfaceCpuMs;
+    QList<double> startMs, floorMs, cpuMs, interfaceCpuMs;
     for (auto _ : state) {
         const bool stamped = home.run(stamp).has_value();
         qint64 started = 0;
@@ -432,10 +444,21 @@ void timeStarts(benchmark::State& state, bool backupDone)
             return;
         }
         state.SetIterationTime(double(answer->at(0) - started) / 1e9);
+        startMs.append(double(answer->at(0) - started) / 1e6);
         residentMB = double(answer->at(1)) / (1024.0 * 1024.0);
         cpuMs.append(double(answer->at(2)) / 1e6);
         interfaceCpuMs.append(double(answer->at(3)) / 1e6);
+        // Outside the iteration's time, which is set by hand.
+        qint64 bareStarted = 0;
+        const auto floor = startBareWindow(bare, bareStarted);
+        if (!floor) {
+            state.SkipWithError("the bare window did not paint");
+            return;
+        }
+        floorMs.append(double(floor->at(0) - bareStarted) / 1e6);
     }
+    state.counters["floor_ms"] = medianOf(floorMs);
+    state.counters["x_floor"] = medianOf(startMs) / medianOf(floorMs);
     state.counters["resident_MB"] = residentMB;
     state.counters["cpu_ms"] = medianOf(cpuMs);
     state.counters["interface_cpu_ms"] = medianOf(interfaceCpuMs);
@@ -468,9 +491,7 @@ void BM_BareQtWindowToFirstPaint(benchmark::State& state)
     QList<double> cpuMs, interfaceCpuMs;
     for (auto _ : state) {
         qint64 started = 0;
-        const std::optional<QByteArray> output =
-            home.run({QStringLiteral("--bare-window")}, &started);
-        const auto answer = output ? childAnswer(*output, answerPrefix, 4) : std::nullopt;
+        const auto answer = startBareWindow(home, started);
         if (!answer) {
             state.SkipWithError("the bare window did not paint");
             return;
