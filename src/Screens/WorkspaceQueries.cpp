@@ -109,8 +109,7 @@ const QList<IssueTask*>& WorkspaceQueries::dayTasks(const TaskCalendar::Day& day
 
 WorkspaceQueries::DayTasksSoFar WorkspaceQueries::dayTasksSoFar(const TaskCalendar::Day& day) const
 {
-    const bool readWhole = day == m_queries->day && m_queries->dayTasks.fetchesRun() > 0;
-    if (readWhole)
+    if (isReadWhole(day))
         return {dayTasks(day), true};
     if (m_firstDayTasks && m_firstDayTasks->day == day)
         return {m_firstDayTasks->tasks, false};
@@ -131,12 +130,41 @@ void WorkspaceQueries::completeDayTasks()
 {
     if (std::exchange(m_firstFrameDone, true) || !m_firstDayTasks)
         return;
-    // A save of tasks meanwhile completes the day itself (`tasksTouched`).
-    m_modelContext.prefetch(DayTaskQuery::descriptor(m_firstDayTasks->day),
-                            Platform::WorkAhead::Urgency::later,
-                            [self = QPointer<WorkspaceQueries>(this)] {
-                                if (self && std::exchange(self->m_firstDayTasks, std::nullopt))
-                                    emit self->dayTasksCompleted();
+    // Nothing to read when the day was read whole meanwhile (a board, the timer) or has ended:
+    // its readers then read the day they show.
+    const TaskCalendar::Day& day = m_firstDayTasks->day;
+    const QDateTime now = m_modelContext.clock().now().toLocalTime();
+    if (isReadWhole(day) || !(TaskCalendar::current().dayContaining(now) == day)) {
+        m_firstDayTasks.reset();
+        emit dayTasksCompleted();
+        return;
+    }
+    // Enough for the saves of the start's upkeep, which follow the frame.
+    constexpr int readsAgainAfterADrop = 2;
+    readRestOfDay(readsAgainAfterADrop);
+}
+
+bool WorkspaceQueries::isReadWhole(const TaskCalendar::Day& day) const
+{
+    return day == m_queries->day && m_queries->dayTasks.fetchesRun() > 0;
+}
+
+void WorkspaceQueries::readRestOfDay(int againAtMost)
+{
+    // A save of tasks meanwhile completes the day itself (`tasksTouched`); a save of other
+    // records drops the read, which is then begun again, as often as `againAtMost` says,
+    // before the day's readers read it themselves.
+    const auto ofDay = DayTaskQuery::descriptor(m_firstDayTasks->day);
+    m_modelContext.prefetch(ofDay, Platform::WorkAhead::Urgency::later,
+                            [self = QPointer<WorkspaceQueries>(this), ofDay, againAtMost] {
+                                if (!self || !self->m_firstDayTasks)
+                                    return;
+                                if (againAtMost > 0 && !self->m_modelContext.hasPrefetched(ofDay)) {
+                                    self->readRestOfDay(againAtMost - 1);
+                                    return;
+                                }
+                                self->m_firstDayTasks.reset();
+                                emit self->dayTasksCompleted();
                             });
 }
 

@@ -47,8 +47,8 @@ public:
     // The first of them, in the same order, as far as they are known without waiting for the
     // whole day's read: before the first frame is painted and the day is read whole, those of
     // the first rows read ahead that the day admits, with `whole` false (unless they were all
-    // of the day's rows), the same ones until `completeDayTasks`; otherwise all of
-    // `dayTasks(day)`.
+    // of the day's rows), the same ones until the rest of the day is read after
+    // `completeDayTasks`; otherwise all of `dayTasks(day)`.
     struct DayTasksSoFar {
         QList<IssueTask*> tasks;
         bool whole = true;
@@ -89,6 +89,10 @@ private:
     struct Queries;
 
     void tasksTouched(const Store::SavedChanges& changes);
+    // Reads the rest of the day whose first tasks were handed out, and then says it is there.
+    void readRestOfDay(int againAtMost);
+    // Whether `dayTasks` has read `day`.
+    bool isReadWhole(const TaskCalendar::Day& day) const;
 
     Store::ModelContext& m_modelContext;
     std::unique_ptr<Queries> m_queries;

@@ -132,12 +132,15 @@ protected:
         host.queries().completeDayTasks();
         const TaskCalendar calendar = TaskCalendar::current();
         const QDateTime now = clock.now().toLocalTime();
-        // Still only the first while the rest of the day is read.
-        if (!host.queries().dayTasksSoFar(calendar.dayContaining(now)).whole)
+        // Still only the first while the rest of the day is read ahead, and then that read.
+        const bool partial = !host.queries().dayTasksSoFar(calendar.dayContaining(now)).whole;
+        if (partial)
             EXPECT_TRUE(TestSupport::waitFor([&] { return !relisted.isEmpty(); }));
         TestSupport::deliverPostedEvents();
         shown.relisted = !relisted.isEmpty();
         shown.list = idsOf(page.tasks());
+        if (partial)
+            EXPECT_EQ(context.prefetchesTaken(), 2);
         shown.board = idsOf(page.dayTasks());
         host.setTaskSearchText(QStringLiteral("1"));
         shown.searched = idsOf(page.tasks());

@@ -89,7 +89,7 @@ TEST(WorkspaceQueriesPrefetch, TodaysTasksReadAheadAreThoseTheWindowReadsForToda
 
 // A day of more tasks than the first read: its first tasks are handed out until the rest of the
 // day, read once the window says the first frame is painted, is there (a save of other records
-// meanwhile drops that read, not the day), or until a save of tasks; then the whole day.
+// meanwhile drops that read, which is begun again), or until a save of tasks; then the whole day.
 TEST(WorkspaceQueriesPrefetch, TheDaysFirstTasksStandForItUntilItIsReadWhole)
 {
     TestSupport::TempFolder folder;
@@ -126,9 +126,14 @@ TEST(WorkspaceQueriesPrefetch, TheDaysFirstTasksStandForItUntilItIsReadWhole)
         EXPECT_EQ(completed.count(), 0);
     }
 
-    enum class Then { framePainted, otherRecordSaved, taskSaved };
-    for (const Then then : {Then::framePainted, Then::otherRecordSaved, Then::taskSaved}) {
+    // What happens between the first frame's rows and the rest of the day, and how many reads
+    // ahead the day's fetches take: the first rows, and the rest when nothing dropped it.
+    // The save of a task goes last: the file then holds one more.
+    enum class Then { framePainted, otherRecordSaved, dayReadWhole, dayTurned, taskSaved };
+    for (const Then then : {Then::framePainted, Then::otherRecordSaved, Then::dayReadWhole,
+                            Then::dayTurned, Then::taskSaved}) {
         SCOPED_TRACE(int(then));
+        const QDateTime started = clock.now();
         Store::ModelContext& ahead = store.reopen();
         ahead.setClock(clock);
         WorkspaceQueries::prefetchToday(ahead, WorkspaceQueries::TodayShown::list);
@@ -150,6 +155,14 @@ TEST(WorkspaceQueriesPrefetch, TheDaysFirstTasksStandForItUntilItIsReadWhole)
             ASSERT_TRUE(ahead.save().ok());
             all.prepend(f.title);
             EXPECT_EQ(completed.count(), 1) << "at once";
+        } else if (then == Then::dayReadWhole || then == Then::dayTurned) {
+            // A board read the day, or the day ended: nothing more is read for it.
+            if (then == Then::dayReadWhole)
+                EXPECT_EQ(titles(queries.dayTasks(today)), expected);
+            else
+                clock.advance(24 * 3600);
+            queries.completeDayTasks();
+            EXPECT_EQ(completed.count(), 1) << "at once";
         } else {
             queries.completeDayTasks();
             if (then == Then::otherRecordSaved) {
@@ -165,7 +178,11 @@ TEST(WorkspaceQueriesPrefetch, TheDaysFirstTasksStandForItUntilItIsReadWhole)
         const WorkspaceQueries::DayTasksSoFar whole = queries.dayTasksSoFar(today);
         EXPECT_TRUE(whole.whole);
         EXPECT_EQ(titles(whole.tasks), all);
+        const bool readAhead = then == Then::framePainted || then == Then::otherRecordSaved;
+        EXPECT_EQ(ahead.prefetchesTaken(), readAhead ? 2 : 1) << "the read dropped is begun again";
         queries.completeDayTasks();
+        TestSupport::deliverPostedEvents();
         EXPECT_EQ(completed.count(), 1) << "said once";
+        clock.set(started);
     }
 }

@@ -1,4 +1,5 @@
 #include "App/Widgets/Orv_VelmoApp.h"
+#include "Activity/TrackerPreferences.h"
 
 #include "Activity/NoActiveTaskNotificationPolicy.h"
 #include "App/MainWindow/MainWindowState.h"
@@ -57,6 +58,17 @@
 
 namespace {
 
+// How much of today the first frame shows: Today's list shows its first tasks, where the board,
+// the timeline and the manual timer (made with the toolbar when tracking is not automatic) read
+// the whole day.
+WorkspaceQueries::TodayShown todayShownAtStart()
+{
+    Platform::UserDefaults& defaults = Platform::UserDefaults::standard();
+    const bool listed = TaskListScreenModel::storedViewMode(defaults) == TaskViewMode::list &&
+                        TrackerPreferences::automaticTrackingEnabled(defaults);
+    return listed ? WorkspaceQueries::TodayShown::list : WorkspaceQueries::TodayShown::wholeDay;
+}
+
 // Isolated processes only record; the others show on the desktop and keep their schedule
 // beside the store, read once the first window has painted (`beginReadingNotifications`).
 std::unique_ptr<Platform::UserNotificationCenter>
@@ -83,15 +95,11 @@ Orv_VelmoApp::make(const ProcessFlags& flags)
     if (!container)
         return Platform::failure(container.error().description());
     // Read while the window is built; its first look at today's tasks takes them, as far as
-    // Today's stored mode shows them. The window's tracked time of today takes the day's
-    // segments.
+    // the first frame shows them. The window's tracked time of today takes the day's segments.
     Store::ModelContext& modelContext = container.value()->mainContext();
     MenuBarRecords::prefetchActivitySegments(
         modelContext, TaskCalendar::current().dayContaining(modelContext.clock().now()));
-    const bool listed = TaskListScreenModel::storedViewMode(Platform::UserDefaults::standard()) ==
-                        TaskViewMode::list;
-    WorkspaceQueries::prefetchToday(modelContext, listed ? WorkspaceQueries::TodayShown::list
-                                                         : WorkspaceQueries::TodayShown::wholeDay);
+    WorkspaceQueries::prefetchToday(modelContext, todayShownAtStart());
     return std::unique_ptr<Orv_VelmoApp>(new Orv_VelmoApp(flags, std::move(container).value()));
 }
 

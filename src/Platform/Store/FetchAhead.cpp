@@ -55,9 +55,14 @@ FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
     }
     m_worker.emplace(
         [this, finished = std::move(finished)] {
-            const auto told = qScopeGuard([&finished] {
-                if (finished)
-                    finished();
+            // Also when the read throws; a throw of the hook itself (no memory) is not let out
+            // of the unwinding.
+            const auto told = qScopeGuard([&finished]() noexcept {
+                try {
+                    if (finished)
+                        finished();
+                } catch (...) {
+                }
             });
             return m_first ? readFirst() : read();
         },

@@ -150,6 +150,14 @@ bool ModelContext::hasPendingChanges(const EntityDescription& entity)
            waiting(r.deleted, PersistentModel::Pending::deleted);
 }
 
+bool ModelContext::hasPrefetchedObjects(const EntityDescription& entity,
+                                        const FetchRequest& request) const
+{
+    return std::any_of(m_fetchesAhead.cbegin(), m_fetchesAhead.cend(), [&](const auto& ahead) {
+        return ahead->answers(entity, request, std::nullopt);
+    });
+}
+
 std::optional<QList<PersistentModel*>> ModelContext::takePrefetched(const EntityDescription& entity,
                                                                     const FetchRequest& request,
                                                                     std::optional<int> first)

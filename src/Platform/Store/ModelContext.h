@@ -125,6 +125,12 @@ public:
     {
         prefetchObjects(T::entity(), FetchRequest::from(descriptor), urgency, count);
     }
+    // Whether a read begun by `prefetch` that a fetch with `descriptor` would take is still
+    // there: neither taken nor dropped by a save.
+    template <class T> bool hasPrefetched(const FetchDescriptor<T>& descriptor) const
+    {
+        return hasPrefetchedObjects(T::entity(), FetchRequest::from(descriptor));
+    }
     // Those records, made this context's once the worker has read them; none when no such read
     // was begun or is left, or when what it read may be out of date. Nothing is read here.
     template <class T>
@@ -208,6 +214,7 @@ private:
                          Platform::WorkAhead::Urgency urgency,
                          std::optional<int> first = std::nullopt,
                          std::function<void()> whenDone = {});
+    bool hasPrefetchedObjects(const EntityDescription& entity, const FetchRequest& request) const;
     // The records read ahead for a fetch of `entity` with `request` (of its `first` rows alone,
     // or of all), made this context's; none when nothing was read ahead for it or what was may
     // be out of date.
