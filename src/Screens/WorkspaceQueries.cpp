@@ -130,11 +130,7 @@ void WorkspaceQueries::completeDayTasks()
 {
     if (std::exchange(m_firstFrameDone, true) || !m_firstDayTasks)
         return;
-    // Nothing to read when the day was read whole meanwhile (a board, the timer) or has ended:
-    // its readers then read the day they show.
-    const TaskCalendar::Day& day = m_firstDayTasks->day;
-    const QDateTime now = m_modelContext.clock().now().toLocalTime();
-    if (isReadWhole(day) || !(TaskCalendar::current().dayContaining(now) == day)) {
+    if (restOfDayUnneeded()) {
         m_firstDayTasks.reset();
         emit dayTasksCompleted();
         return;
@@ -149,6 +145,13 @@ bool WorkspaceQueries::isReadWhole(const TaskCalendar::Day& day) const
     return day == m_queries->day && m_queries->dayTasks.fetchesRun() > 0;
 }
 
+bool WorkspaceQueries::restOfDayUnneeded() const
+{
+    const TaskCalendar::Day& day = m_firstDayTasks->day;
+    const QDateTime now = m_modelContext.clock().now().toLocalTime();
+    return isReadWhole(day) || !(TaskCalendar::current().dayContaining(now) == day);
+}
+
 void WorkspaceQueries::readRestOfDay(int againAtMost)
 {
     // A save of tasks meanwhile completes the day itself (`tasksTouched`); a save of other
@@ -159,7 +162,9 @@ void WorkspaceQueries::readRestOfDay(int againAtMost)
                             [self = QPointer<WorkspaceQueries>(this), ofDay, againAtMost] {
                                 if (!self || !self->m_firstDayTasks)
                                     return;
-                                if (againAtMost > 0 && !self->m_modelContext.hasPrefetched(ofDay)) {
+                                // Gone when a save dropped it, or when a reader took it.
+                                if (againAtMost > 0 && !self->restOfDayUnneeded() &&
+                                    !self->m_modelContext.hasPrefetched(ofDay)) {
                                     self->readRestOfDay(againAtMost - 1);
                                     return;
                                 }

@@ -93,6 +93,9 @@ private:
     void readRestOfDay(int againAtMost);
     // Whether `dayTasks` has read `day`.
     bool isReadWhole(const TaskCalendar::Day& day) const;
+    // Whether the rest of the first tasks' day need not be read: a reader read the day whole
+    // (a board, the timer), or the day has ended; its readers then read the day they show.
+    bool restOfDayUnneeded() const;
 
     Store::ModelContext& m_modelContext;
     std::unique_ptr<Queries> m_queries;

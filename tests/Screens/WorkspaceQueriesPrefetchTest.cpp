@@ -1,6 +1,7 @@
 #include "Screens/WorkspaceQueries.h"
 
 #include "Model/Projects/Project.h"
+#include "Model/Tasks/DayTaskQuery.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/Clock.h"
@@ -129,9 +130,16 @@ TEST(WorkspaceQueriesPrefetch, TheDaysFirstTasksStandForItUntilItIsReadWhole)
     // What happens between the first frame's rows and the rest of the day, and how many reads
     // ahead the day's fetches take: the first rows, and the rest when nothing dropped it.
     // The save of a task goes last: the file then holds one more.
-    enum class Then { framePainted, otherRecordSaved, dayReadWhole, dayTurned, taskSaved };
-    for (const Then then : {Then::framePainted, Then::otherRecordSaved, Then::dayReadWhole,
-                            Then::dayTurned, Then::taskSaved}) {
+    enum class Then {
+        framePainted,
+        otherRecordSaved,
+        boardTookTheRead,
+        dayReadWhole,
+        dayTurned,
+        taskSaved
+    };
+    for (const Then then : {Then::framePainted, Then::otherRecordSaved, Then::boardTookTheRead,
+                            Then::dayReadWhole, Then::dayTurned, Then::taskSaved}) {
         SCOPED_TRACE(int(then));
         const QDateTime started = clock.now();
         Store::ModelContext& ahead = store.reopen();
@@ -171,14 +179,20 @@ TEST(WorkspaceQueriesPrefetch, TheDaysFirstTasksStandForItUntilItIsReadWhole)
             }
             EXPECT_EQ(completed.count(), 0);
             EXPECT_EQ(queries.dayTasksSoFar(today).tasks, first.tasks) << "while the rest is read";
+            if (then == Then::boardTookTheRead)
+                EXPECT_EQ(titles(queries.dayTasks(today)), expected);
             EXPECT_TRUE(TestSupport::waitFor([&] { return !completed.isEmpty(); }));
+            // The rest is there to take, unless a reader took it: then none is begun again.
+            EXPECT_EQ(ahead.hasPrefetched(DayTaskQuery::descriptor(today)),
+                      then != Then::boardTookTheRead);
         }
         TestSupport::deliverPostedEvents();
         EXPECT_EQ(completed.count(), 1);
         const WorkspaceQueries::DayTasksSoFar whole = queries.dayTasksSoFar(today);
         EXPECT_TRUE(whole.whole);
         EXPECT_EQ(titles(whole.tasks), all);
-        const bool readAhead = then == Then::framePainted || then == Then::otherRecordSaved;
+        const bool readAhead = then == Then::framePainted || then == Then::otherRecordSaved ||
+                               then == Then::boardTookTheRead;
         EXPECT_EQ(ahead.prefetchesTaken(), readAhead ? 2 : 1) << "the read dropped is begun again";
         queries.completeDayTasks();
         TestSupport::deliverPostedEvents();

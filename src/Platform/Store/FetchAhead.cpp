@@ -55,8 +55,8 @@ FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
     }
     m_worker.emplace(
         [this, finished = std::move(finished)] {
-            // Also when the read throws; a throw of the hook itself (no memory) is not let out
-            // of the unwinding.
+            // Also when the read throws. A throw of the hook itself (no memory to post the
+            // notice) is not let out of the unwinding: that notice is then lost.
             const auto told = qScopeGuard([&finished]() noexcept {
                 try {
                     if (finished)
