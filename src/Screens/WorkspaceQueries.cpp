@@ -18,6 +18,16 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// Today by the context's clock, in the user's calendar.
+TaskCalendar::Day todayOf(const Store::ModelContext& modelContext)
+{
+    return TaskCalendar::current().dayContaining(modelContext.clock().now());
+}
+
+} // namespace
+
 struct WorkspaceQueries::Queries {
     explicit Queries(Store::ModelContext& modelContext)
         : tasks(modelContext, WindowQueryOrders::tasks()),
@@ -84,8 +94,7 @@ WorkspaceQueries::~WorkspaceQueries() = default;
 
 void WorkspaceQueries::prefetchToday(Store::ModelContext& modelContext, TodayShown shown)
 {
-    const QDateTime now = modelContext.clock().now().toLocalTime();
-    const auto today = DayTaskQuery::descriptor(TaskCalendar::current().dayContaining(now));
+    const auto today = DayTaskQuery::descriptor(todayOf(modelContext));
     if (shown == TodayShown::list)
         modelContext.prefetchFirst(today, firstDayTasksRead);
     else
@@ -148,8 +157,7 @@ bool WorkspaceQueries::isReadWhole(const TaskCalendar::Day& day) const
 bool WorkspaceQueries::restOfDayUnneeded() const
 {
     const TaskCalendar::Day& day = m_firstDayTasks->day;
-    const QDateTime now = m_modelContext.clock().now().toLocalTime();
-    return isReadWhole(day) || !(TaskCalendar::current().dayContaining(now) == day);
+    return isReadWhole(day) || !(todayOf(m_modelContext) == day);
 }
 
 void WorkspaceQueries::readRestOfDay(int againAtMost)

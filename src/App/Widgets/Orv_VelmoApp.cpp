@@ -1,7 +1,7 @@
 #include "App/Widgets/Orv_VelmoApp.h"
-#include "Activity/TrackerPreferences.h"
 
 #include "Activity/NoActiveTaskNotificationPolicy.h"
+#include "Activity/TrackerPreferences.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MenuBar/MenuBarRecords.h"
 #include "App/Navigation/AppNavigationRoute.h"
