@@ -1,5 +1,6 @@
 #include "StoreFixture.h"
 
+#include "PinnedThread.h"
 #include "Platform/Async/WorkAhead.h"
 #include "Platform/Store/EntityBuilder.h"
 #include "TestWait.h"
@@ -150,7 +151,7 @@ protected:
 
 // The fetch that takes the records read ahead gives what a plain fetch gives: the same rows in
 // the same order with the same values, the records already loaded kept, the references and
-// the lists followed, and an edit saved.
+// the lists followed, and an edit saved; read by one worker or shared by two.
 TEST_F(ModelContextPrefetchTest, TheRecordsReadAheadAreThoseAPlainFetchReads)
 {
     struct Case {
@@ -178,33 +179,35 @@ TEST_F(ModelContextPrefetchTest, TheRecordsReadAheadAreThoseAPlainFetchReads)
          {.conditions = {Condition::compare(QStringLiteral("count"), Condition::Op::greater, 0)},
           .sortBy = {{"flag", false}, {"createdAt", true}}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QStringList expected = plainFetch(c.descriptor);
-        ASSERT_FALSE(expected.isEmpty());
+    for (const int workers : {1, 2})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << workers << " workers");
+            m_readAheadWorkers = workers;
+            const QStringList expected = plainFetch(c.descriptor);
+            ASSERT_FALSE(expected.isEmpty());
 
-        Store::ModelContext& ahead = reopen();
-        ahead.prefetch(c.descriptor);
-        const qint64 loadedRow = expected.last().section(QLatin1Char('|'), 0, 0).toLongLong();
-        Item* loaded = ahead.object<Item>(loadedRow);
-        const QList<Item*> found = ahead.fetch(c.descriptor);
-        EXPECT_EQ(ahead.prefetchesTaken(), 1);
-        EXPECT_EQ(described(found), expected);
-        ASSERT_FALSE(found.isEmpty());
-        EXPECT_EQ(found.last(), loaded) << "one record per row";
-        EXPECT_EQ(ahead.object<Item>(found.first()->rowId()), found.first());
-        for (Item* item : found) {
-            if (Folder* folder = item->folder())
-                EXPECT_TRUE(folder->items().contains(item)) << described(item).toStdString();
+            Store::ModelContext& ahead = reopen();
+            ahead.prefetch(c.descriptor);
+            const qint64 loadedRow = expected.last().section(QLatin1Char('|'), 0, 0).toLongLong();
+            Item* loaded = ahead.object<Item>(loadedRow);
+            const QList<Item*> found = ahead.fetch(c.descriptor);
+            EXPECT_EQ(ahead.prefetchesTaken(), 1);
+            EXPECT_EQ(described(found), expected);
+            ASSERT_FALSE(found.isEmpty());
+            EXPECT_EQ(found.last(), loaded) << "one record per row";
+            EXPECT_EQ(ahead.object<Item>(found.first()->rowId()), found.first());
+            for (Item* item : found) {
+                if (Folder* folder = item->folder())
+                    EXPECT_TRUE(folder->items().contains(item)) << described(item).toStdString();
+            }
+
+            found.first()->setTitle(QStringLiteral("Editado depois"));
+            ASSERT_TRUE(ahead.save().ok());
+            // Read before reopening, which frees the records.
+            const qint64 editedRow = found.first()->rowId();
+            EXPECT_EQ(reopen().object<Item>(editedRow)->title(), QStringLiteral("Editado depois"));
+            refill();
         }
-
-        found.first()->setTitle(QStringLiteral("Editado depois"));
-        ASSERT_TRUE(ahead.save().ok());
-        // Read before reopening, which frees the records.
-        const qint64 editedRow = found.first()->rowId();
-        EXPECT_EQ(reopen().object<Item>(editedRow)->title(), QStringLiteral("Editado depois"));
-        refill();
-    }
 }
 
 // The first rows read ahead are the first a plain fetch of the same conditions and order
@@ -367,12 +370,12 @@ TEST_F(ModelContextPrefetchTest, AFetchWhoseReadAheadCouldNotRunReadsThePlainWay
     EXPECT_EQ(memory.prefetchesTaken(), 0);
 }
 
-// A worker that throws part way through its rows, in either share, leaves nothing to take: the
-// fetch reads the plain way and finds every row.
+// A worker that throws part way through its rows, alone or in either share, leaves nothing to
+// take: the fetch reads the plain way and finds every row.
 TEST_F(ModelContextPrefetchTest, AReadAheadWhoseWorkerThrowsIsNotTaken)
 {
     static const Store::Schema schema({&Brittle::entity()}, QStringLiteral("1"));
-    const Store::StoreConfiguration file{m_folder.file(QStringLiteral("brittle.store"))};
+    Store::StoreConfiguration file{m_folder.file(QStringLiteral("brittle.store"))};
     QStringList expected;
     {
         auto opened = Store::ModelContainer::open(schema, file);
@@ -386,46 +389,71 @@ TEST_F(ModelContextPrefetchTest, AReadAheadWhoseWorkerThrowsIsNotTaken)
         ASSERT_TRUE(filling.save().ok());
     }
     const FetchDescriptor<Brittle> byTitle{.sortBy = {{"title", true}}};
-    for (const qint64 row : {qint64(8), qint64(27)}) {
-        SCOPED_TRACE(row);
-        auto opened = Store::ModelContainer::open(schema, file);
-        ASSERT_TRUE(opened.ok());
-        Store::ModelContext& context = opened.value()->mainContext();
-        Brittle::throwingRow = row;
-        context.prefetch(byTitle);
-        QStringList found;
-        for (const Brittle* record : context.fetch(byTitle))
-            found << record->title();
-        EXPECT_EQ(Brittle::throwingRow, 0) << "the worker read the row";
-        EXPECT_EQ(context.prefetchesTaken(), 0);
-        EXPECT_EQ(found, expected);
-    }
+    for (const int workers : {1, 2})
+        for (const qint64 row : {qint64(8), qint64(27)}) {
+            SCOPED_TRACE(testing::Message() << "row " << row << ", " << workers << " workers");
+            file.readAheadWorkers = workers;
+            auto opened = Store::ModelContainer::open(schema, file);
+            ASSERT_TRUE(opened.ok());
+            Store::ModelContext& context = opened.value()->mainContext();
+            Brittle::throwingRow = row;
+            context.prefetch(byTitle);
+            QStringList found;
+            for (const Brittle* record : context.fetch(byTitle))
+                found << record->title();
+            EXPECT_EQ(Brittle::throwingRow, 0) << "the worker read the row";
+            EXPECT_EQ(context.prefetchesTaken(), 0);
+            EXPECT_EQ(found, expected);
+        }
 }
 
 // Closing the store before anything took the read, or saving while it was under way, waits
-// for the workers (two a read): every worker begun is joined and the file reads whole
+// for the workers (one or two a read): every worker begun is joined and the file reads whole
 // afterwards.
 TEST_F(ModelContextPrefetchTest, ClosingOrSavingBeforeTheReadIsTakenWaitsForTheWorkers)
 {
     const QStringList expected = plainFetch(everyItemByTitle());
     m_container.reset();
     const int workersBefore = Platform::WorkAhead::unjoined();
-    for (int round = 0; round < 3; ++round) {
-        context().prefetch(everyItemByTitle());
-        context().prefetch(FetchDescriptor<Item>{.sortBy = {{"count", true}}});
-        // Each read's worker, and the second it starts, unless that one is done or not yet begun.
-        const int begun = Platform::WorkAhead::unjoined() - workersBefore;
-        EXPECT_GE(begun, 2) << "round " << round;
-        EXPECT_LE(begun, 4) << "round " << round;
-        m_container.reset();
-        EXPECT_EQ(Platform::WorkAhead::unjoined(), workersBefore) << "round " << round;
-    }
+    for (const int workers : {1, 2})
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", " << workers << " workers");
+            m_readAheadWorkers = workers;
+            context().prefetch(everyItemByTitle());
+            context().prefetch(FetchDescriptor<Item>{.sortBy = {{"count", true}}});
+            // Each read's worker, and the second it may start, unless that one is done or not yet
+            // begun.
+            const int begun = Platform::WorkAhead::unjoined() - workersBefore;
+            EXPECT_GE(begun, 2);
+            EXPECT_LE(begun, 2 * workers);
+            m_container.reset();
+            EXPECT_EQ(Platform::WorkAhead::unjoined(), workersBefore);
+        }
     context().prefetch(everyItemByTitle());
     context().fetch<Folder>().first()->setName(QStringLiteral("Renomeada"));
     saveOrFail();
     EXPECT_EQ(Platform::WorkAhead::unjoined(), workersBefore);
     EXPECT_EQ(described(context().fetch(everyItemByTitle())), expected);
     EXPECT_EQ(context().prefetchesTaken(), 0);
+}
+
+// Unless told, a store shares a read between two workers only where more than two processors
+// are free to its opener: on two, a second worker would take the interface thread's.
+TEST_F(ModelContextPrefetchTest, TwoWorkersShareAReadOnlyWhereMoreThanTwoProcessorsAreFree)
+{
+    const auto workersWith = [this](int processors) {
+        int workers = 0;
+        const bool ran = TestSupport::runPinned(processors, [&] {
+            if (auto container = open())
+                workers = container->configuration().readAheadWorkers;
+        });
+        return ran ? workers : -1;
+    };
+    EXPECT_EQ(workersWith(1), 1);
+    if (Platform::WorkAhead::processorsToRunOn() < 3)
+        GTEST_SKIP() << "fewer than three processors to run on";
+    EXPECT_EQ(workersWith(2), 1);
+    EXPECT_EQ(workersWith(3), 2);
 }
 
 // Whoever asks to hear of a read hears once, on the context's thread and on a later turn of its

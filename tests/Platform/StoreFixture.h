@@ -15,7 +15,9 @@ protected:
 
     std::unique_ptr<Store::ModelContainer> open(const Store::Schema& schema = currentTestSchema())
     {
-        auto opened = Store::ModelContainer::open(schema, {storePath()});
+        Store::StoreConfiguration configuration{storePath()};
+        configuration.readAheadWorkers = m_readAheadWorkers;
+        auto opened = Store::ModelContainer::open(schema, configuration);
         EXPECT_TRUE(opened.ok()) << (opened.ok() ? "" : opened.error().message.toStdString());
         if (!opened.ok())
             return nullptr;
@@ -46,5 +48,6 @@ protected:
     }
 
     TestSupport::TempFolder m_folder;
+    int m_readAheadWorkers = 0; // by the processors free
     std::unique_ptr<Store::ModelContainer> m_container;
 };

@@ -1,7 +1,9 @@
 #include "Platform/Async/WorkAhead.h"
+#include "PinnedThread.h"
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -84,14 +86,33 @@ TEST(WorkAheadTest, OnlyWorkBegunForLaterGivesWayAndItsOwnerKeepsItsPriority)
     int laterAgain = 0;
     int after = 0;
     {
-        WorkAhead first([&before] { before = niceness(); return true; });
-        WorkAhead named([&soon] { soon = niceness(); return true; }, WorkAhead::Urgency::soon);
-        WorkAhead behind([&later] { later = niceness(); return true; },
-                         WorkAhead::Urgency::later);
-        WorkAhead alsoBehind([&laterAgain] { laterAgain = niceness(); return true; },
-                             WorkAhead::Urgency::later);
+        WorkAhead first([&before] {
+            before = niceness();
+            return true;
+        });
+        WorkAhead named(
+            [&soon] {
+                soon = niceness();
+                return true;
+            },
+            WorkAhead::Urgency::soon);
+        WorkAhead behind(
+            [&later] {
+                later = niceness();
+                return true;
+            },
+            WorkAhead::Urgency::later);
+        WorkAhead alsoBehind(
+            [&laterAgain] {
+                laterAgain = niceness();
+                return true;
+            },
+            WorkAhead::Urgency::later);
         EXPECT_EQ(niceness(), owner);
-        WorkAhead last([&after] { after = niceness(); return true; });
+        WorkAhead last([&after] {
+            after = niceness();
+            return true;
+        });
         EXPECT_TRUE(first.wait());
         EXPECT_TRUE(named.wait());
         EXPECT_TRUE(behind.wait());
@@ -128,7 +149,10 @@ TEST(WorkAheadTest, AWorkerForLaterLowersOnlyItsOwnThread)
     // the owner's priority.
     EXPECT_GT(lowered.get_future().get(), owner);
     std::thread other([&elsewhere] {
-        WorkAhead work([&elsewhere] { elsewhere = niceness(); return true; });
+        WorkAhead work([&elsewhere] {
+            elsewhere = niceness();
+            return true;
+        });
         work.wait();
     });
     other.join();
@@ -136,4 +160,26 @@ TEST(WorkAheadTest, AWorkerForLaterLowersOnlyItsOwnThread)
     release.set_value();
     EXPECT_TRUE(behind.wait());
     EXPECT_EQ(elsewhere, owner);
+}
+
+// The processors counted are the calling thread's own, which the workers it starts inherit.
+TEST(WorkAheadTest, TheProcessorsToRunOnAreTheCallingThreadsAffinity)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof(allowed), &allowed), 0);
+    EXPECT_EQ(WorkAhead::processorsToRunOn(), CPU_COUNT(&allowed));
+    int pinned = 0;
+    int inherited = 0;
+    ASSERT_TRUE(TestSupport::runPinned(1, [&] {
+        pinned = WorkAhead::processorsToRunOn();
+        WorkAhead worker([&inherited] {
+            inherited = WorkAhead::processorsToRunOn();
+            return true;
+        });
+        worker.wait();
+    }));
+    EXPECT_EQ(pinned, 1);
+    EXPECT_EQ(inherited, 1);
+    EXPECT_EQ(WorkAhead::processorsToRunOn(), CPU_COUNT(&allowed));
 }

@@ -1,7 +1,9 @@
 #include "Platform/Async/WorkAhead.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 
@@ -59,6 +61,15 @@ bool WorkAhead::wait()
 int WorkAhead::unjoined()
 {
     return unjoinedWorkers;
+}
+
+int WorkAhead::processorsToRunOn()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0)
+        return int(std::max(std::thread::hardware_concurrency(), 1U));
+    return std::max(CPU_COUNT(&allowed), 1);
 }
 
 } // namespace Platform

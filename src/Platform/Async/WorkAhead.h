@@ -30,6 +30,10 @@ public:
     // for a moment while the kernel reaps it, and other libraries start threads of their own.
     static int unjoined();
 
+    // The processors the calling thread may run on (its affinity, which the threads it starts
+    // inherit), at least one.
+    static int processorsToRunOn();
+
 private:
     // Before the thread, which may write it as soon as it starts.
     bool m_succeeded = false;

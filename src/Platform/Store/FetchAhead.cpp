@@ -30,9 +30,9 @@ QString orderTerms(const FetchCriteria& criteria, const EntityDescription& entit
 
 FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
                        const SqlDatabase& database, Platform::WorkAhead::Urgency urgency,
-                       std::optional<int> first, std::function<void()> finished)
+                       int workers, std::optional<int> first, std::function<void()> finished)
     : m_table(table), m_criteria(std::move(criteria)), m_database(database),
-      m_startedAt(markOf(database.handle())), m_first(first)
+      m_startedAt(markOf(database.handle())), m_first(first), m_shared(!first && workers > 1)
 {
     Q_ASSERT(!m_first || m_criteria.sortsByOrderKeysAlone());
     QString error;
@@ -47,7 +47,7 @@ FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
             finished();
         return;
     }
-    if (!m_first) {
+    if (m_shared) {
         // Each worker's share of the rows, after the conditions, so that the row id does not
         // take the place of the conditions' indexes.
         m_sql += conditions.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
@@ -150,10 +150,12 @@ bool FetchAhead::read()
     });
     // A thread inherits the priority of the one that starts it: this worker's is already the
     // one asked for, and `soon` leaves the second there rather than lowering it again.
-    Platform::WorkAhead second([&] { return readShare(1, other, otherError); },
-                               Platform::WorkAhead::Urgency::soon);
-    const bool own = readShare(0, found, m_error);
-    const bool theirs = second.wait();
+    std::optional<Platform::WorkAhead> second;
+    if (m_shared)
+        second.emplace([&] { return readShare(1, other, otherError); },
+                       Platform::WorkAhead::Urgency::soon);
+    const bool own = m_shared ? readShare(0, found, m_error) : readRows(m_values, found, m_error);
+    const bool theirs = !second || second->wait();
     if (!own || !theirs) {
         if (!m_error)
             m_error = otherError;

@@ -1,8 +1,8 @@
-// One fetch read ahead through read-only connections of the store, on two workers (the first
-// starts the second) that each step the rows of every other row id its conditions select and
-// make a record of each (outside any context); the first then puts both shares in the order of the
-// sort keys, then row id. The context hands the records out only to a fetch that asks the same of
-// the same model, and only when the file cannot have changed since the workers began:
+// One fetch read ahead through read-only connections of the store, on one worker or on two (the
+// first starts the second) that each step the rows of every other row id its conditions select;
+// each makes a record of each row (outside any context), and the first then puts them all in the
+// order of the sort keys, then row id. The context hands the records out only to a fetch that asks
+// the same of the same model, and only when the file cannot have changed since the workers began:
 // `fileUnchanged` tells. Destroying it stops the workers at their next row and waits for them
 // (`Platform::WorkAhead`).
 //
@@ -34,11 +34,12 @@ public:
     using Records = std::vector<std::unique_ptr<PersistentModel>>;
 
     // `criteria` holds only conditions and sort keys; `table` and `database` outlive this.
-    // `urgency` is the workers'. With `first`, only the first `*first` rows are read.
-    // `finished`, if given, is called on the worker as its last step, whatever the outcome.
+    // `urgency` is the workers', `workers` (1 or 2) how many share the read of every row. With
+    // `first`, only the first `*first` rows are read, on one worker. `finished`, if given, is
+    // called on the worker as its last step, whatever the outcome.
     FetchAhead(const EntityTable& table, FetchCriteria criteria, const SqlDatabase& database,
-               Platform::WorkAhead::Urgency urgency, std::optional<int> first = std::nullopt,
-               std::function<void()> finished = {});
+               Platform::WorkAhead::Urgency urgency, int workers,
+               std::optional<int> first = std::nullopt, std::function<void()> finished = {});
     ~FetchAhead();
     FetchAhead(const FetchAhead&) = delete;
     FetchAhead& operator=(const FetchAhead&) = delete;
@@ -68,9 +69,9 @@ private:
     // The selected rows whose row id leaves `share` divided by two.
     bool readShare(int share, QList<PersistentModel*>& found,
                    std::optional<StoreError>& error) const;
-    // On the worker: its share while a second worker it starts reads the other, then both
-    // sorted together; false, with `m_error` when either told why, when either read nothing
-    // or threw.
+    // On the worker: every row, or its share while a second worker it starts reads the other;
+    // then all sorted together. False, with `m_error` when either told why, when either read
+    // nothing or threw.
     bool read();
     // On the worker, the first rows alone, in the file's order.
     bool readFirst();
@@ -82,6 +83,7 @@ private:
     const SqlDatabase& m_database;
     const FileMark m_startedAt;
     const std::optional<int> m_first;
+    const bool m_shared; // by two workers
     QString m_sql;
     QList<QVariant> m_values;
     // Written by the worker, read once it has been joined.

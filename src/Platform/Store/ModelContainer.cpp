@@ -1,5 +1,6 @@
 #include "Platform/Store/ModelContainer.h"
 
+#include "Platform/Async/WorkAhead.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Store/EntityTable.h"
@@ -63,6 +64,8 @@ bool pragmaAnswers(SqlDatabase& db, const QString& pragma, const QString& expect
 ModelContainer::ModelContainer(const Schema& schema, const StoreConfiguration& configuration)
     : m_schema(schema), m_configuration(configuration), m_database(std::make_unique<SqlDatabase>())
 {
+    if (m_configuration.readAheadWorkers < 1 || m_configuration.readAheadWorkers > 2)
+        m_configuration.readAheadWorkers = Platform::WorkAhead::processorsToRunOn() > 2 ? 2 : 1;
 }
 
 ModelContainer::~ModelContainer()
@@ -111,8 +114,8 @@ ModelContainer::open(const Schema& schema, const StoreConfiguration& config)
             db.error(QStringLiteral("Não foi possível configurar o banco local em %1").arg(where)));
 
     const Platform::Clock& clock = config.clock ? *config.clock : Platform::Clock::system();
-    if (auto migrated = SchemaMigrator::migrate(db, schema, clock.now(),
-                                                config.failMigrationForTesting);
+    if (auto migrated =
+            SchemaMigrator::migrate(db, schema, clock.now(), config.failMigrationForTesting);
         !migrated)
         return failure(migrated.error());
     // Switching the journal rewrites the file's header, so it waits until the file is accepted:

@@ -28,6 +28,10 @@ struct StoreConfiguration {
     // The main context's clock, which also stamps the rows an upgrade gives a new instant
     // column; none is the system clock. It must outlive the container.
     const Platform::Clock* clock = nullptr;
+    // The workers that share one read ahead of every row, 1 or 2; none chosen is by the
+    // processors free: two where there are more than two, one where a second would only take
+    // the interface thread's processor.
+    int readAheadWorkers = 0;
     // Makes the schema upgrade fail just before it would commit (tests of its atomicity).
     bool failMigrationForTesting = false;
 };

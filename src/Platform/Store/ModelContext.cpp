@@ -132,9 +132,9 @@ void ModelContext::prefetchObjects(const EntityDescription& entity, const FetchR
             finished();
         return;
     }
-    m_fetchesAhead.push_back(
-        std::make_unique<FetchAhead>(m_container.table(entity), std::move(criteria).value(),
-                                     m_container.database(), urgency, first, std::move(finished)));
+    m_fetchesAhead.push_back(std::make_unique<FetchAhead>(
+        m_container.table(entity), std::move(criteria).value(), m_container.database(), urgency,
+        m_container.configuration().readAheadWorkers, first, std::move(finished)));
 }
 
 bool ModelContext::hasPendingChanges(const EntityDescription& entity)
