@@ -7,6 +7,7 @@
 #include "DesignSystem/Controls/AccessiblePopovers.h"
 #include "DesignSystem/Icons/BrandImage.h"
 #include "DesignSystem/Icons/ImageFormatPlugins.h"
+#include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/BrandFonts.h"
 #include "Platform/Async/WorkAhead.h"
 #include "Platform/Core/AppLocale.h"
@@ -14,7 +15,9 @@
 #include "Platform/Core/CoreDumps.h"
 #include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Desktop/SystemFontConfiguration.h"
+#include "Platform/Files/AppPaths.h"
 #include "Platform/Instance/ApplicationActivation.h"
 #include "Platform/Keychain/SecretServiceKeychain.h"
 #include "Settings/LegalDocumentContent.h"
@@ -89,6 +92,12 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     QApplication::setApplicationName(QStringLiteral("Orv-Velmo"));
     QApplication::setDesktopFileName(QString::fromLatin1(Platform::ApplicationIdentity::id));
     QApplication::setWindowIcon(DesignSystem::BrandImage::applicationIcon());
+    // The symbols a start draws come from the last run's renders; an isolated process (tests,
+    // previews) keeps its own in memory and leaves the user's cache as it found it.
+    if (!ProcessFlags::current().isIsolated()) {
+        if (const auto cache = Platform::AppPaths::applicationCacheFolder())
+            DesignSystem::keepSymbolsBetweenRuns(cache.value() + QStringLiteral("/symbols.cache"));
+    }
     if (beforeStart)
         beforeStart(app);
     const ProcessFlags& flags = ProcessFlags::current();

@@ -1,35 +1,54 @@
 #include "DesignSystem/Icons/SymbolPainter.h"
 
 #include "DesignSystem/Icons/SymbolCatalog.h"
+#include "DesignSystem/Icons/SymbolCoverage.h"
 #include "DesignSystem/Resources.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 namespace DesignSystem {
 
-// Parsed icons are kept for the process: the same few dozen are drawn over and over.
-static QSvgRenderer& rendererFor(const QString& symbolName)
+namespace {
+
+struct KeptSymbols {
+    std::unique_ptr<SymbolCoverage> coverage = std::make_unique<SymbolCoverage>();
+    int quietMs = 0;
+};
+
+KeptSymbols& processSymbols()
 {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
-    auto found = cache.find(symbolName);
-    if (found == cache.end()) {
-        ensureResources();
-        const QString file =
-            SymbolCatalog::iconFile(symbolName).value_or(SymbolCatalog::fallbackIconFile());
-        found = cache.insert(symbolName, std::make_shared<QSvgRenderer>(file));
-    }
-    return **found;
+    static KeptSymbols kept;
+    return kept;
 }
 
-namespace {
+// Once no new symbol has been rendered for a while, so that a start's or a screen's first
+// symbols are written together, on the interface thread they were drawn on.
+void saveCoverageWhenQuiet()
+{
+    static QPointer<QTimer> quiet;
+    if (!quiet) {
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application)
+            return;
+        quiet = new QTimer(application);
+        quiet->setSingleShot(true);
+        QObject::connect(quiet, &QTimer::timeout, [] {
+            if (const QString error = processSymbols().coverage->save(); !error.isEmpty())
+                qWarning("The rendered symbols were not kept: %s", qPrintable(error));
+        });
+    }
+    quiet->start(processSymbols().quietMs);
+}
 
 struct RenderedSymbolKey {
     QString name;
@@ -45,7 +64,12 @@ size_t qHash(const RenderedSymbolKey& key, size_t seed = 0)
 
 } // namespace
 
-// A symbol is rendered once per name, pixel size and tint: rows and buttons draw the same few
+void keepSymbolsBetweenRuns(const QString& filePath, int quietMs)
+{
+    processSymbols() = {std::make_unique<SymbolCoverage>(filePath), quietMs};
+}
+
+// A symbol is tinted once per name, pixel size and tint: rows and buttons draw the same few
 // again on every repaint. The images are kept up to a few megabytes.
 static QImage renderedSymbol(const QString& symbolName, const QSize& size, const QColor& color)
 {
@@ -53,15 +77,19 @@ static QImage renderedSymbol(const QString& symbolName, const QSize& size, const
     const RenderedSymbolKey key{symbolName, size, color.rgba64()};
     if (const QImage* image = rendered.object(key))
         return *image;
+    ensureResources();
+    SymbolCoverage& coverage = *processSymbols().coverage;
+    const QImage covered = coverage.of(
+        SymbolCatalog::iconFile(symbolName).value_or(SymbolCatalog::fallbackIconFile()), size);
+    if (coverage.hasUnsaved())
+        saveCoverageWhenQuiet();
+    // The icons draw in one colour: the tint, kept where they cover.
     auto image = std::make_unique<QImage>(size, QImage::Format_ARGB32_Premultiplied);
-    image->fill(Qt::transparent);
+    image->fill(color);
     {
         QPainter layer(image.get());
-        layer.setRenderHint(QPainter::Antialiasing);
-        rendererFor(symbolName).render(&layer, QRectF(QPointF(), size));
-        // The icons draw in one colour; replace it with the tint, keeping the coverage.
-        layer.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        layer.fillRect(image->rect(), color);
+        layer.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        layer.drawImage(0, 0, covered);
     }
     // Shared with the cache, and still drawn if the cache refuses one too large to keep.
     QImage drawn = *image;

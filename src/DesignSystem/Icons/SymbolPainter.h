@@ -12,4 +12,10 @@ namespace DesignSystem {
 void paintSymbol(QPainter& painter, const QRectF& rect, const QString& symbolName,
                  const QColor& color);
 
+// From now on the process keeps the symbols it renders in `filePath` (see `SymbolCoverage`),
+// written once `quietMs` have passed without a new render, and draws those kept there by an
+// earlier run without rendering them again; an empty path keeps them in memory alone. Before the
+// first symbol is painted.
+void keepSymbolsBetweenRuns(const QString& filePath, int quietMs = 3000);
+
 } // namespace DesignSystem

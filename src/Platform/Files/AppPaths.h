@@ -1,4 +1,5 @@
-// Where the application keeps its files: the folder "Ov Velmo Beta" under the XDG data home.
+// Where the application keeps its files: the folder "Ov Velmo Beta" under the XDG data home, and
+// one of the same name under the XDG cache home.
 #pragma once
 
 #include <QString>
@@ -21,6 +22,10 @@ Result<QString, FileError> applicationSupportFolder();
 
 // That folder's path, nothing created: where to look for a file that may not exist.
 Result<QString, FileError> applicationSupportPath();
+
+// The application's folder under the XDG cache home, created as the one above: files it may lose
+// at any time, remade as they are needed.
+Result<QString, FileError> applicationCacheFolder();
 
 // The same rule for any folder: used by the above and by subfolders of other areas.
 Result<QString, FileError> ensurePrivateFolder(const QString& path);
