@@ -19,6 +19,7 @@
 #include "Bible/Feature/BibleFeatureModel.h"
 #include "Bible/Feature/BibleShippedRuntime.h"
 #include "DesignSystem/Theme/AppTheme.h"
+#include "DesignSystem/Theme/ApplicationStyle.h"
 #include "DesignSystem/Theme/BrandFonts.h"
 #include "DesignSystem/Theme/DesktopColorSchemePortal.h"
 #include "DesignSystem/Theme/ThemeController.h"
@@ -178,7 +179,7 @@ Orv_VelmoApp::~Orv_VelmoApp()
 
 void Orv_VelmoApp::followAppearanceTheme()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new DesignSystem::ApplicationStyle);
     m_portal = std::make_unique<DesignSystem::DesktopColorSchemePortal>();
     m_portal->start();
     m_theme = std::make_unique<DesignSystem::ThemeController>(

@@ -6,7 +6,6 @@
 #include "App/Widgets/LaunchErrorAlert.h"
 #include "DesignSystem/Controls/AccessiblePopovers.h"
 #include "DesignSystem/Icons/BrandImage.h"
-#include "DesignSystem/Icons/ImageFormatPlugins.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/BrandFonts.h"
 #include "Platform/Async/WorkAhead.h"
@@ -66,11 +65,10 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     if (!ProcessFlags::current().isIsolated())
         legalEvidence.emplace([] { return !LegalDocumentContent::evidenceHash().isEmpty(); });
     QApplication app(argc, argv);
-    // Two workers beside the interface thread, begun once the platform has made its changes to
-    // the environment (fontconfig reads it) and Qt knows the application's plugin paths: the
-    // fonts (fontconfig's first read of its configuration and font caches, the font database's
-    // list of the system's faces and the brand faces' registration), which the brand fonts'
-    // first use joins, and the image-format plugins.
+    // A worker beside the interface thread, begun once the platform has made its changes to the
+    // environment (fontconfig reads it): the fonts (fontconfig's first read of its configuration
+    // and font caches, the font database's list of the system's faces and the brand faces'
+    // registration), which the brand fonts' first use joins.
     DesignSystem::BrandFontRegistry& brandFonts = DesignSystem::BrandFonts::registry();
     std::optional<DesignSystem::BrandFontRegistry::Families> brandFamilies;
     Platform::WorkAhead systemFonts([&brandFamilies, folder = brandFonts.folder()] {
@@ -79,11 +77,10 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
         brandFamilies = DesignSystem::BrandFontRegistry::registerFolder(folder);
         return true;
     });
-    Platform::WorkAhead imageFormats(DesignSystem::ImageFormatPlugins::load);
     brandFonts.setRegisteredElsewhere([&systemFonts, &brandFamilies] {
         return systemFonts.wait() ? brandFamilies : std::nullopt;
     });
-    // Made after the application, the workers end before it on every path.
+    // Made after the application, the worker ends before it on every path.
     const auto forgetTheWait =
         qScopeGuard([&brandFonts] { brandFonts.setRegisteredElsewhere({}); });
     Platform::AppLocale::install();

@@ -6,18 +6,8 @@
 #include "DesignSystem/Tokens/ColorScheme.h"
 
 #include <QMenu>
-#include <QPainter>
 
 namespace DesignSystem {
-
-static QIcon symbolIcon(const QString& name, const QColor& color)
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paintSymbol(painter, QRectF(2, 2, 28, 28), name, color);
-    return QIcon(pixmap);
-}
 
 QMenu* AppTaskMenuSelection::makeMenu(const QString& title, const QList<AppTaskMenuEntry>& entries,
                                       const QString& selectedID, ColorScheme scheme,
@@ -46,7 +36,7 @@ QMenu* AppTaskMenuSelection::makeMenu(const QString& title, const QList<AppTaskM
         if (entry.systemImage && SymbolCatalog::iconFile(*entry.systemImage)) {
             const QColor color = entry.imageColor ? entry.imageColor->resolve(scheme)
                                                   : menu->palette().color(QPalette::Text);
-            item->setIcon(symbolIcon(*entry.systemImage, color));
+            item->setIcon(symbolIcon(*entry.systemImage, color, 2));
         }
     }
     menu->setToolTipsVisible(true);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -114,6 +115,18 @@ void paintSymbol(QPainter& painter, const QRectF& rect, const QString& symbolNam
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect, image);
     painter.restore();
+}
+
+QIcon symbolIcon(const QString& symbolName, const QColor& color, qreal inset)
+{
+    constexpr int side = 32;
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paintSymbol(painter, QRectF(inset, inset, side - 2 * inset, side - 2 * inset), symbolName,
+                color);
+    painter.end();
+    return QIcon(pixmap);
 }
 
 } // namespace DesignSystem

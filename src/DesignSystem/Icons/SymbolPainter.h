@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QRectF>
 #include <QString>
 
@@ -11,6 +12,9 @@ namespace DesignSystem {
 
 void paintSymbol(QPainter& painter, const QRectF& rect, const QString& symbolName,
                  const QColor& color);
+
+// The symbol as an icon of 32 pixels, drawn `inset` pixels in from each edge.
+QIcon symbolIcon(const QString& symbolName, const QColor& color, qreal inset);
 
 // From now on the process keeps the symbols it renders in `filePath` (see `SymbolCoverage`),
 // written once `quietMs` have passed without a new render, and draws those kept there by an

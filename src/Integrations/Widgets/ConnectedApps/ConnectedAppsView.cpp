@@ -23,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QVBoxLayout>
 
 using namespace DesignSystem;
@@ -39,16 +38,6 @@ const QString bitbucketPasteHelp = QStringLiteral("Cole um Access Token somente 
 // clang-format on
 
 enum Menu { emailMenu, calendarMenu, externalTaskMenu, messagingMenu, repositoryMenu };
-
-// A menu entry's symbol, in the menu's text colour.
-QIcon menuIcon(const QString& systemImage, const QColor& color)
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paintSymbol(painter, QRectF(4, 4, 24, 24), systemImage, color);
-    return QIcon(pixmap);
-}
 
 } // namespace connectedAppsViewParts
 using namespace connectedAppsViewParts;
@@ -153,7 +142,7 @@ AppActionButton* ConnectedAppsView::makeMenu(const QString& title, int which)
                 menu->addAction(entry.detail ? entry.title + u'\t' + *entry.detail : entry.title,
                                 this, entry.action);
             if (entry.systemImage)
-                item->setIcon(menuIcon(*entry.systemImage, text));
+                item->setIcon(symbolIcon(*entry.systemImage, text, 4));
             if (entry.disabledReason) {
                 item->setEnabled(false);
                 item->setToolTip(*entry.disabledReason);
