@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStyleFactory>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -63,7 +64,8 @@ int imagePluginsHeldUnder(const char* style)
 
 // Under Fusion alone a window with a menu bar and a tool bar loads every image-format plugin, to
 // read the overflow buttons' images; under the application's style it loads none. The buttons
-// show the app's chevrons instead, in the button text's colour, and the rest is Fusion's.
+// show the app's chevrons instead, in the button text's colour of the moment (a change of theme
+// recolours them), and the rest is Fusion's.
 TEST(ApplicationStyleTest, ToolAndMenuBarsLoadNoImagePluginAndShowTheAppsChevrons)
 {
     if (imagePluginsHeldUnder("fusion") == 0)
@@ -71,14 +73,24 @@ TEST(ApplicationStyleTest, ToolAndMenuBarsLoadNoImagePluginAndShowTheAppsChevron
     EXPECT_EQ(imagePluginsHeldUnder("application"), 0);
 
     ApplicationStyle style;
-    const QColor text = QApplication::palette().color(QPalette::ButtonText);
-    const QSize size(32, 32);
-    const auto pixels = [&size](const QIcon& icon) { return icon.pixmap(size).toImage(); };
-    EXPECT_EQ(
-        pixels(style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, nullptr)),
-        pixels(symbolIcon(QStringLiteral("chevron.right"), text, 6)));
-    EXPECT_EQ(
-        pixels(style.standardIcon(QStyle::SP_ToolBarVerticalExtensionButton, nullptr, nullptr)),
-        pixels(symbolIcon(QStringLiteral("chevron.down"), text, 6)));
+    const QIcon horizontal =
+        style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, nullptr);
+    const QIcon vertical =
+        style.standardIcon(QStyle::SP_ToolBarVerticalExtensionButton, nullptr, nullptr);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    const auto pixels = [](const QIcon& icon) {
+        return icon.pixmap(QSize(32, 32))
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    for (const QColor text : {QColor(Qt::darkRed), QColor(230, 230, 240)}) {
+        SCOPED_TRACE(text.name().toStdString());
+        QPalette palette = before;
+        palette.setColor(QPalette::ButtonText, text);
+        QApplication::setPalette(palette);
+        EXPECT_EQ(pixels(horizontal), pixels(symbolIcon(QStringLiteral("chevron.right"), text, 6)));
+        EXPECT_EQ(pixels(vertical), pixels(symbolIcon(QStringLiteral("chevron.down"), text, 6)));
+    }
     EXPECT_EQ(style.baseStyle()->name(), QStringLiteral("fusion"));
 }

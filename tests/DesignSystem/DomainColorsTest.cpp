@@ -1,7 +1,7 @@
-#include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Controls/PriorityBadge.h"
 #include "DesignSystem/Tokens/BrandColor.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/ProjectPalette.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 

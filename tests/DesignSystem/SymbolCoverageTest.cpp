@@ -4,8 +4,8 @@
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Resources.h"
 #include "FileContents.h"
+#include "ManualTimers.h"
 #include "TempFolder.h"
-#include "TestWait.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -13,6 +13,8 @@
 #include <QScopeGuard>
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace DesignSystem;
 namespace CoverageFile = DesignSystem::SymbolCoverageFile;
@@ -194,8 +196,39 @@ TEST(SymbolCoverageTest, AKeptCoverageServesTheNextRunOnlyWhileItsIconIsUnchange
     }
 }
 
+// What the next save keeps: no entry of an icon that changed or went, drawn in this run or not,
+// and when the file is full, the symbols drawn in this run before the others.
+TEST(SymbolCoverageTest, ASaveKeepsNoEntryOfAGoneIconAndWhatThisRunDrewFirst)
+{
+    const TestSupport::TempFolder folder;
+    const QString path = folder.file(QStringLiteral("symbols.cache"));
+    const QString bell = iconOf("bell");
+    const QString gear = iconOf("gearshape");
+    const QByteArray bellDigest = CoverageFile::digestOf(TestSupport::contentsOf(bell));
+    QList<CoverageFile::Entry> full;
+    for (int width = 1; width <= 64; ++width)
+        for (int height = 1; height <= 64; ++height)
+            full.append({bell, bellDigest, uniformCoverage({width, height}, 9)});
+    ASSERT_EQ(full.size(), CoverageFile::maxEntries);
+    full.last() = {QStringLiteral(":/designsystem/icons/outline/gone.svg"), bellDigest,
+                   uniformCoverage({64, 64}, 9)};
+    ASSERT_TRUE(TestSupport::writeFile(path, CoverageFile::encode(full)));
+    {
+        SymbolCoverage run(path);
+        run.of(gear, {24, 24});
+        EXPECT_EQ(run.save(), QString());
+    }
+    const QList<CoverageFile::Entry> kept = CoverageFile::decode(TestSupport::contentsOf(path));
+    EXPECT_EQ(kept.size(), CoverageFile::maxEntries);
+    EXPECT_FALSE(kept.isEmpty() || kept.front().iconFile != gear) << "drawn in this run, first";
+    EXPECT_TRUE(std::none_of(kept.cbegin(), kept.cend(), [](const CoverageFile::Entry& entry) {
+        return entry.iconFile.endsWith(QLatin1String("gone.svg"));
+    }));
+}
+
 // A damaged file is drawn past as if there were none and replaced by a sound one at the next
-// save; without a file nothing is ever waiting to be written.
+// save; so are a link to a kept file and a pipe in its place, neither followed nor waited on.
+// Without a file nothing is ever waiting to be written.
 TEST(SymbolCoverageTest, ADamagedFileIsReplacedAndAProcessWithoutOneWritesNothing)
 {
     const TestSupport::TempFolder folder;
@@ -214,6 +247,15 @@ TEST(SymbolCoverageTest, ADamagedFileIsReplacedAndAProcessWithoutOneWritesNothin
     EXPECT_EQ(CoverageFile::decode(TestSupport::contentsOf(path)).size(), 1);
     EXPECT_EQ(SymbolCoverage(path).of(bell, {20, 20}), expected);
 
+    const QString elsewhere = folder.file(QStringLiteral("elsewhere.cache"));
+    ASSERT_TRUE(TestSupport::writeFile(elsewhere, CoverageFile::encode(solid)));
+    const QString link = folder.file(QStringLiteral("link.cache"));
+    ASSERT_TRUE(QFile::link(elsewhere, link));
+    EXPECT_EQ(SymbolCoverage(link).of(bell, {20, 20}), expected);
+    const QString pipe = folder.file(QStringLiteral("pipe.cache"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(SymbolCoverage(pipe).of(bell, {20, 20}), expected);
+
     SymbolCoverage memoryOnly;
     memoryOnly.of(bell, {20, 20});
     EXPECT_FALSE(memoryOnly.hasUnsaved());
@@ -221,26 +263,38 @@ TEST(SymbolCoverageTest, ADamagedFileIsReplacedAndAProcessWithoutOneWritesNothin
     EXPECT_TRUE(memoryOnly.of(bell, {0, 20}).isNull());
 }
 
-// A process that keeps its symbols writes them once it has drawn no new one for a while; the
-// next run's draw the same.
+// A process that keeps its symbols writes them once it has drawn no new one for three seconds:
+// each new one moves the write back. The next run draws them from the file.
 TEST(SymbolCoverageTest, AProcessThatKeepsItsSymbolsWritesThemOnceItHasDrawnNoNewOne)
 {
     const TestSupport::TempFolder folder;
     const QString path = folder.file(QStringLiteral("symbols.cache"));
-    keepSymbolsBetweenRuns(path, 0);
-    const auto forget = qScopeGuard([] { keepSymbolsBetweenRuns(QString()); });
-    // A tint no other drawing had, so that the painter asks for the coverage.
+    TestSupport::ManualTimers timers;
+    keepSymbolsBetweenRuns(path, timers);
+    const auto forget =
+        qScopeGuard([] { keepSymbolsBetweenRuns(QString(), Platform::Timers::system()); });
+    // Tints no other drawing had, so that the painter asks for the coverages.
     static int runs = 0;
-    QImage drawn(61, 61, QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(Qt::transparent);
-    {
+    const auto draw = [](const char* symbol) {
+        QImage drawn(61, 61, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
         QPainter painter(&drawn);
-        paintSymbol(painter, QRectF(0, 0, 61, 61), QStringLiteral("calendar"),
+        paintSymbol(painter, QRectF(0, 0, 61, 61), QString::fromLatin1(symbol),
                     QColor(1, 2, ++runs % 256));
-    }
-    ASSERT_TRUE(TestSupport::waitFor([&] { return QFile::exists(path); }));
-    const QList<CoverageFile::Entry> kept = CoverageFile::decode(TestSupport::contentsOf(path));
-    ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(kept.front().iconFile, iconOf("calendar"));
-    EXPECT_EQ(kept.front().coverage, SymbolCoverage().of(iconOf("calendar"), {61, 61}));
+    };
+    draw("calendar");
+    ASSERT_EQ(timers.pending(), 1);
+    EXPECT_EQ(timers.firstInterval(), std::chrono::milliseconds(3000));
+    draw("gearshape");
+    timers.elapseFirst();
+    EXPECT_FALSE(QFile::exists(path)) << "the second drawing moved the write back";
+    timers.elapseAll();
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(CoverageFile::decode(TestSupport::contentsOf(path)).size(), 2);
+
+    SymbolCoverage next(path);
+    for (const char* symbol : {"calendar", "gearshape"})
+        EXPECT_EQ(next.of(iconOf(symbol), {61, 61}), SymbolCoverage().of(iconOf(symbol), {61, 61}))
+            << symbol;
+    EXPECT_FALSE(next.hasUnsaved()) << "drawn from the file";
 }

@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QThread>
 #include <atomic>
+#include <mutex>
 #include <new>
+#include <set>
+#include <thread>
 #include <sqlite3.h>
 
 using Store::Condition;
@@ -66,6 +69,10 @@ public:
     void setTitle(const QString& v) { assign(m_title, v); }
 
     static inline std::atomic<qint64> throwingRow{0};
+    // The threads that read a record's title, while `countReaders` is set.
+    static inline std::atomic<bool> countReaders{false};
+    static inline std::mutex readersGuard;
+    static inline std::set<std::thread::id> readers;
 
 private:
     QString m_title;
@@ -82,6 +89,10 @@ const Store::EntityDescription& Brittle::entity()
             qint64 rowId = record.rowId();
             if (throwingRow.compare_exchange_strong(rowId, 0))
                 throw std::bad_alloc();
+            if (countReaders) {
+                const std::lock_guard held(readersGuard);
+                readers.insert(std::this_thread::get_id());
+            }
             read(record, row, column);
         };
         return built;
@@ -405,6 +416,36 @@ TEST_F(ModelContextPrefetchTest, AReadAheadWhoseWorkerThrowsIsNotTaken)
             EXPECT_EQ(context.prefetchesTaken(), 0);
             EXPECT_EQ(found, expected);
         }
+}
+
+// The rows are read on as many workers as the store was told, none of them the context's thread.
+TEST_F(ModelContextPrefetchTest, AReadAheadRunsOnAsManyWorkersAsTheStoreWasTold)
+{
+    static const Store::Schema schema({&Brittle::entity()}, QStringLiteral("1"));
+    Store::StoreConfiguration file{m_folder.file(QStringLiteral("readers.store"))};
+    {
+        auto opened = Store::ModelContainer::open(schema, file);
+        ASSERT_TRUE(opened.ok());
+        for (int i = 0; i < 40; ++i)
+            opened.value()->mainContext().insert(std::make_unique<Brittle>());
+        ASSERT_TRUE(opened.value()->mainContext().save().ok());
+    }
+    const FetchDescriptor<Brittle> byRow{};
+    for (const int workers : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << workers << " workers");
+        file.readAheadWorkers = workers;
+        auto opened = Store::ModelContainer::open(schema, file);
+        ASSERT_TRUE(opened.ok());
+        Store::ModelContext& context = opened.value()->mainContext();
+        Brittle::readers.clear();
+        Brittle::countReaders = true;
+        context.prefetch(byRow);
+        EXPECT_EQ(context.fetch(byRow).size(), 40);
+        Brittle::countReaders = false;
+        EXPECT_EQ(context.prefetchesTaken(), 1);
+        EXPECT_EQ(Brittle::readers.size(), size_t(workers));
+        EXPECT_EQ(Brittle::readers.count(std::this_thread::get_id()), 0u);
+    }
 }
 
 // Closing the store before anything took the read, or saving while it was under way, waits

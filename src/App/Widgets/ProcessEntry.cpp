@@ -8,6 +8,7 @@
 #include "DesignSystem/Icons/BrandImage.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/BrandFonts.h"
+#include "Platform/Async/Timers.h"
 #include "Platform/Async/WorkAhead.h"
 #include "Platform/Core/AppLocale.h"
 #include "Platform/Core/ApplicationIdentity.h"
@@ -93,7 +94,8 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     // previews) keeps its own in memory and leaves the user's cache as it found it.
     if (!ProcessFlags::current().isIsolated()) {
         if (const auto cache = Platform::AppPaths::applicationCacheFolder())
-            DesignSystem::keepSymbolsBetweenRuns(cache.value() + QStringLiteral("/symbols.cache"));
+            DesignSystem::keepSymbolsBetweenRuns(cache.value() + QStringLiteral("/symbols.cache"),
+                                                 Platform::Timers::system());
     }
     if (beforeStart)
         beforeStart(app);

@@ -1,10 +1,17 @@
 #include "DesignSystem/Icons/SymbolCoverage.h"
 
+#include "Platform/Core/Result.h"
+#include "Platform/Files/AppPaths.h"
 #include "Platform/Files/OwnerOnlyFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace DesignSystem {
 
@@ -12,14 +19,37 @@ SymbolCoverage::SymbolCoverage(QString filePath) : m_filePath(std::move(filePath
 
 SymbolCoverage::~SymbolCoverage() = default;
 
+namespace {
+
+// The file's bytes when it is a plain file no longer than the format allows; what is in its
+// place otherwise (a link, a pipe, a device) is never followed, waited on or read.
+QByteArray keptBytes(const QString& path)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > SymbolCoverageFile::maxFileBytes) {
+        ::close(fd);
+        return {};
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+    return file.read(SymbolCoverageFile::maxFileBytes + 1);
+}
+
+} // namespace
+
 void SymbolCoverage::readFileOnce()
 {
     if (std::exchange(m_fileRead, true) || m_filePath.isEmpty())
         return;
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    for (SymbolCoverageFile::Entry& entry : SymbolCoverageFile::decode(file.readAll())) {
+    for (SymbolCoverageFile::Entry& entry : SymbolCoverageFile::decode(keptBytes(m_filePath))) {
         const Key key{entry.iconFile, entry.coverage.size()};
         m_entries.insert(key, std::move(entry));
     }
@@ -29,9 +59,14 @@ const QByteArray& SymbolCoverage::iconDigest(const QString& iconFile)
 {
     auto found = m_iconDigests.find(iconFile);
     if (found == m_iconDigests.end()) {
-        QFile icon(iconFile);
-        const QByteArray bytes = icon.open(QIODevice::ReadOnly) ? icon.readAll() : QByteArray();
-        found = m_iconDigests.insert(iconFile, SymbolCoverageFile::digestOf(bytes));
+        // Only a bundled icon is read: the names in the file are never followed elsewhere.
+        QByteArray digest;
+        if (iconFile.startsWith(QLatin1String(":/"))) {
+            QFile icon(iconFile);
+            if (icon.open(QIODevice::ReadOnly))
+                digest = SymbolCoverageFile::digestOf(icon.readAll());
+        }
+        found = m_iconDigests.insert(iconFile, digest);
     }
     return *found;
 }
@@ -57,13 +92,14 @@ QImage SymbolCoverage::of(const QString& iconFile, const QSize& size)
         return {};
     readFileOnce();
     const Key key{iconFile, size};
+    m_used.insert(key);
     const QByteArray& digest = iconDigest(iconFile);
     if (const auto kept = m_entries.constFind(key);
-        kept != m_entries.constEnd() && kept->iconDigest == digest)
+        kept != m_entries.constEnd() && !digest.isEmpty() && kept->iconDigest == digest)
         return kept->coverage;
     SymbolCoverageFile::Entry entry{iconFile, digest, rendered(iconFile, size)};
     m_entries.insert(key, entry);
-    m_unsaved = !m_filePath.isEmpty();
+    m_unsaved = m_unsaved || (!m_filePath.isEmpty() && !digest.isEmpty());
     return entry.coverage;
 }
 
@@ -71,12 +107,19 @@ QString SymbolCoverage::save()
 {
     if (m_filePath.isEmpty())
         return {};
+    // Those drawn in this run first, should the file's limits leave some out; none whose icon
+    // changed or went.
     QList<SymbolCoverageFile::Entry> kept;
-    for (const SymbolCoverageFile::Entry& entry : std::as_const(m_entries)) {
-        const auto digest = m_iconDigests.constFind(entry.iconFile);
-        if (digest == m_iconDigests.constEnd() || *digest == entry.iconDigest)
-            kept.append(entry);
+    QList<SymbolCoverageFile::Entry> unused;
+    for (auto entry = m_entries.cbegin(); entry != m_entries.cend(); ++entry) {
+        if (const QByteArray& digest = iconDigest(entry->iconFile);
+            !digest.isEmpty() && digest == entry->iconDigest)
+            (m_used.contains(entry.key()) ? kept : unused).append(*entry);
     }
+    kept.append(unused);
+    const auto folder = Platform::AppPaths::ensurePrivateFolder(QFileInfo(m_filePath).path());
+    if (!folder)
+        return folder.error().message;
     const QString error =
         Platform::OwnerOnlyFile::writeRefusingLink(m_filePath, SymbolCoverageFile::encode(kept));
     if (error.isEmpty())

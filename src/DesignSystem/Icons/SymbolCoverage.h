@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QSize>
 #include <QString>
 
@@ -25,12 +26,14 @@ public:
     SymbolCoverage& operator=(const SymbolCoverage&) = delete;
 
     // The coverage (Format_Alpha8) of `iconFile`'s drawing fitted into `size`: from memory,
-    // from the file (read on the first call) or rendered now. Empty for an empty size.
+    // from the file (read on the first call) or rendered now. Empty for an empty size. Only a
+    // bundled icon (a resource path) is kept in the file or drawn from it.
     QImage of(const QString& iconFile, const QSize& size);
     // Rendered since the file was last read or written.
     bool hasUnsaved() const { return m_unsaved; }
-    // Writes what the file held and this process rendered, less the entries whose icon was found
-    // changed, atomically and owner-only; why it could not, in the system's words, or empty.
+    // Writes what the file held and this process rendered, less the entries whose icon changed
+    // or went, atomically and owner-only (making the folder again if it went); why it could not,
+    // in the system's words, or empty.
     QString save();
 
 private:
@@ -52,6 +55,7 @@ private:
     bool m_fileRead = false;
     bool m_unsaved = false;
     QHash<Key, SymbolCoverageFile::Entry> m_entries;
+    QSet<Key> m_used; // asked for in this run
     QHash<QString, QByteArray> m_iconDigests;
     QHash<QString, std::shared_ptr<QSvgRenderer>> m_renderers;
 };

@@ -21,6 +21,8 @@ struct Entry {
 inline constexpr qsizetype maxEntries = 4096;
 inline constexpr qsizetype maxCoverageBytes = 16 * 1024 * 1024;
 inline constexpr int maxSide = 512;
+// The longest file those make, with room for each entry's name and digest.
+inline constexpr qint64 maxFileBytes = maxCoverageBytes + maxEntries * 1024;
 
 // The digest `Entry::iconDigest` holds of an icon's bytes.
 QByteArray digestOf(const QByteArray& iconBytes);

@@ -3,16 +3,18 @@
 #include "DesignSystem/Icons/SymbolCatalog.h"
 #include "DesignSystem/Icons/SymbolCoverage.h"
 #include "DesignSystem/Resources.h"
+#include "Platform/Async/Timers.h"
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
-#include <QPointer>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -21,9 +23,12 @@ namespace DesignSystem {
 
 namespace {
 
+constexpr std::chrono::milliseconds quietBeforeSaving{3000};
+
 struct KeptSymbols {
     std::unique_ptr<SymbolCoverage> coverage = std::make_unique<SymbolCoverage>();
-    int quietMs = 0;
+    Platform::Timers* timers = nullptr;
+    std::unique_ptr<Platform::Timers::Wait> quiet; // made on the first new render
 };
 
 KeptSymbols& processSymbols()
@@ -36,19 +41,17 @@ KeptSymbols& processSymbols()
 // symbols are written together, on the interface thread they were drawn on.
 void saveCoverageWhenQuiet()
 {
-    static QPointer<QTimer> quiet;
-    if (!quiet) {
+    KeptSymbols& kept = processSymbols();
+    if (!kept.quiet) {
         QCoreApplication* application = QCoreApplication::instance();
-        if (!application)
+        if (!application || !kept.timers)
             return;
-        quiet = new QTimer(application);
-        quiet->setSingleShot(true);
-        QObject::connect(quiet, &QTimer::timeout, [] {
+        kept.quiet = kept.timers->wait(application, [] {
             if (const QString error = processSymbols().coverage->save(); !error.isEmpty())
                 qWarning("The rendered symbols were not kept: %s", qPrintable(error));
         });
     }
-    quiet->start(processSymbols().quietMs);
+    kept.quiet->start(quietBeforeSaving);
 }
 
 struct RenderedSymbolKey {
@@ -65,9 +68,9 @@ size_t qHash(const RenderedSymbolKey& key, size_t seed = 0)
 
 } // namespace
 
-void keepSymbolsBetweenRuns(const QString& filePath, int quietMs)
+void keepSymbolsBetweenRuns(const QString& filePath, Platform::Timers& timers)
 {
-    processSymbols() = {std::make_unique<SymbolCoverage>(filePath), quietMs};
+    processSymbols() = {std::make_unique<SymbolCoverage>(filePath), &timers, nullptr};
 }
 
 // A symbol is tinted once per name, pixel size and tint: rows and buttons draw the same few
@@ -115,6 +118,47 @@ void paintSymbol(QPainter& painter, const QRectF& rect, const QString& symbolNam
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect, image);
     painter.restore();
+}
+
+namespace {
+
+// Drawn whenever asked, in the colour the application's palette gives a button's text then.
+class PaletteSymbolEngine final : public QIconEngine {
+public:
+    PaletteSymbolEngine(QString symbolName, qreal inset)
+        : m_symbolName(std::move(symbolName)), m_inset(inset)
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const QPalette::ColorGroup group =
+            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
+        const qreal inset = m_inset * rect.width() / 32.0;
+        paintSymbol(*painter, QRectF(rect).adjusted(inset, inset, -inset, -inset), m_symbolName,
+                    QGuiApplication::palette().color(group, QPalette::ButtonText));
+    }
+    // Qt's own leaves the pixmap unfilled under the symbol.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
+    QIconEngine* clone() const override { return new PaletteSymbolEngine(*this); }
+
+private:
+    QString m_symbolName;
+    qreal m_inset;
+};
+
+} // namespace
+
+QIcon paletteSymbolIcon(const QString& symbolName, qreal inset)
+{
+    return QIcon(new PaletteSymbolEngine(symbolName, inset));
 }
 
 QIcon symbolIcon(const QString& symbolName, const QColor& color, qreal inset)

@@ -2,9 +2,6 @@
 
 #include "DesignSystem/Icons/SymbolPainter.h"
 
-#include <QApplication>
-#include <QWidget>
-
 namespace DesignSystem {
 
 ApplicationStyle::ApplicationStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
@@ -12,15 +9,11 @@ ApplicationStyle::ApplicationStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
 QIcon ApplicationStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                                      const QWidget* widget) const
 {
-    const auto overflow = [&](const char* symbolName) {
-        const QPalette& palette = widget ? widget->palette() : QApplication::palette();
-        return symbolIcon(QString::fromLatin1(symbolName), palette.color(QPalette::ButtonText), 6);
-    };
     switch (standardIcon) {
     case SP_ToolBarHorizontalExtensionButton:
-        return overflow("chevron.right");
+        return paletteSymbolIcon(QStringLiteral("chevron.right"), 6);
     case SP_ToolBarVerticalExtensionButton:
-        return overflow("chevron.down");
+        return paletteSymbolIcon(QStringLiteral("chevron.down"), 6);
     default:
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     }
