@@ -19,6 +19,23 @@ std::pair<QDateTime, QDateTime> DashboardStoreCalculation::spanOf(const Dashboar
     return {interval.start, std::max(interval.start, std::min(interval.end, input.now))};
 }
 
+// What a read for `input` takes from the store: its span, or for a period inside the last 30
+// days (today, 24 hours, 7 or 15 days) those 30 days, so that the first change to the longest
+// of them is served by the kept read instead of waiting for the store.
+std::pair<QDateTime, QDateTime> DashboardStoreCalculation::readSpanOf(const DashboardInput& input)
+{
+    const auto span = spanOf(input);
+    const std::optional<AppDateRangePreset> preset = input.period.presetCase();
+    if (!preset ||
+        (*preset != AppDateRangePreset::today && *preset != AppDateRangePreset::last24Hours &&
+         *preset != AppDateRangePreset::last7Days && *preset != AppDateRangePreset::last15Days))
+        return span;
+    DashboardInput longest = input;
+    longest.period = AppDateRange::preset(AppDateRangePreset::last30Days);
+    const auto wide = spanOf(longest);
+    return wide.first <= span.first && span.second <= wide.second ? wide : span;
+}
+
 std::optional<DashboardSegmentTable>
 DashboardStoreCalculation::segmentsOf(const DashboardInput& input,
                                       const Platform::CancellationToken& cancel)
@@ -31,10 +48,12 @@ DashboardStoreCalculation::segmentsOf(const DashboardInput& input,
                    : m_lastRead->segments.overlapping(start, end);
     }
     m_lastRead.reset();
-    auto segments = DashboardStoreSegments::read(*m_connection, start, end, cancel);
-    if (segments)
-        m_lastRead = Read{input.recordsRevision, start, end, *segments};
-    return segments;
+    const auto [readStart, readEnd] = readSpanOf(input);
+    auto segments = DashboardStoreSegments::read(*m_connection, readStart, readEnd, cancel);
+    if (!segments)
+        return std::nullopt;
+    m_lastRead = Read{input.recordsRevision, readStart, readEnd, *segments};
+    return readStart == start && readEnd == end ? *segments : segments->overlapping(start, end);
 }
 
 Answer DashboardStoreCalculation::run(DashboardInput input,

@@ -3,8 +3,9 @@
 // and computes the metrics there, so the interface thread neither loads the segments as
 // records nor copies them. The segments last read are kept: a calculation for a span inside
 // theirs with the same records revision (another period, the page shown again) takes them
-// from there. The answers finish on the thread that asked (`Platform::OwnerThreadAnswers`). It
-// sees what was saved: the page asks again after a save.
+// from there. A period inside the last 30 days reads those 30 days, the longest such period the
+// page offers, so that a change to it needs no read. The answers finish on the thread that asked
+// (`Platform::OwnerThreadAnswers`). It sees what was saved: the page asks again after a save.
 #pragma once
 
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
@@ -51,6 +52,7 @@ private:
         DashboardSegmentTable segments;
     };
     static std::pair<QDateTime, QDateTime> spanOf(const DashboardInput& input);
+    static std::pair<QDateTime, QDateTime> readSpanOf(const DashboardInput& input);
     // On the worker: the kept segments if they serve `input`, else those read from the store
     // (kept in turn); none when cancelled. Throws `DashboardStoreSegments::ReadFailure`.
     std::optional<DashboardSegmentTable> segmentsOf(const DashboardInput& input,

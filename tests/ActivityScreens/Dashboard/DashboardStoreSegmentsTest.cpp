@@ -208,6 +208,52 @@ TEST(DashboardStoreCalculationTest, ASpanInsideTheLastReadAtTheSameRevisionTakes
         << "wider than the last read";
 }
 
+// A period inside the last 30 days is read with all of them: the change to the 30 days, at the
+// same revision, takes the kept read (a segment saved since is not in it) and gives what a read
+// of the 30 days gives. A period that is no such preset reads its own span.
+TEST(DashboardStoreCalculationTest, APeriodInsideTheLastThirtyDaysReadsThemAllForTheChangeToThem)
+{
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store(folder.file(QStringLiteral("store.sqlite")));
+    TestSupport::TestRecords records(store, nine);
+    constexpr int day = 24 * 60;
+    segmentAt(records, 0, 30);
+    segmentAt(records, -20 * day, 10);
+    ASSERT_TRUE(store.context().save());
+    TestSupport::TestScreenContext screen(store.context());
+    const auto secondsOf = [&](DashboardStoreCalculation& calculation, const AppDateRange& period,
+                               int revision) {
+        const DashboardInput input{.period = period,
+                                   .calendar = TestSupport::saoPauloCalendar,
+                                   .now = nine.addSecs(3600),
+                                   .recordsRevision = revision};
+        QFuture<std::optional<DashboardMetrics>> future = calculation.calculate(input, {});
+        EXPECT_TRUE(TestSupport::waitUntilFinished(future));
+        return future.result().value().seconds;
+    };
+    const AppDateRange thirtyDays = AppDateRange::preset(AppDateRangePreset::last30Days);
+    for (const AppDateRangePreset shorter :
+         {AppDateRangePreset::today, AppDateRangePreset::last24Hours, AppDateRangePreset::last7Days,
+          AppDateRangePreset::last15Days}) {
+        SCOPED_TRACE(title(shorter).toStdString());
+        DashboardStoreCalculation calculation(screen);
+        EXPECT_DOUBLE_EQ(secondsOf(calculation, AppDateRange::preset(shorter), 0), 1800.0);
+        ActivitySegment* later = segmentAt(records, -25 * day, 5);
+        ASSERT_TRUE(store.context().save());
+        EXPECT_DOUBLE_EQ(secondsOf(calculation, thirtyDays, 0), 2400.0) << "the kept read";
+        EXPECT_DOUBLE_EQ(secondsOf(calculation, thirtyDays, 1), 2700.0) << "read again";
+        store.context().remove(later);
+        ASSERT_TRUE(store.context().save());
+    }
+    // Three weeks up to two days ago, a custom span: its own read.
+    DashboardStoreCalculation calculation(screen);
+    const AppDateRange custom = AppDateRange::custom(nine.addDays(-21), nine.addDays(-2));
+    EXPECT_DOUBLE_EQ(secondsOf(calculation, custom, 0), 600.0);
+    segmentAt(records, -25 * day, 5);
+    ASSERT_TRUE(store.context().save());
+    EXPECT_DOUBLE_EQ(secondsOf(calculation, thirtyDays, 0), 2700.0) << "wider than the read";
+}
+
 // Out of sight the page lets its segments go: the next request reads the store, at any revision.
 TEST(DashboardStoreCalculationTest, AForgottenReadIsReadAgain)
 {
