@@ -144,11 +144,12 @@ TEST(SymbolCoverageTest, ASymbolDrawnFromItsCoverageIsItsIconsDrawingInTheTint)
 
 // Kept in a file, the coverages serve the next run without a render while their icon is the
 // one they were made from: an entry for another icon's bytes is rendered again and replaced.
-// The file is written owner-only, and only once something new was rendered.
+// The file is written owner-only, in a folder made owner-only when there is none, and only once
+// something new was rendered.
 TEST(SymbolCoverageTest, AKeptCoverageServesTheNextRunOnlyWhileItsIconIsUnchanged)
 {
     const TestSupport::TempFolder folder;
-    const QString path = folder.file(QStringLiteral("symbols.cache"));
+    const QString path = folder.file(QStringLiteral("Ov Velmo Beta/symbols.cache"));
     const QString bell = iconOf("bell");
     const QString gear = iconOf("gearshape");
     const QSize size(24, 24);
@@ -164,6 +165,7 @@ TEST(SymbolCoverageTest, AKeptCoverageServesTheNextRunOnlyWhileItsIconIsUnchange
         EXPECT_FALSE(first.hasUnsaved());
     }
     EXPECT_EQ(TestSupport::permissionsOf(path), 0600u);
+    EXPECT_EQ(TestSupport::permissionsOf(folder.file(QStringLiteral("Ov Velmo Beta"))), 0700u);
     {
         SymbolCoverage next(path);
         EXPECT_EQ(next.of(bell, size), bellDrawn);

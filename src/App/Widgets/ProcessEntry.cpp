@@ -93,7 +93,7 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     // The symbols a start draws come from the last run's renders; an isolated process (tests,
     // previews) keeps its own in memory and leaves the user's cache as it found it.
     if (!ProcessFlags::current().isIsolated()) {
-        if (const auto cache = Platform::AppPaths::applicationCacheFolder())
+        if (const auto cache = Platform::AppPaths::applicationCachePath())
             DesignSystem::keepSymbolsBetweenRuns(cache.value() + QStringLiteral("/symbols.cache"),
                                                  Platform::Timers::system());
     }

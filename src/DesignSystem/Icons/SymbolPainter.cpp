@@ -122,6 +122,22 @@ void paintSymbol(QPainter& painter, const QRectF& rect, const QString& symbolNam
 
 namespace {
 
+// `rect` less `inset` pixels of a 32-pixel icon on each side, scaled to its width.
+QRectF insetRect(const QRect& rect, qreal inset)
+{
+    const qreal scaled = inset * rect.width() / 32.0;
+    return QRectF(rect).adjusted(scaled, scaled, -scaled, -scaled);
+}
+
+QPixmap symbolPixmap(const QSize& size, const QString& symbolName, const QColor& color, qreal inset)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paintSymbol(painter, insetRect(QRect(QPoint(), size), inset), symbolName, color);
+    return pixmap;
+}
+
 // Drawn whenever asked, in the colour the application's palette gives a button's text then.
 class PaletteSymbolEngine final : public QIconEngine {
 public:
@@ -132,24 +148,22 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
     {
-        const QPalette::ColorGroup group =
-            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
-        const qreal inset = m_inset * rect.width() / 32.0;
-        paintSymbol(*painter, QRectF(rect).adjusted(inset, inset, -inset, -inset), m_symbolName,
-                    QGuiApplication::palette().color(group, QPalette::ButtonText));
+        paintSymbol(*painter, insetRect(rect, m_inset), m_symbolName, colorFor(mode));
     }
     // Qt's own leaves the pixmap unfilled under the symbol.
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(), size), mode, state);
-        return pixmap;
+        return symbolPixmap(size, m_symbolName, colorFor(mode), m_inset);
     }
     QIconEngine* clone() const override { return new PaletteSymbolEngine(*this); }
 
 private:
+    static QColor colorFor(QIcon::Mode mode)
+    {
+        return QGuiApplication::palette().color(
+            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText);
+    }
+
     QString m_symbolName;
     qreal m_inset;
 };
@@ -163,14 +177,7 @@ QIcon paletteSymbolIcon(const QString& symbolName, qreal inset)
 
 QIcon symbolIcon(const QString& symbolName, const QColor& color, qreal inset)
 {
-    constexpr int side = 32;
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paintSymbol(painter, QRectF(inset, inset, side - 2 * inset, side - 2 * inset), symbolName,
-                color);
-    painter.end();
-    return QIcon(pixmap);
+    return QIcon(symbolPixmap(QSize(32, 32), symbolName, color, inset));
 }
 
 } // namespace DesignSystem

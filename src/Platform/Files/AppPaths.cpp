@@ -47,13 +47,13 @@ Result<QString, FileError> applicationSupportFolder()
     return ensurePrivateFolder(path.value());
 }
 
-Result<QString, FileError> applicationCacheFolder()
+Result<QString, FileError> applicationCachePath()
 {
     const QString cacheHome =
         QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cacheHome.isEmpty())
         return failure(FileError{QStringLiteral("A pasta de cache do usuário não foi encontrada")});
-    return ensurePrivateFolder(cacheHome + QLatin1Char('/') + QLatin1String(applicationFolderName));
+    return cacheHome + QLatin1Char('/') + QLatin1String(applicationFolderName);
 }
 
 } // namespace Platform::AppPaths

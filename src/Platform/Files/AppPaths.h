@@ -23,9 +23,9 @@ Result<QString, FileError> applicationSupportFolder();
 // That folder's path, nothing created: where to look for a file that may not exist.
 Result<QString, FileError> applicationSupportPath();
 
-// The application's folder under the XDG cache home, created as the one above: files it may lose
-// at any time, remade as they are needed.
-Result<QString, FileError> applicationCacheFolder();
+// The path of the application's folder under the XDG cache home, nothing created: files it may
+// lose at any time, whose writer makes the folder (`ensurePrivateFolder`) as it writes.
+Result<QString, FileError> applicationCachePath();
 
 // The same rule for any folder: used by the above and by subfolders of other areas.
 Result<QString, FileError> ensurePrivateFolder(const QString& path);
