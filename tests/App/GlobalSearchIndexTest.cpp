@@ -8,6 +8,7 @@
 #include "TestStore.h"
 #include "WindowSearchSubpages.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,24 +152,39 @@ TEST_F(GlobalSearchIndexTest, BuildsPagesTabsProjectsAndTasksInOrder)
 
     const QList<GlobalSearchItem> items = build();
     ASSERT_TRUE(TaskLogic::isCalendarEventRepresentation(*mirrored));
-    ASSERT_EQ(items.size(), 16 + 33 + 2 + 2) << "the calendar mirror is left out";
+    // Counted from what the window's areas register, so an area that adds a page or a tab
+    // changes no figure here.
+    const qsizetype pages = qsizetype(TestSupport::windowSearchPages().size());
+    const qsizetype tabs = TestSupport::windowSearchSubpages().size();
+    ASSERT_EQ(items.size(), pages + tabs + 2 + 2) << "the calendar mirror is left out";
+    QList<GlobalSearchItem::Kind> kinds;
+    for (const GlobalSearchItem& item : items)
+        kinds.append(item.kind);
+    EXPECT_TRUE(std::ranges::is_sorted(kinds)) << "pages, then tabs, projects and tasks";
     EXPECT_EQ(items[0].id, QStringLiteral("page:today"));
-    EXPECT_EQ(items[6].keywords,
+    const auto page = [&](const QString& title) {
+        return std::ranges::find(items, title, &GlobalSearchItem::title);
+    };
+    ASSERT_NE(page(QStringLiteral("Fórum dos Pelmar")), items.end());
+    EXPECT_EQ(page(QStringLiteral("Fórum dos Pelmar"))->keywords,
               QStringLiteral("Fórum dos Pelmar comunidade feedback bugs sugestões elogios"));
-    EXPECT_EQ(items[15].title, QStringLiteral("Configurações"));
-    EXPECT_EQ(items[16].id, QStringLiteral("subpage:todayTimeline"));
-    EXPECT_EQ(items[16].title, QStringLiteral("Hoje · Timeline"));
-    EXPECT_EQ(items[16].subtitle, QStringLiteral("Aba de Hoje"));
-    EXPECT_EQ(items[16].keywords, QStringLiteral("Hoje Timeline"));
+    EXPECT_LT(page(QStringLiteral("Configurações")) - items.begin(), pages);
 
-    const GlobalSearchItem& sub = items[16 + 33 + 1];
+    const GlobalSearchItem& firstTab = items[pages];
+    EXPECT_EQ(firstTab.id, QStringLiteral("subpage:todayTimeline"));
+    EXPECT_EQ(firstTab.title, QStringLiteral("Hoje · Timeline"));
+    EXPECT_EQ(firstTab.subtitle, QStringLiteral("Aba de Hoje"));
+    EXPECT_EQ(firstTab.keywords, QStringLiteral("Hoje Timeline"));
+
+    const qsizetype firstProject = pages + tabs;
+    const GlobalSearchItem& sub = items[firstProject + 1];
     EXPECT_EQ(sub.title, QStringLiteral("Casa / Cozinha"));
     EXPECT_EQ(sub.subtitle, QStringLiteral("Subprojeto"));
-    EXPECT_EQ(items[16 + 33].subtitle, QStringLiteral("Projeto"));
+    EXPECT_EQ(items[firstProject].subtitle, QStringLiteral("Projeto"));
     EXPECT_EQ(sub.destination, GlobalSearchDestination(GlobalSearchProjectDestination{
                                    child->stableID(), QStringLiteral("Casa / Cozinha")}));
 
-    const GlobalSearchItem& task = items[16 + 33 + 2];
+    const GlobalSearchItem& task = items[firstProject + 2];
     EXPECT_EQ(task.subtitle, QStringLiteral("Tarefa em Concluídas · Concluído · Cozinha"));
     EXPECT_EQ(task.iconName, QStringLiteral("checkmark.circle.fill"));
     EXPECT_EQ(task.keywords, QStringLiteral("Pintar   Cozinha Concluídas Concluído"));

@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,7 +46,8 @@ namespace {
 constexpr DetailKind verse{"readingVerse", 95, DetailKind::Clears::everyOther};
 
 // A page of its own that no one in the app knows, as an area declares it.
-constexpr PageDestination journal{u"journal", u"Diário", u"book.closed", u"book.closed.fill"};
+constexpr PageDestination readings{u"readingsOfTheDay", u"Leituras", u"book.closed",
+                                   u"book.closed.fill"};
 
 // An area no one in the app knows: the Bible's destination (or, claiming no kind, a page of its
 // own), with a verse in the detail column.
@@ -154,17 +156,17 @@ TEST_F(ScreenAreaRegistrationTest, APageOfItsOwnHasItsSidebarRowPageDetailAndPal
     ReadingScreens* reading = nullptr;
     auto window = makeWindow([&reading](ScreenAreas& areas, ScreenHost& host) {
         reading = areas.add(std::make_unique<ReadingScreens>(host, QList<TaskFilter::Kind>{}));
-        areas.addPage(journal, *reading);
-        areas.addSidebarPlace({TaskFilter(journal), SidebarPlace::Section::intelligence, 250});
+        areas.addPage(readings, *reading);
+        areas.addSidebarPlace({TaskFilter(readings), SidebarPlace::Section::intelligence, 250});
         areas.addDetailKind(verse, [](const ScreenHost& shown) {
             return DetailTitle{shown.detailSelection().item(verse)->identity,
                                QStringLiteral("Versículo")};
         });
-        areas.addPalettePage({QStringLiteral("Abrir Diário"), QStringLiteral("Leituras"),
-                              QStringLiteral("book.closed"), TaskFilter(journal), 1250});
+        areas.addPalettePage({QStringLiteral("Abrir Leituras"), QStringLiteral("Do dia"),
+                              QStringLiteral("book.closed"), TaskFilter(readings), 1250});
     });
     ASSERT_NE(reading, nullptr);
-    EXPECT_EQ(window->screens().providerFor(TaskFilter(journal)), reading);
+    EXPECT_EQ(window->screens().providerFor(TaskFilter(readings)), reading);
     EXPECT_EQ(window->screens().providerFor(TaskFilter(TaskFilter::Kind::page)), nullptr);
 
     // Its row sits in its section in its place: after the notes (200), before the agenda (300).
@@ -176,19 +178,21 @@ TEST_F(ScreenAreaRegistrationTest, APageOfItsOwnHasItsSidebarRowPageDetailAndPal
         else if (inSection && item.kind == SidebarItem::Kind::destination)
             intelligence << item.filter->id();
     }
-    EXPECT_EQ(intelligence, (QStringList{"inbox", "notes", "journal", "agenda", "dashboard",
-                                         "attributionRules", "connectedApps"}));
-    SidebarDestinationRow* row = window->sidebar()->row(QStringLiteral("journal"));
+    const qsizetype place = intelligence.indexOf(QStringLiteral("readingsOfTheDay"));
+    ASSERT_GT(place, 0);
+    EXPECT_EQ(intelligence[place - 1], QStringLiteral("notes"));
+    EXPECT_EQ(intelligence.value(place + 1), QStringLiteral("agenda"));
+    SidebarDestinationRow* row = window->sidebar()->row(QStringLiteral("readingsOfTheDay"));
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->accessibleName(), QStringLiteral("Diário"));
+    EXPECT_EQ(row->accessibleName(), QStringLiteral("Leituras"));
 
     row->click();
-    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(journal));
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(readings));
     ASSERT_NE(reading->page, nullptr);
     EXPECT_TRUE(reading->page->isVisible());
     EXPECT_FALSE(window->contentPage()->isVisible());
     ASSERT_FALSE(reading->shown.isEmpty());
-    EXPECT_EQ(reading->shown.last().title(), QStringLiteral("Diário"));
+    EXPECT_EQ(reading->shown.last().title(), QStringLiteral("Leituras"));
     EXPECT_TRUE(row->isSelected());
 
     window->state().selectDetail(DetailSelection::identified(verse, QStringLiteral("Salmo 23")));
@@ -198,9 +202,14 @@ TEST_F(ScreenAreaRegistrationTest, APageOfItsOwnHasItsSidebarRowPageDetailAndPal
     window->state().setSelectedFilter(TaskFilter(TaskFilter::Kind::today));
     EXPECT_FALSE(reading->page->isVisible());
     EXPECT_FALSE(row->isSelected());
+    // Among the pages before the settings' (1300), whatever other areas list.
     const std::vector<ScreenAreas::PalettePage> pages = window->screens().palettePages();
-    ASSERT_GE(pages.size(), 2u);
-    EXPECT_EQ(pages[pages.size() - 2].destination, TaskFilter(journal));
+    const auto titled = [&pages](const QString& title) {
+        return std::ranges::find(pages, title, &ScreenAreas::PalettePage::title);
+    };
+    ASSERT_NE(titled(QStringLiteral("Abrir Leituras")), pages.end());
+    EXPECT_EQ(titled(QStringLiteral("Abrir Leituras"))->destination, TaskFilter(readings));
+    EXPECT_LT(titled(QStringLiteral("Abrir Leituras")), titled(QStringLiteral("Abrir Configurações")));
 }
 
 TEST_F(ScreenAreaRegistrationTest, ItsSearchTabIsListedAndOpensItsPageOnItsView)

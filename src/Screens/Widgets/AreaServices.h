@@ -27,11 +27,13 @@ public:
         const auto found = m_services.find(key<T>());
         return found == m_services.end() ? nullptr : static_cast<T*>(found->second);
     }
-    // A `T` the window always provides.
+    // A `T` the window always provides. Asking for one it does not is a fault of the asking
+    // area, stopped in every build with the type's name (the function's name carries it).
     template <class T> T& need() const
     {
         T* service = find<T>();
-        Q_ASSERT_X(service, "AreaServices::need", Q_FUNC_INFO);
+        if (!service)
+            qFatal("No window provides the service an area asked for: %s", Q_FUNC_INFO);
         return *service;
     }
 

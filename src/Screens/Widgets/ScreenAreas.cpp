@@ -15,6 +15,12 @@ void ScreenAreas::addSearchSubpages(std::span<const GlobalSearchSubpage::Row> ro
 
 void ScreenAreas::addPage(const PageDestination& page, ScreenProvider& provider)
 {
+    // Saved selections and the search find a page by its id alone, so a second claim would
+    // open the first area's page under the second's row.
+    if (std::ranges::any_of(m_pages,
+                            [&](const auto& claimed) { return claimed.first->id == page.id; }))
+        qFatal("Two areas claim the page id \"%s\": each page needs an id of its own.",
+               qUtf8Printable(page.id.toString()));
     m_pages.emplace_back(&page, &provider);
 }
 

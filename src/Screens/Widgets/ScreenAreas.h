@@ -72,7 +72,8 @@ public:
 
     // The first added of two in one place comes first.
     void addPalettePage(PalettePage page) { m_palettePages.push_back(std::move(page)); }
-    // `provider`, added before, makes the page of `page`; the first claim of a page wins.
+    // `provider`, added before, makes the page of `page`; a second claim of its id stops the
+    // program with the id's name.
     void addPage(const PageDestination& page, ScreenProvider& provider);
     // A destination's row in the sidebar; the first added of two in one place comes first.
     void addSidebarPlace(SidebarPlace place) { m_sidebarPlaces.push_back(std::move(place)); }
