@@ -1,10 +1,14 @@
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "App/MainWindow/PlanningCalendarRead.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
 #include "Calendar/Meetings/FeedCalendarDaySource.h"
 #include "Calendar/SystemCalendar/SystemCalendarClient.h"
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
+#include "Model/Notices/AppNotification.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/NetworkHttpTransport.h"
@@ -552,4 +556,65 @@ TEST_F(TimelineMeetingCalendarsTest, ThePlannerShowsItsMeetingsLoadAndItsOvervie
     EXPECT_EQ(event.sourceAccountID, QStringLiteral("ana@example.com"));
     view.dayColumns()->pressAccessibleCard(card->item.id);
     EXPECT_EQ(opened.size(), 2);
+}
+
+// "Organizar dia" on a fresh home at 15:09 local, with half-hour tasks: the desktop calendar's
+// meeting at 15:30, the snack routine at 16:00 and a Google meeting at 16:45 each push a task on.
+TEST_F(TimelineMeetingCalendarsTest, TheDayIsOrganisedAroundEveryCalendarsMeetingsAndTheMeals)
+{
+    const QDate day(2026, 3, 10);
+    const auto local = [&](int hour, int minute = 0) {
+        return QDateTime(day, QTime(hour, minute), TaskCalendar::current().timeZone());
+    };
+    const auto utc = [](const QDateTime& time) {
+        return time.toUTC().toString(Qt::ISODate).toLatin1();
+    };
+    connect({googleToken(QStringLiteral("ana@example.com"), ConnectedAppFeature::calendar,
+                         QStringList{googleEvents})},
+            {});
+    servePlanning(utc(local(16, 45)).constData(), utc(local(17, 15)).constData());
+    InMemoryDesktopCalendar desktop;
+    desktop.store.calendarList = {{QStringLiteral("home"), QStringLiteral("Pessoal"), true}};
+    SystemCalendarEvent client;
+    client.calendarIdentifier = QStringLiteral("home");
+    client.title = QStringLiteral("Reunião com cliente");
+    client.start = local(15, 30);
+    client.end = local(16);
+    ASSERT_EQ(desktop.save(client), std::nullopt);
+    DesktopCalendarAllowed connection;
+    SystemCalendarClient apple(desktop.worker, connection, *defaults, ProcessFlags{});
+
+    Platform::ManualClock afternoon(local(15, 9));
+    store.context().setClock(afternoon);
+    const auto todayTask = [&](const QString& title) {
+        auto* task = store.insert<IssueTask>(IssueTask::Fields{
+            .title = title, .scheduledDayKey = TaskCalendar::current().day(local(12)).rawValue()});
+        EXPECT_TRUE(store.context().save().ok());
+        return task;
+    };
+    IssueTask* drawer = todayTask(QStringLiteral("Organizar a gaveta"));
+    IssueTask* mail = todayTask(QStringLiteral("Ler e-mails do dia"));
+    QObject context;
+    DayOrganizer organizer(state, *defaults, {.calendarEvents = [&](const QDateTime& now) {
+                               return PlanningCalendarRead::today(&apple, calendars.feed(), now,
+                                                                  &context);
+                           }});
+    organizer.organizeDay();
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return !organizer.isRunning(); }, TestSupport::patienceMs));
+    EXPECT_EQ(drawer->scheduledAt(), local(16, 15)) << "past the desktop meeting and the snack";
+    EXPECT_EQ(mail->scheduledAt(), local(17, 15)) << "past the Google meeting";
+    const QList<AppNotification*> notices = store.context().fetch<AppNotification>();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.first()->body(),
+              QStringLiteral("2 tarefas receberam horário, contornando reuniões e refeições."));
+
+    // An account whose calendar cannot be read leaves the day as it is.
+    server.replyTo("/calendar/v3/calendars/ana%40example.com/events", 500, "{}");
+    IssueTask* call = todayTask(QStringLiteral("Ligar para a gráfica"));
+    organizer.organizeDay();
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return !organizer.isRunning(); }, TestSupport::patienceMs));
+    EXPECT_EQ(call->scheduledAt(), std::nullopt);
+    EXPECT_EQ(state.infoMessage(), DayOrganizer::incompleteCalendarMessage);
 }

@@ -1,5 +1,6 @@
 #include "App/MainWindow/WindowMeetingCalendars.h"
 
+#include "App/MainWindow/PlanningCalendarRead.h"
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
 #include "Calendar/Meetings/FeedCalendarDaySource.h"
 #include "Calendar/SystemCalendar/SystemCalendarClient.h"
@@ -27,3 +28,9 @@ WindowMeetingCalendars::WindowMeetingCalendars(ConnectedServices& services,
 }
 
 WindowMeetingCalendars::~WindowMeetingCalendars() = default;
+
+QFuture<CalendarDayEvents> WindowMeetingCalendars::todayForPlanning(const QDateTime& now,
+                                                                    QObject* context)
+{
+    return PlanningCalendarRead::today(m_apple.get(), m_calendars->feed(), now, context);
+}

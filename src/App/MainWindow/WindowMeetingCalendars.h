@@ -4,6 +4,9 @@
 // An isolated window makes none, so it offers no calendar.
 #pragma once
 
+#include "Tasks/Planning/CalendarDayEvents.h"
+
+#include <QFuture>
 #include <memory>
 
 class ConnectedMeetingCalendars;
@@ -12,6 +15,8 @@ class SystemCalendarClient;
 class FeedCalendarDaySource;
 class SystemCalendarWorker;
 struct ProcessFlags;
+class QDateTime;
+class QObject;
 
 class WindowMeetingCalendars {
 public:
@@ -23,6 +28,8 @@ public:
     const FeedCalendarDaySource& days() const { return *m_days; }
     // What the calendar screen shows of the desktop's calendar.
     SystemCalendarClient& desktopCalendar() { return *m_apple; }
+    // Today's events of these calendars, read afresh for the day organisation.
+    QFuture<CalendarDayEvents> todayForPlanning(const QDateTime& now, QObject* context);
 
 private:
     std::unique_ptr<SystemCalendarWorker> m_desktop;

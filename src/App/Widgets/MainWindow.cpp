@@ -116,6 +116,11 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
           *m_state, *m_taskCreation, Platform::UserDefaults::standard(),
           services.flags.isIsolated(), m_notificationPlanning->taskReminderSync(),
           DayOrganizer::Sources{
+              .calendarEvents =
+                  [this](const QDateTime& now) {
+                      return m_meetingCalendars ? m_meetingCalendars->todayForPlanning(now, this)
+                                                : QtFuture::makeReadyFuture(CalendarDayEvents{});
+                  },
               .orderTasks =
                   [&model = services.languageModel, &skills = services.processServices.skills()](
                       const QList<Assistant::PlannerItem>& items) {

@@ -20,6 +20,7 @@
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Tasks/Planning/DayPlanner.h"
+#include "Tasks/Planning/MealRoutineIntervals.h"
 #include "Tasks/Planning/PlannerTaskOrder.h"
 #include "Tasks/Planning/TaskDurations.h"
 
@@ -199,9 +200,8 @@ void DayOrganizer::organizeDay(const std::optional<QString>& automaticDayStamp, 
     run->generation = LocalAccountLifecycle::snapshot();
     m_running = run->id;
 
-    if (m_sources.routineIntervals)
-        run->busy.append(m_sources.routineIntervals(run->now, run->routines,
-                                                    RoutineResponseStore::archive(m_defaults)));
+    run->busy.append(MealRoutineIntervals::today(run->now, run->routines,
+                                                 RoutineResponseStore::archive(m_defaults)));
     QFuture<CalendarDayEvents> events = m_sources.calendarEvents
                                             ? m_sources.calendarEvents(run->now)
                                             : QtFuture::makeReadyFuture(CalendarDayEvents{});

@@ -1,6 +1,7 @@
 // The organisation of the day: today's open tasks without a start time are given starts in
-// today's free working time (between the work start and end routines, around timed tasks,
-// meals, routines and calendar events), in the on-device model's order when it answers for
+// today's free working time (between the work start and end routines, around timed tasks, the
+// settings' meal hours, the meal routines where the timeline shows them, and calendar events),
+// in the on-device model's order when it answers for
 // every task, else by priority and length. The outcome is told in the window's toast (or, for a
 // run the user asked for from a control, to that control through `told`) and, when tasks got a
 // start, in an in-app notice.
@@ -21,8 +22,6 @@
 #include <optional>
 
 class ScreenHost;
-struct Routine;
-struct RoutineResponseArchive;
 namespace Platform {
 class UserDefaults;
 }
@@ -43,13 +42,9 @@ public:
     static inline const QString saveFailedPrefix =
         QStringLiteral("Não foi possível salvar o planejamento: ");
 
-    // What the organisation reads from features of their own; an absent one reads as nothing
-    // busy, calendars read in full and no model to ask. The time is the store's clock.
+    // What the organisation reads from features of their own; an absent one reads as no
+    // calendar event, calendars read in full and no model to ask. The time is the store's clock.
     struct Sources {
-        // Today's routine items on the timeline, each as its busy time.
-        std::function<QList<BusyInterval>(const QDateTime& now, const QList<Routine>& routines,
-                                          const RoutineResponseArchive& archive)>
-            routineIntervals;
         std::function<QFuture<CalendarDayEvents>(const QDateTime& now)> calendarEvents;
         // The model's order of the items, best first; nothing when it gave none.
         std::function<QFuture<std::optional<QStringList>>(
