@@ -53,7 +53,7 @@ public:
     void stop() override;
     void pulse() override;
     // A new profile closes the open segment, so that none spans two profiles.
-    void setUsageProfileID(const std::optional<QUuid>& id);
+    void setUsageProfileID(const std::optional<QUuid>& id) override;
 
     bool isRunning() const { return m_modelContext != nullptr; }
     std::optional<QString> currentAppName() const { return m_currentAppName; }

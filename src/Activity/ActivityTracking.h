@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QUuid>
 #include <optional>
 
 namespace Store {
@@ -20,6 +21,8 @@ public:
     // One heartbeat step at once, so a changed tracking or private-mode setting applies
     // without waiting for the next one.
     virtual void pulse() = 0;
+    // The signed-in forum profile the next segments are recorded for; none while signed out.
+    virtual void setUsageProfileID(const std::optional<QUuid>& id) = 0;
 
     // "Ocioso", "Rastreando: " and the application, or none while nothing is tracked.
     virtual std::optional<QString> liveStatus() const { return std::nullopt; }

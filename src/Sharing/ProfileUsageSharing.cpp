@@ -329,7 +329,7 @@ void ProfileUsageSharing::uploadNext(std::shared_ptr<SyncRun> run)
                      });
         return;
     }
-    setMessage(syncedText);
+    setMessage(run->days.isEmpty() ? nothingTrackedText : syncedText);
     endSync(run);
 }
 

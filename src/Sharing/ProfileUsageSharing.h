@@ -48,6 +48,9 @@ public:
     static inline const QString enabledText =
         QStringLiteral("Compartilhamento ativado. Os totais começam a partir deste aceite.");
     static inline const QString syncedText = QStringLiteral("Totais de uso sincronizados.");
+    // A run with no tracked time of the profile since the consent, and none sent before.
+    static inline const QString nothingTrackedText =
+        QStringLiteral("Nenhum tempo rastreado para este perfil desde o aceite; nada foi enviado.");
     static inline const QString syncPendingPrefix =
         QStringLiteral("Totais locais preservados; sincronização pendente: ");
     static inline const QString revokedElsewhereText = QStringLiteral(

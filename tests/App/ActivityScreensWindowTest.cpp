@@ -56,6 +56,7 @@ public:
     void start(Store::ModelContext&) override {}
     void stop() override {}
     void pulse() override {}
+    void setUsageProfileID(const std::optional<QUuid>&) override {}
     std::optional<QString> liveStatus() const override
     {
         return QStringLiteral("Rastreando: Firefox");

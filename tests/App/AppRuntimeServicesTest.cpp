@@ -29,6 +29,7 @@ public:
     }
     void stop() override { ++stops; }
     void pulse() override {}
+    void setUsageProfileID(const std::optional<QUuid>&) override {}
 
     int starts = 0;
     int stops = 0;

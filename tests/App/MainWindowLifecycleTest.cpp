@@ -54,6 +54,7 @@ public:
     void start(Store::ModelContext&) override {}
     void stop() override {}
     void pulse() override { ++m_pulses; }
+    void setUsageProfileID(const std::optional<QUuid>&) override {}
 
 private:
     int& m_pulses;

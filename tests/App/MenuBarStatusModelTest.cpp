@@ -28,6 +28,7 @@ public:
     void start(Store::ModelContext&) override {}
     void stop() override {}
     void pulse() override { ++pulses; }
+    void setUsageProfileID(const std::optional<QUuid>&) override {}
     int pulses = 0;
 };
 

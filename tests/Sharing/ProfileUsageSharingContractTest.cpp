@@ -58,7 +58,7 @@ TEST_F(ProfileUsageSharingContractTest, ADaysTotalIsSentOnceAndNotAgainAfterARes
 {
     track(utc(2026, 10, 3, 8, 0), utc(2026, 10, 3, 8, 50)); // before the consent
     enable();
-    EXPECT_EQ(sharing->message(), ProfileUsageSharing::syncedText);
+    EXPECT_EQ(sharing->message(), ProfileUsageSharing::nothingTrackedText);
     EXPECT_TRUE(uploads().isEmpty()) << "nothing was tracked since the acceptance";
     EXPECT_EQ(member().usageConsent, "active");
     ASSERT_TRUE(sharing->receipt(profile));

@@ -1,17 +1,20 @@
 // The sharing services against the contract backend on 127.0.0.1: a member signed in with its
 // seat's bearer, the service's stores in files of a temporary folder (so a test can make the
-// service again, as a restart would), a store in memory with tracked segments, the injected
-// clock and manual timers.
+// service again, as a restart would), a store in memory with the segments the real activity
+// tracker records on a scripted desktop, the injected clock and manual timers.
 #pragma once
 
+#include "Activity/ActivityTracker.h"
 #include "ContractServer.h"
 #include "FutureResult.h"
 #include "Integrations/Backend/ForumAPIClient.h"
 #include "ManualTimers.h"
-#include "Model/Activity/ActivitySegment.h"
+#include "Model/Settings/AppSettings.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Desktop/ScriptedBrowserPageReader.h"
+#include "Platform/Desktop/ScriptedDesktopActivity.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "ScriptedAccountSession.h"
 #include "TempFolder.h"
@@ -29,6 +32,8 @@ protected:
     {
         session.api = api;
         session.signIn(profile);
+        store.insert<AppSettings>()->setTrackingEnabled(true);
+        EXPECT_TRUE(store.context().save().ok());
     }
 
     std::shared_ptr<ForumAPIClient> makeClient()
@@ -45,23 +50,26 @@ protected:
         return Platform::UserDefaults::makeAtPath(folder.file(name + QStringLiteral(".json")));
     }
 
-    // A segment the tracker recorded for `profileID` (the member by default).
-    ActivitySegment* track(const QDateTime& start, const QDateTime& end,
-                           std::optional<QUuid> profileID = {})
+    // The tracker records the editor in front from `start` to `end`, in heartbeats, on a clock
+    // of the desktop's own, for the profile the session has settled: the member's, or
+    // `profileID`'s signed in for the while.
+    void track(const QDateTime& start, const QDateTime& end, std::optional<QUuid> profileID = {})
     {
-        ActivitySegment::Fields fields;
-        fields.startedAt = start;
-        fields.endedAt = end;
-        fields.durationMilliseconds = start.msecsTo(end);
-        fields.appBundleId = QStringLiteral("org.kde.kate");
-        fields.appName = QStringLiteral("Kate");
-        fields.windowTitleSanitized = QStringLiteral("relatorio-confidencial.txt");
-        fields.domain = QStringLiteral("intranet.example");
-        fields.usageProfileID =
-            profileID.value_or(profile).toString(QUuid::WithoutBraces).toUpper();
-        ActivitySegment* segment = store.insert<ActivitySegment>(fields);
-        EXPECT_TRUE(store.context().save().ok());
-        return segment;
+        if (profileID)
+            session.signIn(*profileID);
+        desktopClock.set(start);
+        desktop->setFrontmostApplication(editor);
+        tracker.setUsageProfileID(session.settledProfileID());
+        tracker.start(store.context());
+        for (QDateTime beat = start.addSecs(20); beat < end; beat = beat.addSecs(20)) {
+            desktopClock.set(beat);
+            tracker.pulse();
+        }
+        desktopClock.set(end);
+        desktop->setFrontmostApplication(std::nullopt);
+        tracker.stop();
+        if (profileID)
+            session.signIn(profile);
     }
 
     // The requests that reached a path under "/v1/me/" of sharing, in order.
@@ -89,4 +97,14 @@ protected:
     TestSupport::TempFolder folder;
     TestSupport::ManualTimers timers;
     TestSupport::TestStore store;
+    const Platform::FrontmostApplication editor{
+        QStringLiteral("org.kde.kate"), QStringLiteral("Kate"), 4100,
+        QStringLiteral("relatorio-confidencial.txt — intranet.example")};
+    Platform::ManualClock desktopClock{clock.now()};
+    Platform::ScriptedDesktopActivity* desktop = new Platform::ScriptedDesktopActivity;
+    std::unique_ptr<Platform::UserDefaults> trackerDefaults =
+        Platform::UserDefaults::makeInMemory();
+    ActivityTracker tracker{std::unique_ptr<Platform::DesktopActivity>(desktop),
+                            std::make_unique<Platform::ScriptedBrowserPageReader>(),
+                            *trackerDefaults, desktopClock};
 };

@@ -6,6 +6,7 @@
 #include "App/Services/GlobalQuickCaptureHotkey.h"
 #include "App/Services/UsageSyncLoop.h"
 #include "Assistant/InsightSharing.h"
+#include "Model/Account/AccountSessionController.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Desktop/AtSpiBrowserPageReader.h"
@@ -54,8 +55,10 @@ void AppRuntimeServices::ensureRunning(Store::ModelContext& modelContext, AppNav
     m_lifecycle.isRunning = true;
     m_modelContext = &modelContext;
     m_accountSession = accountSession;
-    if (m_tracker)
+    if (m_tracker) {
+        followSettledProfile();
         m_tracker->start(modelContext);
+    }
     // A loop cancelled mid-pass may still be finishing it; it ends on its own.
     m_usageSyncTask = new UsageSyncLoop(
         {&modelContext, accountSession, m_usageSharing, m_insightSharing, m_syncInterval, m_timers},
@@ -87,10 +90,20 @@ void AppRuntimeServices::syncSettledProfile()
 {
     if (!m_lifecycle.isRunning || !m_modelContext)
         return;
+    if (m_tracker)
+        followSettledProfile();
     if (m_usageSharing)
         std::ignore = m_usageSharing->syncIfDue(*m_modelContext, m_accountSession, {});
     if (m_insightSharing)
         std::ignore = m_insightSharing->syncPending(m_accountSession, {});
+}
+
+// The tracker records what follows for the profile the session has settled, so that its
+// segments count towards that profile's shared totals.
+void AppRuntimeServices::followSettledProfile()
+{
+    m_tracker->setUsageProfileID(m_accountSession ? m_accountSession->settledProfileID()
+                                                  : std::nullopt);
 }
 
 void AppRuntimeServices::setDidEvaluateLaunchNotification(bool evaluated)

@@ -55,8 +55,9 @@ public:
     explicit AppRuntimeServices(Parts parts, QObject* parent = nullptr);
     ~AppRuntimeServices() override;
 
-    // Starts the tracker on the context, the loop and the hot key, unless they run already
-    // (a second window, or another context, changes nothing). The loop keeps the context and
+    // Starts the tracker on the context (recording for the session's settled profile), the loop
+    // and the hot key, unless they run already (a second window, or another context, changes
+    // nothing). The loop keeps the context and
     // the session (null when there is none); the hot key's action requests quick capture from
     // the navigator, which must outlive the services.
     void ensureRunning(Store::ModelContext& modelContext, AppNavigator& navigator,
@@ -64,9 +65,9 @@ public:
     // Cancels the loop, stops the tracker and unregisters the hot key, when they run.
     void suspend();
     // The session's profile settled (at a sign-in, or once the launch confirmed it): while the
-    // services run, its consented usage is shared and its pending insight work (a revocation, a
-    // deletion) is retried at once, not at the loop's next pass, whose first one may have run
-    // before the profile was known.
+    // services run, the tracker records for it from now on, its consented usage is shared and its
+    // pending insight work (a revocation, a deletion) is retried at once, not at the loop's next
+    // pass, whose first one may have run before the profile was known.
     void syncSettledProfile();
 
     // The tracker, for the views that read it; null while there is none.
@@ -75,6 +76,8 @@ public:
     void setDidEvaluateLaunchNotification(bool evaluated);
 
 private:
+    void followSettledProfile();
+
     std::unique_ptr<ActivityTracking> m_tracker;
     std::unique_ptr<QuickCaptureHotkey> m_quickCaptureHotkey;
     UsageSharing* m_usageSharing;

@@ -137,7 +137,7 @@ TEST_F(ProfileUsageSharingSectionTest, ConsentIsGivenOnlyThroughTheSheetAndTheSe
     EXPECT_TRUE(visible(section->disableButton()));
     EXPECT_TRUE(section->disableButton()->isEnabled());
     EXPECT_FALSE(visible(section->enableButton()));
-    EXPECT_EQ(section->messageLabel()->text(), ProfileUsageSharing::syncedText);
+    EXPECT_EQ(section->messageLabel()->text(), ProfileUsageSharing::nothingTrackedText);
     EXPECT_EQ(server.accounts().memberOf(ContractBackend::Seat::member).usageConsent, "active");
     // Drawn afresh, so that no button is still fading in from its busy look.
     section = showPage(1024);
