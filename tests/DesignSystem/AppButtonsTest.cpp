@@ -33,9 +33,11 @@ DelayedTooltip* reasonTooltip(QWidget& widget)
 TEST(AppButtonsTest, ADisabledActionButtonExplainsItselfAndNeverRunsItsAction)
 {
     int runs = 0;
-    AppActionButton button(QStringLiteral("Salvar"), QStringLiteral("checkmark"),
-                           AppActionButtonVariant::primary, false, ControlSize::regular,
-                           std::nullopt, std::nullopt, [&runs] { ++runs; });
+    AppActionButton button(QStringLiteral("Salvar"),
+                           {.systemImage = QStringLiteral("checkmark"),
+                            .variant = AppActionButtonVariant::primary,
+                            .isEnabled = false},
+                           [&runs] { ++runs; });
     button.resize(button.sizeHint());
     EXPECT_FALSE(button.isEnabled());
     ASSERT_NE(reasonTooltip(button), nullptr);
@@ -44,7 +46,7 @@ TEST(AppButtonsTest, ADisabledActionButtonExplainsItselfAndNeverRunsItsAction)
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(runs, 0);
 
-    button.setAvailability(true, std::nullopt, std::nullopt);
+    button.setAvailability(true);
     EXPECT_EQ(reasonTooltip(button), nullptr);
     EXPECT_EQ(button.accessibleDescription(), QString());
     QTest::mouseClick(&button, Qt::LeftButton);
@@ -53,9 +55,11 @@ TEST(AppButtonsTest, ADisabledActionButtonExplainsItselfAndNeverRunsItsAction)
 
 TEST(AppButtonsTest, TheHintThenTheReasonStandInForTheTitleWhenDisabled)
 {
-    AppActionButton button(QStringLiteral("Conectar"), std::nullopt,
-                           AppActionButtonVariant::destructive, false, ControlSize::small,
-                           QStringLiteral("Conecta a conta"));
+    AppActionButton button(QStringLiteral("Conectar"),
+                           {.variant = AppActionButtonVariant::destructive,
+                            .isEnabled = false,
+                            .controlSize = ControlSize::small,
+                            .accessibilityHint = QStringLiteral("Conecta a conta")});
     EXPECT_EQ(reasonTooltip(button)->text(), QStringLiteral("Conecta a conta"));
     button.setAvailability(false, QStringLiteral("Conecta a conta"), QString());
     EXPECT_EQ(reasonTooltip(button)->text(), QString());
@@ -66,12 +70,11 @@ TEST(AppButtonsTest, TheHintThenTheReasonStandInForTheTitleWhenDisabled)
 
 TEST(AppButtonsTest, AnActionButtonLeavesTheCursorAloneWhileDisabled)
 {
-    AppActionButton button(QStringLiteral("Salvar"), std::nullopt,
-                           AppActionButtonVariant::secondary, false);
+    AppActionButton button(QStringLiteral("Salvar"), {.isEnabled = false});
     button.setCursor(Qt::CrossCursor);
     enter(button);
     EXPECT_EQ(button.cursor().shape(), Qt::CrossCursor);
-    button.setAvailability(true, std::nullopt, std::nullopt);
+    button.setAvailability(true);
     enter(button);
     EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
 }
@@ -149,9 +152,11 @@ TEST(AppButtonsTest, ADisabledButtonShowsItsReasonWhenThePointerRestsOnIt)
 {
     QWidget window;
     window.resize(200, 100);
-    auto* button = new AppActionButton(QStringLiteral("Salvar"), std::nullopt,
-                                       AppActionButtonVariant::primary, false, ControlSize::regular,
-                                       std::nullopt, QStringLiteral("Sem conexão"), {}, &window);
+    auto* button = new AppActionButton(QStringLiteral("Salvar"),
+                                       {.variant = AppActionButtonVariant::primary,
+                                        .isEnabled = false,
+                                        .disabledReason = QStringLiteral("Sem conexão")},
+                                       {}, &window);
     button->move(20, 20);
     window.show();
     QApplication::setActiveWindow(&window);
@@ -194,9 +199,9 @@ TEST(AppButtonsTest, AButtonMadeDisabledFadesOnlyOnScreen)
     for (const Where where : {Where::hidden, Where::shownNotPainted, Where::painted}) {
         SCOPED_TRACE(int(where));
         QWidget window;
-        auto* button = new AppActionButton(
-            QStringLiteral("Validar e conectar"), std::nullopt, AppActionButtonVariant::primary,
-            true, ControlSize::regular, std::nullopt, std::nullopt, {}, &window);
+        auto* button =
+            new AppActionButton(QStringLiteral("Validar e conectar"),
+                                {.variant = AppActionButtonVariant::primary}, {}, &window);
         button->resize(button->sizeHint());
         const ButtonLook enabledLook = button->currentLook();
         if (where != Where::hidden)
@@ -218,9 +223,8 @@ TEST(AppButtonsTest, AButtonMadeDisabledFadesOnlyOnScreen)
 TEST(AppButtonsTest, ReturnAndEnterPressAFocusedButtonAsSpaceDoes)
 {
     int runs = 0;
-    AppActionButton button(QStringLiteral("Aceitar e continuar"), std::nullopt,
-                           AppActionButtonVariant::primary, true, ControlSize::regular,
-                           std::nullopt, std::nullopt, [&runs] { ++runs; });
+    AppActionButton button(QStringLiteral("Aceitar e continuar"),
+                           {.variant = AppActionButtonVariant::primary}, [&runs] { ++runs; });
     button.resize(button.sizeHint());
     struct Case {
         Qt::Key key;

@@ -80,9 +80,12 @@ QList<GalleryEntry> galleryEntries()
         "Section label", [](QWidget* p) { return new BrandSectionLabel("Próximas tarefas", p); }};
     entries << GalleryEntry{"Screen header", [](QWidget* p) {
                                 auto* actions = new QPushButton("Nova tarefa");
-                                auto* header =
-                                    new ScreenHeader("Hoje", "sun.max", "3 tarefas",
-                                                     "Sincronizado agora", actions, nullptr, p);
+                                auto* header = new ScreenHeader("Hoje",
+                                                                {.systemImage = "sun.max",
+                                                                 .subtitle = "3 tarefas",
+                                                                 .status = "Sincronizado agora",
+                                                                 .actions = actions},
+                                                                p);
                                 header->resize(420, header->heightForWidth(420));
                                 header->setMinimumWidth(420);
                                 return header;
@@ -111,10 +114,11 @@ QList<GalleryEntry> galleryEntries()
         entries << GalleryEntry{
             name, [variant = variant](QWidget* p) {
                 const bool destructive = variant == AppActionButtonVariant::destructive;
-                return new AppActionButton(destructive ? "Excluir" : "Salvar alterações",
-                                           destructive ? QString("trash") : QString("checkmark"),
-                                           variant, true, ControlSize::regular, std::nullopt,
-                                           std::nullopt, {}, p);
+                return new AppActionButton(
+                    destructive ? "Excluir" : "Salvar alterações",
+                    {.systemImage = destructive ? QString("trash") : QString("checkmark"),
+                     .variant = variant},
+                    {}, p);
             }};
     }
     for (auto [name, appearance, selected] :

@@ -38,8 +38,9 @@ TEST(ScreenHeaderTest, ArrangementFollowsTheWidth)
 TEST(ScreenHeaderTest, NarrowHeaderMovesItsActionsUnderTheTitleAndShrinksALongTitle)
 {
     auto* actions = new QPushButton(QStringLiteral("Nova tarefa"));
-    ScreenHeader header(QStringLiteral("Hoje"), QStringLiteral("sun.max"),
-                        QStringLiteral("3 tarefas"), std::nullopt, actions);
+    ScreenHeader header(QStringLiteral("Hoje"), {.systemImage = QStringLiteral("sun.max"),
+                                                 .subtitle = QStringLiteral("3 tarefas"),
+                                                 .actions = actions});
     header.show();
     header.resize(900, header.heightForWidth(900));
     EXPECT_FALSE(header.arrangement().actionsBelow);
@@ -67,8 +68,8 @@ TEST(ScreenHeaderTest, AnActionShownOrHiddenLaysTheActionsOutAgain)
     row->addWidget(organize);
     row->addWidget(picker);
     organize->hide();
-    ScreenHeader header(QStringLiteral("Hoje"), std::nullopt, QStringLiteral("quinta-feira"),
-                        std::nullopt, actions);
+    ScreenHeader header(QStringLiteral("Hoje"),
+                        {.subtitle = QStringLiteral("quinta-feira"), .actions = actions});
     header.resize(900, header.heightForWidth(900));
     header.show();
     for (const bool shown : {true, false, true}) {
@@ -86,9 +87,9 @@ TEST(ScreenHeaderTest, AnActionShownOrHiddenLaysTheActionsOutAgain)
 
 TEST(ScreenHeaderTest, AnEmptyStatusTakesNoSpace)
 {
-    ScreenHeader withEmpty(QStringLiteral("Hoje"), std::nullopt, std::nullopt, QString());
+    ScreenHeader withEmpty(QStringLiteral("Hoje"), {.status = QString()});
     ScreenHeader without(QStringLiteral("Hoje"));
-    ScreenHeader with(QStringLiteral("Hoje"), std::nullopt, std::nullopt, QStringLiteral("Salvo"));
+    ScreenHeader with(QStringLiteral("Hoje"), {.status = QStringLiteral("Salvo")});
     EXPECT_EQ(withEmpty.heightForWidth(600), without.heightForWidth(600));
     EXPECT_GT(with.heightForWidth(600), without.heightForWidth(600));
 }

@@ -121,16 +121,18 @@ ActivityAppDetailView::ActivityAppDetailView(std::unique_ptr<ActivityAppDetailMo
     auto* bar = new QHBoxLayout;
     m_unify = new DesignSystem::AppActionButton(
         QStringLiteral("Unificar selecionadas"),
-        QStringLiteral("rectangle.connected.to.line.below"),
-        DesignSystem::AppActionButtonVariant::secondary, false, DesignSystem::ControlSize::small,
-        std::nullopt, ActivityAppDetailModel::unifyDisabledReason,
+        {.systemImage = QStringLiteral("rectangle.connected.to.line.below"),
+         .isEnabled = false,
+         .controlSize = DesignSystem::ControlSize::small,
+         .disabledReason = ActivityAppDetailModel::unifyDisabledReason},
         [this] { m_detail->unifySelected(); });
     bar->addWidget(m_unify);
     // The choices open below the button, as a pull-down does.
     m_organise = new DesignSystem::AppActionButton(
-        QStringLiteral("Organizar"), QStringLiteral("ellipsis.circle"),
-        DesignSystem::AppActionButtonVariant::secondary, true, DesignSystem::ControlSize::small,
-        std::nullopt, std::nullopt, [this] {
+        QStringLiteral("Organizar"),
+        {.systemImage = QStringLiteral("ellipsis.circle"),
+         .controlSize = DesignSystem::ControlSize::small},
+        [this] {
             m_organiseMenu->popup(
                 m_organise->mapToGlobal(m_organise->rect().bottomLeft() + QPoint(0, 3)));
         });

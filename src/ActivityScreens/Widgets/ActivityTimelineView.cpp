@@ -85,8 +85,8 @@ ActivityTimelineView::ActivityTimelineView(ActivityTimelinePageModel& page, QWid
     auto* headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(20, 20, 20, 20);
     headerColumn->setSpacing(12);
-    headerColumn->addWidget(new DesignSystem::ScreenHeader(
-        QStringLiteral("Atividade"), std::nullopt, std::nullopt, std::nullopt, actions));
+    headerColumn->addWidget(
+        new DesignSystem::ScreenHeader(QStringLiteral("Atividade"), {.actions = actions}));
     m_liveStatus = new QLabel;
     m_liveStatus->setFont(
         DesignSystem::textFont(DesignSystem::TextStyle::caption, QFont::DemiBold));

@@ -25,20 +25,20 @@ AttributionRulesView::AttributionRulesView(AttributionRulesPageModel& page, QWid
     auto* actionRow = new QHBoxLayout(actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
     actionRow->addWidget(new DesignSystem::AppActionButton(
-        QStringLiteral("Nova regra"), QStringLiteral("plus"),
-        DesignSystem::AppActionButtonVariant::primary, true, DesignSystem::ControlSize::regular,
-        std::nullopt, std::nullopt, [this] { m_page.setCreatingRule(true); }));
-    m_apply = new DesignSystem::AppActionButton(
-        QStringLiteral("Aplicar regras"), QStringLiteral("gearshape.2"),
-        DesignSystem::AppActionButtonVariant::secondary, true, DesignSystem::ControlSize::regular,
-        std::nullopt, std::nullopt, [this] { m_page.applyRules(); });
+        QStringLiteral("Nova regra"),
+        {.systemImage = QStringLiteral("plus"),
+         .variant = DesignSystem::AppActionButtonVariant::primary},
+        [this] { m_page.setCreatingRule(true); }));
+    m_apply = new DesignSystem::AppActionButton(QStringLiteral("Aplicar regras"),
+                                                {.systemImage = QStringLiteral("gearshape.2")},
+                                                [this] { m_page.applyRules(); });
     actionRow->addWidget(m_apply);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 0);
     column->setSpacing(20);
-    column->addWidget(new DesignSystem::ScreenHeader(QStringLiteral("Automação"), std::nullopt,
-                                                     std::nullopt, std::nullopt, actions));
+    column->addWidget(
+        new DesignSystem::ScreenHeader(QStringLiteral("Automação"), {.actions = actions}));
 
     m_rulesHeading = new QWidget;
     auto* heading = new QHBoxLayout(m_rulesHeading);
@@ -65,9 +65,9 @@ AttributionRulesView::AttributionRulesView(AttributionRulesPageModel& page, QWid
     emptyText->setForegroundRole(QPalette::PlaceholderText);
     empty->addWidget(emptyText, 0, Qt::AlignHCenter);
     empty->addWidget(new DesignSystem::AppActionButton(
-                         QStringLiteral("Criar nova regra"), QStringLiteral("plus"),
-                         DesignSystem::AppActionButtonVariant::primary, true,
-                         DesignSystem::ControlSize::regular, std::nullopt, std::nullopt,
+                         QStringLiteral("Criar nova regra"),
+                         {.systemImage = QStringLiteral("plus"),
+                          .variant = DesignSystem::AppActionButtonVariant::primary},
                          [this] { m_page.setCreatingRule(true); }),
                      0, Qt::AlignHCenter);
     column->addWidget(m_empty);

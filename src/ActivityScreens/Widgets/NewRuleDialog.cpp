@@ -38,10 +38,8 @@ NewRuleDialog::NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent)
     setWindowModality(Qt::WindowModal);
     setMinimumSize(minimumSheetSize);
     auto* outer = new QVBoxLayout(this);
-    auto* cancel = new DesignSystem::AppActionButton(
-        QStringLiteral("Cancelar"), std::nullopt, DesignSystem::AppActionButtonVariant::secondary,
-        true, DesignSystem::ControlSize::regular, std::nullopt, std::nullopt,
-        [this] { m_page.setCreatingRule(false); });
+    auto* cancel = new DesignSystem::AppActionButton(QStringLiteral("Cancelar"), {},
+                                                     [this] { m_page.setCreatingRule(false); });
     auto* top = new QHBoxLayout;
     top->addWidget(cancel);
     top->addStretch();
@@ -110,8 +108,7 @@ NewRuleDialog::NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent)
     m_hint->setForegroundRole(QPalette::PlaceholderText);
     m_hint->setWordWrap(true);
     m_create = new DesignSystem::AppActionButton(
-        QStringLiteral("Criar regra"), std::nullopt, DesignSystem::AppActionButtonVariant::primary,
-        true, DesignSystem::ControlSize::regular, std::nullopt, std::nullopt,
+        QStringLiteral("Criar regra"), {.variant = DesignSystem::AppActionButtonVariant::primary},
         [this] { m_page.createRule(); });
     auto* createRow = new QHBoxLayout;
     createRow->addWidget(m_hint, 1);

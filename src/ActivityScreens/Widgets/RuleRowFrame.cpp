@@ -33,8 +33,8 @@ DesignSystem::AppActionButton* RuleRowFrame::editButton(const QString& title,
                                                         std::function<void()> action)
 {
     return new DesignSystem::AppActionButton(
-        title, systemImage, DesignSystem::AppActionButtonVariant::secondary, true,
-        DesignSystem::ControlSize::small, std::nullopt, std::nullopt, std::move(action));
+        title, {.systemImage = systemImage, .controlSize = DesignSystem::ControlSize::small},
+        std::move(action));
 }
 
 QComboBox* RuleRowFrame::picker()

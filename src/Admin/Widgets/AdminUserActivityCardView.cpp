@@ -33,9 +33,9 @@ AdminUserActivityCardView::AdminUserActivityCardView(const AdminUserActivityCard
             lines->addWidget(forumText(*text, TextStyle::caption, SystemColor::secondaryLabel()));
     if (card.forumPost) {
         const QUuid post = *card.forumPost;
-        auto* open = new AppActionButton(
-            QStringLiteral("Abrir no Fórum"), std::nullopt, AppActionButtonVariant::secondary, true,
-            ControlSize::small, std::nullopt, std::nullopt, [openPost, post] { openPost(post); });
+        auto* open = new AppActionButton(QStringLiteral("Abrir no Fórum"),
+                                         {.controlSize = ControlSize::small},
+                                         [openPost, post] { openPost(post); });
         lines->addWidget(open, 0, Qt::AlignLeft);
     }
     AppCardState state;

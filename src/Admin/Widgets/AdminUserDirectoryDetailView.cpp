@@ -65,9 +65,12 @@ QWidget* progress(const QString& text, int height)
 AppActionButton* button(const QString& title, AppActionButtonVariant variant, bool isBusy,
                         std::function<void()> action)
 {
-    auto* made = new AppActionButton(
-        title, std::nullopt, variant, !isBusy, ControlSize::regular, std::nullopt,
-        isBusy ? std::optional(busyReason) : std::nullopt, std::move(action));
+    auto* made =
+        new AppActionButton(title,
+                            {.variant = variant,
+                             .isEnabled = !isBusy,
+                             .disabledReason = isBusy ? std::optional(busyReason) : std::nullopt},
+                            std::move(action));
     appDisabled(made, isBusy, busyReason);
     return made;
 }
@@ -107,11 +110,8 @@ AdminUserDirectoryDetailView::AdminUserDirectoryDetailView(
     m_title = forumText(QStringLiteral("Perfil"), TextStyle::title2, SystemColor::primaryLabel(),
                         QFont::Bold);
     header->addWidget(m_title, 1, Qt::AlignVCenter);
-    header->addWidget(new AppActionButton(QStringLiteral("Fechar"), std::nullopt,
-                                          AppActionButtonVariant::secondary, true,
-                                          ControlSize::regular, std::nullopt, std::nullopt,
-                                          [this] { reject(); }),
-                      0, Qt::AlignVCenter);
+    header->addWidget(new AppActionButton(QStringLiteral("Fechar"), {}, [this] { reject(); }), 0,
+                      Qt::AlignVCenter);
     outer->addLayout(header);
 
     QVBoxLayout* body = nullptr;
@@ -330,9 +330,7 @@ QWidget* AdminUserDirectoryDetailView::activityContent()
                 }));
         if (model.activityCursor())
             stack->addWidget(
-                new AppActionButton(QStringLiteral("Carregar mais registros"), std::nullopt,
-                                    AppActionButtonVariant::secondary, true, ControlSize::regular,
-                                    std::nullopt, std::nullopt,
+                new AppActionButton(QStringLiteral("Carregar mais registros"), {},
                                     [this] { (void)m_screen.model().loadActivity(true); }),
                 0, Qt::AlignLeft);
         return list;
@@ -354,9 +352,7 @@ QWidget* AdminUserDirectoryDetailView::activityContent()
         stack->addWidget(
             forumText(phase.failureText, TextStyle::body, SystemColor::secondaryLabel()));
         stack->addWidget(
-            new AppActionButton(QStringLiteral("Tentar novamente"), std::nullopt,
-                                AppActionButtonVariant::secondary, true, ControlSize::regular,
-                                std::nullopt, std::nullopt,
+            new AppActionButton(QStringLiteral("Tentar novamente"), {},
                                 [this] { (void)m_screen.model().loadActivity(false); }),
             0, Qt::AlignLeft);
         return box;

@@ -74,14 +74,14 @@ AdminUserDirectoryView::AdminUserDirectoryView(AdminUserDirectoryScreen& screen,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
 
-    auto* update = new AppActionButton(QStringLiteral("Atualizar"), std::nullopt,
-                                       AppActionButtonVariant::secondary, true,
-                                       ControlSize::regular, std::nullopt, std::nullopt,
+    auto* update = new AppActionButton(QStringLiteral("Atualizar"), {},
                                        [this] { (void)m_screen.model().reload(); });
     column->addWidget(new ScreenHeader(
-        QStringLiteral("Administração"), QStringLiteral("lock.shield"),
-        QStringLiteral("Usuários, vínculos e acesso de desenvolvedor; exclusivo do dono"),
-        std::nullopt, update));
+        QStringLiteral("Administração"),
+        {.systemImage = QStringLiteral("lock.shield"),
+         .subtitle =
+             QStringLiteral("Usuários, vínculos e acesso de desenvolvedor; exclusivo do dono"),
+         .actions = update}));
 
     m_syntheticNote = new QWidget;
     auto* note = new QHBoxLayout(m_syntheticNote);
@@ -156,9 +156,8 @@ QWidget* AdminUserDirectoryView::tableArea()
     m_count->setWordWrap(false);
     row->addWidget(m_count, 0, Qt::AlignVCenter);
     row->addStretch();
-    m_loadMore = new AppActionButton(QStringLiteral("Carregar mais usuários"), std::nullopt,
-                                     AppActionButtonVariant::secondary, true, ControlSize::small,
-                                     std::nullopt, std::nullopt,
+    m_loadMore = new AppActionButton(QStringLiteral("Carregar mais usuários"),
+                                     {.controlSize = ControlSize::small},
                                      [this] { (void)m_screen.model().loadMore(); });
     row->addWidget(m_loadMore, 0, Qt::AlignVCenter);
     stack->addWidget(footer);
@@ -229,9 +228,8 @@ void AdminUserDirectoryView::refreshFailure(const QString& text)
         delete old;
     }
     const DesignSystem::ShowsLaidOutChildren showsAdded(*m_failureHolder);
-    auto* retry = new AppActionButton(QStringLiteral("Tentar novamente"), std::nullopt,
-                                      AppActionButtonVariant::primary, true, ControlSize::regular,
-                                      std::nullopt, std::nullopt,
+    auto* retry = new AppActionButton(QStringLiteral("Tentar novamente"),
+                                      {.variant = AppActionButtonVariant::primary},
                                       [this] { (void)m_screen.model().reload(); });
     m_failureHolder->addWidget(placeholder(QStringLiteral("exclamationmark.triangle.fill"),
                                            QStringLiteral("Diretório indisponível"), text, retry));

@@ -52,10 +52,10 @@ void MainWindowMeetingRecovery::buildBanner()
     m_message->setFont(textFont(TextStyle::caption));
     m_message->setForegroundRole(QPalette::PlaceholderText);
     row->addWidget(m_message, 1);
-    m_button =
-        new AppActionButton(QString(), QStringLiteral("arrow.counterclockwise"),
-                            AppActionButtonVariant::quiet, true, ControlSize::regular, std::nullopt,
-                            std::nullopt, [this] { m_recovery.pressBannerButton(); });
+    m_button = new AppActionButton(QString(),
+                                   {.systemImage = QStringLiteral("arrow.counterclockwise"),
+                                    .variant = AppActionButtonVariant::quiet},
+                                   [this] { m_recovery.pressBannerButton(); });
     row->addWidget(m_button);
 }
 

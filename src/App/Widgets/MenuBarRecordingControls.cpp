@@ -24,10 +24,10 @@ MenuBarRecordingControls::MenuBarRecordingControls(MenuBarStatusModel& model, QW
       m_switchSymbol(
           new SymbolLabel(QStringLiteral("record.circle"), SystemColor::primaryLabel(), 16)),
       m_switchText(new QLabel), m_switch(new QCheckBox), m_badge(new TrackingStatusBadge),
-      m_pause(new AppActionButton(QStringLiteral("Pausar"), QStringLiteral("pause.circle"),
-                                  AppActionButtonVariant::secondary)),
-      m_resume(new AppActionButton(QStringLiteral("Retomar"), QStringLiteral("play.circle"),
-                                   AppActionButtonVariant::secondary))
+      m_pause(new AppActionButton(QStringLiteral("Pausar"),
+                                  {.systemImage = QStringLiteral("pause.circle")})),
+      m_resume(new AppActionButton(QStringLiteral("Retomar"),
+                                   {.systemImage = QStringLiteral("play.circle")}))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -108,8 +108,10 @@ AppActionButton* actionButton(const QString& title, const QString& systemImage,
                               AppActionButtonVariant variant, std::function<void()> action)
 {
     return new AppActionButton(
-        title, systemImage.isEmpty() ? std::nullopt : std::optional<QString>(systemImage), variant,
-        true, ControlSize::regular, std::nullopt, std::nullopt, std::move(action));
+        title,
+        {.systemImage = systemImage.isEmpty() ? std::nullopt : std::optional<QString>(systemImage),
+         .variant = variant},
+        std::move(action));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ void PlaceholderPage::showEvent(QShowEvent* event)
 
 void PlaceholderPage::build()
 {
-    m_header = new DesignSystem::ScreenHeader(m_title, std::nullopt, m_subtitle);
+    m_header = new DesignSystem::ScreenHeader(m_title, {.subtitle = m_subtitle});
     m_text = new QLabel(notBuiltYet);
     m_text->setWordWrap(true);
     m_text->setForegroundRole(QPalette::PlaceholderText);

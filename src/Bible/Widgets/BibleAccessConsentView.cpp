@@ -63,9 +63,10 @@ BibleAccessConsentView::BibleAccessConsentView(BibleWorkspacePage& page, QWidget
             "Leitura, originais e estudo acadêmico ficam disponíveis offline. Antes do primeiro acesso, confirme os limites da IA e escolha separadamente se deseja sincronizar seus dados pessoais."),
         TextStyle::title3, SystemColor::secondaryLabel()));
 
-    auto* read = new AppActionButton(QStringLiteral("Ler informações do módulo"), std::nullopt,
-                                     AppActionButtonVariant::quiet, true, ControlSize::small,
-                                     std::nullopt, std::nullopt, [this] { showDisclosure(); });
+    auto* read = new AppActionButton(
+        QStringLiteral("Ler informações do módulo"),
+        {.variant = AppActionButtonVariant::quiet, .controlSize = ControlSize::small},
+        [this] { showDisclosure(); });
     stack->addWidget(read, 0, Qt::AlignLeft);
 
     m_acceptBox =
@@ -121,9 +122,11 @@ BibleAccessConsentView::BibleAccessConsentView(BibleWorkspacePage& page, QWidget
                         SystemColor::tertiaryLabel()),
         0, Qt::AlignVCenter);
     footer->addStretch(1);
-    m_enterButton = new AppActionButton(
-        QStringLiteral("Entrar na Bíblia"), std::nullopt, AppActionButtonVariant::primary, false,
-        ControlSize::regular, std::nullopt, enterReason, [this] { enter(); });
+    m_enterButton = new AppActionButton(QStringLiteral("Entrar na Bíblia"),
+                                        {.variant = AppActionButtonVariant::primary,
+                                         .isEnabled = false,
+                                         .disabledReason = enterReason},
+                                        [this] { enter(); });
     footer->addWidget(m_enterButton, 0, Qt::AlignVCenter);
     stack->addLayout(footer);
 

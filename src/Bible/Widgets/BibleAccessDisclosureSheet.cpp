@@ -31,8 +31,7 @@ BibleAccessDisclosureSheet::BibleAccessDisclosureSheet(QWidget* parent) : QDialo
     header->addStretch(1);
     // QDialog closes on Escape (reject) by itself.
     header->addWidget(new AppActionButton(
-        QStringLiteral("Fechar"), std::nullopt, AppActionButtonVariant::secondary, true,
-        ControlSize::small, std::nullopt, std::nullopt, [this] { reject(); }));
+        QStringLiteral("Fechar"), {.controlSize = ControlSize::small}, [this] { reject(); }));
     layout->addLayout(header);
     layout->addWidget(new Divider);
 

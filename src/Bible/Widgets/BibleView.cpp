@@ -93,9 +93,9 @@ QWidget* BibleView::makeModulePage()
     auto* column = new QVBoxLayout(module);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_header = new ScreenHeader(QStringLiteral("Bíblia"), std::nullopt,
-                                QStringLiteral("Leitura, textos originais e estudo"), std::nullopt,
-                                offlineLabel());
+    m_header = new ScreenHeader(QStringLiteral("Bíblia"),
+                                {.subtitle = QStringLiteral("Leitura, textos originais e estudo"),
+                                 .actions = offlineLabel()});
     auto* headerFrame = new QWidget;
     auto* headerPadding = new QVBoxLayout(headerFrame);
     headerPadding->setContentsMargins(20, 20, 20, 20);
@@ -129,9 +129,8 @@ QWidget* BibleView::makeFailureView()
     m_failureText->setAlignment(Qt::AlignCenter);
     m_failureText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(m_failureText);
-    column->addWidget(new AppActionButton(QStringLiteral("Tentar novamente"), std::nullopt,
-                                          AppActionButtonVariant::primary, true,
-                                          ControlSize::regular, std::nullopt, std::nullopt,
+    column->addWidget(new AppActionButton(QStringLiteral("Tentar novamente"),
+                                          {.variant = AppActionButtonVariant::primary},
                                           [this] { m_page.retry(); }),
                       0, Qt::AlignHCenter);
     column->addStretch(1);

@@ -132,9 +132,10 @@ CalendarEventDetailView::CalendarEventDetailView(const CalendarEventDetailConten
         column->addWidget(box);
     }
     column->addStretch(1);
-    m_createTask = new AppActionButton(QStringLiteral("Criar tarefa"), QStringLiteral("plus"),
-                                       AppActionButtonVariant::primary, true, ControlSize::regular,
-                                       std::nullopt, std::nullopt, std::move(requestTaskReview));
+    m_createTask = new AppActionButton(
+        QStringLiteral("Criar tarefa"),
+        {.systemImage = QStringLiteral("plus"), .variant = AppActionButtonVariant::primary},
+        std::move(requestTaskReview));
     column->addWidget(m_createTask, 0, Qt::AlignLeft);
 }
 

@@ -57,8 +57,7 @@ CalendarView::CalendarView(CalendarPageModel& page, bool isIsolated, QWidget* pa
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    m_header = new ScreenHeader(CalendarPageModel::title, std::nullopt, std::nullopt, std::nullopt,
-                                makeActions());
+    m_header = new ScreenHeader(CalendarPageModel::title, {.actions = makeActions()});
     auto* headerBox = new QVBoxLayout;
     headerBox->setContentsMargins(calendarInset, calendarInset, calendarInset, calendarInset);
     headerBox->addWidget(m_header);
@@ -149,13 +148,10 @@ QWidget* CalendarView::makeActions()
                          QStringLiteral("Próximo período"), [this] { m_page.movePeriod(1); }));
     row->addLayout(navigation);
 
-    row->addWidget(new AppActionButton(
-        QStringLiteral("Hoje"), std::nullopt, AppActionButtonVariant::secondary, true,
-        ControlSize::regular, std::nullopt, std::nullopt, [this] { m_page.showToday(); }));
+    row->addWidget(new AppActionButton(QStringLiteral("Hoje"), {}, [this] { m_page.showToday(); }));
     m_refresh = new AppActionButton(QStringLiteral("Atualizar"),
-                                    QStringLiteral("arrow.triangle.2.circlepath"),
-                                    AppActionButtonVariant::secondary, true, ControlSize::regular,
-                                    std::nullopt, std::nullopt, [this] { m_page.refresh(); });
+                                    {.systemImage = QStringLiteral("arrow.triangle.2.circlepath")},
+                                    [this] { m_page.refresh(); });
     row->addWidget(m_refresh);
     row->addStretch();
     return actions;

@@ -50,39 +50,37 @@ static TextStyle textStyleOf(ControlSize size)
     return TextStyle::body;
 }
 
-AppActionButton::AppActionButton(const QString& title, std::optional<QString> systemImage,
-                                 AppActionButtonVariant variant, bool isEnabled,
-                                 ControlSize controlSize, std::optional<QString> accessibilityHint,
-                                 std::optional<QString> disabledReason,
+AppActionButton::AppActionButton(const QString& title, Options options,
                                  std::function<void()> action, QWidget* parent)
-    : StyledButton(styleOf(variant), parent), m_title(title), m_variant(variant),
-      m_isEnabled(isEnabled), m_controlSize(controlSize),
-      m_accessibilityHint(std::move(accessibilityHint)), m_disabledReason(std::move(disabledReason))
+    : StyledButton(styleOf(options.variant), parent), m_title(title), m_variant(options.variant),
+      m_isEnabled(options.isEnabled), m_controlSize(options.controlSize),
+      m_accessibilityHint(std::move(options.accessibilityHint)),
+      m_disabledReason(std::move(options.disabledReason))
 {
     setText(title);
     setAccessibleName(title);
     setFocusPolicy(Qt::StrongFocus);
     setAnimatesHover(false);
-    const QFont font = textFont(textStyleOf(controlSize));
+    const QFont font = textFont(textStyleOf(m_controlSize));
     setLabelFont(font);
-    if (systemImage)
-        setSymbol(*systemImage, QFontMetrics(font).height() * 0.85);
-    const int h = height(controlSize);
-    const int horizontal = controlSize == ControlSize::large  ? 16
-                           : controlSize == ControlSize::mini ? 8
-                                                              : 12;
+    if (options.systemImage)
+        setSymbol(*options.systemImage, QFontMetrics(font).height() * 0.85);
+    const int h = height(m_controlSize);
+    const int horizontal = m_controlSize == ControlSize::large  ? 16
+                           : m_controlSize == ControlSize::mini ? 8
+                                                                : 12;
     const int vertical = qMax(0, (h - QFontMetrics(font).height()) / 2);
     setContentPadding(QMargins(horizontal, vertical, horizontal, vertical));
     setMinimumHeight(h);
-    if (variant == AppActionButtonVariant::primary)
+    if (m_variant == AppActionButtonVariant::primary)
         setForeground(BrandAccent::foreground());
     // The strong red: the plain one stands at 4.5:1 on the dark bezel, and a hinting that
     // lightens a glyph's core by one level puts it under.
-    if (variant == AppActionButtonVariant::destructive)
+    if (m_variant == AppActionButtonVariant::destructive)
         setForeground(SemanticColor::dangerStrong());
     // Quiet buttons get their cursor from the hover style.
-    if (variant != AppActionButtonVariant::quiet)
-        m_cursor = pointerCursor(this, isEnabled, false);
+    if (m_variant != AppActionButtonVariant::quiet)
+        m_cursor = pointerCursor(this, m_isEnabled, false);
     if (action)
         connect(this, &QAbstractButton::clicked, this, [action] { action(); });
     apply();

@@ -15,16 +15,23 @@ enum class ControlSize { mini, small, regular, large };
 class AppActionButton : public StyledButton {
     Q_OBJECT
 public:
-    AppActionButton(const QString& title, std::optional<QString> systemImage,
-                    AppActionButtonVariant variant, bool isEnabled = true,
-                    ControlSize controlSize = ControlSize::regular,
-                    std::optional<QString> accessibilityHint = std::nullopt,
-                    std::optional<QString> disabledReason = std::nullopt,
-                    std::function<void()> action = {}, QWidget* parent = nullptr);
+    // How a button looks and whether it can be used now; a disabled one says why in its
+    // `disabledReason`.
+    struct Options {
+        std::optional<QString> systemImage;
+        AppActionButtonVariant variant = AppActionButtonVariant::secondary;
+        bool isEnabled = true;
+        ControlSize controlSize = ControlSize::regular;
+        std::optional<QString> accessibilityHint;
+        std::optional<QString> disabledReason;
+    };
+
+    AppActionButton(const QString& title, Options options, std::function<void()> action = {},
+                    QWidget* parent = nullptr);
 
     // Redraws from new values, as a parent does when its state changes.
-    void setAvailability(bool isEnabled, std::optional<QString> accessibilityHint,
-                         std::optional<QString> disabledReason);
+    void setAvailability(bool isEnabled, std::optional<QString> accessibilityHint = std::nullopt,
+                         std::optional<QString> disabledReason = std::nullopt);
     // A new label, as a button that reads "Enviando..." while it works.
     void setTitle(const QString& title);
     AppActionButtonVariant variant() const { return m_variant; }

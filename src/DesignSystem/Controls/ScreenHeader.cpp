@@ -32,13 +32,16 @@ struct ScreenHeader::Layout {
     int height = 0;
 };
 
-ScreenHeader::ScreenHeader(const QString& title, std::optional<QString> systemImage,
-                           std::optional<QString> subtitle, std::optional<QString> status,
-                           QWidget* actions, QWidget* titleAccessory, QWidget* parent)
-    : QWidget(parent), m_title(title), m_systemImage(std::move(systemImage)),
-      m_subtitle(std::move(subtitle)), m_status(std::move(status)), m_actions(actions),
-      m_titleAccessory(titleAccessory), m_statusPresence(new AnimatedValue(0, 250, this)),
-      m_titleFont(BrandFonts::serifTitle())
+ScreenHeader::ScreenHeader(const QString& title, QWidget* parent)
+    : ScreenHeader(title, Options{}, parent)
+{
+}
+
+ScreenHeader::ScreenHeader(const QString& title, Options options, QWidget* parent)
+    : QWidget(parent), m_title(title), m_systemImage(std::move(options.systemImage)),
+      m_subtitle(std::move(options.subtitle)), m_status(std::move(options.status)),
+      m_actions(options.actions), m_titleAccessory(options.titleAccessory),
+      m_statusPresence(new AnimatedValue(0, 250, this)), m_titleFont(BrandFonts::serifTitle())
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAccessibleName(title);

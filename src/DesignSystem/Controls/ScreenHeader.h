@@ -16,10 +16,17 @@ class AnimatedValue;
 
 class ScreenHeader : public QWidget {
 public:
-    explicit ScreenHeader(const QString& title, std::optional<QString> systemImage = std::nullopt,
-                          std::optional<QString> subtitle = std::nullopt,
-                          std::optional<QString> status = std::nullopt, QWidget* actions = nullptr,
-                          QWidget* titleAccessory = nullptr, QWidget* parent = nullptr);
+    // What a header shows besides its title; the header takes the actions and the accessory.
+    struct Options {
+        std::optional<QString> systemImage;
+        std::optional<QString> subtitle;
+        std::optional<QString> status;
+        QWidget* actions = nullptr;
+        QWidget* titleAccessory = nullptr;
+    };
+
+    explicit ScreenHeader(const QString& title, QWidget* parent = nullptr);
+    ScreenHeader(const QString& title, Options options, QWidget* parent = nullptr);
 
     void setTitle(const QString& title);
     void setSubtitle(const std::optional<QString>& subtitle);

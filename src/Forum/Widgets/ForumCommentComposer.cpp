@@ -42,8 +42,8 @@ ForumCommentComposer::ForumCommentComposer(ForumPostDetailScreen& screen, QWidge
                          QStringLiteral("Este conteúdo não aceita comentários."),
                          SystemColor::secondaryLabel(), 0)),
       m_composer(new QWidget), m_field(new QPlainTextEdit), m_counter(new ForumTextCounterLabel),
-      m_send(new AppActionButton(QStringLiteral("Comentar"), std::nullopt,
-                                 AppActionButtonVariant::primary)),
+      m_send(new AppActionButton(QStringLiteral("Comentar"),
+                                 {.variant = AppActionButtonVariant::primary})),
       m_notice(new ForumPermissionNotice)
 {
     auto* column = new QVBoxLayout(m_composer);

@@ -119,9 +119,7 @@ ForumCommunityRulesSheet::ForumCommunityRulesSheet(
     } else {
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
-        buttons->addWidget(new AppActionButton(
-            QStringLiteral("Fechar"), std::nullopt, AppActionButtonVariant::secondary, true,
-            ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }));
+        buttons->addWidget(new AppActionButton(QStringLiteral("Fechar"), {}, [this] { reject(); }));
         column->addLayout(buttons);
     }
     fitHeightToWidth();

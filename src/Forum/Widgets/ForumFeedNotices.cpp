@@ -67,9 +67,9 @@ ForumFeedNotices::ForumFeedNotices(ForumFeedScreen& screen, QWidget* parent)
             QStringLiteral("Aceite necessário para participar"),
             QStringLiteral(
                 "A leitura continua disponível. Revise as versões vigentes antes de publicar ou interagir.")),
-        new AppActionButton(QStringLiteral("Revisar e aceitar"), std::nullopt,
-                            AppActionButtonVariant::primary, true, ControlSize::regular,
-                            std::nullopt, std::nullopt, [this] { m_screen.presentRules(); }));
+        new AppActionButton(QStringLiteral("Revisar e aceitar"),
+                            {.variant = AppActionButtonVariant::primary},
+                            [this] { m_screen.presentRules(); }));
     m_policy = policy;
     column->addWidget(m_policy);
 
@@ -85,11 +85,11 @@ ForumFeedNotices::ForumFeedNotices(ForumFeedScreen& screen, QWidget* parent)
                      "A identidade do Fórum é separada dos dados privados deste computador.")),
         1);
     withButton(signIn, prompt,
-               new AppActionButton(QStringLiteral("Iniciar sessão"),
-                                   QStringLiteral("person.crop.circle.badge.checkmark"),
-                                   AppActionButtonVariant::secondary, true, ControlSize::regular,
-                                   QStringLiteral("Abre a folha de sessão com a Apple."),
-                                   std::nullopt, [this] { m_screen.requestSignIn(); }));
+               new AppActionButton(
+                   QStringLiteral("Iniciar sessão"),
+                   {.systemImage = QStringLiteral("person.crop.circle.badge.checkmark"),
+                    .accessibilityHint = QStringLiteral("Abre a folha de sessão com a Apple.")},
+                   [this] { m_screen.requestSignIn(); }));
     m_signIn = signIn;
     column->addWidget(m_signIn);
 

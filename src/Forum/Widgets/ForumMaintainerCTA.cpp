@@ -26,9 +26,7 @@ ForumMaintainerCTA::ForumMaintainerCTA(QWidget* parent)
         TextStyle::caption, SystemColor::secondaryLabel()));
     row->addLayout(texts, 1);
     row->addSpacing(8);
-    row->addWidget(new AppActionButton(QStringLiteral("Saiba mais"), std::nullopt,
-                                       AppActionButtonVariant::secondary, true,
-                                       ControlSize::regular, std::nullopt, std::nullopt,
+    row->addWidget(new AppActionButton(QStringLiteral("Saiba mais"), {},
                                        [this] {
                                            m_sheet = new ForumMaintainerInfoSheet(this);
                                            m_sheet->setAttribute(Qt::WA_DeleteOnClose);

@@ -79,9 +79,9 @@ ForumModerationCaseCard::ForumModerationCaseCard(const ForumModerationCase& mode
     footer->addWidget(oneLine(forumText(QStringLiteral("por ") + m_case.reportedAuthor.displayName,
                                         TextStyle::caption, SystemColor::secondaryLabel())));
     footer->addStretch();
-    m_review = new AppActionButton(QStringLiteral("Revisar ação"), std::nullopt,
-                                   AppActionButtonVariant::primary, true, ControlSize::regular,
-                                   std::nullopt, std::nullopt, std::move(selectAction));
+    m_review =
+        new AppActionButton(QStringLiteral("Revisar ação"),
+                            {.variant = AppActionButtonVariant::primary}, std::move(selectAction));
     m_review->setAccessibleDescription(m_case.targetTitle);
     footer->addWidget(m_review);
     column->addLayout(footer);

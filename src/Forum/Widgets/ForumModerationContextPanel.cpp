@@ -106,11 +106,8 @@ void ForumModerationContextPanel::show(const std::optional<ForumPostDetail>& con
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(8);
         column->addWidget(forumText(phase.message, TextStyle::callout, SemanticColor::danger()));
-        column->addWidget(new AppActionButton(QStringLiteral("Tentar novamente"), std::nullopt,
-                                              AppActionButtonVariant::secondary, true,
-                                              ControlSize::regular, std::nullopt, std::nullopt,
-                                              m_retry),
-                          0, Qt::AlignLeft);
+        column->addWidget(new AppActionButton(QStringLiteral("Tentar novamente"), {}, m_retry), 0,
+                          Qt::AlignLeft);
         break;
     }
     case ContextKind::loaded:

@@ -25,8 +25,7 @@ namespace {
 
 AppActionButton* button(const QString& title, std::function<void()> action)
 {
-    return new AppActionButton(title, std::nullopt, AppActionButtonVariant::secondary, true,
-                               ControlSize::regular, std::nullopt, std::nullopt, std::move(action));
+    return new AppActionButton(title, {}, std::move(action));
 }
 
 } // namespace
@@ -49,10 +48,11 @@ ForumModerationView::ForumModerationView(ForumPresentationModel& model,
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    column->addWidget(new ScreenHeader(QStringLiteral("Moderação"), QStringLiteral("shield"),
-                                       QStringLiteral("Área protegida por capacidades do serviço"),
-                                       std::nullopt,
-                                       button(QStringLiteral("Fechar"), [this] { reject(); })));
+    column->addWidget(
+        new ScreenHeader(QStringLiteral("Moderação"),
+                         {.systemImage = QStringLiteral("shield"),
+                          .subtitle = QStringLiteral("Área protegida por capacidades do serviço"),
+                          .actions = button(QStringLiteral("Fechar"), [this] { reject(); })}));
     column->addWidget(m_filterBar);
 
     auto* notice = new ForumNoticeSurface(SystemColor::controlBackground(),

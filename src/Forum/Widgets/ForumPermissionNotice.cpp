@@ -25,11 +25,9 @@ ForumPermissionNotice::ForumPermissionNotice(std::function<void()> retry, QWidge
         QStringLiteral("A identidade do Fórum é separada dos dados privados deste computador."),
         TextStyle::caption, SystemColor::secondaryLabel()));
     if (retry)
-        body()->addWidget(new AppActionButton(QStringLiteral("Tentar novamente"), std::nullopt,
-                                              AppActionButtonVariant::secondary, true,
-                                              ControlSize::regular, std::nullopt, std::nullopt,
-                                              std::move(retry)),
-                          0, Qt::AlignLeft);
+        body()->addWidget(
+            new AppActionButton(QStringLiteral("Tentar novamente"), {}, std::move(retry)), 0,
+            Qt::AlignLeft);
 }
 
 void ForumPermissionNotice::setTexts(const QString& title, const QString& message)

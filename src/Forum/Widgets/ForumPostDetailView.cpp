@@ -139,9 +139,7 @@ void ForumPostDetailView::showUnavailable(const QString& symbol, const QString& 
     unavailable->setFixedHeight(230);
     column->addWidget(unavailable);
     if (retries)
-        column->addWidget(new AppActionButton(QStringLiteral("Tentar novamente"), std::nullopt,
-                                              AppActionButtonVariant::secondary, true,
-                                              ControlSize::regular, std::nullopt, std::nullopt,
+        column->addWidget(new AppActionButton(QStringLiteral("Tentar novamente"), {},
                                               [this] { m_screen.retry(); }),
                           0, Qt::AlignHCenter);
     column->addStretch();

@@ -25,13 +25,10 @@ AppActionButton* ForumSheet::addButtons(QBoxLayout* column, const QString& mainT
 {
     auto* row = new QHBoxLayout;
     if (!cancelTitle.isEmpty())
-        row->addWidget(new AppActionButton(
-            cancelTitle, std::nullopt, AppActionButtonVariant::secondary, true,
-            ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }));
+        row->addWidget(new AppActionButton(cancelTitle, {}, [this] { reject(); }));
     row->addStretch();
-    m_main =
-        new AppActionButton(mainTitle, std::nullopt, AppActionButtonVariant::primary, true,
-                            ControlSize::regular, std::nullopt, std::nullopt, std::move(action));
+    m_main = new AppActionButton(mainTitle, {.variant = AppActionButtonVariant::primary},
+                                 std::move(action));
     row->addWidget(m_main);
     column->addLayout(row);
     return m_main;

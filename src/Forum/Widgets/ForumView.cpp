@@ -37,8 +37,8 @@ namespace {
 AppActionButton* actionButton(const QString& title, std::optional<QString> symbol,
                               AppActionButtonVariant variant, std::function<void()> action)
 {
-    return new AppActionButton(title, std::move(symbol), variant, true, ControlSize::regular,
-                               std::nullopt, std::nullopt, std::move(action));
+    return new AppActionButton(title, {.systemImage = std::move(symbol), .variant = variant},
+                               std::move(action));
 }
 
 } // namespace
@@ -71,9 +71,11 @@ ForumView::ForumView(ForumFeedScreen& screen, QWidget* parent)
                                       AppActionButtonVariant::primary,
                                       [this] { m_screen.requestComposer(); }));
     column->addWidget(new ScreenHeader(
-        QStringLiteral("Fórum dos Pelmar"), QStringLiteral("bubble.left.and.bubble.right"),
-        QStringLiteral("Feedback para melhorar o Orv-Velmo; relatos de bug são privados"),
-        std::nullopt, actions));
+        QStringLiteral("Fórum dos Pelmar"),
+        {.systemImage = QStringLiteral("bubble.left.and.bubble.right"),
+         .subtitle =
+             QStringLiteral("Feedback para melhorar o Orv-Velmo; relatos de bug são privados"),
+         .actions = actions}));
     column->addWidget(m_filterBar);
     column->addWidget(m_notices);
 

@@ -143,39 +143,42 @@ EmailDetailView::EmailDetailView(EmailDetailModel& model, std::function<void()> 
     const auto open = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     if (const std::optional<QUrl> link = model.providerLink()) {
         m_link = new AppActionButton(
-            model.providerLinkLabel(), QStringLiteral("link"), AppActionButtonVariant::quiet, true,
-            ControlSize::regular, std::nullopt, std::nullopt, [open, url = *link] { open(url); },
-            this);
+            model.providerLinkLabel(),
+            {.systemImage = QStringLiteral("link"), .variant = AppActionButtonVariant::quiet},
+            [open, url = *link] { open(url); }, this);
         actions->addWidget(m_link);
     }
     m_unsubscribe = new AppActionButton(
-        model.unsubscribeLabel(), QStringLiteral("minus.circle"), AppActionButtonVariant::quiet,
-        true, ControlSize::regular, model.unsubscribeHint(), std::nullopt,
+        model.unsubscribeLabel(),
+        {.systemImage = QStringLiteral("minus.circle"),
+         .variant = AppActionButtonVariant::quiet,
+         .accessibilityHint = model.unsubscribeHint()},
         [this] { confirmUnsubscribe(); }, this);
     actions->addWidget(m_unsubscribe);
     if (message.calendarDraftURL) {
         m_event = new AppActionButton(
-            QStringLiteral("Criar evento"), QStringLiteral("calendar.badge.clock"),
-            AppActionButtonVariant::quiet, true, ControlSize::regular,
-            QStringLiteral("Abre o Google Calendar com um rascunho deste e-mail"), std::nullopt,
+            QStringLiteral("Criar evento"),
+            {.systemImage = QStringLiteral("calendar.badge.clock"),
+             .variant = AppActionButtonVariant::quiet,
+             .accessibilityHint =
+                 QStringLiteral("Abre o Google Calendar com um rascunho deste e-mail")},
             [open, url = *message.calendarDraftURL] { open(url); }, this);
         actions->addWidget(m_event);
     }
     m_body = new AppActionButton(
-        model.bodyLabel(), QStringLiteral("envelope"), AppActionButtonVariant::secondary, true,
-        ControlSize::regular, std::nullopt, std::nullopt, [this] { m_model.loadBody(); }, this);
+        model.bodyLabel(), {.systemImage = QStringLiteral("envelope")},
+        [this] { m_model.loadBody(); }, this);
     actions->addWidget(m_body);
     if (message.canReply()) {
         m_send = new AppActionButton(
-            model.replyLabel(), QStringLiteral("envelope"), AppActionButtonVariant::secondary, true,
-            ControlSize::regular, std::nullopt, std::nullopt, [this] { m_model.sendReply(); },
-            this);
+            model.replyLabel(), {.systemImage = QStringLiteral("envelope")},
+            [this] { m_model.sendReply(); }, this);
         actions->addWidget(m_send);
     }
-    actions->addWidget(new AppActionButton(QStringLiteral("Criar tarefa"), QStringLiteral("plus"),
-                                           AppActionButtonVariant::primary, true,
-                                           ControlSize::regular, std::nullopt, std::nullopt,
-                                           std::move(requestTaskReview), this));
+    actions->addWidget(new AppActionButton(
+        QStringLiteral("Criar tarefa"),
+        {.systemImage = QStringLiteral("plus"), .variant = AppActionButtonVariant::primary},
+        std::move(requestTaskReview), this));
     layout->addWidget(actionStrip);
 
     m_toast = new ToastMessage(this);

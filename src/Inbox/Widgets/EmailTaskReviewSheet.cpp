@@ -28,9 +28,8 @@ EmailTaskReviewSheet::EmailTaskReviewSheet(EmailTaskReviewModel& model, TaskCrea
           parent),
       m_model(model)
 {
-    m_body = new AppActionButton(QStringLiteral("Buscar corpo"), QStringLiteral("envelope"),
-                                 AppActionButtonVariant::secondary, true, ControlSize::regular,
-                                 std::nullopt, std::nullopt, [this] {
+    m_body = new AppActionButton(QStringLiteral("Buscar corpo"),
+                                 {.systemImage = QStringLiteral("envelope")}, [this] {
                                      readFields();
                                      m_model.loadBody();
                                  });

@@ -33,8 +33,7 @@ InboxBriefingSheet::InboxBriefingSheet(InboxBriefing briefing, QWidget* parent) 
     label->setFont(headline);
     heading->addWidget(label, 1);
     heading->addWidget(new AppActionButton(
-        QStringLiteral("Fechar"), std::nullopt, AppActionButtonVariant::secondary, true,
-        ControlSize::regular, std::nullopt, std::nullopt, [this] { accept(); }, this));
+        QStringLiteral("Fechar"), {}, [this] { accept(); }, this));
     layout->addLayout(heading);
 
     // clang-format off

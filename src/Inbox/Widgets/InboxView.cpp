@@ -71,17 +71,14 @@ InboxView::InboxView(InboxPageModel& model, QWidget* parent) : QWidget(parent), 
     actionRow->setContentsMargins(0, 0, 0, 0);
     actionRow->setSpacing(8);
     m_briefing = new AppActionButton(
-        QStringLiteral("Boletim"), QStringLiteral("doc.text"), AppActionButtonVariant::secondary,
-        true, ControlSize::regular, std::nullopt, std::nullopt,
+        QStringLiteral("Boletim"), {.systemImage = QStringLiteral("doc.text")},
         [this] { emit briefingRequested(); }, actions);
     m_refresh = new AppActionButton(
-        QStringLiteral("Atualizar"), QStringLiteral("arrow.triangle.2.circlepath"),
-        AppActionButtonVariant::secondary, true, ControlSize::regular, std::nullopt, std::nullopt,
+        QStringLiteral("Atualizar"), {.systemImage = QStringLiteral("arrow.triangle.2.circlepath")},
         [this] { m_model.refresh(); }, actions);
     actionRow->addWidget(m_briefing);
     actionRow->addWidget(m_refresh);
-    auto* header = new ScreenHeader(QStringLiteral("Inbox"), std::nullopt, std::nullopt,
-                                    std::nullopt, actions, nullptr, headerFrame);
+    auto* header = new ScreenHeader(QStringLiteral("Inbox"), {.actions = actions}, headerFrame);
     auto* headerLayout = new QVBoxLayout(headerFrame);
     headerLayout->setContentsMargins(20, 20, 20, 20);
     headerLayout->addWidget(header);

@@ -45,8 +45,7 @@ QString bodyText(const QPlainTextEdit& field)
 
 AppActionButton* secondaryButton(const QString& title, std::function<void()> action)
 {
-    return new AppActionButton(title, std::nullopt, AppActionButtonVariant::secondary, true,
-                               ControlSize::regular, std::nullopt, std::nullopt, std::move(action));
+    return new AppActionButton(title, {}, std::move(action));
 }
 
 } // namespace
@@ -153,9 +152,10 @@ QWidget* NoteEditorPane::makeEditable()
     auto* status = new QHBoxLayout(m_statusRow);
     status->setContentsMargins(0, 0, 0, 0);
     m_status = new TintedLabel({}, textFont(TextStyle::caption), SystemColor::secondaryLabel());
-    m_save = new AppActionButton(QStringLiteral("Salvar"), QStringLiteral("tray.and.arrow.down"),
-                                 AppActionButtonVariant::primary, true, ControlSize::regular,
-                                 std::nullopt, NoteEditorPresentation::saveDisabledReason,
+    m_save = new AppActionButton(QStringLiteral("Salvar"),
+                                 {.systemImage = QStringLiteral("tray.and.arrow.down"),
+                                  .variant = AppActionButtonVariant::primary,
+                                  .disabledReason = NoteEditorPresentation::saveDisabledReason},
                                  [this] { m_page.editor().save(m_page.service(), false); });
     status->addWidget(m_status);
     status->addStretch();

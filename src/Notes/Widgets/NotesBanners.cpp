@@ -28,10 +28,9 @@ NotesBanners::NotesBanners(NotesPageModel& page, QWidget* parent)
     editor->setContentsMargins(0, 0, 0, 0);
     editor->setSpacing(8);
     editor->addWidget(m_editorError);
-    m_preserve = new AppActionButton(
-        QStringLiteral("Preservar arquivo e continuar"), std::nullopt,
-        AppActionButtonVariant::secondary, true, ControlSize::regular, std::nullopt, std::nullopt,
-        [this] { m_page.editor().preserveUnreadableDraftAndContinue(); });
+    m_preserve = new AppActionButton(QStringLiteral("Preservar arquivo e continuar"), {}, [this] {
+        m_page.editor().preserveUnreadableDraftAndContinue();
+    });
     editor->addWidget(m_preserve, 0, Qt::AlignLeft);
     layout->addWidget(m_editorBanner);
 
@@ -47,9 +46,8 @@ NotesBanners::NotesBanners(NotesPageModel& page, QWidget* parent)
     m_keepElsewhere->setText(QStringLiteral("Manter como nova nota em…"));
     m_keepElsewhere->setPopupMode(QToolButton::InstantPopup);
     m_keepElsewhere->setMenu(new QMenu(m_keepElsewhere));
-    m_discard = new AppActionButton(QStringLiteral("Descartar rascunho"), std::nullopt,
-                                    AppActionButtonVariant::secondary, true, ControlSize::regular,
-                                    std::nullopt, QStringLiteral("Aguarde o salvamento"),
+    m_discard = new AppActionButton(QStringLiteral("Descartar rascunho"),
+                                    {.disabledReason = QStringLiteral("Aguarde o salvamento")},
                                     [this] { m_page.requestClose(); });
     actions->addWidget(m_keepElsewhere);
     actions->addWidget(m_discard);

@@ -81,16 +81,17 @@ NotesFolderSelectionSheet::NotesFolderSelectionSheet(NotesService& service, QWid
 
     auto* buttons = new QHBoxLayout;
     m_refresh = new AppActionButton(QStringLiteral("Atualizar pastas"),
-                                    QStringLiteral("arrow.triangle.2.circlepath"),
-                                    AppActionButtonVariant::secondary, true, ControlSize::regular,
-                                    std::nullopt, std::nullopt, [this] { m_model->refresh(); });
+                                    {.systemImage = QStringLiteral("arrow.triangle.2.circlepath")},
+                                    [this] { m_model->refresh(); });
     auto* cancel = new QPushButton(QStringLiteral("Cancelar"));
     cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_import = new AppActionButton(
-        QStringLiteral("Importar notas"), std::nullopt, AppActionButtonVariant::primary, false,
-        ControlSize::regular, std::nullopt,
-        QStringLiteral("Selecione ao menos uma pasta disponível"), [this] { m_model->apply(); });
+        QStringLiteral("Importar notas"),
+        {.variant = AppActionButtonVariant::primary,
+         .isEnabled = false,
+         .disabledReason = QStringLiteral("Selecione ao menos uma pasta disponível")},
+        [this] { m_model->apply(); });
     buttons->addWidget(m_refresh);
     buttons->addStretch();
     buttons->addWidget(cancel);
@@ -159,7 +160,7 @@ void NotesFolderSelectionSheet::refresh()
     const std::optional<QString>& error = m_model->service().errorMessage();
     m_error->setVisible(error.has_value());
     m_error->setMessage(error.value_or(QString()));
-    m_refresh->setAvailability(m_model->canRefresh(), std::nullopt, std::nullopt);
+    m_refresh->setAvailability(m_model->canRefresh());
     m_import->setAvailability(m_model->canImport(), std::nullopt,
                               QStringLiteral("Selecione ao menos uma pasta disponível"));
 }

@@ -49,17 +49,16 @@ NotesPermissionContent::NotesPermissionContent(NotesPageModel& page,
     layout->addWidget(m_error);
 
     auto* buttons = new QHBoxLayout;
-    m_primary = new AppActionButton(QStringLiteral("Escolher pasta de notas"), std::nullopt,
-                                    AppActionButtonVariant::primary, true, ControlSize::regular,
-                                    std::nullopt, waitForAccess, [this] {
-                                        if (m_page.permissionContent().primaryChoosesFolders)
-                                            m_page.setShowingFolders(true);
-                                        else
-                                            m_page.requestAccess();
-                                    });
-    m_settings = new AppActionButton(QStringLiteral("Abrir pasta"), std::nullopt,
-                                     AppActionButtonVariant::secondary, true, ControlSize::regular,
-                                     std::nullopt, std::nullopt, std::move(openAccessSettings));
+    m_primary = new AppActionButton(
+        QStringLiteral("Escolher pasta de notas"),
+        {.variant = AppActionButtonVariant::primary, .disabledReason = waitForAccess}, [this] {
+            if (m_page.permissionContent().primaryChoosesFolders)
+                m_page.setShowingFolders(true);
+            else
+                m_page.requestAccess();
+        });
+    m_settings =
+        new AppActionButton(QStringLiteral("Abrir pasta"), {}, std::move(openAccessSettings));
     m_progress->setRange(0, 0);
     m_progress->setMaximumWidth(60);
     m_progress->setTextVisible(false);

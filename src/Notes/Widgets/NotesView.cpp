@@ -45,8 +45,8 @@ NotesView::NotesView(NotesPageModel& page, std::function<void()> openAccessSetti
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_header = new ScreenHeader(QStringLiteral("Anotações"), std::nullopt, std::nullopt,
-                                m_page.statusText(), makeHeaderActions());
+    m_header = new ScreenHeader(QStringLiteral("Anotações"),
+                                {.status = m_page.statusText(), .actions = makeHeaderActions()});
     auto* headerBox = new QWidget;
     auto* headerLayout = new QVBoxLayout(headerBox);
     headerLayout->setContentsMargins(24, 20, 24, 12);
@@ -79,9 +79,8 @@ QWidget* NotesView::makeHeaderActions()
     auto* row = new QHBoxLayout(actions);
     row->setContentsMargins(0, 0, 0, 0);
     m_foldersAction =
-        new AppActionButton(QStringLiteral("Pastas"), QStringLiteral("folder"),
-                            AppActionButtonVariant::secondary, true, ControlSize::regular,
-                            std::nullopt, std::nullopt, [this] { m_page.setShowingFolders(true); });
+        new AppActionButton(QStringLiteral("Pastas"), {.systemImage = QStringLiteral("folder")},
+                            [this] { m_page.setShowingFolders(true); });
     m_refreshAction = new AppIconButton(
         QStringLiteral("Atualizar notas"), QStringLiteral("arrow.triangle.2.circlepath"),
         refreshOptions(true), [this] { m_page.service().refresh(); });

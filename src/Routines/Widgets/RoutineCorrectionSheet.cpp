@@ -20,9 +20,7 @@ DesignSystem::AppActionButton* correctionButton(const QString& title,
                                                 DesignSystem::AppActionButtonVariant variant,
                                                 std::function<void()> action)
 {
-    return new DesignSystem::AppActionButton(title, std::nullopt, variant, true,
-                                             DesignSystem::ControlSize::regular, std::nullopt,
-                                             std::nullopt, std::move(action));
+    return new DesignSystem::AppActionButton(title, {.variant = variant}, std::move(action));
 }
 
 } // namespace

@@ -306,14 +306,13 @@ QWidget* RoutineDetailSidebar::makeFooter()
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(16, 10, 16, 12);
     row->addStretch();
-    row->addWidget(new DesignSystem::AppActionButton(
-        QStringLiteral("Cancelar"), std::nullopt, DesignSystem::AppActionButtonVariant::secondary,
-        true, DesignSystem::ControlSize::regular, std::nullopt, std::nullopt,
-        [this] { m_page.requestEdit(std::nullopt); }));
-    m_save = new DesignSystem::AppActionButton(
-        QStringLiteral("Salvar"), std::nullopt, DesignSystem::AppActionButtonVariant::primary, true,
-        DesignSystem::ControlSize::regular, std::nullopt, Form::saveRefusedReason,
-        [this] { m_page.save(draft()); });
+    row->addWidget(new DesignSystem::AppActionButton(QStringLiteral("Cancelar"), {},
+                                                     [this] { m_page.requestEdit(std::nullopt); }));
+    m_save =
+        new DesignSystem::AppActionButton(QStringLiteral("Salvar"),
+                                          {.variant = DesignSystem::AppActionButtonVariant::primary,
+                                           .disabledReason = Form::saveRefusedReason},
+                                          [this] { m_page.save(draft()); });
     row->addWidget(m_save);
     return footer;
 }

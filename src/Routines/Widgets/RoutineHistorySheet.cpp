@@ -102,11 +102,8 @@ RoutineHistorySheet::RoutineHistorySheet(Platform::UserDefaults& defaults,
     titles->addWidget(routineSheetText(RoutineHistoryModel::subtitle, TextStyle::caption, true));
     header->addLayout(titles, 1);
     header->addWidget(
-        new DesignSystem::AppActionButton(QStringLiteral("Fechar"), std::nullopt,
-                                          DesignSystem::AppActionButtonVariant::secondary, true,
-                                          DesignSystem::ControlSize::regular, std::nullopt,
-                                          std::nullopt, [this] { accept(); }),
-        0, Qt::AlignTop);
+        new DesignSystem::AppActionButton(QStringLiteral("Fechar"), {}, [this] { accept(); }), 0,
+        Qt::AlignTop);
     layout->addLayout(header);
     layout->addWidget(new DesignSystem::Divider);
 
@@ -295,9 +292,11 @@ QWidget* RoutineHistorySheet::makeRow(const RoutineNotificationRecord& record)
     const bool allowed = m_history.canCorrect(record);
     const QString help = m_history.correctionHelp(record);
     auto* correct = new DesignSystem::AppActionButton(
-        QStringLiteral("Corrigir"), std::nullopt, DesignSystem::AppActionButtonVariant::secondary,
-        allowed, DesignSystem::ControlSize::small, help,
-        allowed ? std::nullopt : std::optional(help),
+        QStringLiteral("Corrigir"),
+        {.isEnabled = allowed,
+         .controlSize = DesignSystem::ControlSize::small,
+         .accessibilityHint = help,
+         .disabledReason = allowed ? std::nullopt : std::optional(help)},
         [this, record] { m_history.beginCorrection(record); });
     layout->addWidget(correct, 0, Qt::AlignVCenter);
     return row;

@@ -28,9 +28,11 @@ RoutineRitualsOffNote::RoutineRitualsOffNote(const QString& text, RoutinesPageMo
     m_label->setWordWrap(true);
     line->addWidget(m_label, 1);
     column->addLayout(line);
-    m_open = new AppActionButton(RoutinesPageModel::openNotificationSettingsTitle, std::nullopt,
-                                 AppActionButtonVariant::quiet, true, ControlSize::small,
-                                 RoutinesPageModel::openNotificationSettingsHint, std::nullopt,
-                                 [&page] { page.openNotificationSettings(); });
+    m_open =
+        new AppActionButton(RoutinesPageModel::openNotificationSettingsTitle,
+                            {.variant = AppActionButtonVariant::quiet,
+                             .controlSize = ControlSize::small,
+                             .accessibilityHint = RoutinesPageModel::openNotificationSettingsHint},
+                            [&page] { page.openNotificationSettings(); });
     column->addWidget(m_open, 0, Qt::AlignLeft);
 }

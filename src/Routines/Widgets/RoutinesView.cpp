@@ -47,20 +47,18 @@ RoutinesView::RoutinesView(RoutinesPageModel& page, QWidget* parent) : QWidget(p
     actionRow->setContentsMargins(0, 0, 0, 0);
     actionRow->setSpacing(8);
     actionRow->addWidget(new DesignSystem::AppActionButton(
-        QStringLiteral("Histórico"), QStringLiteral("clock.arrow.circlepath"),
-        DesignSystem::AppActionButtonVariant::secondary, true, DesignSystem::ControlSize::regular,
-        std::nullopt, std::nullopt, [this] { m_page.setShowingHistory(true); }));
-    actionRow->addWidget(new DesignSystem::AppActionButton(
-        QStringLiteral("Nova rotina"), QStringLiteral("plus"),
-        DesignSystem::AppActionButtonVariant::secondary, true, DesignSystem::ControlSize::regular,
-        std::nullopt, std::nullopt, [this] { m_page.beginNewRoutine(); }));
+        QStringLiteral("Histórico"), {.systemImage = QStringLiteral("clock.arrow.circlepath")},
+        [this] { m_page.setShowingHistory(true); }));
+    actionRow->addWidget(new DesignSystem::AppActionButton(QStringLiteral("Nova rotina"),
+                                                           {.systemImage = QStringLiteral("plus")},
+                                                           [this] { m_page.beginNewRoutine(); }));
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     column->addWidget(new DesignSystem::ScreenHeader(
-        RoutinesPageModel::title, std::nullopt, std::nullopt, RoutinesPageModel::status, actions));
+        RoutinesPageModel::title, {.status = RoutinesPageModel::status, .actions = actions}));
     m_ritualsOff = new RoutineRitualsOffNote(RoutinesPageModel::ritualsOffNotice, m_page);
     m_ritualsOff->setMaximumWidth(880);
     column->addWidget(m_ritualsOff);

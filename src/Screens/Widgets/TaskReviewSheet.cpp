@@ -134,23 +134,20 @@ TaskReviewSheet::TaskReviewSheet(TaskReviewForm& form, TaskCreator& taskCreator,
     column->addWidget(m_status);
 
     m_actions = new QHBoxLayout;
-    m_actions->addWidget(new AppActionButton(
-        QStringLiteral("Cancelar"), std::nullopt, AppActionButtonVariant::secondary, true,
-        ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }));
+    m_actions->addWidget(new AppActionButton(QStringLiteral("Cancelar"), {}, [this] { reject(); }));
     m_actions->addStretch(1);
     if (presentation.offersSuggestion) {
-        m_suggest = new AppActionButton(suggestTitle, QStringLiteral("sparkles"),
-                                        AppActionButtonVariant::secondary, true,
-                                        ControlSize::regular, std::nullopt, std::nullopt, [this] {
-                                            readFields();
-                                            suggest();
-                                        });
+        m_suggest =
+            new AppActionButton(suggestTitle, {.systemImage = QStringLiteral("sparkles")}, [this] {
+                readFields();
+                suggest();
+            });
         m_suggest->setForeground(BrandColor::glory());
         m_actions->addWidget(m_suggest);
     }
-    m_create = new AppActionButton(QStringLiteral("Criar tarefa"), std::nullopt,
-                                   AppActionButtonVariant::primary, true, ControlSize::regular,
-                                   std::nullopt, std::nullopt, [this] { create(); });
+    m_create =
+        new AppActionButton(QStringLiteral("Criar tarefa"),
+                            {.variant = AppActionButtonVariant::primary}, [this] { create(); });
     m_actions->addWidget(m_create);
     column->addLayout(m_actions);
 

@@ -64,8 +64,11 @@ QLabel* addLabelledRow(DiagnosticsCard& card, const QString& title)
 AppActionButton* diagnosticsButton(const DiagnosticsSection::Button& shown,
                                    AppActionButtonVariant variant, std::function<void()> action)
 {
-    return new AppActionButton(shown.title, shown.symbol, variant, shown.isEnabled,
-                               ControlSize::regular, std::nullopt, shown.disabledReason,
+    return new AppActionButton(shown.title,
+                               {.systemImage = shown.symbol,
+                                .variant = variant,
+                                .isEnabled = shown.isEnabled,
+                                .disabledReason = shown.disabledReason},
                                std::move(action));
 }
 

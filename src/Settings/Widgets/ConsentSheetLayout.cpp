@@ -73,12 +73,12 @@ Parts build(QDialog& sheet, const Texts& texts, std::function<void()> accepted)
     actions->addWidget(versionLabel(texts.versionLine), 0, Qt::AlignVCenter);
     actions->addStretch(1);
     QDialog* dialog = &sheet;
-    actions->addWidget(new AppActionButton(
-        texts.notNow, std::nullopt, AppActionButtonVariant::secondary, true, ControlSize::regular,
-        std::nullopt, std::nullopt, [dialog] { dialog->reject(); }));
-    parts.accept = new AppActionButton(texts.accept, std::nullopt, AppActionButtonVariant::primary,
-                                       false, ControlSize::regular, std::nullopt,
-                                       texts.acceptDisabledReason, std::move(accepted));
+    actions->addWidget(new AppActionButton(texts.notNow, {}, [dialog] { dialog->reject(); }));
+    parts.accept = new AppActionButton(texts.accept,
+                                       {.variant = AppActionButtonVariant::primary,
+                                        .isEnabled = false,
+                                        .disabledReason = texts.acceptDisabledReason},
+                                       std::move(accepted));
     actions->addWidget(parts.accept);
     parts.layout->addLayout(actions);
     return parts;

@@ -17,8 +17,8 @@ namespace {
 AppActionButton* button(const QString& title, const QString& symbol, AppActionButtonVariant variant,
                         std::function<void()> action)
 {
-    return new AppActionButton(title, symbol, variant, true, ControlSize::regular, std::nullopt,
-                               std::nullopt, std::move(action));
+    return new AppActionButton(title, {.systemImage = symbol, .variant = variant},
+                               std::move(action));
 }
 
 class LocalDataSection final : public SettingsFormSection {

@@ -26,9 +26,11 @@ DeleteAccountConfirmationSheet::DeleteAccountConfirmationSheet(QWidget* parent) 
     title->setFont(textFont(TextStyle::title2, QFont::Bold));
     header->addWidget(title);
     header->addStretch(1);
-    header->addWidget(new AppActionButton(QStringLiteral("Fechar"), QStringLiteral("xmark"),
-                                          AppActionButtonVariant::quiet, true, ControlSize::small,
-                                          std::nullopt, std::nullopt, [this] { reject(); }));
+    header->addWidget(new AppActionButton(QStringLiteral("Fechar"),
+                                          {.systemImage = QStringLiteral("xmark"),
+                                           .variant = AppActionButtonVariant::quiet,
+                                           .controlSize = ControlSize::small},
+                                          [this] { reject(); }));
     layout->addLayout(header);
 
     auto* explanation = new QLabel(QStringLiteral(
@@ -48,12 +50,12 @@ DeleteAccountConfirmationSheet::DeleteAccountConfirmationSheet(QWidget* parent) 
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new AppActionButton(
-        QStringLiteral("Cancelar"), std::nullopt, AppActionButtonVariant::secondary, true,
-        ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); });
-    m_delete = new AppActionButton(QStringLiteral("Excluir dados locais"), QStringLiteral("trash"),
-                                   AppActionButtonVariant::destructive, false, ControlSize::regular,
-                                   std::nullopt, disabledReason,
+    auto* cancel = new AppActionButton(QStringLiteral("Cancelar"), {}, [this] { reject(); });
+    m_delete = new AppActionButton(QStringLiteral("Excluir dados locais"),
+                                   {.systemImage = QStringLiteral("trash"),
+                                    .variant = AppActionButtonVariant::destructive,
+                                    .isEnabled = false,
+                                    .disabledReason = disabledReason},
                                    [this] { emit deleteConfirmed(m_field->text()); });
     // The dialog has no default button, so Return in the field deletes nothing.
     buttons->addWidget(cancel);

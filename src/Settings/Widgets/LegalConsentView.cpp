@@ -51,10 +51,12 @@ LegalConsentView::LegalConsentView(LegalConsentModel& model, QWidget* parent)
     for (const LegalDocument document :
          {LegalDocument::terms, LegalDocument::privacy, LegalDocument::sources}) {
         const QString name = LegalDocuments::title(document);
-        links->addWidget(new AppActionButton(name, std::nullopt, AppActionButtonVariant::quiet,
-                                             true, ControlSize::small,
-                                             QStringLiteral("Abre %1").arg(name), std::nullopt,
-                                             [this, document] { present(document); }));
+        links->addWidget(
+            new AppActionButton(name,
+                                {.variant = AppActionButtonVariant::quiet,
+                                 .controlSize = ControlSize::small,
+                                 .accessibilityHint = QStringLiteral("Abre %1").arg(name)},
+                                [this, document] { present(document); }));
     }
     links->addStretch(1);
     stack->addLayout(links);
@@ -86,9 +88,10 @@ LegalConsentView::LegalConsentView(LegalConsentModel& model, QWidget* parent)
                                    SystemColor::tertiaryLabel());
     bottom->addWidget(footer, 0, Qt::AlignVCenter);
     bottom->addStretch(1);
-    m_acceptButton = new AppActionButton(
-        QStringLiteral("Aceitar e continuar"), std::nullopt, AppActionButtonVariant::primary, false,
-        ControlSize::regular, std::nullopt, std::nullopt, [this] { m_model.accept(); });
+    m_acceptButton =
+        new AppActionButton(QStringLiteral("Aceitar e continuar"),
+                            {.variant = AppActionButtonVariant::primary, .isEnabled = false},
+                            [this] { m_model.accept(); });
     bottom->addWidget(m_acceptButton, 0, Qt::AlignVCenter);
     stack->addLayout(bottom);
 

@@ -52,9 +52,11 @@ LegalDocumentSheet::LegalDocumentSheet(LegalDocument document, QWidget* parent)
     heading->setFont(textFont(TextStyle::title2, QFont::Bold));
     header->addWidget(heading);
     header->addStretch(1);
-    auto* close = new AppActionButton(QStringLiteral("Fechar"), QStringLiteral("xmark"),
-                                      AppActionButtonVariant::quiet, true, ControlSize::small,
-                                      std::nullopt, std::nullopt, [this] { accept(); });
+    auto* close = new AppActionButton(QStringLiteral("Fechar"),
+                                      {.systemImage = QStringLiteral("xmark"),
+                                       .variant = AppActionButtonVariant::quiet,
+                                       .controlSize = ControlSize::small},
+                                      [this] { accept(); });
     header->addWidget(close);
     layout->addLayout(header);
 

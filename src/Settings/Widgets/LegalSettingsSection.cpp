@@ -34,8 +34,11 @@ public:
               std::pair(QStringLiteral("Ler Privacidade"), LegalDocument::privacy),
               std::pair(QStringLiteral("Fontes e licenças"), LegalDocument::sources)})
             buttons->addWidget(new AppActionButton(
-                title, std::nullopt, AppActionButtonVariant::quiet, true, ControlSize::small,
-                QStringLiteral("Abre %1").arg(LegalDocuments::title(document)), std::nullopt,
+                title,
+                {.variant = AppActionButtonVariant::quiet,
+                 .controlSize = ControlSize::small,
+                 .accessibilityHint =
+                     QStringLiteral("Abre %1").arg(LegalDocuments::title(document))},
                 [this, document = document] { present(document); }));
         buttons->addStretch(1);
         addRowLayout(buttons);

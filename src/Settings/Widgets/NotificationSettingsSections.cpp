@@ -31,8 +31,8 @@ const QString remindersOffReason =
 
 AppActionButton* smallButton(const QString& title, const QString& symbol, std::function<void()> action)
 {
-    return new AppActionButton(title, symbol, AppActionButtonVariant::secondary, true,
-                               ControlSize::small, std::nullopt, std::nullopt, std::move(action));
+    return new AppActionButton(title, {.systemImage = symbol, .controlSize = ControlSize::small},
+                               std::move(action));
 }
 
 QHBoxLayout* buttonRow(const QList<QWidget*>& buttons)

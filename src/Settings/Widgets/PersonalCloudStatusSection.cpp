@@ -99,10 +99,12 @@ PersonalCloudStatusSection::PersonalCloudStatusSection(SettingsPageModel& page,
     groupLayout->addWidget(m_blockerList);
     addRow(group);
 
-    m_adopt = new AppActionButton(
-        QStringLiteral("Usar estes dados com a conta da nuvem pessoal atual…"),
-        QStringLiteral("person.crop.circle"), AppActionButtonVariant::destructive, true,
-        ControlSize::small, std::nullopt, std::nullopt, [this] { confirmAdoption(); });
+    m_adopt =
+        new AppActionButton(QStringLiteral("Usar estes dados com a conta da nuvem pessoal atual…"),
+                            {.systemImage = QStringLiteral("person.crop.circle"),
+                             .variant = AppActionButtonVariant::destructive,
+                             .controlSize = ControlSize::small},
+                            [this] { confirmAdoption(); });
     auto* adoptRow = new QHBoxLayout;
     adoptRow->addWidget(m_adopt);
     adoptRow->addStretch(1);

@@ -44,17 +44,18 @@ public:
                 this->page().write([on](AppSettings& s) { s.setStoreURLQueryStrings(on); });
             });
         addValueRow(QStringLiteral("Acessibilidade"), &m_accessibility);
-        m_grant = new AppActionButton(QStringLiteral("Conceder acesso"), QStringLiteral("lock"),
-                                      AppActionButtonVariant::secondary, true, ControlSize::small,
-                                      std::nullopt, std::nullopt,
-                                      [this] { this->page().refreshAccessibility(); });
+        m_grant = new AppActionButton(
+            QStringLiteral("Conceder acesso"),
+            {.systemImage = QStringLiteral("lock"), .controlSize = ControlSize::small},
+            [this] { this->page().refreshAccessibility(); });
         auto* accessibilityButtons = new QHBoxLayout;
         accessibilityButtons->setSpacing(10);
         accessibilityButtons->addWidget(m_grant);
-        accessibilityButtons->addWidget(new AppActionButton(
-            QStringLiteral("Atualizar"), QStringLiteral("arrow.triangle.2.circlepath"),
-            AppActionButtonVariant::secondary, true, ControlSize::small, std::nullopt, std::nullopt,
-            [this] { this->page().refreshAccessibility(); }));
+        accessibilityButtons->addWidget(
+            new AppActionButton(QStringLiteral("Atualizar"),
+                                {.systemImage = QStringLiteral("arrow.triangle.2.circlepath"),
+                                 .controlSize = ControlSize::small},
+                                [this] { this->page().refreshAccessibility(); }));
         accessibilityButtons->addStretch(1);
         addRowLayout(accessibilityButtons);
         for (int i = 0; i < 5; ++i) {
@@ -64,14 +65,16 @@ public:
         }
         auto* automationButtons = new QHBoxLayout;
         automationButtons->setSpacing(10);
-        automationButtons->addWidget(new AppActionButton(
-            QStringLiteral("Testar automação"), QStringLiteral("arrow.triangle.2.circlepath"),
-            AppActionButtonVariant::secondary, true, ControlSize::small, std::nullopt, std::nullopt,
-            [this] { this->page().refreshAutomationStatuses(); }));
         automationButtons->addWidget(
-            new AppActionButton(QStringLiteral("Abrir Automação"), QStringLiteral("link"),
-                                AppActionButtonVariant::secondary, false, ControlSize::small,
-                                std::nullopt, noAutomationSettingsReason));
+            new AppActionButton(QStringLiteral("Testar automação"),
+                                {.systemImage = QStringLiteral("arrow.triangle.2.circlepath"),
+                                 .controlSize = ControlSize::small},
+                                [this] { this->page().refreshAutomationStatuses(); }));
+        automationButtons->addWidget(new AppActionButton(
+            QStringLiteral("Abrir Automação"), {.systemImage = QStringLiteral("link"),
+                                                .isEnabled = false,
+                                                .controlSize = ControlSize::small,
+                                                .disabledReason = noAutomationSettingsReason}));
         automationButtons->addStretch(1);
         addRowLayout(automationButtons);
         auto* browsers = new QWidget;

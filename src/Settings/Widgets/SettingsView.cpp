@@ -59,8 +59,8 @@ SettingsView::SettingsView(SettingsPageModel& page, const SettingsSectionRegistr
     auto* detailLayout = new QVBoxLayout(detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
     detailLayout->setSpacing(0);
-    m_header = new ScreenHeader(QStringLiteral("Configurações"), std::nullopt, std::nullopt,
-                                SettingsSections::title(page.selectedSection()));
+    m_header = new ScreenHeader(QStringLiteral("Configurações"),
+                                {.status = SettingsSections::title(page.selectedSection())});
     auto* headerFrame = new QWidget;
     auto* headerLayout = new QVBoxLayout(headerFrame);
     headerLayout->setContentsMargins(20, 20, 20, 20);

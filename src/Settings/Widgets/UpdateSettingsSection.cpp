@@ -74,9 +74,7 @@ public:
         row->setSpacing(10);
         m_status = statusLabel(QStringLiteral("updateStatus"));
         m_busy = spinner();
-        m_check = new AppActionButton(QStringLiteral("Procurar atualizações"), std::nullopt,
-                                      AppActionButtonVariant::secondary, true, ControlSize::regular,
-                                      std::nullopt, std::nullopt,
+        m_check = new AppActionButton(QStringLiteral("Procurar atualizações"), {},
                                       [this] { m_service.checkForUpdates(); });
         row->addWidget(m_status, 1);
         row->addStretch(0);
@@ -127,9 +125,8 @@ public:
         row->setSpacing(10);
         m_download = statusLabel(QStringLiteral("downloadStatus"));
         m_busy = spinner();
-        m_update = new AppActionButton(QStringLiteral("Atualizar"), std::nullopt,
-                                       AppActionButtonVariant::primary, true, ControlSize::regular,
-                                       std::nullopt, std::nullopt,
+        m_update = new AppActionButton(QStringLiteral("Atualizar"),
+                                       {.variant = AppActionButtonVariant::primary},
                                        [this] { m_service.downloadAndOpenInstaller(); });
         row->addWidget(m_download, 1);
         row->addStretch(0);

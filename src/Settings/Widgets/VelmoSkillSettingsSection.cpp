@@ -44,9 +44,8 @@ VelmoSkillSettingsSection::VelmoSkillSettingsSection(SettingsPageModel& page,
         widgets.status->setFont(textFont(TextStyle::caption));
         widgets.status->setWordWrap(true);
         statusRow->addWidget(widgets.status, 1, Qt::AlignVCenter);
-        widgets.cancel = new AppActionButton(SkillsSection::cancelTitle(), QStringLiteral("xmark"),
-                                             AppActionButtonVariant::secondary, true,
-                                             ControlSize::regular, std::nullopt, std::nullopt,
+        widgets.cancel = new AppActionButton(SkillsSection::cancelTitle(),
+                                             {.systemImage = QStringLiteral("xmark")},
                                              [this, skill] { m_model.cancel(skill); });
         widgets.cancel->setAccessibleDescription(row.title);
         statusRow->addWidget(widgets.cancel, 0, Qt::AlignVCenter);

@@ -142,9 +142,8 @@ void DashboardContextCard::build(const DashboardMetrics& metrics, qreal width)
         line->setSpacing(8);
         line->addWidget(DashboardLabels::secondary(M::hiddenSummary(listing), TextStyle::caption),
                         1);
-        auto* more = new AppActionButton(
-            M::showMore, std::nullopt, AppActionButtonVariant::secondary, true, ControlSize::small,
-            std::nullopt, std::nullopt, [this] { m_page.showMoreContexts(); });
+        auto* more = new AppActionButton(M::showMore, {.controlSize = ControlSize::small},
+                                         [this] { m_page.showMoreContexts(); });
         m_showMore = more;
         line->addWidget(more);
         m_column->addWidget(summary);

@@ -52,8 +52,9 @@ DashboardView::DashboardView(DashboardPageModel& page, const Platform::Clock& cl
     connect(m_periodPicker, &AppDateRangePicker::selectionChanged, this,
             [this](const AppDateRange& range) { m_page.setRange(range); });
     m_header =
-        new ScreenHeader(DashboardPageModel::title, std::nullopt, DashboardPageModel::subtitle,
-                         std::nullopt, m_periodPicker, m_methodology);
+        new ScreenHeader(DashboardPageModel::title, {.subtitle = DashboardPageModel::subtitle,
+                                                     .actions = m_periodPicker,
+                                                     .titleAccessory = m_methodology});
     column->addWidget(m_header);
 
     m_loading = DashboardLabels::secondary(DashboardPageModel::loadingText, TextStyle::callout);
@@ -65,9 +66,7 @@ DashboardView::DashboardView(DashboardPageModel& page, const Platform::Clock& cl
     auto* failed = new QVBoxLayout(m_failed);
     failed->addWidget(new ContentUnavailableView(QStringLiteral("exclamationmark.triangle.fill"),
                                                  DashboardPageModel::failedTitle, QString()));
-    m_retry = new AppActionButton(DashboardPageModel::retryTitle, std::nullopt,
-                                  AppActionButtonVariant::secondary, true, ControlSize::regular,
-                                  std::nullopt, std::nullopt, [this] { m_page.retry(); });
+    m_retry = new AppActionButton(DashboardPageModel::retryTitle, {}, [this] { m_page.retry(); });
     failed->addWidget(m_retry, 0, Qt::AlignHCenter);
     column->addWidget(m_failed);
 

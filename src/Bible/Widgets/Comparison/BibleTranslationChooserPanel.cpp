@@ -94,8 +94,7 @@ void BibleTranslationChooserPanel::refresh()
             row->addWidget(progress);
             const QString title =
                 installed.contains(pack.id) ? QStringLiteral("Remover") : QStringLiteral("Baixar");
-            auto* button = new AppActionButton(
-                title, std::nullopt, AppActionButtonVariant::secondary, true, ControlSize::small);
+            auto* button = new AppActionButton(title, {.controlSize = ControlSize::small});
             button->setAccessibleName(title + u' ' + pack.name);
             connect(button, &QAbstractButton::clicked, this,
                     [this, pack] { BibleTranslationChooser::press(m_page, pack); });

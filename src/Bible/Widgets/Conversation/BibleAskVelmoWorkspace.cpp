@@ -80,8 +80,9 @@ QWidget* BibleAskVelmoWorkspace::makeIntroduction()
     new QHBoxLayout(m_availabilityLine);
     m_availabilityLine->layout()->setContentsMargins(0, 0, 0, 0);
     header->addWidget(m_availabilityLine);
-    m_clear = new AppActionButton(QStringLiteral("Limpar conversa"), std::nullopt,
-                                  AppActionButtonVariant::quiet, true, ControlSize::small);
+    m_clear = new AppActionButton(
+        QStringLiteral("Limpar conversa"),
+        {.variant = AppActionButtonVariant::quiet, .controlSize = ControlSize::small});
     connect(m_clear, &QAbstractButton::clicked, this,
             [this] { m_page.model().clearVelmoConversation(); });
     header->addWidget(m_clear);
@@ -111,7 +112,7 @@ QWidget* BibleAskVelmoWorkspace::makeSuggestions()
     column->setSpacing(8);
     column->addWidget(new BrandSectionLabel(QStringLiteral("Sugestões para começar")));
     for (const QString& text : Conversation::promptSuggestions()) {
-        auto* button = new AppActionButton(text, std::nullopt, AppActionButtonVariant::secondary);
+        auto* button = new AppActionButton(text, {});
         button->setAccessibleDescription(QStringLiteral("Escreve esta pergunta no campo"));
         connect(button, &QAbstractButton::clicked, this, [this, text] {
             m_page.model().setQuestion(text);
@@ -145,8 +146,8 @@ QWidget* BibleAskVelmoWorkspace::makeQuestionPanel()
     row->addWidget(m_count, 1);
     m_progress = BibleSidebarLabels::loadingLine(QStringLiteral("Lendo as fontes..."));
     row->addWidget(m_progress);
-    m_ask = new AppActionButton(QStringLiteral("Perguntar ao Velmo"), std::nullopt,
-                                AppActionButtonVariant::primary);
+    m_ask = new AppActionButton(QStringLiteral("Perguntar ao Velmo"),
+                                {.variant = AppActionButtonVariant::primary});
     connect(m_ask, &QAbstractButton::clicked, this, &BibleAskVelmoWorkspace::submitVelmoQuestion);
     row->addWidget(m_ask);
     panel->contentLayout()->addLayout(row);

@@ -87,10 +87,11 @@ BibleVelmoTurnView::BibleVelmoTurnView(const BibleVelmoTurn& turn, OpenReference
         auto* chips = new QWidget;
         auto* flow = new FlowLayout(6, chips);
         for (const BibleVelmoCitation& citation : analysis.citations) {
-            auto* chip = new AppActionButton(
-                Conversation::citationTitle(citation), std::nullopt,
-                AppActionButtonVariant::secondary, citation.reference.has_value(),
-                ControlSize::small, std::nullopt, Conversation::citationWithoutVerseReason);
+            auto* chip =
+                new AppActionButton(Conversation::citationTitle(citation),
+                                    {.isEnabled = citation.reference.has_value(),
+                                     .controlSize = ControlSize::small,
+                                     .disabledReason = Conversation::citationWithoutVerseReason});
             chip->setFont(BibleSidebarLabels::monospacedCaption(TextStyle::caption2, QFont::Normal));
             chip->setToolTip(Conversation::citationTooltip(citation));
             if (citation.reference)

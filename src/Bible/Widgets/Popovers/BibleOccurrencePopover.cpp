@@ -155,10 +155,9 @@ BibleOccurrencePopover::BibleOccurrencePopover(BibleOccurrenceBrowser& browser, 
     m_answerScroll->setMaximumHeight(90);
     m_answerScroll->setAccessibleName(QStringLiteral("Resposta do Velmo"));
     chat->addWidget(m_answerScroll);
-    m_save = new DesignSystem::AppActionButton(Occurrence::saveLabel, std::nullopt,
-                                               DesignSystem::AppActionButtonVariant::secondary,
-                                               true, DesignSystem::ControlSize::small, std::nullopt,
-                                               std::nullopt, [this] { m_browser.saveAnalysis(); });
+    m_save = new DesignSystem::AppActionButton(Occurrence::saveLabel,
+                                               {.controlSize = DesignSystem::ControlSize::small},
+                                               [this] { m_browser.saveAnalysis(); });
     chat->addWidget(m_save, 0, Qt::AlignLeft);
     auto* questionRow = new QHBoxLayout;
     questionRow->setSpacing(8);

@@ -178,8 +178,8 @@ BibleSidebarNotes::BibleSidebarNotes(BibleNoteEditor& editor, QWidget* parent)
         colors->addWidget(swatch);
     }
     colors->addStretch(1);
-    m_save = new DesignSystem::AppActionButton(QStringLiteral("Salvar"), std::nullopt,
-                                               DesignSystem::AppActionButtonVariant::primary);
+    m_save = new DesignSystem::AppActionButton(
+        QStringLiteral("Salvar"), {.variant = DesignSystem::AppActionButtonVariant::primary});
     connect(m_save, &QAbstractButton::clicked, this, [this] { m_editor.save(); });
     colors->addWidget(m_save);
     stack->addLayout(colors);

@@ -42,9 +42,9 @@ BibleSidebarVelmo::BibleSidebarVelmo(BibleFeatureModel& model, BibleNoteEditor& 
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(10);
-    m_analyze = new DesignSystem::AppActionButton(QStringLiteral("Analisar estes versículos"),
-                                                  QStringLiteral("sparkles.rectangle.stack"),
-                                                  DesignSystem::AppActionButtonVariant::secondary);
+    m_analyze = new DesignSystem::AppActionButton(
+        QStringLiteral("Analisar estes versículos"),
+        {.systemImage = QStringLiteral("sparkles.rectangle.stack")});
     connect(m_analyze, &QAbstractButton::clicked, this, [this] { m_model.analyzeSelection(); });
     stack->addWidget(m_analyze, 0, Qt::AlignLeft);
     m_body = new QVBoxLayout;
@@ -90,10 +90,9 @@ void BibleSidebarVelmo::refresh()
                                         : QStringLiteral("Resumo verificável"),
             TextStyle::caption2, QFont::Normal, DesignSystem::SystemColor::secondaryLabel()));
         row->addStretch(1);
-        auto* include = new DesignSystem::AppActionButton(
-            QStringLiteral("Incluir análise nas notas"), std::nullopt,
-            DesignSystem::AppActionButtonVariant::secondary, true,
-            DesignSystem::ControlSize::small);
+        auto* include =
+            new DesignSystem::AppActionButton(QStringLiteral("Incluir análise nas notas"),
+                                              {.controlSize = DesignSystem::ControlSize::small});
         connect(include, &QAbstractButton::clicked, this,
                 [this, answer = analysis->text] { m_editor.includeVelmoAnalysis(answer); });
         row->addWidget(include);

@@ -171,10 +171,8 @@ void BibleSidebarWordStudy::refresh()
         m_layout->addWidget(details);
     }
     if (m_model.originalWordGlossFailed()) {
-        auto* retry =
-            new DesignSystem::AppActionButton(QStringLiteral("Atualizar glosas"), std::nullopt,
-                                              DesignSystem::AppActionButtonVariant::secondary, true,
-                                              DesignSystem::ControlSize::small);
+        auto* retry = new DesignSystem::AppActionButton(
+            QStringLiteral("Atualizar glosas"), {.controlSize = DesignSystem::ControlSize::small});
         connect(retry, &QAbstractButton::clicked, this,
                 [this] { m_model.invalidateOriginalWordGlosses(); });
         m_layout->addWidget(retry, 0, Qt::AlignLeft);

@@ -83,8 +83,7 @@ BibleStudyView::BibleStudyView(BibleWorkspacePage& page, BibleOriginalSpeechPlay
     auto* bannerRow = new QHBoxLayout(m_banner);
     bannerRow->setContentsMargins(0, 0, 0, 0);
     m_bannerButton = new AppActionButton(
-        QString(), QStringLiteral("arrow.uturn.backward"), AppActionButtonVariant::secondary, true,
-        ControlSize::regular, std::nullopt, std::nullopt, [this] { goBack(); });
+        QString(), {.systemImage = QStringLiteral("arrow.uturn.backward")}, [this] { goBack(); });
     pointerCursor(m_bannerButton, true, false);
     bannerRow->addWidget(m_bannerButton);
     bannerRow->addStretch(1);

@@ -182,16 +182,25 @@ void ConnectedAppCardView::build()
                                                 : AppActionButtonVariant::secondary;
         const ConnectedAppCardButton::Role role = look.role;
         auto* made = new AppActionButton(
-            look.title, look.systemImage, variant, look.isEnabled, ControlSize::small, std::nullopt,
-            look.isEnabled ? std::nullopt : std::optional<QString>(look.disabledReason),
+            look.title,
+            {.systemImage = look.systemImage,
+             .variant = variant,
+             .isEnabled = look.isEnabled,
+             .controlSize = ControlSize::small,
+             .disabledReason =
+                 look.isEnabled ? std::nullopt : std::optional<QString>(look.disabledReason)},
             [this, role] { runAction(role); }, m_body);
         m_buttons.push_back({look.role, made});
         actions->addWidget(made);
         if (look.role == ConnectedAppCardButton::Role::secondary) {
             m_compactSecondary = new AppActionButton(
-                QString(), look.systemImage, variant, look.isEnabled, ControlSize::small,
-                std::nullopt,
-                look.isEnabled ? std::nullopt : std::optional<QString>(look.disabledReason),
+                QString(),
+                {.systemImage = look.systemImage,
+                 .variant = variant,
+                 .isEnabled = look.isEnabled,
+                 .controlSize = ControlSize::small,
+                 .disabledReason =
+                     look.isEnabled ? std::nullopt : std::optional<QString>(look.disabledReason)},
                 [this, role] { runAction(role); }, m_body);
             m_compactSecondary->setAccessibleName(look.title);
             m_compactSecondary->setToolTip(look.title);

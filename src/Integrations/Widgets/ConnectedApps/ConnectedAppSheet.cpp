@@ -24,8 +24,11 @@ ConnectedAppSheet::ConnectedAppSheet(const QString& title, int width, QWidget* p
     header->addWidget(heading);
     header->addStretch(1);
     header->addWidget(new AppActionButton(
-        QStringLiteral("Fechar"), QStringLiteral("xmark"), AppActionButtonVariant::quiet, true,
-        ControlSize::small, std::nullopt, std::nullopt, [this] { reject(); }, this));
+        QStringLiteral("Fechar"),
+        {.systemImage = QStringLiteral("xmark"),
+         .variant = AppActionButtonVariant::quiet,
+         .controlSize = ControlSize::small},
+        [this] { reject(); }, this));
     m_body->addLayout(header);
 }
 

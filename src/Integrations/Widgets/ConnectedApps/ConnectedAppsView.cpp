@@ -52,8 +52,8 @@ ConnectedAppsView::ConnectedAppsView(ConnectedAppsPageModel& model,
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(32);
-    m_header = new ScreenHeader(QStringLiteral("Apps conectados"), std::nullopt, std::nullopt,
-                                m_model.headerStatus());
+    m_header =
+        new ScreenHeader(QStringLiteral("Apps conectados"), {.status = m_model.headerStatus()});
     column->addWidget(m_header);
     m_keyringLocked = new QWidget;
     auto* lockedRow = new QHBoxLayout(m_keyringLocked);
@@ -113,18 +113,16 @@ void ConnectedAppsView::showKeyringLocked(bool locked)
         return;
     m_keyringLocked->layout()->addWidget(new ConnectedAppNotice(
         ConnectedAppNotice::Kind::statusMessage, ConnectedAppsPageModel::keyringLockedText));
-    m_retryKeyring =
-        new AppActionButton(QStringLiteral("Tentar novamente"), QStringLiteral("lock"),
-                            AppActionButtonVariant::secondary, true, ControlSize::regular,
-                            std::nullopt, std::nullopt, [this] { m_model.retryKeyring(); });
+    m_retryKeyring = new AppActionButton(QStringLiteral("Tentar novamente"),
+                                         {.systemImage = QStringLiteral("lock")},
+                                         [this] { m_model.retryKeyring(); });
     m_keyringLocked->layout()->addWidget(m_retryKeyring);
 }
 
 AppActionButton* ConnectedAppsView::makeMenu(const QString& title, int which)
 {
     auto* button =
-        new AppActionButton(title, QStringLiteral("arrow.up.right.square"),
-                            AppActionButtonVariant::secondary, true, ControlSize::regular);
+        new AppActionButton(title, {.systemImage = QStringLiteral("arrow.up.right.square")});
     auto* menu = new QMenu(title, button);
     menu->setToolTipsVisible(true);
     connect(button, &QAbstractButton::clicked, this, [this, button, menu, which] {

@@ -64,12 +64,12 @@ DisconnectAccountSheet::DisconnectAccountSheet(const DisconnectRequest& request,
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* cancel = new AppActionButton(
-        QStringLiteral("Cancelar"), std::nullopt, AppActionButtonVariant::secondary, true,
-        ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }, this);
+        QStringLiteral("Cancelar"), {}, [this] { reject(); }, this);
     buttons->addWidget(cancel);
     auto* confirm = new AppActionButton(
-        QStringLiteral("Desconectar"), QStringLiteral("power"), AppActionButtonVariant::destructive,
-        true, ControlSize::regular, std::nullopt, std::nullopt, [this] { emit confirmed(); }, this);
+        QStringLiteral("Desconectar"),
+        {.systemImage = QStringLiteral("power"), .variant = AppActionButtonVariant::destructive},
+        [this] { emit confirmed(); }, this);
     buttons->addWidget(confirm);
     body()->addLayout(buttons);
     // Nothing is removed by a stray key: the focus starts on "Cancelar".

@@ -22,10 +22,10 @@ GitHubDeviceCodeSheet::GitHubDeviceCodeSheet(const GitHubDeviceCode& code,
     m_userCode->setAccessibleName(QStringLiteral("Código do GitHub"));
     m_userCode->setContentsMargins(0, 8, 0, 8);
     body()->addWidget(m_userCode);
-    auto* open =
-        new AppActionButton(QStringLiteral("Abrir GitHub"), QStringLiteral("arrow.up.right.square"),
-                            AppActionButtonVariant::primary, true, ControlSize::regular,
-                            std::nullopt, std::nullopt, std::move(openGitHub), this);
+    auto* open = new AppActionButton(QStringLiteral("Abrir GitHub"),
+                                     {.systemImage = QStringLiteral("arrow.up.right.square"),
+                                      .variant = AppActionButtonVariant::primary},
+                                     std::move(openGitHub), this);
     body()->addWidget(open, 0, Qt::AlignLeft);
     addExplanation(expiryText(code.expiresIn), true);
     open->setFocus();

@@ -115,11 +115,12 @@ MessagingConnectionSetupSheet::MessagingConnectionSetupSheet(
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(new AppActionButton(
-        QStringLiteral("Cancelar"), std::nullopt, AppActionButtonVariant::secondary, true,
-        ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }, this));
+        QStringLiteral("Cancelar"), {}, [this] { reject(); }, this));
     m_connect = new AppActionButton(
-        QStringLiteral("Validar e conectar"), std::nullopt, AppActionButtonVariant::primary, false,
-        ControlSize::regular, std::nullopt, MessagingConnectionSetup::incompleteReason,
+        QStringLiteral("Validar e conectar"),
+        {.variant = AppActionButtonVariant::primary,
+         .isEnabled = false,
+         .disabledReason = MessagingConnectionSetup::incompleteReason},
         [this] { m_setup->connect(form()); }, this);
     buttons->addWidget(m_connect);
     body()->addLayout(buttons);

@@ -39,8 +39,10 @@ OAuthClientIDSheet::OAuthClientIDSheet(ConnectedAppID app, Platform::UserDefault
     }
     auto* buttons = new QHBoxLayout;
     m_remove = new AppActionButton(
-        QStringLiteral("Remover"), QStringLiteral("trash"), AppActionButtonVariant::destructive,
-        true, ControlSize::regular, std::nullopt, OAuthClientIDForm::removeReason,
+        QStringLiteral("Remover"),
+        {.systemImage = QStringLiteral("trash"),
+         .variant = AppActionButtonVariant::destructive,
+         .disabledReason = OAuthClientIDForm::removeReason},
         [this] {
             m_form.remove();
             m_field->clear();
@@ -50,11 +52,12 @@ OAuthClientIDSheet::OAuthClientIDSheet(ConnectedAppID app, Platform::UserDefault
     buttons->addWidget(m_remove);
     buttons->addStretch(1);
     buttons->addWidget(new AppActionButton(
-        QStringLiteral("Cancelar"), std::nullopt, AppActionButtonVariant::secondary, true,
-        ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }, this));
+        QStringLiteral("Cancelar"), {}, [this] { reject(); }, this));
     m_save = new AppActionButton(
-        QStringLiteral("Salvar"), QStringLiteral("tray.and.arrow.down"),
-        AppActionButtonVariant::primary, true, ControlSize::regular, std::nullopt, texts.saveReason,
+        QStringLiteral("Salvar"),
+        {.systemImage = QStringLiteral("tray.and.arrow.down"),
+         .variant = AppActionButtonVariant::primary,
+         .disabledReason = texts.saveReason},
         [this] {
             m_form.save();
             emit saved(m_form.texts().savedMessage);

@@ -35,12 +35,14 @@ TokenPasteSheet::TokenPasteSheet(const QString& title, const QString& help, Vali
 
     auto* footer = new QHBoxLayout;
     footer->addWidget(new AppActionButton(
-        QStringLiteral("Cancelar"), std::nullopt, AppActionButtonVariant::secondary, true,
-        ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }, this));
+        QStringLiteral("Cancelar"), {}, [this] { reject(); }, this));
     footer->addStretch(1);
     m_save = new AppActionButton(
-        QStringLiteral("Salvar"), QStringLiteral("tray.and.arrow.down"),
-        AppActionButtonVariant::primary, false, ControlSize::regular, std::nullopt, emptyReason,
+        QStringLiteral("Salvar"),
+        {.systemImage = QStringLiteral("tray.and.arrow.down"),
+         .variant = AppActionButtonVariant::primary,
+         .isEnabled = false,
+         .disabledReason = emptyReason},
         [this] { save(); }, this);
     footer->addWidget(m_save);
     body()->addLayout(footer);

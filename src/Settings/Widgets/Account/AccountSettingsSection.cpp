@@ -59,25 +59,28 @@ public:
 
         auto* buttons = new QHBoxLayout;
         buttons->setSpacing(10);
-        m_signOut =
-            new AppActionButton(QString(), QStringLiteral("rectangle.portrait.and.arrow.right"),
-                                AppActionButtonVariant::secondary, true, ControlSize::regular,
-                                std::nullopt, AccountSessionTexts::busyReason, [this] {
-                                    m_deletionMessage.reset();
-                                    refresh();
-                                    (void)m_session.signOutOrForgetIdentity();
-                                });
+        m_signOut = new AppActionButton(
+            QString(),
+            {.systemImage = QStringLiteral("rectangle.portrait.and.arrow.right"),
+             .disabledReason = AccountSessionTexts::busyReason},
+            [this] {
+                m_deletionMessage.reset();
+                refresh();
+                (void)m_session.signOutOrForgetIdentity();
+            });
         buttons->addWidget(m_signOut);
-        m_delete = new AppActionButton(
-            QStringLiteral("Excluir conta do Fórum"),
-            QStringLiteral("person.crop.circle.badge.xmark"), AppActionButtonVariant::destructive,
-            true, ControlSize::regular, std::nullopt, AccountSessionTexts::busyReason,
-            [this] { confirmDeletion(); });
+        m_delete =
+            new AppActionButton(QStringLiteral("Excluir conta do Fórum"),
+                                {.systemImage = QStringLiteral("person.crop.circle.badge.xmark"),
+                                 .variant = AppActionButtonVariant::destructive,
+                                 .disabledReason = AccountSessionTexts::busyReason},
+                                [this] { confirmDeletion(); });
         buttons->addWidget(m_delete);
         m_signIn = new AppActionButton(
-            QStringLiteral("Iniciar sessão…"), QStringLiteral("person.crop.circle.badge.checkmark"),
-            AppActionButtonVariant::secondary, true, ControlSize::regular, std::nullopt,
-            AccountSessionTexts::busyReason, [this] {
+            QStringLiteral("Iniciar sessão…"),
+            {.systemImage = QStringLiteral("person.crop.circle.badge.checkmark"),
+             .disabledReason = AccountSessionTexts::busyReason},
+            [this] {
                 m_deletionMessage.reset();
                 refresh();
                 m_presentSignIn();

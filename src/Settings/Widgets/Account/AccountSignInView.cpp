@@ -281,14 +281,15 @@ QWidget* AccountSignInView::makeSignedInCard()
     content->addWidget(m_signedInExplanation);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
-    auto* done = new AppActionButton(QStringLiteral("Concluído"), std::nullopt,
-                                     AppActionButtonVariant::primary, true, ControlSize::regular,
-                                     std::nullopt, std::nullopt, [this] { accept(); });
+    auto* done =
+        new AppActionButton(QStringLiteral("Concluído"),
+                            {.variant = AppActionButtonVariant::primary}, [this] { accept(); });
     buttons->addWidget(done);
-    m_signOut = new AppActionButton(
-        QStringLiteral("Encerrar sessão"), QStringLiteral("rectangle.portrait.and.arrow.right"),
-        AppActionButtonVariant::destructive, true, ControlSize::regular, std::nullopt, std::nullopt,
-        [this] { (void)m_session.signOutOrForgetIdentity(); });
+    m_signOut =
+        new AppActionButton(QStringLiteral("Encerrar sessão"),
+                            {.systemImage = QStringLiteral("rectangle.portrait.and.arrow.right"),
+                             .variant = AppActionButtonVariant::destructive},
+                            [this] { (void)m_session.signOutOrForgetIdentity(); });
     buttons->addWidget(m_signOut);
     buttons->addStretch(1);
     content->addLayout(buttons);
@@ -316,9 +317,9 @@ QWidget* AccountSignInView::makeProvisionalForm()
     m_provisionalError->hide();
     rows->addWidget(m_provisionalError);
     m_provisionalSubmit =
-        new AppActionButton(QStringLiteral("Entrar no alfa"), std::nullopt,
-                            AppActionButtonVariant::primary, false, ControlSize::regular,
-                            std::nullopt, std::nullopt, [this] { registerProvisionalIdentity(); });
+        new AppActionButton(QStringLiteral("Entrar no alfa"),
+                            {.variant = AppActionButtonVariant::primary, .isEnabled = false},
+                            [this] { registerProvisionalIdentity(); });
     auto* submitRow = new QHBoxLayout;
     submitRow->addWidget(m_provisionalSubmit);
     submitRow->addStretch(1);
@@ -338,15 +339,15 @@ QWidget* AccountSignInView::makeFooter()
     row->setSpacing(14);
     for (const LegalDocument document : {LegalDocument::privacy, LegalDocument::terms}) {
         const QString name = LegalDocuments::title(document);
-        row->addWidget(new AppActionButton(name, std::nullopt, AppActionButtonVariant::quiet, true,
-                                           ControlSize::small, QStringLiteral("Abre %1").arg(name),
-                                           std::nullopt,
-                                           [this, document] { showLegalDocument(document); }));
+        row->addWidget(
+            new AppActionButton(name,
+                                {.variant = AppActionButtonVariant::quiet,
+                                 .controlSize = ControlSize::small,
+                                 .accessibilityHint = QStringLiteral("Abre %1").arg(name)},
+                                [this, document] { showLegalDocument(document); }));
     }
     row->addStretch(1);
-    m_close = new AppActionButton(QStringLiteral("Agora não"), std::nullopt,
-                                  AppActionButtonVariant::secondary, true, ControlSize::regular,
-                                  std::nullopt, std::nullopt, [this] { reject(); });
+    m_close = new AppActionButton(QStringLiteral("Agora não"), {}, [this] { reject(); });
     row->addWidget(m_close);
     return footer;
 }
@@ -454,8 +455,7 @@ void AccountSignInView::refresh()
 
     m_provisionalSubmit->setTitle(busy ? QStringLiteral("Conectando…")
                                        : QStringLiteral("Entrar no alfa"));
-    m_provisionalSubmit->setAvailability(!busy && !m_provisionalName->text().trimmed().isEmpty(),
-                                         std::nullopt, std::nullopt);
+    m_provisionalSubmit->setAvailability(!busy && !m_provisionalName->text().trimmed().isEmpty());
 
     m_signedInCard->setVisible(signedIn);
     if (signedIn) {
@@ -469,7 +469,7 @@ void AccountSignInView::refresh()
                       "Encerrar remove deste computador a credencial provisória e pede ao Fórum para revogar a sessão. Tarefas, notas e atividade permanecem intactas.")
                 : QStringLiteral(
                       "Encerrar a sessão remove a identidade deste computador e pede ao Fórum para revogar o acesso. Tarefas, notas e atividade permanecem intactas."));
-        m_signOut->setAvailability(!busy, std::nullopt, std::nullopt);
+        m_signOut->setAvailability(!busy);
     }
 
     m_offline->setVisible(m_session.isOffline());

@@ -64,15 +64,13 @@ ProvisionalIdentitySetupView::ProvisionalIdentitySetupView(ProvisionalIdentitySe
     stack->addWidget(m_message);
 
     auto* buttons = new QHBoxLayout;
-    m_continueLocally =
-        new AppActionButton(QStringLiteral("Continuar só neste computador"), std::nullopt,
-                            AppActionButtonVariant::secondary, true, ControlSize::regular,
-                            std::nullopt, std::nullopt, [this] { m_model.continueLocally(); });
+    m_continueLocally = new AppActionButton(QStringLiteral("Continuar só neste computador"), {},
+                                            [this] { m_model.continueLocally(); });
     buttons->addWidget(m_continueLocally, 0, Qt::AlignVCenter);
     buttons->addStretch(1);
-    m_submit = new AppActionButton(m_model.submitTitle(), std::nullopt,
-                                   AppActionButtonVariant::primary, false, ControlSize::regular,
-                                   std::nullopt, std::nullopt, [this] { m_model.submit(); });
+    m_submit = new AppActionButton(m_model.submitTitle(),
+                                   {.variant = AppActionButtonVariant::primary, .isEnabled = false},
+                                   [this] { m_model.submit(); });
     buttons->addWidget(m_submit, 0, Qt::AlignVCenter);
     stack->addLayout(buttons);
 
@@ -91,5 +89,5 @@ void ProvisionalIdentitySetupView::refresh()
                                                      : SemanticColor::danger());
     m_continueLocally->setVisible(m_model.canContinueLocally());
     m_submit->setTitle(m_model.submitTitle());
-    m_submit->setAvailability(m_model.canSubmit(), std::nullopt, std::nullopt);
+    m_submit->setAvailability(m_model.canSubmit());
 }

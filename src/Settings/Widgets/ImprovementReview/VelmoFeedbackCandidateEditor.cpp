@@ -111,32 +111,39 @@ VelmoFeedbackCandidateEditor::VelmoFeedbackCandidateEditor(
 
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
-    m_save = new AppActionButton(EditorModel::saveTitle, QStringLiteral("tray.and.arrow.down"),
-                                 AppActionButtonVariant::secondary, false, ControlSize::small,
-                                 std::nullopt, std::nullopt, [this] { m_model.save(); });
+    m_save = new AppActionButton(EditorModel::saveTitle,
+                                 {.systemImage = QStringLiteral("tray.and.arrow.down"),
+                                  .isEnabled = false,
+                                  .controlSize = ControlSize::small},
+                                 [this] { m_model.save(); });
     m_authorize = new AppActionButton(
-        EditorModel::authorizeTitle, QStringLiteral("checkmark.shield"),
-        AppActionButtonVariant::secondary, false, ControlSize::small, std::nullopt, std::nullopt,
+        EditorModel::authorizeTitle,
+        {.systemImage = QStringLiteral("checkmark.shield"),
+         .isEnabled = false,
+         .controlSize = ControlSize::small},
         [this] {
             confirm(EditorModel::authorizationQuestion, EditorModel::authorizationExplanation,
                     EditorModel::authorizeTitle, false, [this] { m_model.setAuthorized(true); });
         });
-    m_withdraw =
-        new AppActionButton(EditorModel::withdrawTitle, QStringLiteral("lock.shield"),
-                            AppActionButtonVariant::secondary, true, ControlSize::small,
-                            std::nullopt, std::nullopt, [this] { m_model.setAuthorized(false); });
+    m_withdraw = new AppActionButton(
+        EditorModel::withdrawTitle,
+        {.systemImage = QStringLiteral("lock.shield"), .controlSize = ControlSize::small},
+        [this] { m_model.setAuthorized(false); });
     m_discard = new AppActionButton(
-        EditorModel::discardTitle, QStringLiteral("trash"), AppActionButtonVariant::destructive,
-        true, ControlSize::small, std::nullopt, std::nullopt, [this] {
+        EditorModel::discardTitle,
+        {.systemImage = QStringLiteral("trash"),
+         .variant = AppActionButtonVariant::destructive,
+         .controlSize = ControlSize::small},
+        [this] {
             confirm(EditorModel::discardQuestion, EditorModel::discardExplanation,
                     EditorModel::discardTitle, true, [this] { m_model.discard(); });
         });
-    m_send =
-        new AppActionButton(EditorModel::sendTitle, std::nullopt, AppActionButtonVariant::quiet,
-                            true, ControlSize::small, std::nullopt, std::nullopt, [this] {
-                                confirm(EditorModel::sendQuestion, EditorModel::sendExplanation,
-                                        EditorModel::sendTitle, false, [this] { m_model.send(); });
-                            });
+    m_send = new AppActionButton(
+        EditorModel::sendTitle,
+        {.variant = AppActionButtonVariant::quiet, .controlSize = ControlSize::small}, [this] {
+            confirm(EditorModel::sendQuestion, EditorModel::sendExplanation, EditorModel::sendTitle,
+                    false, [this] { m_model.send(); });
+        });
     actions->addWidget(m_save);
     actions->addWidget(m_authorize);
     actions->addWidget(m_withdraw);

@@ -40,9 +40,11 @@ VelmoFeedbackConsentSheet::VelmoFeedbackConsentSheet(
     title->setAccessibleName(SheetModel::title);
     header->addWidget(title);
     header->addStretch(1);
-    header->addWidget(new AppActionButton(QStringLiteral("Fechar"), QStringLiteral("xmark"),
-                                          AppActionButtonVariant::quiet, true, ControlSize::small,
-                                          std::nullopt, std::nullopt, [this] { reject(); }));
+    header->addWidget(new AppActionButton(QStringLiteral("Fechar"),
+                                          {.systemImage = QStringLiteral("xmark"),
+                                           .variant = AppActionButtonVariant::quiet,
+                                           .controlSize = ControlSize::small},
+                                          [this] { reject(); }));
     layout->addLayout(header);
     layout->addWidget(new Divider);
 
@@ -67,12 +69,12 @@ VelmoFeedbackConsentSheet::VelmoFeedbackConsentSheet(
     actions->setSpacing(10);
     actions->addWidget(ConsentSheetLayout::versionLabel(SheetModel::versionLine()));
     actions->addStretch(1);
-    actions->addWidget(new AppActionButton(
-        SheetModel::notNowTitle, std::nullopt, AppActionButtonVariant::secondary, true,
-        ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }));
-    m_accept = new AppActionButton(SheetModel::acceptTitle, std::nullopt,
-                                   AppActionButtonVariant::primary, false, ControlSize::regular,
-                                   std::nullopt, SheetModel::acceptDisabledReason, [this] {
+    actions->addWidget(new AppActionButton(SheetModel::notNowTitle, {}, [this] { reject(); }));
+    m_accept = new AppActionButton(SheetModel::acceptTitle,
+                                   {.variant = AppActionButtonVariant::primary,
+                                    .isEnabled = false,
+                                    .disabledReason = SheetModel::acceptDisabledReason},
+                                   [this] {
                                        if (m_model.accept())
                                            accept();
                                        else

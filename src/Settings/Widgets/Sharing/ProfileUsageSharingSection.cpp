@@ -28,10 +28,9 @@ ProfileUsageSharingSection::ProfileUsageSharingSection(SettingsPageModel& page,
     offer->setSpacing(10);
     m_signIn = makeCaption(UsageModel::signInText);
     offer->addWidget(m_signIn);
-    m_enable = new AppActionButton(UsageModel::enableTitle, std::nullopt,
-                                   AppActionButtonVariant::secondary, true, ControlSize::regular,
-                                   std::nullopt, UsageModel::busyReason,
-                                   [this] { m_model.openDisclosure(); });
+    m_enable =
+        new AppActionButton(UsageModel::enableTitle, {.disabledReason = UsageModel::busyReason},
+                            [this] { m_model.openDisclosure(); });
     offer->addWidget(m_enable, 0, Qt::AlignLeading);
     m_stateRow = new QWidget;
     auto* state = new QHBoxLayout(m_stateRow);
@@ -48,8 +47,9 @@ ProfileUsageSharingSection::ProfileUsageSharingSection(SettingsPageModel& page,
     m_stateDivider = new Divider;
     offer->addWidget(m_stateDivider);
     m_disable = new AppActionButton(
-        UsageModel::disableTitle, std::nullopt, AppActionButtonVariant::destructive, true,
-        ControlSize::regular, std::nullopt, UsageModel::busyReason, [this] { m_model.disable(); });
+        UsageModel::disableTitle,
+        {.variant = AppActionButtonVariant::destructive, .disabledReason = UsageModel::busyReason},
+        [this] { m_model.disable(); });
     offer->addWidget(m_disable, 0, Qt::AlignLeading);
     addRowLayout(offer);
     m_message = addCaption(QString());

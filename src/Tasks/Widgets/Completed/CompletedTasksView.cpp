@@ -47,8 +47,7 @@ CompletedTasksView::CompletedTasksView(CompletedTasksPageModel& model, const Pla
             return CompletedTaskDisplayModes::rawValue(CompletedTaskDisplayMode(mode.toInt()));
         },
         int(m_model.periodSelection()));
-    top->addWidget(new ScreenHeader(QStringLiteral("Concluídas"), std::nullopt, std::nullopt,
-                                    std::nullopt, m_tabs));
+    top->addWidget(new ScreenHeader(QStringLiteral("Concluídas"), {.actions = m_tabs}));
     m_periodControls = new PeriodStepper([this](int step) { m_model.move(step); });
     auto* controls = new QHBoxLayout;
     controls->setSpacing(10);

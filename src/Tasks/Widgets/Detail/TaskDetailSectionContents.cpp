@@ -371,9 +371,9 @@ void TaskDetailSectionContents::buildRepository()
     actions->addWidget(open);
     actions->addStretch(1);
     m_syncButton = new AppActionButton(
-        QStringLiteral("Sincronizar"), QStringLiteral("arrow.triangle.2.circlepath"),
-        AppActionButtonVariant::secondary, true, ControlSize::regular, std::nullopt,
-        QStringLiteral("A sincronização do repositório já está em andamento"),
+        QStringLiteral("Sincronizar"),
+        {.systemImage = QStringLiteral("arrow.triangle.2.circlepath"),
+         .disabledReason = QStringLiteral("A sincronização do repositório já está em andamento")},
         [this] { m_model.repositorySync().syncRepository(); });
     actions->addWidget(m_syncButton);
     layout->addLayout(actions);

@@ -189,10 +189,9 @@ QWidget* TaskDetailView::buildFailureNotice()
     column->setSpacing(8);
     column->addWidget(
         caption(TaskDetailTexts::unsavedNoticeText, TextStyle::caption, SemanticColor::warning()));
-    column->addWidget(new AppActionButton(
-                          QStringLiteral("Salvar novamente"), QStringLiteral("tray.and.arrow.down"),
-                          AppActionButtonVariant::secondary, true, ControlSize::regular,
-                          std::nullopt, std::nullopt, [this] { m_model->retrySave(); }),
+    column->addWidget(new AppActionButton(QStringLiteral("Salvar novamente"),
+                                          {.systemImage = QStringLiteral("tray.and.arrow.down")},
+                                          [this] { m_model->retrySave(); }),
                       0, Qt::AlignLeft);
     return notice;
 }

@@ -245,8 +245,8 @@ void TaskListView::rebuildHeader()
             emit dayTasksWanted();
     });
     row->addWidget(m_picker);
-    m_header = new ScreenHeader(m_title, std::nullopt, TaskListScreenModel::todayDateString(now()),
-                                std::nullopt, actions);
+    m_header = new ScreenHeader(
+        m_title, {.subtitle = TaskListScreenModel::todayDateString(now()), .actions = actions});
     top->insertWidget(0, m_header);
 }
 

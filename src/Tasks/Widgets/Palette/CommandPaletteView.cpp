@@ -109,11 +109,12 @@ QWidget* CommandPaletteView::makeQuickCapture()
     column->addWidget(m_taskTitle);
     column->addWidget(makeSchedule());
     column->addWidget(makePriorityRow());
-    auto* askVelmo = new AppActionButton(
-        QStringLiteral("Pedir Velmo"), QStringLiteral("sparkles"),
-        AppActionButtonVariant::secondary, true, ControlSize::regular,
-        QStringLiteral("Extrai prazo, prioridade, etiquetas e projeto de uma frase"), std::nullopt,
-        [this] { m_host.openNLCapture(); });
+    auto* askVelmo =
+        new AppActionButton(QStringLiteral("Pedir Velmo"),
+                            {.systemImage = QStringLiteral("sparkles"),
+                             .accessibilityHint = QStringLiteral(
+                                 "Extrai prazo, prioridade, etiquetas e projeto de uma frase")},
+                            [this] { m_host.openNLCapture(); });
     column->addWidget(askVelmo, 0, Qt::AlignLeft);
     return group;
 }
@@ -192,9 +193,12 @@ QWidget* CommandPaletteView::makePriorityRow()
             [this](int id) { setSelectedPriority(TaskPriority(id)); });
     row->addWidget(segments);
     row->addStretch(1);
-    m_create = new AppActionButton(
-        QStringLiteral("Criar"), QStringLiteral("plus"), AppActionButtonVariant::primary, false,
-        ControlSize::regular, std::nullopt, noTitleReason, [this] { createTaskFromPalette(); });
+    m_create = new AppActionButton(QStringLiteral("Criar"),
+                                   {.systemImage = QStringLiteral("plus"),
+                                    .variant = AppActionButtonVariant::primary,
+                                    .isEnabled = false,
+                                    .disabledReason = noTitleReason},
+                                   [this] { createTaskFromPalette(); });
     row->addWidget(m_create);
     setSelectedPriority(m_priority);
     return host;

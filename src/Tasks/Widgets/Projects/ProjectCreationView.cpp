@@ -36,15 +36,15 @@ ProjectCreationView::ProjectCreationView(ProjectCreationFormModel& form, QWidget
     auto* buttons = new QWidget;
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new DesignSystem::AppActionButton(
-        QStringLiteral("Cancelar"), std::nullopt, DesignSystem::AppActionButtonVariant::secondary,
-        true, DesignSystem::ControlSize::regular, std::nullopt, std::nullopt,
-        [this] { m_form.cancel(); }));
+    row->addWidget(new DesignSystem::AppActionButton(QStringLiteral("Cancelar"), {},
+                                                     [this] { m_form.cancel(); }));
     row->addStretch();
     m_save = new DesignSystem::AppActionButton(
-        ProjectCreationFormModel::saveTitle, std::nullopt,
-        DesignSystem::AppActionButtonVariant::primary, false, DesignSystem::ControlSize::regular,
-        std::nullopt, ProjectCreationFormModel::saveDisabledReason, [this] { m_form.save(); });
+        ProjectCreationFormModel::saveTitle,
+        {.variant = DesignSystem::AppActionButtonVariant::primary,
+         .isEnabled = false,
+         .disabledReason = ProjectCreationFormModel::saveDisabledReason},
+        [this] { m_form.save(); });
     row->addWidget(m_save);
 
     auto* layout = new QVBoxLayout(this);

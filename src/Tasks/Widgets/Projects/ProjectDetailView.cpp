@@ -163,10 +163,10 @@ QWidget* ProjectDetailView::subprojectSection()
     m_cardColumn = new QVBoxLayout;
     m_cardColumn->setSpacing(10);
     column->addLayout(m_cardColumn);
-    m_addSubproject =
-        new AppActionButton(QStringLiteral("Adicionar subprojeto"), QStringLiteral("plus"),
-                            AppActionButtonVariant::quiet, true, ControlSize::regular, std::nullopt,
-                            std::nullopt, [this] { m_page.beginSubprojectCreation(); });
+    m_addSubproject = new AppActionButton(
+        QStringLiteral("Adicionar subprojeto"),
+        {.systemImage = QStringLiteral("plus"), .variant = AppActionButtonVariant::quiet},
+        [this] { m_page.beginSubprojectCreation(); });
     column->addWidget(m_addSubproject, 0, Qt::AlignLeft);
     m_subprojectForm = subprojectForm();
     column->addWidget(m_subprojectForm);
@@ -201,15 +201,15 @@ QWidget* ProjectDetailView::subprojectForm()
     connect(m_subprojectURL, &QLineEdit::textEdited, &m_page, &Page::setNewSubprojectRepositoryURL);
     column->addWidget(m_subprojectURL);
     auto* row = new QHBoxLayout;
-    row->addWidget(new AppActionButton(QStringLiteral("Cancelar"), std::nullopt,
-                                       AppActionButtonVariant::quiet, true, ControlSize::regular,
-                                       std::nullopt, std::nullopt,
+    row->addWidget(new AppActionButton(QStringLiteral("Cancelar"),
+                                       {.variant = AppActionButtonVariant::quiet},
                                        [this] { m_page.cancelSubprojectCreation(); }));
     row->addStretch();
-    m_createSubproject =
-        new AppActionButton(QStringLiteral("Criar subprojeto"), QStringLiteral("plus"),
-                            AppActionButtonVariant::primary, false, ControlSize::regular,
-                            std::nullopt, std::nullopt, [this] { m_page.createSubproject(); });
+    m_createSubproject = new AppActionButton(QStringLiteral("Criar subprojeto"),
+                                             {.systemImage = QStringLiteral("plus"),
+                                              .variant = AppActionButtonVariant::primary,
+                                              .isEnabled = false},
+                                             [this] { m_page.createSubproject(); });
     row->addWidget(m_createSubproject);
     column->addLayout(row);
     return form;
@@ -232,10 +232,11 @@ QWidget* ProjectDetailView::repositorySection()
     m_repositoryURL = ProjectFormFields::lineEdit(QStringLiteral("URL do repositório"), {});
     connect(m_repositoryURL, &QLineEdit::textEdited, &m_page, &Page::setNewRepositoryURL);
     column->addWidget(m_repositoryURL);
-    m_addRepository = new AppActionButton(
-        QStringLiteral("Adicionar repositório"), QStringLiteral("plus"),
-        AppActionButtonVariant::secondary, false, ControlSize::regular, std::nullopt,
-        Page::repositoryURLMissingReason, [this] { m_page.addRepository(); });
+    m_addRepository = new AppActionButton(QStringLiteral("Adicionar repositório"),
+                                          {.systemImage = QStringLiteral("plus"),
+                                           .isEnabled = false,
+                                           .disabledReason = Page::repositoryURLMissingReason},
+                                          [this] { m_page.addRepository(); });
     column->addWidget(m_addRepository, 0, Qt::AlignLeft);
     m_structureMessage = ProjectFormFields::messageLabel();
     column->addWidget(m_structureMessage);
@@ -298,7 +299,7 @@ void ProjectDetailView::refresh()
         m_subprojectURL->setText(m_page.newSubprojectRepositoryURL());
     m_subprojectColor->setValues(
         ProjectFormFields::subprojectColorMenu(m_page.newSubprojectColor()));
-    m_createSubproject->setAvailability(m_page.canCreateSubproject(), std::nullopt, std::nullopt);
+    m_createSubproject->setAvailability(m_page.canCreateSubproject());
     m_subprojectForm->update();
 
     refreshRepositories();

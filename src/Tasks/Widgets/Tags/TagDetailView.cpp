@@ -94,9 +94,8 @@ TagDetailView::TagDetailView(std::unique_ptr<TagDetailModel> model, QWidget* par
     auto* buttons = new QHBoxLayout;
     if (m_model->showsDelete()) {
         m_delete = new DesignSystem::AppActionButton(
-            TagDetailModel::deleteTitle, std::nullopt,
-            DesignSystem::AppActionButtonVariant::destructive, true,
-            DesignSystem::ControlSize::regular, std::nullopt, std::nullopt,
+            TagDetailModel::deleteTitle,
+            {.variant = DesignSystem::AppActionButtonVariant::destructive},
             [this] {
                 TagDefinition* tag = m_model->tag();
                 m_confirmation =
@@ -108,13 +107,12 @@ TagDetailView::TagDetailView(std::unique_ptr<TagDetailModel> model, QWidget* par
     }
     buttons->addStretch();
     m_cancel = new DesignSystem::AppActionButton(
-        TagDetailModel::cancelTitle, std::nullopt, DesignSystem::AppActionButtonVariant::secondary,
-        true, DesignSystem::ControlSize::regular, std::nullopt, std::nullopt,
-        [this] { emit cancelRequested(); }, this);
+        TagDetailModel::cancelTitle, {}, [this] { emit cancelRequested(); }, this);
     buttons->addWidget(m_cancel);
     m_save = new DesignSystem::AppActionButton(
-        m_model->saveTitle(), std::nullopt, DesignSystem::AppActionButtonVariant::primary, true,
-        DesignSystem::ControlSize::regular, std::nullopt, TagDetailModel::saveDisabledReason,
+        m_model->saveTitle(),
+        {.variant = DesignSystem::AppActionButtonVariant::primary,
+         .disabledReason = TagDetailModel::saveDisabledReason},
         [this] {
             if (m_model->canSave())
                 emit saveRequested(m_model->draft());

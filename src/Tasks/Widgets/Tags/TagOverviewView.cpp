@@ -61,7 +61,8 @@ protected:
 } // namespace
 
 TagOverviewView::TagOverviewView(const Platform::Clock& clock, QWidget* parent)
-    : QWidget(parent), m_header(new DesignSystem::ScreenHeader(QString(), QStringLiteral("tag"))),
+    : QWidget(parent),
+      m_header(new DesignSystem::ScreenHeader(QString(), {.systemImage = QStringLiteral("tag")})),
       m_priorities(new QWidget), m_priorityRow(new QWidget), m_tasks(new TaskPanel),
       m_list(new QListView), m_model(new TaskListModel(clock, this)),
       m_delegate(new TaskRowDelegate(this))

@@ -58,8 +58,7 @@ UpcomingPlannerView::UpcomingPlannerView(UpcomingPlannerPageModel& model,
             return UpcomingCalendarModes::rawValue(UpcomingCalendarMode(mode.toInt()));
         },
         int(m_model.mode()));
-    top->addWidget(new ScreenHeader(QStringLiteral("Próximas"), std::nullopt, std::nullopt,
-                                    std::nullopt, m_modeTabs));
+    top->addWidget(new ScreenHeader(QStringLiteral("Próximas"), {.actions = m_modeTabs}));
 
     auto* controls = new QHBoxLayout;
     controls->setSpacing(10);
@@ -98,9 +97,11 @@ UpcomingPlannerView::UpcomingPlannerView(UpcomingPlannerPageModel& model,
     m_status->setWordWrap(true);
     statusLine->addWidget(m_status, 1);
     statusLine->addWidget(new AppActionButton(
-        QStringLiteral("Tentar novamente"), std::nullopt, AppActionButtonVariant::quiet, true,
-        ControlSize::small, QStringLiteral("Lê de novo as reuniões dos dias mostrados"),
-        std::nullopt, [this] { m_model.reloadMeetings(); }));
+        QStringLiteral("Tentar novamente"),
+        {.variant = AppActionButtonVariant::quiet,
+         .controlSize = ControlSize::small,
+         .accessibilityHint = QStringLiteral("Lê de novo as reuniões dos dias mostrados")},
+        [this] { m_model.reloadMeetings(); }));
     top->addWidget(m_statusRow);
     column->addLayout(top);
 

@@ -266,10 +266,10 @@ QWidget* TimelineCreationPopover::intervalReadout(const QString& label)
     timeRow->addWidget(new QLabel(QStringLiteral("Fim")));
     timeRow->addWidget(end, 1);
     layout->addWidget(times);
-    auto* define = new AppActionButton(
-        QStringLiteral("Definir horário"), QStringLiteral("calendar.badge.clock"),
-        AppActionButtonVariant::quiet, true, ControlSize::regular, std::nullopt, std::nullopt,
-        [this] { m_model->defineTime(); });
+    auto* define = new AppActionButton(QStringLiteral("Definir horário"),
+                                       {.systemImage = QStringLiteral("calendar.badge.clock"),
+                                        .variant = AppActionButtonVariant::quiet},
+                                       [this] { m_model->defineTime(); });
     layout->addWidget(define, 0, Qt::AlignLeft);
 
     const QTimeZone zone = m_model->inputs().timeZone;
@@ -312,15 +312,16 @@ QWidget* TimelineCreationPopover::taskCreatePage()
     layout->addWidget(title);
     layout->addWidget(intervalReadout(QStringLiteral("Horário da tarefa")));
     layout->addWidget(feedbackLabel());
-    auto* save =
-        new AppActionButton(QStringLiteral("Criar tarefa"), QStringLiteral("plus"),
-                            AppActionButtonVariant::primary, false, ControlSize::regular,
-                            std::nullopt, std::nullopt, [this] { m_model->saveNewTask(); });
+    auto* save = new AppActionButton(QStringLiteral("Criar tarefa"),
+                                     {.systemImage = QStringLiteral("plus"),
+                                      .variant = AppActionButtonVariant::primary,
+                                      .isEnabled = false},
+                                     [this] { m_model->saveNewTask(); });
     layout->addLayout(trailingButtonRow(save));
     m_refreshers.push_back([this, title, save] {
         if (title->text() != m_model->title())
             title->setText(m_model->title());
-        save->setAvailability(m_model->canSaveNewTask(), std::nullopt, std::nullopt);
+        save->setAvailability(m_model->canSaveNewTask());
     });
     return page;
 }
@@ -352,10 +353,11 @@ QWidget* TimelineCreationPopover::taskExistingPage()
     layout->addWidget(providers);
     layout->addWidget(intervalReadout(QStringLiteral("Novo horário")));
     layout->addWidget(feedbackLabel());
-    auto* save = new AppActionButton(
-        QStringLiteral("Atribuir ao horário"), QStringLiteral("arrow.turn.down.right"),
-        AppActionButtonVariant::primary, false, ControlSize::regular, std::nullopt, std::nullopt,
-        [this] { m_model->saveExistingTask(); });
+    auto* save = new AppActionButton(QStringLiteral("Atribuir ao horário"),
+                                     {.systemImage = QStringLiteral("arrow.turn.down.right"),
+                                      .variant = AppActionButtonVariant::primary,
+                                      .isEnabled = false},
+                                     [this] { m_model->saveExistingTask(); });
     layout->addLayout(trailingButtonRow(save));
     m_refreshers.push_back([this, search, list, empty, save] {
         if (search->text() != m_model->query())
@@ -382,7 +384,7 @@ QWidget* TimelineCreationPopover::taskExistingPage()
         empty->setVisible(list->count() == 0);
         empty->setText(m_model->query().isEmpty() ? QStringLiteral("Sem tarefas abertas")
                                                   : QStringLiteral("Nenhuma tarefa encontrada"));
-        save->setAvailability(m_model->canSaveExistingTask(), std::nullopt, std::nullopt);
+        save->setAvailability(m_model->canSaveExistingTask());
     });
     return page;
 }
@@ -414,10 +416,11 @@ QWidget* TimelineCreationPopover::routineCreatePage()
     note->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(note);
     layout->addWidget(feedbackLabel());
-    auto* save =
-        new AppActionButton(QStringLiteral("Criar rotina"), QStringLiteral("plus"),
-                            AppActionButtonVariant::primary, false, ControlSize::regular,
-                            std::nullopt, std::nullopt, [this] { m_model->saveNewRoutine(); });
+    auto* save = new AppActionButton(QStringLiteral("Criar rotina"),
+                                     {.systemImage = QStringLiteral("plus"),
+                                      .variant = AppActionButtonVariant::primary,
+                                      .isEnabled = false},
+                                     [this] { m_model->saveNewRoutine(); });
     layout->addLayout(trailingButtonRow(save));
     m_refreshers.push_back([this, name, limit, count, save] {
         if (name->text() != m_model->title())
@@ -431,7 +434,7 @@ QWidget* TimelineCreationPopover::routineCreatePage()
                                      : palette().color(QPalette::PlaceholderText);
         setLabelColor(limit, color);
         setLabelColor(count, color);
-        save->setAvailability(m_model->canSaveNewRoutine(), std::nullopt, std::nullopt);
+        save->setAvailability(m_model->canSaveNewRoutine());
     });
     return page;
 }
@@ -461,13 +464,12 @@ QWidget* TimelineCreationPopover::routineExistingPage()
     explanation->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(explanation);
     layout->addWidget(feedbackLabel());
-    auto* todayOnly = new AppActionButton(
-        QString(), std::nullopt, AppActionButtonVariant::secondary, false, ControlSize::regular,
-        std::nullopt, std::nullopt,
-        [this] { m_model->saveExistingRoutine(TimelineRoutinePlacementScope::todayOnly); });
+    auto* todayOnly = new AppActionButton(QString(), {.isEnabled = false}, [this] {
+        m_model->saveExistingRoutine(TimelineRoutinePlacementScope::todayOnly);
+    });
     auto* pattern = new AppActionButton(
-        QStringLiteral("Atualizar padrão daqui para frente"), std::nullopt,
-        AppActionButtonVariant::primary, false, ControlSize::regular, std::nullopt, std::nullopt,
+        QStringLiteral("Atualizar padrão daqui para frente"),
+        {.variant = AppActionButtonVariant::primary, .isEnabled = false},
         [this] { m_model->saveExistingRoutine(TimelineRoutinePlacementScope::futurePattern); });
     layout->addLayout(trailingButtonRow(todayOnly));
     layout->addLayout(trailingButtonRow(pattern));
@@ -495,8 +497,8 @@ QWidget* TimelineCreationPopover::routineExistingPage()
                 TimelineCreationPopoverModel::routinePlacementExplanation(*selected));
         todayOnly->setText(m_model->occurrenceOnlyTitle(
             m_clock.now().toTimeZone(m_model->inputs().timeZone).date()));
-        todayOnly->setAvailability(m_model->canPlaceRoutine(), std::nullopt, std::nullopt);
-        pattern->setAvailability(m_model->canPlaceRoutine(), std::nullopt, std::nullopt);
+        todayOnly->setAvailability(m_model->canPlaceRoutine());
+        pattern->setAvailability(m_model->canPlaceRoutine());
     });
     return page;
 }
@@ -569,10 +571,11 @@ QWidget* TimelineCreationPopover::meetingPage()
     auto* availability = popoverWrappingLabel(QString(), TextStyle::caption);
     layout->addWidget(availability);
     layout->addWidget(feedbackLabel());
-    auto* save =
-        new AppActionButton(QStringLiteral("Salvar reunião"), QStringLiteral("tray.and.arrow.down"),
-                            AppActionButtonVariant::primary, false, ControlSize::regular,
-                            std::nullopt, std::nullopt, [this] { m_model->attemptMeetingSave(); });
+    auto* save = new AppActionButton(QStringLiteral("Salvar reunião"),
+                                     {.systemImage = QStringLiteral("tray.and.arrow.down"),
+                                      .variant = AppActionButtonVariant::primary,
+                                      .isEnabled = false},
+                                     [this] { m_model->attemptMeetingSave(); });
     layout->addLayout(trailingButtonRow(save));
     auto* saving = popoverWrappingLabel(MeetingSaveLock::reason(Phase::saving), TextStyle::caption);
     saving->setForegroundRole(QPalette::PlaceholderText);
@@ -584,7 +587,7 @@ QWidget* TimelineCreationPopover::meetingPage()
         setLabelColor(availability, m_model->hasWritableMeetingDestination()
                                         ? palette().color(QPalette::PlaceholderText)
                                         : SemanticColor::warning().resolve(this));
-        save->setAvailability(m_model->canSaveMeeting(), std::nullopt, std::nullopt);
+        save->setAvailability(m_model->canSaveMeeting());
         saving->setVisible(m_model->phase() == Phase::saving);
     });
     return page;

@@ -120,10 +120,10 @@ TimelineMeetingRecoveryView::TimelineMeetingRecoveryView(const Inputs& inputs,
     auto* buttons = new QHBoxLayout;
     if (inputs.isConfirmed) {
         buttons->addStretch();
-        buttons->addWidget(new AppActionButton(
-            QStringLiteral("Concluir"), QStringLiteral("checkmark"),
-            AppActionButtonVariant::primary, true, ControlSize::regular, std::nullopt, std::nullopt,
-            [this] { emit acknowledgeRequested(); }));
+        buttons->addWidget(new AppActionButton(QStringLiteral("Concluir"),
+                                               {.systemImage = QStringLiteral("checkmark"),
+                                                .variant = AppActionButtonVariant::primary},
+                                               [this] { emit acknowledgeRequested(); }));
     } else {
         auto* discard = new QPushButton(QStringLiteral("Descartar tentativa…"));
         discard->setFlat(true);
@@ -136,10 +136,11 @@ TimelineMeetingRecoveryView::TimelineMeetingRecoveryView(const Inputs& inputs,
         buttons->addWidget(repair);
         buttons->addStretch();
         if (inputs.draft && inputs.canRetry)
-            buttons->addWidget(new AppActionButton(
-                QStringLiteral("Tentar novamente"), QStringLiteral("arrow.triangle.2.circlepath"),
-                AppActionButtonVariant::primary, true, ControlSize::regular, std::nullopt,
-                std::nullopt, [this] { emit retryRequested(); }));
+            buttons->addWidget(
+                new AppActionButton(QStringLiteral("Tentar novamente"),
+                                    {.systemImage = QStringLiteral("arrow.triangle.2.circlepath"),
+                                     .variant = AppActionButtonVariant::primary},
+                                    [this] { emit retryRequested(); }));
     }
     layout->addLayout(buttons);
     // As tall as its wrapped texts need at the fixed width.
