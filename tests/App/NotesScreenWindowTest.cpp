@@ -124,7 +124,7 @@ TEST_F(NotesScreenWindowTest, TheNotesDestinationShowsTheNotesOfTheChosenFolder)
     ASSERT_TRUE(
         TestSupport::waitFor([&] { return view->list()->listView()->model()->rowCount() == 1; },
                              TestSupport::patienceMs));
-    EXPECT_EQ(view->list()->listModel().row(0).title, QStringLiteral("Compras"));
+    EXPECT_EQ(view->list()->listModel().row(0)->title, QStringLiteral("Compras"));
 
     // Deleting the local account forgets the folders and the draft.
     notes.editor().open(notes.service().notes().front());

@@ -168,6 +168,34 @@ TEST_F(MarkdownFolderEditingTest, OnlyTheFilesThatCannotBeHeldSafelyAreReadOnlyA
     EXPECT_EQ(everyFile(), before);
 }
 
+// Enter at the end of a note whose file has no final line ending, and text typed into an empty
+// file, as the autosave writes them: each reads back as typed, so neither the save nor the next
+// poll takes the app's own write for another program's.
+TEST_F(MarkdownFolderEditingTest, EnterAtTheEndOfAFileWithoutAFinalLineEndingSavesWithoutAConflict)
+{
+    editor.configureAutosave(*world.service, std::chrono::milliseconds(800));
+    const std::pair<const char*, QByteArray> typed[] = {
+        {"Sem final de linha.md", "# Sem fim\nmarcador\n\n"},
+        {"Vazio.md", "primeira linha\n"},
+    };
+    for (const auto& [path, written] : typed) {
+        SCOPED_TRACE(path);
+        page->requestOpen(listed(path));
+        const QString body = editor.body();
+        editor.typeBody(body.isEmpty() ? QStringLiteral("primeira linha") : body + u'\n');
+        ASSERT_TRUE(editor.hasPendingAutosave());
+        world.timers.elapse(std::chrono::milliseconds(800));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return !editor.isSaving(); }));
+        EXPECT_EQ(TestSupport::contentsOf(world.folder(QString::fromUtf8(path))), written);
+        EXPECT_EQ(editor.errorMessage(), std::nullopt);
+        EXPECT_FALSE(editor.hasChanges());
+        finish(world.service->refresh());
+        EXPECT_EQ(editor.conflict(), std::nullopt);
+        EXPECT_EQ(editor.errorMessage(), std::nullopt);
+        page->requestClose();
+    }
+}
+
 // A title typed for a note without a heading becomes its heading, under the front matter.
 TEST_F(MarkdownFolderEditingTest, ATitleGivenToANoteWithoutHeadingGoesUnderItsFrontMatter)
 {

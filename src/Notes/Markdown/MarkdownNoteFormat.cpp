@@ -252,5 +252,11 @@ QString MarkdownNoteFormat::rewrite(const QString& fileText, const QString& file
         if (headed && !blankUnderHeading)
             text += lineEnding;
     }
-    return text + rewrittenBody(rawBody, newBody, lineEnding);
+    QString written = rewrittenBody(rawBody, newBody, lineEnding);
+    // Text typed into an empty body ends with a line ending, as a new note does; a body whose
+    // last line now ends in a break (Enter at the end of a file without a final line ending)
+    // keeps that break before the file's own last one, so that it reads back as typed.
+    if (!newBody.isEmpty() && (rawBody.isEmpty() || editorForm(written) != newBody))
+        written += lineEnding;
+    return text + written;
 }

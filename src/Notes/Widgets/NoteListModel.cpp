@@ -8,20 +8,35 @@ const QString lockedName = QStringLiteral("Nota protegida");
 
 void NoteListModel::show(const QList<NotesPageModel::NoteRow>& rows, bool enabled)
 {
-    QHash<QString, NotesPageModel::NoteRow> byID;
+    // The rows shown until now stay in the hash while the view is told how they go: a view (a
+    // screen reader's bridge) may ask about any row it holds between two steps.
+    const quint64 generation = ++m_generation;
+    const bool enabledChanged = std::exchange(m_enabled, enabled) != enabled;
     QList<QString> ids;
+    ids.reserve(rows.size());
+    QSet<QString> changed;
     for (const NotesPageModel::NoteRow& row : rows) {
         ids.append(row.note.id);
-        byID.insert(row.note.id, row);
+        const auto shown = m_rows.find(row.note.id);
+        if (shown == m_rows.end()) {
+            m_rows.insert(row.note.id, {row, generation});
+            continue;
+        }
+        shown->generation = generation;
+        if (showsSame(shown->row, row))
+            continue;
+        shown->row = row;
+        changed.insert(row.note.id);
     }
-    const QHash<QString, NotesPageModel::NoteRow> before = std::exchange(m_rows, byID);
-    const bool enabledChanged = std::exchange(m_enabled, enabled) != enabled;
-    setRows(ids, [&](const QString& id) {
-        const auto old = before.constFind(id);
-        const NotesPageModel::NoteRow& now = m_rows[id];
-        return enabledChanged || old == before.cend() || !(old->note == now.note) ||
-               old->folder != now.folder || old->isSelected != now.isSelected;
+    ++m_showing;
+    setRows(ids, [changed, enabledChanged](const QString& id) {
+        return enabledChanged || changed.contains(id);
     });
+    // A show asked while this one was told waits for it; the last one asked is what stays.
+    if (--m_showing == 0)
+        m_rows.removeIf([this](QHash<QString, Entry>::iterator entry) {
+            return entry->generation != m_generation;
+        });
 }
 
 void NoteListModel::update(const NotesPageModel::RowsUpdate& update)
@@ -30,20 +45,20 @@ void NoteListModel::update(const NotesPageModel::RowsUpdate& update)
         const auto shown = m_rows.constFind(id);
         if (shown == m_rows.cend())
             continue;
-        const int at = indexOf(shown->note);
-        m_rows.erase(shown);
-        removeRowAt(at);
+        // Gone from the hash once the view no longer holds it.
+        removeRowAt(indexOf(shown->row.note));
+        m_rows.remove(id);
     }
     for (const NotesPageModel::NoteRow& row : update.placed) {
         const auto shown = m_rows.find(row.note.id);
         if (shown == m_rows.end()) {
             const int at = placeOf(row.note, -1);
-            m_rows.insert(row.note.id, row);
+            m_rows.insert(row.note.id, {row, m_generation});
             insertRowAt(at, row.note.id);
             continue;
         }
-        const int from = indexOf(shown->note);
-        *shown = row;
+        const int from = indexOf(shown->row.note);
+        shown->row = row;
         const int to = placeOf(row.note, from);
         if (to != from)
             moveRow(from, to);
@@ -70,7 +85,7 @@ int NoteListModel::placeOf(const NoteSnapshot& note, int skipped) const
         const int step = count / 2;
         const int probe = first + step;
         const int at = skipped >= 0 && probe >= skipped ? probe + 1 : probe;
-        if (NoteSnapshot::listsBefore(m_rows.constFind(rows().at(at))->note, note)) {
+        if (NoteSnapshot::listsBefore(m_rows.value(rows().at(at)).row.note, note)) {
             first = probe + 1;
             count -= step + 1;
         } else {
@@ -80,16 +95,25 @@ int NoteListModel::placeOf(const NoteSnapshot& note, int skipped) const
     return first;
 }
 
-const NotesPageModel::NoteRow& NoteListModel::row(int index) const
+const NotesPageModel::NoteRow* NoteListModel::row(int index) const
 {
-    return *m_rows.constFind(rows().at(index));
+    if (index < 0 || index >= rows().size())
+        return nullptr;
+    const auto shown = m_rows.constFind(rows().at(index));
+    return shown == m_rows.cend() ? nullptr : &shown->row;
+}
+
+bool NoteListModel::showsSame(const NotesPageModel::NoteRow& a, const NotesPageModel::NoteRow& b)
+{
+    return a.note == b.note && a.folder == b.folder && a.isSelected == b.isSelected;
 }
 
 QVariant NoteListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows().size())
+    const NotesPageModel::NoteRow* row = index.isValid() ? this->row(index.row()) : nullptr;
+    if (!row)
         return {};
-    const NotesPageModel::NoteRow& shown = row(index.row());
+    const NotesPageModel::NoteRow& shown = *row;
     switch (role) {
     case Qt::DisplayRole:
         return shown.title;

@@ -5,6 +5,7 @@
 #include "Platform/Core/RowListModel.h"
 
 #include <QHash>
+#include <QSet>
 
 class NoteListModel final : public Platform::RowListModel<QString> {
 public:
@@ -16,7 +17,8 @@ public:
     // The rows of the update put in, moved to their place or taken out, one step each; every
     // row told anew when whether they take clicks changed.
     void update(const NotesPageModel::RowsUpdate& update);
-    const NotesPageModel::NoteRow& row(int index) const;
+    // The row at `index`; none outside the rows the view holds.
+    const NotesPageModel::NoteRow* row(int index) const;
 
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -27,6 +29,15 @@ private:
     int indexOf(const NoteSnapshot& note) const;
     int placeOf(const NoteSnapshot& note, int skipped) const;
 
-    QHash<QString, NotesPageModel::NoteRow> m_rows;
+    static bool showsSame(const NotesPageModel::NoteRow& a, const NotesPageModel::NoteRow& b);
+
+    // Every row the view holds, by id, with the show that last listed it.
+    struct Entry {
+        NotesPageModel::NoteRow row;
+        quint64 generation = 0;
+    };
+    QHash<QString, Entry> m_rows;
+    quint64 m_generation = 0;
+    int m_showing = 0;
     bool m_enabled = true;
 };

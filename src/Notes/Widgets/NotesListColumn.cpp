@@ -60,10 +60,11 @@ NotesListColumn::NotesListColumn(NotesPageModel& page, QWidget* parent)
         m_page.setFolderFilter(id.isValid() ? std::optional(id.toString()) : std::nullopt);
     });
     const auto open = [this](const QModelIndex& index) {
-        if (!index.isValid() || !m_page.rowsEnabled())
+        const NotesPageModel::NoteRow* row = index.isValid() ? m_model->row(index.row()) : nullptr;
+        if (!row || !m_page.rowsEnabled())
             return;
         // A copy: opening redraws the list, which replaces its rows.
-        const NoteSnapshot note = m_model->row(index.row()).note;
+        const NoteSnapshot note = row->note;
         m_page.requestOpen(note);
     };
     connect(m_list, &QListView::clicked, this, open);
