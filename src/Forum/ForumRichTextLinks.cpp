@@ -1,5 +1,7 @@
 #include "Forum/ForumRichTextLinks.h"
 
+#include "Forum/ForumBreakableText.h"
+
 #include "Integrations/Backend/ForumExternalLinkPolicy.h"
 #include "Platform/Core/ProcessFlags.h"
 
@@ -58,14 +60,17 @@ QString html(const QString& text, bool detectsLinks, const QString& linkColor)
     QString rich;
     qsizetype at = 0;
     const auto plain = [&](qsizetype end) {
-        rich += text.mid(at, end - at).toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+        rich += ForumBreakableText::breakableAnywhere(text.mid(at, end - at))
+                    .toHtmlEscaped()
+                    .replace(u'\n', QStringLiteral("<br>"));
     };
     for (const Link& link : links) {
         plain(link.start);
         rich +=
             QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:underline\">%3</a>")
                 .arg(link.url.toString(QUrl::FullyEncoded).toHtmlEscaped(), linkColor,
-                     text.mid(link.start, link.length).toHtmlEscaped());
+                     ForumBreakableText::breakableAnywhere(text.mid(link.start, link.length))
+                         .toHtmlEscaped());
         at = link.start + link.length;
     }
     plain(text.size());

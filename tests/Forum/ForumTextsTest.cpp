@@ -1,3 +1,4 @@
+#include "Forum/ForumBreakableText.h"
 #include "Forum/ForumCommunityRules.h"
 #include "Forum/ForumPostActions.h"
 #include "Forum/ForumPostCardText.h"
@@ -137,3 +138,28 @@ TEST(ForumTextsTest, ACardSpeaksItsStateAndItsCommentCount)
 }
 
 } // namespace
+
+TEST(ForumBreakableText, OnlyLongRunsBreakAndNeverInsideACharacter)
+{
+    const QChar zwsp(0x200B);
+    const QString hash =
+        QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08");
+    const QString family = QString::fromUtf8("👨‍👩‍👧‍👦");
+    const QString accented = QStringLiteral("e\u0301"); // é as a letter and its accent
+    struct Case {
+        QString text;
+        qsizetype breaks;
+    };
+    for (const auto& [text, breaks] : {
+             Case{QStringLiteral("Parabéns pela inconstitucionalidade de tudo"), 0},
+             Case{QStringLiteral("https://orv.example/um/caminho/com/partes/curtas"), 0},
+             Case{QStringLiteral("sha256 do arquivo: ") + hash, 63},
+             Case{QStringLiteral("inconstitucionalissimamente, sim"), 0},
+             Case{QStringLiteral("x") + family.repeated(40), 40},
+             Case{accented.repeated(40), 39},
+         }) {
+        const QString shown = ForumBreakableText::breakableAnywhere(text);
+        EXPECT_EQ(shown.count(zwsp), breaks) << text.toStdString();
+        EXPECT_EQ(QString(shown).remove(zwsp), text) << "nothing else changes";
+    }
+}

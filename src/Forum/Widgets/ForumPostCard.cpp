@@ -120,11 +120,11 @@ void ForumPostCard::setPost(const ForumPost& post, const ForumPostCardFlags& fla
     m_surface->setCardState(state);
     m_category->setCategory(post.category);
     m_edited->setVisible(post.editedAt.has_value());
-    m_title->setText(post.title);
+    setForumText(m_title, post.title);
     m_excerpt->setValue(post.body);
     const bool faded = post.isModerated() || post.isTombstone();
     m_excerpt->setSecondary(faded);
-    m_author->setText(post.author.displayName);
+    setForumText(m_author, post.author.displayName);
     ForumBadgeView::place(m_authorRow, 1, m_authorBadge, post.author.badge);
     if (m_authorBadge)
         m_authorBadge->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -36,6 +36,7 @@ public:
     ForumCardButton* mainButton() const { return m_main; }
     ForumReactionButton* reactionButton(ForumReactionType type) const;
     ForumPostActionsMenu* actionsMenu() const { return m_actions; }
+    ForumRichText* excerpt() const { return m_excerpt; }
 
 signals:
     void open();

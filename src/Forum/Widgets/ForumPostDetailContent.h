@@ -35,6 +35,7 @@ public:
     QScrollArea* scrollArea() const { return m_scroll; }
     QWidget* offlineNotice() const { return m_offline; }
     ForumPostActionsMenu* actionsMenu() const { return m_actions; }
+    ForumRichText* body() const { return m_body; }
     ForumReactionButton* reactionButton(ForumReactionType type) const;
     // Null when the post shows no link.
     DesignSystem::StyledButton* linkButton() const;

@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "Forum/ForumLongText.h"
 #include "Forum/ForumRichTextLinks.h"
 #include "Platform/Core/ProcessFlags.h"
 
@@ -11,10 +12,17 @@
 
 namespace {
 
+// The link after a text shown in part, which shows the next part.
+const QString moreLink = QStringLiteral("orv-forum:more");
+
 // The text as it fits `lines` lines of `width`, its last line cut with an ellipsis.
 QString fittedToLines(const QString& text, const QFont& font, int width, int lines)
 {
     QTextLayout layout(text, font);
+    // A word wider than the line is cut where it reaches the edge, as the label will show it.
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
     layout.beginLayout();
     QString fitted;
     for (int count = 1;; ++count) {
@@ -37,14 +45,18 @@ QString fittedToLines(const QString& text, const QFont& font, int width, int lin
 
 ForumRichText::ForumRichText(const QString& value, std::optional<int> lineLimit, bool detectsLinks,
                              QWidget* parent)
-    : QLabel(parent), m_value(value), m_lineLimit(lineLimit), m_detectsLinks(detectsLinks)
+    : QLabel(parent), m_value(value), m_lineLimit(lineLimit), m_detectsLinks(detectsLinks),
+      m_shownLength(ForumLongText::step)
 {
     setWordWrap(true);
     setTextFormat(Qt::RichText);
     setOpenExternalLinks(false);
-    if (detectsLinks)
-        setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(this, &QLabel::linkActivated, this, [](const QString& link) {
+    connect(this, &QLabel::linkActivated, this, [this](const QString& link) {
+        if (link == moreLink) {
+            m_shownLength += ForumLongText::step;
+            render();
+            return;
+        }
         ForumRichTextLinks::open(QUrl(link), ProcessFlags::current(),
                                  [](const QUrl& url) { return QDesktopServices::openUrl(url); });
     });
@@ -56,6 +68,7 @@ void ForumRichText::setValue(const QString& value)
     if (value == m_value)
         return;
     m_value = value;
+    m_shownLength = ForumLongText::step;
     render();
 }
 
@@ -81,19 +94,37 @@ void ForumRichText::changeEvent(QEvent* event)
 
 void ForumRichText::render()
 {
-    // An excerpt keeps to its lines, cut with an ellipsis at the width it has.
-    const QString shown = m_lineLimit && width() > 0
-                              ? fittedToLines(m_value, font(), width(), *m_lineLimit)
-                              : m_value;
+    // An excerpt keeps to its lines, cut with an ellipsis at the width it has; a long text
+    // shows a part at a time.
+    QString shown;
+    bool isPartial = false;
+    if (m_lineLimit) {
+        const QString source = ForumLongText::head(m_value, ForumLongText::excerptSource);
+        shown = width() > 0 ? fittedToLines(source, font(), width(), *m_lineLimit) : source;
+    } else {
+        shown = ForumLongText::head(m_value, m_shownLength);
+        isPartial = shown.size() < m_value.size();
+    }
     const QColor ink = (m_isSecondary ? DesignSystem::SystemColor::secondaryLabel()
                                       : DesignSystem::SystemColor::primaryLabel())
                            .resolve(this);
-    setText(QStringLiteral("<span style=\"color:%1\">%2</span>")
-                .arg(ink.name(), ForumRichTextLinks::html(
-                                     shown, m_detectsLinks,
-                                     DesignSystem::BrandColor::dawn().resolve(this).name())));
-    setAccessibleName(m_value);
-    // Tab stops only at a text that holds a link to follow.
-    if (m_detectsLinks)
-        setFocusPolicy(ForumRichTextLinks::find(m_value).empty() ? Qt::NoFocus : Qt::StrongFocus);
+    const QString linkColor = DesignSystem::BrandColor::dawn().resolve(this).name();
+    QString rich = QStringLiteral("<span style=\"color:%1\">%2</span>")
+                       .arg(ink.name(), ForumRichTextLinks::html(shown, m_detectsLinks, linkColor));
+    if (isPartial)
+        rich += QStringLiteral("<p><a href=\"%1\" style=\"color:%2\">%3</a></p>")
+                    .arg(moreLink, linkColor,
+                         ForumLongText::moreText(shown.size(), m_value.size()).toHtmlEscaped());
+    setText(rich);
+    setAccessibleName(isPartial ? shown + QLatin1Char('\n') +
+                                      ForumLongText::moreText(shown.size(), m_value.size())
+                                : shown);
+    // Links are followed only where there may be one; tab stops only at a text that holds one.
+    const bool followsLinks = m_detectsLinks || isPartial;
+    setTextInteractionFlags(followsLinks
+                                ? Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard
+                                : Qt::NoTextInteraction);
+    if (followsLinks)
+        setFocusPolicy(isPartial || !ForumRichTextLinks::find(shown).empty() ? Qt::StrongFocus
+                                                                             : Qt::NoFocus);
 }
