@@ -32,8 +32,9 @@ QString RoutinesPageModel::summary(const Routine& routine, const QDateTime& now,
 {
     const RoutineTiming timing = routine.timing(calendar.day(now));
     QStringList parts{::title(routine.extraDaily)};
+    // In a sentence the interval reads "de 1 em 1 h".
     if (routine.intraDaily != IntraDailyFrequency::once)
-        parts.append(::title(routine.intraDaily));
+        parts.append(QStringLiteral("de ") + ::title(routine.intraDaily));
     parts.append(QString::asprintf("%02d:%02d", int(timing.startHour), int(timing.startMinute)));
     parts.append(QString::number(timing.durationMinutes) + QStringLiteral(" min"));
     if (!routine.isEnabled)

@@ -186,13 +186,13 @@ QString LocalDataActions::backUpNow(const QDateTime& now) const
     auto records = LocalDataRecords::fetch(m_context);
     if (!records)
         return automaticBackupFailurePrefix() + records.error().description();
-    const AutomaticBackup backup = writeAutomaticBackup(
+    auto written = LocalDataBackup::writeBackup(
         LocalDataTransfer::makeDocument(records.value(), RoutineStore::all(m_defaults),
                                         RoutineResponseStore::archive(m_defaults), now),
-        now);
-    if (backup.kind != AutomaticBackup::Kind::written)
-        return backup.message;
-    return backupCreatedPrefix + QFileInfo(backup.path).fileName() + backupCreatedSuffix;
+        now, std::nullopt, LocalDataBackup::Trigger::user);
+    if (!written)
+        return automaticBackupFailurePrefix() + written.error().message;
+    return backupCreatedPrefix + QFileInfo(written->path).fileName() + backupCreatedSuffix;
 }
 
 AutomaticBackup LocalDataActions::createAutomaticBackupIfNeeded(const ProcessFlags& flags,

@@ -19,11 +19,12 @@ const QStringList& backupPrefixes()
 }
 
 // Local wall-clock time in the zone of the first call, kept for the life of the process.
-QString fileName(const QDateTime& now)
+QString fileName(const QDateTime& now, Trigger trigger)
 {
     static const QTimeZone zone = QTimeZone::systemTimeZone();
-    return backupPrefixes().first() + now.toTimeZone(zone).toString(u"yyyyMMdd-HHmmss") +
-           QStringLiteral(".json");
+    return (trigger == Trigger::user ? QStringLiteral("orv-velmo-backup-")
+                                     : backupPrefixes().first()) +
+           now.toTimeZone(zone).toString(u"yyyyMMdd-HHmmss") + QStringLiteral(".json");
 }
 
 Platform::Result<QString, Platform::FileError> folder(const std::optional<QString>& directory)
@@ -45,7 +46,8 @@ Platform::Result<QString, Platform::FileError> defaultBackupDirectory()
 
 Platform::Result<Result, Platform::FileError> writeBackup(const LocalDataDocument& document,
                                                           const QDateTime& now,
-                                                          const std::optional<QString>& directory)
+                                                          const std::optional<QString>& directory,
+                                                          Trigger trigger)
 {
     auto target = folder(directory);
     if (!target)
@@ -56,7 +58,7 @@ Platform::Result<Result, Platform::FileError> writeBackup(const LocalDataDocumen
     auto text = LocalDataTransfer::encodeJSON(document);
     if (!text)
         return Platform::failure(Platform::FileError{text.error().message});
-    const QString path = created.value() + u'/' + fileName(now);
+    const QString path = created.value() + u'/' + fileName(now, trigger);
     const QString problem = Platform::OwnerOnlyFile::write(path, text.value());
     if (!problem.isEmpty())
         return Platform::failure(Platform::FileError{problem});

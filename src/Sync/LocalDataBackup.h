@@ -1,5 +1,6 @@
 // Dated copies of the local data document on disk: one JSON file per write, named
-// "orv-velmo-auto-" + local time "yyyyMMdd-HHmmss" + ".json", in "Backups" inside the
+// "orv-velmo-auto-" (or, for one the user asked for, "orv-velmo-backup-") + local time
+// "yyyyMMdd-HHmmss" + ".json", in "Backups" inside the
 // application folder. The folder is created owner-only (0700) like its parent, and each file
 // is written atomically and owner-only (0600). No schedule and no memory: callers decide
 // when; nothing is ever pruned except by removeAllBackups.
@@ -26,11 +27,14 @@ struct Result {
 // "Backups" in the application folder, which is created when missing; "Backups" is not.
 Platform::Result<QString, Platform::FileError> defaultBackupDirectory();
 
+enum class Trigger { automatic, user };
+
 // `now` only names the file (in the time zone current when the first name was made); a file
 // of the same name is replaced. No directory means the default one.
 Platform::Result<Result, Platform::FileError>
 writeBackup(const LocalDataDocument& document, const QDateTime& now,
-            const std::optional<QString>& directory = std::nullopt);
+            const std::optional<QString>& directory = std::nullopt,
+            Trigger trigger = Trigger::automatic);
 
 // Removes the folder's visible files named "orv-velmo-auto-", "ov-velmo-auto-" or
 // "tallybook-auto-" followed by anything and ending in ".json" (letter case as written), in

@@ -1,5 +1,7 @@
 #include "Timeline/TodayFilterBarLogic.h"
 
+#include "Model/Common/RawValueEnum.h"
+#include "Model/Tasks/TaskPriority.h"
 #include "Platform/Core/CountPhrase.h"
 
 namespace TodayFilterBarLogic {
@@ -15,6 +17,17 @@ QStringList priorityOptions()
 {
     return {QStringLiteral("Baixa"), QStringLiteral("Media"), QStringLiteral("Alta"),
             QStringLiteral("Urgente")};
+}
+
+QString valueTitle(TaskFilterParameter parameter, const QString& value)
+{
+    if (parameter == TaskFilterParameter::tag)
+        return QLatin1Char('#') + value;
+    if (parameter == TaskFilterParameter::priority) {
+        if (const std::optional<TaskPriority> priority = fromRaw<TaskPriority>(value))
+            return title(*priority);
+    }
+    return value;
 }
 
 QString clearTitle(const QString& menuTitle)

@@ -23,7 +23,10 @@ struct ChipMenu {
 };
 // "Projeto", "Etiquetas" and "Prioridade", in that order.
 QList<ChipMenu> chipMenus();
+// The priorities' stored values, which the chips carry.
 QStringList priorityOptions();
+// How a chip's value is shown: a priority by its title ("Média"), a tag after "#".
+QString valueTitle(TaskFilterParameter parameter, const QString& value);
 // "Limpar " followed by the menu's title.
 QString clearTitle(const QString& menuTitle);
 

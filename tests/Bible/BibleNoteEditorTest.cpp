@@ -89,7 +89,7 @@ TEST_F(BibleNoteEditorTest, WhatCanBeSavedAndWhatASaveWrites)
          true,
          0,
          2,
-         QStringLiteral("Cor aplicada em 2 versículo(s).")},
+         QStringLiteral("Cor aplicada em 2 versículos.")},
         {"a word, rose",
          {john3(16), john3(17)},
          QStringLiteral("  amor  "),
@@ -97,7 +97,7 @@ TEST_F(BibleNoteEditorTest, WhatCanBeSavedAndWhatASaveWrites)
          true,
          1,
          0,
-         QStringLiteral("Nota salva em 2 versículo(s).")},
+         QStringLiteral("Nota salva em 2 versículos.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

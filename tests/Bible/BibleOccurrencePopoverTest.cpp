@@ -126,7 +126,7 @@ TEST(BibleOccurrencePresentationTest, TheStudiedWordTheRowDirectionAndTheQuestio
     EXPECT_EQ(Occurrence::noteBody(QStringLiteral("Resposta.")),
               QStringLiteral("Análise do Velmo sobre ocorrência da palavra\nResposta."));
     EXPECT_EQ(Occurrence::savedText(2),
-              QStringLiteral("Análise salva em 2 versículo(s) deste capítulo."));
+              QStringLiteral("Análise salva em 2 versículos deste capítulo."));
     EXPECT_EQ(Occurrence::countText(1), QStringLiteral("1 ocorrência"));
     EXPECT_EQ(Occurrence::countText(0), QStringLiteral("0 ocorrências"));
     EXPECT_EQ(Occurrence::countText(12), QStringLiteral("12 ocorrências"));

@@ -226,13 +226,13 @@ TEST_F(BibleStudySidebarTest, JohnThreeSixteenWithAGreekWordCardANoteAndAHighlig
     EXPECT_FALSE(notes->saveButton()->isEnabled());
     notes->swatches()[int(BibleHighlightColor::rose)]->click();
     notes->saveButton()->click();
-    EXPECT_EQ(world.screen.gate.informed.last(), QStringLiteral("Cor aplicada em 1 versículo(s)."));
+    EXPECT_EQ(world.screen.gate.informed.last(), QStringLiteral("Cor aplicada em 1 versículo."));
     notes->draftEditor()->setFocus();
     QTest::keyClicks(notes->draftEditor(), QStringLiteral("Deus amou o mundo de tal maneira."));
     notes->swatches()[int(BibleHighlightColor::gold)]->click();
     notes->saveButton()->click();
     settle();
-    EXPECT_EQ(world.screen.gate.informed.last(), QStringLiteral("Nota salva em 1 versículo(s)."));
+    EXPECT_EQ(world.screen.gate.informed.last(), QStringLiteral("Nota salva em 1 versículo."));
     EXPECT_TRUE(notes->draftEditor()->toPlainText().isEmpty());
     EXPECT_EQ(world.notebook.colors(QStringLiteral("JHN.3.16")),
               (QList<BibleHighlightColor>{BibleHighlightColor::gold, BibleHighlightColor::rose}));

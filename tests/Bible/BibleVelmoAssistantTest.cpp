@@ -229,7 +229,7 @@ TEST(BibleVelmoRulesTest, WithoutALineTheAnswerSummarisesWhatWasFound)
     EXPECT_EQ(
         analysis.text,
         QStringLiteral(
-            "Contexto verificável preparado para . Foram recuperados 0 texto(s) de tradução, 0 token(s) do original, 0 verbete(s) lexical(is), 0 recurso(s) acadêmico(s), 0 passagem(ns) relacionada(s) e 1 nota(s) ou testemunho(s).\n\n"
+            "Contexto verificável preparado para . Foram recuperados 0 textos de tradução, 0 tokens do original, 0 verbetes lexicais, 0 recursos acadêmicos, 0 passagens relacionadas e 1 nota ou testemunho.\n\n"
             "Desligada O Orv-Velmo preservou as evidências e não completou lacunas com uma resposta inventada."));
     EXPECT_TRUE(analysis.citations.isEmpty());
     EXPECT_EQ(analysis.limitations, QStringList{QStringLiteral("Desligada")});

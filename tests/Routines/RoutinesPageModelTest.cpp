@@ -41,7 +41,7 @@ TEST(RoutinesPageSummary, NamesRecurrenceRepetitionTimeLengthAndSwitch)
     routine.durationMinutes = 10;
     routine.isEnabled = false;
     EXPECT_EQ(RoutinesPageModel::summary(routine, now, saoPauloCalendar),
-              QStringLiteral("Dia sim, dia não · 30 em 30 min · 07:30 · 10 min · Desligada"));
+              QStringLiteral("Dia sim, dia não · de 30 em 30 min · 07:30 · 10 min · Desligada"));
 }
 
 TEST_F(RoutinesPageTest, OpeningAnotherRoutineAsksOnlyWhenTheDraftChanged)

@@ -264,7 +264,8 @@ TEST_F(LocalDataActionsTest, aBackupNowIsWrittenWhateverTheScheduleAndRestoresTh
     ASSERT_TRUE(store.context().save().ok());
     defaults->setDate(key, transferTime);
     const QString line = actions.backUpNow(transferTime.addSecs(1));
-    EXPECT_TRUE(line.startsWith(QStringLiteral("Backup local criado: orv-velmo-auto-")))
+    // Named for what it is: no "auto" in a backup the user asked for.
+    EXPECT_TRUE(line.startsWith(QStringLiteral("Backup local criado: orv-velmo-backup-")))
         << line.toStdString();
     EXPECT_TRUE(line.endsWith(
         QStringLiteral(". Para voltar a ele, use Importar › Restaurar de um backup…")));

@@ -125,6 +125,10 @@ TEST_F(TaskAssistantReplyTest, WithoutAModelNoRequestStarts)
     EXPECT_FALSE(unavailable.canReply());
     unavailable.request(*task, QStringLiteral("oi"), [] { return true; });
     EXPECT_FALSE(unavailable.isThinking());
+    // The comment box offers no talk with the assistant that would not answer.
+    EXPECT_EQ(unavailable.commentPlaceholder(), QStringLiteral("Comente para salvar infos..."));
+    EXPECT_EQ(reply->commentPlaceholder(),
+              QStringLiteral("Comente para salvar infos ou falar com a IA..."));
 }
 
 } // namespace

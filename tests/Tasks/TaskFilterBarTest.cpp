@@ -114,3 +114,22 @@ TEST(TodayFilterBarLogic, SummariesCountTheSelection)
               QStringLiteral("3 selecionados"));
     EXPECT_FALSE(TodayFilterBarLogic::accessibilitySelectionSummary(0));
 }
+
+// The priorities are offered and shown by their titles, with their accents, while the chips
+// keep the stored values the lists filter by.
+TEST(TaskFilterBar, PrioritiesReadAsTheirTitlesAndFilterByTheirStoredValues)
+{
+    TaskFilterBar bar;
+    QList<TaskFilterChip> edited;
+    QObject::connect(&bar, &TaskFilterBar::chipsEdited,
+                     [&](const QList<TaskFilterChip>& chips) { edited = chips; });
+    bar.rebuildMenu(2);
+    EXPECT_EQ(filterActionTexts(bar.menus()[2]->menu()),
+              QStringList({"Baixa", "Média", "Alta", "Urgente"}));
+    filterAction(bar.menus()[2]->menu(), QStringLiteral("Média"))->trigger();
+    const TaskFilterChip medium{TaskFilterParameter::priority, QStringLiteral("Media")};
+    EXPECT_EQ(edited, QList<TaskFilterChip>{medium});
+    EXPECT_EQ(TaskFilterBar::chipText(medium), QStringLiteral("Média"));
+    EXPECT_EQ(TaskFilterBar::chipText({TaskFilterParameter::tag, QStringLiteral("cliente")}),
+              QStringLiteral("#cliente"));
+}

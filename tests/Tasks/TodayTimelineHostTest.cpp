@@ -80,9 +80,10 @@ TEST(TimelineMoves, TurnsTheDragIntoQuarterHourSteps)
     ASSERT_TRUE(lunch);
     EXPECT_EQ(lunch->source.kind, TimelineMoveSource::Kind::routine);
     EXPECT_EQ(lunch->source.id, QStringLiteral("lunch"));
-    EXPECT_EQ(lunch->question(saoPaulo),
-              QStringLiteral(
-                  "Tem certeza que deseja mudar rotina \u201CAlmoço\u201D para o horário 12:15?"));
+    EXPECT_EQ(
+        lunch->question(saoPaulo),
+        QStringLiteral(
+            "Tem certeza que deseja mudar a rotina \u201CAlmoço\u201D para o horário 12:15?"));
 }
 
 TEST(TimelineMoves, BoardTasksMoveAsBlocksOfAtLeastAQuarterHour)
@@ -104,7 +105,7 @@ TEST(TimelineMoves, BoardTasksMoveAsBlocksOfAtLeastAQuarterHour)
     ASSERT_TRUE(pastTheEnd);
     EXPECT_EQ(pastTheEnd->interval.end, hostDay.end);
     EXPECT_TRUE(pastTheEnd->question(saoPaulo).startsWith(
-        QStringLiteral("Tem certeza que deseja mudar tarefa \u201CA\u201D")));
+        QStringLiteral("Tem certeza que deseja mudar a tarefa \u201CA\u201D")));
 }
 
 TEST(RoutineTimelineResponses, RecordsAnswersOnTheOccurrence)

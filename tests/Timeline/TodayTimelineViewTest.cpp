@@ -346,7 +346,7 @@ TEST_F(TodayTimelineViewTest, DragsOutABlockAndMovesACardWithConfirmation)
     ASSERT_TRUE(confirmation);
     EXPECT_EQ(confirmation->windowTitle(), QStringLiteral("Mudar horário?"));
     EXPECT_EQ(confirmation->text(),
-              QStringLiteral("Tem certeza que deseja mudar tarefa \u201CResponder "
+              QStringLiteral("Tem certeza que deseja mudar a tarefa \u201CResponder "
                              "e-mails urgentes\u201D para o horário 10:00?"));
     EXPECT_FALSE(host.assigned);
     const auto buttons = confirmation->buttons();

@@ -8,6 +8,7 @@
 #include "Bible/Presentation/BibleSourcePresentation.h"
 #include "BibleKit/Licensing/LicenseRegistry.h"
 #include "Model/Common/SearchFolding.h"
+#include "Platform/Core/CountPhrase.h"
 #include "Platform/Core/Result.h"
 #include "Platform/LanguageModel/LanguageModel.h"
 
@@ -96,12 +97,24 @@ QString summary(const BibleKit::BibleStudyContext& context)
     std::sort(sorted.begin(), sorted.end());
     return QStringLiteral("Contexto verificável preparado para ") +
            sorted.join(QStringLiteral(", ")) + QStringLiteral(". Foram recuperados ") +
-           QString::number(translations) + QStringLiteral(" texto(s) de tradução, ") +
-           QString::number(originals) + QStringLiteral(" token(s) do original, ") +
-           QString::number(lexical) + QStringLiteral(" verbete(s) lexical(is), ") +
-           QString::number(academic) + QStringLiteral(" recurso(s) acadêmico(s), ") +
-           QString::number(related) + QStringLiteral(" passagem(ns) relacionada(s) e ") +
-           QString::number(notes) + QStringLiteral(" nota(s) ou testemunho(s).");
+           CountPhrase::of(translations, QStringLiteral("texto de tradução"),
+                           QStringLiteral("textos de tradução")) +
+           QStringLiteral(", ") +
+           CountPhrase::of(originals, QStringLiteral("token do original"),
+                           QStringLiteral("tokens do original")) +
+           QStringLiteral(", ") +
+           CountPhrase::of(lexical, QStringLiteral("verbete lexical"),
+                           QStringLiteral("verbetes lexicais")) +
+           QStringLiteral(", ") +
+           CountPhrase::of(academic, QStringLiteral("recurso acadêmico"),
+                           QStringLiteral("recursos acadêmicos")) +
+           QStringLiteral(", ") +
+           CountPhrase::of(related, QStringLiteral("passagem relacionada"),
+                           QStringLiteral("passagens relacionadas")) +
+           QStringLiteral(" e ") +
+           CountPhrase::of(notes, QStringLiteral("nota ou testemunho"),
+                           QStringLiteral("notas ou testemunhos")) +
+           QLatin1Char('.');
 }
 
 // The sources by the names the sources page gives them, not by their ids.

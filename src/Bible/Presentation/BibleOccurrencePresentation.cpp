@@ -1,4 +1,5 @@
 #include "Bible/Presentation/BibleOccurrencePresentation.h"
+#include "Platform/Core/CountPhrase.h"
 
 #include <algorithm>
 #include <limits>
@@ -116,8 +117,10 @@ QString noteBody(const QString& answer)
 
 QString savedText(qsizetype referenceCount)
 {
-    return QStringLiteral("Análise salva em ") + QString::number(referenceCount) +
-           QStringLiteral(" versículo(s) deste capítulo.");
+    return QStringLiteral("Análise salva em ") +
+           CountPhrase::of(referenceCount, QStringLiteral("versículo"),
+                           QStringLiteral("versículos")) +
+           QStringLiteral(" deste capítulo.");
 }
 
 QString countText(qsizetype count)

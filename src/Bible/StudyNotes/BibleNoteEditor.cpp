@@ -2,6 +2,7 @@
 
 #include "Bible/Workspace/BibleWorkspacePage.h"
 #include "Commands/WriteGate.h"
+#include "Platform/Core/CountPhrase.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 const QList<BibleHighlightColor>& BibleNoteEditor::allColors()
@@ -82,7 +83,8 @@ void BibleNoteEditor::save()
     m_includedAnalysis.reset();
     m_gate.inform(
         (colorOnly ? QStringLiteral("Cor aplicada em ") : QStringLiteral("Nota salva em ")) +
-        QString::number(ids.size()) + QStringLiteral(" versículo(s)."));
+        CountPhrase::of(ids.size(), QStringLiteral("versículo"), QStringLiteral("versículos")) +
+        QLatin1Char('.'));
     emit changed();
 }
 

@@ -73,8 +73,8 @@ std::optional<QUrl> CalendarEventDetailContent::eventURL() const
     return MeetingLinkPolicy::externalURL(m_event.eventLink);
 }
 
-bool CalendarEventDetailContent::offersNotes() const
+bool CalendarEventDetailContent::hasMeetingNotes(const CalendarEventSummary& event)
 {
-    return m_event.provider == CalendarEventProvider::google &&
-           (m_event.notesDocID.has_value() || !m_event.meetLink.isEmpty());
+    return event.provider == CalendarEventProvider::google &&
+           (event.notesDocID.has_value() || !event.meetLink.isEmpty());
 }

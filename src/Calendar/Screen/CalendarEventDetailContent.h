@@ -36,7 +36,9 @@ struct CalendarEventDetailContent {
     bool hasLinks() const;
     std::optional<QUrl> joinURL() const;
     std::optional<QUrl> eventURL() const;
-    bool offersNotes() const;
+    bool offersNotes() const { return hasMeetingNotes(m_event); }
+    // A Google event with a notes document or a Meet call: it has meeting notes to read.
+    static bool hasMeetingNotes(const CalendarEventSummary& event);
     bool isOpenEventDisabled() const { return m_isIsolated; }
 
     const CalendarEventSummary& event() const { return m_event; }

@@ -19,6 +19,12 @@ CalendarTaskReviewModel::CalendarTaskReviewModel(const CalendarEventSummary& eve
 {
 }
 
+QString CalendarTaskReviewModel::subheading(const CalendarEventSummary& event)
+{
+    return CalendarEventDetailContent::hasMeetingNotes(event) ? reviewPrompt + notesApartText
+                                                              : reviewPrompt;
+}
+
 QString CalendarTaskReviewModel::initialDetail(const CalendarEventSummary& event)
 {
     QStringList lines{QStringLiteral("Reunião: ") + event.title};

@@ -15,8 +15,9 @@ class CalendarTaskReviewModel : public TaskReviewForm {
 public:
     static inline const QString untitledTitle = QStringLiteral("(reunião sem título)");
     static inline const QString heading = QStringLiteral("Criar tarefa da reunião");
-    static inline const QString subheading =
-        QStringLiteral("Revise antes de criar. Notas do Gemini continuam em leitura separada.");
+    static inline const QString reviewPrompt = QStringLiteral("Revise antes de criar.");
+    static inline const QString notesApartText =
+        QStringLiteral(" Notas do Gemini continuam em leitura separada.");
     static inline const QString missingTitleReason =
         QStringLiteral("Preencha os dados necessários para criar a tarefa");
     static inline const QString dateHint =
@@ -31,6 +32,8 @@ public:
     static QString initialDetail(const CalendarEventSummary& event);
 
     const CalendarEventSummary& event() const { return m_event; }
+    // The prompt, with the word on the meeting's notes only for an event that has them.
+    static QString subheading(const CalendarEventSummary& event);
     QString scheduleText() const;
 
     // The timed start plus the meeting's length; none unless the schedule is timed and the

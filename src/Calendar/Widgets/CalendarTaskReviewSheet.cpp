@@ -16,7 +16,7 @@ CalendarTaskReviewSheet::CalendarTaskReviewSheet(const CalendarEventSummary& eve
                       {.heading = CalendarTaskReviewModel::heading,
                        .symbol = QStringLiteral("calendar.badge.clock"),
                        .captions = {CalendarEventDetailContent::scheduleText(event, zone),
-                                    CalendarTaskReviewModel::subheading},
+                                    CalendarTaskReviewModel::subheading(event)},
                        .dateHint = CalendarTaskReviewModel::dateHint,
                        .offersSuggestion = skills.model.availability().isAvailable()},
                       parent),

@@ -44,6 +44,12 @@ QString TaskAssistantReply::statusLine() const
     return m_services.skills->state(VelmoSkill::taskComments).message();
 }
 
+QString TaskAssistantReply::commentPlaceholder() const
+{
+    return canReply() ? QStringLiteral("Comente para salvar infos ou falar com a IA...")
+                      : QStringLiteral("Comente para salvar infos...");
+}
+
 void TaskAssistantReply::request(IssueTask& task, const QString& comment,
                                  std::function<bool()> stillPresented)
 {

@@ -37,6 +37,8 @@ public:
     bool canReply() const;
     // The status line of the task-comments skill.
     QString statusLine() const;
+    // The comment box's invitation, which offers the assistant only while it would answer.
+    QString commentPlaceholder() const;
 
     // Asks for a reply about `task`; `stillPresented` is read when the answer arrives.
     void request(IssueTask& task, const QString& comment, std::function<bool()> stillPresented);

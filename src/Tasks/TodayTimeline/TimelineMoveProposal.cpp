@@ -25,8 +25,8 @@ QDateTime keptInside(const QDateTime& start, qint64 offsetSeconds, qint64 length
 
 QString TimelineMoveProposal::question(const QTimeZone& zone) const
 {
-    return QStringLiteral("Tem certeza que deseja mudar ") + kindName.toLower() + QLatin1Char(' ') +
-           title + QStringLiteral(" para o horário ") +
+    return QStringLiteral("Tem certeza que deseja mudar a ") + kindName.toLower() +
+           QLatin1Char(' ') + title + QStringLiteral(" para o horário ") +
            formattedPTBR(interval.start, DateStyle::omitted, TimeStyle::shortened, zone) +
            QLatin1Char('?');
 }

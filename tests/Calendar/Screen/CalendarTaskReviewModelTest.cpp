@@ -31,6 +31,21 @@ CalendarEventSummary reviewMeeting()
     return event;
 }
 
+// The word on Gemini's notes is for a Google meeting that has them; a desktop-calendar event
+// has none.
+TEST(CalendarTaskReviewModelTest, TheNotesAreNamedOnlyForAMeetingThatHasThem)
+{
+    CalendarEventSummary google = reviewMeeting();
+    google.provider = CalendarEventProvider::google;
+    CalendarEventSummary desktop = reviewMeeting();
+    desktop.provider = CalendarEventProvider::systemCalendar;
+    EXPECT_EQ(
+        CalendarTaskReviewModel::subheading(google),
+        QStringLiteral("Revise antes de criar. Notas do Gemini continuam em leitura separada."));
+    EXPECT_EQ(CalendarTaskReviewModel::subheading(desktop),
+              QStringLiteral("Revise antes de criar."));
+}
+
 TEST(CalendarTaskReviewModelTest, PrefillsFromTheEvent)
 {
     CalendarEventSummary full = reviewMeeting();

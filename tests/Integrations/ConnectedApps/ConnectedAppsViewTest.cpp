@@ -159,7 +159,7 @@ TEST_F(ConnectedAppsViewTest, EachConnectedProviderHasItsCard)
     EXPECT_TRUE(card(QStringLiteral("Google Gmail"))
                     ->statusLine()
                     ->text()
-                    .startsWith(ConnectedAppCardLook::connectedAtLabel));
+                    .startsWith(ConnectedAppCardLook::connectedAtLabel + QStringLiteral(": ")));
     render(QStringLiteral("connected"));
 }
 

@@ -165,9 +165,7 @@ void ConnectedAppCardView::build()
                             0, Qt::AlignTop);
             m_status = captionLabel(*m_look.statusText, m_body);
         } else {
-            m_status = captionLabel(ConnectedAppCardLook::connectedAtLabel + QStringLiteral("  ") +
-                                        *m_look.statusText,
-                                    m_body);
+            m_status = captionLabel(m_look.statusAccessibleName, m_body);
         }
         m_status->setAccessibleName(m_look.statusAccessibleName);
         line->addWidget(m_status, 1);

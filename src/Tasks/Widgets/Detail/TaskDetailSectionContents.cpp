@@ -442,7 +442,7 @@ void TaskDetailSectionContents::buildActivity()
     auto* entryLine = detailLine(8);
     entry->setLayout(entryLine);
     m_comment = new QPlainTextEdit;
-    m_comment->setPlaceholderText(QStringLiteral("Comente para salvar infos ou falar com a IA..."));
+    m_comment->setPlaceholderText(m_model.assistant().commentPlaceholder());
     m_comment->setTabChangesFocus(true);
     m_comment->setAccessibleName(QStringLiteral("Novo comentário"));
     m_comment->setFixedHeight(QFontMetrics(m_comment->font()).lineSpacing() * 2 + 14);
@@ -500,6 +500,7 @@ void TaskDetailSectionContents::refreshActivity()
         m_activityRows->addLayout(thinking);
     }
     m_activityRows->addWidget(secondaryCaption(m_model.assistant().statusLine()));
+    m_comment->setPlaceholderText(m_model.assistant().commentPlaceholder());
     const auto comments = m_model.taskComments();
     if (comments.isEmpty())
         m_activityRows->addWidget(secondaryCaption(QStringLiteral("Sem comentários ainda.")));

@@ -161,7 +161,10 @@ void TaskFilterBar::rebuildMenu(int menuIndex)
     }
     const QStringList selected = TodayFilterBarLogic::selectedValues(m_chips, chipMenu.parameter);
     for (const QString& option : options) {
-        QAction* action = menu->addAction(option);
+        QAction* action =
+            menu->addAction(chipMenu.parameter == TaskFilterParameter::tag
+                                ? option
+                                : TodayFilterBarLogic::valueTitle(chipMenu.parameter, option));
         action->setCheckable(true);
         action->setChecked(selected.contains(option));
         connect(action, &QAction::triggered, this, [this, chipMenu, option] {
@@ -238,7 +241,7 @@ void TaskFilterBar::resizeEvent(QResizeEvent* event)
 
 QString TaskFilterBar::chipText(const TaskFilterChip& chip)
 {
-    return chip.parameter == TaskFilterParameter::tag ? QLatin1Char('#') + chip.value : chip.value;
+    return TodayFilterBarLogic::valueTitle(chip.parameter, chip.value);
 }
 
 QList<QRectF> TaskFilterBar::chipRects() const
