@@ -51,6 +51,16 @@ ensure_packages() {
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing missing packages: ${missing[*]}"
     as_root apt-get update -qq
+    # A -dev package needs its library at its own version, so installing one upgrades the library
+    # (and what that needs in turn) where the machine has an older one: apt installs it no other
+    # way. Those upgrades are named before they happen.
+    local upgraded
+    upgraded="$(apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null |
+        sed -n 's/^Inst \([^ ]*\) \[\([^]]*\)\] (\([^ ]*\).*/\1 \2 -> \3/p')"
+    if [ -n "$upgraded" ]; then
+        echo "They need newer versions of these installed packages, which are upgraded too:"
+        sed 's/^/  /' <<<"$upgraded"
+    fi
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
@@ -133,6 +143,11 @@ remake_stale_precompiled_headers() {
                 ninja -C "$BUILD_DIR" -j "${ORV_JOBS:-$(nproc)}" "$header" >/dev/null 2>&1 || failed=1
                 [ -f "$BUILD_DIR/$header" ] || continue
                 named="$(strings -n 8 "$BUILD_DIR/$header" | grep -m1 '/cmake_pch\.hxx$' || true)"
+                # clang names the header by its absolute path, g++ relative to the build folder.
+                case "$named" in
+                "" | /*) ;;
+                *) named="$BUILD_DIR/$named" ;;
+                esac
                 [ -z "$named" ] || [ -e "$named" ] || stale+=("$header")
             done
             [ ${#stale[@]} -eq 0 ] || {
