@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -12,7 +13,7 @@
 
 using OrvVelmoLauncher::Outcome;
 
-TEST(OrvVelmoLauncher, OnlyAnotherRunningCopyStopsTheStart)
+TEST(OrvVelmoLauncher, OnlyAHeldLockStartsTheApplication)
 {
     TestSupport::TempFolder folder;
     const QString path = folder.file(QStringLiteral("instance.lock"));
@@ -30,8 +31,15 @@ TEST(OrvVelmoLauncher, OnlyAnotherRunningCopyStopsTheStart)
         Platform::SingleInstanceLock beside(path);
         EXPECT_EQ(OrvVelmoLauncher::decide(isolated, beside), Outcome::startApplication);
     }
-    Platform::SingleInstanceLock unusable(folder.file(QStringLiteral("missing/dir/instance.lock")));
-    EXPECT_EQ(OrvVelmoLauncher::decide(plain, unusable), Outcome::startApplication);
+    // A folder in the lock file's place: nothing tells whether another copy runs.
+    const QString folderInItsPlace = folder.file(QStringLiteral("a folder/instance.lock"));
+    ASSERT_TRUE(QDir().mkpath(folderInItsPlace));
+    Platform::SingleInstanceLock unusable(folderInItsPlace);
+    EXPECT_EQ(OrvVelmoLauncher::decide(plain, unusable), Outcome::showLockFailure);
+    EXPECT_TRUE(unusable.errorMessage().contains(QStringLiteral("é uma pasta")))
+        << unusable.errorMessage().toStdString();
+    Platform::SingleInstanceLock isolatedBeside(folderInItsPlace);
+    EXPECT_EQ(OrvVelmoLauncher::decide(tests, isolatedBeside), Outcome::startApplication);
 }
 
 TEST(OrvVelmoLauncher, TheLaunchErrorAlertHasItsTextsAndOneCloseButton)
@@ -55,16 +63,26 @@ TEST(OrvVelmoLauncher, TheLaunchErrorAlertHasItsTextsAndOneCloseButton)
 }
 
 // A second copy hands over to the running one and ends quietly; only when that copy does not
-// answer does the user see why nothing opened. The first copy starts the application.
+// answer does the user see why nothing opened. The first copy starts the application. With a
+// lock that cannot be taken, the same: a copy that answers takes the launch, else the user is
+// told why nothing opens.
 TEST(OrvVelmoLauncher, ASecondCopyActivatesTheFirstOrExplains)
 {
     TestSupport::TempFolder folder;
-    const QString path = folder.file(QStringLiteral("instance.lock"));
-    Platform::SingleInstanceLock first(path);
+    const QString held = folder.file(QStringLiteral("instance.lock"));
+    Platform::SingleInstanceLock first(held);
     ASSERT_EQ(first.acquire(), Platform::SingleInstanceState::Held);
+    const QString unusable = folder.file(QStringLiteral("a folder"));
+    ASSERT_TRUE(QDir().mkpath(unusable));
     const ProcessFlags plain;
-    for (const bool answers : {true, false}) {
-        SCOPED_TRACE(answers);
+    const struct {
+        QString path;
+        bool answers;
+    } cases[] = {{held, true}, {held, false}, {unusable, true}, {unusable, false}};
+    for (const auto& c : cases) {
+        const QString& path = c.path;
+        const bool answers = c.answers;
+        SCOPED_TRACE(path.toStdString() + (answers ? " answers" : " silent"));
         int activations = 0;
         QStringList shown;
         bool started = false;
@@ -77,6 +95,11 @@ TEST(OrvVelmoLauncher, ASecondCopyActivatesTheFirstOrExplains)
         EXPECT_EQ(status, 0);
         EXPECT_EQ(activations, 1);
         EXPECT_FALSE(started);
-        EXPECT_EQ(shown, answers ? QStringList{} : QStringList{OrvVelmoLauncher::anotherCopyText});
+        Platform::SingleInstanceLock probe(path);
+        probe.acquire();
+        const QString expected = path == held
+                                     ? OrvVelmoLauncher::anotherCopyText
+                                     : OrvVelmoLauncher::unusableLockText(probe.errorMessage());
+        EXPECT_EQ(shown, answers ? QStringList{} : QStringList{expected});
     }
 }

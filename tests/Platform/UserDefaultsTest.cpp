@@ -526,30 +526,80 @@ TEST(UserDefaults, TheKeptCopyOfALongSuiteNameStillFitsAFileName)
     EXPECT_EQ(contentsOf(temp.file(kept.front())), "{damaged");
 }
 
-TEST(UserDefaults, AFileAboveTheSizeLimitIsRefusedAndLeftUntouched)
+// What cannot be read at all (too large, a folder, a FIFO that no writer opens, a link) is
+// never waited on, reads as an empty suite, and is moved aside whole by the first write or
+// at once on `keepDamagedFile`, so the suite can be written again.
+TEST(UserDefaults, WhatCannotBeReadIsMovedAsideWholeAndTheSuiteWritesAgain)
 {
     const struct {
-        qint64 size;
-        bool read;
-    } cases[] = {{DefaultsFile::maximumBytes, true}, {DefaultsFile::maximumBytes + 1, false}};
+        const char* what;
+        std::function<bool(const QString& path)> plant;
+        const char* said;
+        bool keepAtOnce;
+    } cases[] = {
+        {"at the limit",
+         [](const QString& path) {
+             QByteArray bytes = R"({"values":{"kept":{"bool":true}},"version":1})";
+             bytes.append(QByteArray(DefaultsFile::maximumBytes - bytes.size(), ' '));
+             return writeFile(path, bytes);
+         },
+         nullptr, false},
+        {"above the limit",
+         [](const QString& path) {
+             QByteArray bytes = R"({"values":{"kept":{"bool":true}},"version":1})";
+             bytes.append(QByteArray(DefaultsFile::maximumBytes + 1 - bytes.size(), ' '));
+             return writeFile(path, bytes);
+         },
+         "16 MiB", false},
+        {"a folder",
+         [](const QString& path) {
+             return QDir().mkpath(path) && writeFile(path + "/inside", "kept");
+         },
+         "pasta", true},
+        {"a FIFO", [](const QString& path) { return ::mkfifo(QFile::encodeName(path), 0600) == 0; },
+         "FIFO", false},
+        {"a link", [](const QString& path) { return QFile::link(path + ".elsewhere", path); },
+         "link", true},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.size);
+        SCOPED_TRACE(c.what);
         TestSupport::TempFolder temp;
         const QString path = temp.file("suite.json");
-        QByteArray bytes = R"({"values":{"kept":{"bool":true}},"version":1})";
-        bytes.append(QByteArray(c.size - bytes.size(), ' '));
-        ASSERT_TRUE(writeFile(path, bytes));
+        ASSERT_TRUE(c.plant(path));
+        const QFileInfo planted(path);
+        const qint64 plantedSize = planted.isFile() ? planted.size() : -1;
 
         const auto defaults = UserDefaults::makeAtPath(path);
         QSignalSpy failures(defaults.get(), &UserDefaults::writeFailed);
-        EXPECT_EQ(defaults->boolValue("kept"), c.read ? std::optional(true) : std::nullopt);
-        EXPECT_EQ(defaults->readProblem().contains("16 MiB"), !c.read)
+        if (!c.said) {
+            EXPECT_EQ(defaults->boolValue("kept"), true);
+            EXPECT_TRUE(defaults->readProblem().isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(defaults->dictionaryRepresentation().isEmpty());
+        EXPECT_TRUE(defaults->readProblem().contains(c.said))
             << defaults->readProblem().toStdString();
+        QString kept;
+        if (c.keepAtOnce) {
+            const auto set = defaults->keepDamagedFile();
+            ASSERT_TRUE(set.ok()) << set.error().toStdString();
+            kept = set.value();
+            EXPECT_FALSE(QFileInfo::exists(path) || QFileInfo(path).isSymLink());
+        }
         defaults->setBool("new", true);
-        EXPECT_EQ(defaults->boolValue("new"), true) << "kept in memory either way";
-        EXPECT_EQ(failures.count(), c.read ? 0 : 1);
-        EXPECT_EQ(contentsOf(path) == bytes, !c.read);
-        EXPECT_TRUE(keptCopies(temp.path()).isEmpty());
+        EXPECT_EQ(failures.count(), 0);
+        EXPECT_EQ(UserDefaults::makeAtPath(path)->dictionaryRepresentation().keys(),
+                  QStringList({"new"}));
+        const QStringList aside =
+            QDir(temp.path()).entryList({"suite.json.damaged-*"}, QDir::AllEntries | QDir::System);
+        ASSERT_EQ(aside.size(), 1);
+        if (c.keepAtOnce)
+            EXPECT_EQ(temp.file(aside.front()), kept);
+        const QFileInfo moved(temp.file(aside.front()));
+        EXPECT_EQ(moved.isFile() ? moved.size() : -1, plantedSize) << "moved whole";
+        if (moved.isDir()) {
+            EXPECT_EQ(contentsOf(moved.filePath() + "/inside"), "kept");
+        }
     }
 }
 

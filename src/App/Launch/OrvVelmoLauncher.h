@@ -19,10 +19,12 @@ inline const QString launchErrorTitle =
 inline const QString anotherCopyText = QStringLiteral(
     "Outra cópia do Orv-Velmo já está aberta. Feche-a antes de iniciar esta versão para evitar rastreamento, notificações e backups duplicados.");
 
-enum class Outcome { startApplication, showLaunchError };
+// The alert's text when the lock could not be taken; `reason` is the lock's own.
+QString unusableLockText(const QString& reason);
 
-// Takes the per-user lock unless a flag isolates the process. Only another running copy stops
-// the start; a lock that cannot be had for another reason does not.
+enum class Outcome { startApplication, showLaunchError, showLockFailure };
+
+// Takes the per-user lock unless a flag isolates the process: only a held lock starts.
 Outcome decide(const ProcessFlags& flags, Platform::SingleInstanceLock& lock);
 
 struct Steps {
@@ -33,9 +35,9 @@ struct Steps {
     std::function<int()> startApplication;
 };
 
-// Runs the guard: with another copy running, activates it, or shows the launch error with its
-// text when it does not answer, and ends with 0; otherwise starts the application and returns
-// its exit status. Call with the QApplication made.
+// Runs the guard: with another copy running, or no lock to tell, activates a running copy, or
+// shows the launch error with its text when none answers, and ends with 0; otherwise starts
+// the application and returns its exit status. Call with the QApplication made.
 int run(const ProcessFlags& flags, const Steps& steps,
         const QString& lockPath = Platform::SingleInstanceLock::defaultFilePath());
 

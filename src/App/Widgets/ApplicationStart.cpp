@@ -1,5 +1,6 @@
 #include "App/Widgets/ApplicationStart.h"
 
+#include "App/Launch/DamagedPreferencesNotice.h"
 #include "App/Widgets/Orv_VelmoApp.h"
 #include "App/Widgets/QuitBudget.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace ApplicationStart {
 
@@ -30,6 +32,32 @@ int reportStoreFailure(const QString& description, std::function<void()>& onTerm
     return 1;
 }
 
+// A preferences file that did not read cleanly is set aside and said before anything reads
+// the preferences further; the user goes on with what could be read. False when the session
+// ended the process meanwhile.
+bool reportDamagedPreferences(std::function<void()>& onTermination)
+{
+    Platform::UserDefaults& defaults = Platform::UserDefaults::standard();
+    const QString problem = defaults.readProblem();
+    if (problem.isEmpty())
+        return true;
+    const QString text = DamagedPreferencesNotice::text(problem, defaults.keepDamagedFile());
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    QMessageBox notice(QMessageBox::Warning, QStringLiteral("Orv-Velmo"),
+                       DamagedPreferencesNotice::title, QMessageBox::NoButton);
+    notice.setInformativeText(text);
+    notice.setDefaultButton(
+        notice.addButton(DamagedPreferencesNotice::continueTitle, QMessageBox::AcceptRole));
+    bool terminated = false;
+    const std::function<void()> quit = std::exchange(onTermination, [&] {
+        terminated = true;
+        notice.done(QMessageBox::Rejected);
+    });
+    notice.exec();
+    onTermination = quit;
+    return !terminated;
+}
+
 } // namespace
 
 int run(QApplication& app, const ProcessFlags& flags)
@@ -47,6 +75,8 @@ int run(QApplication& app, const ProcessFlags& flags)
     });
     if (flags.isIsolated())
         Platform::UserDefaults::useInMemoryStandardSuite();
+    else if (!reportDamagedPreferences(onTermination))
+        return 0;
     auto application = Orv_VelmoApp::make(flags);
     if (!application)
         return reportStoreFailure(application.error(), onTermination);

@@ -188,6 +188,11 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     }
 
     connect(m_state.get(), &MainWindowState::changed, this, &MainWindow::refresh);
+    // A preference that could not be written stays in memory until the next change; the
+    // window says why meanwhile.
+    connect(
+        &Platform::UserDefaults::standard(), &Platform::UserDefaults::writeFailed, m_state.get(),
+        [state = m_state.get()](const QString& message) { state->setSaveErrorMessage(message); });
     refresh();
     // Every task is read on a turn of its own, so that no step after the frame holds that read
     // together with its own work.

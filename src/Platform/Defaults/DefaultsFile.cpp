@@ -3,6 +3,7 @@
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/DefaultsDocument.h"
 #include "Platform/Files/AppPaths.h"
+#include "Platform/Files/BoundedFileRead.h"
 #include "Platform/Files/OwnerOnlyFile.h"
 
 #include <QDateTime>
@@ -10,6 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace Platform {
 
@@ -28,7 +33,7 @@ QString writeOwnerOnly(const QString& path, const QByteArray& bytes)
 
 // "<name>.damaged-<UTC time>" beside the original, not yet taken, its name shortened to fit
 // the file system's limit.
-QString keptCopyPath(const QString& path)
+QString unusedCopyPath(const QString& path)
 {
     const QFileInfo original(path);
     const QString stamp = QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd'T'HHmmss'Z'");
@@ -47,9 +52,7 @@ QString keptCopyPath(const QString& path)
 
 QString unreadable(const QString& path, const QString& reason)
 {
-    return QStringLiteral(
-               "Não foi possível ler as preferências em %1 (%2); o arquivo fica como está e nada é gravado nele.")
-        .arg(path, reason);
+    return QStringLiteral("Não foi possível ler as preferências em %1: %2.").arg(path, reason);
 }
 
 // The atomic writes go through "<name>.XXXXXX" beside the file; one that a killed process
@@ -79,64 +82,56 @@ QVariantMap DefaultsFile::read()
 {
     m_readProblem.clear();
     m_damagedOriginal.clear();
-    m_overwriteRefused = false;
-    if (!QFileInfo::exists(m_path))
-        return {};
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        refuseOverwrite(unreadable(m_path, file.errorString()));
-        return {};
-    }
+    m_damage = Damage::none;
     // One byte past the limit tells a file at the limit from one beyond it.
-    const QByteArray bytes = file.read(maximumBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        refuseOverwrite(unreadable(m_path, file.errorString()));
+    auto bytes = readOwnRegularFile(m_path, maximumBytes);
+    if (!bytes) {
+        if (bytes.error().isMissing())
+            return {};
+        m_readProblem = unreadable(m_path, describe(bytes.error(), maximumBytes));
+        m_damage = Damage::unreadable;
         return {};
     }
-    if (bytes.size() > maximumBytes) {
-        refuseOverwrite(
-            QStringLiteral(
-                "O arquivo de preferências %1 passa do limite de %2 MiB; ele fica como está e nada é gravado nele.")
-                .arg(m_path)
-                .arg(maximumBytes / (1024 * 1024)));
-        return {};
-    }
-    DefaultsDocument::Reading reading = DefaultsDocument::read(bytes);
+    DefaultsDocument::Reading reading = DefaultsDocument::read(bytes.value());
     if (!reading.problems.isEmpty()) {
         m_readProblem = QStringLiteral("As preferências em %1 não foram lidas por inteiro: %2")
                             .arg(m_path, reading.problems.join(u"; "));
-        m_damagedOriginal = bytes;
+        m_damagedOriginal = std::move(bytes).value();
+        m_damage = Damage::partlyRead;
     }
     return std::move(reading.values);
 }
 
 QString DefaultsFile::write(const QVariantMap& values)
 {
-    if (m_overwriteRefused)
-        return m_readProblem;
     const auto folder = AppPaths::ensurePrivateFolder(QFileInfo(m_path).absolutePath());
     if (!folder.ok())
         return folder.error().message;
-    if (!m_damagedOriginal.isEmpty()) {
-        const QString problem = keepDamagedOriginal();
-        if (!problem.isEmpty())
-            return problem;
-    }
+    if (const QString problem = keepDamagedOriginal(); !problem.isEmpty())
+        return problem;
     return writeOwnerOnly(m_path, DefaultsDocument::encode(values));
-}
-
-void DefaultsFile::refuseOverwrite(const QString& reason)
-{
-    m_readProblem = reason;
-    m_overwriteRefused = true;
 }
 
 QString DefaultsFile::keepDamagedOriginal()
 {
-    const QString problem = writeOwnerOnly(keptCopyPath(m_path), m_damagedOriginal);
-    if (problem.isEmpty())
-        m_damagedOriginal.clear();
-    return problem;
+    if (m_damage == Damage::none)
+        return {};
+    const QString kept = unusedCopyPath(m_path);
+    if (m_damage == Damage::partlyRead) {
+        if (const QString problem = writeOwnerOnly(kept, m_damagedOriginal); !problem.isEmpty())
+            return problem;
+        m_keptCopyPath = kept;
+    } else if (std::rename(QFile::encodeName(m_path).constData(),
+                           QFile::encodeName(kept).constData()) == 0) {
+        // Moved whatever it is (a folder, a FIFO, a link): its bytes and mode stay as they were.
+        m_keptCopyPath = kept;
+    } else if (errno != ENOENT) {
+        return QStringLiteral("Não foi possível guardar %1 como %2: %3")
+            .arg(m_path, kept, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    m_damage = Damage::none;
+    m_damagedOriginal.clear();
+    return {};
 }
 
 } // namespace Platform

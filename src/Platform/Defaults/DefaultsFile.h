@@ -1,7 +1,9 @@
-// The file one suite is kept in. Reading keeps every value that can be read. A file that did
-// not read cleanly is kept beside, as "<name>.damaged-<UTC time>", before it is first written
-// over, so nothing it held is lost; a file that could not be read at all (above
-// `maximumBytes`, or not readable) is never written over. Writes replace the file atomically,
+// The file one suite is kept in, read as a regular file of the user's own within
+// `maximumBytes` (a FIFO or a device in its place never blocks the read). Reading keeps every
+// value that can be read. A file that did not read cleanly is kept beside, as
+// "<name>.damaged-<UTC time>", before it is first written over, so nothing it held is lost:
+// copied when some of its values were read, moved aside whole when none could be (above
+// `maximumBytes`, a folder, a FIFO, a link, not readable). Writes replace the file atomically,
 // owner-only (0600), in an owner-only folder (0700); the temporary file of a write that a
 // killed process left beside it is removed when the file is next opened.
 #pragma once
@@ -30,15 +32,21 @@ public:
     // The reason the values could not be written, or an empty text.
     QString write(const QVariantMap& values);
 
-private:
-    void refuseOverwrite(const QString& reason);
+    // Keeps the file that did not read cleanly beside it now, as the next write would; the
+    // reason when it could not be kept, else an empty text (also when there was nothing to keep).
     QString keepDamagedOriginal();
+    // Where the last damaged original was kept; empty until one was.
+    const QString& keptCopyPath() const { return m_keptCopyPath; }
+
+private:
+    enum class Damage { none, partlyRead, unreadable };
 
     QString m_path;
     QString m_readProblem;
-    // The bytes of a file that did not read cleanly, until they are kept beside it.
+    Damage m_damage = Damage::none;
+    // The bytes of a file that was partly read, until they are kept beside it.
     QByteArray m_damagedOriginal;
-    bool m_overwriteRefused = false;
+    QString m_keptCopyPath;
 };
 
 } // namespace Platform

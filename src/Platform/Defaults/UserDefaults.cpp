@@ -1,5 +1,6 @@
 #include "Platform/Defaults/UserDefaults.h"
 
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/DefaultsDocument.h"
 #include "Platform/Defaults/DefaultsFile.h"
 
@@ -64,6 +65,8 @@ public:
 
     QString filePath() const { return m_file ? m_file->path() : QString(); }
     QString readProblem() const { return m_file ? m_file->readProblem() : QString(); }
+    QString keepDamagedOriginal() { return m_file ? m_file->keepDamagedOriginal() : QString(); }
+    QString keptCopyPath() const { return m_file ? m_file->keptCopyPath() : QString(); }
 
     QVariantMap read() { return m_file ? m_file->read() : values; }
     // The reason the values could not be written, or an empty text.
@@ -166,6 +169,13 @@ QString UserDefaults::filePath() const
 QString UserDefaults::readProblem() const
 {
     return m_storage->readProblem();
+}
+
+Result<QString, QString> UserDefaults::keepDamagedFile()
+{
+    if (const QString problem = m_storage->keepDamagedOriginal(); !problem.isEmpty())
+        return failure(problem);
+    return m_storage->keptCopyPath();
 }
 
 bool UserDefaults::contains(const QString& key) const

@@ -9,8 +9,8 @@
 // and `reload()` picks up what another process wrote (the last writer wins). A damaged file
 // gives every value that can still be read (see DefaultsDocument) and is kept beside, as
 // "<name>.damaged-<UTC time>", before the next change writes over it; a file above 16 MiB, or
-// one that cannot be read, reads as an empty suite and is never written over (each change
-// reports that by `writeFailed`). `readProblem()` says what was not read. A change that
+// one that cannot be read (a folder, a FIFO), reads as an empty suite and is moved aside so.
+// `readProblem()` says what was not read, `keepDamagedFile()` keeps it at once. A change that
 // cannot be written stays in memory, is reported by `writeFailed`, and is written with the
 // next change.
 //
@@ -27,6 +27,8 @@
 #include <optional>
 
 namespace Platform {
+
+template <class T, class E> class Result;
 
 class UserDefaults : public QObject {
     Q_OBJECT
@@ -58,6 +60,9 @@ public:
     // Why the file did not read cleanly when the suite was made or last reloaded; empty when
     // it did (and for an in-memory suite).
     QString readProblem() const;
+    // Keeps the file that did not read cleanly beside it now rather than before the next
+    // change: where it is kept (empty when there was nothing to keep), or why it could not be.
+    Result<QString, QString> keepDamagedFile();
 
     bool contains(const QString& key) const;
     std::optional<bool> boolValue(const QString& key) const;

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +59,25 @@ Result<QByteArray, BoundedFileReadFailure> readOwnRegularFile(const QString& pat
         if (bytes.size() > limit)
             return readFailure(Kind::oversized);
     }
+}
+
+QString describe(const BoundedFileReadFailure& failure, qint64 limit)
+{
+    using Kind = BoundedFileReadFailure::Kind;
+    switch (failure.kind) {
+    case Kind::link:
+        return QStringLiteral("o caminho é um link simbólico e não foi seguido");
+    case Kind::notOwnRegularFile:
+        return QStringLiteral(
+            "o caminho não é um arquivo comum deste usuário (é uma pasta, um FIFO, um dispositivo ou um arquivo de outro usuário)");
+    case Kind::oversized:
+        return limit >= 1024 * 1024
+                   ? QStringLiteral("passa do limite de %1 MiB").arg(limit / (1024 * 1024))
+                   : QStringLiteral("passa do limite de %1 bytes").arg(limit);
+    case Kind::system:
+        break;
+    }
+    return QString::fromLocal8Bit(std::strerror(failure.code));
 }
 
 } // namespace Platform

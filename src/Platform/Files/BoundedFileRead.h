@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cerrno>
+
 namespace Platform {
 
 template <class T, class E> class Result;
@@ -19,8 +21,15 @@ struct BoundedFileReadFailure {
     };
     Kind kind = Kind::system;
     int code = 0;
+
+    // Nothing at the path: for most readers an empty file rather than a fault.
+    bool isMissing() const { return kind == Kind::system && code == ENOENT; }
 };
 
 Result<QByteArray, BoundedFileReadFailure> readOwnRegularFile(const QString& path, qint64 limit);
+
+// Why the read was refused, in a few words to follow a file's name ("o caminho é um link
+// simbólico…", "passa do limite de 16 MiB"); `limit` is the one the read was given.
+QString describe(const BoundedFileReadFailure& failure, qint64 limit);
 
 } // namespace Platform

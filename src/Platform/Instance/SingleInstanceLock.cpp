@@ -19,9 +19,20 @@ namespace {
 
 constexpr const char* lockFileName = "instance.lock";
 
+// The reasons a user can act on in their words; the system's for the rest.
 QString systemReason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    switch (error) {
+    case EISDIR:
+        return QStringLiteral("o caminho é uma pasta");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("sem permissão");
+    case EROFS:
+        return QStringLiteral("o disco só permite leitura");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
 }
 
 } // namespace

@@ -2,13 +2,13 @@
 
 #include "Platform/Core/Result.h"
 #include "Platform/Files/AppPaths.h"
+#include "Platform/Files/BoundedFileRead.h"
 #include "Platform/Files/OwnerOnlyFile.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonParser.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Json/JsonWriter.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -228,14 +228,14 @@ Result<NotificationScheduleDocument, NotificationError> decode(QByteArrayView do
 
 Result<NotificationScheduleDocument, NotificationError> read(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return NotificationScheduleDocument();
-    if (!file.open(QIODevice::ReadOnly)) {
-        return failure(NotificationError{
-            QStringLiteral("Não foi possível ler %1: %2").arg(path, file.errorString())});
+    const auto bytes = readOwnRegularFile(path, maximumBytes);
+    if (!bytes) {
+        if (bytes.error().isMissing())
+            return NotificationScheduleDocument();
+        return failure(NotificationError{QStringLiteral("Não foi possível ler %1: %2")
+                                             .arg(path, describe(bytes.error(), maximumBytes))});
     }
-    auto decoded = decode(file.readAll());
+    auto decoded = decode(bytes.value());
     if (!decoded.ok()) {
         return failure(NotificationError{
             QStringLiteral("%1 não pôde ser lido: %2").arg(path, decoded.error().message)});

@@ -31,7 +31,11 @@ inline constexpr const char* fileName = "notification-schedule.json";
 QByteArray encode(const NotificationScheduleDocument& document);
 Result<NotificationScheduleDocument, NotificationError> decode(QByteArrayView document);
 
-// A missing file is an empty schedule.
+// Far above what a schedule holds (a few hundred requests take some hundred KiB).
+inline constexpr qint64 maximumBytes = 16 * 1024 * 1024;
+
+// A missing file is an empty schedule. Read as a regular file of the user's own within
+// `maximumBytes`: a FIFO, a device or a huge file in its place is refused, never waited on.
 Result<NotificationScheduleDocument, NotificationError> read(const QString& path);
 // Creates the folder owner-only (0700) when missing; the file is written 0600.
 Result<void, NotificationError> write(const QString& path,

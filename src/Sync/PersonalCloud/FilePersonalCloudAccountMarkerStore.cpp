@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Result.h"
 #include "Platform/Files/AppPaths.h"
+#include "Platform/Files/BoundedFileRead.h"
 #include "Platform/Files/OwnerOnlyFile.h"
 
 #include <QDir>
@@ -38,14 +39,16 @@ FilePersonalCloudAccountMarkerStore::loadMarker() const
     const auto path = fileURL(false);
     if (!path)
         return Platform::failure(path.error());
-    if (!QFile::exists(path.value()))
-        return std::optional<PersonalCloudAccountMarker>();
-    QFile file(path.value());
-    if (!file.open(QIODevice::ReadOnly))
-        return Platform::failure(file.errorString());
     // A marker is well under a kilobyte.
+    constexpr qint64 limit = 64 * 1024;
+    const auto bytes = Platform::readOwnRegularFile(path.value(), limit);
+    if (!bytes) {
+        if (bytes.error().isMissing())
+            return std::optional<PersonalCloudAccountMarker>();
+        return Platform::failure(Platform::describe(bytes.error(), limit));
+    }
     const std::optional<PersonalCloudAccountMarker> marker =
-        PersonalCloudAccountMarker::fromJson(file.read(64 * 1024));
+        PersonalCloudAccountMarker::fromJson(bytes.value());
     if (!marker)
         return Platform::failure(QStringLiteral("O marcador da conta de nuvem não pôde ser lido."));
     return marker;
