@@ -12,6 +12,7 @@
 #include "Sync/TaskCSV.h"
 
 #include <QPointer>
+#include <utility>
 
 SettingsPageModel::SettingsPageModel(SettingsPageHost& host, LocalDataFileChooser& files,
                                      Platform::UserDefaults& defaults, const Platform::Clock& clock,
@@ -155,8 +156,23 @@ void SettingsPageModel::backUpNow()
     setTransferMessage(m_host.backUpNow());
 }
 
-void SettingsPageModel::restoreFromBackup()
+void SettingsPageModel::requestBackupRestore()
 {
+    m_isBackupRestorePresented = true;
+    emit changed();
+}
+
+void SettingsPageModel::dismissBackupRestore()
+{
+    if (!std::exchange(m_isBackupRestorePresented, false))
+        return;
+    emit changed();
+}
+
+void SettingsPageModel::confirmBackupRestore()
+{
+    if (!std::exchange(m_isBackupRestorePresented, false))
+        return;
     const auto folder = LocalDataBackup::defaultBackupDirectory();
     if (!folder.ok()) {
         setTransferMessage(QStringLiteral("Não foi possível abrir os backups: ") +

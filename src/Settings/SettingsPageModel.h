@@ -62,9 +62,14 @@ public:
     void dismissImport();
     // "Fazer backup agora": the line says where the backup went.
     void backUpNow();
-    // "Restaurar de um backup…": the chooser opens in the backups' folder and the chosen file
-    // is restored: imported as a JSON export is, the tasks it names set back to its values.
-    void restoreFromBackup();
+    // "Restaurar de um backup…" asks first, as an import does, since the restore overwrites
+    // the tasks the backup names; once confirmed, the chooser opens in the backups' folder and
+    // the chosen file is restored: imported as a JSON export is, the tasks it names set back
+    // to its values.
+    bool isBackupRestorePresented() const { return m_isBackupRestorePresented; }
+    void requestBackupRestore();
+    void confirmBackupRestore();
+    void dismissBackupRestore();
     void seedDemoData();
 
     bool isRestorePresented() const { return m_isRestorePresented; }
@@ -120,6 +125,7 @@ private:
     ImportFormat m_selectedImportFormat = ImportFormat::json;
     ImportFormat m_exportFormat = ImportFormat::json;
     bool m_isRestorePresented = false;
+    bool m_isBackupRestorePresented = false;
     bool m_isDeleteAccountPresented = false;
     bool m_accessibilityTrusted = false;
     QList<BrowserAutomationRow> m_browserAutomationStatuses;

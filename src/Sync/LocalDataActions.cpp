@@ -18,6 +18,7 @@
 #include "Sync/TaskCSV.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <cstdio>
 
 namespace {
@@ -129,6 +130,10 @@ QString LocalDataActions::importJSONDocument(const QString& text, const QDateTim
         return QStringLiteral("JSON inválido: ") + document.error().message;
     if (recordCount(document.value()) > LocalDataTransfer::maximumImportRows)
         return LocalDataTransfer::tooManyRecordsText();
+    const QString mark = QLatin1String(restoreUnderwayKey);
+    if (restoring)
+        m_defaults.setDate(mark, document.value().exportedAt.isValid() ? document.value().exportedAt
+                                                                       : now);
     ImportSummary summary;
     const std::optional<QString> failed =
         writeImport([&](Store::ModelContext& store,
@@ -139,26 +144,50 @@ QString LocalDataActions::importJSONDocument(const QString& text, const QDateTim
                                                             : LocalDataTransfer::ImportMode::merge);
             return std::nullopt;
         });
-    if (failed)
+    if (failed) {
+        m_defaults.remove(mark);
         return *failed;
-    return (restoring ? summary.restoreMessage() : summary.message()) +
-           mergeRoutines(document.value());
+    }
+    const QString routines = mergeRoutines(document.value(), [&] { m_defaults.remove(mark); });
+    return (restoring ? summary.restoreMessage() : summary.message()) + routines;
 }
 
-QString LocalDataActions::mergeRoutines(const LocalDataDocument& document)
+QString LocalDataActions::mergeRoutines(const LocalDataDocument& document,
+                                        const std::function<void()>& alongside)
 {
     const LocalDataTransfer::RoutineMerge merge = LocalDataTransfer::mergeRoutines(
         document, RoutineStore::all(m_defaults), RoutineResponseStore::archive(m_defaults));
-    for (const Routine& routine : merge.routinesToAdd)
-        RoutineStore::upsert(routine, m_defaults);
-    if (merge.restoredResponseCount > 0 && document.routineResponses) {
-        RoutineResponseStore::update(m_defaults, [&](RoutineResponseArchive& archive) {
-            archive.register_(document.routineResponses->records);
-        });
-    }
+    m_defaults.batch([&] {
+        for (const Routine& routine : merge.routinesToAdd)
+            RoutineStore::upsert(routine, m_defaults);
+        if (merge.restoredResponseCount > 0 && document.routineResponses) {
+            RoutineResponseStore::update(m_defaults, [&](RoutineResponseArchive& archive) {
+                archive.register_(document.routineResponses->records);
+            });
+        }
+        if (alongside)
+            alongside();
+    });
     if (!merge.routinesToAdd.isEmpty() && routinesAdded)
         routinesAdded();
     return merge.sentence();
+}
+
+std::optional<QString>
+LocalDataActions::takeInterruptedRestoreNotice(Platform::UserDefaults& defaults)
+{
+    const QString mark = QLatin1String(restoreUnderwayKey);
+    if (!defaults.contains(mark))
+        return std::nullopt;
+    const std::optional<QDateTime> exported = defaults.dateValue(mark);
+    defaults.remove(mark);
+    const QString which =
+        exported ? QStringLiteral("do backup de %1")
+                       .arg(QLocale().toString(exported->toLocalTime(), u"dd/MM/yyyy HH:mm"))
+                 : QStringLiteral("de um backup");
+    return QStringLiteral(
+               "A última restauração %1 foi interrompida antes de terminar: as tarefas podem ter voltado sem todas as rotinas. Restaure o mesmo backup de novo (Configurações › Dados › Restaurar de um backup…) para completá-la.")
+        .arg(which);
 }
 
 QString LocalDataActions::importLocalCSV(const QString& text, const QDateTime& now)

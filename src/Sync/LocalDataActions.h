@@ -62,7 +62,14 @@ public:
     QString importLocalCSV(const QString& text, const QDateTime& now);
     // A backup restored: as the JSON import, and the tasks the backup names set back to its
     // values; the restore's sentence (followed by the routines' one) or why nothing changed.
+    // The store and the preferences (routines, responses) are two files: a mark set before
+    // the store changes goes with the routines' one write that ends the restore, so a restore
+    // cut between the two leaves the mark for the next start to say.
     QString restoreLocalJSON(const QString& text, const QDateTime& now);
+    // The key of that mark: the backup's export time.
+    static constexpr const char* restoreUnderwayKey = "LocalDataActions.restoreUnderway";
+    // What to tell the user when the last restore was cut short, once: the mark is taken.
+    static std::optional<QString> takeInterruptedRestoreNotice(Platform::UserDefaults& defaults);
 
     // Writes a backup at once, whatever the last one: "Backup local criado: " with the file's
     // name (its folder lies hidden in the application's data, and the restore opens in it) and
@@ -92,7 +99,10 @@ private:
     std::optional<QString> writeImport(
         const std::function<std::optional<QString>(Store::ModelContext&, const LocalDataRecords&)>&
             import);
-    QString mergeRoutines(const LocalDataDocument& document);
+    // Adds the document's routines and responses in one write of the preferences, with
+    // `alongside` (run inside it); the routines' sentence.
+    QString mergeRoutines(const LocalDataDocument& document,
+                          const std::function<void()>& alongside = {});
     QString importJSONDocument(const QString& text, const QDateTime& now, bool restoring);
 
     Store::ModelContext& m_context;

@@ -261,7 +261,15 @@ TEST_F(SettingsWindowTest, ABackupNowSaysWhereItWentAndARestoreBringsBackWhatWas
     ASSERT_EQ(taskCount(), sampleTasks - 1);
 
     files.path = backup;
+    // Asked first, as an import is: cancelled, nothing changes.
     triggerMenu(view, QStringLiteral("Importar"), QStringLiteral("Restaurar de um backup…"));
+    ASSERT_NE(view->backupRestoreConfirmation(), nullptr);
+    TestSupport::saveScreenRender(*view->backupRestoreConfirmation(),
+                                  QStringLiteral("settings-backup-restore-confirmation.png"));
+    clickConfirmation(view->backupRestoreConfirmation(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(taskCount(), sampleTasks - 1);
+    triggerMenu(view, QStringLiteral("Importar"), QStringLiteral("Restaurar de um backup…"));
+    clickConfirmation(view->backupRestoreConfirmation(), QStringLiteral("Escolher backup"));
     EXPECT_TRUE(transferMessage(view).startsWith(
         QStringLiteral("Backup restaurado. Tarefas atualizadas com os dados do backup: %1. "
                        "Criados — projetos: 0, repositórios: 0, etiquetas: 0, tarefas: 1, ")

@@ -41,7 +41,7 @@ void report(const QString& line)
     std::cout << QString(reportMark + line).replace(u'\n', u' ').toStdString() << std::endl;
 }
 
-template <class Widget> Widget* shown()
+template <class Widget> Widget* visibleWidget()
 {
     // Not every screen has its own meta-object: the type is asked of each widget itself.
     for (QWidget* candidate : QApplication::allWidgets())
@@ -74,11 +74,11 @@ int runTheProgramAsTheUser(const QStringList& answers)
                     chosen->click();
                 else
                     notice->reject();
-            } else if (auto* consent = shown<LegalConsentView>()) {
+            } else if (auto* consent = visibleWidget<LegalConsentView>()) {
                 report(QStringLiteral("gate"));
                 consent->acceptBox()->setChecked(true);
                 consent->acceptButton()->click();
-            } else if (shown<MainWindow>()) {
+            } else if (visibleWidget<MainWindow>()) {
                 report(QStringLiteral("main"));
                 app.quit();
             }

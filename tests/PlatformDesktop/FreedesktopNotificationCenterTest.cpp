@@ -1,6 +1,7 @@
 #include "Platform/Notifications/FreedesktopNotificationCenter.h"
 #include "BusRoundTrip.h"
 #include "FakeNotificationServer.h"
+#include "FileContents.h"
 #include "NotificationTestSupport.h"
 #include "Platform/Core/Clock.h"
 #include "PrivateSessionBus.h"
@@ -11,6 +12,7 @@
 
 #include <QDBusMessage>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -26,12 +28,6 @@ using namespace TestSupport;
 using TestSupport::patienceMs;
 
 namespace {
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The wall clock of the timers' time line: it has moved on as far as they have.
 class SteppedWallClock final : public Platform::Clock {
@@ -516,24 +512,45 @@ TEST_F(FreedesktopNotificationCenterTest, ANotificationTheDesktopAnsweredLateIsD
     EXPECT_EQ(server.shown().size(), 1) << "the two-hour-old notification is not shown again";
 }
 
+// Damaged, too large, or a FIFO that no writer ever opens: the schedule is refused at once,
+// read on the worker the window starts, set aside whole, and the next change writes anew.
 TEST_F(FreedesktopNotificationCenterTest, UnreadableScheduleIsSetAsideNotLost)
 {
     const QString path = folder.file(QLatin1String(NotificationScheduleFile::fileName));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("{\"requests\": [tru");
-    }
-    auto center = makeCenter();
-    EXPECT_FALSE(center->scheduleProblem().isEmpty());
-    EXPECT_TRUE(center->pendingRequests().isEmpty());
-    EXPECT_EQ(contentsOf(path + ".unreadable"), QByteArray("{\"requests\": [tru"));
+    const struct {
+        const char* what;
+        std::function<bool()> plant;
+        qint64 size; // of the file set aside; -1 for what is not a file
+    } cases[] = {
+        {"damaged", [&] { return TestSupport::writeFile(path, "{\"requests\": [tru"); }, 17},
+        {"too large",
+         [&] {
+             return TestSupport::writeFile(
+                 path, QByteArray(NotificationScheduleFile::maximumBytes + 1, ' '));
+         },
+         NotificationScheduleFile::maximumBytes + 1},
+        {"a FIFO", [&] { return ::mkfifo(QFile::encodeName(path), 0600) == 0; }, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        QFile::remove(path + ".unreadable");
+        ASSERT_TRUE(c.plant());
+        auto center = makeCenter(FreedesktopNotificationCenter::ScheduleReading::whenBegun);
+        center->beginReading();
+        EXPECT_FALSE(center->scheduleProblem().isEmpty());
+        EXPECT_TRUE(center->pendingRequests().isEmpty());
+        const QFileInfo aside(path + ".unreadable");
+        EXPECT_TRUE(aside.exists() || aside.isSymLink());
+        EXPECT_EQ(aside.isFile() ? aside.size() : -1, c.size);
 
-    ASSERT_TRUE(
-        center
-            ->add(taskRequest(QStringLiteral("new"), NotificationTrigger::timeInterval(600, false)))
-            .ok());
-    EXPECT_EQ(makeCenter()->pendingRequests().size(), 1);
+        ASSERT_TRUE(center
+                        ->add(taskRequest(QStringLiteral("new"),
+                                          NotificationTrigger::timeInterval(600, false)))
+                        .ok());
+        center.reset();
+        EXPECT_EQ(makeCenter()->pendingRequests().size(), 1);
+    }
 }
 
 TEST_F(FreedesktopNotificationCenterTest, RefusedRequestsChangeNothing)

@@ -105,7 +105,13 @@ TEST_F(SettingsPageModelTest, ABackupNowSaysWhereItWentAndARestoreOpensTheBackup
     TestSupport::ScopedEnvironment dataHome{"XDG_DATA_HOME", folder.path().toUtf8()};
     files.answer = folder.file("orv-velmo-auto-20260303-081500.json");
     ASSERT_TRUE(TestSupport::writeFile(*files.answer, "{\"version\":7}"));
-    page().restoreFromBackup();
+    page().requestBackupRestore();
+    EXPECT_TRUE(page().isBackupRestorePresented());
+    page().dismissBackupRestore();
+    EXPECT_TRUE(files.asked.isEmpty()) << "nothing is chosen before the confirmation";
+    page().requestBackupRestore();
+    page().confirmBackupRestore();
+    EXPECT_FALSE(page().isBackupRestorePresented());
     EXPECT_EQ(files.asked, QStringList{"backup " + folder.file("Ov Velmo Beta/Backups")});
     EXPECT_EQ(host.calls.last(), QStringLiteral("restoreJSON:{\"version\":7}"));
     EXPECT_EQ(page().transferMessage(), QStringLiteral("Backup restaurado."));

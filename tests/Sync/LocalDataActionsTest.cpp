@@ -1,4 +1,5 @@
 #include "Sync/LocalDataActions.h"
+#include "ChildProcess.h"
 #include "FileContents.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Common/RawValueEnum.h"
@@ -21,6 +22,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -520,4 +524,67 @@ TEST_F(LocalDataActionsTest, aRestoreSetsTheTasksItNamesBackToTheBackupAndSaysWh
         EXPECT_EQ(found->completedAt().has_value(), found->isCompleted());
     }
     EXPECT_EQ(reopened.context().fetchCount<Project>(), 1);
+}
+
+namespace {
+
+// Child: restores the document in arguments[2] into the store at arguments[0] with the
+// preferences at arguments[1]; with arguments[3] "cut", the process dies the moment the
+// store has saved, before anything else of the restore.
+int restoreIntoFiles(const QStringList& arguments)
+{
+    TestSupport::TestStore store{arguments.at(0)};
+    const auto defaults = Platform::UserDefaults::makeAtPath(arguments.at(1));
+    if (arguments.value(3) == QStringLiteral("cut"))
+        QObject::connect(&store.context(), &Store::ModelContext::didSave, [] { std::_Exit(0); });
+    LocalDataActions(store.context(), *defaults)
+        .restoreLocalJSON(QString::fromUtf8(TestSupport::contentsOf(arguments.at(2))),
+                          transferTime);
+    return 0;
+}
+ORV_CHILD_ENTRY(restoreIntoFiles, restoreIntoFiles);
+
+} // namespace
+
+// The store and the preferences are two files: a restore killed between the two leaves the
+// tasks back and the routines not, and the next start is told so, once; one that ends writes
+// its routines and clears its mark in the same write.
+TEST(LocalDataRestore, ARestoreCutAfterTheStoreSavedIsToldOnceAtTheNextStart)
+{
+    TestSupport::TempFolder folder;
+    const QString document = folder.file(QStringLiteral("orv-velmo-auto-20260307-090000.json"));
+    ASSERT_TRUE(TestSupport::writeFile(
+        document,
+        documentWithTaskAndRoutines(R"([{"id":"user-routine","name":"Nova"}])").toUtf8()));
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "cut" : "whole");
+        const QString storePath = folder.file(cut ? "cut.sqlite" : "whole.sqlite");
+        const QString preferences = folder.file(cut ? "cut.json" : "whole.json");
+        QProcess child;
+        TestSupport::startChild(child, QStringLiteral("restoreIntoFiles"),
+                                {storePath, preferences, document, cut ? "cut" : "whole"});
+        ASSERT_TRUE(child.waitForFinished(60'000));
+        ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+
+        TestSupport::TestStore restored{storePath};
+        ASSERT_EQ(restored.context().fetch<IssueTask>().size(), 1);
+        const auto defaults = Platform::UserDefaults::makeAtPath(preferences);
+        const QList<Routine> routines = RoutineStore::all(*defaults);
+        EXPECT_EQ(std::any_of(routines.cbegin(), routines.cend(),
+                              [](const Routine& r) { return r.id == u"user-routine"; }),
+                  !cut);
+        const std::optional<QString> notice =
+            LocalDataActions::takeInterruptedRestoreNotice(*defaults);
+        ASSERT_EQ(notice.has_value(), cut);
+        if (!cut)
+            continue;
+        EXPECT_TRUE(notice->contains(QStringLiteral("foi interrompida")));
+        EXPECT_TRUE(notice->contains(QLocale().toString(
+            QDateTime(QDate(2026, 3, 7), QTime(9, 0), Qt::UTC).toLocalTime(), u"dd/MM/yyyy HH:mm")))
+            << notice->toStdString();
+        EXPECT_EQ(LocalDataActions::takeInterruptedRestoreNotice(
+                      *Platform::UserDefaults::makeAtPath(preferences)),
+                  std::nullopt)
+            << "said once";
+    }
 }

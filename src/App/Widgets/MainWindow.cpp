@@ -75,6 +75,7 @@
 #include "Settings/Update/AppUpdateService.h"
 #include "Settings/Widgets/Account/AccountSignInView.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
+#include "Sync/LocalDataActions.h"
 #include "Sync/PersonalCloud/PersonalCloudSyncCoordinator.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Widgets/Completed/CompletedScreenProvider.h"

@@ -38,7 +38,7 @@ public:
                               [this] { this->page().requestImport(ImportFormat::csv); });
         importMenu->addSeparator();
         importMenu->addAction(QStringLiteral("Restaurar de um backup…"), this,
-                              [this] { this->page().restoreFromBackup(); });
+                              [this] { this->page().requestBackupRestore(); });
         m_export = menuButton(QStringLiteral("Exportar"), QStringLiteral("square.and.arrow.up"),
                               exportMenu);
         m_import = menuButton(QStringLiteral("Importar"), QStringLiteral("square.and.arrow.down"),

@@ -209,6 +209,14 @@ void SettingsView::presentConfirmations()
             QStringLiteral("Escolher ") + ImportFormats::rawValue(*pending),
             [this] { m_page.confirmImport(); }, [this] { m_page.dismissImport(); });
     }
+    if (m_page.isBackupRestorePresented() && !m_backupRestoreBox) {
+        m_backupRestoreBox = confirmation(
+            QStringLiteral("Restaurar de um backup?"),
+            QStringLiteral(
+                "As tarefas do backup escolhido voltam aos valores dele, e as mudanças feitas nelas depois do backup se perdem. O que falta é adicionado; o resto fica como está."),
+            QStringLiteral("Escolher backup"), [this] { m_page.confirmBackupRestore(); },
+            [this] { m_page.dismissBackupRestore(); });
+    }
     if (m_page.isRestorePresented() && !m_restoreBox) {
         m_restoreBox = confirmation(
             QStringLiteral("Restaurar configurações padrão?"),

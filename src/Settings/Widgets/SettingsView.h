@@ -42,6 +42,7 @@ public:
     // The confirmation shown now, if any.
     QMessageBox* importConfirmation() const { return m_importBox; }
     QMessageBox* restoreConfirmation() const { return m_restoreBox; }
+    QMessageBox* backupRestoreConfirmation() const { return m_backupRestoreBox; }
     DeleteAccountConfirmationSheet* deleteSheet() const { return m_deleteSheet; }
 
     // The updates entry shows its dot while an update is known.
@@ -73,5 +74,6 @@ private:
     std::optional<SettingsSection> m_shownSection;
     QPointer<QMessageBox> m_importBox;
     QPointer<QMessageBox> m_restoreBox;
+    QPointer<QMessageBox> m_backupRestoreBox;
     QPointer<DeleteAccountConfirmationSheet> m_deleteSheet;
 };
