@@ -16,21 +16,21 @@ IntegrationMarkers IntegrationMarkers::load(const CalendarDaySource* source, con
     if (isIsolated || !source)
         return {};
     const bool readIsComplete = source->configuredCalendarReadIsComplete();
-    QList<SystemCalendarTimelineItem> apple = source->todayEvents(now);
-    std::stable_sort(apple.begin(), apple.end(),
+    QList<SystemCalendarTimelineItem> desktopEvents = source->todayEvents(now);
+    std::stable_sort(desktopEvents.begin(), desktopEvents.end(),
                      [](const auto& a, const auto& b) { return a.date < b.date; });
     const CalendarDaySource::Snapshot snapshot = source->todaySnapshot(now);
     const bool desktopShown = source->showsSystemCalendar();
     IntegrationMarkers result;
     result.markers = TodayTimelineMarkerLogic::integrationItems(
-        desktopShown ? apple : QList<SystemCalendarTimelineItem>{}, snapshot.events);
+        desktopShown ? desktopEvents : QList<SystemCalendarTimelineItem>{}, snapshot.events);
     auto addTitle = [&](const QString& title) {
         const QString trimmed = title.trimmed();
         if (!trimmed.isEmpty() && !result.allDayTitles.contains(trimmed))
             result.allDayTitles.append(trimmed);
     };
     if (desktopShown) {
-        for (const SystemCalendarTimelineItem& item : apple) {
+        for (const SystemCalendarTimelineItem& item : desktopEvents) {
             if (item.isAllDay && item.kind == SystemCalendarTimelineItem::Kind::event)
                 addTitle(item.title);
         }

@@ -11,8 +11,8 @@
 WindowMeetingCalendars::WindowMeetingCalendars(ConnectedServices& services,
                                                const ProcessFlags& flags)
     : m_desktop(std::make_unique<SystemCalendarWorker>(std::make_unique<EvolutionCalendarStore>())),
-      m_apple(std::make_unique<SystemCalendarClient>(*m_desktop, services.desktopCalendar(),
-                                                     services.defaults(), flags)),
+      m_systemCalendar(std::make_unique<SystemCalendarClient>(
+          *m_desktop, services.desktopCalendar(), services.defaults(), flags)),
       m_calendars(std::make_unique<ConnectedMeetingCalendars>(
           ConnectedMeetingCalendars::Services{services.credentials(),
                                               services.transport(),
@@ -20,9 +20,9 @@ WindowMeetingCalendars::WindowMeetingCalendars(ConnectedServices& services,
                                               services.microsoft(),
                                               CalendarClient::defaultApiBase(),
                                               {},
-                                              m_apple.get(),
+                                              m_systemCalendar.get(),
                                               flags})),
-      m_days(std::make_unique<FeedCalendarDaySource>(m_calendars->feed(), m_apple.get(),
+      m_days(std::make_unique<FeedCalendarDaySource>(m_calendars->feed(), m_systemCalendar.get(),
                                                      services.clock()))
 {
 }
@@ -32,5 +32,5 @@ WindowMeetingCalendars::~WindowMeetingCalendars() = default;
 QFuture<CalendarDayEvents> WindowMeetingCalendars::todayForPlanning(const QDateTime& now,
                                                                     QObject* context)
 {
-    return PlanningCalendarRead::today(m_apple.get(), m_calendars->feed(), now, context);
+    return PlanningCalendarRead::today(m_systemCalendar.get(), m_calendars->feed(), now, context);
 }

@@ -27,13 +27,13 @@ public:
     // What the Today timeline and the upcoming planner show of these calendars.
     const FeedCalendarDaySource& days() const { return *m_days; }
     // What the calendar screen shows of the desktop's calendar.
-    SystemCalendarClient& desktopCalendar() { return *m_apple; }
+    SystemCalendarClient& desktopCalendar() { return *m_systemCalendar; }
     // Today's events of these calendars, read afresh for the day organisation.
     QFuture<CalendarDayEvents> todayForPlanning(const QDateTime& now, QObject* context);
 
 private:
     std::unique_ptr<SystemCalendarWorker> m_desktop;
-    std::unique_ptr<SystemCalendarClient> m_apple;
+    std::unique_ptr<SystemCalendarClient> m_systemCalendar;
     std::unique_ptr<ConnectedMeetingCalendars> m_calendars;
     std::unique_ptr<FeedCalendarDaySource> m_days;
 };

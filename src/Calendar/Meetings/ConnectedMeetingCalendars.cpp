@@ -42,30 +42,31 @@ QFuture<void> ConnectedMeetingCalendars::reload()
 {
     const quint64 reload = ++m_reload;
     ConnectedAppCredentials& credentials = m_services.credentials;
-    QFuture<std::optional<QString>> apple =
-        m_services.apple ? m_services.apple->defaultWritableCalendarIdentifier()
-                         : QtFuture::makeReadyFuture(std::optional<QString>{});
+    QFuture<std::optional<QString>> systemCalendarID =
+        m_services.systemCalendar ? m_services.systemCalendar->defaultWritableCalendarIdentifier()
+                                  : QtFuture::makeReadyFuture(std::optional<QString>{});
     return credentials.tokens<GoogleToken>(ConnectedAppFeature::calendar)
-        .then(
-            this,
-            [this, reload, apple](const QList<GoogleToken>& google) {
-                return m_services.credentials.tokens<MicrosoftToken>(ConnectedAppFeature::calendar)
-                    .then(this,
-                          [this, reload, apple,
-                           google](const QList<MicrosoftToken>& microsoft) mutable {
-                              return apple.then(this, [this, reload, google, microsoft](
-                                                          const std::optional<QString>& calendar) {
-                                  if (reload != m_reload)
-                                      return;
-                                  m_systemCalendar = calendar;
-                                  m_googleAccounts =
-                                      connectedAccounts(google, provesGoogleCalendarWrite);
-                                  m_microsoftAccounts =
-                                      connectedAccounts(microsoft, provesMicrosoftCalendarWrite);
-                              });
-                          })
-                    .unwrap();
-            })
+        .then(this,
+              [this, reload, systemCalendarID](const QList<GoogleToken>& google) {
+                  return m_services.credentials
+                      .tokens<MicrosoftToken>(ConnectedAppFeature::calendar)
+                      .then(this,
+                            [this, reload, systemCalendarID,
+                             google](const QList<MicrosoftToken>& microsoft) mutable {
+                                return systemCalendarID.then(
+                                    this, [this, reload, google,
+                                           microsoft](const std::optional<QString>& calendar) {
+                                        if (reload != m_reload)
+                                            return;
+                                        m_systemCalendar = calendar;
+                                        m_googleAccounts =
+                                            connectedAccounts(google, provesGoogleCalendarWrite);
+                                        m_microsoftAccounts = connectedAccounts(
+                                            microsoft, provesMicrosoftCalendarWrite);
+                                    });
+                            })
+                      .unwrap();
+              })
         .unwrap();
 }
 
@@ -81,8 +82,9 @@ std::unique_ptr<TimelineMeetingCalendarWriter>
 ConnectedMeetingCalendars::writer(const TimelineMeetingDestination& destination)
 {
     if (destination.provider == TimelineMeetingDestinationProvider::systemCalendar)
-        return m_services.apple ? std::make_unique<SystemCalendarMeetingWriter>(*m_services.apple)
-                                : nullptr;
+        return m_services.systemCalendar
+                   ? std::make_unique<SystemCalendarMeetingWriter>(*m_services.systemCalendar)
+                   : nullptr;
     if (!destination.account)
         return nullptr;
     switch (destination.provider) {
@@ -117,9 +119,9 @@ ConnectedMeetingCalendars::reschedule(const TimelineMarker& meeting,
                                                  failure->description()};
             });
     }
-    if (meeting.id.startsWith(appleEventPrefix) && m_services.apple) {
-        return m_services.apple
-            ->rescheduleEvent(meeting.id.mid(appleEventPrefix.size()),
+    if (meeting.id.startsWith(systemCalendarEventPrefix) && m_services.systemCalendar) {
+        return m_services.systemCalendar
+            ->rescheduleEvent(meeting.id.mid(systemCalendarEventPrefix.size()),
                               {meeting.date, meeting.endDate}, interval)
             .then(this, [](const SystemCalendarClient::WriteAnswer& error) -> Answer {
                 if (!error)

@@ -29,7 +29,7 @@ public:
         QUrl googleCalendarBase = CalendarClient::defaultApiBase();
         MicrosoftEndpoints microsoftEndpoints{};
         // None where the desktop has no calendar.
-        SystemCalendarClient* apple = nullptr;
+        SystemCalendarClient* systemCalendar = nullptr;
         ProcessFlags flags{};
     };
 

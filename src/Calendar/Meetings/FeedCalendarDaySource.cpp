@@ -21,9 +21,9 @@ CalendarDaySource::Snapshot daySnapshotOf(const ExternalCalendarFeedSnapshot& re
 } // namespace
 
 FeedCalendarDaySource::FeedCalendarDaySource(ExternalCalendarFeed& feed,
-                                             SystemCalendarClient* apple,
+                                             SystemCalendarClient* systemCalendar,
                                              const Platform::Clock& clock, QObject* parent)
-    : QObject(parent), m_feed(feed), m_apple(apple), m_clock(clock)
+    : QObject(parent), m_feed(feed), m_systemCalendar(systemCalendar), m_clock(clock)
 {
     connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
             this, [this](const QString& name) {
@@ -32,27 +32,27 @@ FeedCalendarDaySource::FeedCalendarDaySource(ExternalCalendarFeed& feed,
                     name == TimelineMeetingCalendars::didSaveNotification)
                     dropAll();
             });
-    if (m_apple)
-        m_apple->whenEventsChanged(this, [this] { desktopChanged(); });
+    if (m_systemCalendar)
+        m_systemCalendar->whenEventsChanged(this, [this] { desktopChanged(); });
 }
 
 bool FeedCalendarDaySource::configuredCalendarReadIsComplete() const
 {
-    return !m_apple || m_apple->configuredCalendarReadIsComplete();
+    return !m_systemCalendar || m_systemCalendar->configuredCalendarReadIsComplete();
 }
 
 bool FeedCalendarDaySource::showsSystemCalendar() const
 {
-    return m_apple && m_apple->eventsAccess() == SystemCalendarAccess::full;
+    return m_systemCalendar && m_systemCalendar->eventsAccess() == SystemCalendarAccess::full;
 }
 
 QList<SystemCalendarTimelineItem> FeedCalendarDaySource::todayEvents(const QDateTime& now) const
 {
-    if (!m_apple)
+    if (!m_systemCalendar)
         return {};
     // The client reads the local day, so that is the day an answer is kept for.
     return desktopKept(m_desktopDays, now.toLocalTime().date().toString(Qt::ISODate),
-                       [this, now] { return m_apple->todayEvents(now); })
+                       [this, now] { return m_systemCalendar->todayEvents(now); })
         .value_or(QList<SystemCalendarTimelineItem>{});
 }
 
@@ -71,8 +71,9 @@ CalendarDaySource::Snapshot FeedCalendarDaySource::snapshot(const QDateTime& fro
     Snapshot merged = kept(key, [this, from, to] { return m_feed.snapshot(from, to); });
     if (!showsSystemCalendar())
         return merged;
-    const std::optional<QList<CalendarEventSummary>> desktop = desktopKept(
-        m_desktopRanges, key, [this, from, to] { return m_apple->eventSummaries(from, to); });
+    const std::optional<QList<CalendarEventSummary>> desktop =
+        desktopKept(m_desktopRanges, key,
+                    [this, from, to] { return m_systemCalendar->eventSummaries(from, to); });
     merged.isPending = merged.isPending || !desktop;
     for (const CalendarEventSummary& event : desktop.value_or(QList<CalendarEventSummary>{}))
         merged.events.append({event});

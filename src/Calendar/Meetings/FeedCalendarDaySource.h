@@ -27,8 +27,8 @@ class FeedCalendarDaySource final : public QObject, public CalendarDaySource {
 public:
     static constexpr qint64 freshSeconds = 120;
 
-    // `apple` is none where the desktop has no calendar.
-    FeedCalendarDaySource(ExternalCalendarFeed& feed, SystemCalendarClient* apple,
+    // `systemCalendar` is none where the desktop has no calendar.
+    FeedCalendarDaySource(ExternalCalendarFeed& feed, SystemCalendarClient* systemCalendar,
                           const Platform::Clock& clock, QObject* parent = nullptr);
 
     bool configuredCalendarReadIsComplete() const override;
@@ -69,7 +69,7 @@ private:
     void dropAll();
 
     ExternalCalendarFeed& m_feed;
-    SystemCalendarClient* m_apple;
+    SystemCalendarClient* m_systemCalendar;
     const Platform::Clock& m_clock;
     // What a read's answer lands in; reads start from the const readers.
     mutable QObject m_reads;

@@ -202,9 +202,9 @@ ConnectedAppsPageModel::ConnectedAppsPageModel(Services services, QObject* paren
         connect(application, &QGuiApplication::applicationStateChanged, this,
                 [this](Qt::ApplicationState state) {
                     if (state == Qt::ApplicationActive)
-                        refreshApple();
+                        refreshSystemCalendar();
                 });
-    refreshApple();
+    refreshSystemCalendar();
 }
 
 ConnectedAppsPageModel::~ConnectedAppsPageModel() = default;
@@ -242,7 +242,7 @@ QFuture<void> ConnectedAppsPageModel::retryKeyring()
 
 QFuture<void> ConnectedAppsPageModel::reload()
 {
-    refreshApple();
+    refreshSystemCalendar();
     if (isIsolated() || m_keyringLocked)
         return done();
     const quint64 reload = ++m_reloads;
@@ -302,14 +302,14 @@ void ConnectedAppsPageModel::connectionsChanged()
         reload();
 }
 
-void ConnectedAppsPageModel::refreshApple()
+void ConnectedAppsPageModel::refreshSystemCalendar()
 {
     const bool show = !isIsolated() && m_services.calendar.shouldDisplay();
     const bool connected = show && m_services.calendar.hasFullAccess();
-    if (show == m_showApple && connected == m_appleConnected)
+    if (show == m_showApple && connected == m_systemCalendarConnected)
         return;
     m_showApple = show;
-    m_appleConnected = connected;
+    m_systemCalendarConnected = connected;
     emit changed();
 }
 
@@ -674,7 +674,7 @@ void ConnectedAppsPageModel::connectApple()
     if (isIsolated())
         return setMessage(StatusLine::systemCalendar, ConnectedAppsIsolationError::text);
     const bool granted = m_services.calendar.requestAccess();
-    refreshApple();
+    refreshSystemCalendar();
     setMessage(StatusLine::systemCalendar,
                granted ? QStringLiteral("Calendário do sistema conectado.") : accessDeniedText);
 }

@@ -137,7 +137,7 @@ public:
     bool hasGitHubToken() const { return m_hasGitHubToken; }
     bool hasBitbucketToken() const { return m_hasBitbucketToken; }
     bool showAppleConnection() const { return m_showApple; }
-    bool appleConnected() const { return m_appleConnected; }
+    bool systemCalendarConnected() const { return m_systemCalendarConnected; }
     std::optional<QString> selectedGoogleAccount(ConnectedAppFeature feature) const;
     // The stored Jira and Asana sessions, in the page's order.
     const QList<ExternalTaskOAuthSession>& externalTaskSessions() const
@@ -176,7 +176,7 @@ public:
     void cancelSignIn(ConnectedAppProvider provider);
     void connectApple();
     // After the desktop session became active again.
-    void refreshApple();
+    void refreshSystemCalendar();
 
     void requestGitHubConnection();
     QFuture<void> connectGitHub();
@@ -268,7 +268,7 @@ private:
     bool m_hasBitbucketToken = false;
     QList<ExternalTaskOAuthSession> m_externalTaskSessions;
     bool m_showApple = false;
-    bool m_appleConnected = false;
+    bool m_systemCalendarConnected = false;
     std::optional<PendingSignIn> m_pendingGoogle;
     std::optional<PendingSignIn> m_pendingMicrosoft;
     quint64 m_signIns = 0;

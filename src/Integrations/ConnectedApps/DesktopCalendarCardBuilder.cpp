@@ -9,7 +9,7 @@ QList<ConnectedAppCard> DesktopCalendarCardBuilder::cards(ConnectedAppsSection s
     if (section != ConnectedAppsSection::agenda || !m_model.showAppleConnection())
         return {};
     ConnectedAppsPageModel& model = m_model;
-    const bool connected = model.appleConnected();
+    const bool connected = model.systemCalendarConnected();
     ConnectedAppCard card;
     card.provider = ConnectedAppProvider::systemCalendar;
     card.title = QStringLiteral("Calendário do sistema");
@@ -41,7 +41,7 @@ DesktopCalendarCardBuilder::disconnect(const DisconnectRequest& request)
     if (request.provider != ConnectedAppProvider::systemCalendar)
         return std::nullopt;
     const bool off = m_model.services().calendar.disconnect();
-    m_model.refreshApple();
+    m_model.refreshSystemCalendar();
     if (!off)
         m_model.setMessage(ConnectedAppsPageModel::StatusLine::systemCalendar,
                            QStringLiteral("Não foi possível desconectar o Calendário do sistema."));

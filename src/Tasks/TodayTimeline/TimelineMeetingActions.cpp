@@ -39,16 +39,16 @@ TimelineMeetingActions::saveTimelineMeeting(const TimelineMeetingDraft& draft) c
         return unavailable(resetMessage);
     // A pinned desktop calendar is written to whatever the destinations list.
     if (TimelineMeetingDestinationCatalog::isPinnedSystemCalendar(draft.destinationID)) {
-        std::unique_ptr<TimelineMeetingCalendarWriter> apple;
+        std::unique_ptr<TimelineMeetingCalendarWriter> desktopWriter;
         if (m_calendars)
-            apple = m_calendars->writer({draft.destinationID,
-                                         TimelineMeetingDestinationProvider::systemCalendar,
-                                         {},
-                                         {},
-                                         TimelineMeetingDestinationAccess::writable});
-        if (!apple)
+            desktopWriter = m_calendars->writer({draft.destinationID,
+                                                 TimelineMeetingDestinationProvider::systemCalendar,
+                                                 {},
+                                                 {},
+                                                 TimelineMeetingDestinationAccess::writable});
+        if (!desktopWriter)
             return unavailable(systemCalendarNotConnectedMessage);
-        return write(*apple, draft, true);
+        return write(*desktopWriter, draft, true);
     }
     const auto destination =
         TimelineMeetingDestinationCatalog::destination(draft.destinationID, destinations());

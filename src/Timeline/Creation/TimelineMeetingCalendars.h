@@ -14,7 +14,7 @@ class TimelineMeetingCalendars {
 public:
     static inline const QString unknownOriginMessage = QStringLiteral(
         "A origem desse compromisso não foi identificada; nenhum horário foi alterado.");
-    static inline const QString appleEventPrefix = QStringLiteral("apple:");
+    static inline const QString systemCalendarEventPrefix = QStringLiteral("apple:");
     // Posted after a meeting was saved or moved, so that the calendars are read again.
     static inline const QString didSaveNotification =
         QStringLiteral("OrvVelmoTimelineMeetingDidSave");

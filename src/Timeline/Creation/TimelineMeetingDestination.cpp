@@ -58,12 +58,13 @@ std::optional<QString> appleDestinationID(const QString& calendarIdentifier)
     const QString trimmed = calendarIdentifier.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    return appleIDPrefix + trimmed;
+    return systemCalendarIDPrefix + trimmed;
 }
 
 bool isPinnedSystemCalendar(const QString& destinationID)
 {
-    return destinationID.startsWith(appleIDPrefix) && destinationID.size() > appleIDPrefix.size();
+    return destinationID.startsWith(systemCalendarIDPrefix) &&
+           destinationID.size() > systemCalendarIDPrefix.size();
 }
 
 QList<TimelineMeetingDestination>

@@ -35,7 +35,7 @@ struct TimelineMeetingConnectedAccount {
 
 namespace TimelineMeetingDestinationCatalog {
 
-inline const QString appleIDPrefix = QStringLiteral("apple-calendar:");
+inline const QString systemCalendarIDPrefix = QStringLiteral("apple-calendar:");
 
 // "apple-calendar:" and the trimmed identifier; none when it is blank.
 std::optional<QString> appleDestinationID(const QString& calendarIdentifier);

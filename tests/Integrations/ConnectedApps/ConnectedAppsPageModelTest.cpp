@@ -487,7 +487,7 @@ TEST_F(ConnectedAppsPageModelTest, TheDesktopCalendarShowsWithTheUsersConsentAnd
     auto model = makeModel();
     EXPECT_FALSE(model->showAppleConnection()) << "no consent and no service yet";
     calendar.available = false;
-    model->refreshApple();
+    model->refreshSystemCalendar();
     model->calendarMenu().at(2).action();
     EXPECT_EQ(model->message(ConnectedAppsPageModel::StatusLine::systemCalendar),
               QStringLiteral("Acesso negado. Permita Calendário em Configurações do sistema > "
@@ -504,7 +504,7 @@ TEST_F(ConnectedAppsPageModelTest, TheDesktopCalendarShowsWithTheUsersConsentAnd
 
     // The service went away while the consent stands: the card asks to reconnect.
     calendar.available = false;
-    model->refreshApple();
+    model->refreshSystemCalendar();
     ASSERT_EQ(model->agendaCards().size(), 1);
     EXPECT_EQ(model->agendaCards().front().connectionIssue,
               QStringLiteral("Permita o acesso ao Calendário para reconectar."));
@@ -518,7 +518,7 @@ TEST_F(ConnectedAppsPageModelTest, TheDesktopCalendarShowsWithTheUsersConsentAnd
                                           "calendários e a permissão do sistema foram "
                                           "preservados.")}));
     calendar.available = true;
-    model->refreshApple();
+    model->refreshSystemCalendar();
     EXPECT_FALSE(model->showAppleConnection()) << "hidden until the user connects again";
 }
 
