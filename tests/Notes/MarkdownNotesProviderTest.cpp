@@ -74,7 +74,7 @@ TEST_F(MarkdownNotesProviderTest, ListsTheFolderTreeWithoutLinksOrHiddenFolders)
     QDir().mkpath(world.temp.file(QStringLiteral("fora")));
     QFile::link(world.temp.file(QStringLiteral("fora")), world.folder(QStringLiteral("Atalho")));
     EXPECT_EQ(pathsOf(listFolders()),
-              (QStringList{QStringLiteral("Notas · Notas"), QStringLiteral("Notas · Trabalho"),
+              (QStringList{QStringLiteral("Notas"), QStringLiteral("Notas · Trabalho"),
                            QStringLiteral("Notas · Trabalho / Projeto 9"),
                            QStringLiteral("Notas · Trabalho / Projeto 10")}));
 }
@@ -103,9 +103,10 @@ TEST_F(MarkdownNotesProviderTest, ReadsNotesOfTheSelectedFoldersOnly)
     EXPECT_EQ(notes[0].plainText, QStringLiteral("Compras\nleite"));
     EXPECT_EQ(notes[0].modifiedAt, QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC));
     EXPECT_EQ(notes[0].readOnlyReason(), std::nullopt);
+    // A folder the folder listing did not find is left out, nothing of it read.
     const auto unlisted = finished(world.provider.notes(scopeOf({world.folder("Outra")})));
-    ASSERT_FALSE(unlisted);
-    EXPECT_TRUE(unlisted.error().is(NotesError::Kind::folderNotSelected));
+    ASSERT_TRUE(unlisted);
+    EXPECT_TRUE(unlisted->isEmpty());
 }
 
 // An id from outside never reaches a file beyond the chosen folder.
@@ -346,7 +347,7 @@ TEST_F(MarkdownNotesProviderTest, AnUnreadableFolderOrFileLeavesOutOnlyItself)
         const auto folders = store.folders({world.root}, NotesAccessScope({}));
         ASSERT_TRUE(folders) << folders.error().description().toStdString();
         EXPECT_EQ(pathsOf(folders.value()),
-                  (QStringList{QStringLiteral("Notas · Aberta"), QStringLiteral("Notas · Notas")}));
+                  (QStringList{QStringLiteral("Notas"), QStringLiteral("Notas · Aberta")}));
         const auto notes =
             store.notes(NotesAccessScope({world.root, world.folder(QStringLiteral("Aberta"))}));
         ASSERT_TRUE(notes) << notes.error().description().toStdString();

@@ -87,7 +87,7 @@ TEST_F(NotesPageModelTest, RowsFollowTheSearchAndTheFolderFilter)
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].title, QStringLiteral("Compras"));
     EXPECT_EQ(rows[0].preview, QStringLiteral("leite\npão"));
-    EXPECT_EQ(rows[0].folder, QStringLiteral("Notas · Notas"));
+    EXPECT_EQ(rows[0].folder, QStringLiteral("Notas"));
     EXPECT_EQ(rows[1].title, QStringLiteral("vazia"));
     EXPECT_EQ(rows[2].folder, QStringLiteral("Notas · Trabalho"));
 

@@ -139,11 +139,59 @@ TEST_F(NotesServiceTest, ADeletedFolderKeepsTheOtherNotesAndTheChoice)
     QDir(world.folder(QStringLiteral("Sub"))).removeRecursively();
     finish(service.refresh());
     EXPECT_EQ(service.errorMessage(),
-              QStringLiteral("Uma pasta selecionada está indisponível. Confira se ela ainda "
-                             "existe neste computador ou escolha as pastas novamente."));
+              QStringLiteral("A pasta selecionada “Notas · Sub” está indisponível. Confira se ela "
+                             "ainda existe neste computador ou escolha as pastas novamente."));
     EXPECT_EQ(titlesOf(service.notes()), QStringList{"A"});
     EXPECT_EQ(service.selectedFolderIDs().size(), 2);
     EXPECT_EQ(observerCalls, 1);
+}
+
+// The app closed, a file manager renamed one of three chosen folders, the app started again:
+// the other folders' notes are listed and the missing one is named, "Atualizar notas" lists the
+// same, the folder back under its name brings its notes back, and it can be chosen again under
+// its new name.
+TEST_F(NotesServiceTest, AChosenFolderMissingAtStartLeavesTheOthersListedAndNamed)
+{
+    writeNote(world.root, QStringLiteral("a.md"), "# Solta\nx\n", 1'700'000'300);
+    writeNote(world.root, QStringLiteral("Receitas/bolo.md"), "# Bolo\n", 1'700'000'200);
+    writeNote(world.root, QStringLiteral("Trabalho/ata.md"), "# Ata\n", 1'700'000'100);
+    const QString recipes = world.folder(QStringLiteral("Receitas"));
+    const QString renamed = world.folder(QStringLiteral("Culinária"));
+    world.connected({world.root, recipes, world.folder(QStringLiteral("Trabalho"))});
+    ASSERT_EQ(titlesOf(world.service->notes()), (QStringList{"Solta", "Bolo", "Ata"}));
+    world.service.reset();
+    ASSERT_TRUE(QDir().rename(recipes, renamed));
+
+    MarkdownNotesProvider provider{{true, *world.defaults, world.clock, &world.chooser, {}}};
+    NotesService service({provider, *world.defaults, true, world.clock, world.timers});
+    int observerCalls = 0;
+    service.addRefreshObserver([&](const QList<NoteSnapshot>&) { ++observerCalls; });
+    finish(service.applicationBecameActive());
+    const QString named = QStringLiteral(
+        "A pasta selecionada “Notas · Receitas” está indisponível. Confira se ela ainda existe "
+        "neste computador ou escolha as pastas novamente.");
+    for (const char* step : {"at start", "after a refresh"}) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(titlesOf(service.notes()), (QStringList{"Solta", "Ata"}));
+        EXPECT_EQ(service.errorMessage(), named);
+        EXPECT_EQ(service.missingFolderIDs(), QSet<QString>{recipes});
+        EXPECT_EQ(service.selectedFolderIDs().size(), 3);
+        finish(service.refresh());
+    }
+    // The draft's comparison waits for the folder: a note of it is not taken as deleted.
+    EXPECT_EQ(observerCalls, 0);
+
+    ASSERT_TRUE(QDir().rename(renamed, recipes));
+    finish(service.refresh());
+    EXPECT_EQ(titlesOf(service.notes()), (QStringList{"Solta", "Bolo", "Ata"}));
+    EXPECT_EQ(service.errorMessage(), std::nullopt);
+    EXPECT_TRUE(service.missingFolderIDs().isEmpty());
+
+    ASSERT_TRUE(QDir().rename(recipes, renamed));
+    finish(service.refresh());
+    finish(service.selectFolders({world.root, renamed, world.folder(QStringLiteral("Trabalho"))}));
+    EXPECT_EQ(titlesOf(service.notes()), (QStringList{"Solta", "Bolo", "Ata"}));
+    EXPECT_EQ(service.errorMessage(), std::nullopt);
 }
 
 TEST_F(NotesServiceTest, AConflictingUpdatePutsTheVersionOnDiskFirst)

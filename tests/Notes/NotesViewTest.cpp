@@ -18,6 +18,7 @@
 #include "WindowWait.h"
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -186,6 +187,41 @@ TEST_F(NotesViewTest, RendersWhatTheListLeftOutAboveIt)
         }
 }
 
+// A chosen folder moved away while the app was closed: at the next start the others' notes are
+// listed, the missing one is named above them, and "Escolher pastas" beside it opens the sheet.
+TEST_F(NotesViewTest, RendersAMissingFolderNamedWithAWayToChooseAgain)
+{
+    connect();
+    world.service.reset();
+    const QString work = world.folder(QStringLiteral("Trabalho"));
+    ASSERT_TRUE(QDir().rename(work, world.folder(QStringLiteral("Trabalho antigo"))));
+    finish(world.makeService().applicationBecameActive());
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark})
+        for (const int width : {1024, 1920}) {
+            SCOPED_TRACE(width);
+            NotesView& shown = show(scheme, width);
+            EXPECT_EQ(shown.list()->listView()->model()->rowCount(), 2);
+            QStringList warnings;
+            for (const QLabel* label : shown.findChildren<QLabel*>())
+                if (label->isVisible() && label->text().contains(QStringLiteral("indisponível")))
+                    warnings.append(label->text());
+            EXPECT_EQ(warnings, QStringList{QStringLiteral(
+                                    "A pasta selecionada “Notas · Trabalho” está indisponível. "
+                                    "Confira se ela ainda existe neste computador ou escolha as "
+                                    "pastas novamente.")});
+            EXPECT_EQ(
+                savedLowContrast(shown, QStringLiteral("notes-missing-folder"), scheme, width),
+                QStringList{});
+            QAbstractButton* choose = buttonTitled(shown, QStringLiteral("Escolher pastas"));
+            ASSERT_NE(choose, nullptr);
+            choose->click();
+            settleView();
+            EXPECT_TRUE(page->showingFolders());
+            page->setShowingFolders(false);
+            settleView();
+        }
+}
+
 TEST_F(NotesViewTest, RendersTheAccessStatesAndTheFolderSheet)
 {
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
@@ -282,7 +318,7 @@ TEST_F(NotesViewTest, TheNotesAreReachableByKeyboardAndNamedForScreenReaders)
     QAccessibleInterface* first = QAccessible::queryAccessibleInterface(list)->child(0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->text(QAccessible::Name),
-              QStringLiteral("Compras da semana, leite pão integral café, Notas · Notas")
+              QStringLiteral("Compras da semana, leite pão integral café, Notas")
                   .replace(QStringLiteral("leite pão"), QStringLiteral("leite\npão"))
                   .replace(QStringLiteral("integral café"), QStringLiteral("integral\ncafé")));
 

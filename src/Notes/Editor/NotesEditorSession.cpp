@@ -326,7 +326,8 @@ QFuture<void> NotesEditorSession::save(NotesService& service, bool automatically
                               (error.is(Kind::heldByAnotherProgram) ||
                                (automatically &&
                                 (error.is(Kind::permissionDenied) || error.is(Kind::unavailable) ||
-                                 error.is(Kind::folderNotSelected) || error.is(Kind::busy))));
+                                 error.is(Kind::folderNotSelected) ||
+                                 error.is(Kind::folderMissing) || error.is(Kind::busy))));
                           setPauses(transient, !transient);
                           assign(m_errorMessage, std::optional(error.description()));
                       }

@@ -58,6 +58,22 @@ template <class T, class Work> QFuture<NotesResult<T>> MarkdownNotesProvider::pe
     return future;
 }
 
+std::optional<QString> MarkdownNotesProvider::folderLabel(const QString& folderID) const
+{
+    for (const QString& root : roots()) {
+        const QString account = QFileInfo(root).fileName();
+        if (folderID == root)
+            return NotesFolder{root, root, account, account, QString(), false}.displayName();
+        if (folderID.startsWith(root + u'/')) {
+            const QStringList names = folderID.mid(root.size() + 1).split(u'/');
+            return NotesFolder{
+                folderID, root, account, names.back(), names.join(QStringLiteral(" / ")), false}
+                .displayName();
+        }
+    }
+    return std::nullopt;
+}
+
 QFuture<NotesResult<NotesAuthorization>> MarkdownNotesProvider::authorization(bool ask)
 {
     using Answer = NotesResult<NotesAuthorization>;

@@ -49,6 +49,8 @@ public:
     QFuture<NotesResult<bool>> show(const NoteSnapshot& note, NotesScopePtr scope) override;
     std::optional<QString> listingNotice() const override { return m_listingNotice; }
     std::optional<NotesListingChange> listingChange() const override { return m_listingChange; }
+    // From the folder's path under the chosen folder it lies in.
+    std::optional<QString> folderLabel(const QString& folderID) const override;
 
     // The chosen folders, in the order they were added.
     QStringList roots() const;

@@ -229,9 +229,11 @@ QString fileStem(const QString& title)
 
 QString reasonOfErrno(int error)
 {
-    return error == EACCES || error == EPERM
-               ? QStringLiteral("sem permissão de leitura")
-               : QStringLiteral("não pôde ser lido, código %1").arg(error);
+    if (error == EACCES || error == EPERM)
+        return QStringLiteral("sem permissão de leitura");
+    if (error == ENOENT || error == ENOTDIR)
+        return QStringLiteral("não foi encontrada");
+    return QStringLiteral("não pôde ser lido, código %1").arg(error);
 }
 
 } // namespace
@@ -271,7 +273,7 @@ MarkdownNotesStore::folders(const QStringList& roots, const NotesAccessScope& sc
         if (!NotesDirectory::open(root, {}))
             continue;
         const QString name = QFileInfo(root).fileName();
-        NotesFolder account{root, root, name, name, name, false};
+        NotesFolder account{root, root, name, name, QString(), false};
         if (references.contains(root))
             continue;
         references.insert(root, {root, {}});
@@ -446,14 +448,23 @@ MarkdownNotesStore::notes(const NotesAccessScope& scope)
     QStringList folderIDs(scope.folderIDs().cbegin(), scope.folderIDs().cend());
     std::sort(folderIDs.begin(), folderIDs.end());
     for (const QString& folderID : std::as_const(folderIDs)) {
+        // A chosen folder the last folder listing did not find leaves out its own notes only;
+        // the service names it.
         const auto location = folderFor(folderID, scope);
+        if (!location && location.error().is(NotesError::Kind::folderNotSelected))
+            continue;
         if (!location)
             return failure(location.error());
         int error = 0;
         const std::optional<NotesDirectory> folder =
             NotesDirectory::open(location->root, location->names, &error);
-        if (!folder)
-            return failure(errorFromErrno(error));
+        if (!folder) {
+            const QStringList path =
+                QStringList{QFileInfo(location->root).fileName()} + location->names;
+            skipped.append(QStringLiteral("a pasta “") + path.join(QStringLiteral(" / ")) +
+                           QStringLiteral("” (") + reasonOfErrno(error) + u')');
+            continue;
+        }
         const QList<NotesDirectory::Entry> entries = folder->entries();
         if (!m_sweptFolders.contains(folderID)) {
             // Only this worker writes them, one save at a time, and none runs now.

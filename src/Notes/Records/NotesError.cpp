@@ -43,6 +43,9 @@ QString NotesError::description() const
             "A operação foi cancelada porque o acesso ou as pastas selecionadas mudaram.");
     case Kind::folderNotSelected:
         return QStringLiteral("Escolha esta pasta antes de acessar suas notas.");
+    case Kind::folderMissing:
+        return QStringLiteral(
+            "A pasta desta nota está indisponível neste computador. Seu rascunho foi preservado; ele poderá ser salvo quando a pasta voltar.");
     case Kind::missingNote:
         return QStringLiteral(
             "Esta nota foi movida ou deixou de estar disponível nas pastas selecionadas.");

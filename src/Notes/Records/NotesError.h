@@ -16,6 +16,8 @@ public:
         unavailable,
         cancelled,
         folderNotSelected,
+        // A chosen folder that cannot be found (moved, renamed, on a disk not mounted).
+        folderMissing,
         missingNote,
         invalidResponse,
         creationUncertain,
@@ -35,6 +37,7 @@ public:
     static NotesError unavailable() { return NotesError(Kind::unavailable); }
     static NotesError cancelled() { return NotesError(Kind::cancelled); }
     static NotesError folderNotSelected() { return NotesError(Kind::folderNotSelected); }
+    static NotesError folderMissing() { return NotesError(Kind::folderMissing); }
     static NotesError missingNote() { return NotesError(Kind::missingNote); }
     static NotesError invalidResponse() { return NotesError(Kind::invalidResponse); }
     static NotesError creationUncertain() { return NotesError(Kind::creationUncertain); }

@@ -2,5 +2,5 @@
 
 QString NotesFolder::displayName() const
 {
-    return accountName + QStringLiteral(" \u00B7 ") + path;
+    return path.isEmpty() ? accountName : accountName + QStringLiteral(" \u00B7 ") + path;
 }

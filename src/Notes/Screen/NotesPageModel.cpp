@@ -189,7 +189,7 @@ QString NotesPageModel::folderName(const QString& folderID) const
     for (const NotesFolder& folder : m_service.folders())
         if (folder.id == folderID)
             return folder.displayName();
-    return QStringLiteral("Pasta selecionada");
+    return m_service.folderLabel(folderID).value_or(QStringLiteral("Pasta selecionada"));
 }
 
 bool NotesPageModel::showsFoldersAction() const
@@ -239,6 +239,11 @@ bool NotesPageModel::canDiscardUnavailableDraft() const
 std::optional<QString> NotesPageModel::serviceErrorBanner() const
 {
     return connected() ? m_service.errorMessage() : std::nullopt;
+}
+
+bool NotesPageModel::offersChoosingFoldersAgain() const
+{
+    return connected() && !m_service.missingFolderIDs().isEmpty();
 }
 
 NotesPageModel::PermissionContent NotesPageModel::permissionContent() const

@@ -37,7 +37,8 @@ public:
     QList<NoteSnapshot> visibleNotes() const;
     bool showsEditor() const;
     QString statusText() const;
-    // "account · path" of a known folder, else "Pasta selecionada".
+    // "account · path" of a known folder, or of one the service can still name (a chosen folder
+    // that was moved away), else "Pasta selecionada".
     QString folderName(const QString& folderID) const;
 
     // Header.
@@ -53,6 +54,8 @@ public:
     bool canKeepAsNewNoteElsewhere() const;
     bool canDiscardUnavailableDraft() const;
     std::optional<QString> serviceErrorBanner() const;
+    // A chosen folder cannot be found: the folder sheet is offered beside the service's text.
+    bool offersChoosingFoldersAgain() const;
 
     // The content while not connected.
     struct PermissionContent {

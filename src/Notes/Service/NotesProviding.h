@@ -43,6 +43,13 @@ public:
     // What the last listing of notes left out and why (a folder or file it could not read);
     // none when it left out nothing.
     virtual std::optional<QString> listingNotice() const { return std::nullopt; }
+    // How a folder the provider listed once is named ("account · path"), also while it cannot
+    // be found; none when the provider cannot tell.
+    virtual std::optional<QString> folderLabel(const QString& folderID) const
+    {
+        Q_UNUSED(folderID);
+        return std::nullopt;
+    }
     // How the last listing of notes that changed anything differs from the one before it; none
     // when the provider does not say (the service then takes each listing whole).
     virtual std::optional<NotesListingChange> listingChange() const { return std::nullopt; }

@@ -28,8 +28,26 @@ template <class T> QFuture<NotesResult<T>> failed(const NotesError& error)
 const QString unnamedFailureText =
     QStringLiteral("Não foi possível atualizar as notas. Tente novamente.");
 
-const QString missingFolderText = QStringLiteral(
-    "Uma pasta selecionada está indisponível. Confira se ela ainda existe neste computador ou escolha as pastas novamente.");
+// What the user is told of the chosen folders the last folder listing did not find, by name
+// where the provider can name them.
+QString missingFoldersText(const QStringList& labels)
+{
+    if (labels.isEmpty())
+        return QStringLiteral(
+            "Uma pasta selecionada está indisponível. Confira se ela ainda existe neste computador ou escolha as pastas novamente.");
+    QStringList quoted;
+    for (const QString& label : labels)
+        quoted.append(u'“' + label + u'”');
+    if (quoted.size() == 1)
+        return QStringLiteral("A pasta selecionada ") + quoted.front() +
+               QStringLiteral(
+                   " está indisponível. Confira se ela ainda existe neste computador ou escolha as pastas novamente.");
+    const QString last = quoted.takeLast();
+    return QStringLiteral("As pastas selecionadas ") + quoted.join(QStringLiteral(", ")) +
+           QStringLiteral(" e ") + last +
+           QStringLiteral(
+               " estão indisponíveis. Confira se elas ainda existem neste computador ou escolha as pastas novamente.");
+}
 
 QSet<QString> storedSelection(const Platform::UserDefaults& defaults)
 {
@@ -117,6 +135,7 @@ void NotesService::setAuthorization(Authorization value)
         m_scope = std::make_shared<NotesAccessScope>(m_selectedFolderIDs);
         setNotes({});
         assign(m_folders, {});
+        assign(m_missingFolderIDs, {});
         assign(m_lastSyncAt, {});
     }
     assign(m_authorization, value);
@@ -230,11 +249,11 @@ QFuture<void> NotesService::fetchFolders(const RefreshRun& run)
                   QSet<QString> fetchedIDs;
                   for (const NotesFolder& folder : std::as_const(m_folders))
                       fetchedIDs.insert(folder.id);
-                  if (!m_selectedFolderIDs.isEmpty() && !fetchedIDs.contains(m_selectedFolderIDs)) {
-                      assign(m_errorMessage, std::optional(missingFolderText));
+                  // A chosen folder that is gone (moved, renamed) is named and stays chosen;
+                  // the notes of the others are listed.
+                  assign(m_missingFolderIDs, m_selectedFolderIDs - fetchedIDs);
+                  if (!m_missingFolderIDs.isEmpty())
                       keepNotesOfFolders(fetchedIDs);
-                      return done();
-                  }
                   return fetchNotes(run);
               })
         .unwrap();
@@ -275,8 +294,17 @@ QFuture<void> NotesService::fetchNotes(const RefreshRun& run)
             m_listing = {listed, m_notesRevision, m_selectedFolderIDs, change ? change->to : 0};
         }
         assign(m_lastSyncAt, std::optional(m_clock.now()));
-        assign(m_errorMessage, m_provider.listingNotice());
-        publish(m_notes);
+        QStringList told;
+        if (!m_missingFolderIDs.isEmpty())
+            told.append(missingFoldersText(missingFolderLabels()));
+        if (const std::optional<QString> notice = m_provider.listingNotice())
+            told.append(*notice);
+        assign(m_errorMessage,
+               told.isEmpty() ? std::nullopt : std::optional(told.join(QStringLiteral(" "))));
+        // A draft is compared with the notes only once every chosen folder was read: a note of
+        // a folder that is away is not gone.
+        if (m_missingFolderIDs.isEmpty())
+            publish(m_notes);
     });
 }
 
@@ -301,6 +329,24 @@ void NotesService::publish(const QList<NoteSnapshot>& notes)
     const QList<NoteSnapshot> published = notes;
     for (const RefreshObserver& observer : observers)
         observer(published);
+}
+
+QStringList NotesService::missingFolderLabels() const
+{
+    QStringList labels;
+    for (const QString& id : m_missingFolderIDs) {
+        const std::optional<QString> label = m_provider.folderLabel(id);
+        if (!label)
+            return {};
+        labels.append(*label);
+    }
+    std::sort(labels.begin(), labels.end());
+    return labels;
+}
+
+std::optional<QString> NotesService::folderLabel(const QString& folderID) const
+{
+    return m_provider.folderLabel(folderID);
 }
 
 void NotesService::keepNotesOfFolders(const QSet<QString>& folderIDs)
@@ -404,6 +450,7 @@ QFuture<void> NotesService::selectFolders(const QSet<QString>& folderIDs)
     }
     invalidateScope();
     assign(m_selectedFolderIDs, folderIDs);
+    assign(m_missingFolderIDs, {});
     storeSelection();
     m_scope = std::make_shared<NotesAccessScope>(folderIDs);
     keepNotesOfFolders(folderIDs);
@@ -426,7 +473,8 @@ std::optional<NotesError> NotesService::requireWriteAccess(const QString& folder
     const auto folder = std::find_if(m_folders.cbegin(), m_folders.cend(),
                                      [&](const NotesFolder& f) { return f.id == folderID; });
     if (folder == m_folders.cend())
-        return NotesError::folderNotSelected();
+        return m_missingFolderIDs.contains(folderID) ? NotesError::folderMissing()
+                                                     : NotesError::folderNotSelected();
     if (folder->isShared)
         return NotesError::readOnly(QStringLiteral(
             "Edite as notas desta pasta compartilhada no programa que a compartilha."));
@@ -623,6 +671,7 @@ void NotesService::suspendForAccountReset()
     invalidateScope();
     assign(m_authorization, Authorization::notDetermined);
     assign(m_folders, {});
+    assign(m_missingFolderIDs, {});
     setNotes({});
     assign(m_lastSyncAt, {});
     m_scope = std::make_shared<NotesAccessScope>(m_selectedFolderIDs);
@@ -635,6 +684,7 @@ void NotesService::forgetConnection()
     m_defaults.remove(selectedFoldersKey);
     assign(m_authorization, Authorization::notDetermined);
     assign(m_folders, {});
+    assign(m_missingFolderIDs, {});
     setNotes({});
     assign(m_lastSyncAt, {});
     assign(m_errorMessage, {});

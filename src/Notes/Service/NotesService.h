@@ -57,6 +57,10 @@ public:
     // change was one of a few notes (a poll, a write); none otherwise: the list was replaced.
     const NotesListingChange* notesChangeSince(qint64 revision) const;
     const QSet<QString>& selectedFolderIDs() const { return m_selectedFolderIDs; }
+    // The chosen folders the last refresh did not find; they stay chosen.
+    const QSet<QString>& missingFolderIDs() const { return m_missingFolderIDs; }
+    // "account · path" of a folder the provider can name, found or not.
+    std::optional<QString> folderLabel(const QString& folderID) const;
     bool isLoading() const { return m_isLoading; }
     bool isSaving() const { return m_isSaving; }
     bool isRequestingAccess() const { return m_isRequestingAccess; }
@@ -113,6 +117,8 @@ private:
     void schedulePoll();
     void publish(const QList<NoteSnapshot>& notes);
     void keepNotesOfFolders(const QSet<QString>& folderIDs);
+    // The missing folders' labels, sorted; none unless the provider names each.
+    QStringList missingFolderLabels() const;
     void storeSelection();
     // The write's failure: reported through `handle` and passed on.
     NotesResult<NoteSnapshot> failWrite(const NotesError& error, const QUuid& epoch);
@@ -132,6 +138,7 @@ private:
     qint64 m_notesRevision = 0;
     std::optional<NotesListingChange> m_notesChange;
     QSet<QString> m_selectedFolderIDs;
+    QSet<QString> m_missingFolderIDs;
     bool m_isLoading = false;
     bool m_isSaving = false;
     bool m_isRequestingAccess = false;

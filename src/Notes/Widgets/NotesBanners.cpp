@@ -55,6 +55,9 @@ NotesBanners::NotesBanners(NotesPageModel& page, QWidget* parent)
     draft->addLayout(actions);
     layout->addWidget(m_unavailableDraft);
     layout->addWidget(m_serviceError);
+    m_chooseAgain = new AppActionButton(QStringLiteral("Escolher pastas"), {},
+                                        [this] { m_page.setShowingFolders(true); });
+    layout->addWidget(m_chooseAgain, 0, Qt::AlignLeft);
     refresh();
 }
 
@@ -63,7 +66,7 @@ void NotesBanners::refresh()
     State state{m_page.editorErrorBanner(),         m_page.offersPreserveDraft(),
                 m_page.showsUnavailableDraft(),     m_page.availableFolders(),
                 m_page.canKeepAsNewNoteElsewhere(), m_page.canDiscardUnavailableDraft(),
-                m_page.serviceErrorBanner()};
+                m_page.serviceErrorBanner(),        m_page.offersChoosingFoldersAgain()};
     // The screen hides the banners while it is not connected.
     setVisible(state.editorError || state.showsUnavailableDraft || state.serviceError);
     if (m_shown == state)
@@ -86,5 +89,6 @@ void NotesBanners::refresh()
 
     m_serviceError->setVisible(state.serviceError.has_value());
     m_serviceError->setMessage(state.serviceError.value_or(QString()));
+    m_chooseAgain->setVisible(state.choosesFoldersAgain);
     m_shown = std::move(state);
 }
