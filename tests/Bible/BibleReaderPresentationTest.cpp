@@ -64,8 +64,9 @@ TEST(BibleReaderPresentationTest, TwoCharactersOfSearchReplaceTheChapter)
         SCOPED_TRACE(entry.text);
         EXPECT_EQ(showsSearchResults(QString::fromLatin1(entry.text)), entry.showsResults);
     }
-    EXPECT_EQ(resultsHeader(1), QStringLiteral("1 resultado(s)"));
-    EXPECT_EQ(resultsHeader(3).toUpper(), QStringLiteral("3 RESULTADO(S)"));
+    EXPECT_EQ(resultsHeader(0), QStringLiteral("0 resultados"));
+    EXPECT_EQ(resultsHeader(1), QStringLiteral("1 resultado"));
+    EXPECT_EQ(resultsHeader(80).toUpper(), QStringLiteral("80 RESULTADOS"));
 }
 
 TEST(BibleReaderPresentationTest, RowsAndWordsReadOutWhatTheyShow)

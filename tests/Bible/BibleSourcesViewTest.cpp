@@ -521,7 +521,10 @@ TEST_F(BibleSourcesViewTest, TheMorphologyPopoverExplainsEachPartAndWhatMorpholo
     };
     const QStringList details = shownTexts();
     EXPECT_EQ(details.first(), QStringLiteral("Morfologia selecionada"));
-    EXPECT_EQ(details.at(1), loved->morphology->code);
+    // The analysis in words, never the raw code.
+    EXPECT_EQ(details.at(1),
+              QStringLiteral("Verbo · Indicativo · Aoristo · Ativa · Terceira pessoa · Singular"));
+    EXPECT_FALSE(details.contains(loved->morphology->code));
     for (const BibleMorphologyRow& row : rows) {
         EXPECT_TRUE(details.contains(row.code)) << row.code.toStdString();
         EXPECT_TRUE(details.contains(row.explanation)) << row.explanation.toStdString();

@@ -209,7 +209,8 @@ TEST_F(BibleViewTest, VersesAreReachedByKeyboardAndReadAsButtons)
     settle(shown);
     EXPECT_EQ(world.page->workspace(), BibleWorkspace::study);
     EXPECT_FALSE(shown.selectionBar()->isVisible());
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(study)->state().checked);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(study)->role(), QAccessible::PageTab);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(study)->state().selected);
 
     // The round button shows the sources and licences page.
     shown.workspaceBar()->tab(BibleWorkspace::sources)->click();

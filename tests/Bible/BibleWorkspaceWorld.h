@@ -28,21 +28,31 @@ namespace BibleTesting {
 
 class BibleWorkspaceWorld {
 public:
-    BibleWorkspaceWorld()
+    // `kept`: the settings the window keeps; a file of them lets a second world start over what
+    // a first one left, as the app starts again. `started`: the runtime, when not the suite's
+    // engine built in one step.
+    explicit BibleWorkspaceWorld(
+        std::unique_ptr<Platform::UserDefaults> kept = Platform::UserDefaults::makeInMemory(),
+        std::unique_ptr<BibleRuntime> started = nullptr)
+        : defaults(std::move(kept)), runtime(std::move(started))
     {
         // The notes are stamped on the store's clock, as in the window.
         store.context().setClock(clock);
         reads.answersAtOnce = true;
-        auto executor = std::make_unique<ManualReadScheduler>();
-        executor->answersAtOnce = true;
-        runtime = std::make_unique<BibleRuntime>(
-            [this](bool) -> BibleKit::BibleResult<BibleRuntime::Engine> {
-                if (failing)
-                    return BibleKit::BibleStoreError{
-                        QStringLiteral("SHA256"), QStringLiteral("checksum do corpus divergente")};
-                return withRelatedPassages ? shippedEngineWithCrossReferences() : shippedEngine();
-            },
-            std::move(executor));
+        if (!runtime) {
+            auto executor = std::make_unique<ManualReadScheduler>();
+            executor->answersAtOnce = true;
+            runtime = std::make_unique<BibleRuntime>(
+                [this](bool) -> BibleKit::BibleResult<BibleRuntime::Engine> {
+                    if (failing)
+                        return BibleKit::BibleStoreError{
+                            QStringLiteral("SHA256"),
+                            QStringLiteral("checksum do corpus divergente")};
+                    return withRelatedPassages ? shippedEngineWithCrossReferences()
+                                               : shippedEngine();
+                },
+                std::move(executor));
+        }
         model = std::make_unique<BibleFeatureModel>(
             BibleFeatureModel::Services{*runtime,
                                         reads,
@@ -110,7 +120,7 @@ public:
     bool failing = false;
     // Set before the page is shown, the engine holds the shipped related passages too.
     bool withRelatedPassages = false;
-    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    std::unique_ptr<Platform::UserDefaults> defaults;
     Platform::ScriptedLanguageModel languageModel;
     Assistant::VelmoSkillControl control{*defaults, [this] { return languageModel.isAvailable(); }};
     ManualReadScheduler reads;

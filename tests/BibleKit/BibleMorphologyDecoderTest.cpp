@@ -100,8 +100,8 @@ TEST(BibleMorphologyDecoderTest, HebrewMorphemesPositionByPosition)
         {oshm,
          QStringLiteral("HRd"),
          {QStringLiteral("Classe da palavra=R=Preposição"),
-          QStringLiteral("Código preservado=d=-")},
-         QStringLiteral("Preposição · d")},
+          QStringLiteral("Tipo=d=Com artigo definido")},
+         QStringLiteral("Preposição · Com artigo definido")},
         {oshm,
          QStringLiteral("HPp3ms"),
          {QStringLiteral("Classe da palavra=P=Pronome"), QStringLiteral("Tipo=p=Pessoal"),
@@ -111,9 +111,29 @@ TEST(BibleMorphologyDecoderTest, HebrewMorphemesPositionByPosition)
         {oshm,
          QStringLiteral("HPdxms"),
          {QStringLiteral("Classe da palavra=P=Pronome"), QStringLiteral("Tipo=d=Demonstrativo"),
-          QStringLiteral("Gênero=x=-"), QStringLiteral("Número=m=-"),
-          QStringLiteral("Código preservado=s=-")},
-         QStringLiteral("Pronome · Demonstrativo · x · m · s")},
+          QStringLiteral("Pessoa=x=Não indicado"), QStringLiteral("Gênero=m=Masculino"),
+          QStringLiteral("Número=s=Singular")},
+         QStringLiteral("Pronome · Demonstrativo · Masculino · Singular")},
+        {oshm,
+         QStringLiteral("APf3cs"),
+         {QStringLiteral("Classe da palavra=P=Pronome"), QStringLiteral("Tipo=f=Indefinido"),
+          QStringLiteral("Pessoa=3=Terceira pessoa"), QStringLiteral("Gênero=c=Gênero comum"),
+          QStringLiteral("Número=s=Singular")},
+         QStringLiteral("Pronome · Indefinido · Terceira pessoa · Gênero comum · Singular")},
+        {oshm,
+         QStringLiteral("ANxxxa"),
+         {QStringLiteral("Classe da palavra=N=Substantivo"), QStringLiteral("Tipo=x=Não indicado"),
+          QStringLiteral("Gênero=x=Não indicado"), QStringLiteral("Número=x=Não indicado"),
+          QStringLiteral("Estado=a=Absoluto")},
+         QStringLiteral("Substantivo · Absoluto")},
+        {oshm,
+         QStringLiteral("AVhp3ms"),
+         {QStringLiteral("Classe da palavra=V=Verbo"), QStringLiteral("Tronco verbal=h=Hafel"),
+          QStringLiteral("Conjugação=p=Perfeito (qatal)"),
+          QStringLiteral("Pessoa=3=Terceira pessoa"), QStringLiteral("Gênero=m=Masculino"),
+          QStringLiteral("Número=s=Singular")},
+         QStringLiteral("Verbo · Hafel · Perfeito (qatal) · Terceira pessoa · Masculino · "
+                        "Singular")},
         {oshm,
          QStringLiteral("HTd"),
          {QStringLiteral("Classe da palavra=T=Partícula"),
@@ -131,11 +151,12 @@ TEST(BibleMorphologyDecoderTest, HebrewMorphemesPositionByPosition)
          QStringLiteral(" H/ ")},
         {QString(),
          QStringLiteral("AVqp3ms"),
-         {QStringLiteral("Classe da palavra=V=Verbo"), QStringLiteral("Tronco verbal=q=Qal"),
+         {QStringLiteral("Classe da palavra=V=Verbo"), QStringLiteral("Tronco verbal=q=Peal"),
           QStringLiteral("Conjugação=p=Perfeito (qatal)"),
           QStringLiteral("Pessoa=3=Terceira pessoa"), QStringLiteral("Gênero=m=Masculino"),
           QStringLiteral("Número=s=Singular")},
-         QStringLiteral("Verbo · Qal · Perfeito (qatal) · Terceira pessoa · Masculino · Singular")},
+         QStringLiteral(
+             "Verbo · Peal · Perfeito (qatal) · Terceira pessoa · Masculino · Singular")},
         {QStringLiteral("UGNT"),
          QStringLiteral("HNcmsa"),
          {QStringLiteral("Classe da palavra=N=Substantivo"), QStringLiteral("Tipo=c=Comum"),
@@ -212,6 +233,12 @@ TEST(BibleMorphologyDecoderTest, GreekFieldsAfterTheLanguageMark)
          QStringLiteral("Adjetivo atributivo · Nominativo · Masculino · Singular · "
                         "Comparativo")},
         {ugnt,
+         QStringLiteral("Gr,NP,,,,NMP,"),
+         {QStringLiteral("Classe da palavra=NP=Adjetivo predicativo"),
+          QStringLiteral("Caso=N=Nominativo"), QStringLiteral("Gênero=M=Masculino"),
+          QStringLiteral("Número=P=Plural")},
+         QStringLiteral("Adjetivo predicativo · Nominativo · Masculino · Plural")},
+        {ugnt,
          QStringLiteral("Gr,,,,,,,NMS"),
          {QStringLiteral("Classe da palavra==-"), QStringLiteral("Caso=N=Nominativo"),
           QStringLiteral("Gênero=M=Masculino"), QStringLiteral("Número=S=Singular")},
@@ -269,7 +296,7 @@ TEST(BibleMorphologyDecoderTest, EveryCodeOfTheHebrewAndGreekTextsDecodesOrIsPre
     // How much of each text the tables explain whole; the rest keeps its letters as they are.
     EXPECT_EQ(sample.hebrewCodes.size(), 3476);
     EXPECT_EQ(sample.greekCodes.size(), 1090);
-    EXPECT_EQ(explainedHebrew, 3300);
+    EXPECT_EQ(explainedHebrew, sample.hebrewCodes.size()) << "every code of the Hebrew Bible";
     EXPECT_EQ(explainedGreek, 1090) << "every code of the Greek New Testament";
 }
 

@@ -1,5 +1,5 @@
 // The reader's verse search: while the model searches, "Buscando no corpus local..."; with no
-// result, the placeholder that names the search; otherwise the count ("3 RESULTADO(S)") over one
+// result, the placeholder that names the search; otherwise the count ("3 RESULTADOS") over one
 // card per result (reference and verse text), whose press opens that verse in the reader.
 #pragma once
 

@@ -1,25 +1,53 @@
 #include "Bible/Widgets/BibleWorkspaceTabButton.h"
 
 #include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Controls/SelectableButtonAccessible.h"
 #include "DesignSystem/Feedback/DelayedTooltip.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 
 using namespace DesignSystem;
 
+namespace {
+
+// A page tab to a screen reader, selected while its workspace is active; its one action presses
+// it, so opening a workspace by voice or switch does what a click does.
+class WorkspaceTabAccessible final : public SelectableButtonAccessible {
+public:
+    explicit WorkspaceTabAccessible(BibleWorkspaceTabButton* tab)
+        : SelectableButtonAccessible(tab, [tab] { return tab->isActive(); })
+    {
+    }
+
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+};
+
+QAccessibleInterface* workspaceTabAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("BibleWorkspaceTabButton"))
+        return nullptr;
+    return new WorkspaceTabAccessible(static_cast<BibleWorkspaceTabButton*>(object));
+}
+
+} // namespace
+
 BibleWorkspaceTabButton::BibleWorkspaceTabButton(const QString& title, const QString& systemImage,
                                                  Shape shape, QWidget* parent)
     : StyledButton(ButtonStyle::content, parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(workspaceTabAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAccessibleName(title);
     setFocusPolicy(Qt::StrongFocus);
-    // Checked is how assistive technology hears which workspace is active.
-    setCheckable(true);
     setSymbol(systemImage, 13);
     setLabelFont(textFont(TextStyle::callout, QFont::DemiBold));
     if (shape == Shape::capsule) {
@@ -34,8 +62,13 @@ BibleWorkspaceTabButton::BibleWorkspaceTabButton(const QString& title, const QSt
 
 void BibleWorkspaceTabButton::setActive(bool isActive)
 {
-    setSelected(isActive);
-    setChecked(isActive);
+    if (isActive != isSelected()) {
+        QAccessible::State changed;
+        changed.selected = true;
+        setSelected(isActive);
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
     setForeground(isActive ? BrandAccent::foreground() : SystemColor::primaryLabel());
     update();
 }

@@ -1,5 +1,7 @@
 #include "Bible/Workspace/BibleReaderPresentation.h"
 
+#include "Platform/Core/CountPhrase.h"
+
 #include "Bible/Presentation/BibleSourcePresentation.h"
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
 
@@ -49,7 +51,7 @@ bool showsSearchResults(const QString& searchText)
 
 QString resultsHeader(qsizetype count)
 {
-    return QString::number(count) + QStringLiteral(" resultado(s)");
+    return CountPhrase::of(count, QStringLiteral("resultado"), QStringLiteral("resultados"));
 }
 
 QString shownText(const BibleKit::BibleVerse& verse)

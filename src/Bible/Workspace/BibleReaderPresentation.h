@@ -42,7 +42,7 @@ chapterOriginalLanguageCode(const std::optional<BibleKit::BibleChapter>& chapter
 QString chapterLanguageTag(const std::optional<QString>& languageCode);
 QString chapterTitle(const BibleKit::BibleChapter& chapter);
 bool showsSearchResults(const QString& searchText);
-// "3 resultado(s)", never made singular (shown upper-cased).
+// "1 resultado", "3 resultados" (shown upper-cased).
 QString resultsHeader(qsizetype count);
 
 // A verse's text, or for one the translation leaves empty (its words in a note), that it is so.

@@ -432,9 +432,11 @@ void BibleWorkspacePage::seedWorkspaceVerseSelectionsIfNeeded()
 {
     const auto& chapter = m_model.chapter();
     if (chapter && !chapter->verses.isEmpty() &&
-        !m_workspaceVerseSelection.belongsTo(chapter->book.id, chapter->chapter))
+        !m_workspaceVerseSelection.belongsTo(chapter->book.id, chapter->chapter)) {
         m_workspaceVerseSelection.resetForChapter(chapter->book.id, chapter->chapter,
                                                   chapter->verses.first().reference, std::nullopt);
+        emit workspaceSelectionChanged();
+    }
     activateVerseSelection(workspace());
 }
 
@@ -476,6 +478,8 @@ void BibleWorkspacePage::chapterChanged()
     const auto& chapter = m_model.chapter();
     if (!chapter || chapter->verses.isEmpty())
         return;
+    // What follows the ticked verses (the comparison's load) hears of the new chapter's.
+    const BibleWorkspaceVerseSelectionState before = m_workspaceVerseSelection;
     const std::optional<Reference> focus = m_pendingWorkspaceSelection.isEmpty()
                                                ? std::nullopt
                                                : std::optional(m_pendingWorkspaceSelection.first());
@@ -501,6 +505,8 @@ void BibleWorkspacePage::chapterChanged()
     }
     m_pendingWorkspaceSelection.clear();
     activateVerseSelection(active);
+    if (m_workspaceVerseSelection != before)
+        emit workspaceSelectionChanged();
 }
 
 #include "moc_BibleWorkspacePage.cpp"

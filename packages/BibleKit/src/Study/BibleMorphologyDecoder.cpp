@@ -24,6 +24,17 @@ const QString genderLabel = QStringLiteral("Gênero");
 const QString numberLabel = QStringLiteral("Número");
 const QString caseLabel = QStringLiteral("Caso");
 
+// The sources write "x" where a form leaves a position unmarked (a demonstrative's person, an
+// Aramaic noun's gender); it is explained in the rows and left out of the one-line summary.
+const QString unmarkedCode = QStringLiteral("x");
+const QString unmarkedText = QStringLiteral("Não indicado");
+
+Table withUnmarked(Table table)
+{
+    table.insert(unmarkedCode, unmarkedText);
+    return table;
+}
+
 const Table hebrewPartsOfSpeech{
     {"A", "Adjetivo"},    {"C", "Conjunção"}, {"D", "Advérbio"},
     {"N", "Substantivo"}, {"P", "Pronome"},   {"R", "Preposição"},
@@ -31,12 +42,14 @@ const Table hebrewPartsOfSpeech{
 };
 const Table adjectiveTypes{
     {"a", "Adjetivo"}, {"c", "Número cardinal"}, {"g", "Gentílico"}, {"o", "Número ordinal"}};
-const Table nounTypes{{"c", "Comum"}, {"g", "Gentílico"}, {"p", "Próprio"}};
+const Table nounTypes = withUnmarked({{"c", "Comum"}, {"g", "Gentílico"}, {"p", "Próprio"}});
 const Table pronounTypes{{"d", "Demonstrativo"},
                          {"f", "Indefinido"},
                          {"i", "Interrogativo"},
                          {"p", "Pessoal"},
                          {"r", "Relativo"}};
+// An inseparable preposition that has taken in the article (OSHB "Rd": לָאָדָם, בַּיָּמִים).
+const Table prepositionTypes{{"d", "Com artigo definido"}};
 const Table suffixTypes{{"d", "He direcional"},
                         {"h", "He paragógico"},
                         {"n", "Nun paragógico"},
@@ -57,6 +70,16 @@ const Table verbStems{
     {"i", "Pilel"},     {"u", "Hothpaal"},  {"c", "Tiphil"},      {"v", "Hishtaphel"},
     {"w", "Nithpalel"}, {"y", "Nithpoel"},  {"z", "Hithpoel"},
 };
+// Biblical Aramaic names its stems apart from Hebrew, and the letters differ ("a" Afel, "i"
+// Itpeel, "s" Safel).
+const Table aramaicVerbStems{
+    {"q", "Peal"},    {"Q", "Peil"},   {"u", "Hitpeel"},   {"p", "Pael"},      {"P", "Itpaal"},
+    {"M", "Hitpaal"}, {"a", "Afel"},   {"h", "Hafel"},     {"s", "Safel"},     {"e", "Shafel"},
+    {"H", "Hofal"},   {"i", "Itpeel"}, {"t", "Hishtafel"}, {"v", "Ishtafel"},  {"w", "Hitafel"},
+    {"o", "Polel"},   {"z", "Itpoel"}, {"r", "Hitpolel"},  {"f", "Hitpalpel"}, {"b", "Hefal"},
+    {"c", "Tifel"},   {"m", "Poel"},   {"l", "Palpel"},    {"L", "Itpalpel"},  {"O", "Itpolel"},
+    {"G", "Itafal"},
+};
 const Table conjugations{
     {"p", "Perfeito (qatal)"},     {"q", "Perfeito consecutivo (weqatal)"},
     {"i", "Imperfeito (yiqtol)"},  {"w", "Imperfeito consecutivo (wayyiqtol)"},
@@ -65,11 +88,11 @@ const Table conjugations{
     {"s", "Particípio passivo"},   {"a", "Infinitivo absoluto"},
     {"c", "Infinitivo construto"},
 };
-const Table hebrewPersons{
-    {"1", "Primeira pessoa"}, {"2", "Segunda pessoa"}, {"3", "Terceira pessoa"}};
-const Table hebrewGenders{
-    {"b", "Ambos os gêneros"}, {"c", "Gênero comum"}, {"f", "Feminino"}, {"m", "Masculino"}};
-const Table hebrewNumbers{{"d", "Dual"}, {"p", "Plural"}, {"s", "Singular"}};
+const Table persons{{"1", "Primeira pessoa"}, {"2", "Segunda pessoa"}, {"3", "Terceira pessoa"}};
+const Table hebrewPersons = withUnmarked(persons);
+const Table hebrewGenders = withUnmarked(
+    {{"b", "Ambos os gêneros"}, {"c", "Gênero comum"}, {"f", "Feminino"}, {"m", "Masculino"}});
+const Table hebrewNumbers = withUnmarked({{"d", "Dual"}, {"p", "Plural"}, {"s", "Singular"}});
 const Table hebrewStates{{"a", "Absoluto"}, {"c", "Construto"}, {"d", "Determinado"}};
 
 const Table greekPartsOfSpeech{
@@ -97,7 +120,7 @@ const Table greekMoods{{"I", "Indicativo"}, {"D", "Imperativo"}, {"S", "Subjunti
 const Table greekTenses{{"P", "Presente"}, {"I", "Imperfeito"}, {"F", "Futuro"},
                         {"A", "Aoristo"},  {"X", "Perfeito"},   {"Y", "Mais-que-perfeito"}};
 const Table greekVoices{{"A", "Ativa"}, {"M", "Média"}, {"P", "Passiva"}};
-const Table greekPersons = hebrewPersons;
+const Table greekPersons = persons;
 
 BibleMorphologyComponent preserved(const QString& code)
 {
@@ -136,13 +159,11 @@ void appendGenderNumberState(Components& components, const QStringList& fields, 
 
 void appendPersonGenderNumber(Components& components, const QStringList& fields, qsizetype start)
 {
-    appendFields(components, fields, start,
-                 {{personLabel, &hebrewPersons},
-                  {genderLabel, &hebrewGenders},
-                  {numberLabel, &hebrewNumbers}});
+    appendFields(components, fields, start, {{personLabel, &hebrewPersons}});
+    appendGenderNumber(components, fields, start + 1);
 }
 
-Components decodeHebrewMorpheme(const QString& morpheme)
+Components decodeHebrewMorpheme(const QString& morpheme, bool aramaic)
 {
     if (morpheme.isEmpty())
         return {preserved(morpheme)};
@@ -169,13 +190,12 @@ Components decodeHebrewMorpheme(const QString& morpheme)
         appendGenderNumberState(components, fields, 1);
         break;
     case 'P':
-        if (!hasType)
-            break;
+        // Every kind of pronoun keeps a person position, unmarked ("x") where it has none.
         appendType(pronounTypes);
-        if (field(0) == u"p")
-            appendPersonGenderNumber(components, fields, 1);
-        else
-            appendGenderNumber(components, fields, 1);
+        appendPersonGenderNumber(components, fields, 1);
+        break;
+    case 'R':
+        appendType(prepositionTypes);
         break;
     case 'S':
         appendType(suffixTypes);
@@ -186,7 +206,7 @@ Components decodeHebrewMorpheme(const QString& morpheme)
         appendType(particleTypes);
         break;
     case 'V': {
-        appendType(verbStems, QStringLiteral("Tronco verbal"));
+        appendType(aramaic ? aramaicVerbStems : verbStems, QStringLiteral("Tronco verbal"));
         if (fields.size() < 2)
             break;
         const QString conjugation = field(1);
@@ -209,14 +229,15 @@ Components decodeHebrewMorpheme(const QString& morpheme)
 QList<Components> decodeHebrewMorphemes(const QString& code)
 {
     QString trimmed = code.trimmed();
-    if (trimmed.startsWith(u'H') || trimmed.startsWith(u'A'))
+    const bool aramaic = trimmed.startsWith(u'A');
+    if (trimmed.startsWith(u'H') || aramaic)
         trimmed.remove(0, 1);
     const QStringList morphemes = trimmed.split(u'/', Qt::SkipEmptyParts);
     if (morphemes.isEmpty())
         return {{preserved(code)}};
     QList<Components> decoded;
     for (const QString& morpheme : morphemes)
-        decoded.append(decodeHebrewMorpheme(morpheme));
+        decoded.append(decodeHebrewMorpheme(morpheme, aramaic));
     return decoded;
 }
 
@@ -289,7 +310,7 @@ const Table ugntClasses{
     {"IE", "Interjeição exclamativa"},
     {"IR", "Interjeição de resposta"},
     {"N", "Substantivo"},
-    {"NP", "Substantivo predicativo"},
+    {"NP", "Adjetivo predicativo"},
     {"NS", "Adjetivo substantivado"},
     {"P", "Preposição"},
     {"PI", "Preposição imprópria"},
@@ -370,6 +391,8 @@ QString summaryOf(const Components& components)
 {
     QStringList texts;
     for (const BibleMorphologyComponent& component : components) {
+        if (component.explanation && component.code == unmarkedCode)
+            continue;
         const QString text = component.explanation.value_or(component.code);
         if (!text.isEmpty())
             texts.append(text);

@@ -72,8 +72,14 @@ void BibleTranslationChooserPanel::refresh()
                 QStringLiteral("Mostra esta tradução nos menus de idioma e tradução e na "
                                "comparação"));
             const QString id = translation.id;
-            connect(use, &QAbstractButton::clicked, this,
-                    [this, id] { BibleTranslationChooser::toggleEnabled(m_page, id); });
+            // On the state change, not the click: a screen reader's toggle flips the switch
+            // without clicking it. A switch set to the setting changes nothing, and one the
+            // setting refuses (the last translation) goes back.
+            connect(use, &QAbstractButton::toggled, this, [this, id, use](bool on) {
+                if (on != BibleTranslationChooser::isEnabled(m_page, id))
+                    BibleTranslationChooser::toggleEnabled(m_page, id);
+                use->setChecked(BibleTranslationChooser::isEnabled(m_page, id));
+            });
             m_list->addWidget(use);
             m_switches.append({id, use});
         }

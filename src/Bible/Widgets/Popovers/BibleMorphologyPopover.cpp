@@ -4,6 +4,7 @@
 #include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
+#include "BibleKit/Study/BibleMorphologyDecoder.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/PointerCursor.h"
@@ -112,8 +113,8 @@ void BibleMorphologyPopover::addOverview()
     back->addWidget(m_pageButton);
     back->addStretch(1);
     column->addLayout(back);
-    column->addWidget(BibleWrappedText::label(Texts::overviewTitle, TextStyle::headline,
-                                              QFont::DemiBold));
+    column->addWidget(
+        BibleWrappedText::label(Texts::overviewTitle, TextStyle::headline, QFont::DemiBold));
     column->addWidget(BibleWrappedText::label(Texts::overviewText, TextStyle::body));
     column->addWidget(BibleWrappedText::note(Texts::overviewNote));
 }
@@ -122,17 +123,18 @@ void BibleMorphologyPopover::addDetails()
 {
     auto* column = static_cast<QVBoxLayout*>(m_content->layout());
     if (!m_morphology) {
-        column->addWidget(BibleWrappedText::label(Texts::missingTitle, TextStyle::headline,
-                                                  QFont::DemiBold));
+        column->addWidget(
+            BibleWrappedText::label(Texts::missingTitle, TextStyle::headline, QFont::DemiBold));
         column->addWidget(BibleWrappedText::note(Texts::missingText, TextStyle::body));
         return;
     }
     column->addWidget(
         BibleWrappedText::label(Texts::selectedTitle, TextStyle::headline, QFont::DemiBold));
-    auto* code = BibleWrappedText::label(m_morphology->code, TextStyle::caption);
-    code->setFont(BibleSidebarLabels::monospacedCaption(TextStyle::caption, QFont::Normal));
-    BibleWrappedText::makeSelectable(code);
-    column->addWidget(code);
+    // The whole analysis in words; the rows below key each letter of the code to its meaning.
+    auto* summary = BibleWrappedText::label(
+        BibleKit::BibleMorphologyDecoder::readableSummary(*m_morphology), TextStyle::caption);
+    BibleWrappedText::makeSelectable(summary);
+    column->addWidget(summary);
     for (const BibleMorphologyRow& part : Texts::rows(*m_morphology)) {
         auto* row = new QHBoxLayout;
         row->setSpacing(10);
