@@ -2,6 +2,8 @@
 #include "NotesFixture.h"
 #include "Platform/Core/Result.h"
 
+#include <QDir>
+#include <QSignalSpy>
 #include <QUuid>
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -404,3 +406,58 @@ TEST_F(MarkdownNotesProviderTest, AnUnchangedFolderIsListedWithoutReadingItsNote
     writeNote(world.root, QStringLiteral("b.md"), "# B\ndoiS\n", 1'700'000'000);
     EXPECT_EQ(listNotes({world.root}).back().plainText, QStringLiteral("B\ndoiS"));
 }
+
+namespace {
+
+// Other programs' changes to the listed folders are told, with one watch per folder whatever the
+// number of notes: a note written in place, one replaced by a rename, a new note in a subfolder,
+// one removed, its mode changed, a folder renamed away and back.
+TEST_F(MarkdownNotesProviderTest, OutsideChangesInTheListedFoldersAreToldWithOneWatchEach)
+{
+    for (int i = 0; i < 200; ++i)
+        writeNote(world.root, QStringLiteral("Nota %1.md").arg(i), "# Nota\nx\n");
+    writeNote(world.root, QStringLiteral("Sub/ata.md"), "# Ata\n");
+    const QString sub = world.folder(QStringLiteral("Sub"));
+    listFolders();
+    ASSERT_EQ(listNotes({world.root, sub}).size(), 201);
+    EXPECT_EQ(world.provider.watchedFolders(), (QSet<QString>{world.root, sub}));
+
+    QSignalSpy told(&world.provider, &NotesProviding::changedOutside);
+    const auto path = [&](const char* relative) {
+        return world.folder(QString::fromUtf8(relative));
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"written in place",
+         [&] {
+             QFile note(path("Nota 3.md"));
+             ASSERT_TRUE(note.open(QIODevice::Append));
+             note.write("mais\n");
+         }},
+        {"replaced by a rename",
+         [&] {
+             writeNote(world.root, QStringLiteral(".Nota 4.md.swp"), "# Outra\n");
+             ASSERT_TRUE(QFile::remove(path("Nota 4.md")));
+             ASSERT_TRUE(QFile::rename(path(".Nota 4.md.swp"), path("Nota 4.md")));
+         }},
+        {"new in a subfolder", [&] { writeNote(sub, QStringLiteral("nova.md"), "# Nova\n"); }},
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(path("Nota 5.md"))); }},
+        {"mode changed",
+         [&] { ASSERT_TRUE(QFile::setPermissions(path("Nota 6.md"), QFile::ReadOwner)); }},
+        {"a folder renamed away", [&] { ASSERT_TRUE(QDir().rename(sub, path("Sub2"))); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        told.clear();
+        change();
+        EXPECT_TRUE(TestSupport::waitFor([&] { return !told.isEmpty(); }));
+    }
+    // Back under its name, the folder is watched again from the next listing.
+    ASSERT_TRUE(QDir().rename(path("Sub2"), sub));
+    listNotes({world.root, sub});
+    EXPECT_EQ(world.provider.watchedFolders(), (QSet<QString>{world.root, sub}));
+    told.clear();
+    writeNote(sub, QStringLiteral("depois.md"), "# Depois\n");
+    EXPECT_TRUE(TestSupport::waitFor([&] { return !told.isEmpty(); }));
+}
+
+} // namespace

@@ -13,9 +13,7 @@ MarkdownNotesProvider::MarkdownNotesProvider(Parts parts, QObject* parent)
 {
     m_worker.setObjectName(QStringLiteral("app.ovvelmo.apple-notes"));
     m_worker.setMaxThreadCount(1);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
-            &NotesProviding::changedOutside);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &NotesProviding::changedOutside);
+    connect(&m_watcher, &FolderChangeWatcher::changed, this, &NotesProviding::changedOutside);
 }
 
 // The worker's requests finish before the store they use goes.
@@ -130,17 +128,8 @@ QFuture<NotesResult<QList<NoteSnapshot>>> MarkdownNotesProvider::notes(NotesScop
             if (!listed)
                 return Platform::failure(listed.error());
             m_listingNotice = listed->notice;
-            const bool follows = m_listingChange && listed->change.from != 0 &&
-                                 listed->change.from == m_listingChange->to &&
-                                 scope->folderIDs() == m_watchedFolderIDs;
-            const bool relisted = !listed->notes.isSharedWith(m_watchedNotes);
             m_listingChange = std::move(listed->change);
-            if (follows && relisted) {
-                m_watchedNotes = listed->notes;
-                watchChanged(*m_listingChange);
-            } else {
-                watch(listed->notes, scope->folderIDs());
-            }
+            m_watcher.watch(scope->folderIDs());
             return std::move(listed->notes);
         });
 }
@@ -178,46 +167,4 @@ QFuture<NotesResult<bool>> MarkdownNotesProvider::show(const NoteSnapshot& note,
                 return Platform::failure(NotesError::unavailable());
             return true;
         });
-}
-
-void MarkdownNotesProvider::watch(const QList<NoteSnapshot>& notes, const QSet<QString>& folderIDs)
-{
-    // The same listing again: nothing to watch or leave.
-    if (notes.isSharedWith(m_watchedNotes) && folderIDs == m_watchedFolderIDs)
-        return;
-    m_watchedNotes = notes;
-    m_watchedFolderIDs = folderIDs;
-    // Sets on both sides: a listing of thousands of notes is compared in linear time.
-    QSet<QString> wanted = folderIDs;
-    wanted.reserve(folderIDs.size() + notes.size());
-    for (const NoteSnapshot& note : notes)
-        wanted.insert(note.id);
-    const QStringList watchedPaths = m_watcher.directories() + m_watcher.files();
-    const QSet<QString> watched(watchedPaths.cbegin(), watchedPaths.cend());
-    QStringList gone;
-    for (const QString& path : watchedPaths)
-        if (!wanted.contains(path))
-            gone.append(path);
-    if (!gone.isEmpty())
-        m_watcher.removePaths(gone);
-    QStringList added;
-    for (const QString& path : std::as_const(wanted))
-        if (!watched.contains(path))
-            added.append(path);
-    if (!added.isEmpty())
-        m_watcher.addPaths(added);
-}
-
-void MarkdownNotesProvider::watchChanged(const NotesListingChange& change)
-{
-    QStringList rewritten;
-    rewritten.reserve(change.changed.size());
-    for (const NoteSnapshot& note : change.changed)
-        rewritten.append(note.id);
-    // A file replaced by another of its name left the watcher with the old one: followed anew.
-    const QStringList gone = rewritten + change.removed;
-    if (!gone.isEmpty())
-        m_watcher.removePaths(gone);
-    if (!rewritten.isEmpty())
-        m_watcher.addPaths(rewritten);
 }

@@ -3,14 +3,15 @@
 // folder chooser, which is asked only when access is asked for. The files are read and written
 // by one worker thread, one request after another (MarkdownNotesStore), and the answers finish
 // their futures on this object's thread; a watcher on the listed
-// folders and notes says when something changed outside. Without system access (the isolation
-// flags) it reaches nothing and answers unavailable.
+// folders (one watch each, whose events name the notes) says when something changed outside.
+// Without system access (the isolation flags) it reaches nothing and answers unavailable.
 #pragma once
 
 #include "Notes/Service/NotesProviding.h"
 #include "Platform/Async/OwnerThreadAnswers.h"
 
-#include <QFileSystemWatcher>
+#include "Notes/Markdown/FolderChangeWatcher.h"
+
 #include <QThreadPool>
 #include <functional>
 #include <memory>
@@ -59,22 +60,17 @@ public:
 
     // The store, for a test's hook between a rewrite's temporary file and its last check.
     MarkdownNotesStore& storeForTests() { return *m_store; }
+    // The folders watched for outside changes.
+    QSet<QString> watchedFolders() const { return m_watcher.folders(); }
 
 private:
     template <class T, class Work> QFuture<NotesResult<T>> perform(Work work);
-    void watch(const QList<NoteSnapshot>& notes, const QSet<QString>& folderIDs);
-    // The watcher told of a change to what it follows: the notes new or rewritten (a file
-    // replaced is a new file to watch) and the notes gone.
-    void watchChanged(const NotesListingChange& change);
 
     Parts m_parts;
     std::unique_ptr<MarkdownNotesStore> m_store;
     QThreadPool m_worker;
     Platform::OwnerThreadAnswers m_answers;
-    QFileSystemWatcher m_watcher;
-    // What the watcher was last set to follow.
-    QList<NoteSnapshot> m_watchedNotes;
-    QSet<QString> m_watchedFolderIDs;
+    FolderChangeWatcher m_watcher;
     std::optional<QString> m_listingNotice;
     std::optional<NotesListingChange> m_listingChange;
 };
