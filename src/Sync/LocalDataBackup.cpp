@@ -18,6 +18,13 @@ const QStringList& backupPrefixes()
     return prefixes;
 }
 
+bool isBackupName(const QString& name, const QStringList& prefixes)
+{
+    return name.endsWith(QStringLiteral(".json")) &&
+           std::any_of(prefixes.cbegin(), prefixes.cend(),
+                       [&](const QString& prefix) { return name.startsWith(prefix); });
+}
+
 // Local wall-clock time in the zone of the first call, kept for the life of the process.
 QString fileName(const QDateTime& now, Trigger trigger)
 {
@@ -75,10 +82,7 @@ Platform::Result<int, Platform::FileError> removeAllBackups(const std::optional<
         return 0;
     int removed = 0;
     for (const QString& name : dir.entryList(QDir::Files | QDir::NoDotAndDotDot)) {
-        const bool backup = name.endsWith(QStringLiteral(".json")) &&
-                            std::any_of(backupPrefixes().cbegin(), backupPrefixes().cend(),
-                                        [&](const QString& p) { return name.startsWith(p); });
-        if (!backup)
+        if (!isBackupName(name, backupPrefixes()))
             continue;
         QFile file(dir.filePath(name));
         if (!file.remove())
@@ -87,6 +91,20 @@ Platform::Result<int, Platform::FileError> removeAllBackups(const std::optional<
         ++removed;
     }
     return removed;
+}
+
+std::optional<QString> latestBackup(const std::optional<QString>& directory)
+{
+    auto target = folder(directory);
+    if (!target)
+        return std::nullopt;
+    const QStringList prefixes =
+        backupPrefixes() + QStringList{QStringLiteral("orv-velmo-backup-")};
+    const QDir dir(target.value());
+    for (const QString& name : dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Time))
+        if (isBackupName(name, prefixes))
+            return dir.filePath(name);
+    return std::nullopt;
 }
 
 } // namespace LocalDataBackup

@@ -42,4 +42,8 @@ writeBackup(const LocalDataDocument& document, const QDateTime& now,
 Platform::Result<int, Platform::FileError>
 removeAllBackups(const std::optional<QString>& directory = std::nullopt);
 
+// The most recently written backup (automatic or asked for) in the folder, for a user who has
+// to choose one; none when the folder holds none or cannot be had.
+std::optional<QString> latestBackup(const std::optional<QString>& directory = std::nullopt);
+
 } // namespace LocalDataBackup

@@ -5,19 +5,25 @@
 // screen and quits once the main window shows, printing what it met.
 #include "App/Launch/DamagedPreferencesNotice.h"
 #include "App/Launch/OrvVelmoLauncher.h"
+#include "App/Launch/StoreFailureNotice.h"
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/ProcessEntry.h"
 #include "ChildProcess.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "FileContents.h"
+#include "Platform/Core/Result.h"
 #include "PrivateSessionBus.h"
+#include "ScreenRenders.h"
 #include "Settings/Widgets/LegalConsentView.h"
+#include "Sync/LocalDataBackup.h"
+#include "Sync/LocalDataDocument.h"
 #include "TempFolder.h"
 #include "TestWait.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +69,9 @@ int runTheProgramAsTheUser(const QStringList& answers)
             if (auto* notice = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 report(QStringLiteral("notice ") + notice->text() + u'|' +
                        notice->informativeText());
+                TestSupport::saveScreenRender(*notice,
+                                              QStringLiteral("start-notice-%1.png")
+                                                  .arg(QString::number(qHash(notice->text()), 16)));
                 const QString answer = answers.value(answered++);
                 QAbstractButton* chosen = notice->defaultButton();
                 if (!chosen)
@@ -235,4 +244,46 @@ TEST(StartNotices, AnUnusableInstanceLockRefusesTheStartAndSaysWhy)
                           "Não foi possível abrir o arquivo de trava %1: o caminho é uma pasta")
                           .arg(home.file(QStringLiteral("runtime/orv-velmo/instance.lock")))));
     EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("data/Ov Velmo Beta/default.store"))));
+}
+
+// A store that cannot be opened: the dialog says what happened, names the newest backup and
+// the way back; "Guardar à parte e começar de novo" keeps the damaged store whole beside and
+// opens the main window on an empty one. "Fechar" leaves everything as it was.
+TEST(StartNotices, AStoreThatCannotBeOpenedIsSetAsideOnlyWhenTheUserChooses)
+{
+    ProgramHome home;
+    ASSERT_EQ(home.run().status, 0);
+    const QString store = home.file(QStringLiteral("data/Ov Velmo Beta/default.store"));
+    ASSERT_TRUE(QFileInfo::exists(store));
+    const QByteArray damaged("not a database, somebody's tasks");
+    for (const QString& file : {store, store + "-wal", store + "-shm"})
+        QFile::remove(file);
+    ASSERT_TRUE(TestSupport::writeFile(store, damaged));
+    const QString backups = home.file(QStringLiteral("data/Ov Velmo Beta/Backups"));
+    ASSERT_TRUE(LocalDataBackup::writeBackup(LocalDataDocument(),
+                                             QDateTime(QDate(2026, 12, 29), QTime(8, 0)), backups)
+                    .ok());
+
+    const ProgramHome::Run closed = home.run({StoreFailureNotice::closeTitle});
+    EXPECT_EQ(closed.status, 1) << shownOf(closed);
+    ASSERT_EQ(closed.lines.size(), 1) << shownOf(closed);
+    const QString notice = closed.lines.front();
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("notice ") + StoreFailureNotice::title))
+        << notice.toStdString();
+    for (const QString& named :
+         {store, QStringLiteral("orv-velmo-auto-20261229-080000.json"), backups,
+          StoreFailureNotice::startAfreshTitle, QStringLiteral("Restaurar de um backup…")})
+        EXPECT_TRUE(notice.contains(named))
+            << named.toStdString() << " in " << notice.toStdString();
+    EXPECT_EQ(TestSupport::contentsOf(store), damaged);
+
+    const ProgramHome::Run afresh = home.run({StoreFailureNotice::startAfreshTitle});
+    EXPECT_EQ(afresh.status, 0) << shownOf(afresh);
+    EXPECT_EQ(afresh.lines.size(), 2) << shownOf(afresh);
+    EXPECT_EQ(afresh.lines.last(), QStringLiteral("main")) << shownOf(afresh);
+    const QStringList kept = QDir(QFileInfo(store).absolutePath())
+                                 .entryList({QStringLiteral("default.store.damaged-*")});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(TestSupport::contentsOf(QFileInfo(store).absolutePath() + u'/' + kept.front()),
+              damaged);
 }

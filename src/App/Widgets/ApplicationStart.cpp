@@ -1,35 +1,77 @@
 #include "App/Widgets/ApplicationStart.h"
 
 #include "App/Launch/DamagedPreferencesNotice.h"
+#include "App/Launch/StoreFailureNotice.h"
 #include "App/Widgets/Orv_VelmoApp.h"
 #include "App/Widgets/QuitBudget.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Core/TerminationSignals.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Sync/LocalDataBackup.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace ApplicationStart {
 
 namespace {
 
-// The store failure is told on standard error and in a dialog; nothing else starts. The
-// dialog runs before the application's event loop, where quitting does nothing, so a
-// termination closes the dialog itself and the process ends as when the user closes it.
-int reportStoreFailure(const QString& description, std::function<void()>& onTermination)
+// The store failure is told on standard error and in a dialog, with the way back when the
+// store can be set aside (`store`); nothing else starts. The dialog runs before the
+// application's event loop, where quitting does nothing, so a termination closes the dialog
+// itself and the process ends as when the user closes it. True when the user chose to set the
+// store aside and start afresh.
+bool reportStoreFailure(const QString& description, const std::optional<QString>& store,
+                        std::function<void()>& onTermination)
 {
-    const QString text = QString::fromUtf8(storeFailurePrefix) + description;
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-    QMessageBox alert(QMessageBox::Critical, QStringLiteral("Orv-Velmo"), text);
-    onTermination = [&alert] { alert.done(QMessageBox::Rejected); };
+    std::fprintf(stderr, "%s%s\n", storeFailurePrefix, description.toUtf8().constData());
+    QMessageBox alert(QMessageBox::Critical, QStringLiteral("Orv-Velmo"), StoreFailureNotice::title,
+                      QMessageBox::NoButton);
+    alert.setInformativeText(
+        store ? StoreFailureNotice::text(description, *store, LocalDataBackup::latestBackup())
+              : description);
+    QPushButton* afresh =
+        store ? alert.addButton(StoreFailureNotice::startAfreshTitle, QMessageBox::DestructiveRole)
+              : nullptr;
+    alert.setDefaultButton(
+        alert.addButton(StoreFailureNotice::closeTitle, QMessageBox::RejectRole));
+    const std::function<void()> quit =
+        std::exchange(onTermination, [&alert] { alert.done(QMessageBox::Rejected); });
     alert.exec();
-    onTermination = nullptr;
-    return 1;
+    onTermination = quit;
+    return afresh && alert.clickedButton() == afresh;
+}
+
+// The application object, or, after the user chose so, the same on a new store with the one
+// that could not be opened set aside; the failure once the user has closed its dialog.
+Platform::Result<std::unique_ptr<Orv_VelmoApp>, QString>
+makeApplication(const ProcessFlags& flags, std::function<void()>& onTermination)
+{
+    auto application = Orv_VelmoApp::make(flags);
+    bool offered = false;
+    while (!application) {
+        std::optional<QString> store;
+        if (!flags.isIsolated() && !std::exchange(offered, true))
+            store = StoreFailureNotice::storePath();
+        if (store && !QFileInfo::exists(*store) && !QFileInfo(*store).isSymLink())
+            store.reset();
+        if (!reportStoreFailure(application.error(), store, onTermination))
+            return application;
+        const auto aside = StoreFailureNotice::setAside(*store, QDateTime::currentDateTimeUtc());
+        application = aside ? Orv_VelmoApp::make(flags)
+                            : Platform::Result<std::unique_ptr<Orv_VelmoApp>, QString>(
+                                  Platform::failure(aside.error()));
+    }
+    return application;
 }
 
 // A preferences file that did not read cleanly is set aside and said before anything reads
@@ -77,9 +119,9 @@ int run(QApplication& app, const ProcessFlags& flags)
         Platform::UserDefaults::useInMemoryStandardSuite();
     else if (!reportDamagedPreferences(onTermination))
         return 0;
-    auto application = Orv_VelmoApp::make(flags);
+    auto application = makeApplication(flags, onTermination);
     if (!application)
-        return reportStoreFailure(application.error(), onTermination);
+        return 1;
     application.value()->showScenes();
     const int status = app.exec();
     quitBudget.open();
