@@ -243,7 +243,7 @@ TEST_F(SettingsWindowTest, ABackupNowSaysWhereItWentAndARestoreBringsBackWhatWas
     const QString message = transferMessage(view);
     ASSERT_TRUE(message.startsWith(prefix) && message.endsWith(suffix)) << message.toStdString();
     const QString name = message.mid(prefix.size()).chopped(suffix.size());
-    EXPECT_TRUE(name.startsWith(u"orv-velmo-auto-")) << name.toStdString();
+    EXPECT_TRUE(name.startsWith(u"orv-velmo-backup-")) << name.toStdString();
     const QString backup = folder.file("Ov Velmo Beta/Backups/") + name;
     EXPECT_TRUE(TestSupport::contentsOf(backup).contains(startedTitle.toUtf8()));
 
