@@ -1,13 +1,15 @@
 // The account menu of a window signed in against the contract backend: it names the signed-in
-// member, offers "Encerrar sessão" and no sign-in, signs out from the keyboard (the revocation
-// reaching the backend), then offers the sign-in again with nothing left to remove; a
-// revocation the backend did not confirm is said in the window's toast.
+// member, offers "Encerrar sessão" and no sign-in, signs out from the keyboard after the warning
+// a provisional identity's sign-out gives (the revocation reaching the backend), then offers the
+// sign-in again with nothing left to remove; a revocation the backend did not confirm is said in
+// the window's toast.
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Widgets/AccountMenuPopover.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "ScreenRenders.h"
+#include "SignOutWarning.h"
 #include "SignedInWindowTest.h"
 #include "TestWait.h"
 
@@ -72,6 +74,7 @@ TEST_F(AccountMenuWindowTest, TheMenuShowsTheSessionAndSignsOutFromTheKeyboard)
     menu->window()->activateWindow();
     signOut->setFocus(Qt::TabFocusReason);
     QTest::keyClick(signOut, Qt::Key_Space);
+    ASSERT_TRUE(TestSupport::confirmSignOutWarning());
     ASSERT_TRUE(signedOut());
     EXPECT_EQ(server.http().requestsTo("/v1/auth/logout").size(), 1);
     EXPECT_FALSE(window->state().isAccountMenuPresented());
@@ -102,6 +105,7 @@ TEST_F(AccountMenuWindowTest, ARevocationTheBackendDidNotConfirmIsSaidInTheWindo
         return signOut && signOut->isEnabled();
     }));
     menu->button(Kind::signOut)->click();
+    ASSERT_TRUE(TestSupport::confirmSignOutWarning());
     ASSERT_TRUE(signedOut());
     ASSERT_TRUE(
         TestSupport::waitFor([this] { return window->toasts()->shownMessage().has_value(); }));

@@ -8,12 +8,14 @@ using PhaseKind = AccountSessionPhase::Kind;
 
 namespace {
 
-QString signOutHint(bool signedIn, bool hasLocalIdentity)
+QString signOutHint(bool signedIn, const AccountMenuSession& session)
 {
+    if (session.hasLocalIdentity && session.usesProvisionalIdentity)
+        return AccountSessionTexts::provisionalSignOutHint(signedIn);
     if (signedIn)
         return QStringLiteral(
             "Remove a identidade deste computador e revoga a sessão do Fórum. Dados locais permanecem.");
-    if (hasLocalIdentity)
+    if (session.hasLocalIdentity)
         return QStringLiteral(
             "Remove a identidade guardada neste computador. A autorização da Apple continua em appleid.apple.com › Iniciar sessão com a Apple.");
     return QStringLiteral("Disponível enquanto houver identidade guardada neste computador");
@@ -33,7 +35,7 @@ QString signInHint(const AccountMenuSession& session, bool waits)
 AccountMenuSession AccountMenuSession::of(const AccountSession& session)
 {
     return {session.phase(), session.isAvailable(), session.hasLocalIdentity(),
-            session.isPerformingAction()};
+            session.isPerformingAction(), session.isUsingProvisionalIdentity()};
 }
 
 AccountMenuContent AccountMenuContent::make(const AccountMenuSession& session,
@@ -89,7 +91,7 @@ AccountMenuContent AccountMenuContent::make(const AccountMenuSession& session,
     else if (!session.hasLocalIdentity)
         signOut.disabledReason =
             QStringLiteral("Não há identidade salva neste computador para remover");
-    signOut.accessibilityHint = signOutHint(signedIn, session.hasLocalIdentity);
+    signOut.accessibilityHint = signOutHint(signedIn, session);
     menu.items.append(signOut);
     // The account's items are a group of their own.
     menu.items[ownerDirectory.isShown ? 2 : 1].startsGroup = true;

@@ -46,6 +46,8 @@ struct AccountMenuSession {
     // An identity is kept on this computer: there is something to remove.
     bool hasLocalIdentity = false;
     bool isPerformingAction = false;
+    // The identity is a provisional one, whose sign-out deletes its only secret.
+    bool usesProvisionalIdentity = false;
 
     static AccountMenuSession of(const AccountSession& session);
 };

@@ -74,6 +74,7 @@
 #include "Settings/SettingsPageHost.h"
 #include "Settings/Update/AppUpdateService.h"
 #include "Settings/Widgets/Account/AccountSignInView.h"
+#include "Settings/Widgets/Account/AccountSignOut.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
 #include "Sync/LocalDataActions.h"
 #include "Sync/PersonalCloud/PersonalCloudSyncCoordinator.h"
@@ -363,7 +364,7 @@ void MainWindow::bridgeMessages()
             session.clearActionMessage();
     });
     connect(m_state.get(), &MainWindowState::signOutRequested, this,
-            [&session] { (void)session.signOutOrForgetIdentity(); });
+            [this, &session] { AccountSignOut::request(this, session); });
     showAccountActionMessage();
 }
 

@@ -109,6 +109,16 @@ bool AccountSession::webSignInAvailable() const
     return m_coordinator->webSignInAvailable();
 }
 
+std::optional<QString> AccountSession::provisionalDisplayName() const
+{
+    return m_provisionalIdentity ? std::optional(m_provisionalIdentity->displayName) : std::nullopt;
+}
+
+bool AccountSession::signsInWithApple() const
+{
+    return !m_allowsProvisionalIdentity || m_appleCapabilityAvailable || webSignInAvailable();
+}
+
 std::optional<AccountUnavailableReason> AccountSession::unavailableReason() const
 {
     const bool hasPath = m_appleCapabilityAvailable || webSignInAvailable() ||
@@ -564,7 +574,8 @@ QFuture<AccountDeletionOutcome> AccountSession::deleteForumAccount()
             if (profileID)
                 emit forumAccountDeleted(*profileID);
             endAction(id);
-            return AccountDeletionOutcome::deleted(deleted.value().appleGrant);
+            // A provisional identity never had an Apple authorisation to revoke.
+            return AccountDeletionOutcome::deleted(AppleGrantRevocation::notApplicable);
         });
 }
 

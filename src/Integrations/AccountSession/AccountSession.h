@@ -70,6 +70,11 @@ public:
     bool appleCapabilityAvailable() const { return m_appleCapabilityAvailable; }
     bool webSignInAvailable() const;
     bool isUsingProvisionalIdentity() const { return m_provisionalIdentity.has_value(); }
+    // The public name of the provisional identity kept on this computer, if any.
+    std::optional<QString> provisionalDisplayName() const;
+    // Sign-in goes through Apple (natively or in the browser), not the public name: the build
+    // admits no provisional identity, or offers an Apple path.
+    bool signsInWithApple() const;
     std::optional<AccountUnavailableReason> unavailableReason() const;
     bool isAvailable() const { return !unavailableReason(); }
     bool hasLocalIdentity() const;

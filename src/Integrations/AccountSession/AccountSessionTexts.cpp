@@ -110,10 +110,13 @@ QString identitySubtitle(const AccountSessionPhase& phase)
     return {};
 }
 
-QString settingsFooter(const AccountSessionPhase& phase)
+QString settingsFooter(const AccountSessionPhase& phase, bool applePath)
 {
     if (const auto reason = phase.unavailableReason())
         return unavailableMessage(*reason);
+    if (!applePath)
+        return QStringLiteral(
+            "Entrar no alfa com um nome público identifica você no Fórum dos Pelmar. As contas do sistema, o banco privado e os dados deste computador permanecem independentes.");
     return QStringLiteral(
         "Iniciar sessão com a Apple identifica você no Orv-Velmo e no Fórum dos Pelmar. As contas do sistema, o banco privado e os dados deste computador permanecem independentes.");
 }
@@ -179,6 +182,8 @@ QString deletionMessage(const AccountDeletionOutcome& outcome)
     const QString deleted = QStringLiteral("Conta do Fórum excluída e sessões revogadas.");
     switch (outcome.kind) {
     case AccountDeletionOutcome::Kind::deleted:
+        if (outcome.appleGrant == AppleGrantRevocation::notApplicable)
+            return deleted;
         if (outcome.appleGrant == AppleGrantRevocation::revoked)
             return deleted + QStringLiteral(" A autorização da Apple foi revogada.");
         if (outcome.appleGrant == AppleGrantRevocation::revocationFailed)
@@ -194,6 +199,24 @@ QString deletionMessage(const AccountDeletionOutcome& outcome)
         return QStringLiteral("Nenhuma sessão ativa para excluir.");
     }
     return {};
+}
+
+QString provisionalSignOutHint(bool signedIn)
+{
+    const QString effect = QStringLiteral(
+        "apaga deste computador o nome e o segredo da identidade provisória; sem o segredo, as publicações, os comentários e a conta dela não podem mais ser editados nem excluídos por este programa. Tarefas, notas e atividade permanecem.");
+    return signedIn ? QStringLiteral("Revoga a sessão do Fórum e ") + effect
+                    : QStringLiteral("A") + effect.mid(1);
+}
+
+SignOutWarning provisionalSignOutWarning(bool signedIn, const QString& name)
+{
+    return {
+        signedIn ? QStringLiteral("Encerrar a sessão de %1?").arg(name)
+                 : QStringLiteral("Remover a identidade de %1 deste computador?").arg(name),
+        QStringLiteral(
+            "O nome e o segredo desta identidade provisória saem do chaveiro deste computador, e nenhum outro lugar os guarda. Sem eles, este programa não entra mais nessa conta do Fórum: as publicações e os comentários dela continuam no Fórum, mas não poderão mais ser editados nem excluídos daqui, nem a conta excluída. Para apagá-los, use antes “Excluir conta do Fórum” em Configurações › Conta. Entrar de novo, mesmo com o mesmo nome, cria outra conta. Tarefas, notas e atividade deste computador não são afetadas."),
+        signedIn ? QStringLiteral("Encerrar sessão") : QStringLiteral("Remover identidade")};
 }
 
 bool signInIsEnabled(Kind phase)

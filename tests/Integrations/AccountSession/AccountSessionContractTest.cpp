@@ -321,3 +321,47 @@ TEST_F(AccountSessionContractTest, ALocalResetSignsOutFirstWhateverRuns)
     EXPECT_EQ(session->phase().kind(), PhaseKind::signedOut);
     EXPECT_FALSE(session->isPerformingAction());
 }
+
+// The finding's case: the stored session ran out and its one renewal was refused. The next
+// foreground refresh, 900 s on, renews it with the same device secret, and so does the user's
+// "Entrar no alfa" at once, without a restart in either case.
+TEST_F(AccountSessionContractTest, AnExpiredSessionWhoseRenewalFailedRenewsWithoutARestart)
+{
+    ASSERT_TRUE(resultOf(session->registerProvisionalName(QStringLiteral("Lia Teste"))).ok());
+    const auto stored = [this] {
+        return *StoredProvisionalForumIdentity::fromJson(
+            *item(provisionalService(), KeychainProvisionalForumIdentityStore::account));
+    };
+    const QString secret = stored().deviceSecret;
+    const auto expireAndFailOnce = [this, &stored] {
+        clock.set(stored().sessionExpiresAt->addSecs(60));
+        relaunch();
+        server.http().replyTo("POST", "/v1/auth/provisional/complete", {500, "{}", {}});
+        EXPECT_TRUE(TestSupport::waitUntilFinished(session->refreshAtLaunchIfNeeded(clock.now())));
+        EXPECT_EQ(session->phase().kind(), PhaseKind::failed);
+        server.http().forget("POST", "/v1/auth/provisional/complete");
+    };
+
+    for (const bool byTheUser : {false, true}) {
+        expireAndFailOnce();
+        if (byTheUser) {
+            // The sign-in sheet's form, filled with the stored name.
+            ASSERT_EQ(session->provisionalDisplayName(), QStringLiteral("Lia Teste"));
+            const auto renewed =
+                resultOf(session->registerProvisionalName(QStringLiteral("Lia Teste")));
+            ASSERT_TRUE(renewed.ok());
+            EXPECT_TRUE(renewed.value().isConnected());
+        } else {
+            EXPECT_TRUE(TestSupport::waitUntilFinished(
+                session->refreshOnForegroundIfStale(clock.now().addSecs(899))));
+            EXPECT_EQ(session->phase().kind(), PhaseKind::failed) << "not before its time";
+            clock.set(clock.now().addSecs(900));
+            EXPECT_TRUE(
+                TestSupport::waitUntilFinished(session->refreshOnForegroundIfStale(clock.now())));
+        }
+        EXPECT_EQ(session->phase().kind(), PhaseKind::signedIn) << "by the user: " << byTheUser;
+        EXPECT_EQ(stored().deviceSecret, secret);
+        EXPECT_GT(*stored().sessionExpiresAt, clock.now());
+        EXPECT_TRUE(session->settledProfileID().has_value());
+    }
+}

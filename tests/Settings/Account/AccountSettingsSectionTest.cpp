@@ -5,6 +5,7 @@
 #include "../ScriptedSettingsHost.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "Integrations/AccountSession/AccountSessionFactory.h"
+#include "Integrations/AccountSession/AccountSessionTexts.h"
 #include "Settings/SettingsPageModel.h"
 #include "Settings/Widgets/Account/AccountSettingsSection.h"
 #include "Settings/Widgets/SettingsSectionRegistry.h"
@@ -79,11 +80,9 @@ TEST_F(AccountSettingsSectionTest, ASignedInAccountIsDeletedAfterItsConfirmation
         [&] { return session->phase().kind() == AccountSessionPhase::Kind::signedOut; },
         TestSupport::patienceMs));
     settle();
-    EXPECT_TRUE(showsText(
-        section.get(),
-        QStringLiteral(
-            "Conta do Fórum excluída e sessões revogadas. Para remover também a "
-            "autorização da Apple, use appleid.apple.com › Iniciar sessão com a Apple.")));
+    EXPECT_TRUE(
+        showsText(section.get(), QStringLiteral("Conta do Fórum excluída e sessões revogadas.")))
+        << "a provisional identity had no Apple authorisation to speak of";
     EXPECT_EQ(server.http().requestsTo("/v1/me").size(), 1);
     EXPECT_EQ(button(section.get(), QStringLiteral("Encerrar sessão")), nullptr);
     auto* signIn = button(section.get(), QStringLiteral("Iniciar sessão…"));
@@ -93,6 +92,50 @@ TEST_F(AccountSettingsSectionTest, ASignedInAccountIsDeletedAfterItsConfirmation
     // The sign-in button clears the result line.
     settle();
     EXPECT_FALSE(showsText(section.get(), QStringLiteral("Nenhuma sessão ativa para excluir.")));
+}
+
+// The only secret of a provisional account goes with its sign-out: the section asks first, and
+// says so in the button's hint and names the public name as the way in.
+TEST_F(AccountSettingsSectionTest, AProvisionalSignOutWarnsThatTheAccountWillBeOutOfReach)
+{
+    ASSERT_TRUE(resultOf(session->registerProvisionalName(QStringLiteral("Lia Teste"))).ok());
+    show(*session);
+    EXPECT_TRUE(showsText(
+        section.get(),
+        QStringLiteral("Entrar no alfa com um nome público identifica você no Fórum dos Pelmar. As "
+                       "contas do sistema, o banco privado e os dados deste computador permanecem "
+                       "independentes.")));
+    auto* signOut = button(section.get(), QStringLiteral("Encerrar sessão"));
+    ASSERT_NE(signOut, nullptr);
+    EXPECT_EQ(signOut->accessibleDescription(), AccountSessionTexts::provisionalSignOutHint(true));
+
+    const auto confirmation = [&] {
+        QTest::mouseClick(signOut, Qt::LeftButton);
+        settle();
+        return section->findChild<QMessageBox*>();
+    };
+    const auto choose = [](QMessageBox* box, const QString& title) {
+        for (QAbstractButton* choice : box->buttons())
+            if (choice->text() == title)
+                choice->click();
+    };
+    QMessageBox* warning = confirmation();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->windowTitle(), QStringLiteral("Encerrar a sessão de Lia Teste?"));
+    EXPECT_TRUE(
+        warning->text().contains(QStringLiteral("não poderão mais ser editados nem excluídos")));
+    EXPECT_EQ(warning->defaultButton()->text(), QStringLiteral("Cancelar"));
+    choose(warning, QStringLiteral("Cancelar"));
+    settle();
+    EXPECT_TRUE(session->isUsingProvisionalIdentity()) << "declined: nothing changes";
+    EXPECT_TRUE(server.http().requestsTo("/v1/auth/logout").isEmpty());
+
+    warning = confirmation();
+    ASSERT_NE(warning, nullptr);
+    choose(warning, QStringLiteral("Encerrar sessão"));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !session->isUsingProvisionalIdentity(); },
+                                     TestSupport::patienceMs));
+    EXPECT_EQ(server.http().requestsTo("/v1/auth/logout").size(), 1);
 }
 
 TEST_F(AccountSettingsSectionTest, AnUnavailableAccountSaysWhyAndStillOffersTheSheet)

@@ -4,6 +4,7 @@
 #include "AccountScreenFixture.h"
 #include "KeyboardOrder.h"
 #include "Platform/Core/Result.h"
+#include "SignOutWarning.h"
 
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppCardSurface.h"
@@ -91,6 +92,7 @@ TEST_F(AccountSignInViewTest, TheProvisionalFormSignsInAndTheCardSignsOut)
     EXPECT_TRUE(showsText(sheet.get(), QStringLiteral("Membro do Fórum dos Pelmar")));
     EXPECT_EQ(sheet->accessibleName(), QStringLiteral("Sua sessão no Orv-Velmo"));
     QTest::mouseClick(sheet->signOutButton(), Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::confirmSignOutWarning());
     ASSERT_TRUE(TestSupport::waitFor(
         [&] { return session->phase().kind() == PhaseKind::signedOut; }, TestSupport::patienceMs));
     EXPECT_EQ(server.http().requestsTo("/v1/auth/logout").size(), 1);
@@ -145,4 +147,36 @@ TEST_F(AccountSignInViewTest, RendersItsStatesInBothAppearancesForScreenReaders)
     settle();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
         render(sheet.get(), QStringLiteral("account-sign-in-signed-in"), scheme);
+}
+
+// A provisional session ran out and its renewal was refused once: the sheet offers the name it
+// already has, never an Apple button this backend does not serve, and "Entrar no alfa" renews
+// the same identity at once.
+TEST_F(AccountSignInViewTest, AFailedRenewalOffersThePublicNameItAlreadyHas)
+{
+    ASSERT_TRUE(resultOf(session->registerProvisionalName(QStringLiteral("Lia Teste"))).ok());
+    clock.advance(60 * 86'400);
+    session = makeSession();
+    server.http().replyTo("POST", "/v1/auth/provisional/complete", {500, "{}", {}});
+    ASSERT_TRUE(TestSupport::waitUntilFinished(session->refreshAtLaunchIfNeeded(clock.now())));
+    ASSERT_EQ(session->phase().kind(), PhaseKind::failed);
+    server.http().forget("POST", "/v1/auth/provisional/complete");
+
+    open();
+    EXPECT_TRUE(showsText(sheet.get(), QStringLiteral("Não foi possível iniciar sessão")));
+    EXPECT_EQ(sheet->visibleSignInButton(), nullptr);
+    ASSERT_TRUE(sheet->provisionalField()->isVisibleTo(sheet.get()));
+    EXPECT_EQ(sheet->provisionalField()->text(), QStringLiteral("Lia Teste"));
+    EXPECT_FALSE(
+        showsText(sheet.get(), QStringLiteral("Nome e e-mail só na primeira autorização; "
+                                              "o relay “Ocultar e-mail” da Apple é bem-vindo.")));
+    EXPECT_TRUE(sheet->provisionalSubmit()->isEnabled());
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
+        render(sheet.get(), QStringLiteral("sign-in-failed-renewal"), scheme);
+
+    QTest::mouseClick(sheet->provisionalSubmit(), Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return session->phase().kind() == PhaseKind::signedIn; },
+                                     TestSupport::patienceMs));
+    EXPECT_EQ(server.http().requestsTo("/v1/auth/provisional/complete").size(), 3)
+        << "the first sign-in, the refused renewal and the user's";
 }

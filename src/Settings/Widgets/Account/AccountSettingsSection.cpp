@@ -11,8 +11,10 @@
 #include "Settings/Widgets/SettingsSectionOrder.h"
 #include "Settings/Widgets/SettingsSectionRegistry.h"
 
+#include "Settings/Widgets/Account/AccountSignOut.h"
 #include <QHBoxLayout>
 #include <QLabel>
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -64,9 +66,10 @@ public:
             {.systemImage = QStringLiteral("rectangle.portrait.and.arrow.right"),
              .disabledReason = AccountSessionTexts::busyReason},
             [this] {
-                m_deletionMessage.reset();
-                refresh();
-                (void)m_session.signOutOrForgetIdentity();
+                AccountSignOut::request(window(), m_session, [this] {
+                    m_deletionMessage.reset();
+                    refresh();
+                });
             });
         buttons->addWidget(m_signOut);
         m_delete =
@@ -105,7 +108,8 @@ protected:
         setRowVisible(m_relayRow, signedIn && phase.summary()->usesPrivateRelay);
         setRowVisible(m_resultRow, m_deletionMessage.has_value());
         m_result->setText(m_deletionMessage.value_or(QString()));
-        footerLabel()->setText(AccountSessionTexts::settingsFooter(phase));
+        footerLabel()->setText(
+            AccountSessionTexts::settingsFooter(phase, m_session.signsInWithApple()));
 
         m_signOut->setVisible(m_session.hasLocalIdentity());
         m_signOut->setTitle(signedIn ? QStringLiteral("Encerrar sessão")
@@ -113,6 +117,8 @@ protected:
         m_signOut->setAvailability(
             !busy,
             busy ? std::optional(AccountSessionTexts::busyReason)
+            : m_session.isUsingProvisionalIdentity()
+                ? std::optional(AccountSessionTexts::provisionalSignOutHint(signedIn))
             : signedIn
                 ? std::optional(QStringLiteral(
                       "Revoga a sessão do Fórum e remove a identidade deste computador. Tarefas, notas e atividade permanecem."))

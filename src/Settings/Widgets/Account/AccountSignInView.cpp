@@ -16,6 +16,7 @@
 #include "Integrations/AccountSession/AccountSession.h"
 #include "Integrations/AccountSession/AccountSessionTexts.h"
 #include "Platform/Core/Result.h"
+#include "Settings/Widgets/Account/AccountSignOut.h"
 #include "Settings/Widgets/Account/SignInWithAppleButton.h"
 #include "Settings/Widgets/LegalDocumentSheet.h"
 
@@ -131,8 +132,8 @@ AccountSignInView::AccountSignInView(AccountSession& session, QWidget* parent)
     notice->setSpacing(12);
     m_noticeTitle =
         new TintedLabel(QString(), textFont(TextStyle::headline), SemanticColor::info());
-    notice->addWidget(headline(QStringLiteral("info.circle"), m_noticeTitle,
-                               SemanticColor::info(), &m_noticeSymbol));
+    notice->addWidget(headline(QStringLiteral("info.circle"), m_noticeTitle, SemanticColor::info(),
+                               &m_noticeSymbol));
     m_noticeMessage = wrapped(QString(), TextStyle::callout, SystemColor::secondaryLabel());
     notice->addWidget(m_noticeMessage);
     m_noticeSignIn = signInButton(m_session);
@@ -243,6 +244,8 @@ QWidget* AccountSignInView::makeBenefits()
     for (const auto& [symbol, text] : lines) {
         auto* line = wrapped(text, TextStyle::body, SystemColor::primaryLabel());
         line->setAccessibleName(text);
+        if (QLatin1String(symbol) == QLatin1String("hand.raised"))
+            m_disclosureBenefit = line;
         auto* row = new QHBoxLayout;
         row->setSpacing(10);
         auto* glyph = new SymbolLabel(QString::fromLatin1(symbol), BrandAccent::color(), 14);
@@ -289,7 +292,7 @@ QWidget* AccountSignInView::makeSignedInCard()
         new AppActionButton(QStringLiteral("Encerrar sessão"),
                             {.systemImage = QStringLiteral("rectangle.portrait.and.arrow.right"),
                              .variant = AppActionButtonVariant::destructive},
-                            [this] { (void)m_session.signOutOrForgetIdentity(); });
+                            [this] { AccountSignOut::request(this, m_session); });
     buttons->addWidget(m_signOut);
     buttons->addStretch(1);
     content->addLayout(buttons);
@@ -302,10 +305,8 @@ QWidget* AccountSignInView::makeProvisionalForm()
     auto* rows = new QVBoxLayout(form);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(10);
-    rows->addWidget(wrapped(
-        QStringLiteral(
-            "O login com a Apple ainda não está configurado neste serviço. Entre no alfa com um nome público; seus dados locais continuam disponíveis."),
-        TextStyle::caption, SystemColor::secondaryLabel()));
+    m_provisionalCaption = wrapped(QString(), TextStyle::caption, SystemColor::secondaryLabel());
+    rows->addWidget(m_provisionalCaption);
     m_provisionalName = new AppTaskTextField;
     m_provisionalName->setPlaceholderText(QStringLiteral("Seu nome público"));
     m_provisionalName->setAccessibleName(QStringLiteral("Seu nome público"));
@@ -439,10 +440,27 @@ void AccountSignInView::refresh()
                                 ? QStringLiteral("Confirmando a sessão…")
                                 : QStringLiteral("Aguardando a autorização da Apple…"));
     const bool choosing = kind == PhaseKind::signedOut || kind == PhaseKind::notFound;
-    const bool applePath = !m_session.allowsProvisionalIdentity() ||
-                           m_session.appleCapabilityAvailable() || m_session.webSignInAvailable();
+    const bool applePath = m_session.signsInWithApple();
     m_appleChoice->setVisible(choosing && applePath);
-    m_provisionalForm->setVisible(choosing && !applePath);
+    // Without an Apple path a session that failed or expired renews by the public name, with
+    // the stored identity's secret.
+    m_noticeSignIn->setVisible(applePath);
+    const bool offersName = (choosing || notice.has_value()) && !applePath;
+    if (offersName && !m_provisionalForm->isVisible() && m_provisionalName->text().isEmpty())
+        m_provisionalName->setText(m_session.provisionalDisplayName().value_or(QString()));
+    m_provisionalForm->setVisible(offersName);
+    m_provisionalCaption->setText(
+        provisional
+            ? QStringLiteral(
+                  "Sua identidade provisória continua guardada neste computador. “Entrar no alfa” renova a sessão com o mesmo segredo; outro nome muda o seu nome público.")
+            : QStringLiteral(
+                  "O login com a Apple ainda não está configurado neste serviço. Entre no alfa com um nome público; seus dados locais continuam disponíveis."));
+    m_disclosureBenefit->setText(
+        applePath
+            ? QStringLiteral(
+                  "Nome e e-mail só na primeira autorização; o relay “Ocultar e-mail” da Apple é bem-vindo.")
+            : QStringLiteral("Só o nome público que você escolher; nenhum e-mail é pedido."));
+    m_disclosureBenefit->setAccessibleName(m_disclosureBenefit->text());
 
     const bool phaseEnables = AccountSessionTexts::signInIsEnabled(kind);
     for (SignInWithAppleButton* button : {m_noticeSignIn, m_choiceSignIn, m_progressSignIn}) {

@@ -56,6 +56,8 @@ private:
     DesignSystem::TintedLabel* m_title;
     DesignSystem::TintedLabel* m_subtitle;
     QWidget* m_benefits;
+    // The benefit line about what the sign-in gives away, which depends on the way in.
+    DesignSystem::TintedLabel* m_disclosureBenefit = nullptr;
     // The cards of the phases; one shows at a time.
     DesignSystem::AppCardSurface* m_unavailableCard;
     DesignSystem::TintedLabel* m_unavailableTitle;
@@ -71,6 +73,7 @@ private:
     QWidget* m_appleChoice;
     SignInWithAppleButton* m_choiceSignIn;
     QWidget* m_provisionalForm;
+    DesignSystem::TintedLabel* m_provisionalCaption = nullptr;
     DesignSystem::AppTaskTextField* m_provisionalName;
     DesignSystem::TintedLabel* m_provisionalError;
     DesignSystem::AppActionButton* m_provisionalSubmit;
