@@ -205,3 +205,57 @@ TEST_F(NotesPageModelTest, OnlyWhatTheRowsShowChangesTheirSource)
 }
 
 } // namespace
+
+namespace {
+
+QStringList titlesOf(const QList<NotesPageModel::NoteRow>& rows)
+{
+    QStringList titles;
+    for (const NotesPageModel::NoteRow& row : rows)
+        titles.append(row.title);
+    return titles;
+}
+
+// Searches typed key by key and taken back, as a user does, find what a search typed whole finds
+// on a screen just opened; a name a Mac synced decomposed is found by its title as typed, and a
+// note written outside between two keys is found by the next one.
+TEST_F(NotesPageModelTest, KeysTypedAndTakenBackFindWhatTheWholeSearchFinds)
+{
+    const QString decomposed =
+        QStringLiteral("Anotação sem título").normalized(QString::NormalizationForm_D);
+    writeNote(world.root, decomposed + QStringLiteral(".md"), "Texto de nome NFD sem heading.\n",
+              1'700'000'200);
+    writeNote(world.root, QStringLiteral("receita.md"), "# Pão de queijo\npolvilho\n",
+              1'700'000'100);
+    NotesPageModel& typed = appear();
+    choose({world.root, world.folder(QStringLiteral("Trabalho"))});
+    const auto foundAfresh = [&](const QString& search) {
+        NotesPageModel fresh(*world.service, editor);
+        fresh.setSearch(search);
+        return titlesOf(fresh.rows());
+    };
+    const QStringList searches{"p",        "pã",
+                               "pão",      "pã",
+                               "p",        "pol",
+                               "",         "anotação sem",
+                               "anotação", "ANOTAÇÃO SEM TÍTULO",
+                               "reuni",    "reunião",
+                               "r"};
+    for (const QString& search : searches) {
+        SCOPED_TRACE(search.toStdString());
+        typed.setSearch(search);
+        EXPECT_EQ(titlesOf(typed.rows()), foundAfresh(search));
+    }
+    typed.setSearch(QStringLiteral("anotação sem"));
+    EXPECT_EQ(titlesOf(typed.rows()), QStringList{decomposed});
+
+    typed.setSearch(QStringLiteral("polvilho"));
+    ASSERT_EQ(titlesOf(typed.rows()), QStringList{QStringLiteral("Pão de queijo")});
+    writeNote(world.root, QStringLiteral("ata.md"), "# Ata nova\npolvilho doce\n", 1'700'000'900);
+    finish(world.service->refresh());
+    typed.setSearch(QStringLiteral("polvilho d"));
+    EXPECT_EQ(titlesOf(typed.rows()), QStringList{QStringLiteral("Ata nova")});
+    EXPECT_EQ(titlesOf(typed.rows()), foundAfresh(QStringLiteral("polvilho d")));
+}
+
+} // namespace

@@ -64,9 +64,11 @@ void NotesPageModel::appeared()
 void NotesPageModel::disappeared()
 {
     m_editor.flushDraft();
-    m_foldedTexts = {};
-    m_foldedInOrder = {};
-    m_foldedRevision = -1;
+    m_searchIndex.clear();
+    m_rowCache = {};
+    m_rowCacheRevision = -1;
+    m_rowCacheFolders = {};
+    m_rowCacheFolderNames = {};
 }
 
 void NotesPageModel::serviceChanged()
@@ -98,71 +100,48 @@ QList<NotesFolder> NotesPageModel::availableFolders() const
     return available;
 }
 
-namespace {
-
-QByteArray foldedText(const NoteSnapshot& note)
-{
-    return (note.title + u'\n' + note.plainText).toCaseFolded().toUtf8();
-}
-
-} // namespace
-
-void NotesPageModel::foldNotesForSearch() const
-{
-    if (m_foldedRevision == m_service.notesRevision())
-        return;
-    const QList<NoteSnapshot>& notes = m_service.notes();
-    if (const NotesListingChange* change = m_service.notesChangeSince(m_foldedRevision)) {
-        for (const QString& id : change->removed)
-            m_foldedTexts.remove(id);
-        for (const NoteSnapshot& note : change->changed)
-            m_foldedTexts.insert(note.id, foldedText(note));
-    } else {
-        m_foldedTexts.clear();
-        m_foldedTexts.reserve(notes.size());
-        for (const NoteSnapshot& note : notes)
-            m_foldedTexts.insert(note.id, foldedText(note));
-    }
-    // In the notes' order too, so that a keystroke looks up none.
-    m_foldedInOrder.clear();
-    m_foldedInOrder.reserve(notes.size());
-    for (const NoteSnapshot& note : notes)
-        m_foldedInOrder.append(m_foldedTexts.value(note.id));
-    m_foldedRevision = m_service.notesRevision();
-}
-
 QByteArray NotesPageModel::foldedSearch() const
 {
-    // Case-insensitive as folded text compared byte for byte, a pass of memory speed.
     if (m_search.isEmpty())
         return {};
-    foldNotesForSearch();
-    return m_search.toCaseFolded().toUtf8();
+    m_searchIndex.update(m_service.notes(), m_service.notesRevision(),
+                         m_service.notesChangeSince(m_searchIndex.revision()));
+    return NoteSearchIndex::folded(m_search);
 }
 
 bool NotesPageModel::shows(const NoteSnapshot& note, const QByteArray& foldedSearch) const
 {
     if (m_folderFilter && *m_folderFilter != note.folderID)
         return false;
-    if (foldedSearch.isEmpty())
-        return true;
-    const auto folded = m_foldedTexts.constFind(note.id);
-    return folded != m_foldedTexts.cend() && folded->contains(foldedSearch);
+    return foldedSearch.isEmpty() || m_searchIndex.holds(note.id, foldedSearch);
+}
+
+QList<qsizetype> NotesPageModel::visiblePositions() const
+{
+    const QByteArray folded = foldedSearch();
+    const QList<NoteSnapshot>& notes = m_service.notes();
+    QList<qsizetype> visible;
+    const auto keep = [&](qsizetype at) {
+        if (!m_folderFilter || *m_folderFilter == notes.at(at).folderID)
+            visible.append(at);
+    };
+    if (folded.isEmpty()) {
+        visible.reserve(notes.size());
+        for (qsizetype at = 0; at < notes.size(); ++at)
+            keep(at);
+    } else {
+        for (const qsizetype at : m_searchIndex.matches(folded))
+            keep(at);
+    }
+    return visible;
 }
 
 QList<NoteSnapshot> NotesPageModel::visibleNotes() const
 {
-    const QByteArray folded = foldedSearch();
     const QList<NoteSnapshot>& notes = m_service.notes();
     QList<NoteSnapshot> visible;
-    for (qsizetype i = 0; i < notes.size(); ++i) {
-        const NoteSnapshot& note = notes.at(i);
-        if (m_folderFilter && *m_folderFilter != note.folderID)
-            continue;
-        if (!folded.isEmpty() && !m_foldedInOrder.at(i).contains(folded))
-            continue;
-        visible.append(note);
-    }
+    for (const qsizetype at : visiblePositions())
+        visible.append(notes.at(at));
     return visible;
 }
 
@@ -320,13 +299,32 @@ NotesPageModel::NoteRow NotesPageModel::rowOf(const NoteSnapshot& note,
     return row;
 }
 
+NotesPageModel::NoteRow NotesPageModel::rowAt(qsizetype position,
+                                              const std::optional<QString>& selectedID) const
+{
+    if (m_rowCacheRevision != m_service.notesRevision() ||
+        !m_rowCacheFolders.isSharedWith(m_service.folders())) {
+        m_rowCache = QList<std::optional<NoteRow>>(m_service.notes().size());
+        m_rowCacheRevision = m_service.notesRevision();
+        m_rowCacheFolders = m_service.folders();
+        m_rowCacheFolderNames.clear();
+    }
+    std::optional<NoteRow>& cached = m_rowCache[position];
+    if (!cached)
+        cached = rowOf(m_service.notes().at(position), std::nullopt, m_rowCacheFolderNames);
+    NoteRow row = *cached;
+    row.isSelected = selectedID == row.note.id;
+    return row;
+}
+
 QList<NotesPageModel::NoteRow> NotesPageModel::rows() const
 {
     const std::optional<QString> selected = selectedNoteID();
-    QHash<QString, QString> folderNames;
+    const QList<qsizetype> positions = visiblePositions();
     QList<NoteRow> rows;
-    for (const NoteSnapshot& note : visibleNotes())
-        rows.append(rowOf(note, selected, folderNames));
+    rows.reserve(positions.size());
+    for (const qsizetype at : positions)
+        rows.append(rowAt(at, selected));
     return rows;
 }
 

@@ -8,6 +8,7 @@
 
 #include "Notes/Records/NoteSnapshot.h"
 #include "Notes/Records/NotesFolder.h"
+#include "Notes/Screen/NoteSearchIndex.h"
 
 #include <QHash>
 #include <QObject>
@@ -155,14 +156,22 @@ private:
                   QHash<QString, QString>& folderNames) const;
     // Whether the filter and the search show `note`; `foldedSearch` as foldedSearch() gives it.
     bool shows(const NoteSnapshot& note, const QByteArray& foldedSearch) const;
-    // The search case-folded as UTF-8, the listed texts folded with it; empty without a search.
+    // The search folded as the index compares it, the index brought up to the notes; empty
+    // without a search.
     QByteArray foldedSearch() const;
-    // Each listed note's title and text case-folded, as UTF-8, by id, for the search: made when
-    // a search is typed, kept up with the notes that change, let go when the screen is left.
-    void foldNotesForSearch() const;
-    mutable qint64 m_foldedRevision = -1;
-    mutable QHash<QString, QByteArray> m_foldedTexts;
-    mutable QList<QByteArray> m_foldedInOrder;
+    // The positions in the service's notes of those the list shows, ascending.
+    QList<qsizetype> visiblePositions() const;
+    // The row of the note at `position` in the service's notes, made once per revision of them.
+    NoteRow rowAt(qsizetype position, const std::optional<QString>& selectedID) const;
+    // Made when a search is typed, kept up with the notes that change, let go when the screen
+    // is left.
+    mutable NoteSearchIndex m_searchIndex;
+    // The rows of the notes shown so far, by position, for one revision of the notes and the
+    // folders; unselected.
+    mutable QList<std::optional<NoteRow>> m_rowCache;
+    mutable qint64 m_rowCacheRevision = -1;
+    mutable QList<NotesFolder> m_rowCacheFolders;
+    mutable QHash<QString, QString> m_rowCacheFolderNames;
     // What the screen last saw of the service, to react to changes only.
     bool m_appeared = false;
     int m_seenAuthorization = -1;

@@ -105,10 +105,15 @@ void NotesListColumn::showState()
 
 void NotesListColumn::showRows()
 {
-    m_folders->clear();
-    m_folders->addItem(QStringLiteral("Todas as pastas"));
-    for (const NotesFolder& folder : m_page.availableFolders())
-        m_folders->addItem(folder.displayName(), folder.id);
+    // Only a change: the picker's items are made again on every search key otherwise.
+    const QList<NotesFolder> available = m_page.availableFolders();
+    if (available != m_shownFolders) {
+        m_folders->clear();
+        m_folders->addItem(QStringLiteral("Todas as pastas"));
+        for (const NotesFolder& folder : available)
+            m_folders->addItem(folder.displayName(), folder.id);
+        m_shownFolders = available;
+    }
     m_folders->setCurrentIndex(
         m_page.folderFilter() ? std::max(0, m_folders->findData(*m_page.folderFilter())) : 0);
     m_model->show(m_page.rows(), m_page.rowsEnabled());

@@ -41,4 +41,5 @@ private:
     QListView* m_list;
     QStackedWidget* m_emptyStates;
     std::optional<NotesPageModel::RowsSource> m_shownSource;
+    QList<NotesFolder> m_shownFolders;
 };
