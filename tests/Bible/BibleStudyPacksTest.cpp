@@ -2,7 +2,14 @@
 // comes from the main corpus, opened as the pinned database it is, while the packs are still
 // being opened; a verse chosen meanwhile waits for them and then shows its evidence, and the
 // sources list the packs' datasets once they are open. A study step that fails shows why.
+#include "Bible/Widgets/BibleReaderView.h"
+#include "Bible/Widgets/BibleView.h"
+#include "Bible/Widgets/Sidebar/BibleCrossReferencesPanel.h"
+#include "DesignSystem/Controls/ScreenHeader.h"
+#include "DesignSystem/Theme/AppPalette.h"
+
 #include "BibleWorkspaceWorld.h"
+#include "ScreenRenders.h"
 
 #include "BibleKit/BundledData/BibleBundledCorpus.h"
 
@@ -14,6 +21,25 @@ using namespace BibleTesting;
 using BibleKit::BibleEngine;
 using BibleKit::BibleResult;
 using Kind = BibleFeaturePhase::Kind;
+using DesignSystem::ColorScheme;
+
+QWidget* offlineLabel(const BibleView& view)
+{
+    for (QWidget* child : view.header()->findChildren<QWidget*>())
+        if (child->accessibleName() == QStringLiteral("Leitura disponível offline"))
+            return child;
+    ADD_FAILURE() << "no offline label";
+    return view.header();
+}
+
+QStringList shownTexts(const QWidget& widget)
+{
+    QStringList texts;
+    for (const QLabel* label : widget.findChildren<QLabel*>())
+        if (label->isVisibleTo(&widget) && !label->text().isEmpty())
+            texts << label->text();
+    return texts;
+}
 
 BibleResult<BibleRuntime::Engine> readingEngine()
 {
@@ -121,15 +147,24 @@ TEST_F(BibleStudyPacksTest, TheChapterIsReadBeforeThePacksAndAVerseWaitsForThem)
     const qsizetype corpusSources = model->sources().size();
 
     const BibleKit::BibleReference verse(QStringLiteral("JHN"), 1, 1);
+    BibleCrossReferencesPanel related(*model);
+    const auto relatedSays = [&] {
+        related.refresh();
+        return shownTexts(related).first();
+    };
     page->toggleVerse(verse);
     QCoreApplication::processEvents();
     EXPECT_TRUE(model->isEvidenceLoading()) << "the evidence waits for the packs";
     EXPECT_TRUE(model->academicEntries().isEmpty());
+    EXPECT_EQ(relatedSays(), QStringLiteral("Carregando passagens relacionadas…"))
+        << "none found yet is not none";
 
     executor->releaseAll();
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return model->isStudyReady() && !model->isEvidenceLoading(); },
                         TestSupport::patienceMs));
+    EXPECT_EQ(relatedSays(), QStringLiteral("Nenhuma passagem relacionada a este versículo."))
+        << "this engine has no related passages";
     EXPECT_EQ(model->selectedReference(), verse);
     EXPECT_FALSE(model->originalTokens().isEmpty());
     EXPECT_FALSE(model->academicEntries().isEmpty()) << "read from the academic pack";
@@ -139,29 +174,68 @@ TEST_F(BibleStudyPacksTest, TheChapterIsReadBeforeThePacksAndAVerseWaitsForThem)
     EXPECT_EQ(model->phase().kind, Kind::ready);
 }
 
-TEST_F(BibleStudyPacksTest, AStudyStepThatFailsShowsWhy)
+// The chapter being read stays; a notice above it says why the study packs did not open and
+// what to do, with its own retry, and the header stops promising offline reading only when the
+// whole Bible did not open.
+TEST_F(BibleStudyPacksTest, AStudyStepThatFailsKeepsTheChapterAndSaysWhatToDo)
 {
     studyFails = true;
     openReading();
-    executor->releaseAll();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return model->phase().kind == Kind::failed; },
-                                TestSupport::patienceMs));
-    EXPECT_EQ(model->phase().failureText, QStringLiteral("SHA256: pacote divergente"));
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        BibleView view(*page);
+        view.setPalette(DesignSystem::appPalette(scheme));
+        view.resize(scheme == ColorScheme::light ? 1920 : 1024, 900);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        EXPECT_FALSE(view.studyNotice()->isVisible()) << "nothing to say while the packs open";
+        executor->releaseAll();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return model->studyError().has_value(); },
+                                    TestSupport::patienceMs));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(model->phase().kind, Kind::ready);
+        EXPECT_EQ(model->chapter()->book.id, QStringLiteral("JHN"));
+        EXPECT_EQ(model->studyError()->description(), QStringLiteral("SHA256: pacote divergente"));
+        EXPECT_TRUE(view.studyNotice()->isVisible());
+        EXPECT_EQ(view.shownWorkspaceContent(), view.findChild<BibleReaderView*>());
+        const QStringList texts = shownTexts(*view.studyNotice());
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts.first().contains(QStringLiteral("SHA256: pacote divergente")));
+        EXPECT_TRUE(texts.first().contains(QStringLiteral("instale o app de novo")));
+        EXPECT_TRUE(view.studyRetryButton()->isVisible());
+        EXPECT_TRUE(offlineLabel(view)->isVisible()) << "the chapter does read offline";
+        TestSupport::saveScreenRender(
+            TestSupport::settledPicture(view),
+            TestSupport::screenRenderFile(QStringLiteral("bible-study-packs-failed"), scheme,
+                                          view.width()));
+        if (scheme == ColorScheme::light) {
+            // Asked again while still failing, the notice stays with the reason.
+            static_cast<QAbstractButton*>(view.studyRetryButton())->click();
+            EXPECT_FALSE(model->studyError());
+        }
+    }
 }
 
-// The failure screen's retry asks for the packs again, and a verse chosen after waits for them
-// rather than being answered with the earlier failure.
+// The notice's retry asks for the packs again, the chapter kept, and a verse chosen after waits
+// for them rather than being answered with the earlier failure.
 TEST_F(BibleStudyPacksTest, ARetryAfterTheStudyStepFailedOpensThePacks)
 {
     studyFails = true;
     openReading();
+    BibleView view(*page);
+    view.resize(1024, 900);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     executor->releaseAll();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return model->phase().kind == Kind::failed; },
+    ASSERT_TRUE(QTest::qWaitFor([this] { return model->studyError().has_value(); },
                                 TestSupport::patienceMs));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view.studyNotice()->isVisible());
 
     studyFails = false;
-    page->retry();
-    awaitReading();
+    static_cast<QAbstractButton*>(view.studyRetryButton())->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view.studyNotice()->isVisible());
+    EXPECT_EQ(model->phase().kind, Kind::ready) << "the chapter stays while the packs open";
     const BibleKit::BibleReference verse(QStringLiteral("JHN"), 1, 1);
     page->toggleVerse(verse);
     QCoreApplication::processEvents();
@@ -195,7 +269,7 @@ TEST_F(BibleStudyPacksTest, AVerseWaitingForPacksThatFailToOpenStopsLoading)
     ASSERT_TRUE(model->isEvidenceLoading());
 
     executor->releaseAll();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return model->phase().kind == Kind::failed; },
+    ASSERT_TRUE(QTest::qWaitFor([this] { return model->studyError().has_value(); },
                                 TestSupport::patienceMs));
     EXPECT_TRUE(
         QTest::qWaitFor([this] { return !model->isEvidenceLoading(); }, TestSupport::patienceMs))
@@ -211,7 +285,7 @@ TEST_F(BibleStudyPacksTest, AVerseWaitingForPacksThatFailToOpenStopsLoading)
         [this] { return !model->isEvidenceLoading() && !model->isWordStudyLoading(); },
         TestSupport::patienceMs))
         << "reads asked after the packs failed wait for a load that is not coming";
-    EXPECT_EQ(model->phase().kind, Kind::failed);
+    EXPECT_EQ(model->phase().kind, Kind::ready) << "the chapter goes on being read";
 }
 
 } // namespace studypacks

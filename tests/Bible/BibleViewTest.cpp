@@ -3,6 +3,7 @@
 // that has every mark); the consent screen and its gate; the failure screen; the reader's
 // verses reached by keyboard and read by a screen reader as one button each.
 #include "Bible/Widgets/BibleView.h"
+#include "Bible/Presentation/BibleDataFailureTexts.h"
 #include "Bible/Widgets/BibleAccessConsentView.h"
 #include "Bible/Widgets/BibleChapterView.h"
 #include "Bible/Widgets/BibleOriginalTextLayout.h"
@@ -14,6 +15,7 @@
 #include "Bible/Workspace/BibleReaderPresentation.h"
 #include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Theme/AppPalette.h"
 
 #include "BibleWorkspaceWorld.h"
@@ -276,6 +278,18 @@ TEST_F(BibleViewTest, AFailedStartShowsItsTextAndRetries)
             TestSupport::patienceMs));
         settle(shown);
         EXPECT_TRUE(shown.failureView()->isVisible());
+        // What happened, then what to do about it.
+        QStringList said;
+        for (const QLabel* label : shown.failureView()->findChildren<QLabel*>())
+            if (label->isVisibleTo(shown.failureView()))
+                said << label->text();
+        EXPECT_TRUE(said.contains(QStringLiteral("SHA256: checksum do corpus divergente")))
+            << said.join(u'|').toStdString();
+        EXPECT_TRUE(said.contains(BibleDataFailureTexts::advice));
+        for (const QWidget* child : shown.header()->findChildren<QWidget*>())
+            EXPECT_FALSE(child->accessibleName() == QStringLiteral("Leitura disponível offline") &&
+                         child->isVisible())
+                << "no promise of offline reading over a Bible that did not open";
         saveReadablePicture(shown, QStringLiteral("bible-failure"), scheme, 1024);
     }
     world.failing = false;

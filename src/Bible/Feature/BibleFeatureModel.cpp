@@ -292,6 +292,15 @@ QFuture<void> BibleFeatureModel::load()
         .unwrap();
 }
 
+void BibleFeatureModel::retryStudy()
+{
+    if (!m_studyError || !m_engine)
+        return;
+    const ChangeBatch batch(*this);
+    startStudy();
+    notify(Change::phase);
+}
+
 void BibleFeatureModel::startStudy()
 {
     const quint64 generation = ++m_studyGeneration;
@@ -311,8 +320,9 @@ void BibleFeatureModel::startStudy()
                     waiting(built);
             };
             if (!built) {
+                // The chapter stays: only what needs the packs is unavailable.
                 m_studyError = built.error();
-                fail(built.error());
+                notify(Change::phase);
                 answerWaiting();
                 return;
             }

@@ -144,6 +144,11 @@ public:
     // Whether the study packs are open: until then a chapter reads from the main corpus alone
     // and the reads of the study sidebar wait for them.
     bool isStudyReady() const { return m_isStudyReady; }
+    // Why the study packs did not open; reading goes on without them, and their reads answer
+    // with this.
+    const std::optional<BibleKit::BibleError>& studyError() const { return m_studyError; }
+    // The study packs asked for again after they failed to open (the data put back).
+    void retryStudy();
 
     // Derived on every read.
     std::optional<BibleKit::BibleBook> selectedBook() const;

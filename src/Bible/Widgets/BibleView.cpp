@@ -1,5 +1,6 @@
 #include "Bible/Widgets/BibleView.h"
 
+#include "Bible/Presentation/BibleDataFailureTexts.h"
 #include "Bible/Widgets/BibleAccessConsentView.h"
 #include "Bible/Widgets/BibleLoadingView.h"
 
@@ -95,7 +96,7 @@ QWidget* BibleView::makeModulePage()
     column->setSpacing(0);
     m_header = new ScreenHeader(QStringLiteral("Bíblia"),
                                 {.subtitle = QStringLiteral("Leitura, textos originais e estudo"),
-                                 .actions = offlineLabel()});
+                                 .actions = m_offline = offlineLabel()});
     auto* headerFrame = new QWidget;
     auto* headerPadding = new QVBoxLayout(headerFrame);
     headerPadding->setContentsMargins(20, 20, 20, 20);
@@ -129,12 +130,40 @@ QWidget* BibleView::makeFailureView()
     m_failureText->setAlignment(Qt::AlignCenter);
     m_failureText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(m_failureText);
+    auto* advice = new TintedLabel(BibleDataFailureTexts::advice, textFont(TextStyle::callout),
+                                   SystemColor::secondaryLabel());
+    advice->setWordWrap(true);
+    advice->setAlignment(Qt::AlignCenter);
+    column->addWidget(advice);
     column->addWidget(new AppActionButton(QStringLiteral("Tentar novamente"),
                                           {.variant = AppActionButtonVariant::primary},
                                           [this] { m_page.retry(); }),
                       0, Qt::AlignHCenter);
     column->addStretch(1);
     return failure;
+}
+
+QWidget* BibleView::makeStudyNotice()
+{
+    m_studyNotice = new QWidget;
+    auto* row = new QHBoxLayout(m_studyNotice);
+    row->setContentsMargins(20, 10, 20, 10);
+    row->setSpacing(12);
+    row->addWidget(new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"),
+                                   SemanticColor::warning(), 14),
+                   0, Qt::AlignTop);
+    m_studyNoticeText =
+        new TintedLabel(QString(), textFont(TextStyle::callout), SystemColor::primaryLabel());
+    m_studyNoticeText->setWordWrap(true);
+    m_studyNoticeText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row->addWidget(m_studyNoticeText, 1);
+    m_studyRetry = new AppActionButton(QStringLiteral("Tentar novamente"),
+                                       {.variant = AppActionButtonVariant::secondary},
+                                       [this] { m_page.model().retryStudy(); });
+    m_studyRetry->setAccessibleName(QStringLiteral("Tentar abrir os recursos de estudo de novo"));
+    row->addWidget(m_studyRetry, 0, Qt::AlignVCenter);
+    m_studyNotice->hide();
+    return m_studyNotice;
 }
 
 QWidget* BibleView::makeWorkspaceArea()
@@ -146,6 +175,7 @@ QWidget* BibleView::makeWorkspaceArea()
     m_workspaceBar = new BibleWorkspaceBar(m_page);
     column->addWidget(m_workspaceBar);
     column->addWidget(new Divider);
+    column->addWidget(makeStudyNotice());
 
     m_selectionRow = new QWidget;
     auto* selection = new QVBoxLayout(m_selectionRow);
@@ -206,6 +236,13 @@ void BibleView::refresh()
     const BibleFeaturePhase& phase = model.phase();
     const QString status = phase.statusLine();
     m_header->setStatus(status.isEmpty() ? std::nullopt : std::optional(status));
+    // Nothing is readable offline or otherwise while the page says the Bible did not open.
+    m_offline->setVisible(phase.kind != Phase::failed);
+    const auto& studyError = model.studyError();
+    m_studyNotice->setVisible(studyError.has_value());
+    if (studyError)
+        m_studyNoticeText->setText(
+            BibleDataFailureTexts::studyUnavailable(studyError->description()));
     switch (phase.kind) {
     case Phase::idle:
     case Phase::loading:

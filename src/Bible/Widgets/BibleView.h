@@ -31,6 +31,8 @@ public:
     // Null once the conditions are accepted.
     BibleAccessConsentView* consentView() const { return m_consent; }
     DesignSystem::ScreenHeader* header() const { return m_header; }
+    QWidget* studyNotice() const { return m_studyNotice; }
+    QWidget* studyRetryButton() const { return m_studyRetry; }
     BibleWorkspaceBar* workspaceBar() const { return m_workspaceBar; }
     BibleSelectionBar* selectionBar() const { return m_selectionBar; }
     BibleReaderView* readerView() const { return m_reader; }
@@ -48,6 +50,8 @@ private:
     QWidget* makeModulePage();
     QWidget* makeWorkspaceArea();
     QWidget* makeFailureView();
+    // Above the workspaces while the study packs failed to open: why, what to do, and a retry.
+    QWidget* makeStudyNotice();
 
     BibleWorkspacePage& m_page;
     QStackedLayout* m_gate;
@@ -58,6 +62,10 @@ private:
     QWidget* m_loading = nullptr;
     QWidget* m_failure = nullptr;
     DesignSystem::TintedLabel* m_failureText = nullptr;
+    QWidget* m_offline = nullptr;
+    QWidget* m_studyNotice = nullptr;
+    DesignSystem::TintedLabel* m_studyNoticeText = nullptr;
+    QWidget* m_studyRetry = nullptr;
     QWidget* m_workspaceArea = nullptr;
     BibleWorkspaceBar* m_workspaceBar = nullptr;
     QWidget* m_selectionRow = nullptr;

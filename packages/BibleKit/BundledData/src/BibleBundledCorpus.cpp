@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+
+#include <list>
 
 namespace BibleKit::BibleBundledCorpus {
 
@@ -52,14 +55,22 @@ BibleBundledPinnedValues builtPins()
 
 const QString& dataFolder()
 {
-    static const QString folder = findDataFolder();
-    return folder;
+    return shipped().folder();
 }
 
 const BibleBundledResources& shipped()
 {
-    static const BibleBundledResources resources(dataFolder(), builtPins());
-    return resources;
+    // Looked up again while it is missing, so that "Tentar novamente" finds the data once it is
+    // put back; kept once found. Earlier answers stay alive: a caller may still hold one.
+    static QMutex mutex;
+    static std::list<BibleBundledResources> found;
+    const QMutexLocker lock(&mutex);
+    if (found.empty() || found.back().folder().isEmpty()) {
+        QString folder = findDataFolder();
+        if (found.empty() || !folder.isEmpty())
+            found.emplace_back(std::move(folder), builtPins());
+    }
+    return found.back();
 }
 
 const BibleCompressedResource& crossReferenceCompressedResource()

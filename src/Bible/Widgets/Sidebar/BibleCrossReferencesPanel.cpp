@@ -62,6 +62,11 @@ void BibleCrossReferencesPanel::refresh()
         parts << reference.id;
     if (const auto& selected = m_model.selectedReference())
         parts << selected->stableID();
+    // While the verse's evidence is read (the study packs may still be opening), none found
+    // yet is not none.
+    const bool loading = m_model.isEvidenceLoading();
+    if (loading)
+        parts << QStringLiteral("loading");
     const QString key = parts.join(u'|');
     if (key == m_shownKey && m_layout->count() > 0)
         return;
@@ -71,7 +76,8 @@ void BibleCrossReferencesPanel::refresh()
     const QList<BibleKit::BibleCrossReference>& references = m_model.crossReferences();
     if (references.isEmpty())
         m_layout->addWidget(BibleWrappedText::note(
-            QStringLiteral("Nenhuma passagem relacionada a este versículo.")));
+            loading ? QStringLiteral("Carregando passagens relacionadas…")
+                    : QStringLiteral("Nenhuma passagem relacionada a este versículo.")));
     if (const auto& selected = m_model.selectedReference())
         m_layout->addWidget(new DesignSystem::TintedLabel(
             QStringLiteral("Ligadas a ") + Presentation::referenceLabel(m_model.books(), *selected),

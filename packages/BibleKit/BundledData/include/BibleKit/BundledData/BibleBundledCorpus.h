@@ -8,7 +8,7 @@
 
 namespace BibleKit::BibleBundledCorpus {
 
-// Empty when no data folder was found.
+// Empty when no data folder was found; looked up again on each ask until one is.
 const QString& dataFolder();
 // The data folder's files with the build's pins.
 const BibleBundledResources& shipped();
