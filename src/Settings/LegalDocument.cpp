@@ -10,6 +10,30 @@ static void initSettingsResources()
 
 namespace LegalDocuments {
 
+namespace {
+
+// Where the contact sentence goes: a paragraph of its own.
+const QString contactPlaceholder = QStringLiteral("{{contato}}");
+
+// `sentence` in lines of at most 80 columns, as the documents are wrapped; a word longer than
+// that (a link) keeps a line of its own.
+QString wrapped(const QString& sentence)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : sentence.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > 80) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    lines << line;
+    return lines.join(u'\n');
+}
+
+} // namespace
+
 QString title(LegalDocument document)
 {
     switch (document) {
@@ -25,6 +49,11 @@ QString title(LegalDocument document)
 
 QString text(LegalDocument document)
 {
+    return text(document, LegalContact::buildChannel());
+}
+
+QString text(LegalDocument document, const LegalContact::Channel& contact)
+{
     static const bool initialised = (initSettingsResources(), true);
     Q_UNUSED(initialised);
     const char* path = document == LegalDocument::terms ? ":/settings/legal/terms.md"
@@ -34,7 +63,8 @@ QString text(LegalDocument document)
     QFile file(QString::fromLatin1(path));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.readAll());
+    QString shown = QString::fromUtf8(file.readAll());
+    return shown.replace(contactPlaceholder, wrapped(LegalContact::markdownSentence(contact)));
 }
 
 bool isMarkdown(LegalDocument document)

@@ -169,3 +169,48 @@ TEST(LegalAcceptanceRoot, AfterTheConsentAForumNameIsAskedOnlyWhereAForumIsConfi
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(root.setupView(), nullptr);
 }
+
+// Quitting at the name step leaves no identity: the next start, past the consent, asks for the
+// name again before the content opens; a name kept on this computer ("Continuar só neste
+// computador") is an identity, and the start after it opens the content.
+TEST(LegalAcceptanceRoot, TheNameStepIsAskedAgainAfterAStartThatQuitAtIt)
+{
+    AccountOnTheContract account;
+    TestSupport::TempFolder preferences;
+    const QString path = preferences.file(QStringLiteral("standard.json"));
+    {
+        const auto session = account.session();
+        auto defaults = Platform::UserDefaults::makeAtPath(path);
+        LegalAcceptanceRoot root(userRun, *defaults, testClock, session.get());
+        root.open([] { FAIL() << "the content opened before the name step"; });
+        accept(root);
+        ASSERT_NE(root.setupView(), nullptr);
+        // The user quits here.
+    }
+    int opened = 0;
+    {
+        const auto session = account.session();
+        auto defaults = Platform::UserDefaults::makeAtPath(path);
+        LegalAcceptanceRoot root(userRun, *defaults, testClock, session.get());
+        root.open([&opened] { ++opened; });
+        EXPECT_EQ(root.consentView(), nullptr) << "the consent stands";
+        ASSERT_NE(root.setupView(), nullptr);
+        EXPECT_TRUE(root.setupView()->isVisible());
+        EXPECT_EQ(opened, 0);
+        // The forum is away: the name stays on this computer and the user goes on locally.
+        account.server.http().replyTo("POST", "/v1/auth/provisional/complete", {503, "{}", {}});
+        QTest::keyClicks(root.setupView()->nameField(), QStringLiteral("Ana"));
+        QTest::keyClick(root.setupView()->nameField(), Qt::Key_Return);
+        ASSERT_TRUE(TestSupport::waitFor(
+            [&] { return root.setupView()->continueLocallyButton()->isVisible(); },
+            TestSupport::patienceMs));
+        QTest::mouseClick(root.setupView()->continueLocallyButton(), Qt::LeftButton);
+        EXPECT_EQ(opened, 1);
+    }
+    const auto session = account.session();
+    auto defaults = Platform::UserDefaults::makeAtPath(path);
+    LegalAcceptanceRoot root(userRun, *defaults, testClock, session.get());
+    root.open([&opened] { ++opened; });
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(root.setupView(), nullptr);
+}

@@ -1,6 +1,7 @@
 // The terms and the privacy policy as shipped: the title line, the version and date block, and
 // every section heading in its order and level, and the places they send the user to named as
 // the window names them.
+#include "Settings/LegalContact.h"
 #include "Settings/LegalDocument.h"
 
 #include <QRegularExpression>
@@ -93,6 +94,67 @@ TEST(LegalDocumentStructure, ThePolicyNamesWhatLeavesTheComputerAndWhereToStopIt
         EXPECT_TRUE(privacy.contains(said)) << said.toStdString();
     EXPECT_FALSE(privacy.contains(QStringLiteral("Nada disso sai do computador")))
         << "the opt-in sharing sends daily totals";
+}
+
+// The contact channel both documents name in their first and last sections is the one this
+// copy has: a Markdown link to the maker's page where the build names one, else what the copy
+// offers instead; never an address it lacks.
+TEST(LegalDocumentStructure,
+     BothDocumentsNameTheContactChannelOfThisCopyInTheirFirstAndLastSections)
+{
+    const QUrl page(QStringLiteral("https://orv.example/contato"));
+    const struct {
+        LegalContact::Channel channel;
+        QString said;
+    } channels[] = {
+        {{page, true}, QStringLiteral("[página de contato](https://orv.example/contato)")},
+        {{std::nullopt, true}, QStringLiteral("o canal que ela oferece é o Fórum")},
+        {{std::nullopt, false}, QStringLiteral("não oferece um canal de contato")},
+    };
+    for (const auto& [channel, said] : channels) {
+        for (const LegalDocument document : {LegalDocument::terms, LegalDocument::privacy}) {
+            const QStringList sections =
+                LegalDocuments::text(document, channel).split(QStringLiteral("\n## "));
+            SCOPED_TRACE(LegalDocuments::title(document).toStdString());
+            for (const QString& number : {QStringLiteral("1. "), QStringLiteral("12. ")}) {
+                const auto section =
+                    std::find_if(sections.begin(), sections.end(),
+                                 [&](const QString& text) { return text.startsWith(number); });
+                ASSERT_NE(section, sections.end()) << number.toStdString();
+                EXPECT_TRUE(section->simplified().contains(said))
+                    << number.toStdString() << said.toStdString();
+            }
+            EXPECT_FALSE(LegalDocuments::text(document, channel).contains(QStringLiteral("{{")));
+        }
+    }
+    EXPECT_EQ(LegalContact::pageOf(QStringLiteral("http://orv.example/contato")), std::nullopt);
+    EXPECT_EQ(LegalContact::pageOf(QStringLiteral("https://user@orv.example/")), std::nullopt);
+    EXPECT_EQ(LegalContact::pageOf(QStringLiteral(" https://orv.example/contato ")), page);
+}
+
+// What the program does is what they say: the first start may ask for the forum's name, the
+// window's names for the idle threshold, and no promise that nothing leaves without an action.
+TEST(LegalDocumentStructure, TheDocumentsClaimNothingTheProgramDoesNot)
+{
+    const QString terms = LegalDocuments::text(LegalDocument::terms).simplified();
+    const QString privacy = LegalDocuments::text(LegalDocument::privacy).simplified();
+    for (const QString& untrue :
+         {QStringLiteral("não exige conta"), QStringLiteral("Nada sai do computador sem"),
+          QStringLiteral("Idle após"), QStringLiteral("Você não precisa de conta"),
+          QStringLiteral("endereço de contato mostrado")}) {
+        EXPECT_FALSE(terms.contains(untrue)) << untrue.toStdString();
+        EXPECT_FALSE(privacy.contains(untrue)) << untrue.toStdString();
+    }
+    for (const QString& said :
+         {QStringLiteral("“Salvar e continuar” envia o nome e um segredo aleatório"),
+          QStringLiteral("não podem mais ser editados nem excluídos por este programa"),
+          QStringLiteral("“Inatividade após”")})
+        EXPECT_TRUE(privacy.contains(said)) << said.toStdString();
+    for (const QString& said :
+         {QStringLiteral("Ao escolher “Salvar e continuar”"),
+          QStringLiteral("este programa não consegue mais entrar nessa conta"),
+          QStringLiteral("O aplicativo avisa antes de encerrar a sessão.")})
+        EXPECT_TRUE(terms.contains(said)) << said.toStdString();
 }
 
 } // namespace

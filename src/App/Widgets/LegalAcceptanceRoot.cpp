@@ -2,10 +2,10 @@
 
 #include "Integrations/AccountSession/AccountSession.h"
 #include "Integrations/AccountSession/ProvisionalIdentitySetupModel.h"
-#include "Settings/Widgets/Account/ProvisionalIdentitySetupView.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Settings/LegalAcceptanceStore.h"
 #include "Settings/LegalConsentModel.h"
+#include "Settings/Widgets/Account/ProvisionalIdentitySetupView.h"
 #include "Settings/Widgets/LegalConsentView.h"
 
 LegalAcceptanceRoot::LegalAcceptanceRoot(const ProcessFlags& flags,
@@ -14,7 +14,7 @@ LegalAcceptanceRoot::LegalAcceptanceRoot(const ProcessFlags& flags,
                                          QObject* parent)
     : QObject(parent), m_defaults(defaults), m_clock(clock),
       m_isAccepted(flags.isIsolated() || LegalAcceptanceStore::isCurrent(defaults)),
-      m_session(session)
+      m_session(session), m_isIdentityReady(flags.isIsolated() || !asksForAName())
 {
 }
 
@@ -22,13 +22,17 @@ LegalAcceptanceRoot::~LegalAcceptanceRoot() = default;
 
 void LegalAcceptanceRoot::open(std::function<void()> content)
 {
-    if (m_isAccepted) {
+    if (m_isAccepted && m_isIdentityReady) {
         content();
         return;
     }
     m_content = std::move(content);
-    if (m_view)
+    if (m_view || m_setupView)
         return;
+    if (m_isAccepted) {
+        showNameStep();
+        return;
+    }
     m_model = std::make_unique<LegalConsentModel>(m_defaults, m_clock);
     connect(m_model.get(), &LegalConsentModel::accepted, this, &LegalAcceptanceRoot::accepted);
     m_view = std::make_unique<LegalConsentView>(*m_model);
@@ -59,22 +63,36 @@ bool LegalAcceptanceRoot::asksForAName() const
 void LegalAcceptanceRoot::accepted()
 {
     m_isAccepted = true;
-    if (!asksForAName()) {
+    if (m_isIdentityReady) {
         openContent();
         return;
     }
+    showNameStep();
+}
+
+// In the consent's place when it was shown; a start that quit at the step asks it again.
+void LegalAcceptanceRoot::showNameStep()
+{
     m_setupModel = std::make_unique<ProvisionalIdentitySetupModel>(*m_session);
-    connect(m_setupModel.get(), &ProvisionalIdentitySetupModel::completed, this,
-            &LegalAcceptanceRoot::openContent);
+    connect(m_setupModel.get(), &ProvisionalIdentitySetupModel::completed, this, [this] {
+        m_isIdentityReady = true;
+        openContent();
+    });
     m_setupView = std::make_unique<ProvisionalIdentitySetupView>(*m_setupModel);
     m_setupView->setWindowTitle(QStringLiteral("Orv-Velmo"));
-    m_setupView->resize(m_view->size());
-    m_setupView->move(m_view->pos());
+    if (m_view) {
+        m_setupView->resize(m_view->size());
+        m_setupView->move(m_view->pos());
+    } else {
+        m_setupView->resize(1024, 720);
+    }
     m_setupView->show();
     m_setupView->activateWindow();
     m_setupView->setFocus();
-    m_view.release()->deleteLater();
-    m_model.release()->deleteLater();
+    if (m_view)
+        m_view.release()->deleteLater();
+    if (m_model)
+        m_model.release()->deleteLater();
 }
 
 void LegalAcceptanceRoot::openContent()

@@ -1,8 +1,9 @@
 // The gate in front of the main window and the status item: until the legal documents in force
 // are accepted on this computer it shows the consent screen in a window of its own, and only an
-// acceptance lets the content open. Right after the acceptance, where a forum is configured and
-// no identity exists yet, the same window asks once for the public name of the forum. An
-// isolated process (tests, previews, UI automation) keeps nothing and passes straight through.
+// acceptance lets the content open. After the acceptance, at this start or a later one, where a
+// forum is configured and no identity was kept when the gate was made, it asks for the public
+// name of the forum before the content opens; once per run. An isolated process (tests,
+// previews, UI automation) keeps nothing and passes straight through.
 #pragma once
 
 #include <QObject>
@@ -30,7 +31,8 @@ public:
     ~LegalAcceptanceRoot() override;
 
     bool isAccepted() const { return m_isAccepted; }
-    // Runs `content` at once when accepted, else after the acceptance the consent screen takes.
+    // Runs `content` at once when accepted and an identity is ready, else once the consent
+    // screen and the name step are done.
     void open(std::function<void()> content);
     // Brings the consent screen to the front while it is shown; false when it is not.
     bool raise();
@@ -42,6 +44,7 @@ public:
 private:
     void accepted();
     bool asksForAName() const;
+    void showNameStep();
     void openContent();
 
     Platform::UserDefaults& m_defaults;
@@ -53,4 +56,6 @@ private:
     AccountSession* m_session;
     std::unique_ptr<ProvisionalIdentitySetupModel> m_setupModel;
     std::unique_ptr<ProvisionalIdentitySetupView> m_setupView;
+    // No name is to be asked: none could be taken, one was kept, or the step was done.
+    bool m_isIdentityReady;
 };

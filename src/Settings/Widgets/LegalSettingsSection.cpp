@@ -1,6 +1,7 @@
 #include "Settings/Widgets/LegalSettingsSection.h"
 
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "Settings/LegalContact.h"
 #include "Settings/LegalDocument.h"
 #include "Settings/SettingsPageModel.h"
 #include "Settings/Widgets/LegalDocumentSheet.h"
@@ -44,8 +45,8 @@ public:
         addRowLayout(buttons);
         addCaption(
             QStringLiteral(
-                "Documentos da alpha. O aceite não ativa rastreamento, compartilhamento de uso, integrações ou IA externa. Suporte e privacidade: ") +
-            supportAddress() + QLatin1Char('.'));
+                "Documentos da alpha. O aceite não ativa rastreamento, compartilhamento de uso, integrações ou IA externa. ") +
+            LegalContact::plainSentence(LegalContact::buildChannel()));
     }
 
 protected:
@@ -60,14 +61,6 @@ private:
         m_sheet = new LegalDocumentSheet(document, window());
         m_sheet->setAttribute(Qt::WA_DeleteOnClose);
         m_sheet->open();
-    }
-
-    // The maker's contact page, when the build names one.
-    static QString supportAddress()
-    {
-        const QString configured = QStringLiteral(ORV_SUPPORT_ADDRESS);
-        return configured.isEmpty() ? QStringLiteral("endereço não configurado neste build")
-                                    : configured;
     }
 
     QPointer<LegalDocumentSheet> m_sheet;
