@@ -82,10 +82,11 @@ TEST(BibleReaderPresentationTest, RowsAndWordsReadOutWhatTheyShow)
     const auto prefixed =
         token(QStringLiteral("וְ/הָ/אָרֶץ"), QStringLiteral("hbo"), QStringLiteral("wəhāʾāreṣ"));
     EXPECT_EQ(displaySurface(prefixed), QStringLiteral("וְהָאָרֶץ"));
+    // Read out as shown: a screen reader would say the morpheme mark.
     EXPECT_EQ(originalTokenAccessibilityLabel(prefixed),
-              QStringLiteral("וְ/הָ/אָרֶץ, transliteração aproximada wəhāʾāreṣ"));
+              QStringLiteral("וְהָאָרֶץ, transliteração aproximada wəhāʾāreṣ"));
     EXPECT_EQ(transliterationAccessibilityLabel(prefixed),
-              QStringLiteral("Transliteração aproximada de וְ/הָ/אָרֶץ: wəhāʾāreṣ"));
+              QStringLiteral("Transliteração aproximada de וְהָאָרֶץ: wəhāʾāreṣ"));
     const auto bare = token(QStringLiteral("λόγος"), QStringLiteral("grc"), QString());
     EXPECT_FALSE(hasTransliteration(bare));
     EXPECT_EQ(originalTokenAccessibilityLabel(bare), QStringLiteral("λόγος"));

@@ -73,7 +73,9 @@ TEST(BibleStudyPresentationTest, TheInterlinearWordsFollowTheirLanguage)
 TEST(BibleStudyPresentationTest, AWordIsSpokenWithWhatItsSourcesGive)
 {
     OriginalToken word = token(QStringLiteral("בְּ/רֵאשִׁית"), QStringLiteral("hbo"));
-    EXPECT_EQ(Study::tokenAccessibilityLabel(word), word.surface);
+    // Spoken as shown, without the morpheme mark.
+    const QString spoken = QStringLiteral("בְּרֵאשִׁית");
+    EXPECT_EQ(Study::tokenAccessibilityLabel(word), spoken);
     EXPECT_EQ(Study::grammarSummary(word), QStringLiteral("Não informada"));
     EXPECT_EQ(Study::dictionaryFormLine(word),
               QStringLiteral("Forma de dicionário: não informada"));
@@ -81,12 +83,11 @@ TEST(BibleStudyPresentationTest, AWordIsSpokenWithWhatItsSourcesGive)
 
     word.lemma = BibleKit::Lemma{};
     word.lemma->normalizedForm = QStringLiteral("רֵאשִׁית");
-    EXPECT_EQ(Study::tokenAccessibilityLabel(word), word.surface + QStringLiteral(", lema רֵאשִׁית"))
-        << "the slash stays";
+    EXPECT_EQ(Study::tokenAccessibilityLabel(word), spoken + QStringLiteral(", lema רֵאשִׁית"));
     EXPECT_EQ(Study::strongNumber(word), QStringLiteral("—"));
     word.lemma->strongNumber = QString();
-    EXPECT_EQ(Study::tokenAccessibilityLabel(word),
-              word.surface + QStringLiteral(", lema רֵאשִׁית, Strong "));
+    EXPECT_EQ(Study::tokenAccessibilityLabel(word), spoken + QStringLiteral(", lema רֵאשִׁית"))
+        << "no number, nothing said of it";
     word.lemma->strongNumber = QStringLiteral("H7225");
     EXPECT_EQ(Study::strongNumber(word), QStringLiteral("H7225"));
     EXPECT_EQ(Study::dictionaryFormLine(word), QStringLiteral("Forma de dicionário: רֵאשִׁית"));

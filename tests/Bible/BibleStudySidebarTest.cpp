@@ -298,8 +298,27 @@ TEST_F(BibleStudySidebarTest, GenesisOneOneWithAHebrewWordCardRightToLeft)
         EXPECT_FALSE(label->text().contains(QStringLiteral("b/7225")))
             << label->text().toStdString();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(first->button());
-    EXPECT_TRUE(accessible->text(QAccessible::Name).contains(u'/'))
-        << "read out with the morpheme mark the screen hides";
+    EXPECT_FALSE(accessible->text(QAccessible::Name).contains(u'/'))
+        << "read out as shown, without the morpheme mark";
+    for (const QAbstractButton* button : sidebar->findChildren<QAbstractButton*>())
+        EXPECT_FALSE(button->accessibleName().contains(u'/'))
+            << button->accessibleName().toStdString();
+    // Each word chosen in the line brings its own card to the middle of the right-to-left row.
+    for (qsizetype index = 0; index < tokens.size(); ++index) {
+        sidebar->originals()->wordButton(tokens[index].id)->click();
+        waitFor([&] {
+            return model().wordStudy() && model().wordStudy()->token.id == tokens[index].id &&
+                   !model().isOriginalWordGlossLoading();
+        });
+        BibleWordCard* chosen = sidebar->wordStudy()->card(tokens[index].id);
+        ASSERT_TRUE(chosen);
+        QWidget* viewport = chosen->parentWidget()->parentWidget();
+        const QRect shown(chosen->mapTo(viewport, QPoint()), chosen->size());
+        EXPECT_TRUE(viewport->rect().contains(shown)) << "word " << index + 1;
+        EXPECT_LE(std::abs(shown.center().x() - viewport->rect().center().x()),
+                  viewport->width() / 2 - chosen->width() / 2 + 1)
+            << "word " << index + 1;
+    }
     // The pronunciation explanation opens as a popover that takes the keyboard.
     auto* info = sidebar->originals()->findChild<DesignSystem::AppIconButton*>();
     QList<DesignSystem::AppIconButton*> buttons =

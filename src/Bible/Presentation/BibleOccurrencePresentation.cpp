@@ -1,4 +1,6 @@
 #include "Bible/Presentation/BibleOccurrencePresentation.h"
+
+#include "Bible/Workspace/BibleReaderPresentation.h"
 #include "Platform/Core/CountPhrase.h"
 
 #include <algorithm>
@@ -41,7 +43,7 @@ QString title(const Books& books, const BibleWordStudy& study,
     case BibleOccurrencePopoverPage::Kind::books:
         break;
     }
-    return QStringLiteral("Ocorrências de ") + study.token.surface;
+    return QStringLiteral("Ocorrências de ") + BibleReaderPresentation::displaySurface(study.token);
 }
 
 QList<Row> bookRows(const Books& books, const BibleWordStudy& study)
@@ -104,8 +106,8 @@ bool runsRightToLeft(const QList<BibleKit::OriginalToken>& tokens)
 
 QString composedQuestion(const BibleKit::OriginalToken& studied, const QString& question)
 {
-    return QStringLiteral("Palavra original em estudo: ") + studied.surface +
-           QStringLiteral(", lema ") +
+    return QStringLiteral("Palavra original em estudo: ") +
+           BibleReaderPresentation::displaySurface(studied) + QStringLiteral(", lema ") +
            (studied.lemma ? studied.lemma->normalizedForm : QStringLiteral("não informado")) +
            QStringLiteral(". Pergunta: ") + question;
 }

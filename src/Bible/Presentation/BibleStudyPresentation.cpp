@@ -1,6 +1,7 @@
 #include "Bible/Presentation/BibleStudyPresentation.h"
 
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
+#include "Bible/Workspace/BibleReaderPresentation.h"
 
 #include <BibleKit/Study/BibleMorphologyDecoder.h>
 
@@ -64,10 +65,10 @@ QString grammarSummary(const BibleKit::OriginalToken& token)
 
 QString tokenAccessibilityLabel(const BibleKit::OriginalToken& token)
 {
-    QStringList parts{token.surface};
+    QStringList parts{BibleReaderPresentation::displaySurface(token)};
     if (token.lemma) {
         parts << QStringLiteral("lema ") + token.lemma->normalizedForm;
-        if (token.lemma->strongNumber)
+        if (token.lemma->strongNumber && !token.lemma->strongNumber->isEmpty())
             parts << QStringLiteral("Strong ") + *token.lemma->strongNumber;
     }
     if (token.morphology)

@@ -93,14 +93,15 @@ bool hasTransliteration(const BibleKit::OriginalToken& token)
 QString originalTokenAccessibilityLabel(const BibleKit::OriginalToken& token)
 {
     if (!hasTransliteration(token))
-        return token.surface;
-    return token.surface + QStringLiteral(", transliteração aproximada ") + *token.transliteration;
+        return displaySurface(token);
+    return displaySurface(token) + QStringLiteral(", transliteração aproximada ") +
+           *token.transliteration;
 }
 
 QString transliterationAccessibilityLabel(const BibleKit::OriginalToken& token)
 {
-    return QStringLiteral("Transliteração aproximada de ") + token.surface + QStringLiteral(": ") +
-           token.transliteration.value_or(QString());
+    return QStringLiteral("Transliteração aproximada de ") + displaySurface(token) +
+           QStringLiteral(": ") + token.transliteration.value_or(QString());
 }
 
 QString noteIndicatorAccessibilityLabel(int count, const QList<BibleHighlightColor>& colors,

@@ -70,8 +70,8 @@ public:
     {
         setContentsMargins(isStudied ? 5 : 0, 0, isStudied ? 5 : 0, 0);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        setAccessibleName(isStudied ? token.surface + QStringLiteral(", palavra em estudo")
-                                    : token.surface);
+        const QString word = BibleReaderPresentation::displaySurface(token);
+        setAccessibleName(isStudied ? word + QStringLiteral(", palavra em estudo") : word);
     }
 
 protected:

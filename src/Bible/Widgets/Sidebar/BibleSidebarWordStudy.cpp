@@ -253,6 +253,22 @@ QWidget* BibleSidebarWordStudy::languageBlock(const QString& languageCode,
     return block;
 }
 
+namespace {
+
+void centreCard(QScrollArea& row, const QWidget& card)
+{
+    // Computed here rather than by ensureWidgetVisible, which reads a right-to-left row's
+    // scroll bar as if it ran left to right and shows another word's card: in such a row the
+    // value counts from the right end.
+    QScrollBar* bar = row.horizontalScrollBar();
+    const int centre = card.geometry().center().x();
+    const int half = row.viewport()->width() / 2;
+    const int value = row.isRightToLeft() ? row.widget()->width() - centre - half : centre - half;
+    bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
+}
+
+} // namespace
+
 void BibleSidebarWordStudy::centreSelectedCards()
 {
     const std::optional<QString>& selected = m_model.selectedTokenID();
@@ -261,8 +277,7 @@ void BibleSidebarWordStudy::centreSelectedCards()
     for (QScrollArea* row : m_rows)
         for (BibleWordCard* card : row->widget()->findChildren<BibleWordCard*>())
             if (card->tokenID() == *selected)
-                row->ensureWidgetVisible(
-                    card, std::max(0, (row->viewport()->width() - card->width()) / 2), 0);
+                centreCard(*row, *card);
 }
 
 void BibleSidebarWordStudy::focusCard(const QString& tokenID)

@@ -78,8 +78,9 @@ BibleWordCard::BibleWordCard(const Content& content, double width,
     DesignSystem::pointerCursor(m_button, true, false);
     connect(m_button, &QAbstractButton::clicked, this, &BibleWordCard::pressed);
     row->addWidget(m_button, 1);
-    QWidget* speech = BibleSpeechButton::make(
-        player, {token}, QStringLiteral("Ouvir pronúncia aproximada de ") + token.surface);
+    QWidget* speech = BibleSpeechButton::make(player, {token},
+                                              QStringLiteral("Ouvir pronúncia aproximada de ") +
+                                                  BibleReaderPresentation::displaySurface(token));
     speech->setFixedWidth(24);
     row->addWidget(speech, 0, Qt::AlignVCenter);
 }

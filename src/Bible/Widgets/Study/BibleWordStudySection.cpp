@@ -109,8 +109,10 @@ void BibleWordStudySection::refresh(const QHash<QString, QString>& contextGlosse
                                                QFont::Normal, SystemColor::secondaryLabel()));
     wordHeader->addLayout(forms);
     wordHeader->addStretch(1);
-    wordHeader->addWidget(BibleSpeechButton::make(
-        m_player, {token}, QStringLiteral("Ouvir pronúncia aproximada de ") + token.surface));
+    wordHeader->addWidget(
+        BibleSpeechButton::make(m_player, {token},
+                                QStringLiteral("Ouvir pronúncia aproximada de ") +
+                                    BibleReaderPresentation::displaySurface(token)));
     panel->contentLayout()->addLayout(wordHeader);
 
     auto* grid = new QWidget;
