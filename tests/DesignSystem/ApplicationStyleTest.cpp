@@ -1,15 +1,19 @@
 #include "DesignSystem/Theme/ApplicationStyle.h"
 #include "ChildProcess.h"
+#include "ContrastProbe.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
+#include "DesignSystem/Theme/AppPalette.h"
 #include "TestWait.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -93,4 +97,54 @@ TEST(ApplicationStyleTest, ToolAndMenuBarsLoadNoImagePluginAndShowTheAppsChevron
         EXPECT_EQ(pixels(vertical), pixels(symbolIcon(QStringLiteral("chevron.down"), text, 6)));
     }
     EXPECT_EQ(style.baseStyle()->name(), QStringLiteral("fusion"));
+}
+
+namespace {
+
+// A text field's frame, a check box and a radio button drawn by `style` on the dark window: how
+// far the edge at the left of each, half way down, stands out from the window.
+QList<double> darkOutlineContrasts(const QStyle& style)
+{
+    const QPalette dark = appPalette(ColorScheme::dark);
+    const QColor window = dark.color(QPalette::Window);
+    QList<double> ratios;
+    for (const QStyle::PrimitiveElement element :
+         {QStyle::PE_FrameLineEdit, QStyle::PE_IndicatorCheckBox,
+          QStyle::PE_IndicatorRadioButton}) {
+        QImage image(40, 40, QImage::Format_ARGB32);
+        image.fill(window);
+        QPainter painter(&image);
+        QStyleOptionFrame frame;
+        QStyleOptionButton button;
+        QStyleOption& option = element == QStyle::PE_FrameLineEdit
+                                   ? static_cast<QStyleOption&>(frame)
+                                   : static_cast<QStyleOption&>(button);
+        option.rect = QRect(4, 4, 30, 30);
+        option.palette = dark;
+        option.state = QStyle::State_Enabled | QStyle::State_Off;
+        frame.lineWidth = 1;
+        style.drawPrimitive(element, &option, &painter);
+        painter.end();
+        double strongest = 1;
+        for (int x = 3; x <= 6; ++x)
+            strongest =
+                std::max(strongest, TestSupport::contrastRatio(image.pixelColor(x, 19), window));
+        ratios.append(strongest);
+    }
+    return ratios;
+}
+
+} // namespace
+
+// On the dark window a text field's outline and an unticked check box's or radio button's edge
+// (the "Tema" menu's) stand out at least 3:1, as a control's edge must; Fusion's own are a
+// shade darker than the window.
+TEST(ApplicationStyleTest, FieldAndCheckOutlinesShowOnTheDarkWindow)
+{
+    const ApplicationStyle style;
+    for (const double ratio : darkOutlineContrasts(style))
+        EXPECT_GE(ratio, TestSupport::outlineContrastMinimum);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const double ratio : darkOutlineContrasts(*fusion))
+        EXPECT_LT(ratio, TestSupport::outlineContrastMinimum);
 }

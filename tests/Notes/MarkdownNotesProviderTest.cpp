@@ -211,7 +211,12 @@ TEST_F(MarkdownNotesProviderTest, NewNotesTakeTheUmasksModeAndASaneNameFromAnyTi
     listFolders();
     const mode_t before = ::umask(027);
     const std::pair<QString, QString> titles[] = {
-        {QStringLiteral("../Plano 2027/Q1: metas"), QStringLiteral("Plano 2027 Q1: metas.md")},
+        {QStringLiteral("../Plano 2027/Q1: metas"), QStringLiteral("Plano 2027 Q1 - metas.md")},
+        {QStringLiteral("Nova ideia: plano 2026"), QStringLiteral("Nova ideia - plano 2026.md")},
+        {QStringLiteral("<Pergunta>? \"sim\" | *não*"), QStringLiteral("Pergunta sim não.md")},
+        {QStringLiteral("Fim com ponto..."), QStringLiteral("Fim com ponto.md")},
+        {QStringLiteral("con"), QStringLiteral("Nota con.md")},
+        {QStringLiteral("LPT1.txt"), QStringLiteral("Nota LPT1.txt.md")},
         {QStringLiteral("Plano\u2028semana"), QStringLiteral("Plano semana.md")},
         {QStringLiteral("Plano\fsemana"), QStringLiteral("Plano semana 2.md")},
         {QStringLiteral("Plano\vsemana"), QStringLiteral("Plano semana 3.md")},

@@ -64,8 +64,9 @@ TEST_F(NotesPageModelTest, AccessLeadsToTheFolderSheetThenToTheNotes)
     EXPECT_EQ(sheet.menuLabel(), QStringLiteral("Selecionar pastas"));
     EXPECT_FALSE(sheet.canImport());
     sheet.toggle(world.root, true);
+    EXPECT_EQ(sheet.menuLabel(), QStringLiteral("1 pasta selecionada"));
     sheet.toggle(world.folder(QStringLiteral("Trabalho")), true);
-    EXPECT_EQ(sheet.menuLabel(), QStringLiteral("2 pasta(s) selecionada(s)"));
+    EXPECT_EQ(sheet.menuLabel(), QStringLiteral("2 pastas selecionadas"));
     EXPECT_EQ(sheet.tickedListHeight(), 88);
     bool dismissed = false;
     QObject::connect(&sheet, &NotesFolderSelectionModel::dismissRequested,

@@ -9,6 +9,7 @@
 
 #include <QCollator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUuid>
 #include <algorithm>
@@ -211,19 +212,33 @@ DecodedNoteText decodedNote(const QByteArray& bytes)
     return result;
 }
 
-// The name a new note's file gets from its title: no folder separators, no control characters
-// or line breaks, not hidden, no space at either end, not too long.
+// The name a new note's file gets from its title, one that every file system a folder is synced
+// to takes (FAT and exFAT drives, Windows shares): no folder separators, none of the characters
+// those refuse (a colon reads as a dash), no control characters or line breaks, not hidden, no
+// space or full stop at either end, no device name of theirs, not too long.
 QString fileStem(const QString& title)
 {
     QString stem;
-    for (const QChar c : MarkdownNoteFormat::headingTitle(title))
-        stem += (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) ? u' ' : c;
+    for (const QChar c : MarkdownNoteFormat::headingTitle(title)) {
+        if (c == u':')
+            stem += QStringLiteral(" - ");
+        else if (QStringView(u"/\\<>\"|?*").contains(c) || c.category() == QChar::Other_Control)
+            stem += u' ';
+        else
+            stem += c;
+    }
     stem = stem.simplified();
     while (stem.startsWith(u'.') || stem.startsWith(u' '))
         stem.remove(0, 1);
     while (encoded(stem).size() > 120)
         stem.chop(stem.size() > 1 && stem.back().isLowSurrogate() ? 2 : 1);
-    stem = stem.trimmed();
+    while (stem.endsWith(u'.') || stem.endsWith(u' '))
+        stem.chop(1);
+    static const QRegularExpression deviceName(
+        QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (deviceName.match(stem).hasMatch())
+        stem = QStringLiteral("Nota ") + stem;
     return stem.isEmpty() ? QStringLiteral("Nota") : stem;
 }
 

@@ -1,6 +1,7 @@
 #include "Notes/Screen/NotesFolderSelectionModel.h"
 
 #include "Notes/Service/NotesService.h"
+#include "Platform/Core/CountPhrase.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -45,7 +46,8 @@ QString NotesFolderSelectionModel::menuLabel() const
 {
     if (m_selection.isEmpty())
         return QStringLiteral("Selecionar pastas");
-    return QString::number(m_selection.size()) + QStringLiteral(" pasta(s) selecionada(s)");
+    return CountPhrase::of(m_selection.size(), QStringLiteral("pasta selecionada"),
+                           QStringLiteral("pastas selecionadas"));
 }
 
 bool NotesFolderSelectionModel::menuEnabled() const
