@@ -365,6 +365,28 @@ TEST_F(NetworkHttpTransportTest, AnExchangeEndsAtItsDeadlineHoweverLongItsTimeLi
     expectError(finished(future), HttpError::Kind::timedOut);
 }
 
+// An answer still coming when the deadline passes is a slow server, not a lost network: the
+// text says the network works.
+TEST_F(NetworkHttpTransportTest, AnAnswerStillComingAtTheDeadlineIsASlowServer)
+{
+    TestSupport::EndlessHttpServer endless;
+    ASSERT_TRUE(endless.isListening());
+    TestSupport::ManualTimers timers;
+    Platform::NetworkHttpTransport timed(timers);
+    HttpRequest request;
+    request.url = endless.baseUrl().resolved(QUrl(QStringLiteral("/feed")));
+    request.bodyLimit = 64 * 1024 * 1024;
+    request.timeLimit = TestSupport::noLimit;
+    request.deadline = std::chrono::seconds(30);
+
+    const QFuture<HttpResult> future = timed.send(request);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return endless.bytesSent() > 2 * 1024 * 1024; }));
+    timers.elapseAll();
+    const HttpResult result = finished(future);
+    expectError(result, HttpError::Kind::tooSlow);
+    EXPECT_TRUE(result.error().description().contains(QStringLiteral("A rede está funcionando")));
+}
+
 TEST_F(NetworkHttpTransportTest, AConnectionFailureIsToldInPortuguese)
 {
     QTcpServer closed;

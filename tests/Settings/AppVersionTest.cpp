@@ -124,6 +124,12 @@ TEST(AppVersionTest, RefusesAManifestOnlyForItsFormOrItsVersion)
         EXPECT_EQ(result.error().kind, kind);
         EXPECT_FALSE(result.error().description().isEmpty());
     }
+    // Said in Portuguese, where the reader stopped, not in Qt's English.
+    const auto cut = AppUpdateManifestDecoder::decode(R"({"version":"1.0")");
+    ASSERT_FALSE(cut.ok());
+    EXPECT_TRUE(cut.error().description().contains(QStringLiteral("sem fim (posição 16)")))
+        << cut.error().description().toStdString();
+    EXPECT_FALSE(cut.error().description().contains(QStringLiteral("unterminated")));
     EXPECT_EQ(AppUpdateError::of(AppUpdateError::Kind::invalidManifest).description(),
               QStringLiteral("O servidor respondeu com informações de versão inválidas."));
     EXPECT_EQ(AppReleaseInfo{QStringLiteral("1.4.0")}.displayVersion(), QStringLiteral("1.4.0"));

@@ -5,6 +5,8 @@
 #include "Platform/Core/Result.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,9 +60,10 @@ std::optional<QDateTime> retryAt(const Platform::HttpResponse& response, const Q
                     *delay, std::chrono::milliseconds(0), longestRetryWait))
                 return now.addMSecs(wait->count());
     const auto reset = rateLimitReset(response);
-    if (reset && *reset > latest)
-        return latest;
-    return reset;
+    // A reset already past (the server's clock or ours is off) names no time to wait for.
+    if (!reset || *reset <= now)
+        return std::nullopt;
+    return std::min(*reset, latest);
 }
 
 std::optional<ExternalTaskRateLimit> snapshot(const Platform::HttpResponse& response)

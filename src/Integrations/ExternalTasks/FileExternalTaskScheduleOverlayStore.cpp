@@ -4,6 +4,7 @@
 #include "Platform/Core/Result.h"
 #include "Platform/Files/BoundedFileRead.h"
 #include "Platform/Files/OwnerOnlyFile.h"
+#include "Platform/Json/JsonParseErrorText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -126,7 +127,7 @@ FileExternalTaskScheduleOverlayStore::loadOverlays()
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(read.value(), &parseError);
     if (!document.isObject())
-        return Platform::failure(unreadable(parseError.errorString()));
+        return Platform::failure(unreadable(Platform::jsonParseErrorText(parseError)));
     const QJsonObject envelope = document.object();
     const QJsonValue version = envelope.value(QStringLiteral("schemaVersion"));
     const QJsonValue stored = envelope.value(QStringLiteral("overlays"));

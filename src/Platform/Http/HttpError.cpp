@@ -9,6 +9,8 @@ QString HttpError::reason() const
         return QStringLiteral("requisição cancelada");
     case Kind::timedOut:
         return QStringLiteral("tempo limite esgotado");
+    case Kind::tooSlow:
+        return QStringLiteral("o servidor respondeu devagar demais");
     case Kind::tlsRequired:
         return QStringLiteral("conexão sem TLS recusada");
     case Kind::invalidUrl:
@@ -32,6 +34,9 @@ QString HttpError::description() const
         return QStringLiteral("A requisição foi cancelada.");
     case Kind::timedOut:
         return QStringLiteral("A requisição excedeu o tempo limite.");
+    case Kind::tooSlow:
+        return QStringLiteral(
+            "O servidor respondeu devagar demais e a resposta não chegou a tempo. A rede está funcionando; tente novamente mais tarde.");
     case Kind::tlsRequired:
         return QStringLiteral("Conexão recusada: o endereço precisa usar HTTPS.");
     case Kind::invalidUrl:

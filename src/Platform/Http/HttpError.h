@@ -10,6 +10,7 @@ struct HttpError {
     enum class Kind {
         cancelled,       // the request's token was cancelled
         timedOut,        // the transfer stalled past its time limit, or the exchange its deadline
+        tooSlow,         // the answer kept coming, too slowly to end before the deadline
         tlsRequired,     // plain http to a host other than this machine; nothing was sent
         invalidUrl,      // not an absolute http or https address; nothing was sent
         invalidHeader,   // a header name or value that would break the request; nothing was sent

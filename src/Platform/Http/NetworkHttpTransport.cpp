@@ -216,7 +216,9 @@ private:
         case Ending::bodyTooLarge:
             return failure(HttpError::of(HttpError::Kind::bodyTooLarge));
         case Ending::deadlinePassed:
-            return failure(HttpError::of(HttpError::Kind::timedOut));
+            // An answer was coming, too slowly: the network is up, the server is slow.
+            return failure(HttpError::of(m_bodyRead > 0 ? HttpError::Kind::tooSlow
+                                                        : HttpError::Kind::timedOut));
         case Ending::sinkFailed:
             return failure(HttpError::networkFailure(
                 QStringLiteral("não foi possível gravar a resposta recebida")));

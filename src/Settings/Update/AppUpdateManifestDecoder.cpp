@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Result.h"
 #include "Platform/Http/HttpDestination.h"
+#include "Platform/Json/JsonParseErrorText.h"
 #include "Settings/Update/AppVersion.h"
 
 #include <QJsonDocument>
@@ -61,7 +62,7 @@ Platform::Result<AppReleaseInfo, AppUpdateError> decode(const QByteArray& body,
     if (parseError.error != QJsonParseError::NoError)
         return Platform::failure(
             decodingError(QStringLiteral("A resposta de versão não é um JSON válido: ") +
-                          parseError.errorString() + QLatin1Char('.')));
+                          Platform::jsonParseErrorText(parseError) + QLatin1Char('.')));
     if (!document.isObject())
         return Platform::failure(
             decodingError(QStringLiteral("A resposta de versão não é um objeto JSON.")));

@@ -31,8 +31,10 @@ QUrl latestReleaseURL(QUrl base)
     return base;
 }
 
-// An installer is large and may come slowly, but neither without end.
-constexpr qint64 installerBodyLimit = qint64(4) * 1024 * 1024 * 1024;
+// An installer is large and may come slowly, but neither without end. The manifest names no
+// size: the bound is over twice what the whole installed program takes (some 410 MB, the
+// Bible's data most of it), so an endless answer fills no more of the disk than that.
+constexpr qint64 installerBodyLimit = qint64(1) * 1024 * 1024 * 1024;
 constexpr std::chrono::hours installerDeadline{1};
 
 QFuture<void> finished()

@@ -84,6 +84,9 @@ TEST(ExternalTaskHttpTest, RateLimitHeadersGiveTheRetryTimeAndTheBudget)
         {{{"retry-after", "99999999999999999999999999"}}, now.addSecs(3600)},
         {{{"retry-after", "1e400"}, {"x-ratelimit-reset", resetText}}, reset},
         {{{"x-ratelimit-reset", "9999-12-31T23:59:59Z"}}, now.addSecs(3600)},
+        // A reset already past is no time to wait for: "later", never a past date.
+        {{{"x-ratelimit-reset", "2015-10-21T05:28:00Z"}}, std::nullopt},
+        {{{"x-ratelimit-reset", now.toUTC().toString(Qt::ISODate).toLatin1()}}, std::nullopt},
         {{}, std::nullopt},
     };
     for (const auto& row : retries)
