@@ -6,11 +6,16 @@
 #include "App/Launch/DamagedPreferencesNotice.h"
 #include "App/Launch/OrvVelmoLauncher.h"
 #include "App/Launch/StoreFailureNotice.h"
+#include "App/MainWindow/MainWindowState.h"
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/ProcessEntry.h"
 #include "ChildProcess.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "FileContents.h"
+#include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
+#include "Integrations/ConnectedApps/ConnectedAppsPages.h"
+#include "Integrations/Widgets/ConnectedApps/ConnectedAppCardView.h"
+#include "Integrations/Widgets/ConnectedApps/ConnectedAppsView.h"
 #include "Platform/Core/Result.h"
 #include "PrivateSessionBus.h"
 #include "ScreenRenders.h"
@@ -27,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -97,6 +103,41 @@ int runTheProgramAsTheUser(const QStringList& answers)
 }
 ORV_PROGRAM_CHILD_ENTRY(runTheProgramAsTheUser, runTheProgramAsTheUser);
 
+// Child: the program, past the consent screen, on "Apps conectados": once the page has read
+// the keyring, prints every text of the page that names the keyring, and each card's title.
+int openConnectedApps(const QStringList&)
+{
+    int argc = 0;
+    char** argv = TestSupport::childProgramArguments(argc);
+    return ProcessEntry::run(argc, argv, [&](QApplication& app) {
+        auto* poll = new QTimer(&app);
+        QObject::connect(poll, &QTimer::timeout, [&app, poll] {
+            if (auto* consent = visibleWidget<LegalConsentView>()) {
+                consent->acceptBox()->setChecked(true);
+                consent->acceptButton()->click();
+                return;
+            }
+            auto* window = visibleWidget<MainWindow>();
+            if (!window)
+                return;
+            window->state().navigateFromSidebar(TaskFilter(ConnectedAppsPages::connectedApps));
+            auto* page = visibleWidget<ConnectedAppsView>();
+            if (!page || !page->retryKeyringButton())
+                return;
+            poll->stop();
+            for (const QLabel* label : page->findChildren<QLabel*>())
+                if (label->isVisible() && label->text().contains(QStringLiteral("chaveiro")))
+                    report(QStringLiteral("text ") + label->text());
+            for (const ConnectedAppCardView* card : page->findChildren<ConnectedAppCardView*>())
+                report(QStringLiteral("card ") + card->accessibleName());
+            TestSupport::saveScreenRender(*window, QStringLiteral("connected-apps-no-keyring.png"));
+            app.quit();
+        });
+        poll->start(20);
+    });
+}
+ORV_PROGRAM_CHILD_ENTRY(openConnectedApps, openConnectedApps);
+
 // A home of the program's own: data, config, cache and runtime folders and a session bus.
 class ProgramHome {
 public:
@@ -117,8 +158,9 @@ public:
         QStringList notices() const { return lines.filter(QRegularExpression("^notice ")); }
     };
 
-    // Runs the program to its end; `answers` as the child takes them.
-    Run run(const QStringList& answers = {})
+    // Runs the program to its end in the child `entry`; `answers` as the child takes them.
+    Run run(const QStringList& answers = {},
+            const QString& entry = QStringLiteral("runTheProgramAsTheUser"))
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("XCTestConfigurationFilePath"));
@@ -132,7 +174,7 @@ public:
             environment.insert(QString::fromLatin1(variable), file(QString::fromLatin1(folder)));
         QProcess child;
         child.setProcessEnvironment(environment);
-        TestSupport::startChild(child, QStringLiteral("runTheProgramAsTheUser"), answers);
+        TestSupport::startChild(child, entry, answers);
         const bool ended = child.waitForFinished(60'000);
         if (!ended)
             child.kill();
@@ -286,4 +328,18 @@ TEST(StartNotices, AStoreThatCannotBeOpenedIsSetAsideOnlyWhenTheUserChooses)
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(TestSupport::contentsOf(QFileInfo(store).absolutePath() + u'/' + kept.front()),
               damaged);
+}
+
+// A session bus without any keyring (a bare window manager): "Apps conectados" says that no
+// keyring answers, with the way to try again, and no longer claims the tokens are kept in one.
+TEST(StartNotices, WithoutAKeyringOnTheBusConnectedAppsSaysSo)
+{
+    ProgramHome home;
+    const ProgramHome::Run run = home.run({}, QStringLiteral("openConnectedApps"));
+    EXPECT_EQ(run.status, 0) << shownOf(run);
+    EXPECT_TRUE(run.lines.contains(QStringLiteral("text ") +
+                                   ConnectedAppsPageModel::keyringUnavailableText))
+        << shownOf(run);
+    EXPECT_TRUE(run.lines.filter(QStringLiteral("Os tokens ficam no chaveiro")).isEmpty())
+        << shownOf(run);
 }

@@ -33,4 +33,7 @@ public:
     virtual std::optional<QString> accountLabel(ConnectedAppProvider) const { return std::nullopt; }
     // The checks of its stored connections, run each time the page is shown.
     virtual QList<ConnectedAppsHealthValidator::Check> healthChecks() { return {}; }
+    // Whether its cards come from secrets in the keyring: a keyring that is locked or gone
+    // hides them, since what it holds is unknown.
+    virtual bool readsTheKeyring() const { return true; }
 };

@@ -156,6 +156,8 @@ struct ConnectedAppsPageModel::StoredConnections {
     QList<ExternalTaskOAuthSession> externalTaskSessions;
     // The user refused to unlock: nothing above was read.
     bool locked = false;
+    // No keyring answered: nothing above was read either.
+    bool unavailable = false;
 };
 
 // What a GitHub flow captured when it started.
@@ -220,10 +222,11 @@ QFuture<void> ConnectedAppsPageModel::appear()
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
     m_keyringLocked = false;
+    m_keyringUnavailable = false;
     reload().then(this, [this, promise, appearance, local] {
         // A locked keyring is asked nothing more this visit, the checks' reads included.
         if (appearance != m_appearance || !LocalAccountLifecycle::isCurrent(local) ||
-            m_keyringLocked)
+            isKeyringLocked())
             return settle(promise);
         validateConnectionHealth(appearance).then(this, [promise] { settle(promise); });
     });
@@ -243,16 +246,20 @@ QFuture<void> ConnectedAppsPageModel::retryKeyring()
 QFuture<void> ConnectedAppsPageModel::reload()
 {
     refreshSystemCalendar();
-    if (isIsolated() || m_keyringLocked)
+    if (isIsolated() || isKeyringLocked())
         return done();
     const quint64 reload = ++m_reloads;
     return m_services.credentials
         .onKeychain([](Platform::Keychain& keychain) {
             StoredConnections stored;
-            // One unlock prompt for every item; a keyring that cannot say stays as before,
-            // each read reporting what it finds.
+            // One unlock prompt for every item; a keyring that cannot be opened at all (none
+            // on the bus) is said as such rather than read item by item to nothing.
             const auto open = keychain.unlock();
-            if (open && !open.value()) {
+            if (!open) {
+                stored.unavailable = true;
+                return stored;
+            }
+            if (!open.value()) {
                 stored.locked = true;
                 return stored;
             }
@@ -275,13 +282,15 @@ QFuture<void> ConnectedAppsPageModel::reload()
 void ConnectedAppsPageModel::reloadAfterStore()
 {
     m_keyringLocked = false;
+    m_keyringUnavailable = false;
     reload();
 }
 
 void ConnectedAppsPageModel::apply(const StoredConnections& stored)
 {
     m_keyringLocked = stored.locked;
-    if (stored.locked)
+    m_keyringUnavailable = stored.unavailable;
+    if (isKeyringLocked())
         return emit changed();
     m_googleEmail = stored.googleEmail;
     m_googleCalendar = stored.googleCalendar;
@@ -317,7 +326,18 @@ void ConnectedAppsPageModel::refreshSystemCalendar()
 
 QString ConnectedAppsPageModel::headerStatus() const
 {
-    return isIsolated() ? ConnectedAppsIsolationError::text : headerText;
+    if (isIsolated())
+        return ConnectedAppsIsolationError::text;
+    return m_keyringUnavailable ? headerLead : headerText;
+}
+
+std::optional<QString> ConnectedAppsPageModel::keyringNotice() const
+{
+    if (m_keyringUnavailable)
+        return keyringUnavailableText;
+    if (m_keyringLocked)
+        return keyringLockedText;
+    return std::nullopt;
 }
 
 QStringList ConnectedAppsPageModel::statusLines() const
@@ -423,12 +443,12 @@ std::optional<QString> ConnectedAppsPageModel::selectedGoogleAccount(Feature fea
 
 QList<ConnectedAppCard> ConnectedAppsPageModel::cards(ConnectedAppsSection section) const
 {
-    // Cards of an earlier visit are not what a locked keyring holds now.
-    if (m_keyringLocked)
-        return {};
+    // Cards of an earlier visit are not what a locked keyring holds now; those that need no
+    // secret stay.
     QList<ConnectedAppCard> cards;
     for (const auto& builder : m_cardBuilders)
-        cards << builder->cards(section);
+        if (!isKeyringLocked() || !builder->readsTheKeyring())
+            cards << builder->cards(section);
     return cards;
 }
 

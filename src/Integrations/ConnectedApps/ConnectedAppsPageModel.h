@@ -90,7 +90,9 @@ public:
 
     // clang-format off
     static inline const QString keyringLockedText = QStringLiteral("O chaveiro está bloqueado. Desbloqueie para ver as contas.");
-    static inline const QString headerText = QStringLiteral("Contas externas integram serviços ao Orv-Velmo; não são contas de login. Os tokens ficam no chaveiro deste computador.");
+    static inline const QString keyringUnavailableText = QStringLiteral("Nenhum chaveiro responde nesta sessão: as contas conectadas não podem ser lidas nem guardadas. Inicie o chaveiro da área de trabalho (por exemplo, o GNOME Keyring ou o KWallet) e tente novamente.");
+    static inline const QString headerLead = QStringLiteral("Contas externas integram serviços ao Orv-Velmo; não são contas de login.");
+    static inline const QString headerText = headerLead + QStringLiteral(" Os tokens ficam no chaveiro deste computador.");
     // clang-format on
 
     explicit ConnectedAppsPageModel(Services services, QObject* parent = nullptr);
@@ -103,9 +105,13 @@ public:
     // Reads what the keyring holds, asking to unlock it once a visit: after a refusal the
     // visit reads nothing more until "Tentar novamente".
     QFuture<void> reload();
-    // The user refused to unlock the keyring this visit: nothing was read, which says nothing
-    // about what is connected.
-    bool isKeyringLocked() const { return m_keyringLocked; }
+    // The user refused to unlock the keyring this visit, or no keyring answers on the session
+    // bus: nothing was read, which says nothing about what is connected. The cards that need
+    // no secret (the system's calendar) stay.
+    bool isKeyringLocked() const { return m_keyringLocked || m_keyringUnavailable; }
+    bool isKeyringUnavailable() const { return m_keyringUnavailable; }
+    // What the page says above its sections while the keyring cannot be read.
+    std::optional<QString> keyringNotice() const;
     // "Tentar novamente": asks to unlock again, then reads and checks as on appearing.
     QFuture<void> retryKeyring();
 
@@ -277,6 +283,7 @@ private:
     quint64 m_reloads = 0;
     quint64 m_appearance = 0;
     bool m_keyringLocked = false;
+    bool m_keyringUnavailable = false;
 
     std::optional<GitHubDeviceCode> m_pendingDeviceCode;
     std::optional<LocalAccountLifecycle::Snapshot> m_pendingLocal;

@@ -15,6 +15,8 @@ public:
     // Stops reading the system's calendar; its calendars and permission stay.
     std::optional<QFuture<bool>> disconnect(const DisconnectRequest& request) override;
     std::optional<QString> accountLabel(ConnectedAppProvider provider) const override;
+    // The system's calendar keeps no secret of ours.
+    bool readsTheKeyring() const override { return false; }
 
 private:
     ConnectedAppsPageModel& m_model;

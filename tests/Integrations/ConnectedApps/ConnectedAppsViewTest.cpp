@@ -415,6 +415,8 @@ TEST_F(ConnectedAppsViewTest, ARefusedUnlockIsAskedOnceAVisitAndNeverShownAsNoAc
 {
     LockedKeychain locked;
     ASSERT_TRUE(GitHubTokenStore::save(locked.items, QStringLiteral("gho_a")));
+    // The system's calendar keeps no secret: its card stays while the keyring is locked.
+    calendar.available = true;
     ConnectedAppLifecycle connections;
     ConnectedAppCredentials lockedCredentials{locked, *defaults, clock, connections};
     model = makeModel({}, &lockedCredentials);
@@ -436,7 +438,8 @@ TEST_F(ConnectedAppsViewTest, ARefusedUnlockIsAskedOnceAVisitAndNeverShownAsNoAc
     ASSERT_EQ(view->findChildren<ConnectedAppNotice*>().size(), 1) << "no section says it is empty";
     EXPECT_EQ(view->findChildren<ConnectedAppNotice*>().front()->text(),
               ConnectedAppsPageModel::keyringLockedText);
-    EXPECT_TRUE(cards().isEmpty());
+    ASSERT_EQ(cards().size(), 1);
+    EXPECT_NE(card(QStringLiteral("Calendário do sistema")), nullptr);
     EXPECT_TRUE(server.requests().isEmpty()) << "no health check without the tokens";
     render(QStringLiteral("keyring-locked"));
 

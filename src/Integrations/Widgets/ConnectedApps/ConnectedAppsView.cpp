@@ -97,22 +97,23 @@ ConnectedAppsView::ConnectedAppsView(ConnectedAppsPageModel& model,
     refresh();
 }
 
-// The refused unlock, said once above the sections with the way to ask again, only while the
-// keyring stays locked.
-void ConnectedAppsView::showKeyringLocked(bool locked)
+// The refused unlock, or the keyring that no service answers for, said once above the sections
+// with the way to ask again, only while it lasts.
+void ConnectedAppsView::showKeyringNotice(const std::optional<QString>& notice)
 {
-    if (locked == (m_retryKeyring != nullptr))
+    if (notice == m_keyringNotice)
         return;
+    m_keyringNotice = notice;
     while (QLayoutItem* item = m_keyringLocked->layout()->takeAt(0)) {
         delete item->widget();
         delete item;
     }
     const DesignSystem::ShowsLaidOutChildren showsAdded(*m_keyringLocked->layout());
     m_retryKeyring = nullptr;
-    if (!locked)
+    if (!notice)
         return;
-    m_keyringLocked->layout()->addWidget(new ConnectedAppNotice(
-        ConnectedAppNotice::Kind::statusMessage, ConnectedAppsPageModel::keyringLockedText));
+    m_keyringLocked->layout()->addWidget(
+        new ConnectedAppNotice(ConnectedAppNotice::Kind::statusMessage, *notice));
     m_retryKeyring = new AppActionButton(QStringLiteral("Tentar novamente"),
                                          {.systemImage = QStringLiteral("lock")},
                                          [this] { m_model.retryKeyring(); });
@@ -191,7 +192,7 @@ void ConnectedAppsView::orderTabs()
 void ConnectedAppsView::refresh()
 {
     m_header->setStatus(m_model.headerStatus());
-    showKeyringLocked(m_model.isKeyringLocked());
+    showKeyringNotice(m_model.keyringNotice());
     showCards(m_email, m_model.emailCards(), QStringLiteral("Nenhuma conta de e-mail conectada."));
     showCards(m_agenda, m_model.agendaCards(),
               QStringLiteral("Nenhuma conta de reuniões e eventos conectada."));

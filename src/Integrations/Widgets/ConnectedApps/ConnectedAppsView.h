@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 class ConnectedAppSection;
 class ConnectedAppsPageModel;
@@ -46,7 +47,7 @@ protected:
 private:
     enum class Sheet { none, disconnect, tokenPaste, deviceCode, clientID, messagingSetup };
 
-    void showKeyringLocked(bool locked);
+    void showKeyringNotice(const std::optional<QString>& notice);
     DesignSystem::AppActionButton* makeMenu(const QString& title, int which);
     void showCards(ConnectedAppSection* section, const QList<ConnectedAppCard>& cards,
                    const QString& emptyNotice);
@@ -65,6 +66,7 @@ private:
     ConnectedAppSection* m_repositories;
     QWidget* m_keyringLocked = nullptr;
     DesignSystem::AppActionButton* m_retryKeyring = nullptr;
+    std::optional<QString> m_keyringNotice;
     QList<DesignSystem::AppActionButton*> m_menus;
     Sheet m_sheetKind = Sheet::none;
     QPointer<QDialog> m_sheet;
