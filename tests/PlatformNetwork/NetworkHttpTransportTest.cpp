@@ -373,14 +373,18 @@ TEST_F(NetworkHttpTransportTest, AnAnswerStillComingAtTheDeadlineIsASlowServer)
     ASSERT_TRUE(endless.isListening());
     TestSupport::ManualTimers timers;
     Platform::NetworkHttpTransport timed(timers);
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
     HttpRequest request;
     request.url = endless.baseUrl().resolved(QUrl(QStringLiteral("/feed")));
     request.bodyLimit = 64 * 1024 * 1024;
+    request.bodySink = &sink;
     request.timeLimit = TestSupport::noLimit;
     request.deadline = std::chrono::seconds(30);
 
     const QFuture<HttpResult> future = timed.send(request);
-    ASSERT_TRUE(TestSupport::waitFor([&] { return endless.bytesSent() > 2 * 1024 * 1024; }));
+    // Some of the answer has reached the request's reader.
+    ASSERT_TRUE(TestSupport::waitFor([&] { return sink.size() > 0; }));
     timers.elapseAll();
     const HttpResult result = finished(future);
     expectError(result, HttpError::Kind::tooSlow);
