@@ -13,8 +13,6 @@
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 
-#include <QTimeZone>
-
 namespace {
 
 bool isCancellation(const InboxMailError& error)
@@ -42,7 +40,10 @@ struct InboxPageModel::LoadRun {
 };
 
 InboxPageModel::InboxPageModel(Services services, QObject* parent)
-    : QObject(parent), m_services(std::move(services)),
+    : QObject(parent), m_services(std::move(services)), m_index([this] {
+          return InboxMessageIndex::RowContext{m_newsletterSenders, m_unsubscribingMessageID,
+                                               isIsolated()};
+      }),
       m_digest({m_services.access, m_services.defaults, m_services.assistant, m_services.gate,
                 m_services.clock, m_services.flags})
 {
@@ -52,126 +53,17 @@ InboxPageModel::InboxPageModel(Services services, QObject* parent)
     connect(&m_digest, &InboxDailyDigest::generated, this, &InboxPageModel::refreshSelectedSummary);
 }
 
-InboxPageModel::Listed InboxPageModel::entryFor(const InboxMessage& message) const
-{
-    const std::optional<QString> address =
-        NewsletterSenderIdentity::normalizedAddress(message.from);
-    QString id = message.id();
-    auto row = std::make_shared<const Row>(
-        Row{message, message.resolvedCategory(m_newsletterSenders),
-            address && m_newsletterSenders.contains(*address), address.has_value(),
-            m_unsubscribingMessageID == id, isIsolated(), id});
-    return {std::move(row), InboxFilter::searchText(message)};
-}
-
-void InboxPageModel::count(const Listed& entry, int step)
-{
-    m_categoryCounts[size_t(entry.row->category)] += step;
-    m_unreadCount += entry.row->message.unread ? step : 0;
-}
-
-void InboxPageModel::reindex()
-{
-    m_listed.clear();
-    m_listed.reserve(m_messages.size());
-    m_categoryCounts = {};
-    m_unreadCount = 0;
-    for (const InboxMessage& message : std::as_const(m_messages)) {
-        m_listed.push_back(entryFor(message));
-        count(m_listed.back(), 1);
-    }
-    m_visible.reset();
-}
-
-void InboxPageModel::replaceListed(qsizetype index, const InboxMessage& message)
-{
-    m_messages[index] = message;
-    count(m_listed[index], -1);
-    m_listed[index] = entryFor(message);
-    count(m_listed[index], 1);
-    m_visible.reset();
-}
-
-void InboxPageModel::removeListed(const InboxMessage& message)
-{
-    const QString id = message.id();
-    for (qsizetype i = m_listed.size() - 1; i >= 0; --i) {
-        if (m_listed[i].row->id != id)
-            continue;
-        count(m_listed[i], -1);
-        m_listed.removeAt(i);
-        m_messages.removeAt(i);
-    }
-    m_visible.reset();
-}
-
-const QList<qsizetype>& InboxPageModel::visibleIndices() const
-{
-    if (!m_visible) {
-        const InboxFilter::Criteria criteria(m_selectedCategory, m_showUnreadOnly, m_searchText);
-        QList<qsizetype> passed;
-        for (qsizetype i = 0; i < m_listed.size(); ++i) {
-            const Listed& entry = m_listed[i];
-            if (criteria.passes(entry.row->category, entry.row->message.unread, entry.searchText))
-                passed.push_back(i);
-        }
-        m_visible = std::move(passed);
-    }
-    return *m_visible;
-}
-
-QList<InboxMessage> InboxPageModel::visibleMessages() const
-{
-    QList<InboxMessage> visible;
-    for (const qsizetype i : visibleIndices())
-        visible.push_back(m_messages[i]);
-    return visible;
-}
-
-QList<InboxPageModel::SharedRow> InboxPageModel::rows() const
-{
-    QList<SharedRow> rows;
-    rows.reserve(visibleIndices().size());
-    for (const qsizetype i : visibleIndices())
-        rows.push_back(m_listed[i].row);
-    return rows;
-}
-
-int InboxPageModel::unreadCount() const
-{
-    return m_unreadCount;
-}
-
-InboxPageModel::Chip InboxPageModel::unreadChip() const
-{
-    return {QStringLiteral("Não lidos"),
-            m_showUnreadOnly ? QStringLiteral("envelope.badge.fill")
-                             : QStringLiteral("envelope.badge"),
-            unreadCount(), std::nullopt, m_showUnreadOnly};
-}
-
-QList<InboxPageModel::Chip> InboxPageModel::categoryChips() const
-{
-    QList<Chip> chips{{QStringLiteral("Todos"), QStringLiteral("list.bullet"),
-                       int(m_messages.size()), std::nullopt, !m_selectedCategory}};
-    for (EmailCategory category : EmailCategories::allCases)
-        if (const int count = m_categoryCounts[size_t(category)]; count > 0)
-            chips.push_back({EmailCategories::title(category), EmailCategories::icon(category),
-                             count, category, m_selectedCategory == category});
-    return chips;
-}
-
 InboxPageModel::ListContent InboxPageModel::listContent() const
 {
-    if (!m_isConnected)
-        return isIsolated()      ? ListContent::isolated
-               : m_accountsKnown ? ListContent::notConnected
-                                 : ListContent::loading;
-    if (m_errorMessage)
+    if (!m_load.isConnected())
+        return isIsolated()                                        ? ListContent::isolated
+               : m_load.accounts == InboxLoadState::Accounts::none ? ListContent::notConnected
+                                                                   : ListContent::loading;
+    if (m_load.error)
         return ListContent::error;
-    if (m_messages.isEmpty())
-        return m_isLoading ? ListContent::loading : ListContent::empty;
-    if (visibleIndices().isEmpty())
+    if (m_index.isEmpty())
+        return m_load.isLoading ? ListContent::loading : ListContent::empty;
+    if (!m_index.hasVisibleRows())
         return ListContent::noMatch;
     return ListContent::rows;
 }
@@ -185,7 +77,7 @@ QString InboxPageModel::listText() const
         return QStringLiteral(
             "Conecte sua conta em Apps conectados > E-mail para ver seus e-mails aqui.");
     case ListContent::error:
-        return m_errorMessage.value_or(QString());
+        return m_load.error.value_or(QString());
     case ListContent::loading:
         return QStringLiteral("Carregando e-mails...");
     case ListContent::empty:
@@ -200,7 +92,7 @@ QString InboxPageModel::listText() const
 
 InboxPageModel::HeaderAction InboxPageModel::briefingAction() const
 {
-    if (m_messages.isEmpty())
+    if (m_index.isEmpty())
         return {false, QStringLiteral("Carregue mensagens para abrir o boletim")};
     return {};
 }
@@ -209,9 +101,9 @@ InboxPageModel::HeaderAction InboxPageModel::refreshAction() const
 {
     if (isIsolated())
         return {false, InboxPresentation::isolationText()};
-    if (m_isLoading)
+    if (m_load.isLoading)
         return {false, QStringLiteral("Aguarde a atualização terminar")};
-    if (!m_isConnected)
+    if (!m_load.isConnected())
         return {false, QStringLiteral("Conecte uma conta de e-mail para atualizar")};
     return {};
 }
@@ -219,7 +111,7 @@ InboxPageModel::HeaderAction InboxPageModel::refreshAction() const
 std::array<VelmoDigestCardContent, 2> InboxPageModel::boardCards() const
 {
     return VelmoDigestCardContent::board(
-        InboxSummaryMetrics::of(m_messages, m_newsletterSenders, QTimeZone::systemTimeZone(),
+        InboxSummaryMetrics::of(messages(), m_newsletterSenders, m_services.timeZone,
                                 m_services.clock.now()),
         digest(), isDigesting(), m_digest.isModelAvailable(),
         m_selectedSummary ? std::optional(m_selectedSummary->kind) : std::nullopt);
@@ -239,7 +131,7 @@ void InboxPageModel::refresh()
 void InboxPageModel::beginLoad(bool forceDigest)
 {
     if (isIsolated()) {
-        clearAutomationContent();
+        emptyWhileIsolated();
         return;
     }
     const auto run = std::make_shared<LoadRun>();
@@ -249,18 +141,18 @@ void InboxPageModel::beginLoad(bool forceDigest)
     InboxConnectedAccounts::read(m_services.access, this)
         .then(this, [this, run](const InboxConnectedAccounts& accounts) {
             if (!isCurrentLoad(*run))
-                return abandonLoad(run->request);
-            m_accountsKnown = true;
+                return emptyAfterStaleLoad(run->request);
             m_loadedAccountScope = accounts.scope(QString(), m_services.flags);
-            m_isConnected = !accounts.isEmpty();
-            if (!m_isConnected)
-                return clearAccountContent();
+            m_load.accounts = accounts.isEmpty() ? InboxLoadState::Accounts::none
+                                                 : InboxLoadState::Accounts::connected;
+            if (!m_load.isConnected())
+                return emptyForNewTurn();
             for (const QString& email : accounts.gmail)
                 run->accounts.push_back({InboxProvider::google, email});
             for (const QString& email : accounts.outlook)
                 run->accounts.push_back({InboxProvider::microsoft, email});
-            m_isLoading = true;
-            m_errorMessage.reset();
+            m_load.isLoading = true;
+            m_load.error.reset();
             emit changed();
             fetchNext(run);
         });
@@ -269,7 +161,7 @@ void InboxPageModel::beginLoad(bool forceDigest)
 void InboxPageModel::fetchNext(std::shared_ptr<LoadRun> run)
 {
     if (!isCurrentLoad(*run))
-        return abandonLoad(run->request);
+        return emptyAfterStaleLoad(run->request);
     if (run->accounts.isEmpty())
         return finishLoad(run);
     const auto [provider, account] = run->accounts.takeFirst();
@@ -280,7 +172,7 @@ void InboxPageModel::fetchNext(std::shared_ptr<LoadRun> run)
                 run->collected += fetched.value();
             } else {
                 if (!isCurrentLoad(*run) || isCancellation(fetched.error()))
-                    return abandonLoad(run->request);
+                    return emptyAfterStaleLoad(run->request);
                 run->failures.push_back(
                     InboxPresentation::providerTitle(provider) + " (" + account +
                     "): " + InboxPresentation::errorText(describe(fetched.error()), "falha"));
@@ -294,21 +186,18 @@ void InboxPageModel::finishLoad(const std::shared_ptr<LoadRun>& run)
 {
     // An account that could not be read keeps the messages it showed, with the failure above.
     QList<InboxMessage> listed = run->collected;
-    for (const InboxMessage& shown : std::as_const(m_messages))
+    for (const InboxMessage& shown : messages())
         if (run->failedAccounts.contains(std::pair(shown.provider, shown.accountEmail)))
             listed.append(shown);
     const bool keptEarlier = listed.size() > run->collected.size();
-    m_messages = InboxMessageOrder::sortedByDate(listed);
-    reindex();
-    m_errorMessage.reset();
-    m_refreshFailure.reset();
+    m_index.setMessages(InboxMessageOrder::sortedByDate(listed));
+    m_load.clearReading();
     if (keptEarlier)
-        m_refreshFailure = run->failures.join(' ');
-    else if (m_messages.isEmpty() && !run->failures.isEmpty())
-        m_errorMessage = run->failures.join(' ');
-    m_isLoading = false;
+        m_load.refreshFailure = run->failures.join(' ');
+    else if (m_index.isEmpty() && !run->failures.isEmpty())
+        m_load.error = run->failures.join(' ');
     // A selection that left the mailbox goes with it; one still listed stays.
-    if (m_selectedMessage && !m_messages.contains(*m_selectedMessage))
+    if (m_selectedMessage && !messages().contains(*m_selectedMessage))
         clearSelection();
     emit changed();
     generateDigest(run->forceDigest);
@@ -319,7 +208,7 @@ bool InboxPageModel::isCurrentLoad(const LoadRun& run) const
     return m_loadRequestID == run.request && LocalAccountLifecycle::isCurrent(run.lifecycle);
 }
 
-void InboxPageModel::abandonLoad(const QUuid& request)
+void InboxPageModel::emptyAfterStaleLoad(const QUuid& request)
 {
     if (m_loadRequestID != request)
         return;
@@ -328,34 +217,30 @@ void InboxPageModel::abandonLoad(const QUuid& request)
     emit changed();
 }
 
-void InboxPageModel::clearAccountContent()
+void InboxPageModel::emptyForNewTurn()
 {
     m_loadRequestID = QUuid::createUuid();
     dropShownContent();
     emit changed();
 }
 
-void InboxPageModel::clearAutomationContent()
+void InboxPageModel::emptyWhileIsolated()
 {
     m_loadRequestID = QUuid::createUuid();
     dropShownContent();
     m_loadedAccountScope.reset();
-    m_isConnected = false;
+    if (m_load.isConnected())
+        m_load.accounts = InboxLoadState::Accounts::none;
     emit changed();
 }
 
-// What every clearing empties: the messages, the selection, the open summary, the digest, the
-// error and the loading state.
 void InboxPageModel::dropShownContent()
 {
-    m_messages.clear();
-    reindex();
+    m_index.setMessages({});
     clearSelection();
     clearSummary();
     m_digest.clear();
-    m_errorMessage.reset();
-    m_refreshFailure.reset();
-    m_isLoading = false;
+    m_load.clearReading();
 }
 
 void InboxPageModel::clearSelection()
@@ -386,9 +271,9 @@ void InboxPageModel::disappear()
 {
     m_loadRequestID = QUuid::createUuid();
     m_digest.stop();
-    if (!m_isLoading)
+    if (!m_load.isLoading)
         return;
-    m_isLoading = false;
+    m_load.isLoading = false;
     emit changed();
 }
 
@@ -396,7 +281,6 @@ void InboxPageModel::accountsMayHaveChanged()
 {
     if (isIsolated() || !m_loadedAccountScope)
         return;
-    // One reading at a time; changes meanwhile ask for one more.
     if (m_accountCheckRunning) {
         m_accountCheckAgain = true;
         return;
@@ -409,9 +293,10 @@ void InboxPageModel::accountsMayHaveChanged()
                 accounts.scope(QString(), m_services.flags);
             if (m_loadedAccountScope && *m_loadedAccountScope != now) {
                 m_loadedAccountScope = now;
-                m_isConnected = !accounts.isEmpty();
-                clearAccountContent();
-                if (m_isConnected)
+                m_load.accounts = accounts.isEmpty() ? InboxLoadState::Accounts::none
+                                                     : InboxLoadState::Accounts::connected;
+                emptyForNewTurn();
+                if (m_load.isConnected())
                     beginLoad(false);
             }
             if (std::exchange(m_accountCheckAgain, false))
@@ -421,42 +306,36 @@ void InboxPageModel::accountsMayHaveChanged()
 
 void InboxPageModel::localAccountWillReset()
 {
-    clearAccountContent();
+    emptyForNewTurn();
 }
 
 void InboxPageModel::setSelectedCategory(std::optional<EmailCategory> category)
 {
-    if (m_selectedCategory == category)
-        return;
-    m_selectedCategory = category;
-    m_visible.reset();
-    emit changed();
+    if (m_index.setSelectedCategory(category))
+        emit changed();
 }
 
 void InboxPageModel::toggleUnreadOnly()
 {
-    m_showUnreadOnly = !m_showUnreadOnly;
-    m_visible.reset();
+    m_index.toggleUnreadOnly();
     emit changed();
 }
 
 void InboxPageModel::setSearchText(const QString& text)
 {
-    if (m_searchText == text)
-        return;
-    m_searchText = text;
-    m_visible.reset();
-    emit changed();
+    if (m_index.setSearchText(text))
+        emit changed();
 }
 
 void InboxPageModel::select(const std::optional<QString>& messageID)
 {
+    const QList<InboxMessage>& listed = messages();
     const auto found =
         messageID
-            ? std::find_if(m_messages.begin(), m_messages.end(),
+            ? std::find_if(listed.begin(), listed.end(),
                            [&](const InboxMessage& message) { return message.id() == *messageID; })
-            : m_messages.end();
-    if (found == m_messages.end()) {
+            : listed.end();
+    if (found == listed.end()) {
         clearSelection();
         emit changed();
         return;
@@ -471,13 +350,13 @@ void InboxPageModel::select(const std::optional<QString>& messageID)
 
 void InboxPageModel::generateDigest(bool force)
 {
-    m_digest.generate(force, m_messages, m_newsletterSenders);
+    m_digest.generate(force, messages(), m_newsletterSenders);
 }
 
 InboxSummarySelection InboxPageModel::summary(InboxSummaryKind kind) const
 {
-    return InboxSummarySelection::make(kind, digest(), m_messages, m_newsletterSenders,
-                                       QTimeZone::systemTimeZone(), m_services.clock.now());
+    return InboxSummarySelection::make(kind, digest(), messages(), m_newsletterSenders,
+                                       m_services.timeZone, m_services.clock.now());
 }
 
 void InboxPageModel::openSummary(InboxSummaryKind kind)
@@ -520,22 +399,17 @@ void InboxPageModel::toggleRead(const InboxMessage& given)
     if (isIsolated())
         return setActionMessage(InboxPresentation::isolationText());
     const bool unread = !message.unread;
-    const auto listed = std::find(m_messages.begin(), m_messages.end(), message);
-    if (listed != m_messages.end()) {
-        InboxMessage changedMessage = message;
-        changedMessage.unread = unread;
-        replaceListed(listed - m_messages.begin(), changedMessage);
-    }
+    InboxMessage changedMessage = message;
+    changedMessage.unread = unread;
+    m_index.replace(changedMessage);
     emit changed();
     EmailTriage::setRead(message, !unread, {m_services.access, m_services.flags})
         .then(this, [this, message](const Platform::Result<void, InboxMailError>& result) {
             if (result)
                 return;
-            const auto current = std::find(m_messages.begin(), m_messages.end(), message);
-            if (current != m_messages.end())
-                replaceListed(current - m_messages.begin(), message);
-            m_errorMessage = InboxPresentation::errorText(describe(result.error()),
-                                                          "Falha ao atualizar o e-mail.");
+            m_index.replace(message);
+            m_load.error = InboxPresentation::errorText(describe(result.error()),
+                                                        "Falha ao atualizar o e-mail.");
             emit changed();
         });
 }
@@ -547,7 +421,7 @@ void InboxPageModel::removeWithTriage(InboxMessage message, const QString& failu
         return;
     if (isIsolated())
         return setActionMessage(InboxPresentation::isolationText());
-    removeListed(message);
+    m_index.remove(message);
     if (m_selectedMessage && *m_selectedMessage == message)
         clearSelection();
     emit changed();
@@ -556,12 +430,10 @@ void InboxPageModel::removeWithTriage(InboxMessage message, const QString& failu
         .then(this, [this, removal, failure](const Platform::Result<void, InboxMailError>& result) {
             if (result)
                 return;
-            if (auto restored = removal.restoredInto(m_messages, m_loadRequestID,
-                                                     LocalAccountLifecycle::snapshot())) {
-                m_messages = *restored;
-                reindex();
-            }
-            m_errorMessage = InboxPresentation::errorText(describe(result.error()), failure);
+            if (auto restored = removal.restoredInto(messages(), m_loadRequestID,
+                                                     LocalAccountLifecycle::snapshot()))
+                m_index.setMessages(*std::move(restored));
+            m_load.error = InboxPresentation::errorText(describe(result.error()), failure);
             emit changed();
         });
 }
@@ -601,7 +473,7 @@ void InboxPageModel::assignNewsletter(const InboxMessage& message)
     else if (!m_services.gate->run(assign))
         return;
     m_newsletterSenders = NewsletterSenderStore::all(m_services.defaults);
-    reindex();
+    m_index.rebuildRows();
     if (m_selectedMessage && *m_selectedMessage == message) {
         m_selectedMessage = message.snapshottingResolvedCategory(m_newsletterSenders);
         emit selectionChanged();
@@ -639,12 +511,12 @@ void InboxPageModel::confirmUnsubscribe()
         return;
     }
     m_unsubscribingMessageID = id;
-    reindex();
+    m_index.rebuildRows();
     emit changed();
     UnsubscribeActionRunner::perform(*method, m_services.network, m_services.open)
         .then(this, [this](const Platform::Result<QString, UnsubscribeError>& result) {
             m_unsubscribingMessageID.reset();
-            reindex();
+            m_index.rebuildRows();
             setActionMessage(
                 result ? result.value()
                        : InboxPresentation::errorText(describe(result.error()),

@@ -1,19 +1,24 @@
 // The inbox screen's state and decisions: every connected Gmail account, then every Outlook
 // account, loaded one after the other (at most 25 messages each) into one list by date; the
-// category chips, unread switch and search over it; the list's stand-in texts; the header's
-// actions; the row actions (read state, archive, spam, trash with the message put back on
-// failure, newsletter senders, unsubscribe after a confirmation); the day's digest asked for at
-// the end of every load, with the assistant board over it; and the summary open in the detail
-// column. A load writes only while it is the screen's current one and the local account was not
-// reset meanwhile; an account connected or removed empties the screen and loads again. An
-// account a load cannot read keeps the messages it showed, with the failure said above them.
+// list's stand-in texts; the header's actions; the row actions (read state, archive, spam, trash
+// with the message put back on failure, newsletter senders, unsubscribe after a confirmation);
+// the day's digest asked for at the end of every load, with the assistant board over it; and the
+// summary open in the detail column. The rows, chips, filters and search are its
+// `InboxMessageIndex`'s, where the load stands its `InboxLoadState`'s.
+//
+// A load writes only while it is the screen's current one (its request id is the model's last)
+// and the local account was not reset meanwhile (its `LocalAccountLifecycle` snapshot is still
+// current); an account connected or removed empties the screen and loads again. An account a
+// load cannot read keeps the messages it showed, with the failure said above them.
 #pragma once
 
 #include "Assistant/VelmoDigestCacheScope.h"
 #include "Inbox/EmailTriage.h"
 #include "Inbox/InboxDailyDigest.h"
+#include "Inbox/InboxLoadState.h"
 #include "Inbox/InboxMailAccess.h"
 #include "Inbox/InboxMessage.h"
+#include "Inbox/InboxMessageIndex.h"
 #include "Inbox/InboxSummarySelection.h"
 #include "Inbox/UnsubscribeActionRunner.h"
 #include "Inbox/VelmoDigestCardContent.h"
@@ -21,6 +26,7 @@
 #include "Platform/Core/ProcessFlags.h"
 
 #include <QObject>
+#include <QTimeZone>
 #include <QUuid>
 #include <memory>
 
@@ -45,33 +51,16 @@ public:
         // senders at once.
         WriteGate* gate = nullptr;
         const Platform::Clock& clock;
+        // The zone the day's counts and summaries are read in.
+        QTimeZone timeZone = QTimeZone::systemTimeZone();
     };
 
     // What the list shows in place of, or as, its rows; the first that holds.
     enum class ListContent { isolated, notConnected, error, loading, empty, noMatch, rows };
 
-    struct Chip {
-        QString title;
-        QString icon;
-        int count = 0;
-        std::optional<EmailCategory> category; // none: all messages
-        bool selected = false;
-
-        bool operator==(const Chip&) const = default;
-    };
-
-    // What one list row shows of its message.
-    struct Row {
-        InboxMessage message;
-        EmailCategory category = EmailCategory::other;
-        bool isNewsletterAssigned = false;
-        bool hasSenderAddress = false;
-        bool isUnsubscribing = false;
-        bool remoteActionsDisabled = false;
-        QString id; // the message's
-    };
-    // Rows are made once per change of their message and shared with the list that shows them.
-    using SharedRow = std::shared_ptr<const Row>;
+    using Chip = InboxMessageIndex::Chip;
+    using Row = InboxMessageIndex::Row;
+    using SharedRow = InboxMessageIndex::SharedRow;
 
     struct HeaderAction {
         bool enabled = true;
@@ -81,16 +70,17 @@ public:
     explicit InboxPageModel(Services services, QObject* parent = nullptr);
 
     bool isIsolated() const { return m_services.flags.isIsolated(); }
-    const QList<InboxMessage>& messages() const { return m_messages; }
-    bool isLoading() const { return m_isLoading; }
-    bool isConnected() const { return m_isConnected; }
-    const std::optional<QString>& errorMessage() const { return m_errorMessage; }
+    const QList<InboxMessage>& messages() const { return m_index.messages(); }
+    const InboxLoadState& loadState() const { return m_load; }
+    bool isLoading() const { return m_load.isLoading; }
+    bool isConnected() const { return m_load.isConnected(); }
+    const std::optional<QString>& errorMessage() const { return m_load.error; }
     // Why the last load kept some earlier messages: the accounts it could not read.
-    const std::optional<QString>& refreshFailure() const { return m_refreshFailure; }
+    const std::optional<QString>& refreshFailure() const { return m_load.refreshFailure; }
     const QSet<QString>& newsletterSenders() const { return m_newsletterSenders; }
-    std::optional<EmailCategory> selectedCategory() const { return m_selectedCategory; }
-    bool showUnreadOnly() const { return m_showUnreadOnly; }
-    const QString& searchText() const { return m_searchText; }
+    std::optional<EmailCategory> selectedCategory() const { return m_index.selectedCategory(); }
+    bool showUnreadOnly() const { return m_index.showUnreadOnly(); }
+    const QString& searchText() const { return m_index.searchText(); }
     const std::optional<InboxMessage>& selectedMessage() const { return m_selectedMessage; }
     const std::optional<InboxMessage>& pendingUnsubscribe() const { return m_pendingUnsubscribe; }
     const std::optional<QString>& unsubscribingMessageID() const
@@ -108,13 +98,13 @@ public:
         return m_selectedSummary;
     }
 
-    QList<InboxMessage> visibleMessages() const;
-    QList<SharedRow> rows() const;
-    int unreadCount() const;
+    QList<InboxMessage> visibleMessages() const { return m_index.visibleMessages(); }
+    QList<SharedRow> rows() const { return m_index.rows(); }
+    int unreadCount() const { return m_index.unreadCount(); }
     // Every loaded message is counted, whatever the unread switch and the search.
-    Chip unreadChip() const;
-    QList<Chip> categoryChips() const;
-    bool showsFilters() const { return m_isConnected && !m_messages.isEmpty(); }
+    Chip unreadChip() const { return m_index.unreadChip(); }
+    QList<Chip> categoryChips() const { return m_index.categoryChips(); }
+    bool showsFilters() const { return m_load.isConnected() && !m_index.isEmpty(); }
     ListContent listContent() const;
     QString listText() const;
     HeaderAction briefingAction() const;
@@ -177,9 +167,16 @@ private:
     // current asks for it, and so does a sender newly assigned (never while isolated).
     void generateDigest(bool force);
     bool isCurrentLoad(const LoadRun& run) const;
-    void abandonLoad(const QUuid& request);
-    void clearAccountContent();
-    void clearAutomationContent();
+    // A load that lost its turn or was cancelled: while no later one began, the screen empties
+    // and the accounts are read afresh by the next load.
+    void emptyAfterStaleLoad(const QUuid& request);
+    // A new turn with nothing shown: any load running stops writing. For an account connected
+    // or removed, none connected and a local account about to reset.
+    void emptyForNewTurn();
+    // While isolated: nothing shown and no account taken as connected.
+    void emptyWhileIsolated();
+    // What every emptying clears: the messages, the selection, the open summary, the digest, the
+    // error and the loading state.
     void dropShownContent();
     void clearSelection();
     void clearSummary();
@@ -188,34 +185,9 @@ private:
     void removeWithTriage(InboxMessage message, const QString& failure, Operation operation);
     void setActionMessage(const QString& text);
 
-    // What the list, the filters and the chips read of every message, worked out once per
-    // change of the messages or the senders; a read state or a removal updates its entry alone.
-    struct Listed {
-        SharedRow row;
-        QString searchText; // folded
-    };
-    void reindex();
-    Listed entryFor(const InboxMessage& message) const;
-    void replaceListed(qsizetype index, const InboxMessage& message);
-    void removeListed(const InboxMessage& message);
-    void count(const Listed& entry, int step);
-    // The indices of the messages the filters pass; one pass per change.
-    const QList<qsizetype>& visibleIndices() const;
-
     Services m_services;
-    QList<InboxMessage> m_messages;
-    QList<Listed> m_listed; // one per message, in the same order
-    std::array<int, EmailCategories::allCases.size()> m_categoryCounts{};
-    int m_unreadCount = 0;
-    mutable std::optional<QList<qsizetype>> m_visible;
-    bool m_isLoading = false;
-    std::optional<QString> m_errorMessage;
-    std::optional<QString> m_refreshFailure;
-    bool m_isConnected = false;
-    bool m_accountsKnown = false; // the accounts were read once
-    std::optional<EmailCategory> m_selectedCategory;
-    bool m_showUnreadOnly = false;
-    QString m_searchText;
+    InboxMessageIndex m_index;
+    InboxLoadState m_load;
     QUuid m_loadRequestID = QUuid::createUuid();
     std::optional<Assistant::VelmoDigestCacheScope> m_loadedAccountScope;
     QSet<QString> m_newsletterSenders;
@@ -225,6 +197,7 @@ private:
     std::optional<InboxMessage> m_pendingUnsubscribe;
     std::optional<QString> m_actionMessage;
     std::optional<QString> m_unsubscribingMessageID;
+    // One reading of the accounts at a time; a change meanwhile asks for one more.
     bool m_accountCheckRunning = false;
     bool m_accountCheckAgain = false;
 };

@@ -314,6 +314,33 @@ TEST_F(InboxPageModelTest, TheRowsAndChipsFollowEveryChangeOfTheMessages)
     EXPECT_EQ(rowIDs(), QStringList{"g2"});
 }
 
+// "Novas hoje" counts the day in the zone the model is given, not the machine's: a message of
+// 02:00 UTC is of the day before in São Paulo.
+TEST_F(InboxPageModelTest, TheBoardCountsTodayInTheGivenZone)
+{
+    gmailInbox({{"revisar", "Tue, 10 Mar 2026 02:00:00 +0000"},
+                {"aprovar", "Tue, 10 Mar 2026 09:00:00 +0000"}});
+    graphInbox({});
+    const struct {
+        const char* zone;
+        qsizetype today;
+    } cases[] = {{"UTC", 2}, {"America/Sao_Paulo", 1}, {"Asia/Tokyo", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        InboxPageModel::Services services{access, *defaults, {}, {}, {}, std::nullopt, nullptr,
+                                          clock};
+        services.timeZone = QTimeZone(c.zone);
+        InboxPageModel model(std::move(services));
+        model.appear();
+        ASSERT_TRUE(waitFor([&] { return !model.isLoading() && model.isConnected(); }));
+        ASSERT_EQ(model.messages().size(), 2);
+        const VelmoDigestCardContent actions = model.boardCards()[1];
+        ASSERT_EQ(actions.kind, InboxSummaryKind::actions);
+        EXPECT_EQ(actions.secondaryValue, 2) << "both are unread actions";
+        EXPECT_EQ(actions.primaryValue, c.today);
+    }
+}
+
 TEST_F(InboxPageModelTest, NewsletterSendersAndIsolationAnswerWithTheirToasts)
 {
     defaultInboxes();

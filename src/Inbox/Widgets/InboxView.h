@@ -75,6 +75,10 @@ private:
     EmailRowDelegate* m_delegate;
     DesignSystem::ToastMessage* m_toast;
     QPointer<QMessageBox> m_confirmation;
+    // While the view copies the model into the list, the list's own current-row change is not
+    // the user's choice and must not select a message back in the model.
     bool m_isRefreshing = false;
+    // While the page hides, the model's answer to `disappear` is not drawn: the window may be
+    // closing around the page.
     bool m_isHiding = false;
 };
