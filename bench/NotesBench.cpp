@@ -9,10 +9,12 @@
 // (BM_NotesOpenNote), the poll of an unchanged folder (BM_NotesFolderPoll), a key typed or
 // taken back in the open note's body (BM_NotesTypeKey) or title (BM_NotesTypeTitleKey), those
 // until the paint the field's own update asks for. BM_NotesIdle is a minute of the screen left
-// alone, as the process's CPU time. The floor, BM_PlainEditorTypeKey, is a bare QPlainTextEdit
-// holding the text the editor shows for the same note, in its font and at its size, timed the same
-// way.
+// alone, as the process's CPU time; BM_NotesStart the services made again over the chosen folder,
+// as at a start: the interface thread's longest gap and the heap the notes hold. The floor,
+// BM_PlainEditorTypeKey, is a bare QPlainTextEdit holding the text the editor shows for the same
+// note, in its font and at its size, timed the same way.
 #include "BenchCpu.h"
+#include "BenchHeap.h"
 #include "BenchKeystrokes.h"
 #include "BenchMain.h"
 #include "BenchPaints.h"
@@ -372,6 +374,52 @@ BENCHMARK(BM_NotesIdle)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// A start with the folder chosen before: the notes services made again over the same folder and
+// preferences, and the notes loaded as the app loads them when it becomes active. The longest
+// time the interface thread went without its event loop (the longest interval of a 1 ms timer,
+// until the notes are in and for two seconds more: the folder's watch set up among them), and the
+// heap the loaded notes hold.
+void BM_NotesStart(benchmark::State& state)
+{
+    NotesBenchWorld& world = worldOf(int(state.range(0)));
+    const qsizetype count = world.services->service().notes().size();
+    for (auto _ : state) {
+        const qint64 heapBefore = heapBytesInUse();
+        qint64 longest = 0;
+        QElapsedTimer sinceTick;
+        QTimer ticks;
+        ticks.setTimerType(Qt::PreciseTimer);
+        ticks.setInterval(1);
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            longest = std::max(longest, sinceTick.nsecsElapsed());
+            sinceTick.restart();
+        });
+        sinceTick.start();
+        ticks.start();
+        auto services = std::make_unique<NotesServices>(
+            NotesServices::Parts{ProcessFlags{},
+                                 Platform::Clock::system(),
+                                 Platform::Timers::system(),
+                                 std::make_unique<FixedNotesFolderChooser>(world.root),
+                                 {},
+                                 world.defaults.get(),
+                                 world.folder.filePath(QStringLiteral("editor-draft.json"))});
+        services->service().applicationBecameActive();
+        if (!QTest::qWaitFor([&] { return services->service().notes().size() == count; }, 600000))
+            qFatal("The notes did not load at the start.");
+        runEventLoopFor(2000);
+        ticks.stop();
+        state.counters["longest_gap_ms"] = double(longest) / 1e6;
+        state.counters["notes_heap_mb"] = double(heapBytesInUse() - heapBefore) / 1e6;
+        state.PauseTiming();
+        services.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["notes"] = double(count);
+}
+BENCHMARK(BM_NotesStart)->Arg(5000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The floor of BM_NotesTypeKey at the same count: a bare QPlainTextEdit holding what the same
 // note's body field holds, in its font and at its size, typed into at the same place.

@@ -148,6 +148,32 @@ TEST(AppButtonsTest, IconMenuButtonOpensItsMenuAndShowsItsTitleAsTooltip)
     menu.hide();
 }
 
+// A menu button at the end of its window (the "Nova nota" of a header) opens its menu leftwards,
+// its right edge on the button's; one with room opens rightwards from its left edge.
+TEST(AppButtonsTest, AnIconMenuButtonAtTheWindowsEndOpensItsMenuInsideTheWindow)
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("Notas · Trabalho / Projetos / Clientes em andamento"));
+    QWidget window;
+    window.resize(600, 200);
+    auto* atEnd = new AppIconMenuButton(QStringLiteral("Nova nota"), QStringLiteral("plus"), 40, 16,
+                                        false, &menu, std::nullopt, std::nullopt, &window);
+    atEnd->move(600 - 40 - 8, 10);
+    auto* withRoom = new AppIconMenuButton(QStringLiteral("Mais"), QStringLiteral("ellipsis"), 40,
+                                           16, false, &menu, std::nullopt, std::nullopt, &window);
+    withRoom->move(8, 10);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(atEnd, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    ASSERT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.geometry().right(), atEnd->mapToGlobal(QPoint(atEnd->width(), 0)).x() - 1);
+    menu.hide();
+    QTest::mouseClick(withRoom, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    ASSERT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.geometry().left(), withRoom->mapToGlobal(QPoint(0, 0)).x());
+    menu.hide();
+}
+
 TEST(AppButtonsTest, ADisabledButtonShowsItsReasonWhenThePointerRestsOnIt)
 {
     QWidget window;

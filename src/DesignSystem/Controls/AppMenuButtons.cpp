@@ -15,10 +15,18 @@
 
 namespace DesignSystem {
 
+// Below the button, from its left edge; from its right edge, leftwards, when the menu would
+// otherwise pass the right edge of the button's window (a button at the end of a header).
 static void popUpBelow(QAbstractButton* button, QMenu* menu)
 {
-    if (menu)
-        menu->popup(button->mapToGlobal(QPoint(0, button->height() + 2)));
+    if (!menu)
+        return;
+    QPoint at = button->mapToGlobal(QPoint(0, button->height() + 2));
+    const int windowRight = button->window()->mapToGlobal(button->window()->rect().topRight()).x();
+    const int width = menu->sizeHint().width();
+    if (at.x() + width > windowRight)
+        at.setX(button->mapToGlobal(QPoint(button->width(), 0)).x() - width);
+    menu->popup(at);
 }
 
 AppIconMenuButton::AppIconMenuButton(const QString& title, const QString& systemImage,
