@@ -64,6 +64,12 @@ QString reportReason(ForumReportReason reason)
     return QStringLiteral("Outro");
 }
 
+QString reactionDisabledReason(bool contentStands)
+{
+    return contentStands ? QStringLiteral("Entre na sua conta para reagir a esta publicação")
+                         : QStringLiteral("Conteúdo excluído ou moderado não recebe reações");
+}
+
 QString reactionWord(ForumReactionType type)
 {
     return type == ForumReactionType::support ? QStringLiteral("Curtir") : QStringLiteral("Útil");

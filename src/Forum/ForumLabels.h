@@ -42,6 +42,9 @@ QString reportReason(ForumReportReason reason);
 
 // "Curtir" and "Útil", and the symbol by selection.
 QString reactionWord(ForumReactionType type);
+// Why a reaction button is off: deleted or moderated content takes no reaction; otherwise the
+// session may not react.
+QString reactionDisabledReason(bool contentStands);
 QString reactionSymbol(ForumReactionType type, bool isSelected);
 
 } // namespace ForumLabels

@@ -289,6 +289,22 @@ TEST_F(AdminUserDirectoryViewTest, TheKeyboardOpensAProfileAndEscapeBringsItBack
     QTest::keyClick(&table, Qt::Key_Space);
     settle();
     EXPECT_EQ(model.selectedUser()->profileId, rows[0].profileId);
+    answerDetail(rows[0], samplePosts());
+    QTest::keyClick(view->detail(), Qt::Key_Escape);
+    settle();
+
+    // The arrows walk the rows without opening each; Return opens the one reached.
+    table.setFocus();
+    QTest::keyClick(&table, Qt::Key_Down);
+    QTest::keyClick(&table, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(view->detail(), nullptr);
+    EXPECT_FALSE(model.selectedUser());
+    EXPECT_EQ(table.currentIndex().row(), 2);
+    QTest::keyClick(&table, Qt::Key_Return);
+    settle();
+    ASSERT_NE(view->detail(), nullptr);
+    EXPECT_EQ(model.selectedUser()->profileId, rows[2].profileId);
 }
 
 TEST_F(AdminUserDirectoryViewTest, AScreenReaderReadsTheTableByItsColumns)

@@ -131,6 +131,11 @@ TEST(AppButtonsTest, FilterChipShowsItsSummaryAndEmphasisOnlyWithASummary)
         EXPECT_EQ(chip.labelText(), QString::fromUtf8(c.label));
         EXPECT_EQ(chip.isEmphasized(), c.emphasized);
         EXPECT_EQ(chip.accessibilityValue(), QString::fromUtf8(c.value));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&chip)->text(QAccessible::Description),
+                  QString::fromUtf8(c.value))
+            << "a screen reader hears the selection, not only the title";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&chip)->text(QAccessible::Name),
+                  QStringLiteral("Prioridade"));
     }
 }
 

@@ -3,6 +3,7 @@
 // isolation, the sheets taking the focus, and every control reachable by keyboard and named in
 // the accessibility tree.
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "Forum/Widgets/ForumCommentActionsMenu.h"
 #include "Forum/Widgets/ForumCommentComposer.h"
@@ -64,6 +65,12 @@ TEST_F(ForumPostDetailViewTest, TheThreadIsDrawnOneLevelDeepWithRepliesIndentedA
     EXPECT_EQ(orphanRow.replyButton(), nullptr);
     EXPECT_EQ(deletedRow.replyButton(), nullptr) << "a tombstone takes no reply";
     EXPECT_FALSE(deletedRow.reactionButton(ForumReactionType::support)->isEnabled());
+    EXPECT_EQ(
+        DesignSystem::AppDisabledReason::of(deletedRow.reactionButton(ForumReactionType::support))
+            ->tooltip()
+            ->text(),
+        QStringLiteral("Conteúdo excluído ou moderado não recebe reações"))
+        << "the member is signed in: the record itself takes no reaction";
     EXPECT_TRUE(rootRow.reactionButton(ForumReactionType::support)->isEnabled());
     // The bar of a reply, in the ink at 35 %, against a root's plain leading edge.
     const QImage reply = replyRow.grab().toImage();

@@ -5,7 +5,9 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
 using namespace DesignSystem;
@@ -109,9 +111,36 @@ AdminUserDirectoryTableView::AdminUserDirectoryTableView(AdminUserDirectoryTable
     setMaximumHeight(560);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList rows = selectionModel()->selectedRows();
-        if (!rows.isEmpty())
+        if (!rows.isEmpty() && !m_movesByKeyboard)
             emit profileChosen(rows.first().data(AdminUserDirectoryTable::profileIDRole).toUuid());
     });
+}
+
+void AdminUserDirectoryTableView::keyPressEvent(QKeyEvent* event)
+{
+    const QScopedValueRollback moving(m_movesByKeyboard, true);
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (currentIndex().isValid()) {
+            chooseCurrentRow();
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void AdminUserDirectoryTableView::chooseCurrentRow()
+{
+    const QModelIndex current = currentIndex();
+    selectRow(current.row());
+    emit profileChosen(
+        current.siblingAtColumn(0).data(AdminUserDirectoryTable::profileIDRole).toUuid());
 }
 
 QSize AdminUserDirectoryTableView::sizeHint() const

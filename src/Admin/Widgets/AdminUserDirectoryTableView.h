@@ -1,6 +1,7 @@
 // The directory's table: nine columns at their widths, one row selected at a time, the profile
-// column's name over its UUID and the registration time in the monospaced caption font. A
-// chosen row (by pointer or by keyboard) asks the screen to open it.
+// column's name over its UUID and the registration time in the monospaced caption font. A row
+// chosen by the pointer, or by Space or Return on the keyboard, asks the screen to open it; the
+// arrow keys only move along the rows.
 #pragma once
 
 #include <QTableView>
@@ -20,4 +21,13 @@ public:
 
 signals:
     void profileChosen(const QUuid& profileID);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void chooseCurrentRow();
+
+    // A key is moving the selection, which opens nothing.
+    bool m_movesByKeyboard = false;
 };

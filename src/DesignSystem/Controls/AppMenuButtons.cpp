@@ -108,6 +108,9 @@ QString AppFilterMenu::accessibilityValue() const
 void AppFilterMenu::apply()
 {
     setText(labelText());
+    // The name stays the title; the selection reaches a screen reader as the description the
+    // desktop's bridge announces after it.
+    setAccessibleDescription(accessibilityValue());
     // The accent as text: the plain accent is under 3.1:1 on the emphasised chip's tint.
     setForeground(isEmphasized() ? BrandAccent::text() : SystemColor::secondaryLabel());
     updateGeometry();

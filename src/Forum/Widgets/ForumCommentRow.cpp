@@ -69,19 +69,20 @@ void ForumCommentRow::setComment(const ForumComment& comment, const ForumComment
     m_column->setContentsMargins(10 + (flags.isReply ? replyIndent : 0), 10, 10, 10);
     setForumText(m_author, comment.author.displayName);
     ForumBadgeView::place(m_header, 1, m_badge, comment.author.badge);
-    const QString time = formattedPTBR(comment.createdAt, DateStyle::abbreviated, TimeStyle::shortened);
+    const QString time =
+        formattedPTBR(comment.createdAt, DateStyle::abbreviated, TimeStyle::shortened);
     setForumText(m_time, time);
     const bool standing = !comment.isTombstone() && !comment.isModerated();
     m_text->setValue(comment.body);
     m_text->setSecondary(!standing);
     const bool reacts = flags.canReact && standing;
-    m_support->setSummary(comment.reactions, reacts);
-    m_useful->setSummary(comment.reactions, reacts);
+    m_support->setSummary(comment.reactions, reacts, standing);
+    m_useful->setSummary(comment.reactions, reacts, standing);
     m_reply->setVisible(!flags.isReply && flags.canReply && standing);
     m_actions->setFlags(flags.actions());
-    setAccessibleName((flags.isReply ? QStringLiteral("Resposta de ")
-                                     : QStringLiteral("Comentário de ")) +
-                      comment.author.displayName);
+    setAccessibleName(
+        (flags.isReply ? QStringLiteral("Resposta de ") : QStringLiteral("Comentário de ")) +
+        comment.author.displayName);
     update();
 }
 

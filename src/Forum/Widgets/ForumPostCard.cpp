@@ -134,8 +134,8 @@ void ForumPostCard::setPost(const ForumPost& post, const ForumPostCardFlags& fla
         ForumPostCardText::accessibilityValue(post) +
         (flags.isSelected ? QStringLiteral(", selecionado") : QString()));
     const bool reacts = flags.canReact && !faded;
-    m_support->setSummary(post.counters.reactions, reacts);
-    m_useful->setSummary(post.counters.reactions, reacts);
+    m_support->setSummary(post.counters.reactions, reacts, !faded);
+    m_useful->setSummary(post.counters.reactions, reacts, !faded);
     m_comments->setText(QString::number(post.counters.commentCount));
     m_comments->setAccessibleName(ForumPostCardText::commentCountName(post.counters.commentCount));
     m_actions->setFlags({flags.isOwnPost, flags.canEdit, flags.canDelete,

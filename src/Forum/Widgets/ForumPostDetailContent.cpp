@@ -212,8 +212,9 @@ void ForumPostDetailContent::presentPost(const ForumPost& post, bool offline, co
         appDisabled(m_link, isolated, isolatedLinks);
     }
     const bool reacts = m_screen.postReactionsEnabled(post, offline);
-    m_support->setSummary(post.counters.reactions, reacts);
-    m_useful->setSummary(post.counters.reactions, reacts);
+    const bool stands = !post.isModerated() && !post.isTombstone();
+    m_support->setSummary(post.counters.reactions, reacts, stands);
+    m_useful->setSummary(post.counters.reactions, reacts, stands);
 }
 
 ForumReactionButton* ForumPostDetailContent::reactionButton(ForumReactionType type) const

@@ -19,7 +19,8 @@ ForumReactionButton::ForumReactionButton(ForumReactionType type, QWidget* parent
     setSummary({}, true);
 }
 
-void ForumReactionButton::setSummary(const ForumReactionSummary& summary, bool enabled)
+void ForumReactionButton::setSummary(const ForumReactionSummary& summary, bool enabled,
+                                     bool contentStands)
 {
     m_isSelected = summary.selected.contains(m_type);
     const qint64 count =
@@ -33,7 +34,7 @@ void ForumReactionButton::setSummary(const ForumReactionSummary& summary, bool e
     setAccessibleDescription(m_isSelected ? QStringLiteral("Selecionado")
                                           : QStringLiteral("Não selecionado"));
     setEnabled(enabled);
-    appDisabled(this, !enabled, QStringLiteral("Entre na sua conta para reagir a esta publicação"));
+    appDisabled(this, !enabled, ForumLabels::reactionDisabledReason(contentStands));
     setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
     update();
 }

@@ -11,7 +11,9 @@ class ForumReactionButton : public DesignSystem::StyledButton {
 public:
     explicit ForumReactionButton(ForumReactionType type, QWidget* parent = nullptr);
 
-    void setSummary(const ForumReactionSummary& summary, bool enabled);
+    // `contentStands`: the post or comment is neither deleted nor moderated; it says why the
+    // button is off.
+    void setSummary(const ForumReactionSummary& summary, bool enabled, bool contentStands = true);
     bool isReactionSelected() const { return m_isSelected; }
 
 protected:
