@@ -23,12 +23,14 @@ QFuture<Result<T, ForumRepositoryError>> settled(Result<T, ForumRepositoryError>
     return QtFuture::makeReadyFuture(std::move(value));
 }
 
-// No connection, a lost one, a timeout, an unreachable host or a failed lookup is being offline;
-// what the transport refused or cut short (an oversized answer among them) is a failure.
+// No connection, a lost one, a timeout (an answer still coming at the deadline too), an
+// unreachable host or a failed lookup is being offline; what the transport refused or cut
+// short (an oversized answer among them) is a failure.
 ForumRepositoryError transportError(const Platform::HttpError& error)
 {
     switch (error.kind) {
     case Platform::HttpError::Kind::timedOut:
+    case Platform::HttpError::Kind::tooSlow:
     case Platform::HttpError::Kind::networkFailure:
         return ForumRepositoryError::of(Kind::offline);
     default:
