@@ -5,6 +5,8 @@
 #include "Platform/Store/ReadOnlyConnection.h"
 #include "Screens/ScreenContext.h"
 
+#include <utility>
+
 namespace {
 
 // A result, or why the read failed; turned back into the exception on the asking thread.
@@ -19,50 +21,85 @@ std::pair<QDateTime, QDateTime> DashboardStoreCalculation::spanOf(const Dashboar
     return {interval.start, std::max(interval.start, std::min(interval.end, input.now))};
 }
 
-// What a read for `input` takes from the store: its span, or for a period inside the last 30
-// days (today, 24 hours, 7 or 15 days) those 30 days, so that the first change to the longest
-// of them is served by the kept read instead of waiting for the store.
-std::pair<QDateTime, QDateTime> DashboardStoreCalculation::readSpanOf(const DashboardInput& input)
+// For a period inside the last 30 days (today, 24 hours, 7 or 15 days), those 30 days: the span
+// the kept read is widened to once the period's own result is given, so that the first change to
+// the longest of them is served by the kept read instead of waiting for the store.
+std::optional<std::pair<QDateTime, QDateTime>>
+DashboardStoreCalculation::widerSpanOf(const DashboardInput& input)
 {
-    const auto span = spanOf(input);
     const std::optional<AppDateRangePreset> preset = input.period.presetCase();
     if (!preset ||
         (*preset != AppDateRangePreset::today && *preset != AppDateRangePreset::last24Hours &&
          *preset != AppDateRangePreset::last7Days && *preset != AppDateRangePreset::last15Days))
-        return span;
+        return std::nullopt;
+    const auto span = spanOf(input);
     DashboardInput longest = input;
     longest.period = AppDateRange::preset(AppDateRangePreset::last30Days);
     const auto wide = spanOf(longest);
-    return wide.first <= span.first && span.second <= wide.second ? wide : span;
+    if (wide.first <= span.first && span.second <= wide.second)
+        return wide;
+    return std::nullopt;
+}
+
+bool DashboardStoreCalculation::keeps(const DashboardInput& input,
+                                      const std::pair<QDateTime, QDateTime>& span) const
+{
+    return m_lastRead && m_lastRead->recordsRevision == input.recordsRevision &&
+           m_lastRead->start <= span.first && span.second <= m_lastRead->end;
+}
+
+std::optional<DashboardSegmentTable> DashboardStoreCalculation::readAndKeep(
+    const DashboardInput& input, const std::pair<QDateTime, QDateTime>& span,
+    const DashboardStoreSegments::Snapshot& store, const Platform::CancellationToken& cancel)
+{
+    auto segments = store.read(span.first, span.second, cancel);
+    if (segments)
+        m_lastRead = Read{input.recordsRevision, span.first, span.second, *segments};
+    return segments;
 }
 
 std::optional<DashboardSegmentTable>
 DashboardStoreCalculation::segmentsOf(const DashboardInput& input,
+                                      const DashboardStoreSegments::Snapshot& store,
                                       const Platform::CancellationToken& cancel)
 {
-    const auto [start, end] = spanOf(input);
-    if (m_lastRead && m_lastRead->recordsRevision == input.recordsRevision &&
-        m_lastRead->start <= start && end <= m_lastRead->end) {
-        return m_lastRead->start == start && m_lastRead->end == end
+    const auto span = spanOf(input);
+    if (keeps(input, span)) {
+        return m_lastRead->start == span.first && m_lastRead->end == span.second
                    ? m_lastRead->segments
-                   : m_lastRead->segments.overlapping(start, end);
+                   : m_lastRead->segments.overlapping(span.first, span.second);
     }
     m_lastRead.reset();
-    const auto [readStart, readEnd] = readSpanOf(input);
-    auto segments = DashboardStoreSegments::read(*m_connection, readStart, readEnd, cancel);
-    if (!segments)
-        return std::nullopt;
-    m_lastRead = Read{input.recordsRevision, readStart, readEnd, *segments};
-    return readStart == start && readEnd == end ? *segments : segments->overlapping(start, end);
+    // The first read takes the period alone, so that its result is shown soon; once widened,
+    // each read takes the wider span at once.
+    const auto read = m_widened ? widerSpanOf(input).value_or(span) : span;
+    auto segments = readAndKeep(input, read, store, cancel);
+    if (!segments || read == span)
+        return segments;
+    return segments->overlapping(span.first, span.second);
+}
+
+void DashboardStoreCalculation::widenKeptRead(const DashboardInput& input,
+                                              const DashboardStoreSegments::Snapshot& store)
+{
+    if (std::exchange(m_widened, true))
+        return;
+    const auto wide = widerSpanOf(input);
+    if (!wide || keeps(input, *wide))
+        return;
+    try {
+        readAndKeep(input, *wide, store, {});
+    } catch (const DashboardStoreSegments::ReadFailure&) {
+        // the period's own read stays kept; a change to the wider one reads and answers the failure
+    }
 }
 
 Answer DashboardStoreCalculation::run(DashboardInput input,
+                                      const DashboardStoreSegments::Snapshot& store,
                                       const Platform::CancellationToken& cancel)
 {
-    if (!m_connection)
-        return m_connectionProblem;
     try {
-        auto segments = segmentsOf(input, cancel);
+        auto segments = segmentsOf(input, store, cancel);
         if (!segments)
             return std::nullopt;
         input.segments = std::move(*segments);
@@ -70,6 +107,19 @@ Answer DashboardStoreCalculation::run(DashboardInput input,
         return QString::fromStdString(failure.what());
     }
     return DashboardMetrics::make(input, cancel);
+}
+
+std::optional<QString>
+DashboardStoreCalculation::begin(std::optional<DashboardStoreSegments::Snapshot>& store)
+{
+    if (!m_connection)
+        return m_connectionProblem;
+    try {
+        store.emplace(*m_connection);
+    } catch (const DashboardStoreSegments::ReadFailure& failure) {
+        return QString::fromStdString(failure.what());
+    }
+    return std::nullopt;
 }
 
 DashboardStoreCalculation::DashboardStoreCalculation(const ScreenContext& context)
@@ -94,7 +144,14 @@ DashboardStoreCalculation::calculate(const DashboardInput& input,
 {
     auto [future, give] = m_answers.expect<Answer>();
     // The pool is waited for before this object goes.
-    m_worker.start([this, input, cancel, give = std::move(give)] { give(run(input, cancel)); });
+    m_worker.start([this, input, cancel, give = std::move(give)] {
+        std::optional<DashboardStoreSegments::Snapshot> store;
+        if (const std::optional<QString> problem = begin(store))
+            return give(*problem);
+        give(run(input, *store, cancel));
+        // In the same moment of the store, after the answer.
+        widenKeptRead(input, *store);
+    });
     // Continued at once on the thread that finishes it, the asking one.
     return future.then(QtFuture::Launch::Sync, [](Answer answer) {
         if (auto* problem = std::get_if<QString>(&answer))
@@ -107,20 +164,16 @@ QFuture<bool> DashboardStoreCalculation::prepare(const DashboardInput& input)
 {
     auto [future, give] = m_answers.expect<bool>();
     m_worker.start([this, input, give = std::move(give)] {
-        if (!m_connection)
-            return give(false);
+        std::optional<DashboardStoreSegments::Snapshot> store;
+        if (begin(store))
+            return give(false); // the calculation that follows answers with the failure
         try {
-            give(segmentsOf(input, {}).has_value());
+            give(segmentsOf(input, *store, {}).has_value());
         } catch (const DashboardStoreSegments::ReadFailure&) {
             give(false); // the calculation that follows reads again and answers with the failure
         }
     });
     return future;
-}
-
-void DashboardStoreCalculation::forgetRead()
-{
-    m_worker.start([this] { m_lastRead.reset(); });
 }
 
 DashboardPageModel::Calculation DashboardStoreCalculation::calculation()

@@ -2,13 +2,16 @@
 // period's segments from the store through that thread's connection (`DashboardStoreSegments`)
 // and computes the metrics there, so the interface thread neither loads the segments as
 // records nor copies them. The segments last read are kept: a calculation for a span inside
-// theirs with the same records revision (another period, the page shown again) takes them
-// from there. A period inside the last 30 days reads those 30 days, the longest such period the
-// page offers, so that a change to it needs no read. The answers finish on the thread that asked
+// theirs with the same records revision (another period, the page shown again, also after it
+// was out of sight: some 6 MB for a month of 100,000 rows, the file's pages mapped only while a
+// read runs) takes them from there. A period inside the last 30 days reads its own span first
+// and, once its result is given, those 30 days, the longest such period the page offers, so
+// that a change to it needs no read. The answers finish on the thread that asked
 // (`Platform::OwnerThreadAnswers`). It sees what was saved: the page asks again after a save.
 #pragma once
 
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
+#include "ActivityScreens/Dashboard/DashboardStoreSegments.h"
 #include "Platform/Async/OwnerThreadAnswers.h"
 
 #include <QThreadPool>
@@ -35,8 +38,6 @@ public:
     // `input` (its tasks unread) would read, while the page is still being made; true once
     // they are read.
     QFuture<bool> prepare(const DashboardInput& input);
-    // The page went out of sight: the segments kept go, after the calculations asked before.
-    void forgetRead();
     // Calculations for the page model through this object, which must outlive them.
     DashboardPageModel::Calculation calculation();
 
@@ -52,19 +53,34 @@ private:
         DashboardSegmentTable segments;
     };
     static std::pair<QDateTime, QDateTime> spanOf(const DashboardInput& input);
-    static std::pair<QDateTime, QDateTime> readSpanOf(const DashboardInput& input);
-    // On the worker: the kept segments if they serve `input`, else those read from the store
-    // (kept in turn); none when cancelled. Throws `DashboardStoreSegments::ReadFailure`.
+    static std::optional<std::pair<QDateTime, QDateTime>> widerSpanOf(const DashboardInput& input);
+    // On the worker from here on. Whether the kept read holds `span` at `input`'s revision.
+    bool keeps(const DashboardInput& input, const std::pair<QDateTime, QDateTime>& span) const;
+    // The moment of the store a job reads in `store`; why it could not begin, if it could not.
+    std::optional<QString> begin(std::optional<DashboardStoreSegments::Snapshot>& store);
+    // The segments of `span` from `store`, kept; none when cancelled. Throws
+    // `DashboardStoreSegments::ReadFailure`.
+    std::optional<DashboardSegmentTable> readAndKeep(const DashboardInput& input,
+                                                     const std::pair<QDateTime, QDateTime>& span,
+                                                     const DashboardStoreSegments::Snapshot& store,
+                                                     const Platform::CancellationToken& cancel);
+    // The kept segments if they serve `input`, else those of its span read from `store` (kept
+    // in turn); none when cancelled. Throws `DashboardStoreSegments::ReadFailure`.
     std::optional<DashboardSegmentTable> segmentsOf(const DashboardInput& input,
+                                                    const DashboardStoreSegments::Snapshot& store,
                                                     const Platform::CancellationToken& cancel);
-    // On the worker.
+    // After the first result was given: the kept read widened, from the same `store`, to the 30
+    // days that hold its period, when they do.
+    void widenKeptRead(const DashboardInput& input, const DashboardStoreSegments::Snapshot& store);
     std::variant<std::optional<DashboardMetrics>, QString>
-    run(DashboardInput input, const Platform::CancellationToken& cancel);
+    run(DashboardInput input, const DashboardStoreSegments::Snapshot& store,
+        const Platform::CancellationToken& cancel);
 
     // The worker's alone once made.
     std::unique_ptr<Store::ReadOnlyConnection> m_connection;
     QString m_connectionProblem;
     std::optional<Read> m_lastRead;
+    bool m_widened = false;
     QThreadPool m_worker;
     Platform::OwnerThreadAnswers m_answers;
 };

@@ -18,19 +18,23 @@ constexpr int rowsBetweenCancelChecks = 512;
 // A row's absent task or project, as the queries give it.
 constexpr qint64 noRow = -1;
 
-// The end's index finds the period's rows: the ended ones by a range of it, the running ones by
-// its null entries. Asking for both at once would make SQLite gather and sort their row ids
-// first. Their tasks and projects are read afterwards, each once, in one statement for all of
-// them (a few thousand), rather than joined to every row or looked up one by one. SQLite
-// leaves out the manual timer's rows (?3) and gives an absent task or project as `noRow`, so
-// that each row costs fewer calls for its columns.
+// The end's index finds the period's rows: the ended ones from the first of its range, the
+// running ones by its null entries. Asking for both at once would make SQLite gather and sort their
+// row ids first. Their tasks and projects are read afterwards, each once, in one statement for all
+// of them (a few thousand), rather than joined to every row or looked up one by one. SQLite leaves
+// out the manual timer's rows (?3) and gives an absent task or project as `noRow`, so that each row
+// costs fewer calls for its columns.
 const QString segmentColumns = QStringLiteral(
     R"(SELECT "startedAt", "endedAt", "durationMilliseconds", "attributionMethodRawValue",
               "appBundleId", "appName", IFNULL("task", -1), IFNULL("project", -1)
        FROM "ActivitySegment" )");
-const QString endedQuery =
-    segmentColumns +
-    QStringLiteral(R"(WHERE "endedAt" > ?1 AND "startedAt" < ?2 AND "sourceRawValue" IS NOT ?3)");
+// The tracker appends its segments as they happen, so the period's ended rows lie at the table's
+// end: read in row order from the first row the end's index finds (its entries alone, no row),
+// they cost no look-up each. A row written out of that order is still found, and one that
+// does not belong is left out by the same test.
+const QString endedQuery = segmentColumns + QStringLiteral(R"(
+       WHERE "_pk" >= (SELECT min("_pk") FROM "ActivitySegment" WHERE "endedAt" > ?1)
+         AND "endedAt" > ?1 AND "startedAt" < ?2 AND "sourceRawValue" IS NOT ?3)");
 const QString runningQuery =
     segmentColumns +
     QStringLiteral(
@@ -195,27 +199,50 @@ private:
     QSet<qint64> m_projectRows;
 };
 
-void check(const Store::ReadTransaction& transaction)
+} // namespace
+
+// A month's rows lie across most of the file: mapped between reads, every page they touched
+// would stay resident while the page is out of sight. The pages SQLite cached go with the map.
+Snapshot::Snapshot(Store::ReadOnlyConnection& connection) : m_connection(connection)
 {
-    if (transaction.failed())
-        throw ReadFailure(transaction.errorMessage().toStdString());
+    Store::SqlStatement(m_connection.handle(), QStringLiteral("PRAGMA mmap_size = 268435456"))
+        .run();
+    m_transaction = std::make_unique<Store::ReadTransaction>(m_connection.handle());
+    if (m_transaction->failed()) {
+        const std::string problem = m_transaction->errorMessage().toStdString();
+        unmap();
+        throw ReadFailure(problem);
+    }
 }
 
-} // namespace
+Snapshot::~Snapshot()
+{
+    unmap();
+}
+
+void Snapshot::unmap()
+{
+    m_transaction.reset();
+    Store::SqlStatement(m_connection.handle(), QStringLiteral("PRAGMA mmap_size = 0")).run();
+    Store::SqlStatement(m_connection.handle(), QStringLiteral("PRAGMA shrink_memory")).run();
+}
 
 std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
                                           const QDateTime& start, const QDateTime& end,
                                           const Platform::CancellationToken& cancel)
 {
-    // The ended rows, the running ones and their tasks and projects as one moment left them.
-    const Store::ReadTransaction reading(connection.handle());
-    check(reading);
-    TableRead table(connection.handle());
+    return Snapshot(connection).read(start, end, cancel);
+}
+
+std::optional<DashboardSegmentTable> Snapshot::read(const QDateTime& start, const QDateTime& end,
+                                                    const Platform::CancellationToken& cancel) const
+{
+    TableRead table(m_connection.handle());
     // Any source but the manual timer's is the tracker's, an unknown one too.
     const QString manual = ::rawValue(ActivitySegmentSource::manual);
     for (const auto& [query, running] :
          {std::pair(&endedQuery, false), std::pair(&runningQuery, true)}) {
-        Store::SqlStatement rows(connection.handle(), *query);
+        Store::SqlStatement rows(m_connection.handle(), *query);
         check(rows);
         rows.bindInteger(1, start.toMSecsSinceEpoch());
         rows.bindInteger(2, end.toMSecsSinceEpoch());

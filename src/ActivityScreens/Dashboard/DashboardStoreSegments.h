@@ -8,12 +8,14 @@
 #include "ActivityScreens/Dashboard/DashboardSegmentTable.h"
 #include "Platform/Async/CancellationToken.h"
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
 namespace Store {
 class ReadOnlyConnection;
-}
+class ReadTransaction;
+} // namespace Store
 
 namespace DashboardStoreSegments {
 
@@ -22,8 +24,28 @@ struct ReadFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The segments of the tracker that end after `start` (or still run) and begin before `end`.
-// None when the token was cancelled (it is checked every 512 rows); throws `ReadFailure`.
+// One moment of the store, read once or more: while it lives, one read transaction on the
+// connection, which maps the file. Throws `ReadFailure` when the transaction cannot begin.
+class Snapshot {
+public:
+    explicit Snapshot(Store::ReadOnlyConnection& connection);
+    ~Snapshot();
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    // The segments of the tracker that end after `start` (or still run) and begin before `end`.
+    // None when the token was cancelled (it is checked every 512 rows); throws `ReadFailure`.
+    std::optional<DashboardSegmentTable> read(const QDateTime& start, const QDateTime& end,
+                                              const Platform::CancellationToken& cancel = {}) const;
+
+private:
+    void unmap();
+
+    Store::ReadOnlyConnection& m_connection;
+    std::unique_ptr<Store::ReadTransaction> m_transaction;
+};
+
+// `Snapshot::read` at the moment of the call.
 std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
                                           const QDateTime& start, const QDateTime& end,
                                           const Platform::CancellationToken& cancel = {});

@@ -6,6 +6,7 @@
 #include "Admin/Widgets/AdminScreenProvider.h"
 #include "App/MainWindow/ExternalTaskRepositoryCatalog.h"
 #include "App/MainWindow/GlobalSearchOpener.h"
+#include "App/MainWindow/HeapTrim.h"
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowOpening.h"
@@ -137,6 +138,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
       m_firstFrame(
           [this](std::function<void()> call) { QTimer::singleShot(0, this, std::move(call)); })
 {
+    m_heapTrim = std::make_unique<HeapTrim>(Platform::Timers::system(), this);
     setWindowTitle(QStringLiteral("Orv-Velmo"));
     setObjectName(QString::fromLatin1(sceneIdentifier));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -532,18 +534,21 @@ void MainWindow::refreshContent()
     if (route.title != m_contentPage->title())
         m_contentPage->present(route.title);
     ScreenProvider* provider = m_screens.providerFor(destination);
+    QWidget* const left = m_contentColumn->currentWidget();
     if (!provider) {
         m_contentColumn->setCurrentWidget(m_contentPage);
-        return;
+    } else {
+        QPointer<QWidget>& page = m_pages[destination.pageID()];
+        if (!page) {
+            page = provider->makePage(destination);
+            if (m_contentColumn->indexOf(page) < 0)
+                m_contentColumn->addWidget(page);
+        }
+        m_contentColumn->setCurrentWidget(page);
+        provider->showPage(destination);
     }
-    QPointer<QWidget>& page = m_pages[destination.pageID()];
-    if (!page) {
-        page = provider->makePage(destination);
-        if (m_contentColumn->indexOf(page) < 0)
-            m_contentColumn->addWidget(page);
-    }
-    m_contentColumn->setCurrentWidget(page);
-    provider->showPage(destination);
+    if (m_contentColumn->currentWidget() != left)
+        m_heapTrim->pageLeft();
 }
 
 void MainWindow::refreshDetail()
@@ -734,6 +739,8 @@ bool MainWindow::event(QEvent* event)
         QTimer::singleShot(0, this, [this] {
             emit firstFramePainted();
             m_firstFrame.framePainted([] { return !LocalAccountLifecycle::isResetting(); });
+            // What the start read and let go of, once its steps after the frame have run.
+            m_heapTrim->pageLeft();
         });
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         m_lifecycle->windowKeyChanged(event->type() == QEvent::WindowActivate);

@@ -54,6 +54,7 @@ class WindowMeetingCalendars;
 class WindowNotificationPlanning;
 class GlobalSearchField;
 class GlobalSearchOpener;
+class HeapTrim;
 class WindowCommandPaletteHost;
 class MainWindowToolbar;
 class NewItemPopover;
@@ -182,6 +183,7 @@ private:
     ScreenAreas m_screens;
     // The page made for each destination's `pageID()`; one page may serve several.
     QHash<QString, QPointer<QWidget>> m_pages;
+    std::unique_ptr<HeapTrim> m_heapTrim;
     MainWindowLifecycle* m_lifecycle = nullptr;
     // The recovery of a meeting attempt from the timeline; none without the shared coordinator.
     MainWindowMeetingRecovery* m_meetingRecovery = nullptr;

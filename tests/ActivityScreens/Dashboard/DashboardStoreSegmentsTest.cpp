@@ -254,8 +254,9 @@ TEST(DashboardStoreCalculationTest, APeriodInsideTheLastThirtyDaysReadsThemAllFo
     EXPECT_DOUBLE_EQ(secondsOf(calculation, thirtyDays, 0), 2700.0) << "wider than the read";
 }
 
-// Out of sight the page lets its segments go: the next request reads the store, at any revision.
-TEST(DashboardStoreCalculationTest, AForgottenReadIsReadAgain)
+// The read is kept between calculations at one revision (the page hidden and shown again among
+// them); a new revision reads the store again.
+TEST(DashboardStoreCalculationTest, AKeptReadServesItsRevisionAndANewOneIsReadAgain)
 {
     TestSupport::TempFolder folder;
     TestSupport::TestStore store(folder.file(QStringLiteral("store.sqlite")));
@@ -264,10 +265,11 @@ TEST(DashboardStoreCalculationTest, AForgottenReadIsReadAgain)
     ASSERT_TRUE(store.context().save());
     TestSupport::TestScreenContext screen(store.context());
     DashboardStoreCalculation calculation(screen);
-    const auto secondsToday = [&] {
+    const auto secondsToday = [&](int revision = 0) {
         const DashboardInput input{.period = AppDateRange::preset(AppDateRangePreset::today),
                                    .calendar = TestSupport::saoPauloCalendar,
-                                   .now = nine.addSecs(3600)};
+                                   .now = nine.addSecs(3600),
+                                   .recordsRevision = revision};
         QFuture<std::optional<DashboardMetrics>> future = calculation.calculate(input, {});
         EXPECT_TRUE(TestSupport::waitUntilFinished(future));
         return future.result().value().seconds;
@@ -276,8 +278,8 @@ TEST(DashboardStoreCalculationTest, AForgottenReadIsReadAgain)
     segmentAt(records, 40, 10);
     ASSERT_TRUE(store.context().save());
     EXPECT_DOUBLE_EQ(secondsToday(), 1800.0) << "kept";
-    calculation.forgetRead();
-    EXPECT_DOUBLE_EQ(secondsToday(), 2400.0);
+    EXPECT_DOUBLE_EQ(secondsToday(), 1800.0) << "kept again";
+    EXPECT_DOUBLE_EQ(secondsToday(1), 2400.0);
 }
 
 // The read prepared while the page is made serves the calculation that follows it at the same

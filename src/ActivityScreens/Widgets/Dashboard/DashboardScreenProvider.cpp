@@ -8,8 +8,6 @@
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 
-#include <QEvent>
-
 namespace {
 
 constexpr int minuteMs = 60'000;
@@ -34,14 +32,6 @@ DashboardScreenProvider::~DashboardScreenProvider()
     delete m_view.data();
 }
 
-// Out of sight, the page's segments are let go; it reads them again when shown.
-bool DashboardScreenProvider::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_view && event->type() == QEvent::Hide)
-        m_calculation->forgetRead();
-    return QObject::eventFilter(watched, event);
-}
-
 DashboardView* DashboardScreenProvider::page() const
 {
     return m_view;
@@ -60,7 +50,6 @@ QWidget* DashboardScreenProvider::makePage(const TaskFilter&)
         if (const std::optional<DashboardInput> coming = m_page->comingRequest())
             m_calculation->prepare(*coming);
         m_view = new DashboardView(*m_page, m_host.screenContext().clock());
-        m_view->installEventFilter(this);
     }
     return m_view;
 }

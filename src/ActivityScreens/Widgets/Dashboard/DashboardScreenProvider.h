@@ -32,9 +32,6 @@ public:
     DashboardView* page() const;
     DashboardPageModel* pageModel() const { return m_page.get(); }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // A new snapshot, while the page is on screen.
     void refreshIfShown();
