@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Schema/StoreSchema.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Result.h"
@@ -44,5 +45,36 @@ inline void insertEditorSegments(Store::ModelContext& context, const QList<Issue
         auto* segment = context.insert(std::make_unique<ActivitySegment>(f));
         if (i % 4 == 0)
             segment->setTask(tasks[i % tasks.size()]);
+    }
+}
+
+// A month of a user's tracking: `count` segments of the tracker back to back over the 30 days
+// up to `now`, in runs of one of four applications, three in four attributed to one of `tasks`
+// in turn (every task in turn, so a tag on two fifths of the tasks has some 30,000 of 100,000).
+inline void insertMonthOfSegments(Store::ModelContext& context, const QList<IssueTask*>& tasks,
+                                  const QDateTime& now, int count)
+{
+    static const char* const apps[][2] = {{"org.example.editor", "Editor"},
+                                          {"org.example.browser", "Navegador"},
+                                          {"org.example.terminal", "Terminal"},
+                                          {"org.example.mail", "Correio"}};
+    const qint64 monthMs = 30LL * 24 * 3600 * 1000;
+    const qint64 stepMs = monthMs / count;
+    const QDateTime start = now.addMSecs(-monthMs);
+    int attributed = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto& app = apps[i / 7 % 4];
+        ActivitySegment::Fields f;
+        f.startedAt = start.addMSecs(i * stepMs);
+        f.endedAt = f.startedAt.addMSecs(stepMs - 1'000);
+        f.durationMilliseconds = stepMs - 1'000;
+        f.appBundleId = QString::fromLatin1(app[0]);
+        f.appName = QString::fromLatin1(app[1]);
+        f.windowTitleSanitized = QStringLiteral("documento %1").arg(i % 50);
+        if (i % 4 != 3)
+            f.attributionMethodRawValue = rawValue(AttributionMethod::activeTask);
+        auto* segment = context.insert(std::make_unique<ActivitySegment>(f));
+        if (i % 4 != 3)
+            segment->setTask(tasks[attributed++ % tasks.size()]);
     }
 }

@@ -1,6 +1,6 @@
 // The main window of the window benchmarks: an isolated window (no runtime services, no reminder
 // planning) over its own copy of a store file of 10,000 tasks (or another count) and, when
-// asked, 100,000 activity segments, shown offscreen at 1,200 × 800 on the Today list.
+// asked, 100,000 activity segments of the last month, shown at 1,200 × 800 on the Today list.
 #pragma once
 
 #include "App/MainWindow/MainWindowState.h"
@@ -8,6 +8,7 @@
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Services/ProcessServices.h"
 #include "App/Widgets/MainWindow.h"
+#include "BenchDisplay.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "DesignSystem/Fields/AppSearchField.h"
@@ -103,9 +104,9 @@ IssueTask::Fields benchTaskFields(int i, const QList<Project*>& projects, const 
 }
 
 // The store of 10,000 tasks (or `taskCount`) in six projects (three pinned) with five tags, and
-// `segmentCount` activity segments a minute apart up to half a day ago (every fourth attributed
-// to a task), made once per process and size and dated from the moment it is made; each
-// benchmark works on its own copy.
+// `segmentCount` activity segments over the last 30 days up to now (three in four attributed to
+// a task), made once per process and size and dated from the moment it is made; each benchmark
+// works on its own copy.
 QString windowStorePath(const char* name, int taskCount = windowBenchTaskCount,
                         int segmentCount = 0)
 {
@@ -129,8 +130,7 @@ QString windowStorePath(const char* name, int taskCount = windowBenchTaskCount,
         for (int i = 0; i < taskCount; ++i)
             tasks << context.insert(std::make_unique<IssueTask>(benchTaskFields(i, projects, now)));
         if (segmentCount > 0)
-            insertEditorSegments(context, tasks, now.addSecs(-43'200 - 60LL * segmentCount),
-                                 segmentCount);
+            insertMonthOfSegments(context, tasks, now, segmentCount);
         if (!context.save().ok())
             qFatal("could not fill the store");
         seeds.insert(seed, file);
@@ -176,8 +176,7 @@ struct WindowBench {
             withServices(windowServices);
         window = std::make_unique<MainWindow>(windowServices);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
-        // At 1,200 × 800, not maximised as a new window opens on the offscreen platform's small
-        // screen.
+        // At 1,200 × 800, not maximised as a new window opens on a small screen.
         window->setWindowState(Qt::WindowNoState);
         window->resize(1200, 800);
         window->show();
@@ -233,11 +232,11 @@ inline void timeSidebarOpen(benchmark::State& state, WindowBench& bench, const T
     }
 }
 
-// A window benchmark's program: the time zone read once, an offscreen screen, defaults in memory.
+// A window benchmark's program: the time zone read once, an X server, defaults in memory.
 int runWindowBenchmarks(int argc, char** argv)
 {
     Platform::LocalTimeZone::readOnce();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchDisplay::useX();
     Platform::UserDefaults::useInMemoryStandardSuite();
     return runBenchmarks<QApplication>(argc, argv);
 }

@@ -1,14 +1,14 @@
 // links: AppWidgets ActivityScreensWidgets ActivityScreens TasksWidgets Tasks DesignSystemWidgets
 // links: Integrations Model PlatformDesktop PlatformCore Qt6::Widgets Qt6::Test
-// The Dashboard in a real main window on a store file of 10,000 tasks and 100,000 activity
-// segments (a minute apart up to half a day ago): opened from the sidebar for the first time,
-// opened again, its period changed between the last 7 and the last 30 days, and a tracker's
-// save while it is shown, each until its result is painted; with the longest turn of the
-// interface thread meanwhile and the heap the first open keeps; each window has finished its
-// start-up steps first. The floor is the same first open on the 10,000 tasks without segments. Then
-// the parts alone: the metrics of the last 30 days over 100,000 automatic segments of 40 apps, 500
-// tasks and 50 projects (a tenth overlapping their neighbour, a tenth not attributed), and the page
-// showing that result at 1100 points, laying its cards out and painting it.
+// The Dashboard in a real main window on X, on a store file of 10,000 tasks and 100,000 activity
+// segments of the last month: opened from the sidebar for the first time, opened again, its
+// period changed between the last 7 and the last 30 days (also first after coming back), and a
+// tracker's save while it is shown, each until its result is painted; with the longest turn of
+// the interface thread meanwhile and the heap the first open keeps; each window has finished its
+// start-up steps first. The floor is the same first open on the 10,000 tasks without segments.
+// Then the parts alone: the metrics of the last 30 days over 100,000 automatic segments of 40
+// apps, 500 tasks and 50 projects (a tenth overlapping their neighbour, a tenth not attributed),
+// and the page showing that result at 1100 points, laying its cards out and painting it.
 #include "ActivityScreens/ActivityPages.h"
 #include "ActivityScreens/Dashboard/DashboardMetrics.h"
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
@@ -301,6 +301,37 @@ void BM_DashboardFirstPeriodChange(benchmark::State& state)
     state.counters["ui_longest_ms"] = milliseconds(longest);
 }
 BENCHMARK(BM_DashboardFirstPeriodChange)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+// The first change of the period after coming back to the page: opened on the last 7 days, its
+// result shown, Today, the page again, then the change to the last 30 days until painted.
+void BM_DashboardFirstPeriodChangeAfterComingBack(benchmark::State& state)
+{
+    qint64 longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<DashboardWindow>("dashboard-back-change");
+        window->openCountingChanges();
+        window->leave();
+        window->open(longest);
+        DashboardPageModel& page = window->view()->page();
+        longest = 0;
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        const int before = window->changes;
+        page.setRange(AppDateRange::preset(AppDateRangePreset::last30Days));
+        window->paintOnceShown(longest, before + 2);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ui_longest_ms"] = milliseconds(longest);
+}
+BENCHMARK(BM_DashboardFirstPeriodChangeAfterComingBack)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

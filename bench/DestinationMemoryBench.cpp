@@ -2,10 +2,13 @@
 // links: Calendar TasksWidgets Tasks DesignSystemWidgets Integrations Model PlatformDesktop
 // links: PlatformCore Forum Notes Routines NotesWidgets ForumWidgets TestContractBackend
 // links: Qt6::Test
-// The memory of a real main window on a store file of 10,000 tasks and 100,000 activity
-// segments once every destination of the sidebar has been opened and painted, each in turn,
-// ending on Today: the resident and proportional sets (`/proc/self/smaps_rollup`) and the heap in
-// use, with what each destination added to the resident set when it was first opened. The floor
+// The memory of a real main window on X, on a store file of 10,000 tasks and 100,000 activity
+// segments of the last month, once every destination of the sidebar has been opened and painted,
+// each in turn, ending on Today and left there as long as the window waits before it gives the
+// heap's free memory back: the resident and proportional sets as the kernel reports them
+// (`/proc/self/smaps_rollup`, nothing trimmed by the benchmark), the peak resident set and the
+// heap in use, with what each destination added to the resident set when it was first opened
+// (before any trim). The floor
 // is the same window shown on Today alone, measured first; run each benchmark in a process of
 // its own (--benchmark_filter) for figures that owe nothing to the other. The second walk has
 // the Bible's consent accepted (its shipped data, the build's, read as the program reads them)
@@ -16,6 +19,7 @@
 #include "ActivityScreens/ActivityPages.h"
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardView.h"
+#include "App/MainWindow/HeapTrim.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "BenchEventLoop.h"
 #include "BenchHeap.h"
@@ -57,7 +61,6 @@
 #include <QListView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 namespace {
 
@@ -72,9 +75,10 @@ double megabytes(qint64 bytes)
     return double(bytes) / (1024.0 * 1024.0);
 }
 
+// As the kernel reports it: what the heap keeps free is the process's too until the window gives
+// it back (`HeapTrim`, once a page has been left and the window is quiet).
 Footprint footprint()
 {
-    malloc_trim(0);
     Footprint now;
     QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
     if (rollup.open(QIODevice::ReadOnly)) {
@@ -91,6 +95,18 @@ Footprint footprint()
     }
     now.heapMB = megabytes(heapBytesInUse());
     return now;
+}
+
+// The process's peak resident set (VmHWM).
+double peakResidentMB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).simplified().split(' ').first().toDouble() / 1024.0;
+    return 0;
 }
 
 void paintNow(WindowBench& bench)
@@ -294,7 +310,12 @@ void walk(benchmark::State& state, WindowBench& bench, EveryArea* areas = nullpt
         added[destination.id()] =
             std::max(added.value(destination.id()), footprint().residentMB - before);
     }
+    // The window left alone as a user reads Today, until its quiet after the last page has passed.
+    QElapsedTimer quiet;
+    quiet.start();
+    turnUntil([&] { return quiet.elapsed() > HeapTrim::quiet.count() + 500; });
     setFootprintCounters(state, footprint());
+    state.counters["peak_rss_mb"] = peakResidentMB();
     // Every destination that added a megabyte or more; the areas a user brings data to always.
     const QStringList alwaysShown{TaskFilter(TaskFilter::Kind::bible).id(),
                                   TaskFilter(NotesPages::notes).id(),

@@ -2,7 +2,7 @@
 // Anotações over a folder of 500, 5,000 or 20,000 Markdown notes (a heading and 12 to 30 lines
 // of text, 0.6 to 2 KB each, one in ten about a meeting), through the screen the window shows:
 // the notes services as the app makes them (the real provider over the folder, the draft
-// archive on disk, the folder polled), the page model and its view, offscreen at 1,200 x 800.
+// archive on disk, the folder polled), the page model and its view, on X at 1,920 x 1,080.
 // Each figure runs one change through to the painted frame: the screen opened over the loaded
 // notes (BM_NotesOpenScreen), a key typed or taken back in the search field
 // (BM_NotesSearchKeystroke), one note and then another opened from the list
@@ -14,6 +14,7 @@
 // BM_PlainEditorTypeKey, is a bare QPlainTextEdit holding the text the editor shows for the same
 // note, in its font and at its size, timed the same way.
 #include "BenchCpu.h"
+#include "BenchDisplay.h"
 #include "BenchHeap.h"
 #include "BenchKeystrokes.h"
 #include "BenchMain.h"
@@ -124,7 +125,7 @@ struct NotesScreen {
     explicit NotesScreen(NotesServices& services)
         : page(services.service(), services.editor()), view(page, [] {})
     {
-        view.resize(1200, 800);
+        view.resize(1920, 1080);
         view.show();
         frame();
     }
@@ -450,6 +451,6 @@ BENCHMARK(BM_PlainEditorTypeKey)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmar
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchDisplay::useX();
     return runBenchmarks<QApplication>(argc, argv, [] { notesBenchWorlds().clear(); });
 }

@@ -3,9 +3,10 @@
 // links: Model PlatformDesktop PlatformCore
 // links: Qt6::Test
 // The first opening of the pages that sum tracked segments, each in a real main window of its
-// own over 10,000 tasks and 100,000 segments (a minute apart up to half a day ago), from the
-// sidebar until the window is painted: "Atividade" over its last 24 hours or 7 days, and the
-// page of the tag "cliente" (4,000 tasks) as the first page of the window to read segments.
+// own over 10,000 tasks and 100,000 segments of the last month (three in four attributed), from
+// the sidebar until the window is painted: "Atividade" over its last 24 hours or 7 days, and the
+// page of the tag "cliente" (4,000 tasks, 30,000 segments) as the first page of the window to
+// read segments, and opened a second time.
 // Each has its floor in the same run, the same opening over the 10,000 tasks without segments,
 // and reports what the opening added to the resident set and to the heap in use.
 #include "ActivityScreens/ActivityPages.h"
@@ -18,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 namespace {
 
@@ -29,10 +29,9 @@ double megabytes(qint64 bytes)
     return double(bytes) / (1024.0 * 1024.0);
 }
 
-// The resident set in MB after what malloc can give back was given back.
+// The resident set in MB, as the kernel reports it.
 double residentMB()
 {
-    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
@@ -109,6 +108,19 @@ void BM_TagPageFirstOpen(benchmark::State& state)
     timeFirstOpen(state, TaskFilter::tag(QStringLiteral("cliente")), segmentCount);
 }
 BENCHMARK(BM_TagPageFirstOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The tag's page opened again from Today in the same window, its first opening done.
+void BM_TagPageOpenedAgain(benchmark::State& state)
+{
+    WindowBench bench("opened-again", windowBenchTaskCount, segmentCount);
+    const TaskFilter tag = TaskFilter::tag(QStringLiteral("cliente"));
+    bench.window->state().navigateFromSidebar(tag);
+    QCoreApplication::processEvents();
+    bench.window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
+    QCoreApplication::processEvents();
+    timeSidebarOpen(state, bench, tag);
+}
+BENCHMARK(BM_TagPageOpenedAgain)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_TagPageFirstOpenFloorNoSegments(benchmark::State& state)
 {

@@ -1,24 +1,21 @@
-// links: AppWidgets Settings Sync Model PlatformDesktop PlatformCore
+// links: Settings Sync Model PlatformDesktop PlatformCore
 // From the start of the process to the first painted frame of the main window, on a store of
 // 10,000 tasks, or 50,000 (some with a start time or a deadline ahead, so reminders are planned)
-// and 100,000 activity segments, and the resident memory then; the same for a bare Qt window,
-// the floor; and how long the interface stays frozen after that first frame. Each iteration
-// starts this program again as a child ("--first-frame", "--bare-window" or
-// "--after-first-frame") that starts the application as its entry does (the time zone, Qt's
-// texts, the single-instance guard, the store in the application folder, the window outside
-// isolation) in a home folder of its own; once the main window has painted, the child prints
-// the monotonic clock, its resident set, its CPU time and its interface thread's CPU time on a
-// line of its own and ends, or,
-// watching after the frame, watches the interface thread for ten seconds first. The parent
-// times from just before it starts the child; an untimed start before the timed ones runs on
-// past its frame, so that they read the reminders it planned. The first start of a day (no backup
-// yet that day) and a later one are timed apart. The legal documents are accepted in each home
-// first, as a user who has started the app before has done. Last, the share of a core the
-// application takes with tracking on and nothing happening, over a minute after it has
-// settled, against a bare Qt window over the same minute.
-#include "App/Widgets/MainWindow.h"
-#include "App/Widgets/ProcessEntry.h"
-#include "BenchCpu.h"
+// and 100,000 activity segments of the last month, tracking on, and the resident memory then;
+// the same for the floor, a bare Qt window that is a program of its own; and how long the
+// interface stays frozen after that first frame. Each iteration starts the application's own
+// program in a home folder of its own, on an X server (the session's, or an Xvfb of its own),
+// with a hook loaded into it (FirstFrameHook.cpp, the floor's too) that prints, once the first
+// large window has painted, the monotonic clock, the resident set, the CPU time and the
+// interface thread's CPU time and ends the application, or, watching after the frame, watches
+// the interface thread for ten seconds first. The parent times from just before it starts the
+// child; an untimed start before the timed ones runs on past its frame, so that they read the
+// reminders it planned. The first start of a day (no backup yet that day) and a later one are
+// timed apart. The legal documents are accepted in each home first, as a user who has started
+// the app before has done. Last, the share of a core the application takes with tracking on and
+// nothing happening, over a minute after it has settled, against the bare window over the same
+// minute.
+#include "BenchDisplay.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Activity/ActivitySegment.h"
@@ -34,26 +31,26 @@
 #include "Settings/LegalAcceptanceStore.h"
 #include "Sync/LocalDataActions.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
-#include <functional>
 #include <map>
-#include <unistd.h>
 
 namespace {
 
 constexpr const char* answerPrefix = "first-frame ";
 constexpr const char* watchPrefix = "after-frame ";
 constexpr const char* idlePrefix = "idle-cpu ";
+// The hook's idle measure: a quarter of a minute left alone, then a minute.
+constexpr int idleSettleMs = 15'000;
+constexpr int idleWindowMs = 60'000;
 
 qint64 monotonicNanoseconds()
 {
@@ -62,19 +59,10 @@ qint64 monotonicNanoseconds()
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
-}
-
 constexpr int defaultTaskCount = 10'000;
 
-// `taskCount` tasks (a third today, a third later, a third unscheduled, a tenth done) and
-// 100,000 activity segments; made once per count and parent process.
+// `taskCount` tasks (a third today, a third later, a third unscheduled, a tenth done), 100,000
+// activity segments of the last month and tracking on; made once per count and parent process.
 const QString& largeStorePath(int taskCount = defaultTaskCount)
 {
     static QTemporaryDir folder;
@@ -104,192 +92,13 @@ const QString& largeStorePath(int taskCount = defaultTaskCount)
                 f.statusRawValue = rawValue(TaskStatus::completed);
             tasks << context.insert(std::make_unique<IssueTask>(f));
         }
-        const QDateTime t0 = now.addDays(-70);
-        insertEditorSegments(context, tasks, t0, 100'000);
+        insertMonthOfSegments(context, tasks, now, 100'000);
+        context.insert(std::make_unique<AppSettings>())->setTrackingEnabled(true);
         if (!context.save().ok())
             qFatal("could not fill the store");
         return file;
     }();
     return paths.emplace(taskCount, path).first->second;
-}
-
-// The large store with tracking on: what the idle measure starts on.
-const QString& trackingStorePath()
-{
-    static QTemporaryDir folder;
-    static const QString path = [] {
-        const QString file = folder.filePath(QStringLiteral("tracking.store"));
-        if (!QFile::copy(largeStorePath(), file))
-            qFatal("could not copy the store");
-        auto container = openBenchStore(file);
-        auto& context = container->mainContext();
-        const QList<AppSettings*> settings = context.fetch(Store::FetchDescriptor<AppSettings>{});
-        AppSettings* record =
-            settings.isEmpty() ? context.insert(std::make_unique<AppSettings>()) : settings.first();
-        record->setTrackingEnabled(true);
-        if (!context.save().ok())
-            qFatal("could not turn tracking on");
-        return file;
-    }();
-    return path;
-}
-
-// Runs `painted` on the turn after the first paint of a widget that `isWatched` accepts (once
-// that paint has reached the backing store).
-class FirstPaintWatch : public QObject {
-public:
-    FirstPaintWatch(std::function<bool(QObject*)> isWatched, std::function<void()> painted)
-        : m_isWatched(std::move(isWatched)), m_painted(std::move(painted))
-    {
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen && m_isWatched(watched)) {
-            m_seen = true;
-            QTimer::singleShot(0, this, m_painted);
-        }
-        return false;
-    }
-
-private:
-    std::function<bool(QObject*)> m_isWatched;
-    std::function<void()> m_painted;
-    bool m_seen = false;
-};
-
-qint64 threadCpuNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-// Prints the clock, the resident set, the CPU time the process has taken (all its threads) and
-// the interface thread's own, then ends the application. Wall time beyond the interface
-// thread's CPU is time it waited: for a worker it joined, or for a processor.
-void answerFirstFrame()
-{
-    const qint64 painted = monotonicNanoseconds();
-    printf("%s%lld %lld %lld %lld\n", answerPrefix, static_cast<long long>(painted),
-           static_cast<long long>(residentBytes()), static_cast<long long>(processCpuNanoseconds()),
-           static_cast<long long>(threadCpuNanoseconds()));
-    fflush(stdout);
-    QCoreApplication::exit(0);
-}
-
-bool isMainWindow(QObject* watched)
-{
-    return qobject_cast<MainWindow*>(watched) != nullptr;
-}
-
-// The application as its entry starts it, `painted` run after the main window's first paint.
-int runApplicationUntil(int argc, char** argv, const std::function<void()>& painted)
-{
-    FirstPaintWatch watch(isMainWindow, painted);
-    return ProcessEntry::run(argc, argv,
-                             [&watch](QApplication& app) { app.installEventFilter(&watch); });
-}
-
-// The floor: a bare Qt window of the same size, `painted` run after its first paint.
-int runBareWindowUntil(int argc, char** argv, const std::function<void()>& painted)
-{
-    QApplication app(argc, argv);
-    QWidget window;
-    window.resize(1200, 800);
-    FirstPaintWatch watch([&window](QObject* watched) { return watched == &window; }, painted);
-    window.installEventFilter(&watch);
-    window.show();
-    return app.exec();
-}
-
-// Watches the interface thread from the main window's first paint: a precise timer every
-// 5 ms notes when it runs, so a gap between two notes is a task that held the thread. After
-// `watchMs` it prints how long after the frame the first 100 ms without a gap over 50 ms
-// began, the longest gap, the time spent in gaps over 50 ms (all in nanoseconds) and the
-// resident set.
-class InterfaceWatch : public QObject {
-public:
-    explicit InterfaceWatch(int watchMs) : m_watchMs(watchMs)
-    {
-        m_tick.setTimerType(Qt::PreciseTimer);
-        m_tick.setInterval(5);
-        connect(&m_tick, &QTimer::timeout, this, [this] {
-            m_notes.append(monotonicNanoseconds());
-            if (m_notes.back() - m_notes.front() >= qint64(m_watchMs) * 1'000'000)
-                report();
-        });
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_tick.isActive() && m_notes.isEmpty() &&
-            qobject_cast<MainWindow*>(watched)) {
-            QTimer::singleShot(0, this, [this] {
-                m_notes.append(monotonicNanoseconds());
-                m_tick.start();
-            });
-        }
-        return false;
-    }
-
-private:
-    void report()
-    {
-        m_tick.stop();
-        constexpr qint64 longTask = 50'000'000, calm = 100'000'000;
-        qint64 longest = 0, frozen = 0;
-        qsizetype calmFrom = 0;
-        qint64 settled = -1;
-        for (qsizetype i = 1; i < m_notes.size(); ++i) {
-            const qint64 gap = m_notes[i] - m_notes[i - 1];
-            longest = std::max(longest, gap);
-            if (gap > longTask) {
-                frozen += gap;
-                calmFrom = i;
-            } else if (settled < 0 && m_notes[i] - m_notes[calmFrom] >= calm) {
-                settled = m_notes[calmFrom] - m_notes.front();
-            }
-        }
-        printf("%s%lld %lld %lld %lld\n", watchPrefix, static_cast<long long>(settled),
-               static_cast<long long>(longest), static_cast<long long>(frozen),
-               static_cast<long long>(residentBytes()));
-        fflush(stdout);
-        QCoreApplication::exit(0);
-    }
-
-    int m_watchMs;
-    QTimer m_tick;
-    QList<qint64> m_notes;
-};
-
-int watchAfterFirstFrame(int argc, char** argv)
-{
-    InterfaceWatch watch(10'000);
-    return ProcessEntry::run(argc, argv,
-                             [&watch](QApplication& app) { app.installEventFilter(&watch); });
-}
-
-constexpr int idleSettleMs = 15'000;
-constexpr int idleWindowMs = 60'000;
-
-// `idleSettleMs` left alone (the start's deferred work, the backup), then the process's CPU
-// time over the next `idleWindowMs`, printed as the share of one core in millionths with the
-// resident set; then the application ends.
-void answerIdleCpu()
-{
-    QTimer::singleShot(idleSettleMs, Qt::PreciseTimer, [] {
-        const double cpuFrom = processCpuSeconds();
-        const qint64 wallFrom = monotonicNanoseconds();
-        QTimer::singleShot(idleWindowMs, Qt::PreciseTimer, [cpuFrom, wallFrom] {
-            const double cpu = processCpuSeconds() - cpuFrom;
-            const double wall = double(monotonicNanoseconds() - wallFrom) / 1e9;
-            printf("%s%lld %lld\n", idlePrefix, static_cast<long long>(cpu / wall * 1e6),
-                   static_cast<long long>(residentBytes()));
-            fflush(stdout);
-            QCoreApplication::exit(0);
-        });
-    });
 }
 
 int acceptLegalDocuments(int argc, char** argv)
@@ -342,7 +151,6 @@ struct ChildHome {
                            home.filePath(QStringLiteral("cache")));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                            home.filePath(QStringLiteral("runtime")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // Not isolated: the flags the test and preview runners set are left out.
         for (const char* flag : {"XCTestConfigurationFilePath", "XCODE_RUNNING_FOR_PREVIEWS"})
             environment.remove(QString::fromLatin1(flag));
@@ -362,20 +170,42 @@ struct ChildHome {
     }
 
     // Runs this program with `arguments` in the home; its standard output, or none on failure.
-    std::optional<QByteArray> run(const QStringList& arguments, qint64* started = nullptr,
-                                  int patienceMs = 60'000) const
+    std::optional<QByteArray> run(const QStringList& arguments) const
+    {
+        return runProgram(QCoreApplication::applicationFilePath(), arguments, environment);
+    }
+
+    // Runs `program` in the home with the hook loaded, which answers `asked` (as
+    // FirstFrameHook.cpp says) once its first window has painted.
+    std::optional<QByteArray> answer(const char* program, const char* asked,
+                                     qint64* started = nullptr, int patienceMs = 60'000) const
+    {
+        QProcessEnvironment hooked = environment;
+        hooked.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ORV_FIRST_FRAME_HOOK));
+        hooked.insert(QStringLiteral("ORV_BENCH_ANSWER"), QString::fromLatin1(asked));
+        return runProgram(QString::fromLocal8Bit(program), {}, hooked, started, patienceMs);
+    }
+
+private:
+    static std::optional<QByteArray> runProgram(const QString& program,
+                                                const QStringList& arguments,
+                                                const QProcessEnvironment& environment,
+                                                qint64* started = nullptr, int patienceMs = 60'000)
     {
         QProcess child;
         child.setProcessEnvironment(environment);
         if (started)
             *started = monotonicNanoseconds();
-        child.start(QCoreApplication::applicationFilePath(), arguments);
+        child.start(program, arguments);
         if (!child.waitForFinished(patienceMs) || child.exitStatus() != QProcess::NormalExit ||
             child.exitCode() != 0)
             return std::nullopt;
         return child.readAllStandardOutput();
     }
 };
+
+constexpr const char* application = ORV_APPLICATION_PROGRAM;
+constexpr const char* bareWindow = ORV_BARE_WINDOW_PROGRAM;
 
 // The numbers of the child's answer line that begins with `prefix`, among whatever else it
 // printed; none when it printed no such line with `count` of them.
@@ -410,7 +240,7 @@ double medianOf(QList<double> values)
 // did not paint.
 std::optional<QList<qint64>> startBareWindow(const ChildHome& home, qint64& started)
 {
-    const std::optional<QByteArray> output = home.run({QStringLiteral("--bare-window")}, &started);
+    const std::optional<QByteArray> output = home.answer(bareWindow, "first-frame", &started);
     return output ? childAnswer(*output, answerPrefix, 4) : std::nullopt;
 }
 
@@ -424,7 +254,7 @@ void timeStarts(benchmark::State& state, bool backupDone)
     // One start first, untimed, watched for ten seconds after its frame: the store's
     // first-start upkeep (the settings record) is done and the reminders are planned, so each
     // timed start reads the schedule of some 870 reminders, as a user's would.
-    if (!home.run({QStringLiteral("--after-first-frame")}) || !home.hasNotificationSchedule()) {
+    if (!home.answer(application, "after-first-frame") || !home.hasNotificationSchedule()) {
         state.SkipWithError("the first start failed");
         return;
     }
@@ -435,8 +265,7 @@ void timeStarts(benchmark::State& state, bool backupDone)
     for (auto _ : state) {
         const bool stamped = home.run(stamp).has_value();
         qint64 started = 0;
-        const std::optional<QByteArray> output =
-            home.run({QStringLiteral("--first-frame")}, &started);
+        const std::optional<QByteArray> output = home.answer(application, "first-frame", &started);
         const auto answer = output ? childAnswer(*output, answerPrefix, 4) : std::nullopt;
         if (!stamped || !answer) {
             state.SkipWithError(output ? "the child's answer was unreadable"
@@ -515,14 +344,14 @@ BENCHMARK(BM_BareQtWindowToFirstPaint)
 void BM_InterfaceAfterTheFirstFrame(benchmark::State& state)
 {
     const ChildHome home;
-    if (!home.run({QStringLiteral("--first-frame")})) {
+    if (!home.answer(application, "first-frame")) {
         state.SkipWithError("the first start failed");
         return;
     }
     const QStringList stamp{QStringLiteral("--backup-stamp"), QStringLiteral("now")};
     for (auto _ : state) {
         const bool stamped = home.run(stamp).has_value();
-        const std::optional<QByteArray> output = home.run({QStringLiteral("--after-first-frame")});
+        const std::optional<QByteArray> output = home.answer(application, "after-first-frame");
         const auto answer = output ? childAnswer(*output, watchPrefix, 4) : std::nullopt;
         if (!stamped || !answer || answer->at(0) < 0) {
             state.SkipWithError("the child did not settle");
@@ -540,18 +369,14 @@ BENCHMARK(BM_InterfaceAfterTheFirstFrame)
     ->Unit(benchmark::kMillisecond);
 
 // The share of one core over a minute, a quarter of a minute after the first frame, in
-// percent: the application with tracking on and nothing happening, and the floor, a bare Qt
-// window; on the X server of DISPLAY when there is one, else offscreen.
-void timeIdleCpu(benchmark::State& state, const QString& childFlag, const QString& store)
+// percent: the application with tracking on and nothing happening, and the floor, the bare
+// window; on the X server, where the tracker samples the desktop's windows as it does for a user.
+void timeIdleCpu(benchmark::State& state, const char* program)
 {
-    ChildHome home(store);
-    // Under an X server the children run on it, so that the tracker samples the desktop's
-    // windows as it does for a user.
-    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-        home.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const ChildHome home;
     for (auto _ : state) {
         const std::optional<QByteArray> output =
-            home.run({childFlag}, nullptr, idleSettleMs + idleWindowMs + 60'000);
+            home.answer(program, "idle-cpu", nullptr, idleSettleMs + idleWindowMs + 60'000);
         const auto answer = output ? childAnswer(*output, idlePrefix, 2) : std::nullopt;
         if (!answer) {
             state.SkipWithError("the child did not report its idle time");
@@ -565,13 +390,13 @@ void timeIdleCpu(benchmark::State& state, const QString& childFlag, const QStrin
 
 void BM_IdleWithTrackingOn(benchmark::State& state)
 {
-    timeIdleCpu(state, QStringLiteral("--idle-cpu"), trackingStorePath());
+    timeIdleCpu(state, application);
 }
 BENCHMARK(BM_IdleWithTrackingOn)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_IdleBareWindowFloor(benchmark::State& state)
 {
-    timeIdleCpu(state, QStringLiteral("--bare-window-idle-cpu"), largeStorePath());
+    timeIdleCpu(state, bareWindow);
 }
 BENCHMARK(BM_IdleBareWindowFloor)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -579,19 +404,10 @@ BENCHMARK(BM_IdleBareWindowFloor)->UseManualTime()->Iterations(1)->Unit(benchmar
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && qstrcmp(argv[1], "--first-frame") == 0)
-        return runApplicationUntil(1, argv, answerFirstFrame);
-    if (argc == 2 && qstrcmp(argv[1], "--after-first-frame") == 0)
-        return watchAfterFirstFrame(1, argv);
-    if (argc == 2 && qstrcmp(argv[1], "--bare-window") == 0)
-        return runBareWindowUntil(1, argv, answerFirstFrame);
-    if (argc == 2 && qstrcmp(argv[1], "--idle-cpu") == 0)
-        return runApplicationUntil(1, argv, answerIdleCpu);
-    if (argc == 2 && qstrcmp(argv[1], "--bare-window-idle-cpu") == 0)
-        return runBareWindowUntil(1, argv, answerIdleCpu);
     if (argc == 2 && qstrcmp(argv[1], "--accept-legal") == 0)
         return acceptLegalDocuments(1, argv);
     if (argc == 3 && qstrcmp(argv[1], "--backup-stamp") == 0)
         return setBackupStamp(1, argv, qstrcmp(argv[2], "now") == 0);
+    BenchDisplay::useX();
     return runBenchmarks<QCoreApplication>(argc, argv);
 }
