@@ -59,9 +59,11 @@ struct SampleWindow {
     std::optional<MainWindow> window;
 };
 
-// The window over the sample workspace until the test ends the process. Each line the test
-// writes to its input is a key sequence ("Ctrl+Shift+N"), pressed where the keyboard is.
-int showSampleWorkspace(const QStringList&)
+// The window over the sample workspace until the test ends the process, 1280 by 800 or as wide
+// and high as the arguments say. Each line the test writes to its input is a key sequence
+// ("Ctrl+Shift+N"), pressed where the keyboard is: in an open menu or popover, else in the
+// focused control.
+int showSampleWorkspace(const QStringList& arguments)
 {
     DesignSystem::AccessiblePopovers::install();
     Platform::UserDefaults::useInMemoryStandardSuite();
@@ -69,7 +71,8 @@ int showSampleWorkspace(const QStringList&)
     if (DemoDataSeeding(sample.store.context()).seedDemoData().saveErrorMessage)
         return 3;
     MainWindow& window = sample.open();
-    window.resize(1280, 800);
+    window.resize(arguments.value(0, QStringLiteral("1280")).toInt(),
+                  arguments.value(1, QStringLiteral("800")).toInt());
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
@@ -82,6 +85,8 @@ int showSampleWorkspace(const QStringList&)
             return;
         }
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        if (QWidget* popup = QApplication::activePopupWidget())
+            target = popup->focusWidget() ? popup->focusWidget() : popup;
         QTest::keySequence(target, QKeySequence(QString::fromStdString(line)));
     });
     return QApplication::exec();
@@ -91,12 +96,12 @@ ORV_WIDGETS_CHILD_ENTRY(sampleWorkspaceOnScreen, showSampleWorkspace);
 // The child on the accessibility bus's session bus, ended with the test.
 class ShownWindow {
 public:
-    explicit ShownWindow(const QString& sessionBusAddress)
+    explicit ShownWindow(const QString& sessionBusAddress, const QStringList& arguments = {})
     {
         m_process.setProcessEnvironment(
             TestSupport::AccessibilityBus::programEnvironment(sessionBusAddress));
         m_process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        TestSupport::startChild(m_process, QStringLiteral("sampleWorkspaceOnScreen"), {});
+        TestSupport::startChild(m_process, QStringLiteral("sampleWorkspaceOnScreen"), arguments);
     }
     ~ShownWindow()
     {
@@ -126,7 +131,7 @@ protected:
     {
         ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "needs the test script's X server";
         ASSERT_TRUE(accessibility.switchOnForAReader());
-        shown.emplace(accessibility.sessionAddress());
+        shown.emplace(accessibility.sessionAddress(), windowSize());
         reader.emplace(accessibility.address());
         ASSERT_TRUE(reader->isConnected());
         // The window's frame: the application's first child with a sidebar row in it.
@@ -159,6 +164,9 @@ protected:
         });
         return found;
     }
+
+    // The window's width and height as arguments, none for the usual size.
+    virtual QStringList windowSize() const { return {}; }
 
     // The application's windows, as the desktop lists them.
     QList<AtSpiNode> windows() { return reader->children(application); }
@@ -274,3 +282,167 @@ TEST_F(SampleWorkspaceScreenReader, PopoversJoinTheTreeWithTheFocusInTheirField)
     for (const AtSpiNode& entry : all(*newItem, isField))
         EXPECT_FALSE(reader->name(entry).isEmpty()) << "a field without a name";
 }
+
+namespace {
+
+// The window at a size of its own, driven by the keyboard alone.
+class KeyboardTaskFlow : public SampleWorkspaceScreenReader,
+                         public ::testing::WithParamInterface<QSize> {
+protected:
+    QStringList windowSize() const override
+    {
+        return {QString::number(GetParam().width()), QString::number(GetParam().height())};
+    }
+
+    // The one object the bus reports focused that is not a plain container: what a screen
+    // reader speaks after a key.
+    std::optional<AtSpiNode> focused()
+    {
+        for (const AtSpiNode& window : windows()) {
+            QList<AtSpiNode> found = all(window, [&](const AtSpiNode& node) {
+                return reader->hasState(node, AtSpiState::focused);
+            });
+            // A list reports itself focused with its current row: the row is what is heard.
+            if (!found.isEmpty())
+                return found.last();
+        }
+        return std::nullopt;
+    }
+    QString heard()
+    {
+        const std::optional<AtSpiNode> node = focused();
+        if (!node)
+            return QStringLiteral("(nothing)");
+        return reader->roleName(*node) + QStringLiteral(": ") + reader->name(*node) +
+               QStringLiteral(" | ") + reader->description(*node);
+    }
+    // Presses `keys` and waits until what is heard matches.
+    testing::AssertionResult pressUntilHeard(const QString& keys,
+                                             const std::function<bool(const QString&)>& matches)
+    {
+        shown->press(keys);
+        if (TestSupport::waitFor([&] { return matches(heard()); }, TestSupport::patienceMs))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "after " << keys.toStdString() << " the reader hears \"" << heard().toStdString()
+               << "\"";
+    }
+};
+
+bool startsWith(const QString& heard, const QString& start)
+{
+    return heard.startsWith(start);
+}
+
+} // namespace
+
+// From Today's list a keyboard user completes a task on its row and reopens it there, opens it,
+// walks the detail's status menu with the arrows, changes its priority there and completes it from
+// the detail; each key leaves the reader on an object that says where the user is and what changed,
+// and a task that leaves the list leaves the keyboard on the next row.
+TEST_P(KeyboardTaskFlow, ATaskIsCompletedReopenedAndReprioritisedByKeyboardAlone)
+{
+    const auto rowTitles = [&] {
+        QStringList titles;
+        for (const AtSpiNode& window : windows())
+            for (const AtSpiNode& item : all(window, [&](const AtSpiNode& node) {
+                     return reader->roleName(node) == QStringLiteral("list item") &&
+                            reader->hasState(node, AtSpiState::showing);
+                 }))
+                titles << reader->name(item);
+        return titles;
+    };
+    // Tab (or Shift+Tab) until the reader hears what `matches`.
+    const auto tabTo = [&](const QString& keys,
+                           const std::function<bool(const QString&)>& matches) {
+        for (int press = 0; press < 60 && !matches(heard()); ++press) {
+            shown->press(keys);
+            TestSupport::waitFor([&] { return matches(heard()); }, 150);
+        }
+        return matches(heard());
+    };
+    const auto isRow = [](const QString& now) {
+        return now.startsWith(QStringLiteral("list item: "));
+    };
+
+    ASSERT_TRUE(tabTo(QStringLiteral("Tab"), isRow)) << heard().toStdString();
+    const QString title = heard().section(QStringLiteral(" | "), 0, 0).mid(11);
+    ASSERT_TRUE(heard().contains(QStringLiteral("A fazer"))) << heard().toStdString();
+
+    // Space is the row's status circle: the row says the task is done, and open again.
+    ASSERT_TRUE(pressUntilHeard(QStringLiteral("Space"), [&](const QString& now) {
+        return now.startsWith(QStringLiteral("list item: ") + title) &&
+               now.contains(QStringLiteral("Concluído"));
+    }));
+    ASSERT_TRUE(pressUntilHeard(QStringLiteral("Space"), [&](const QString& now) {
+        return now.startsWith(QStringLiteral("list item: ") + title) &&
+               now.contains(QStringLiteral("A fazer"));
+    }));
+
+    // Return opens it with the keyboard on the detail's status menu.
+    ASSERT_TRUE(pressUntilHeard(QStringLiteral("Return"), [](const QString& now) {
+        return now.startsWith(QStringLiteral("push button: Alterar estado"));
+    }));
+    // The menu opens on the current status; the arrows walk it, each item heard.
+    ASSERT_TRUE(pressUntilHeard(QStringLiteral("Space"), [](const QString& now) {
+        return now.contains(QStringLiteral(": A fazer"));
+    }));
+    for (const char* status : {"Em progresso", "Bloqueado", "Concluído"})
+        ASSERT_TRUE(pressUntilHeard(QStringLiteral("Down"), [&](const QString& now) {
+            return now.contains(QStringLiteral(": ") + QString::fromUtf8(status));
+        }));
+    ASSERT_TRUE(pressUntilHeard(QStringLiteral("Up"), [](const QString& now) {
+        return now.contains(QStringLiteral(": Bloqueado"));
+    }));
+    // Return chooses it: the menu closes on the status button.
+    ASSERT_TRUE(pressUntilHeard(QStringLiteral("Return"), [](const QString& now) {
+        return now.startsWith(QStringLiteral("push button: Alterar estado"));
+    }));
+    // Escape leaves the menu without choosing; it opened on the new status.
+    ASSERT_TRUE(pressUntilHeard(QStringLiteral("Space"), [](const QString& now) {
+        return now.contains(QStringLiteral(": Bloqueado"));
+    }));
+    ASSERT_TRUE(pressUntilHeard(QStringLiteral("Escape"), [](const QString& now) {
+        return now.startsWith(QStringLiteral("push button: Alterar estado"));
+    }));
+
+    // Tab goes on down the detail to the priority, whose menu the arrows and Return set.
+    ASSERT_TRUE(tabTo(QStringLiteral("Tab"), [](const QString& now) {
+        return now.contains(QStringLiteral(": Prioridade"));
+    })) << heard().toStdString();
+    const qsizetype windowsBefore = windows().size();
+    shown->press(QStringLiteral("Space"));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windows().size() > windowsBefore; },
+                                     TestSupport::patienceMs))
+        << "Space did not open the priority menu";
+    ASSERT_TRUE(pressUntilHeard(QStringLiteral("Down"), [](const QString& now) {
+        return now.startsWith(QStringLiteral("menu item: "));
+    }));
+    const QString chosen =
+        heard().section(QStringLiteral(": "), 1).section(QStringLiteral(" | "), 0, 0);
+    ASSERT_TRUE(pressUntilHeard(QStringLiteral("Return"),
+                                [&](const QString& now) {
+                                    return now.contains(QStringLiteral(": Prioridade")) &&
+                                           now.endsWith(chosen);
+                                }))
+        << "the priority button does not say " << chosen.toStdString();
+
+    // Done from the detail, the task leaves Today and the keyboard lands on the next row.
+    ASSERT_TRUE(tabTo(QStringLiteral("Shift+Tab"), [](const QString& now) {
+        return now.startsWith(QStringLiteral("push button: Alterar estado"));
+    })) << heard().toStdString();
+    ASSERT_TRUE(pressUntilHeard(QStringLiteral("Space"), [](const QString& now) {
+        return now.contains(QStringLiteral(": Bloqueado"));
+    }));
+    ASSERT_TRUE(pressUntilHeard(QStringLiteral("Down"), [](const QString& now) {
+        return now.contains(QStringLiteral(": Concluído"));
+    }));
+    ASSERT_TRUE(pressUntilHeard(QStringLiteral("Return"), [&](const QString& now) {
+        return isRow(now) && !now.startsWith(QStringLiteral("list item: ") + title);
+    }));
+    EXPECT_FALSE(rowTitles().contains(title));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, KeyboardTaskFlow,
+                         ::testing::Values(QSize(1024, 768), QSize(1920, 1080)),
+                         [](const auto& info) { return std::to_string(info.param.width()); });

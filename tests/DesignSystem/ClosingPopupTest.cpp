@@ -2,6 +2,7 @@
 // real window: however they go, they say so once, delete themselves and give the keyboard back.
 #include "DesignSystem/Controls/ClosingPopup.h"
 #include "DesignSystem/Controls/AnchoredPopover.h"
+#include "DesignSystem/Controls/PopoverFocus.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -105,6 +106,49 @@ TEST_F(ClosingPopupTest, EveryWayOutClosesOnceDeletesAndGivesTheKeyboardBack)
             EXPECT_TRUE(opener->hasFocus()) << "the keyboard is back where it was";
         }
     }
+}
+
+// A popover of buttons answers the keys of a menu: Up and Down walk its buttons round the ends,
+// Return presses the focused one, a text field keeps its own keys, and Escape closes it.
+TEST_F(ClosingPopupTest, APopoverOfButtonsAnswersTheArrowsReturnAndEscape)
+{
+    auto* popup = new ClosingPopup([this] { ++closes; });
+    auto* column = new QVBoxLayout(popup);
+    QStringList pressed;
+    QList<QPushButton*> buttons;
+    for (const QString& name :
+         {QStringLiteral("A fazer"), QStringLiteral("Em progresso"), QStringLiteral("Concluído")}) {
+        auto* button = new QPushButton(name);
+        QObject::connect(button, &QPushButton::clicked, [&pressed, name] { pressed << name; });
+        column->addWidget(button);
+        buttons << button;
+    }
+    auto* note = new QLineEdit;
+    column->addWidget(note);
+    popup->move(opener->mapToGlobal(QPoint(0, opener->height())));
+    popup->show();
+    DesignSystem::focusFirstField(*popup);
+    ASSERT_TRUE(note->hasFocus()) << "a text field takes the keyboard first";
+    buttons[0]->setFocus();
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    press(Qt::Key_Down);
+    EXPECT_TRUE(buttons[1]->hasFocus());
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    EXPECT_TRUE(note->hasFocus()) << "Up from the first goes round to the last";
+    press(Qt::Key_Return);
+    EXPECT_TRUE(pressed.isEmpty()) << "Return in the field presses no button";
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_TRUE(buttons[2]->hasFocus());
+    press(Qt::Key_Return);
+    EXPECT_EQ(pressed, QStringList{QStringLiteral("Concluído")});
+    const QPointer<QWidget> open(popup);
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(open.isNull());
+    EXPECT_EQ(closes, 1);
 }
 
 } // namespace ClosingPopupTestCases

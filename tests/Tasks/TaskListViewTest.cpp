@@ -191,7 +191,7 @@ TEST_F(TaskListViewTest, ScreenReadersMeetEachTaskWithItsTitleAndItsToggle)
     const auto view = makeView(QStringLiteral("Hoje"), true);
     view->setTasks(tasks);
     view->show();
-    QSignalSpy selections(view.get(), &TaskListView::selectionRequested);
+    QSignalSpy openings(view.get(), &TaskListView::openRequested);
     QSignalSpy toggles(view.get(), &TaskListView::toggleRequested);
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view->listView());
     ASSERT_NE(list, nullptr);
@@ -210,8 +210,8 @@ TEST_F(TaskListViewTest, ScreenReadersMeetEachTaskWithItsTitleAndItsToggle)
     ASSERT_EQ(toggles.count(), 1);
     EXPECT_EQ(toggles.at(0).at(0).value<IssueTask*>(), tasks[1]);
     actions->doAction(QAccessibleActionInterface::pressAction());
-    ASSERT_EQ(selections.count(), 1);
-    EXPECT_EQ(selections.at(0).at(0).value<IssueTask*>(), tasks[1]);
+    ASSERT_EQ(openings.count(), 1);
+    EXPECT_EQ(openings.at(0).at(0).value<IssueTask*>(), tasks[1]);
 
     QApplication::setActiveWindow(view.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
@@ -219,6 +219,13 @@ TEST_F(TaskListViewTest, ScreenReadersMeetEachTaskWithItsTitleAndItsToggle)
     view->listView()->setCurrentIndex(view->listModel().index(1));
     EXPECT_TRUE(row->state().focused);
     EXPECT_EQ(list->focusChild(), row);
+    // The keys of the current row run the same two actions.
+    QTest::keyClick(view->listView(), Qt::Key_Space);
+    ASSERT_EQ(toggles.count(), 2);
+    EXPECT_EQ(toggles.at(1).at(0).value<IssueTask*>(), tasks[1]);
+    QTest::keyClick(view->listView(), Qt::Key_Return);
+    ASSERT_EQ(openings.count(), 2);
+    EXPECT_EQ(openings.at(1).at(0).value<IssueTask*>(), tasks[1]);
     auto* elsewhere = new QLineEdit(view.get());
     elsewhere->show();
     elsewhere->setFocus();

@@ -5,15 +5,21 @@
 #include "Screens/ScreenHost.h"
 #include "Screens/Widgets/ScreenAreas.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QVBoxLayout>
 
 DetailColumn::DetailColumn(const ScreenAreas& screens, const ScreenHost& host,
-                           PlaceholderPage* placeholder, QWidget* parent)
-    : QWidget(parent), m_screens(screens), m_host(host), m_placeholder(placeholder)
+                           PlaceholderPage* placeholder, std::function<void()> keyboardLeft,
+                           QWidget* parent)
+    : QWidget(parent), m_screens(screens), m_host(host), m_placeholder(placeholder),
+      m_keyboardLeft(std::move(keyboardLeft))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(placeholder);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { followKeyboard(now); });
 }
 
 void DetailColumn::refresh()
@@ -23,11 +29,55 @@ void DetailColumn::refresh()
         return;
     }
     m_refreshing = true;
+    const bool heldKeyboard = holds(QApplication::focusWidget());
     do {
         m_refreshAgain = false;
         refreshOnce();
     } while (m_refreshAgain);
     m_refreshing = false;
+    // A control taken away with the keyboard hands it to the next in the window's chain,
+    // which starts at the toolbar; the window puts it back where the user was.
+    if (heldKeyboard && !holds(QApplication::focusWidget()))
+        giveKeyboardBack();
+}
+
+bool DetailColumn::holds(const QWidget* focus) const
+{
+    return focus && focus->isVisible() && contains(focus);
+}
+
+bool DetailColumn::contains(const QWidget* focus) const
+{
+    for (const QWidget* up = focus; up; up = up->parentWidget())
+        if (up == this)
+            return true;
+    return false;
+}
+
+void DetailColumn::giveKeyboardBack()
+{
+    m_hadKeyboard = false;
+    if (m_keyboardLeft)
+        m_keyboardLeft();
+}
+
+void DetailColumn::followKeyboard(QWidget* now)
+{
+    // A control on its way out still counts: its going is what hands the keyboard on.
+    if (contains(now)) {
+        m_hadKeyboard = true;
+    } else if (now) {
+        // A refresh that moved it says so at its end.
+        if (!m_refreshing)
+            m_hadKeyboard = false;
+    } else if (m_hadKeyboard && window()->isActiveWindow()) {
+        // The control that had it was deleted, after the menu it opened chose an item that
+        // took the detail away, say.
+        QTimer::singleShot(0, this, [this] {
+            if (m_hadKeyboard && !QApplication::focusWidget() && window()->isActiveWindow())
+                giveKeyboardBack();
+        });
+    }
 }
 
 void DetailColumn::refreshOnce()

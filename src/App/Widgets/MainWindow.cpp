@@ -88,6 +88,7 @@
 #include "Timeline/Creation/MeetingSaveLock.h"
 #include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -323,7 +324,8 @@ QWidget* MainWindow::makeBody()
     m_sidebar =
         new MainWindowSidebar(*m_state, SidebarItems::of(m_screens.sidebarPlaces()), m_body);
     m_detailPage = new PlaceholderPage;
-    m_detailColumn = new DetailColumn(m_screens, *m_state, m_detailPage);
+    m_detailColumn =
+        new DetailColumn(m_screens, *m_state, m_detailPage, [this] { focusContentAfterDetail(); });
     m_contentArea = new DesignSystem::AppDetailSplitView(m_state->detailIdealWidth(), false,
                                                          m_contentColumn, m_detailColumn, m_body);
     m_resizeHandle = new SidebarResizeHandle(*m_state, m_body);
@@ -765,6 +767,23 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     m_lifecycle->windowClosed();
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::focusContentAfterDetail()
+{
+    QWidget* page = m_contentColumn->currentWidget();
+    if (!page)
+        return;
+    for (QAbstractItemView* rows : page->findChildren<QAbstractItemView*>()) {
+        if (rows->isVisible() && rows->currentIndex().isValid() &&
+            (rows->focusPolicy() & Qt::TabFocus)) {
+            rows->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    const QList<QWidget*> stops = DesignSystem::RegionFocusChain::chain(*this, {m_contentColumn});
+    if (!stops.isEmpty() && m_contentColumn->isAncestorOf(stops.first()))
+        stops.first()->setFocus(Qt::OtherFocusReason);
 }
 
 bool MainWindow::focusNextPrevChild(bool next)

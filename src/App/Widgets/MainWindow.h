@@ -136,6 +136,9 @@ private:
     MainWindowStartupWork startupWork();
     void addCommands();
     QWidget* makeBody();
+    // The keyboard back in the content column, on its list's current row when it has one,
+    // after the detail that held it went.
+    void focusContentAfterDetail();
     void layoutBody();
     void bridgeMessages();
     void refresh();

@@ -1,5 +1,6 @@
 #include "DesignSystem/Controls/PopoverFocus.h"
 
+#include "DesignSystem/Controls/PopoverKeys.h"
 #include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,6 +29,7 @@ bool isTextField(const QWidget& widget)
 
 void focusFirstField(QWidget& popover)
 {
+    PopoverKeys::install(popover);
     popover.activateWindow();
     QWidget* firstControl = nullptr;
     for (QWidget* widget = popover.nextInFocusChain(); widget && widget != &popover;

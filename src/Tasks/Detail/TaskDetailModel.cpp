@@ -209,6 +209,8 @@ void TaskDetailModel::setPriorityRaw(const QString& priorityRawValue)
 {
     m_task->setPriorityRawValue(priorityRawValue);
     stamp();
+    // The menu's button shows, and tells a screen reader, the priority just chosen.
+    emit changed();
 }
 
 void TaskDetailModel::chooseProject(const QString& id)

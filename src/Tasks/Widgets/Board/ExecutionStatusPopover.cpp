@@ -100,6 +100,10 @@ void ExecutionStatusRow::paintEvent(QPaintEvent*)
         painter.drawPath(ExecutionStatusGlyph::checkmarkPath(
             QRectF(checkLeft, (height() - statusCheckSide) / 2, statusCheckSide, statusCheckSide)));
     }
+    if (hasFocus()) {
+        painter.setOpacity(1);
+        paintFocusRing(painter, area, statusRowRadius, scheme);
+    }
 }
 
 ExecutionStatusPopover::ExecutionStatusPopover(ExecutionStatusMenu& menu, QWidget* parent)
@@ -139,6 +143,11 @@ ExecutionStatusPopover* ExecutionStatusPopover::popUp(ExecutionStatusMenu& menu,
     popover->move(anchor.center().x() - popover->width() / 2, anchor.bottom() + 6);
     popover->show();
     DesignSystem::focusFirstField(*popover);
+    // The keyboard starts on the current status, as a native menu opens on its checked item.
+    for (ExecutionStatusRow* row : popover->rows()) {
+        if (row->isChecked() && row->isEnabled())
+            row->setFocus(Qt::PopupFocusReason);
+    }
     return popover;
 }
 

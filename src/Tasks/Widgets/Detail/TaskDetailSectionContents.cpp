@@ -1,6 +1,7 @@
 #include "Tasks/Widgets/Detail/TaskDetailSectionContents.h"
 
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/AppHeaderTabs.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Fields/AppTaskTextField.h"
@@ -43,7 +44,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabBar>
 
 using namespace DesignSystem;
 using namespace DetailWidgetParts;
@@ -427,16 +427,18 @@ void TaskDetailSectionContents::refreshRepository()
 void TaskDetailSectionContents::buildActivity()
 {
     auto* layout = tightColumn(m_activity, 10);
-    m_tabs = new QTabBar;
-    m_tabs->addTab(QStringLiteral("Comentários"));
-    m_tabs->addTab(QStringLiteral("Histórico"));
-    m_tabs->setAccessibleName(QStringLiteral("Aba"));
-    m_tabs->setExpanding(true);
-    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
-        m_model.setDetailTab(index == 1 ? TaskDetailModel::DetailTab::history
-                                        : TaskDetailModel::DetailTab::comments);
-        refreshActivity();
-    });
+    // A segmented picker, whose tabs a screen reader hears as focused only while it has the
+    // keyboard (a stock tab bar reports its current tab focused all the time).
+    m_tabs = new DesignSystem::AppSegmentedTabs(
+        QStringLiteral("Aba"),
+        {{int(TaskDetailModel::DetailTab::comments), QStringLiteral("Comentários")},
+         {int(TaskDetailModel::DetailTab::history), QStringLiteral("Histórico")}},
+        int(TaskDetailModel::DetailTab::comments), 26);
+    connect(m_tabs, &DesignSystem::AppSegmentedTabs::selectionChanged, this,
+            [this](const QVariant& selection) {
+                m_model.setDetailTab(TaskDetailModel::DetailTab(selection.toInt()));
+                refreshActivity();
+            });
     layout->addWidget(m_tabs);
     auto* entry = new QWidget;
     auto* entryLine = detailLine(8);
@@ -473,7 +475,7 @@ void TaskDetailSectionContents::refreshActivity()
     const bool history = m_model.detailTab() == TaskDetailModel::DetailTab::history;
     {
         const QSignalBlocker blocker(m_tabs);
-        m_tabs->setCurrentIndex(history ? 1 : 0);
+        m_tabs->setSelection(int(m_model.detailTab()));
     }
     m_activity->findChild<QWidget*>(QStringLiteral("commentEntry"))->setVisible(!history);
     showText(*m_comment, m_model.newComment());

@@ -21,10 +21,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QVBoxLayout;
-class QTabBar;
 namespace DesignSystem {
 class AppActionButton;
 class AppIconButton;
+class AppSegmentedTabs;
 } // namespace DesignSystem
 
 class TaskDetailSectionContents final : public QObject {
@@ -98,7 +98,7 @@ private:
     QWidget* m_repositoryHint = nullptr;
     DesignSystem::AppActionButton* m_syncButton = nullptr;
     QWidget* m_openPullRequest = nullptr;
-    QTabBar* m_tabs = nullptr;
+    DesignSystem::AppSegmentedTabs* m_tabs = nullptr;
     QPlainTextEdit* m_comment = nullptr;
     DesignSystem::AppIconButton* m_sendComment = nullptr;
     bool m_confirming = false;

@@ -201,6 +201,11 @@ TaskDetailSection* TaskDetailView::section(SectionID id) const
     return m_sections.value(qsizetype(id));
 }
 
+void TaskDetailView::takeKeyboard()
+{
+    m_status->setFocus(Qt::TabFocusReason);
+}
+
 void TaskDetailView::refresh()
 {
     IssueTask& task = m_model->task();

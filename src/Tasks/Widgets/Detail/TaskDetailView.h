@@ -36,6 +36,8 @@ public:
 
     // Redraws everything from the model.
     void refresh();
+    // Puts the keyboard on the inspector's first control, its status menu.
+    void takeKeyboard();
 
 protected:
     void changeEvent(QEvent* event) override;

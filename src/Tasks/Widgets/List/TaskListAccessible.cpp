@@ -3,22 +3,56 @@
 #include "DesignSystem/Controls/PressableAccessibleLeaf.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/List/TaskListModel.h"
-#include "Tasks/Widgets/List/TaskListView.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QKeyEvent>
 #include <QListView>
 #include <QPointer>
 
 namespace {
 
-TaskListView* owningView(const QListView* rows)
-{
-    for (QObject* parent = rows ? rows->parent() : nullptr; parent; parent = parent->parent()) {
-        if (auto* view = qobject_cast<TaskListView*>(parent))
-            return view;
+constexpr const char* actionsObjectName = "taskRowActions";
+
+// The rows' actions, kept on the list, with the keys that run them on the current row.
+class RowActionsHolder final : public QObject {
+public:
+    RowActionsHolder(QListView& rows, TaskListAccessible::RowActions actions)
+        : QObject(&rows), actions(std::move(actions)), m_rows(rows)
+    {
+        setObjectName(QLatin1String(actionsObjectName));
+        rows.installEventFilter(this);
     }
-    return nullptr;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_rows || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || key->isAutoRepeat())
+            return false;
+        IssueTask* task = m_rows.currentIndex().data(TaskListModel::TaskRole).value<IssueTask*>();
+        const auto& run = key->key() == Qt::Key_Space ? actions.toggle
+                          : key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
+                              ? actions.open
+                              : nullptr;
+        if (!task || !run)
+            return false;
+        run(task);
+        return true;
+    }
+
+    const TaskListAccessible::RowActions actions;
+
+private:
+    QListView& m_rows;
+};
+
+const RowActionsHolder* actionsOf(const QListView* rows)
+{
+    return rows ? rows->findChild<RowActionsHolder*>(QLatin1String(actionsObjectName),
+                                                     Qt::FindDirectChildrenOnly)
+                : nullptr;
 }
 
 QModelIndex rowOf(const QListView* rows, const QString& stableID)
@@ -94,13 +128,13 @@ public:
     void doAction(const QString& name) override
     {
         IssueTask* task = taskShown();
-        TaskListView* view = owningView(m_rows);
-        if (!task || !view)
+        const RowActionsHolder* holder = actionsOf(m_rows);
+        if (!task || !holder)
             return;
-        if (name == pressAction())
-            emit view->selectionRequested(task);
-        else if (name == TaskListModel::toggleActionName(*task))
-            emit view->toggleRequested(task);
+        if (name == pressAction() && holder->actions.open)
+            holder->actions.open(task);
+        else if (name == TaskListModel::toggleActionName(*task) && holder->actions.toggle)
+            holder->actions.toggle(task);
     }
 
 private:
@@ -163,8 +197,9 @@ QAccessibleInterface* taskRowsFactory(const QString& className, QObject* object)
 
 namespace TaskListAccessible {
 
-void install(QListView& rows)
+void install(QListView& rows, RowActions actions)
 {
+    new RowActionsHolder(rows, std::move(actions));
     static const bool installed = [] {
         QAccessible::installFactory(taskRowsFactory);
         return true;

@@ -77,7 +77,8 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& bo
     top->addWidget(m_filterBar);
 
     m_list = new QListView;
-    TaskListAccessible::install(*m_list);
+    TaskListAccessible::install(*m_list, {[this](IssueTask* task) { emit openRequested(task); },
+                                          [this](IssueTask* task) { emit toggleRequested(task); }});
     m_list->setAccessibleName(QStringLiteral("Tarefas"));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setModel(m_model);
@@ -503,11 +504,6 @@ bool TaskListView::eventFilter(QObject* watched, QEvent* event)
     if (!task)
         return QWidget::eventFilter(watched, event);
     switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        emit selectionRequested(task);
-        return true;
     case Qt::Key_Down:
     case Qt::Key_Up: {
         const int offset = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down ? 1 : -1;

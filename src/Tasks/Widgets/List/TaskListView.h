@@ -107,6 +107,8 @@ public:
 
 signals:
     void selectionRequested(IssueTask* task);
+    // Return on a row: the task is to be shown with the keyboard in its detail.
+    void openRequested(IssueTask* task);
     void toggleRequested(IssueTask* task);
     void deleteRequested(const QList<IssueTask*>& tasks);
     void organizeDayRequested();

@@ -112,6 +112,11 @@ void TaskScreenProvider::connectList()
     });
     connect(m_list, &TaskListView::selectionRequested, this,
             [this](IssueTask* task) { m_host.setSelectedTask(task); });
+    connect(m_list, &TaskListView::openRequested, this, [this](IssueTask* task) {
+        m_host.setSelectedTask(task);
+        if (TaskDetailView* shown = inspector(); shown && &shown->model().task() == task)
+            shown->takeKeyboard();
+    });
     connect(m_list, &TaskListView::searchTextEdited, this,
             [this](const QString& text) { m_host.setTaskSearchText(text); });
     connect(m_list, &TaskListView::chipsEdited, this,

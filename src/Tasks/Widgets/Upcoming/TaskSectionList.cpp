@@ -34,7 +34,9 @@ TaskSectionList::TaskSectionList(const QString& title, bool isCollapsible,
     column->addWidget(m_header, 0, Qt::AlignLeft);
     column->addWidget(m_empty);
     auto* delegate = new TaskRowDelegate(this);
-    TaskListAccessible::install(*m_rows);
+    TaskListAccessible::install(*m_rows,
+                                {[this](IssueTask* task) { emit selectionRequested(task); },
+                                 [this](IssueTask* task) { emit toggleRequested(task); }});
     m_rows->setAccessibleName(title);
     m_rows->setFrameShape(QFrame::NoFrame);
     m_rows->setModel(m_model);
