@@ -209,7 +209,7 @@ TEST_F(NotesPageModelTest, OnlyWhatTheRowsShowChangesTheirSource)
 
 namespace {
 
-QStringList titlesOf(const QList<NotesPageModel::NoteRow>& rows)
+QStringList rowTitles(const QList<NotesPageModel::NoteRow>& rows)
 {
     QStringList titles;
     for (const NotesPageModel::NoteRow& row : rows)
@@ -233,7 +233,7 @@ TEST_F(NotesPageModelTest, KeysTypedAndTakenBackFindWhatTheWholeSearchFinds)
     const auto foundAfresh = [&](const QString& search) {
         NotesPageModel fresh(*world.service, editor);
         fresh.setSearch(search);
-        return titlesOf(fresh.rows());
+        return rowTitles(fresh.rows());
     };
     const QStringList searches{"p",        "pã",
                                "pão",      "pã",
@@ -245,18 +245,18 @@ TEST_F(NotesPageModelTest, KeysTypedAndTakenBackFindWhatTheWholeSearchFinds)
     for (const QString& search : searches) {
         SCOPED_TRACE(search.toStdString());
         typed.setSearch(search);
-        EXPECT_EQ(titlesOf(typed.rows()), foundAfresh(search));
+        EXPECT_EQ(rowTitles(typed.rows()), foundAfresh(search));
     }
     typed.setSearch(QStringLiteral("anotação sem"));
-    EXPECT_EQ(titlesOf(typed.rows()), QStringList{decomposed});
+    EXPECT_EQ(rowTitles(typed.rows()), QStringList{decomposed});
 
     typed.setSearch(QStringLiteral("polvilho"));
-    ASSERT_EQ(titlesOf(typed.rows()), QStringList{QStringLiteral("Pão de queijo")});
+    ASSERT_EQ(rowTitles(typed.rows()), QStringList{QStringLiteral("Pão de queijo")});
     writeNote(world.root, QStringLiteral("ata.md"), "# Ata nova\npolvilho doce\n", 1'700'000'900);
     finish(world.service->refresh());
     typed.setSearch(QStringLiteral("polvilho d"));
-    EXPECT_EQ(titlesOf(typed.rows()), QStringList{QStringLiteral("Ata nova")});
-    EXPECT_EQ(titlesOf(typed.rows()), foundAfresh(QStringLiteral("polvilho d")));
+    EXPECT_EQ(rowTitles(typed.rows()), QStringList{QStringLiteral("Ata nova")});
+    EXPECT_EQ(rowTitles(typed.rows()), foundAfresh(QStringLiteral("polvilho d")));
 }
 
 } // namespace
