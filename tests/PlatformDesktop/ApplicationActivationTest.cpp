@@ -1,13 +1,23 @@
 #include "Platform/Instance/ApplicationActivation.h"
 
 #include "ChildProcess.h"
+#include "Platform/Desktop/X11StartupNotification.h"
+#include "Platform/Instance/SingleInstanceLock.h"
 #include "PrivateSessionBus.h"
+#include "TempFolder.h"
 #include "TestWait.h"
 
+#include <QDir>
+#include <QHash>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <utility>
+#include <xcb/xcb.h>
 
 using Platform::ApplicationActivation;
 using TestSupport::patienceMs;
@@ -43,7 +53,114 @@ int secondLaunch(const TestSupport::PrivateSessionBus& bus, const QString& token
     return child.exitCode();
 }
 
+// The startup-notification messages sent to the X display's root window, put back together
+// from their 20-byte pieces as a launcher does.
+class StartupMessages {
+public:
+    StartupMessages() : m_xcb(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_xcb))
+            return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_xcb)).data;
+        const uint32_t rootEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_xcb, screen->root, XCB_CW_EVENT_MASK, &rootEvents);
+        m_begin = atom("_NET_STARTUP_INFO_BEGIN");
+        m_more = atom("_NET_STARTUP_INFO");
+    }
+    ~StartupMessages() { xcb_disconnect(m_xcb); }
+    bool connected() const { return m_begin != XCB_ATOM_NONE && m_more != XCB_ATOM_NONE; }
+
+    // Every whole message received so far, from any client of the display.
+    QList<QByteArray> received()
+    {
+        xcb_flush(m_xcb);
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_xcb)) {
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE)
+                take(*reinterpret_cast<xcb_client_message_event_t*>(event));
+            std::free(event);
+        }
+        return m_messages;
+    }
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            m_xcb, xcb_intern_atom(m_xcb, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    }
+    void take(const xcb_client_message_event_t& piece)
+    {
+        if (piece.format != 8 || (piece.type != m_begin && piece.type != m_more))
+            return;
+        QByteArray& pending = m_pending[piece.window];
+        if (piece.type == m_begin)
+            pending.clear();
+        const char* bytes = reinterpret_cast<const char*>(piece.data.data8);
+        const qsizetype end = QByteArrayView(bytes, 20).indexOf('\0');
+        pending.append(bytes, end < 0 ? 20 : end);
+        if (end >= 0)
+            m_messages << std::exchange(pending, {});
+    }
+
+    xcb_connection_t* m_xcb;
+    xcb_atom_t m_begin = XCB_ATOM_NONE;
+    xcb_atom_t m_more = XCB_ATOM_NONE;
+    QHash<xcb_window_t, QByteArray> m_pending;
+    QList<QByteArray> m_messages;
+};
+
 } // namespace
+
+// The program launched again from an X11 menu, with the launch's DESKTOP_STARTUP_ID, while a
+// copy runs: Qt takes the id out of the environment as the second launch makes its application,
+// so the launch reads it first and hands it over; the running copy comes forward and ends the
+// launch's startup feedback ("remove"), which the launcher would otherwise wait out.
+TEST(ApplicationActivationTest, ASecondLaunchFromAnX11MenuEndsItsStartupFeedback)
+{
+    StartupMessages messages;
+    ASSERT_TRUE(messages.connected()) << "no X display";
+    TestSupport::PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning()) << bus.problem().toStdString();
+    TestSupport::TempFolder home;
+    const QString runtime = home.file(QStringLiteral("runtime"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ::chmod(QFile::encodeName(runtime), 0700);
+    Platform::SingleInstanceLock running(runtime + QStringLiteral("/orv-velmo/instance.lock"));
+    ASSERT_EQ(running.acquire(), Platform::SingleInstanceState::Held);
+    ApplicationActivation activation(bus.connect(QStringLiteral("running-copy")));
+    ASSERT_TRUE(activation.publish());
+    QSignalSpy activated(&activation, &ApplicationActivation::activated);
+
+    const QString id = QStringLiteral("orv-test-%1_TIME42").arg(QCoreApplication::applicationPid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XCTestConfigurationFilePath"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"), id);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        environment.insert(QString::fromLatin1(variable), home.file(QString::fromLatin1(variable)));
+    QProcess launch;
+    launch.setProcessEnvironment(environment);
+    launch.start(
+        QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral(ORV_PROGRAM_PATH))), {});
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return launch.state() == QProcess::NotRunning; }, patienceMs))
+        << launch.readAllStandardError().toStdString();
+    EXPECT_EQ(launch.exitCode(), 0) << launch.readAllStandardError().toStdString();
+    EXPECT_EQ(activated.count(), 1);
+    const QByteArray removal = Platform::X11StartupNotification::removeMessage(id);
+    EXPECT_TRUE(
+        TestSupport::waitFor([&] { return messages.received().contains(removal); }, patienceMs))
+        << "no \"" << removal.toStdString() << "\" on the root window";
+
+    EXPECT_EQ(Platform::X11StartupNotification::removeMessage(QStringLiteral("a b\"c")),
+              QByteArray(R"(remove: ID="a b\"c")"));
+}
 
 // A second launch brings the running copy forward, handing it the launch's activation token;
 // with no copy answering on the bus, it says so and nothing is started in its place.

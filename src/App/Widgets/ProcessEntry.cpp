@@ -65,6 +65,9 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     std::optional<Platform::WorkAhead> legalEvidence;
     if (!ProcessFlags::current().isIsolated())
         legalEvidence.emplace([] { return !LegalDocumentContent::evidenceHash().isEmpty(); });
+    // Before the application object, which takes the startup id out of the environment.
+    const Platform::ApplicationActivation::LaunchTokens launchTokens =
+        Platform::ApplicationActivation::LaunchTokens::fromEnvironment();
     QApplication app(argc, argv);
     // A worker beside the interface thread, begun once the platform has made its changes to the
     // environment (fontconfig reads it): the fonts (fontconfig's first read of its configuration
@@ -105,9 +108,9 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     const QStringList uris = Platform::ApplicationActivation::requestedUris(arguments);
     return OrvVelmoLauncher::run(
         flags, {.activateRunningCopy =
-                    [&action, &uris] {
+                    [&action, &uris, &launchTokens] {
                         return Platform::ApplicationActivation::activateRunningCopy(
-                            QDBusConnection::sessionBus(), 3000, action, uris);
+                            QDBusConnection::sessionBus(), 3000, action, uris, launchTokens);
                     },
                 .showLaunchError = LaunchErrorAlert::show,
                 .startApplication = [&] { return startApplication(app, flags); }});

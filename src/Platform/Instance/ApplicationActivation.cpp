@@ -1,6 +1,7 @@
 #include "Platform/Instance/ApplicationActivation.h"
 
 #include "Platform/Core/ApplicationIdentity.h"
+#include "Platform/Desktop/X11StartupNotification.h"
 
 #include <QDBusMessage>
 #include <QUrl>
@@ -40,8 +41,15 @@ bool ApplicationActivation::publish()
     return true;
 }
 
+ApplicationActivation::LaunchTokens ApplicationActivation::LaunchTokens::fromEnvironment()
+{
+    return {qEnvironmentVariable("XDG_ACTIVATION_TOKEN"),
+            qEnvironmentVariable("DESKTOP_STARTUP_ID")};
+}
+
 bool ApplicationActivation::activateRunningCopy(const QDBusConnection& connection, int timeoutMs,
-                                                const QString& action, const QStringList& uris)
+                                                const QString& action, const QStringList& uris,
+                                                const LaunchTokens& tokens)
 {
     if (!connection.isConnected())
         return false;
@@ -54,14 +62,10 @@ bool ApplicationActivation::activateRunningCopy(const QDBusConnection& connectio
     // The launch's activation token lets the running copy's window past focus-stealing
     // prevention.
     QVariantMap platformData;
-    const std::pair<const char*, QString> tokens[] = {
-        {"XDG_ACTIVATION_TOKEN", QStringLiteral("activation-token")},
-        {"DESKTOP_STARTUP_ID", QStringLiteral("desktop-startup-id")},
-    };
-    for (const auto& [variable, key] : tokens) {
-        if (const QString token = qEnvironmentVariable(variable); !token.isEmpty())
-            platformData.insert(key, token);
-    }
+    if (!tokens.activationToken.isEmpty())
+        platformData.insert(QStringLiteral("activation-token"), tokens.activationToken);
+    if (!tokens.startupId.isEmpty())
+        platformData.insert(QStringLiteral("desktop-startup-id"), tokens.startupId);
     if (!uris.isEmpty())
         call << uris;
     else if (!action.isEmpty())
@@ -75,15 +79,17 @@ bool ApplicationActivation::activateRunningCopy(const QDBusConnection& connectio
 
 void ApplicationActivation::Activate(const QVariantMap& platformData)
 {
-    // Qt's Wayland and X11 windows take the token from the environment when they next ask to
-    // be activated.
+    // Qt's Wayland windows take the token from the environment when they next ask to be
+    // activated.
     if (const QString token = platformData.value(QStringLiteral("activation-token")).toString();
         !token.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+    emit activated();
+    // The window is up: the launch that brought it ends its startup feedback here, since Qt
+    // only does so for the launch that started this process.
     if (const QString id = platformData.value(QStringLiteral("desktop-startup-id")).toString();
         !id.isEmpty())
-        qputenv("DESKTOP_STARTUP_ID", id.toUtf8());
-    emit activated();
+        X11StartupNotification::complete(id);
 }
 
 void ApplicationActivation::Open(const QStringList& uris, const QVariantMap& platformData)

@@ -26,10 +26,21 @@ public:
     // Takes the application's name on the bus; false when it cannot (another owner, no bus).
     bool publish();
 
+    // What a launcher hands the process it starts so the running copy may take its place:
+    // Wayland's activation token and X11's startup id. Qt's X11 platform takes the startup id
+    // out of the environment as the application object is made, so a launch reads them first.
+    struct LaunchTokens {
+        QString activationToken;
+        QString startupId;
+        static LaunchTokens fromEnvironment();
+    };
+
     // Asks the copy that owns the name to come to the front, to run `action` when one is
-    // named, or to open `uris` when there are some; true when it answered in time.
+    // named, or to open `uris` when there are some, handing it the launch's tokens; true when
+    // it answered in time.
     static bool activateRunningCopy(const QDBusConnection& connection, int timeoutMs = 3000,
-                                    const QString& action = {}, const QStringList& uris = {});
+                                    const QString& action = {}, const QStringList& uris = {},
+                                    const LaunchTokens& tokens = LaunchTokens::fromEnvironment());
     // The action named by a "--action=NAME" argument, as the desktop entry's actions launch
     // the program; empty without one.
     static QString requestedAction(const QStringList& arguments);
