@@ -466,3 +466,29 @@ TEST_F(MarkdownNotesProviderTest, OutsideChangesInTheListedFoldersAreToldWithOne
 }
 
 } // namespace
+
+namespace {
+
+// Listings that follow each other without a change give the same notes without the disk being
+// read again; a note written just before a listing, with no event loop between, is in it.
+TEST_F(MarkdownNotesProviderTest, ANoteWrittenJustBeforeAListingIsInItWhileQuietListingsAreSkipped)
+{
+    writeNote(world.root, QStringLiteral("a.md"), "# A\n");
+    listFolders();
+    const QList<NoteSnapshot> first = listNotes({world.root});
+    const QList<NoteSnapshot> watchedSince = listNotes({world.root});
+    EXPECT_TRUE(listNotes({world.root}).isSharedWith(watchedSince));
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const QString name = QStringLiteral("nova %1.md").arg(i);
+        writeNote(world.root, name, "# Nova\n");
+        const auto listed = world.provider.notes(scopeOf({world.root}));
+        const QList<NoteSnapshot> notes = finished(listed).value();
+        EXPECT_EQ(notes.size(), first.size() + i + 1);
+        EXPECT_TRUE(std::any_of(notes.cbegin(), notes.cend(), [&](const NoteSnapshot& note) {
+            return note.id == world.folder(name);
+        }));
+    }
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "SteppedTimers.h"
 #include "TestWait.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -469,6 +470,41 @@ TEST_F(NotesEditorSessionTest, ANoteLeavingTheFoldersCanBeKeptAsANewNote)
     finish(editor->save(*world.service, false));
     ASSERT_TRUE(editor->base());
     EXPECT_EQ(TestSupport::contentsOf(editor->base()->id), "# Nota\n\nguardado\n");
+}
+
+// A note moved by a file manager from one chosen folder to another while it is open: the draft
+// follows it and its next save writes the moved file, no copy of it made.
+TEST_F(NotesEditorSessionTest, ANoteMovedToAnotherChosenFolderWhileOpenKeepsItsDraft)
+{
+    const QString ideas = world.folder(QStringLiteral("Ideias"));
+    const QString readings = world.folder(QStringLiteral("Leituras"));
+    writeNote(ideas, QStringLiteral("Ideia 5.md"), "# Ideia 5\ntexto\n", 1'700'000'500);
+    QDir().mkpath(readings);
+    finish(world.service->refresh());
+    finish(world.service->selectFolders({world.root, ideas, readings}));
+    const auto listed = [&](const QString& id) {
+        for (const NoteSnapshot& note : world.service->notes())
+            if (note.id == id)
+                return note;
+        ADD_FAILURE() << id.toStdString();
+        return NoteSnapshot{};
+    };
+    editor->open(listed(ideas + QStringLiteral("/Ideia 5.md")));
+    editor->typeBody(QStringLiteral("texto\nmais"));
+    ASSERT_TRUE(QFile::rename(ideas + QStringLiteral("/Ideia 5.md"),
+                              readings + QStringLiteral("/Ideia 5.md")));
+    finish(world.service->refresh());
+    EXPECT_FALSE(editor->remoteIsMissing());
+    EXPECT_EQ(editor->errorMessage(), std::nullopt);
+    ASSERT_TRUE(editor->base());
+    EXPECT_EQ(editor->base()->id, readings + QStringLiteral("/Ideia 5.md"));
+    EXPECT_EQ(editor->folderID(), readings);
+    finish(editor->save(*world.service, false));
+    EXPECT_EQ(editor->errorMessage(), std::nullopt);
+    EXPECT_EQ(TestSupport::contentsOf(readings + QStringLiteral("/Ideia 5.md")),
+              "# Ideia 5\ntexto\nmais\n");
+    EXPECT_FALSE(QFile::exists(ideas + QStringLiteral("/Ideia 5.md")));
+    EXPECT_EQ(QDir(readings).entryList(QDir::Files), QStringList{QStringLiteral("Ideia 5.md")});
 }
 
 TEST_F(NotesEditorSessionTest, ResettingDeletesTheDraftsAndNothingElse)

@@ -2,6 +2,7 @@
 #include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
+#include "KeyboardOrder.h"
 #include "Notes/Editor/NotesEditorSession.h"
 #include "Notes/Screen/NotesFolderSelectionModel.h"
 #include "Notes/Screen/NotesPageModel.h"
@@ -474,6 +475,32 @@ TEST_F(NotesViewTest, TheSearchKeepsEveryKeyWithALargeNoteAmongTheNotesFound)
         QTest::keyClick(search, Qt::Key_Backspace);
     EXPECT_EQ(search->text(), QStringLiteral("proj"));
     EXPECT_EQ(page->search(), QStringLiteral("proj"));
+}
+
+} // namespace
+
+namespace {
+
+// With a note open, Tab runs from the header through the list to the editor and round again;
+// Shift+Tab runs the same ring backwards, stop for stop.
+TEST_F(NotesViewTest, ShiftTabRunsTheTabRingBackwards)
+{
+    connect();
+    NotesView& shown = show(ColorScheme::light, 1024);
+    page->requestOpen(world.service->notes().front());
+    settleView();
+    QApplication::setActiveWindow(&shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+    QAbstractButton* folders = buttonTitled(shown, QStringLiteral("Pastas"));
+    ASSERT_NE(folders, nullptr);
+    const QStringList ring = KeyboardOrder::tabRing(folders);
+    EXPECT_EQ(ring.mid(0, 3), (QStringList{"Pastas", "Atualizar notas", "Nova nota"}));
+    EXPECT_TRUE(ring.contains(QStringLiteral("Conteúdo da nota")))
+        << ring.join(" | ").toStdString();
+    QStringList back = KeyboardOrder::tabRing(folders, Qt::ShiftModifier);
+    std::reverse(back.begin() + 1, back.end());
+    EXPECT_EQ(back, ring) << ring.join(" | ").toStdString() << "\n"
+                          << back.join(" | ").toStdString();
 }
 
 } // namespace

@@ -456,8 +456,23 @@ void NotesEditorSession::observeRemote(const QList<NoteSnapshot>& notes)
 {
     if (!m_base || m_isSaving)
         return;
-    const auto found = std::find_if(notes.cbegin(), notes.cend(),
-                                    [&](const NoteSnapshot& n) { return n.id == m_base->id; });
+    auto found = std::find_if(notes.cbegin(), notes.cend(),
+                              [&](const NoteSnapshot& n) { return n.id == m_base->id; });
+    if (found == notes.cend()) {
+        // Moved to another listed folder as it was (a file manager's move keeps the name, the
+        // text and the date): the draft follows it there.
+        const QString fileName = m_base->id.mid(m_base->id.lastIndexOf(u'/') + 1);
+        const auto moved = [&](const NoteSnapshot& n) {
+            return n.id.endsWith(u'/' + fileName) && n.title == m_base->title &&
+                   n.plainText == m_base->plainText && n.modifiedAt == m_base->modifiedAt;
+        };
+        found = std::find_if(notes.cbegin(), notes.cend(), moved);
+        if (found != notes.cend() && std::count_if(notes.cbegin(), notes.cend(), moved) == 1) {
+            assign(m_folderID, found->folderID);
+            setBase(*found);
+            persistDraft();
+        }
+    }
     if (found == notes.cend()) {
         cancelPendingAutosave();
         assign(m_remoteIsMissing, true);

@@ -89,8 +89,17 @@ void FolderChangeWatcher::readEvents()
             changedInside = changedInside || !hidden;
         }
     }
-    if (changedInside)
-        emit changed();
+    if (!changedInside)
+        return;
+    m_changed = true;
+    emit changed();
+}
+
+bool FolderChangeWatcher::takeChanged()
+{
+    if (m_fd >= 0)
+        readEvents();
+    return std::exchange(m_changed, false);
 }
 
 #include "moc_FolderChangeWatcher.cpp"

@@ -111,6 +111,16 @@ QFuture<NotesResult<QList<NotesFolder>>> MarkdownNotesProvider::folders(NotesSco
 
 QFuture<NotesResult<QList<NoteSnapshot>>> MarkdownNotesProvider::notes(NotesScopePtr scope)
 {
+    // Nothing changed in the folders since the last listing, each of them watched from before it
+    // began: that listing again. The disk is read every fourth time all the same, for the file
+    // systems whose changes no watch tells (network shares).
+    const bool changed = m_watcher.takeChanged();
+    const bool watched = m_watcher.folders() == scope->folderIDs();
+    if (m_parts.allowsSystemAccess && !changed && watched && m_lastListing &&
+        scope->folderIDs() == m_lastListedFolders && !scope->isCancelled() && ++m_quietListings < 4)
+        return QtFuture::makeReadyFuture(NotesResult<QList<NoteSnapshot>>(*m_lastListing));
+    m_quietListings = 0;
+    m_lastListing.reset();
     struct Listing {
         QList<NoteSnapshot> notes;
         std::optional<QString> notice;
@@ -124,14 +134,21 @@ QFuture<NotesResult<QList<NoteSnapshot>>> MarkdownNotesProvider::notes(NotesScop
                return Listing{std::move(listed.value()), store->listingNotice(),
                               store->lastChange()};
            })
-        .then(this, [this, scope](NotesResult<Listing> listed) -> NotesResult<QList<NoteSnapshot>> {
-            if (!listed)
-                return Platform::failure(listed.error());
-            m_listingNotice = listed->notice;
-            m_listingChange = std::move(listed->change);
-            m_watcher.watch(scope->folderIDs());
-            return std::move(listed->notes);
-        });
+        .then(this,
+              [this, scope,
+               watched](NotesResult<Listing> listed) -> NotesResult<QList<NoteSnapshot>> {
+                  if (!listed)
+                      return Platform::failure(listed.error());
+                  m_listingNotice = listed->notice;
+                  m_listingChange = std::move(listed->change);
+                  m_watcher.watch(scope->folderIDs());
+                  // A change told while the folders were read is read at the next listing; one made
+                  // before the folders were watched, too.
+                  if (watched)
+                      m_lastListing = listed->notes;
+                  m_lastListedFolders = scope->folderIDs();
+                  return std::move(listed->notes);
+              });
 }
 
 QFuture<NotesResult<NoteSnapshot>> MarkdownNotesProvider::create(const QString& folderID,

@@ -3,7 +3,8 @@
 // folder chooser, which is asked only when access is asked for. The files are read and written
 // by one worker thread, one request after another (MarkdownNotesStore), and the answers finish
 // their futures on this object's thread; a watcher on the listed
-// folders (one watch each, whose events name the notes) says when something changed outside.
+// folders (one watch each, whose events name the notes) says when something changed outside,
+// and while it says nothing a poll takes the last listing again without reading the disk.
 // Without system access (the isolation flags) it reaches nothing and answers unavailable.
 #pragma once
 
@@ -71,6 +72,11 @@ private:
     QThreadPool m_worker;
     Platform::OwnerThreadAnswers m_answers;
     FolderChangeWatcher m_watcher;
+    // The last listing, and how many times since it was read from the disk it was given again
+    // because no watched folder told of a change.
+    std::optional<QList<NoteSnapshot>> m_lastListing;
+    QSet<QString> m_lastListedFolders;
+    int m_quietListings = 0;
     std::optional<QString> m_listingNotice;
     std::optional<NotesListingChange> m_listingChange;
 };
