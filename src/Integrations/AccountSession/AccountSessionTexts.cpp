@@ -215,7 +215,7 @@ SignOutWarning provisionalSignOutWarning(bool signedIn, const QString& name)
         signedIn ? QStringLiteral("Encerrar a sessão de %1?").arg(name)
                  : QStringLiteral("Remover a identidade de %1 deste computador?").arg(name),
         QStringLiteral(
-            "O nome e o segredo desta identidade provisória saem do chaveiro deste computador, e nenhum outro lugar os guarda. Sem eles, este programa não entra mais nessa conta do Fórum: as publicações e os comentários dela continuam no Fórum, mas não poderão mais ser editados nem excluídos daqui, nem a conta excluída. Para apagá-los, use antes “Excluir conta do Fórum” em Configurações › Conta. Entrar de novo, mesmo com o mesmo nome, cria outra conta. Tarefas, notas e atividade deste computador não são afetadas."),
+            "O nome e o segredo desta identidade provisória saem do chaveiro deste computador, e o aplicativo não tem como recuperá-los. Sem eles, este programa não entra mais nessa conta do Fórum: as publicações e os comentários dela continuam no Fórum, mas não poderão mais ser editados nem excluídos daqui, nem a conta excluída. Para apagá-los, use antes “Excluir conta do Fórum” em Configurações › Conta. Entrar de novo, mesmo com o mesmo nome, cria outra conta. Tarefas, notas e atividade deste computador não são afetadas."),
         signedIn ? QStringLiteral("Encerrar sessão") : QStringLiteral("Remover identidade")};
 }
 
