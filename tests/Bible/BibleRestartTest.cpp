@@ -2,8 +2,6 @@
 // file of the home kept, a new runtime that opens the shipped corpus for reading first and its
 // study packs beside it, a new model, page and view. Reopened in a workspace, the page is
 // whole there; its tabs and switches answer a screen reader's action as they answer a click.
-#include "Bible/Feature/BibleShippedRuntime.h"
-#include "Bible/Widgets/BibleAccessConsentView.h"
 #include "Bible/Widgets/BibleView.h"
 #include "Bible/Widgets/BibleWorkspaceBar.h"
 #include "Bible/Widgets/BibleWorkspaceTabButton.h"
@@ -11,76 +9,19 @@
 #include "Bible/Widgets/Comparison/BibleTranslationChooserPanel.h"
 #include "Bible/Widgets/Comparison/BibleTranslationsWorkspace.h"
 #include "Bible/Workspace/BibleTranslationComparison.h"
-#include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/AppSwitch.h"
-#include "DesignSystem/Theme/AppPalette.h"
 
-#include "BibleWorkspaceWorld.h"
+#include "BibleAppRun.h"
 #include "ScreenRenders.h"
 #include "TempFolder.h"
 
 #include <QAccessible>
 #include <QLabel>
-#include <QTest>
 
 namespace restart {
 
 using DesignSystem::ColorScheme;
 using namespace BibleTesting;
-
-// One run of the program over the home's settings file.
-class AppRun {
-public:
-    explicit AppRun(const QString& settingsFile, const QString& translationsFolder)
-        : world(Platform::UserDefaults::makeAtPath(settingsFile),
-                std::make_unique<BibleRuntime>(
-                    [translationsFolder](bool) {
-                        const TestSupport::ShippedBibleCheckTurn turn;
-                        return BibleShippedRuntime::buildReading(translationsFolder,
-                                                                 TestSupport::shippedBibleProofs());
-                    },
-                    [](const BibleRuntime::Engine& reading, bool) {
-                        const TestSupport::ShippedBibleCheckTurn turn;
-                        return BibleShippedRuntime::buildStudy(
-                            *reading, TestSupport::restoredShippedBiblePacks(),
-                            TestSupport::shippedBibleProofs());
-                    },
-                    BibleReadScheduler::makeWorker()))
-    {
-        world.makePage();
-    }
-
-    // The Bible destination chosen: the view shown (the consent entered on the first run).
-    void open(ColorScheme scheme, int width)
-    {
-        view = std::make_unique<BibleView>(*world.page);
-        view->setPalette(DesignSystem::appPalette(scheme));
-        view->resize(width, 900);
-        view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-        if (BibleAccessConsentView* consent = view->consentView();
-            consent && consent->isVisible()) {
-            consent->acceptBox()->setChecked(true);
-            consent->enterButton()->click();
-        }
-        world.waitUntilReady();
-        settle();
-    }
-
-    void settle()
-    {
-        for (int pass = 0; pass < 6; ++pass) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QCoreApplication::processEvents();
-        }
-        for (auto* animation : view->findChildren<DesignSystem::AnimatedValue*>())
-            animation->finish();
-        QCoreApplication::processEvents();
-    }
-
-    BibleWorkspaceWorld world;
-    std::unique_ptr<BibleView> view;
-};
 
 // What each translation's panel of the comparison says, by panel name.
 QStringList panelTexts(BibleTranslationsWorkspace& workspace)

@@ -51,15 +51,91 @@ TEST(BibleStudyPresentationTest, TheInterlinearWordsFollowTheirLanguage)
     EXPECT_TRUE(
         Study::interlinearIntroduction({}).startsWith(QStringLiteral("Cada palavra do  com")))
         << "no word yet: no language name";
-    EXPECT_TRUE(Study::interlinearFootnote(greek).startsWith(
+}
+
+BibleLexicalGloss from(const char* dataset, const QString& text)
+{
+    BibleLexicalGloss gloss{text, text, {}};
+    gloss.provenance.datasetID = QString::fromLatin1(dataset);
+    return gloss;
+}
+
+// The footnote names the sources the cards' lines were read from, never one they were not.
+TEST(BibleStudyPresentationTest, TheInterlinearFootnoteNamesTheSourcesShown)
+{
+    const QList<OriginalToken> greek{token(QStringLiteral("ἐν"), QStringLiteral("grc")),
+                                     token(QStringLiteral("ἀρχῇ"), QStringLiteral("grc"))};
+    const QList<OriginalToken> hebrew{token(QStringLiteral("בְּ/רֵאשִׁית"), QStringLiteral("hbo")),
+                                      token(QStringLiteral("בָּרָא"), QStringLiteral("hbo"))};
+    const BibleKit::BibleTokenGlosses strong{{}, {from("strongs.greek", QStringLiteral("in"))}};
+    const BibleKit::BibleTokenGlosses tbesh{{},
+                                            {from("stepbible.tbesh", QStringLiteral("to create"))}};
+    const BibleKit::BibleTokenGlosses ubs{{from("ubs.hebrew", QStringLiteral("princípio"))},
+                                          {from("stepbible.tbesh", QStringLiteral("beginning"))}};
+    const QString greekPortuguese =
         QStringLiteral("PT: ainda não existe dicionário grego-português com licença livre no app; "
-                       "por isso as palavras gregas mostram só o inglês. EN: ")));
-    for (const auto& tokens : {hebrew, QList<OriginalToken>{}})
-        EXPECT_EQ(Study::interlinearFootnote(tokens),
-                  QStringLiteral("PT: sentido principal no dicionário de hebraico da Sociedade "
-                                 "Bíblica. EN: tradução literal da palavra neste versículo "
-                                 "(MACULA). Nenhuma das duas substitui a leitura do versículo "
-                                 "inteiro."));
+                       "por isso as palavras gregas mostram só o inglês.");
+    const QString closing =
+        QStringLiteral(" Nenhuma das duas substitui a leitura do versículo inteiro.");
+    struct Case {
+        QList<OriginalToken> tokens;
+        QList<BibleKit::BibleTokenGlosses> glosses;
+        QHash<QString, QString> context;
+        QString footnote;
+    };
+    const Case cases[] = {
+        {greek,
+         {strong, strong},
+         {},
+         greekPortuguese +
+             QStringLiteral(" EN: sentido principal no dicionário (Strong), não a tradução da "
+                            "palavra neste versículo.") +
+             closing},
+        {greek,
+         {strong, strong},
+         {{greek[0].id, QStringLiteral("in")}, {greek[1].id, QStringLiteral("beginning")}},
+         greekPortuguese +
+             QStringLiteral(" EN: tradução literal da palavra neste versículo (MACULA).") +
+             closing},
+        {greek,
+         {strong, strong},
+         {{greek[0].id, QStringLiteral("in")}},
+         greekPortuguese +
+             QStringLiteral(
+                 " EN: tradução literal da palavra neste versículo (MACULA); nas demais, "
+                 "sentido principal no dicionário (Strong).") +
+             closing},
+        {hebrew,
+         {ubs, tbesh},
+         {},
+         QStringLiteral("PT: sentido principal no dicionário (Sociedades Bíblicas Unidas). EN: "
+                        "sentido principal no dicionário (STEPBible), não a tradução da palavra "
+                        "neste versículo.") +
+             closing},
+        {hebrew,
+         {tbesh, tbesh},
+         {},
+         QStringLiteral("PT: nenhum dicionário com licença livre no app dá o sentido em português "
+                        "destas palavras. EN: sentido principal no dicionário (STEPBible), não a "
+                        "tradução da palavra neste versículo.") +
+             closing},
+        {hebrew,
+         {{}, {}},
+         {},
+         QStringLiteral("PT: nenhum dicionário com licença livre no app dá o sentido em português "
+                        "destas palavras. EN: nenhuma fonte do app dá o sentido em inglês destas "
+                        "palavras.") +
+             closing},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(Study::interlinearFootnote(
+                      each.tokens,
+                      Study::interlinearGlossSources(each.tokens, each.glosses, each.context)),
+                  each.footnote);
+}
+
+TEST(BibleStudyPresentationTest, ShortGlossesAndTheirMarks)
+{
 
     EXPECT_EQ(Study::compactGloss(glosses({"a", "b", "c"}), false), QStringLiteral("a; b"));
     EXPECT_EQ(Study::compactGloss(glosses({"a"}), true), QStringLiteral("a"));

@@ -1,11 +1,14 @@
 #include "Bible/Presentation/BibleStudyPresentation.h"
 
+#include "Bible/Presentation/BibleSourcePresentation.h"
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
 #include "Bible/Workspace/BibleReaderPresentation.h"
 
 #include <BibleKit/Study/BibleMorphologyDecoder.h>
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace BibleStudyPresentation {
 
@@ -26,17 +29,69 @@ QString interlinearIntroduction(const Tokens& tokens)
                " com o sentido em português e em inglês. Clique numa palavra para ver o estudo completo logo abaixo.");
 }
 
-QString interlinearFootnote(const Tokens& tokens)
+namespace {
+
+void addSources(QStringList& names, const QList<BibleKit::BibleLexicalGloss>& glosses)
 {
-    const QString portuguese =
-        !tokens.isEmpty() && tokens.first().languageCode == u"grc"
-            ? QStringLiteral(
-                  "PT: ainda não existe dicionário grego-português com licença livre no app; por isso as palavras gregas mostram só o inglês.")
-            : QStringLiteral(
-                  "PT: sentido principal no dicionário de hebraico da Sociedade Bíblica.");
-    return portuguese +
-           QStringLiteral(
-               " EN: tradução literal da palavra neste versículo (MACULA). Nenhuma das duas substitui a leitura do versículo inteiro.");
+    for (qsizetype index = 0; index < std::min<qsizetype>(glosses.size(), 2); ++index) {
+        const QString name =
+            BibleSourcePresentation::shortName(glosses[index].provenance.datasetID);
+        if (!name.isEmpty() && !names.contains(name))
+            names << name;
+    }
+}
+
+QString dictionaries(const QStringList& names)
+{
+    return QStringLiteral("sentido principal no dicionário (") + names.join(QStringLiteral(", ")) +
+           u')';
+}
+
+} // namespace
+
+InterlinearGlossSources interlinearGlossSources(const Tokens& tokens,
+                                                const QList<BibleKit::BibleTokenGlosses>& glosses,
+                                                const QHash<QString, QString>& contextGlosses)
+{
+    InterlinearGlossSources sources;
+    for (qsizetype index = 0; index < std::min(tokens.size(), glosses.size()); ++index) {
+        addSources(sources.portuguese, glosses[index].portuguese);
+        if (contextGlosses.contains(tokens[index].id))
+            sources.verseAnalysis = true;
+        else
+            addSources(sources.english, glosses[index].english);
+    }
+    return sources;
+}
+
+QString interlinearFootnote(const Tokens& tokens, const InterlinearGlossSources& sources)
+{
+    QString portuguese;
+    if (!tokens.isEmpty() && tokens.first().languageCode == u"grc")
+        portuguese = QStringLiteral(
+            "PT: ainda não existe dicionário grego-português com licença livre no app; por isso as "
+            "palavras gregas mostram só o inglês.");
+    else if (sources.portuguese.isEmpty())
+        portuguese = QStringLiteral(
+            "PT: nenhum dicionário com licença livre no app dá o sentido em português destas "
+            "palavras.");
+    else
+        portuguese = QStringLiteral("PT: ") + dictionaries(sources.portuguese) + u'.';
+    QString english;
+    if (sources.verseAnalysis && !sources.english.isEmpty())
+        english = QStringLiteral(" EN: tradução literal da palavra neste versículo (MACULA); nas "
+                                 "demais, ") +
+                  dictionaries(sources.english) + u'.';
+    else if (sources.verseAnalysis)
+        english = QStringLiteral(" EN: tradução literal da palavra neste versículo (MACULA).");
+    else if (!sources.english.isEmpty())
+        english = QStringLiteral(" EN: ") + dictionaries(sources.english) +
+                  QStringLiteral(", não a tradução da palavra neste versículo.");
+    else
+        english =
+            QStringLiteral(" EN: nenhuma fonte do app dá o sentido em inglês destas palavras.");
+    return portuguese + english +
+           QStringLiteral(" Nenhuma das duas substitui a leitura do versículo inteiro.");
 }
 
 bool runsRightToLeft(const Tokens& tokens)

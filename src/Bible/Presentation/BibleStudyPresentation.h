@@ -6,10 +6,13 @@
 #include "Bible/Presentation/BibleAcademicPresentation.h"
 
 #include <BibleKit/Domain/BibleLexicalGloss.h>
+#include <BibleKit/Domain/BibleTokenGlosses.h>
 #include <BibleKit/Domain/OriginalToken.h>
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,9 +23,25 @@ using Tokens = QList<BibleKit::OriginalToken>;
 QString returnLabel(const QString& referenceLabel);
 inline const QString noVerseText = QStringLiteral("Escolha um versículo na lista ao lado.");
 
+// Where the cards' meanings come from: the dictionaries of the glosses they show (each word's
+// first two), by short name in the order met, and whether any English line is the verse's own
+// analysis (MACULA).
+struct InterlinearGlossSources {
+    QStringList portuguese;
+    QStringList english;
+    bool verseAnalysis = false;
+
+    bool operator==(const InterlinearGlossSources&) const = default;
+};
+
 // The interlinear words.
 QString interlinearIntroduction(const Tokens& tokens);
-QString interlinearFootnote(const Tokens& tokens);
+// `glosses` parallel to `tokens`; `contextGlosses` by token id.
+InterlinearGlossSources interlinearGlossSources(const Tokens& tokens,
+                                                const QList<BibleKit::BibleTokenGlosses>& glosses,
+                                                const QHash<QString, QString>& contextGlosses);
+// What the PT and EN lines are, naming the sources they were read from.
+QString interlinearFootnote(const Tokens& tokens, const InterlinearGlossSources& sources);
 // Right to left only when every word is Biblical Hebrew.
 bool runsRightToLeft(const Tokens& tokens);
 // The first one or two glosses; "…" while they load, "—" when there are none.

@@ -1,6 +1,6 @@
 #include "Bible/Widgets/BibleChapterVerseSidebar.h"
 
-#include "Bible/Widgets/Components/BibleWrappedText.h"
+#include "Bible/Widgets/Components/BibleLineLimitedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
 #include "DesignSystem/Controls/Divider.h"
@@ -8,7 +8,6 @@
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
 #include "DesignSystem/Layout/LaidOutChildren.h"
-#include "DesignSystem/Theme/WrappedLines.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
@@ -24,42 +23,14 @@ using namespace DesignSystem;
 
 namespace {
 
-// A verse's text in at most three lines at the width it has, the third ending in an ellipsis
-// when more of the verse follows.
-class VerseText final : public TintedLabel {
-public:
-    explicit VerseText(const QString& text)
-        : TintedLabel(text, textFont(TextStyle::callout), SystemColor::primaryLabel()), m_text(text)
-    {
-        // Inside a button a label would take the button's text role and lose its colour.
-        setForegroundRole(QPalette::WindowText);
-        BibleWrappedText::fitToWidth(this);
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setMaximumHeight(QFontMetrics(font()).lineSpacing() * lineLimit);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        TintedLabel::resizeEvent(event);
-        const QString shown =
-            wrappedLines(m_text, font(), contentsRect().width(), lineLimit).join(u'\n');
-        if (shown != text())
-            setText(shown);
-    }
-
-private:
-    static constexpr int lineLimit = 3;
-    QString m_text;
-};
-
 // A verse's row: its fill shows the choice, the symbol in its bottom-trailing corner too.
 class VerseRow final : public BibleSidebarButton {
 public:
     VerseRow(const BibleKit::BibleVerse& verse, bool ticks)
         : m_ticks(ticks), m_number(BibleSidebarLabels::label(QString::number(verse.reference.verse),
                                                              TextStyle::caption, QFont::Bold)),
-          m_text(new VerseText(verse.text)),
+          m_text(new BibleLineLimitedText(verse.text, textFont(TextStyle::callout),
+                                          SystemColor::primaryLabel(), 3)),
           m_name(QStringLiteral("Versículo ") + QString::number(verse.reference.verse) +
                  QStringLiteral(": ") + verse.text)
     {

@@ -324,7 +324,8 @@ void BibleChapterView::paintEvent(QPaintEvent* event)
         painter.drawText(m_layout.titleOrigin(), m_layout.title());
         if (!m_layout.tag().isEmpty()) {
             painter.setFont(BibleChapterLayout::tagFont());
-            painter.setPen(BrandColor::inkText().resolve(this));
+            // The accent's text shade: small capitals at 4.5:1 on the reader in either appearance.
+            painter.setPen(BrandAccent::text().resolve(this));
             painter.drawText(m_layout.tagOrigin(), m_layout.tag());
         }
         painter.setFont(BibleChapterLayout::translationNameFont());

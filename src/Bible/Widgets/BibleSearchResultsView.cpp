@@ -27,6 +27,14 @@ using namespace DesignSystem;
 
 namespace {
 
+// The reference in the accent's hue, deep enough for small text at 4.5:1 on the row's tint and
+// its hover in either appearance (the accent's own text shade is not, on the tint).
+const AdaptiveColor& referenceInk()
+{
+    static const AdaptiveColor ink = AdaptiveColor::adaptive(0x1E54C4, 0x8AB4FB);
+    return ink;
+}
+
 constexpr int padding = 12;
 constexpr int referenceWidth = 92;
 constexpr int columnSpacing = 12;
@@ -67,7 +75,7 @@ protected:
             painter.drawPath(card);
         }
         painter.setFont(monospacedFont(textStyleSize(TextStyle::caption), QFont::DemiBold));
-        painter.setPen(BrandColor::dawn().resolve(this));
+        painter.setPen(referenceInk().resolve(this));
         painter.drawText(QRectF(padding, padding, referenceWidth, height() - 2 * padding),
                          Qt::AlignLeft | Qt::AlignTop, m_reference);
         painter.setFont(textFont(TextStyle::body));

@@ -210,8 +210,9 @@ QWidget* BibleSidebarWordStudy::languageBlock(const QString& languageCode,
     captionStack->setSpacing(5);
     for (const QString& caption : Presentation::rowCaptions(languageCode))
         captionStack->addWidget(
+            // Small text: the primary shade keeps it well above 4.5:1 once drawn.
             BibleSidebarLabels::label(caption, TextStyle::caption2, QFont::Normal,
-                                      DesignSystem::SystemColor::secondaryLabel()));
+                                      DesignSystem::SystemColor::primaryLabel()));
     captionStack->addStretch(1);
     columns->addWidget(captions, 0, Qt::AlignTop);
 

@@ -6,6 +6,7 @@
 #include "Bible/Widgets/BibleBusyIndicator.h"
 #include "Bible/Widgets/BibleOriginalTextLayout.h"
 #include "Bible/Widgets/Components/BibleContentLevelBadge.h"
+#include "Bible/Widgets/Components/BibleLineLimitedText.h"
 #include "Bible/Widgets/Components/BiblePanel.h"
 #include "Bible/Widgets/Components/BibleWrappedText.h"
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
@@ -49,10 +50,9 @@ QWidget* glossRow(const QString& label, const QString& text)
         SystemColor::secondaryLabel());
     caption->setFixedWidth(20);
     cells->addWidget(caption, 0, Qt::AlignTop);
-    auto* value = new TintedLabel(text, textFont(TextStyle::callout), valueColour(text));
-    value->setWordWrap(true);
-    value->setMaximumHeight(QFontMetrics(value->font()).lineSpacing() * 2);
-    cells->addWidget(value, 1);
+    // Two lines at most, the second ending in an ellipsis: the whole sense is in the word study.
+    cells->addWidget(
+        new BibleLineLimitedText(text, textFont(TextStyle::callout), valueColour(text), 2), 1);
     return row;
 }
 
@@ -130,7 +130,11 @@ void BibleInterlinearSection::refresh()
         ids << token.id;
     m_grid->setItems(ids);
     m_layout->addWidget(m_grid);
-    m_layout->addWidget(BibleWrappedText::note(Study::interlinearFootnote(tokens)));
+    QList<BibleKit::BibleTokenGlosses> shown;
+    for (const OriginalToken& token : tokens)
+        shown << m_model.glosses(token);
+    m_layout->addWidget(BibleWrappedText::note(Study::interlinearFootnote(
+        tokens, Study::interlinearGlossSources(tokens, shown, m_contextGlosses))));
     if (!focusedToken.isEmpty())
         if (BibleStudyTile* tile = card(focusedToken))
             tile->button()->setFocus(Qt::OtherFocusReason);
@@ -178,12 +182,10 @@ QWidget* BibleInterlinearSection::makeCard(const QString& tokenID)
         glossRow(QStringLiteral("EN"), context != m_contextGlosses.cend()
                                            ? *context
                                            : Study::compactGloss(glosses.english, loading)));
-    // Three lines kept on every card (five for Hebrew): a long analysis wraps rather than being
-    // cut, and the cards of a row keep one height.
+    // The whole analysis, as tall as it needs: a card never cuts it.
     auto* grammar = BibleWrappedText::label(Study::grammarSummary(token), TextStyle::caption2,
                                             QFont::Normal, SystemColor::secondaryLabel());
     grammar->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    grammar->setFixedHeight(QFontMetrics(grammar->font()).lineSpacing() * (isHebrew ? 5 : 3));
     stack->addWidget(grammar);
     stack->addStretch(1);
     for (QWidget* child : button->findChildren<QWidget*>()) {
