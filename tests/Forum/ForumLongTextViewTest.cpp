@@ -89,6 +89,7 @@ TEST_F(ForumLongTextViewTest, AThreeMegabyteBodyIsShownAPartAtATime)
         body += QStringLiteral("Parágrafo %1 com orv.example/p%1 e ").arg(paragraph) + hexRun(200) +
                 QStringLiteral("\n\n");
     sample.body = body;
+    sample.title = body; // a title from a hostile backend too
     showDetail(ColorScheme::light, 1440);
     answerDetail(detail());
 
@@ -112,6 +113,8 @@ TEST_F(ForumLongTextViewTest, AThreeMegabyteBodyIsShownAPartAtATime)
     EXPECT_LT(shown.text().size(), 8 * ForumLongText::step);
     for (ForumPostCard* card : feed->cards())
         EXPECT_LT(card->excerpt()->text().size(), 4 * ForumLongText::excerptSource);
+    for (QLabel* label : split->findChildren<QLabel*>())
+        EXPECT_LT(label->text().size(), 8 * ForumLongText::step) << "no label holds it all";
 }
 
 } // namespace

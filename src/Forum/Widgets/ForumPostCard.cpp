@@ -129,7 +129,7 @@ void ForumPostCard::setPost(const ForumPost& post, const ForumPostCardFlags& fla
     if (m_authorBadge)
         m_authorBadge->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_locked->setVisible(post.status == ForumPostStatus::locked);
-    m_main->setAccessibleName(post.title);
+    m_main->setAccessibleName(m_title->accessibleName());
     m_main->setAccessibleDescription(
         ForumPostCardText::accessibilityValue(post) +
         (flags.isSelected ? QStringLiteral(", selecionado") : QString()));
