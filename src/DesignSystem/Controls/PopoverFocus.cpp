@@ -11,12 +11,6 @@ namespace DesignSystem {
 
 namespace {
 
-bool takesTabFocus(const QWidget& popover, const QWidget& widget)
-{
-    return popover.isAncestorOf(&widget) && widget.isVisibleTo(&popover) && widget.isEnabled() &&
-           (widget.focusPolicy() & Qt::TabFocus);
-}
-
 bool isTextField(const QWidget& widget)
 {
     return qobject_cast<const QLineEdit*>(&widget) ||
@@ -34,7 +28,7 @@ void focusFirstField(QWidget& popover)
     QWidget* firstControl = nullptr;
     for (QWidget* widget = popover.nextInFocusChain(); widget && widget != &popover;
          widget = widget->nextInFocusChain()) {
-        if (!takesTabFocus(popover, *widget))
+        if (!PopoverKeys::takesTabFocus(popover, *widget))
             continue;
         if (isTextField(*widget)) {
             widget->setFocus(Qt::PopupFocusReason);

@@ -11,12 +11,6 @@ namespace {
 
 constexpr const char* installedProperty = "orvPopoverKeys";
 
-bool takesTabFocus(const QWidget& popover, const QWidget& widget)
-{
-    return popover.isAncestorOf(&widget) && widget.isVisibleTo(&popover) && widget.isEnabled() &&
-           (widget.focusPolicy() & Qt::TabFocus);
-}
-
 // The controls of the popover in its Tab order.
 QList<QWidget*> controls(QWidget& popover)
 {
@@ -92,6 +86,12 @@ void install(QWidget& popover)
         return;
     popover.setProperty(installedProperty, true);
     popover.installEventFilter(new Keys(popover));
+}
+
+bool takesTabFocus(const QWidget& popover, const QWidget& widget)
+{
+    return popover.isAncestorOf(&widget) && widget.isVisibleTo(&popover) && widget.isEnabled() &&
+           (widget.focusPolicy() & Qt::TabFocus);
 }
 
 } // namespace DesignSystem::PopoverKeys

@@ -10,5 +10,8 @@ namespace DesignSystem::PopoverKeys {
 
 // Once per popover; a second call changes nothing.
 void install(QWidget& popover);
+// Whether `widget` is one of the popover's Tab stops now: inside it, shown, enabled and taking
+// Tab.
+bool takesTabFocus(const QWidget& popover, const QWidget& widget);
 
 } // namespace DesignSystem::PopoverKeys

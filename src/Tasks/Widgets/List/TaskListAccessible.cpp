@@ -50,8 +50,9 @@ private:
 
 const RowActionsHolder* actionsOf(const QListView* rows)
 {
-    return rows ? rows->findChild<RowActionsHolder*>(QLatin1String(actionsObjectName),
-                                                     Qt::FindDirectChildrenOnly)
+    // By its name: the holder declares no meta-object of its own for findChild to tell it by.
+    return rows ? dynamic_cast<const RowActionsHolder*>(rows->findChild<QObject*>(
+                      QLatin1String(actionsObjectName), Qt::FindDirectChildrenOnly))
                 : nullptr;
 }
 
