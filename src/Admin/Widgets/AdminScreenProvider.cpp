@@ -41,3 +41,25 @@ AdminUserDirectoryView* AdminScreenProvider::view() const
 {
     return m_view;
 }
+
+void AdminScreenProvider::accountMenuOpened()
+{
+    if (m_link)
+        m_link->accountMenuOpened();
+}
+
+bool AdminScreenProvider::showsDirectory() const
+{
+    return m_link && m_link->showsDirectory();
+}
+
+bool AdminScreenProvider::offersDirectory() const
+{
+    return m_link && m_link->offersDirectory();
+}
+
+void AdminScreenProvider::whenChanged(QObject* context, std::function<void()> changed) const
+{
+    QObject::connect(m_model.get(), &AdminUserDirectoryModel::changed, context,
+                     [changed = std::move(changed)] { changed(); });
+}

@@ -1,8 +1,10 @@
 // The owner directory's part in a window: the "Administração" destination's page over the
 // window's one directory model, which lives as long as the window and follows its account
-// session. The page loads and renews the authorisation while it shows.
+// session. The page loads and renews the authorisation while it shows, and the account menu
+// reads the directory's item from it.
 #pragma once
 
+#include "Screens/AccountMenuDirectory.h"
 #include "Screens/Widgets/ScreenProvider.h"
 
 #include <QPointer>
@@ -21,7 +23,7 @@ class Clock;
 class Timers;
 } // namespace Platform
 
-class AdminScreenProvider final : public ScreenProvider {
+class AdminScreenProvider final : public ScreenProvider, public AccountMenuDirectory {
 public:
     struct Inputs {
         ScreenHost& host;
@@ -46,6 +48,11 @@ public:
     AdminUserDirectoryAccountLink* accountLink() const { return m_link.get(); }
     // Null until the page was made.
     AdminUserDirectoryView* view() const;
+
+    void accountMenuOpened() override;
+    bool showsDirectory() const override;
+    bool offersDirectory() const override;
+    void whenChanged(QObject* context, std::function<void()> changed) const override;
 
 private:
     ScreenHost& m_host;

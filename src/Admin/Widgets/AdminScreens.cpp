@@ -17,7 +17,7 @@
 #include "Screens/Widgets/AreaServices.h"
 #include "Screens/Widgets/ScreenAreas.h"
 
-void addAdminScreens(ScreenAreas& areas, const AdminScreenInputs& inputs)
+AccountMenuDirectory& addAdminScreens(ScreenAreas& areas, const AdminScreenInputs& inputs)
 {
     std::shared_ptr<const AdminUserDirectoryRepository> repository =
         std::make_shared<UnavailableAdminUserDirectoryRepository>();
@@ -30,6 +30,7 @@ void addAdminScreens(ScreenAreas& areas, const AdminScreenInputs& inputs)
         AdminScreenProvider::Inputs{inputs.host, std::move(repository), inputs.session,
                                     inputs.openForumPost, inputs.clock, inputs.timers}));
     areas.addPage(AdminPages::ownerDirectory, *provider);
+    return *provider;
 }
 
 namespace {
@@ -39,16 +40,17 @@ namespace {
 void addAdminArea(ScreenAreas& areas, AreaServices& services)
 {
     ScreenHost& host = services.need<ScreenHost>();
-    addAdminScreens(areas,
-                    {host, services.need<const ProcessFlags>(),
-                     &services.need<ConnectedServices>().accountSession(),
-                     [&services, &host](const QUuid& post) {
-                         if (auto* forum = services.find<ForumPostOpening>())
-                             forum->openPost(post);
-                         else
-                             host.setSelectedFilter(TaskFilter(ForumPages::forum));
-                     },
-                     services.need<const Platform::Clock>(), services.need<Platform::Timers>()});
+    AccountMenuDirectory& directory = addAdminScreens(
+        areas, {host, services.need<const ProcessFlags>(),
+                &services.need<ConnectedServices>().accountSession(),
+                [&services, &host](const QUuid& post) {
+                    if (auto* forum = services.find<ForumPostOpening>())
+                        forum->openPost(post);
+                    else
+                        host.setSelectedFilter(TaskFilter(ForumPages::forum));
+                },
+                services.need<const Platform::Clock>(), services.need<Platform::Timers>()});
+    services.provide(directory);
 }
 
 const AreaRegistration adminArea{1000, &addAdminArea};

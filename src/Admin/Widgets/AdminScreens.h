@@ -6,6 +6,7 @@
 #include <QUuid>
 #include <functional>
 
+class AccountMenuDirectory;
 class AccountSession;
 class ScreenAreas;
 class ScreenHost;
@@ -25,4 +26,5 @@ struct AdminScreenInputs {
     Platform::Timers& timers;
 };
 
-void addAdminScreens(ScreenAreas& areas, const AdminScreenInputs& inputs);
+// The directory's item of the account menu, for the window's services.
+AccountMenuDirectory& addAdminScreens(ScreenAreas& areas, const AdminScreenInputs& inputs);

@@ -1,9 +1,6 @@
 #include "App/Widgets/MainWindow.h"
 
 #include "ActivityScreens/Widgets/ActivityScreenProvider.h"
-#include "Admin/AdminUserDirectoryAccountLink.h"
-#include "Admin/AdminUserDirectoryModel.h"
-#include "Admin/Widgets/AdminScreenProvider.h"
 #include "App/MainWindow/ExternalTaskRepositoryCatalog.h"
 #include "App/MainWindow/GlobalSearchOpener.h"
 #include "App/MainWindow/HeapTrim.h"
@@ -66,6 +63,7 @@
 #include "Platform/LanguageModel/LanguageModel.h"
 #include "Platform/Notifications/UserNotificationCenter.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/AccountMenuDirectory.h"
 #include "Screens/ContentRoute.h"
 #include "Screens/Widgets/AreaRegistration.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
@@ -653,9 +651,8 @@ void MainWindow::refreshPopovers()
 AccountMenuContent MainWindow::accountMenuContent() const
 {
     AccountMenuOwnerDirectory directory;
-    if (auto* admin = m_screens.find<AdminScreenProvider>(); admin && admin->accountLink())
-        directory = {admin->accountLink()->showsDirectory(),
-                     admin->accountLink()->offersDirectory()};
+    if (const auto* admin = m_areaServices.find<AccountMenuDirectory>())
+        directory = {admin->showsDirectory(), admin->offersDirectory()};
     return AccountMenuContent::make(
         AccountMenuSession::of(m_services.connectedServices.accountSession()),
         m_state->meetingPhase(), directory);
@@ -665,8 +662,9 @@ AccountMenuContent MainWindow::accountMenuContent() const
 // shows, so its items enable and disable as they change.
 QWidget* MainWindow::makeAccountMenu()
 {
-    if (auto* admin = m_screens.find<AdminScreenProvider>(); admin && admin->accountLink())
-        admin->accountLink()->accountMenuOpened();
+    auto* admin = m_areaServices.find<AccountMenuDirectory>();
+    if (admin)
+        admin->accountMenuOpened();
     auto* menu = new AccountMenuPopover(accountMenuContent());
     connect(menu, &AccountMenuPopover::itemChosen, m_state.get(),
             &MainWindowState::chooseAccountMenuItem);
@@ -676,8 +674,8 @@ QWidget* MainWindow::makeAccountMenu()
     };
     connect(&m_services.connectedServices.accountSession(), &AccountSession::changed, menu, follow);
     connect(m_state.get(), &MainWindowState::changed, menu, follow);
-    if (auto* admin = m_screens.find<AdminScreenProvider>())
-        connect(&admin->model(), &AdminUserDirectoryModel::changed, menu, follow);
+    if (admin)
+        admin->whenChanged(menu, follow);
     return menu;
 }
 
