@@ -26,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -158,6 +159,9 @@ TEST(AttributionRulesViewTest, TheSheetFollowsTheFormAndKeepsItWhenClosed)
     ASSERT_NE(sheet, nullptr);
     EXPECT_FALSE(sheet->createButton()->isEnabled());
     EXPECT_TRUE(sheet->hint()->isVisibleTo(sheet));
+    QApplication::setActiveWindow(sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    EXPECT_TRUE(sheet->nameField()->hasFocus()) << "the keyboard starts on the rule's name";
     QTest::keyClicks(sheet->nameField(), QStringLiteral("Organizar"));
     EXPECT_EQ(page.form().ruleName, "Organizar");
     page.setCreatingRule(false);

@@ -210,6 +210,22 @@ TEST_F(MainWindowTest, TheKeyWindowTakesTheRequests)
     EXPECT_EQ(window->contentPage()->title(), TaskFilter(TaskFilter::Kind::upcoming).title());
 }
 
+// Ctrl+Q quits from the Comandos sheet too, a window of its own.
+TEST_F(MainWindowTest, TheQuitKeyAnswersInTheCommandsSheet)
+{
+    auto window = showKeyWindow();
+    // The key is watched, not obeyed: the test's process stays.
+    QObject::disconnect(window->quitAction(), &QAction::triggered, qApp, nullptr);
+    QSignalSpy quits(window->quitAction(), &QAction::triggered);
+    window->commandPaletteAction()->trigger();
+    QDialog* sheet = window->commandPaletteSheet();
+    ASSERT_NE(sheet, nullptr);
+    QApplication::setActiveWindow(sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits.size(), 1);
+}
+
 // The window's activation went unannounced (the desktop gave the keyboard back without a
 // word), so the global key's request waited; Ctrl+Shift+N pressed in the window takes it.
 TEST_F(MainWindowTest, TheCaptureKeyInTheWindowTakesARequestLeftWaiting)

@@ -12,8 +12,9 @@
 #include "TempFolder.h"
 
 #include "ScreenRenders.h"
-#include "WindowWait.h"
 #include "UnnamedFocusStops.h"
+#include "WindowWait.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -178,6 +179,20 @@ TEST_F(LegalConsentViewTest, TheScreenAndItsDocumentsNameEveryTabStop)
             QTest::keyClick(view->presentedSheet(), Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The screen hands the keyboard to its box, and a screen reader hears the box alone as focused,
+// not the screen's heading.
+TEST_F(LegalConsentViewTest, TheFocusedBoxIsWhatAScreenReaderHears)
+{
+    show(*defaults);
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    view->setFocus();
+    ASSERT_TRUE(view->acceptBox()->hasFocus());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(view->acceptBox())->state().focused);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(view.get())->state().focused)
+        << "the screen, named \"Antes de começar\", claims the keyboard too";
 }
 
 // Light and dark at both widths, every text readable, and what a screen reader is offered.

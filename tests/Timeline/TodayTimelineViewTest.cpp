@@ -403,12 +403,13 @@ TEST_F(TodayTimelineViewTest, CardsSpeakTheirLabels)
     }
     EXPECT_TRUE(
         names.contains(QStringLiteral("Reunião ou evento: Daily da equipe, 11:00, 30 minutos")));
-    // A task card says its time as a routine's does.
-    EXPECT_TRUE(
-        names.contains(QStringLiteral("Revisar proposta do cliente, 09:00 – 10:00 · MÉDIA")));
+    // A task card says its time as a routine's does, and its status.
+    EXPECT_TRUE(names.contains(
+        QStringLiteral("Revisar proposta do cliente, 09:00 – 10:00 · MÉDIA, A fazer")));
     EXPECT_EQ(roles.value(QStringLiteral("Agora, 10:40")), QAccessible::StaticText);
-    EXPECT_EQ(roles.value(QStringLiteral("Revisar proposta do cliente, 09:00 – 10:00 · MÉDIA")),
-              QAccessible::Button);
+    EXPECT_EQ(
+        roles.value(QStringLiteral("Revisar proposta do cliente, 09:00 – 10:00 · MÉDIA, A fazer")),
+        QAccessible::Button);
     EXPECT_TRUE(names.contains(QStringLiteral("Início do expediente, 09:00")));
     EXPECT_TRUE(names.contains(QStringLiteral("Agora, 10:40")));
     EXPECT_TRUE(hints.contains(QStringLiteral("Abrir detalhes da reunião ou evento")));

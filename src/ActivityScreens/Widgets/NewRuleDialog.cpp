@@ -122,6 +122,9 @@ void NewRuleDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (const QWidget* owner = parentWidget())
         setGeometry(sheetFrame(owner->window()->geometry()));
+    // The sheet opens to be filled in: the keyboard starts on the rule's name, not on the
+    // first button made ("Cancelar").
+    m_name->setFocus(Qt::OtherFocusReason);
 }
 
 QRect NewRuleDialog::sheetFrame(const QRect& window)

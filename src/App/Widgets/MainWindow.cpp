@@ -302,7 +302,7 @@ void MainWindow::addCommands()
             m_lifecycle->windowKeyChanged(true);
     });
     menu->addSeparator();
-    QuitAction::addTo(*menu);
+    m_quit = QuitAction::addTo(*menu);
 }
 
 QWidget* MainWindow::makeBody()
@@ -724,8 +724,10 @@ void MainWindow::presentCommandPalette()
         if (!m_state->isCommandPalettePresented() && m_paletteSheet)
             m_paletteSheet->close();
     });
-    // A sheet is its own window: it takes the window's appearance, and the search the keyboard.
+    // A sheet is its own window: it takes the window's appearance, its way out (Ctrl+Q), and
+    // the search the keyboard.
     m_paletteSheet->setPalette(palette());
+    m_paletteSheet->addAction(m_quit);
     m_paletteSheet->show();
     view->searchField()->setFocus();
 }

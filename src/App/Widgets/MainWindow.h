@@ -86,6 +86,7 @@ public:
 
     // "Comandos" (Ctrl+K) and "Pedir Velmo" (Ctrl+Shift+N).
     QAction* commandPaletteAction() const { return m_commandPalette; }
+    QAction* quitAction() const { return m_quit; }
     QAction* quickCaptureAction() const { return m_quickCapture; }
 
     MainWindowState& state() const { return *m_state; }
@@ -192,6 +193,7 @@ private:
     MainWindowMeetingRecovery* m_meetingRecovery = nullptr;
     QAction* m_commandPalette = nullptr;
     QAction* m_quickCapture = nullptr;
+    QAction* m_quit = nullptr;
     MainWindowToolbar* m_toolbar = nullptr;
     GlobalSearchField* m_globalSearch = nullptr;
     QWidget* m_body = nullptr;

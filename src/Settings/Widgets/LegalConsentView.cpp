@@ -14,6 +14,7 @@
 #include "Settings/Widgets/LegalDocumentSheet.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -95,7 +96,6 @@ LegalConsentView::LegalConsentView(LegalConsentModel& model, QWidget* parent)
     bottom->addWidget(m_acceptButton, 0, Qt::AlignVCenter);
     stack->addLayout(bottom);
 
-    setFocusProxy(m_acceptBox);
     connect(&m_model, &LegalConsentModel::changed, this, &LegalConsentView::refresh);
     refresh();
 }
@@ -117,6 +117,14 @@ void LegalConsentView::present(LegalDocument document)
     m_sheet = new LegalDocumentSheet(document, window());
     m_sheet->setAttribute(Qt::WA_DeleteOnClose);
     m_sheet->open();
+}
+
+// The keyboard given to the screen goes on to the box. Not as a focus proxy: the screen would
+// then report itself focused with the box, and a screen reader would name the heading instead.
+void LegalConsentView::focusInEvent(QFocusEvent* event)
+{
+    GateScreen::focusInEvent(event);
+    m_acceptBox->setFocus(event->reason());
 }
 
 void LegalConsentView::refresh()

@@ -30,6 +30,9 @@ public:
     LegalDocumentSheet* presentedSheet() const;
     void present(LegalDocument document);
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     void refresh();
 

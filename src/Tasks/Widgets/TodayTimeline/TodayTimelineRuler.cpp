@@ -8,6 +8,7 @@
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "Model/Common/DateFormatting.h"
+#include "Model/Tasks/ExecutionStatus.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Async/Timers.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -358,11 +359,13 @@ QList<TodayTimelineRuler::AccessibleElement> TodayTimelineRuler::accessibleEleme
             element.hint = TimelineCardContent::accessibilityHint(marker->tone);
         } else if (row.task) {
             // The card reads as everything it holds: its title, then its schedule line even
-            // when the card is too short to draw it, as a routine card says its time.
+            // when the card is too short to draw it, as a routine card says its time, then its
+            // status, which the card shows by its glyph (done or not).
             element.label = row.task->title();
             if (const std::optional<QString> schedule = TodayAgendaTaskCardContent::scheduleLabel(
                     *row.task, TaskDurations::estimateSeconds(*row.task), zone))
                 element.label += QStringLiteral(", ") + *schedule;
+            element.label += QStringLiteral(", ") + title(row.task->executionStatus());
             element.hint = TodayAgendaTaskCardContent::accessibilityHint;
         }
         elements.append(element);
