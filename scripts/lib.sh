@@ -4,9 +4,10 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${ORV_BUILD_DIR:-$ROOT/build}"
 
-# The faces the application is drawn with: Hebrew with its points and cantillation, and the serif
-# face of the Greek's polytonic accents. The tests draw with these and no others.
-APP_FONT_PACKAGES=(fonts-sil-ezra fonts-dejavu-core)
+# The faces the application is drawn with: Hebrew with its points and cantillation, the serif
+# face of the Greek's polytonic accents, and the colour emoji a user's titles and notes may hold.
+# The tests draw with these and no others.
+APP_FONT_PACKAGES=(fonts-sil-ezra fonts-dejavu-core fonts-noto-color-emoji)
 # Debian packages the build and the app need.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache lld python3

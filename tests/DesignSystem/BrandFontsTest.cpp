@@ -6,8 +6,13 @@
 #include "TempFolder.h"
 #include "WorkerOutcomes.h"
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace DesignSystem;
 
@@ -28,6 +33,31 @@ TEST(BrandFontsTest, BundledFacesRegisterOnceAndServeTheFonts)
     EXPECT_EQ(before.size(), 2);
     registry.registerIfNeeded();
     EXPECT_EQ(registry.families(), before);
+}
+
+// A title or a note the user types may hold an emoji: the faces of the application's font
+// packages draw it in colour, as the desktop shows it, and not as a face without it draws an
+// empty box.
+TEST(BrandFontsTest, AnEmojiInTheUsersTextIsDrawnInColour)
+{
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QFont font = QApplication::font();
+        font.setPixelSize(40);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("\U0001F389"));
+    }
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const auto [low, high] = std::minmax({pixel.red(), pixel.green(), pixel.blue()});
+            coloured += high - low > 80;
+        }
+    EXPECT_GT(coloured, 100);
 }
 
 TEST(BrandFontsTest, MissingFacesFallBackToSystemFonts)
