@@ -29,12 +29,18 @@ TEST(MailBodyTextTest, ReadsTheBodyAsItsReaderSeesIt)
         {"<table><tr><td>A</td><td>B</td></tr></table>", "A B"},
         {"x\u00a0\u00a0y", "x y"},
         {"Veja <img src=\"cid:logo\"> aqui", "Veja aqui"},
+        // An entity that names half of a surrogate pair, or no character, stays one line.
+        {"<p>Oi &#xD800;</p><p>tchau</p>", "Oi \uFFFD tchau"},
+        {"<p>Oi &#99999999999;</p><table><tr><td>a</td></tr></table>", "Oi &#99999999999; a"},
+        {"<p>&#x1F600;</p>", "\U0001F600"},
         {"", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.html);
-        EXPECT_EQ(MailBodyText::fromHtml(QString::fromUtf8(c.html)).trimmed(),
-                  QString::fromUtf8(c.text));
+        const QString text = MailBodyText::fromHtml(QString::fromUtf8(c.html));
+        EXPECT_EQ(text.trimmed(), QString::fromUtf8(c.text));
+        EXPECT_FALSE(text.contains(u'\n') || text.contains(QStringLiteral("  ")));
+        EXPECT_TRUE(text.isValidUtf16());
     }
 }
 

@@ -10,11 +10,21 @@ const struct {
     const char* name;
     bool (*entry)(const QByteArray&);
 } fuzzEntries[] = {
-    {"bibleDownload", Fuzz::bibleDownload},   {"externalTasks", Fuzz::externalTasks},
-    {"feedbackQueue", Fuzz::feedbackQueue},   {"googleCalendar", Fuzz::googleCalendar},
-    {"mailMessages", Fuzz::mailMessages},     {"markdownNotes", Fuzz::markdownNotes},
-    {"oauthTokens", Fuzz::oauthTokens},       {"schemeCallback", Fuzz::schemeCallback},
-    {"updateManifest", Fuzz::updateManifest}, {"wireRecords", Fuzz::wireRecords},
+    {"bibleDownload", Fuzz::bibleDownload},
+    {"externalTasks", Fuzz::externalTasks},
+    {"feedbackQueue", Fuzz::feedbackQueue},
+    {"googleCalendar", Fuzz::googleCalendar},
+    {"iCalendarEvents", Fuzz::iCalendarEvents},
+    {"localDataDocument", Fuzz::localDataDocument},
+    {"mailMessages", Fuzz::mailMessages},
+    {"markdownNotes", Fuzz::markdownNotes},
+    {"microsoftCalendar", Fuzz::microsoftCalendar},
+    {"modelReplies", Fuzz::modelReplies},
+    {"oauthTokens", Fuzz::oauthTokens},
+    {"routines", Fuzz::routines},
+    {"schemeCallback", Fuzz::schemeCallback},
+    {"updateManifest", Fuzz::updateManifest},
+    {"wireRecords", Fuzz::wireRecords},
 };
 
 // Every seed of every fuzz target goes once through the entry its fuzzer calls, so that a seed

@@ -1,15 +1,30 @@
 #include "Integrations/Mail/MailBodyText.h"
 
-#include <QRegularExpression>
 #include <QTextDocumentFragment>
 
 QString MailBodyText::fromHtml(const QString& html)
 {
-    // Unicode white space too, the no-break space included.
-    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
-    QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
-    text.replace(QChar::ObjectReplacementCharacter, QLatin1Char(' '));
-    text.replace(whiteSpace, QStringLiteral(" "));
-    return text;
+    const QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+    QString line;
+    line.reserve(text.size());
+    bool afterBlank = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // Unicode white space (the no-break space included) and an embedded image's place.
+        if (c.isSpace() || c == QChar::ObjectReplacementCharacter) {
+            if (!afterBlank)
+                line += QLatin1Char(' ');
+            afterBlank = true;
+            continue;
+        }
+        afterBlank = false;
+        // A numeric entity can name half of a surrogate pair, which no text holds alone.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            line += c;
+            line += text.at(++i);
+        } else {
+            line += c.isSurrogate() ? QChar(QChar::ReplacementCharacter) : c;
+        }
+    }
+    return line;
 }

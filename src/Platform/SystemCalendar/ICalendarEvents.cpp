@@ -68,7 +68,7 @@ void setText(ICalComponent* component, ICalPropertyKind kind, const std::optiona
     removeAll(component, kind);
     if (!value || value->isEmpty())
         return;
-    const QByteArray utf8 = value->toUtf8();
+    const QByteArray utf8 = writableText(*value, kind == I_CAL_URL_PROPERTY).toUtf8();
     switch (kind) {
     case I_CAL_SUMMARY_PROPERTY:
         i_cal_component_set_summary(component, utf8.constData());
@@ -88,6 +88,21 @@ void setText(ICalComponent* component, ICalPropertyKind kind, const std::optiona
 }
 
 } // namespace
+
+QString writableText(const QString& value, bool isAddress)
+{
+    // libical escapes a text's line feed but writes a carriage return or another control
+    // character as it is, and a reader then drops it or what follows it. Line endings are
+    // written as line feeds and the other control characters but the tab are left out; an
+    // address holds no line break or tab at all, as browsers read one.
+    QString text = value;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    text.removeIf([isAddress](QChar c) {
+        const bool lineOrTab = c == u'\n' || c == u'\t';
+        return (c.unicode() < 0x20 || c.unicode() == 0x7f) && (isAddress || !lineOrTab);
+    });
+    return text;
+}
 
 QString text(const char* value)
 {
@@ -109,6 +124,11 @@ QDateTime dateTimeOf(ICalTime* time)
     ICalTimezone* zone = i_cal_time_is_utc(time) ? utcZone() : i_cal_time_get_timezone(time);
     const time_t seconds = i_cal_time_as_timet_with_zone(time, zone ? zone : localZone());
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+}
+
+bool holds(ICalTime* time)
+{
+    return !i_cal_time_is_null_time(time) && i_cal_time_is_valid_time(time);
 }
 
 Ref<ICalTime> icalTimeOf(const QDateTime& instant, bool isDate)
@@ -146,12 +166,16 @@ SystemCalendarEvent eventOf(ICalComponent* component, ICalTime* start, ICalTime*
     event.calendarIdentifier = calendar.identifier;
     if (const char* summary = i_cal_component_get_summary(component))
         event.title = QString::fromUtf8(summary);
+    // A time that names no day (a thirteenth month, a day 50) is read as none.
     if (start && !i_cal_time_is_null_time(start)) {
-        event.start = dateTimeOf(start);
-        event.isAllDay = i_cal_time_is_date(start);
+        if (const QDateTime instant = dateTimeOf(start); instant.isValid()) {
+            event.start = instant;
+            event.isAllDay = i_cal_time_is_date(start);
+        }
     }
     if (end && !i_cal_time_is_null_time(end))
-        event.end = dateTimeOf(end);
+        if (const QDateTime instant = dateTimeOf(end); instant.isValid())
+            event.end = instant;
     event.location = text(i_cal_component_get_location(component));
     if (const Ref<ICalProperty> url(
             i_cal_component_get_first_property(component, I_CAL_URL_PROPERTY));
@@ -184,10 +208,15 @@ void apply(const SystemCalendarEvent& event, ICalComponent* component)
     setText(component, I_CAL_DESCRIPTION_PROPERTY, event.notes);
     setText(component, I_CAL_URL_PROPERTY, event.url);
     removeAll(component, I_CAL_DURATION_PROPERTY);
+    // A time libical cannot hold (far past its years) would be written as 00000000T000000:
+    // the component keeps the time it had.
     if (event.start)
-        i_cal_component_set_dtstart(component, icalTimeOf(*event.start, event.isAllDay).get());
+        if (const Ref<ICalTime> start = icalTimeOf(*event.start, event.isAllDay);
+            holds(start.get()))
+            i_cal_component_set_dtstart(component, start.get());
     if (event.end)
-        i_cal_component_set_dtend(component, icalTimeOf(*event.end, event.isAllDay).get());
+        if (const Ref<ICalTime> end = icalTimeOf(*event.end, event.isAllDay); holds(end.get()))
+            i_cal_component_set_dtend(component, end.get());
 }
 
 } // namespace ICalendarEvents

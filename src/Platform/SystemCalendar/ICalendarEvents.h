@@ -47,6 +47,8 @@ ICalTimezone* localZone();
 QDateTime dateTimeOf(ICalTime* time);
 // A UTC time, or the local day for a date.
 Ref<ICalTime> icalTimeOf(const QDateTime& instant, bool isDate);
+// Whether the time is one libical writes (a null or invalid one is not).
+bool holds(ICalTime* time);
 
 // The component as one event, with the times of the occurrence given.
 SystemCalendarEvent eventOf(ICalComponent* component, ICalTime* start, ICalTime* end,
@@ -54,6 +56,9 @@ SystemCalendarEvent eventOf(ICalComponent* component, ICalTime* start, ICalTime*
 SystemCalendarEvent eventOf(ICalComponent* component, const CalendarReading& calendar);
 
 void removeAll(ICalComponent* component, ICalPropertyKind kind);
+// A text as `apply` writes it, which libical holds as it is: line feeds for line endings and no
+// other control character but the tab (none at all in an address).
+QString writableText(const QString& value, bool isAddress);
 // Writes the fields the value carries over the component; its uid and series stay.
 void apply(const SystemCalendarEvent& event, ICalComponent* component);
 

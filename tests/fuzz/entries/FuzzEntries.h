@@ -32,5 +32,16 @@ bool schemeCallback(const QByteArray& input);
 bool wireRecords(const QByteArray& input);
 // The release manifest the update check downloads.
 bool updateManifest(const QByteArray& input);
+// A JSON export or automatic backup, as an import or a restore reads it.
+bool localDataDocument(const QByteArray& input);
+// An event of the desktop's calendar store in iCalendar.
+bool iCalendarEvents(const QByteArray& input);
+// The stored routines, their answers and one occurrence's record: the first byte picks which.
+bool routines(const QByteArray& input);
+// What the on-device model answers: the day's order, the inbox digest's cache entry and a task
+// drafted from a typed sentence; the first byte picks which.
+bool modelReplies(const QByteArray& input);
+// A page of the Microsoft calendar's events.
+bool microsoftCalendar(const QByteArray& input);
 
 } // namespace Fuzz
