@@ -68,6 +68,9 @@ void NotificationSettingsModel::refreshDesktopSupport()
 {
     if (!context().center)
         return;
+    // A notification service that starts or stops while the page is open changes its note.
+    connect(context().center.data(), &Platform::UserNotificationCenter::desktopSupportChanged, this,
+            &NotificationSettingsModel::refreshDesktopSupport, Qt::UniqueConnection);
     context().center->desktopSupport().then(this,
                                             [this](Platform::NotificationDesktopSupport support) {
                                                 m_desktopSupport = support;

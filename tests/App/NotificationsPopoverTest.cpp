@@ -104,10 +104,13 @@ TEST(NotificationsPopoverText, RowReadsSourceTitleBodyAndReadState)
     const Case cases[] = {
         {AppNotificationSource::planner, nullptr, "Dia organizado", "5 tarefas", false,
          "Planejador: Dia organizado. 5 tarefas. Não lida"},
+        // An empty body, or one that ends its own sentence, makes no doubled full stop.
         {AppNotificationSource::rule, nullptr, "Regras aplicadas", "", true,
-         "Regra: Regras aplicadas. . Lida"},
+         "Regra: Regras aplicadas. Lida"},
         {AppNotificationSource::calendar, nullptr, "Agenda criou 2 eventos", "", true,
-         "Reuniões e Eventos: Reuniões e Eventos criou 2 eventos. . Lida"},
+         "Reuniões e Eventos: Reuniões e Eventos criou 2 eventos. Lida"},
+        {AppNotificationSource::system, nullptr, "Lembrete", "O horário era 15:27.", false,
+         "Sistema: Lembrete. O horário era 15:27. Não lida"},
         {AppNotificationSource::system, "agenda", "Nova versão", "1.2", false,
          "Sistema: Nova versão. 1.2. Não lida"},
     };
@@ -176,7 +179,7 @@ TEST(NotificationsPopover, UnreadNoticesGetTheBadgeASemiboldTitleAndTheDot)
             SCOPED_TRACE(i);
             const QModelIndex row = rowAt(*popover, i);
             const QString spoken =
-                QStringLiteral("Regra: Aviso %1. . %2").arg(i).arg(c.read[i] ? "Lida" : "Não lida");
+                QStringLiteral("Regra: Aviso %1. %2").arg(i).arg(c.read[i] ? "Lida" : "Não lida");
             EXPECT_EQ(row.data().toString(), QStringLiteral("Aviso %1").arg(i));
             EXPECT_EQ(row.data(Qt::FontRole).value<QFont>().weight(),
                       c.read[i] ? QFont::Normal : QFont::DemiBold);

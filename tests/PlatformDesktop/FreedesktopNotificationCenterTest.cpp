@@ -652,6 +652,27 @@ TEST_F(FreedesktopNotificationCenterTest, RemovingEverythingClearsTheScheduleAnd
 }
 
 // The desktop asks for no permission; what it can show is told apart for the settings page.
+// A service that starts after the centre (a notification daemon launched late in the session)
+// or stops is told as a change of what the desktop shows, so a page that says so reads it again.
+TEST_F(FreedesktopNotificationCenterTest, AServiceThatStartsOrStopsChangesTheDesktopSupport)
+{
+    server.disown();
+    auto center = makeCenter();
+    auto before = center->desktopSupport();
+    ASSERT_TRUE(TestSupport::waitFor([&] { return before.isFinished(); }, patienceMs));
+    ASSERT_EQ(before.result(), NotificationDesktopSupport::none);
+    QSignalSpy changes(center.get(), &UserNotificationCenter::desktopSupportChanged);
+
+    ASSERT_TRUE(server.own());
+    ASSERT_TRUE(TestSupport::waitFor([&] { return changes.count() == 1; }, patienceMs));
+    auto after = center->desktopSupport();
+    ASSERT_TRUE(TestSupport::waitFor([&] { return after.isFinished(); }, patienceMs));
+    EXPECT_EQ(after.result(), NotificationDesktopSupport::full);
+
+    server.disown();
+    EXPECT_TRUE(TestSupport::waitFor([&] { return changes.count() == 2; }, patienceMs));
+}
+
 TEST_F(FreedesktopNotificationCenterTest, PermissionIsGrantedAndTheDesktopSupportFollowsTheService)
 {
     FakeNotificationServer bareServer(bus.connect(QStringLiteral("bare-server")), {});

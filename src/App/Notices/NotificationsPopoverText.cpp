@@ -12,11 +12,33 @@ QString unreadBadgeAccessibilityLabel(int count)
                            QStringLiteral("notificações não lidas"));
 }
 
+namespace {
+
+// Sentences joined as a screen reader reads them: one full stop after each, none doubled after
+// a text that already ends its sentence, and an empty one left out.
+QString sentences(const QStringList& parts)
+{
+    QString joined;
+    for (const QString& part : parts) {
+        const QString text = part.trimmed();
+        if (text.isEmpty())
+            continue;
+        if (!joined.isEmpty())
+            joined += u' ';
+        joined += text;
+        if (!QStringView(u".!?…").contains(text.back()))
+            joined += u'.';
+    }
+    return joined.chopped(joined.endsWith(u'.') ? 1 : 0);
+}
+
+} // namespace
+
 QString rowAccessibilityLabel(const AppNotification& notification)
 {
-    return ::title(notification.source()) + QStringLiteral(": ") + notification.displayTitle() +
-           QStringLiteral(". ") + notification.body() + QStringLiteral(". ") +
-           (notification.read() ? read : unread);
+    return sentences(
+        {::title(notification.source()) + QStringLiteral(": ") + notification.displayTitle(),
+         notification.body(), notification.read() ? read : unread});
 }
 
 QString rowDate(const AppNotification& notification)

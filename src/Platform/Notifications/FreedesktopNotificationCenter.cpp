@@ -100,6 +100,8 @@ FreedesktopNotificationCenter::FreedesktopNotificationCenter(const QString& sche
             &FreedesktopNotificationCenter::onActionInvoked);
     connect(m_service, &FreedesktopNotificationService::notificationClosed, this,
             &FreedesktopNotificationCenter::onNotificationClosed);
+    connect(m_service, &FreedesktopNotificationService::presenceChanged, this,
+            &UserNotificationCenter::desktopSupportChanged);
     connect(m_service, &FreedesktopNotificationService::ownerChanged, this, [this] {
         m_shown.clear();
         m_shownIds.clear();

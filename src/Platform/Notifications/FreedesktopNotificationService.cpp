@@ -224,6 +224,8 @@ void FreedesktopNotificationService::setOwner(const QString& owner)
         then();
     if (changed && hadOwner)
         emit ownerChanged();
+    if (changed)
+        emit presenceChanged();
 }
 
 void FreedesktopNotificationService::onActionInvoked(const QDBusMessage& message)

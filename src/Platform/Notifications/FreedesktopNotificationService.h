@@ -68,6 +68,8 @@ signals:
     void actionInvoked(uint id, const QString& actionKey);
     void notificationClosed(uint id, uint reason);
     void ownerChanged();
+    // A service started, stopped or was replaced.
+    void presenceChanged();
 
 private slots:
     void onActionInvoked(const QDBusMessage& message);

@@ -60,3 +60,5 @@ void UserNotificationCenter::respond(const NotificationRequest& request,
 }
 
 } // namespace Platform
+
+#include "moc_UserNotificationCenter.cpp"

@@ -26,6 +26,7 @@ class UserNotificationCenterDelegate;
 struct NotificationResponse;
 
 class UserNotificationCenter : public QObject {
+    Q_OBJECT
 public:
     // The action identifiers of a click on the notification itself and of a dismissal (the
     // latter only for categories with `customDismissAction`). No category action uses them.
@@ -46,7 +47,8 @@ public:
     virtual QFuture<NotificationAuthorizationStatus> authorizationStatus() = 0;
     // For alerts with sound, the only kind posted. Gives true when posting is allowed.
     virtual QFuture<bool> requestAuthorization() = 0;
-    // What the desktop shows of the notifications.
+    // What the desktop shows of the notifications; `desktopSupportChanged` follows a service
+    // that starts or stops.
     virtual QFuture<NotificationDesktopSupport> desktopSupport() = 0;
 
     // Schedules the request, replacing a pending one with the same identifier; without a
@@ -67,6 +69,9 @@ public:
     // Every pending request, and every notification of the application still shown.
     void removeAllPendingRequests();
     virtual void removeAllDeliveredNotifications() = 0;
+
+signals:
+    void desktopSupportChanged();
 
 protected:
     // The response to `actionIdentifier` on a shown `request`, handed to the delegate when

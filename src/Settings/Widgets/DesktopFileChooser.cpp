@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -20,9 +21,12 @@ void present(QFileDialog* dialog, LocalDataFileChooser::Answer chosen)
     dialog->open();
 }
 
+// The user's documents folder; the home folder where the session has none (the dialog would
+// otherwise open in the process's working folder).
 QString documentsFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 } // namespace
