@@ -6,9 +6,9 @@
 #include "Bible/Feature/BibleShippedRuntime.h"
 #include "Bible/Widgets/BibleAccessConsentView.h"
 #include "Bible/Widgets/BibleView.h"
-#include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Theme/AppPalette.h"
 
+#include "BibleSettledView.h"
 #include "BibleWorkspaceWorld.h"
 
 #include <QTest>
@@ -53,16 +53,7 @@ public:
         settle();
     }
 
-    void settle()
-    {
-        for (int pass = 0; pass < 6; ++pass) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QCoreApplication::processEvents();
-        }
-        for (auto* animation : view->findChildren<DesignSystem::AnimatedValue*>())
-            animation->finish();
-        QCoreApplication::processEvents();
-    }
+    void settle() { settleView(*view); }
 
     BibleWorkspaceWorld world;
     std::unique_ptr<BibleView> view;

@@ -20,7 +20,6 @@
 #include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
 #include "Bible/Widgets/Study/BibleStudyWorkspace.h"
 #include "Bible/Workspace/BibleTranslationComparison.h"
-#include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/AppSwitch.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
@@ -28,6 +27,7 @@
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "DesignSystem/Theme/AppPalette.h"
 
+#include "BibleSettledView.h"
 #include "BibleWorkspaceWorld.h"
 #include "ScreenRenders.h"
 
@@ -98,16 +98,7 @@ protected:
         world.makePage();
     }
 
-    void settle()
-    {
-        for (int pass = 0; pass < 6; ++pass) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QCoreApplication::processEvents();
-        }
-        for (auto* animation : view->findChildren<DesignSystem::AnimatedValue*>())
-            animation->finish();
-        QCoreApplication::processEvents();
-    }
+    void settle() { settleView(*view); }
 
     // The page built while the reader is active: the first time before the consent, entered
     // through its screen, John 1 loaded.

@@ -1,5 +1,6 @@
 // The Bible page's smallest texts as they are drawn, read from the picture: the search results'
-// references, the chapter title's language caption and the word study's row captions, each
+// references, the chapter title's language caption and translation name and the word study's
+// row captions, each
 // the strongest ink of its glyphs against the surface under it, at 4.5:1 in both appearances
 // and at the window's two widths.
 #include "Bible/Widgets/BibleChapterLayout.h"
@@ -9,9 +10,9 @@
 #include "Bible/Widgets/BibleView.h"
 #include "Bible/Widgets/Components/BibleDisclosure.h"
 #include "Bible/Widgets/Sidebar/BibleStudySidebar.h"
-#include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Theme/AppPalette.h"
 
+#include "BibleSettledView.h"
 #include "BibleWorkspaceWorld.h"
 #include "ContrastProbe.h"
 #include "ScreenRenders.h"
@@ -42,14 +43,8 @@ protected:
     {
         view->setPalette(DesignSystem::appPalette(scheme));
         view->resize(width, 900);
-        for (int pass = 0; pass < 6; ++pass) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QCoreApplication::processEvents();
-        }
-        if (BibleReaderView* reader = view->readerView())
-            reader->chapterView()->settle();
-        for (auto* animation : view->findChildren<DesignSystem::AnimatedValue*>())
-            animation->finish();
+        settleView(*view);
+        view->readerView()->chapterView()->settle();
         const QImage shot = TestSupport::settledPicture(*view);
         TestSupport::saveScreenRender(shot, TestSupport::screenRenderFile(name, scheme, width));
         return shot;
@@ -95,6 +90,12 @@ TEST_F(BibleSmallTextContrastTest, SearchReferencesAndTheLanguageCaptionReadAtTe
                 chapter->viewport()->mapTo(view.get(), tag),
                 QSize(tagMetrics.horizontalAdvance(layout.tag()), tagMetrics.height()));
             EXPECT_GE(drawnContrast(shot, tagArea), TestSupport::textContrastMinimum);
+            // The translation's name at the title's other end, "Bíblia Livre".
+            const QRect nameArea(chapter->viewport()->mapTo(
+                                     view.get(), layout.translationNameRect().topLeft().toPoint()),
+                                 layout.translationNameRect().size().toSize());
+            EXPECT_GE(drawnContrast(shot, nameArea), TestSupport::textContrastMinimum)
+                << layout.translationName().toStdString();
 
             // The references of "amor"'s first results, and of one under the pointer.
             world.page->setSearchText(QStringLiteral("amor"));
