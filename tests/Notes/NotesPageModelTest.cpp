@@ -260,3 +260,22 @@ TEST_F(NotesPageModelTest, KeysTypedAndTakenBackFindWhatTheWholeSearchFinds)
 }
 
 } // namespace
+
+namespace {
+
+// A row shows the text of its note's lines, not their Markdown marks, in its title and preview.
+TEST_F(NotesPageModelTest, RowsShowTheTextOfTheMarkdownNotItsMarks)
+{
+    writeNote(
+        world.root, QStringLiteral("marcas.md"),
+        "# Reunião &amp; *planejamento*\n**Pauta:** ver [o plano](plano.md) e `config_padrao`\n",
+        1'700'000'900);
+    NotesPageModel& model = appear();
+    choose({world.root});
+    const QList<NotesPageModel::NoteRow> rows = model.rows();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.front().title, QStringLiteral("Reunião & planejamento"));
+    EXPECT_EQ(rows.front().preview, QStringLiteral("Pauta: ver o plano e config_padrao"));
+}
+
+} // namespace

@@ -1,7 +1,10 @@
 #include "Notes/Markdown/MarkdownNoteFormat.h"
 
+#include "Notes/Markdown/MarkdownInlineText.h"
 #include "Notes/Records/NoteHtmlText.h"
 #include "Platform/Core/Result.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -72,22 +75,55 @@ QString headingText(QString text)
     if (closing < text.size() &&
         (closing == 0 || text.at(closing - 1) == u' ' || text.at(closing - 1) == u'\t'))
         text.truncate(closing);
-    return MarkdownNoteFormat::headingTitle(text);
+    return MarkdownNoteFormat::headingTitle(MarkdownInlineText::plain(text));
 }
 
-// The heading line of a title, with a closing "#" where its own last "#" would be read as one.
+// The heading line of a title, written so that it reads back as the title (its marks escaped),
+// with a closing "#" where its own last "#" would be read as one.
 QString headingLine(const QString& title)
 {
     const QString text = MarkdownNoteFormat::headingTitle(title);
-    return QStringLiteral("# ") + text +
-           (headingText(text) == text ? QString() : QStringLiteral(" #"));
+    const QString written = MarkdownInlineText::escaped(text);
+    return QStringLiteral("# ") + written +
+           (headingText(written) == text ? QString() : QStringLiteral(" #"));
+}
+
+bool isBlank(QStringView line)
+{
+    for (const QChar c : line)
+        if (c != u' ' && c != u'\t')
+            return false;
+    return true;
+}
+
+// Up to three spaces before a heading's mark, as Markdown allows.
+QStringView withoutIndent(QStringView line)
+{
+    for (int spaces = 0; spaces < 3 && line.startsWith(u' '); ++spaces)
+        line = line.mid(1);
+    return line;
+}
+
+// A setext heading's underline: "=" only, after at most three spaces.
+bool isSetextUnderline(QStringView line)
+{
+    line = withoutIndent(line);
+    while (!line.isEmpty() && (line.back() == u' ' || line.back() == u'\t'))
+        line.chop(1);
+    return !line.isEmpty() &&
+           std::all_of(line.begin(), line.end(), [](QChar c) { return c == u'='; });
 }
 
 struct NoteFileLayout {
     qsizetype contentStart = 0;
     bool hasHeading = false;
+    // A title line underlined with "=" rather than an "# " heading.
+    bool isSetext = false;
     QString headingTitle;
-    // Where the heading's line ending starts.
+    // Where the heading starts, after the blank lines above it; where its title line's ending
+    // starts; where its last line's ending starts.
+    qsizetype headingStart = 0;
+    qsizetype titleLineEnd = 0;
     qsizetype headingEnd = 0;
     bool hasBlankLineUnderHeading = false;
     qsizetype bodyStart = 0;
@@ -98,15 +134,34 @@ NoteFileLayout layoutOf(const QString& text)
     NoteFileLayout layout;
     layout.contentStart = contentStartOf(text);
     layout.bodyStart = layout.contentStart;
-    const qsizetype end = endOfLine(text, layout.contentStart);
-    const QStringView first = QStringView(text).mid(layout.contentStart, end - layout.contentStart);
-    if (!first.startsWith(u"# ") && !first.startsWith(u"#\t"))
-        return layout;
-    layout.headingTitle = headingText(first.mid(2).toString());
+    // The heading may stand under blank lines (after front matter, most often).
+    qsizetype start = layout.contentStart;
+    qsizetype end = endOfLine(text, start);
+    while (end < text.size() && isBlank(QStringView(text).mid(start, end - start))) {
+        start = nextLine(text, end);
+        end = endOfLine(text, start);
+    }
+    const QStringView line = QStringView(text).mid(start, end - start);
+    const QStringView first = withoutIndent(line);
+    const qsizetype underlineEnd = endOfLine(text, nextLine(text, end));
+    if (first.startsWith(u"# ") || first.startsWith(u"#\t")) {
+        layout.headingTitle = headingText(first.mid(2).toString());
+        layout.headingEnd = end;
+    } else if (!isBlank(line) && !line.startsWith(QStringLiteral("    ")) &&
+               !line.startsWith(u'\t') && end < text.size() &&
+               isSetextUnderline(QStringView(text).mid(nextLine(text, end),
+                                                       underlineEnd - nextLine(text, end)))) {
+        layout.headingTitle =
+            MarkdownNoteFormat::headingTitle(MarkdownInlineText::plain(line.toString()));
+        layout.isSetext = true;
+        layout.headingEnd = underlineEnd;
+    }
     if (layout.headingTitle.isEmpty())
         return layout;
     layout.hasHeading = true;
-    layout.headingEnd = end;
+    layout.headingStart = start;
+    layout.titleLineEnd = end;
+    end = layout.headingEnd;
     layout.bodyStart = nextLine(text, end);
     if (layout.bodyStart < text.size() && isLineEnd(text.at(layout.bodyStart))) {
         layout.hasBlankLineUnderHeading = true;
@@ -234,7 +289,16 @@ QString MarkdownNoteFormat::rewrite(const QString& fileText, const QString& file
     if (NoteHtmlText::canonicallyEqual(newTitle, oldTitle)) {
         text +=
             QStringView(fileText).mid(layout.contentStart, layout.bodyStart - layout.contentStart);
+    } else if (layout.isSetext) {
+        // The title line replaced, its underline kept.
+        text += QStringView(fileText).mid(layout.contentStart,
+                                          layout.headingStart - layout.contentStart);
+        text += MarkdownInlineText::escaped(newTitle);
+        text +=
+            QStringView(fileText).mid(layout.titleLineEnd, layout.bodyStart - layout.titleLineEnd);
     } else if (layout.hasHeading) {
+        text += QStringView(fileText).mid(layout.contentStart,
+                                          layout.headingStart - layout.contentStart);
         text += headingLine(newTitle);
         text += QStringView(fileText).mid(layout.headingEnd, layout.bodyStart - layout.headingEnd);
     } else {

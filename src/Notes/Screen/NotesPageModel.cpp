@@ -1,6 +1,7 @@
 #include "Notes/Screen/NotesPageModel.h"
 
 #include "Notes/Editor/NotesEditorSession.h"
+#include "Notes/Markdown/MarkdownInlineText.h"
 #include "Notes/Records/NoteHtmlText.h"
 #include "Notes/Service/NotesService.h"
 #include "Platform/Core/AppLocale.h"
@@ -28,7 +29,8 @@ QString previewOf(const NoteSnapshot& note)
         --cut;
     QString preview = text.left(cut).toString();
     preview.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return preview;
+    // The text the lines show, not their marks.
+    return MarkdownInlineText::plain(preview);
 }
 
 } // namespace
