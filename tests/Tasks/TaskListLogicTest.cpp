@@ -1,6 +1,8 @@
+#include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Common/RawValueEnum.h"
+#include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -291,4 +293,37 @@ TEST_F(TaskListLogicTest, OnlyTheCompletedListStrikesTheTitle)
     inputs.now = listStamp;
     EXPECT_FALSE(TaskRowContent::make(*done, inputs).isStruckThrough);
     EXPECT_TRUE(TaskRowContent::make(*listed, inputs).isStruckThrough);
+}
+
+// A date-only task whose day has passed says so, with its day, on its row and to a screen
+// reader; one of today, a timed one or a done one does not.
+TEST_F(TaskListLogicTest, ALateDateOnlyTaskSaysItIsLateWithItsDay)
+{
+    const TaskCalendar calendar = TaskCalendar::current();
+    IssueTask* late = records.task(QStringLiteral("Arrumar a mesa"));
+    late->setScheduledDayKey(calendar.day(listStamp.addDays(-3)).rawValue());
+    IssueTask* today = records.task(QStringLiteral("Ler e-mails"));
+    today->setScheduledDayKey(calendar.day(listStamp).rawValue());
+    IssueTask* done = records.task(QStringLiteral("Feita"));
+    done->setScheduledDayKey(late->scheduledDayKey());
+    done->setStatusRawValue(rawValue(TaskStatus::completed));
+
+    TaskRowContent::Inputs inputs;
+    inputs.now = listStamp;
+    const TaskRowContent row = TaskRowContent::make(*late, inputs);
+    ASSERT_TRUE(row.deadline.has_value());
+    EXPECT_TRUE(row.deadline->text.startsWith(QStringLiteral("Atrasada · ")))
+        << row.deadline->text.toStdString();
+    EXPECT_TRUE(row.deadline->text.contains(QStringLiteral("dez.")));
+    ASSERT_TRUE(row.deadline->tint.has_value());
+    EXPECT_TRUE(sameColor(*row.deadline->tint, DesignSystem::DeadlineTint::overdue()));
+    EXPECT_FALSE(TaskRowContent::make(*today, inputs).deadline.has_value());
+    EXPECT_FALSE(TaskRowContent::make(*done, inputs).deadline.has_value());
+
+    Platform::ManualClock clock(listStamp);
+    TaskListModel model{clock};
+    model.setTasks({late, today});
+    EXPECT_TRUE(model.accessibilityValue(0).contains(row.deadline->text))
+        << model.accessibilityValue(0).toStdString();
+    EXPECT_EQ(model.accessibilityValue(1), QStringLiteral("A fazer. Média. Item 2 de 2"));
 }

@@ -3,6 +3,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Platform/Core/Clock.h"
+#include "Tasks/List/TaskRowContent.h"
 
 TaskListModel::TaskListModel(const Platform::Clock& clock, QObject* parent)
     : RowListModel(parent), m_clock(clock)
@@ -92,9 +93,10 @@ QString TaskListModel::accessibilityValue(int row) const
     const IssueTask* task = taskAt(row);
     if (!task)
         return {};
+    const std::optional<QString> late = TaskRowContent::lateDayText(*task, m_clock.now());
     return title(task->executionStatus()) + QStringLiteral(". ") + title(task->priority()) +
-           QStringLiteral(". Item ") + QString::number(row + 1) + QStringLiteral(" de ") +
-           QString::number(rows().size());
+           (late ? QStringLiteral(". ") + *late : QString()) + QStringLiteral(". Item ") +
+           QString::number(row + 1) + QStringLiteral(" de ") + QString::number(rows().size());
 }
 
 QString TaskListModel::toggleActionName(const IssueTask& task)

@@ -1,12 +1,15 @@
 #include "Tasks/List/TaskRowContent.h"
 
 #include "DesignSystem/Rules/TaskCardRules.h"
+#include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "Model/Common/DateFormatting.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Model/Tasks/TaskScheduleDay.h"
 #include "Tasks/Board/ExecutionStatusMenu.h"
 #include "Tasks/List/RepoStatusStyle.h"
 
@@ -58,6 +61,21 @@ TaskRowContent::cardFacts(const IssueTask& task, const QList<TaskChecklistItem*>
     return facts;
 }
 
+std::optional<QString> TaskRowContent::lateDayText(const IssueTask& task, const QDateTime& now)
+{
+    if (!task.isOpen() || task.dueAt() || task.scheduledAt())
+        return std::nullopt;
+    const TaskCalendar calendar = TaskCalendar::current();
+    const std::optional<TaskScheduleDay> day = TaskScheduleDay::fromRaw(task.scheduledDayKey());
+    if (!day || !(*day < calendar.day(now)))
+        return std::nullopt;
+    const std::optional<QDateTime> noon = day->date(calendar.timeZone());
+    if (!noon)
+        return std::nullopt;
+    return QStringLiteral("Atrasada · ") +
+           formattedPTBR(*noon, DateStyle::abbreviated, TimeStyle::omitted, calendar.timeZone());
+}
+
 QString TaskRowContent::completionTimeText(const IssueTask& task)
 {
     if (!task.completedAt())
@@ -82,6 +100,9 @@ TaskRowContent TaskRowContent::make(const IssueTask& task, const Inputs& inputs)
     if (const auto chip =
             DesignSystem::TaskCardRules::deadlineChip(appearance, facts, inputs.now, cardDate))
         row.deadline = Deadline{chip->text, chip->color};
+    else if (const std::optional<QString> late = lateDayText(task, inputs.now);
+             late && appearance.showDueDate)
+        row.deadline = Deadline{*late, DesignSystem::DeadlineTint::overdue()};
     row.cardChips = DesignSystem::TaskCardRules::metadataChips(appearance, facts);
     if (appearance.showTags) {
         const QStringList names = TaskLogic::tags(task.tagsText()).mid(0, shownTagCount);

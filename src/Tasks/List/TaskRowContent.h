@@ -71,5 +71,8 @@ struct TaskRowContent {
     static DesignSystem::TaskCardFacts cardFacts(const IssueTask& task,
                                                  const QList<TaskChecklistItem*>& checklistItems);
     // "Horário indisponível" without a completion time, else its time alone, as 14:05.
+    // A date-only open task whose day has passed: "Atrasada · " and the day, since no time or
+    // deadline chip says it.
+    static std::optional<QString> lateDayText(const IssueTask& task, const QDateTime& now);
     static QString completionTimeText(const IssueTask& task);
 };
