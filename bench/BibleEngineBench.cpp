@@ -2,11 +2,15 @@
 // The Bible engine on the shipped corpus, as the build's bible-data target writes it (the build
 // tree's share/orv-velmo/bible, or the folder ORV_BIBLE_SHIPPED_DIR names): the study context of
 // a five-verse selection, John 3:14–18 in Portuguese with its words, lexicon, academic notes and
-// cross references (goal: under 30 ms), and the word study of καί, the most frequent lemma after
-// the article, with every occurrence the study screen asks for (goal: under 50 ms). The
-// cross-reference pack is decoded once into a temporary folder first; the academic pack is used
-// when the build wrote one.
+// cross references (goal: under 30 ms), the word study of καί, the most frequent lemma after
+// the article, with every occurrence the study screen asks for (goal: under 50 ms), and the
+// senses of John 3's 656 Greek words that the word-by-word grid shows (goal: under 30 ms; each
+// lemma's two Strong numbers are read through their index). The cross-reference pack is decoded
+// once into a temporary folder first; the academic pack is used when the build wrote one, with
+// its gloss index.
 #include "BibleKit/Engine/BibleEngine.h"
+#include "BibleKit/Importing/BibleAcademicPackManifest.h"
+#include "BibleKit/Importing/SHA256Checksum.h"
 
 #include "BenchMain.h"
 #include "BibleShippedFolder.h"
@@ -59,6 +63,23 @@ template <class Store> std::shared_ptr<const Store> openedStore(const QString& p
     return std::shared_ptr<const Store>(std::move(store).value());
 }
 
+// The shipped gloss index, checked against the shipped academic pack's manifest.
+std::optional<BibleLexicalGlossIndex> glossIndex(const QDir& shipped)
+{
+    const BibleResult<BibleAcademicPackManifest> manifest = BibleAcademicPackManifest::decode(
+        shipped.filePath(QStringLiteral("academic-manifest.json")));
+    QFile file(shipped.filePath(QStringLiteral("lexical-glosses.json")));
+    if (!manifest || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray data = file.readAll();
+    BibleResult<BibleLexicalGlossIndex> index =
+        BibleLexicalGlossIndex::make(data, SHA256Checksum::digest(data), manifest.value(),
+                                     LicenseRegistry::reviewedFoundation());
+    if (!index)
+        qFatal("%s", qPrintable(index.error().description()));
+    return index.value();
+}
+
 struct ShippedEngine {
     QTemporaryDir folder;
     std::optional<BibleEngine> engine;
@@ -82,10 +103,11 @@ private:
             qFatal("the cross-reference pack could not be decoded");
         engine.emplace(
             openedStore<BibleStore>(shipped.filePath(QStringLiteral("velmo-bible.sqlite"))),
-            BibleEngine::TranslationStores(), openedStore<BibleCrossReferenceStore>(crossReferences),
+            BibleEngine::TranslationStores(),
+            openedStore<BibleCrossReferenceStore>(crossReferences),
             openedStore<BibleAcademicStore>(
                 shipped.filePath(QStringLiteral("velmo-bible-academic.sqlite"))),
-            std::nullopt, LicenseRegistry::reviewedFoundation(),
+            glossIndex(shipped), LicenseRegistry::reviewedFoundation(),
             BibleStudyContextBuilder(40, 12000));
     }
 };
@@ -144,10 +166,32 @@ void wordStudyOfAFrequentLemma(benchmark::State& state)
     state.counters["occurrences"] = double(occurrences);
 }
 
+void sensesOfAGreekChapter(benchmark::State& state)
+{
+    const BibleEngine* engine = shippedEngine(state);
+    if (!engine)
+        return;
+    QList<OriginalToken> words;
+    for (const QList<OriginalToken>& verse :
+         engine->originalTokens(QStringLiteral("JHN"), 3).value())
+        words += verse;
+    qint64 glossed = 0;
+    for (auto _ : state) {
+        const BibleResult<QHash<QString, BibleTokenGlosses>> glosses =
+            engine->lexicalGlosses(words);
+        if (!glosses)
+            state.SkipWithError("no glosses");
+        glossed = glosses ? glosses.value().size() : 0;
+        benchmark::DoNotOptimize(glosses);
+    }
+    state.counters["words"] = double(glossed);
+}
+
 } // namespace
 
 BENCHMARK(studyContextOfFiveVerses)->Unit(benchmark::kMillisecond);
 BENCHMARK(wordStudyOfAFrequentLemma)->Unit(benchmark::kMillisecond);
+BENCHMARK(sensesOfAGreekChapter)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

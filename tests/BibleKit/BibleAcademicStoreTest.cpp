@@ -164,7 +164,8 @@ TEST_F(BibleAcademicStoreTest, GlossLookupByStrongNumberOrExactText)
             ->glossEntries(
                 lemma(QStringLiteral("grc"), QStringLiteral("x"), QStringLiteral("G3056")), ubs)
             .value();
-    EXPECT_EQ(ids(logos), (QStringList{QStringLiteral("n1"), QStringLiteral("u1")}));
+    // In the order the pack holds them, which is their lexicon's.
+    EXPECT_EQ(ids(logos), (QStringList{QStringLiteral("u1"), QStringLiteral("n1")}));
     EXPECT_TRUE(logos.at(0).references.isEmpty());
 
     const QString decomposed = QStringLiteral("cafe\u0301");

@@ -33,6 +33,8 @@ TEST(BibleDataArtefactsTest, EveryArtefactIsPinnedByItsRecord)
     const Artefact artefacts[] = {
         {"ebible-eng-web-usfm/SHA256SUMS", {QStringLiteral("ebible.engwebp.text@2025-03-09")}},
         {"biblia-livre-usfm/SHA256SUMS", {QStringLiteral("ebible.porbr2018.text@2025.1.0")}},
+        {"biblia-livre-corrections/SHA256SUMS",
+         {QStringLiteral("ebible.porbr2018.corrections@2025.1.0-1")}},
         {"oshb-wlc/SHA256SUMS",
          {QStringLiteral("oshb.wlc.text@2.2"), QStringLiteral("oshb.lemma-morphology@2.2")}},
         {"unfoldingword-ugnt/SHA256SUMS", {QStringLiteral("unfoldingword.ugnt@0.27")}},
@@ -77,7 +79,7 @@ TEST(BibleDataArtefactsTest, EveryArtefactIsPinnedByItsRecord)
             EXPECT_TRUE(record.approvedChecksumsSHA256.isEmpty()) << record.id().toStdString();
         }
     }
-    EXPECT_EQ(pinnedRecords.size(), 15);
+    EXPECT_EQ(pinnedRecords.size(), 16);
 }
 
 // The folder's README names each dataset folder in a table row ("| `name/` | …") with, where it

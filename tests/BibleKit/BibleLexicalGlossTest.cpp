@@ -305,8 +305,15 @@ TEST(BibleLexicalGlossResolverTest, AcademicEntries)
                             .english),
                   c.english);
     }
+    // The Hebrew text's Aramaic words are stored as Hebrew and their entries as Aramaic: the
+    // number has chosen the entry. An entry in neither language glosses nothing.
+    EXPECT_EQ(texts(BibleLexicalGlossResolver::resolve(
+                        lemmaOf("hbo"), {tbeshEntry(QStringLiteral("Glosa breve: king."), "arc")},
+                        {}, registry, std::nullopt)
+                        .english),
+              QStringList{QStringLiteral("king")});
     EXPECT_TRUE(BibleLexicalGlossResolver::resolve(
-                    lemmaOf("hbo"), {tbeshEntry(QStringLiteral("Glosa breve: to create."), "arc")},
+                    lemmaOf("hbo"), {tbeshEntry(QStringLiteral("Glosa breve: to create."), "en")},
                     {}, registry, std::nullopt)
                     .english.isEmpty());
 

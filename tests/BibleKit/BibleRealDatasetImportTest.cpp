@@ -209,6 +209,8 @@ TEST_F(BibleWriterTest, GenesisInHebrewAndTheGreekLexiconFromTheRealFiles)
 // Every shape of OSHB's lemma codes, read in the Hebrew of the lexicon's headwords.
 TEST(HebrewLemmaFormsTest, LemmaCodesReadAsTheLexiconWritesThem)
 {
+    if (!QFile::exists(bibleData(hebrewLexicon)))
+        GTEST_SKIP() << "no Bible datasets beside this checkout";
     BibleResult<HebrewLemmaForms> forms = HebrewLemmaForms::read(bibleData(hebrewLexicon));
     ASSERT_TRUE(forms) << describe(forms.error());
     const struct {

@@ -84,25 +84,33 @@ TEST(BibleShippedOriginalLanguagesTest, TheHebrewBibleAndTheGreekLexiconOfTheShi
         ASSERT_FALSE(words.value().isEmpty());
         EXPECT_EQ(words.value().first().id, QString::fromLatin1(firstWordID));
     }
-    // Nor are a title's words occurrences: Absalom's name in Psalm 3's title is left out of the
-    // name's 88 in the corpus, and each occurrence listed is a word its verse shows.
+    // A title's words are the word's occurrences as any verse's: Absalom's name has 111 in the
+    // Hebrew Bible's books, with or without a prefix joined to it (lemma "53", "l/53", …), the
+    // one of Psalm 3's title among them; each occurrence listed is a word its verse or the
+    // title above it shows.
     BibleResult<std::optional<BibleWordStudy>> absalom =
         store.value()->wordStudy(QStringLiteral("oshb.11dNE"), 20000); // 1 Kings 1:6
     ASSERT_TRUE(absalom) << describe(absalom.error());
     ASSERT_TRUE(absalom.value());
-    EXPECT_EQ(absalom.value()->occurrenceCount, 87);
-    EXPECT_EQ(absalom.value()->occurrences.size(), 87);
+    EXPECT_EQ(absalom.value()->occurrenceCount, 111);
+    EXPECT_EQ(absalom.value()->occurrences.size(), 111);
+    bool inTitle = false;
     for (const Occurrence& occurrence : absalom.value()->occurrences) {
         SCOPED_TRACE(occurrence.tokenID.toStdString());
-        EXPECT_NE(occurrence.tokenID, QStringLiteral("oshb.19FiN"))
-            << "the word of Psalm 3's title";
         BibleResult<QList<OriginalToken>> verse =
             store.value()->originalTokens(occurrence.reference);
-        ASSERT_TRUE(verse) << describe(verse.error());
-        EXPECT_TRUE(std::ranges::any_of(verse.value(), [&](const OriginalToken& word) {
-            return word.id == occurrence.tokenID;
-        })) << "a word its verse shows";
+        BibleResult<QList<OriginalToken>> title = store.value()->originalTitleTokens(
+            occurrence.reference.bookID, occurrence.reference.chapter);
+        ASSERT_TRUE(verse && title);
+        const auto shows = [&](const QList<OriginalToken>& words) {
+            return std::ranges::any_of(
+                words, [&](const OriginalToken& word) { return word.id == occurrence.tokenID; });
+        };
+        inTitle =
+            inTitle || (occurrence.tokenID == QStringLiteral("oshb.19FiN") && shows(title.value()));
+        EXPECT_TRUE(shows(verse.value()) || shows(title.value())) << "a word shown";
     }
+    EXPECT_TRUE(inTitle) << "the word of Psalm 3's title";
     // No Hebrew lemma is left a code of its source, and every one keeps its code beside it.
     EXPECT_EQ(
         queryRows(*database.value(),

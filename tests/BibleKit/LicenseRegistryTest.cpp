@@ -116,7 +116,7 @@ TEST(LicenseRegistryTest, PerRecordAndCorpusDecisions)
                      .isAllowed);
 }
 
-TEST(LicenseRegistryTest, ReviewedFoundationHoldsTheSeventeenRecords)
+TEST(LicenseRegistryTest, ReviewedFoundationHoldsEveryReviewedRecord)
 {
     const LicenseRegistry& registry = LicenseRegistry::reviewedFoundation();
     const QList<LicenseRecord> records = registry.reviewedRecords();
@@ -124,6 +124,7 @@ TEST(LicenseRegistryTest, ReviewedFoundationHoldsTheSeventeenRecords)
         QStringLiteral("aquifer.open-study-notes-pt@v2025-10-24"),
         QStringLiteral("ebible.engwebp.text@2025-03-09"),
         QStringLiteral("ebible.engwebp.text@2026-08-26"),
+        QStringLiteral("ebible.porbr2018.corrections@2025.1.0-1"),
         QStringLiteral("ebible.porbr2018.text@2025.1.0"),
         QStringLiteral("ebible.porbrbsl.text@2026-07-23"),
         QStringLiteral("ebible.porbrbsl.text@2026-08-19"),

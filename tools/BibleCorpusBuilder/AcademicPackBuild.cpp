@@ -87,9 +87,10 @@ const QList<Dataset>& academicDatasets()
          QStringLiteral("1.4-0acd2f251c2d35ff8db2dece4e0593979d3ac223"),
          QStringLiteral("strongs-greek/SHA256SUMS"),
          QStringLiteral("https://github.com/openscriptures/strongs"),
-         QStringLiteral("Short senses (strongs_def), Greek forms, transliterations and King James "
-                        "renderings of every entry, led by Portuguese labels; derivations left "
-                        "out")},
+         QStringLiteral("Senses read from the derivation and the definition together, their "
+                        "origin apart, Greek forms, transliterations and King James renderings of "
+                        "every entry, led by Portuguese labels; references shown as the Greek "
+                        "word and its number; unpaired parentheses closed or dropped")},
     };
     return datasets;
 }

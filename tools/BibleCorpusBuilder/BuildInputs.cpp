@@ -1,6 +1,7 @@
 #include "BuildInputs.h"
 
 #include "ShippedData.h"
+#include "SourceLists.h"
 
 #include "BibleKit/Importing/SHA256Checksum.h"
 #include "BibleKit/Licensing/LicenseRegistry.h"
@@ -57,6 +58,8 @@ BibleResult<BibleDatasetManifest> manifestOf(const QString& datasetsFolder, cons
         LicenseRegistry::reviewedFoundation().record(dataset.datasetID, dataset.version);
     if (!record)
         return ImportGuardError::blockedDataset(dataset.datasetID);
+    if (BibleResult<void> listed = verifySourceFolder(datasetsFolder, dataset.artefact); !listed)
+        return listed.error();
     BibleResult<QString> digest =
         SHA256Checksum::digest(QDir(datasetsFolder).filePath(dataset.artefact));
     if (!digest)

@@ -28,7 +28,8 @@ struct Dataset {
 const Dataset& hebrewLexiconDataset();
 
 // The registry's record as a manifest, with the artefact's digest, retrieved at the build
-// instant.
+// instant, once the artefact's folder holds only the files its SHA256SUMS list names, each with
+// its listed digest.
 BibleKit::BibleResult<BibleKit::BibleDatasetManifest> manifestOf(const QString& datasetsFolder,
                                                                  const Dataset& dataset);
 BibleKit::BibleResult<QList<BibleKit::BibleDatasetManifest>>

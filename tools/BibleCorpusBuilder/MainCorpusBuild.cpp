@@ -19,8 +19,8 @@ const QString corpusVersion = QStringLiteral("2026-09-30");
 // lexicon that attaches to its lemmas.
 QList<MainCorpusPart> mainCorpusParts()
 {
-    return {portugueseTranslationPart(), englishTranslationPart(), greekNewTestamentPart(),
-            hebrewBiblePart(), greekLexiconPart()};
+    return {portugueseTranslationPart(), portugueseCorrectionPart(), englishTranslationPart(),
+            greekNewTestamentPart(),     hebrewBiblePart(),          greekLexiconPart()};
 }
 
 BibleResult<BibleImportReport> writeCorpus(BibleCorpusWriter& writer, const QString& datasetsFolder,

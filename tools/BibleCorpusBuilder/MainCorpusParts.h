@@ -19,6 +19,9 @@ struct MainCorpusPart {
 
 // The Bíblia Livre, Portuguese.
 MainCorpusPart portugueseTranslationPart();
+// The record of the Bíblia Livre's correction, whose file the Portuguese part reads: it reads
+// nothing itself.
+MainCorpusPart portugueseCorrectionPart();
 // The World English Bible's 66 canonical books.
 MainCorpusPart englishTranslationPart();
 // UGNT: words, lemmas, morphology and footnotes.

@@ -56,10 +56,12 @@ std::optional<QString> tbesgShortSense(const LexiconEntry& entry)
 std::optional<QString> openGloss(const BibleAcademicEntry& entry)
 {
     static const QString prefix = QStringLiteral("Glosa breve: ");
-    static const QStringList markers = {
-        QStringLiteral(". Forma hebraica: "), QStringLiteral(". Forma grega: "),
-        QStringLiteral(". Transliteração: "), QStringLiteral(". Classe morfológica breve: "),
-        QStringLiteral(". Na versão King James: ")};
+    static const QStringList markers = {QStringLiteral(". Origem: "),
+                                        QStringLiteral(". Forma hebraica: "),
+                                        QStringLiteral(". Forma grega: "),
+                                        QStringLiteral(". Transliteração: "),
+                                        QStringLiteral(". Classe morfológica breve: "),
+                                        QStringLiteral(". Na versão King James: ")};
     if (!entry.content.startsWith(prefix))
         return std::nullopt;
     const QString rest = entry.content.mid(prefix.size());
@@ -124,8 +126,10 @@ BibleTokenGlosses resolve(const Lemma& lemma, const QList<BibleAcademicEntry>& a
                 text = index->gloss(entry);
             list = &glosses.portuguese;
         } else if (dataset == u"stepbible.tbesh-open-fields") {
+            // The number chooses the entry: the Hebrew text's Aramaic words (Daniel, Ezra)
+            // are stored as Hebrew, their entries as Aramaic.
             if (isHebrewOrAramaic(lemma) && entry.kind == u"stepbible-tbesh" &&
-                entry.languageCode == lemma.languageCode)
+                (entry.languageCode == u"hbo" || entry.languageCode == u"arc"))
                 text = openGloss(entry);
             list = &glosses.english;
         } else if (dataset == u"strongs.greek-dictionary") {

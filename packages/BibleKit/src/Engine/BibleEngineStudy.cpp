@@ -40,6 +40,12 @@ BibleEngine::originalTokens(const QString& bookID, qint64 chapter) const
     return m_store->originalTokens(bookID, chapter);
 }
 
+BibleResult<QList<OriginalToken>> BibleEngine::originalTitleTokens(const QString& bookID,
+                                                                   qint64 chapter) const
+{
+    return m_store->originalTitleTokens(bookID, chapter);
+}
+
 BibleResult<QList<TextualWitness>> BibleEngine::witnesses(const BibleReference& reference) const
 {
     return m_store->witnesses(reference);
@@ -74,8 +80,7 @@ BibleEngine::academicLexicalEntries(const OriginalToken& token, qint64 limit) co
         return QList<BibleAcademicEntry>();
     if (!token.lemma)
         return m_academicStore->lexicalEntries(std::nullopt, std::nullopt, limit);
-    return m_academicStore->lexicalEntries(token.lemma->normalizedForm, token.lemma->strongNumber,
-                                           limit);
+    return m_academicStore->ownLexicalEntries(*token.lemma, limit);
 }
 
 BibleResult<QHash<QString, BibleTokenGlosses>>

@@ -82,8 +82,8 @@ BibleResult<BibleStudyContext> BibleEngine::studyContext(const QString& question
                               selected, entry.provenance);
             if (!m_academicStore)
                 continue;
-            BibleResult<QList<BibleAcademicEntry>> matches = m_academicStore->lexicalEntries(
-                lemma.normalizedForm, lemma.strongNumber, academicLexicalLimit);
+            BibleResult<QList<BibleAcademicEntry>> matches =
+                m_academicStore->ownLexicalEntries(lemma, academicLexicalLimit);
             if (!matches)
                 return matches.error();
             for (const BibleAcademicEntry& entry : matches.value()) {

@@ -2,8 +2,10 @@
 
 #include "BibleKit/Importing/BibleAcademicImportUtilities.h"
 #include "BibleKit/Storage/BibleAcademicCorpusWriter.h"
+#include "StrongsGreekSense.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -14,12 +16,13 @@ struct Entry {
     QString number;
     QString greek;
     QString transliteration;
-    QString sense;
+    QString derivation;
+    QString definition;
     QString renderings;
 };
 
 // The text of the element the reader stands on, its Greek words by their letters and its
-// references by their numbers ("G575"), spaces collapsed.
+// references marked by their numbers, spaces collapsed.
 QString flattenedText(QXmlStreamReader& reader)
 {
     QString text;
@@ -31,41 +34,14 @@ QString flattenedText(QXmlStreamReader& reader)
         else if (token == QXmlStreamReader::StartElement && reader.name() == u"greek")
             text += reader.attributes().value(QLatin1String("unicode"));
         else if (token == QXmlStreamReader::StartElement && reader.name() == u"strongsref")
-            text += u'G' + reader.attributes().value(QLatin1String("strongs")).toString();
+            text += StrongsGreekSense::referenceStart +
+                    reader.attributes().value(QLatin1String("strongs")).toString() +
+                    StrongsGreekSense::referenceEnd;
         else if (token == QXmlStreamReader::EndElement && reader.name() == element)
             break;
     }
     static const QRegularExpression spaces(QStringLiteral(R"(\s+)"));
     return text.replace(spaces, QStringLiteral(" ")).trimmed();
-}
-
-// A sense whose parenthesis the derivation before it opened, or one left open at its end,
-// loses that part: "compare G3588); in order that" is "in order that".
-QString withoutUnmatchedParentheses(QString text)
-{
-    int depth = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'(')
-            ++depth;
-        else if (text.at(i) == u')' && --depth < 0) {
-            text = text.mid(i + 1);
-            i = -1;
-            depth = 0;
-            while (!text.isEmpty() &&
-                   (text.front() == u' ' || text.front() == u';' || text.front() == u','))
-                text.remove(0, 1);
-        }
-    }
-    if (depth > 0) {
-        qsizetype open = text.size();
-        for (int unmatched = depth; unmatched > 0;)
-            if (text.at(--open) == u'(')
-                --unmatched;
-            else if (text.at(open) == u')')
-                ++unmatched;
-        text.truncate(open);
-    }
-    return text.trimmed();
 }
 
 // "00615" as the Greek corpus's lexicons number it, "G0615"; none for another form.
@@ -78,36 +54,57 @@ std::optional<QString> dictionaryNumber(QStringView digits)
     return QStringLiteral("G%1").arg(number, 4, 10, QLatin1Char('0'));
 }
 
-QString entrySummary(const Entry& entry)
+// Each marked reference as the reader knows the word: "μικρός (G3398)", or "G3398" for a
+// number without a Greek form.
+QString readable(const QString& text, const QHash<QString, QString>& greekByNumber)
 {
+    QString out;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const qsizetype start = text.indexOf(StrongsGreekSense::referenceStart, at);
+        const qsizetype end = start < 0 ? -1 : text.indexOf(StrongsGreekSense::referenceEnd, start);
+        if (end < 0) {
+            out += text.mid(at);
+            break;
+        }
+        out += text.mid(at, start - at);
+        const QString digits = text.mid(start + 1, end - start - 1);
+        const QString number = u'G' + QString::number(digits.toInt());
+        const std::optional<QString> key = dictionaryNumber(digits);
+        const QString greek = key ? greekByNumber.value(*key) : QString();
+        out += greek.isEmpty() ? number : greek + QStringLiteral(" (") + number + u')';
+        at = end + 1;
+    }
+    return out;
+}
+
+QString entrySummary(const Entry& entry, const QHash<QString, QString>& greekByNumber)
+{
+    const StrongsGreekSense::Reading reading =
+        StrongsGreekSense::read(entry.derivation, entry.definition);
     QStringList parts;
-    const auto sentence = [&parts](const char* lead, QString value) {
+    const auto sentence = [&](const char* lead, QString value) {
+        value = readable(value, greekByNumber);
         while (value.endsWith(u'.') || value.endsWith(u';') || value.endsWith(u','))
             value.chop(1);
         if (!value.isEmpty())
             parts << QString::fromUtf8(lead) + value + u'.';
     };
-    sentence("Glosa breve: ", entry.sense);
+    sentence("Glosa breve: ", reading.sense);
+    sentence("Origem: ", reading.origin);
     sentence("Forma grega: ", entry.greek);
     sentence("Transliteração: ", entry.transliteration);
     sentence("Na versão King James: ", entry.renderings);
     return parts.join(u' ');
 }
 
-} // namespace
-
-BibleResult<void>
-StrongsGreekDictionaryImporter::importFile(const QString& path, const QString& datasetVersionID,
-                                           BibleAcademicCorpusWriter& writer) const
+BibleResult<QList<Entry>> readEntries(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return BibleError::file(path, file.errorString());
-    BibleResult<SourceProvenance> provenance = writer.provenance(datasetVersionID);
-    if (!provenance)
-        return provenance.error();
     QXmlStreamReader reader(&file);
-    qsizetype written = 0;
+    QList<Entry> entries;
     std::optional<Entry> entry;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
@@ -122,8 +119,10 @@ StrongsGreekDictionaryImporter::importFile(const QString& path, const QString& d
                 entry->greek = reader.attributes().value(QLatin1String("unicode")).toString();
                 entry->transliteration =
                     reader.attributes().value(QLatin1String("translit")).toString();
+            } else if (entry && name == u"strongs_derivation") {
+                entry->derivation = flattenedText(reader);
             } else if (entry && name == u"strongs_def") {
-                entry->sense = withoutUnmatchedParentheses(flattenedText(reader));
+                entry->definition = flattenedText(reader);
             } else if (entry && name == u"kjv_def") {
                 QString renderings = flattenedText(reader);
                 while (renderings.startsWith(u':') || renderings.startsWith(u'-'))
@@ -131,30 +130,52 @@ StrongsGreekDictionaryImporter::importFile(const QString& path, const QString& d
                 entry->renderings = renderings.trimmed();
             }
         } else if (token == QXmlStreamReader::EndElement && reader.name() == u"entry" && entry) {
-            const QString content = entrySummary(*entry);
-            if (!entry->number.isEmpty() && !content.isEmpty()) {
-                const BibleAcademicEntry academic{
-                    BibleAcademicImportUtilities::stableID(QStringLiteral("strongs.greek"),
-                                                           {datasetVersionID, entry->number}),
-                    QStringLiteral("strongs-greek"),
-                    entry->greek.isEmpty()
-                        ? QStringLiteral("Dicionário de Strong")
-                        : QStringLiteral("Dicionário de Strong: ") + entry->greek,
-                    content,
-                    QStringLiteral("grc"),
-                    entry->greek.isEmpty() ? std::nullopt : std::optional<QString>(entry->greek),
-                    entry->number,
-                    {},
-                    provenance.value()};
-                if (BibleResult<void> done = writer.insert(academic, datasetVersionID); !done)
-                    return done;
-                ++written;
-            }
+            if (!entry->number.isEmpty())
+                entries.append(*std::move(entry));
             entry.reset();
         }
     }
     if (reader.hasError())
         return BibleError::file(path, QStringLiteral("XML ilegível: ") + reader.errorString());
+    return entries;
+}
+
+} // namespace
+
+BibleResult<void>
+StrongsGreekDictionaryImporter::importFile(const QString& path, const QString& datasetVersionID,
+                                           BibleAcademicCorpusWriter& writer) const
+{
+    BibleResult<SourceProvenance> provenance = writer.provenance(datasetVersionID);
+    if (!provenance)
+        return provenance.error();
+    BibleResult<QList<Entry>> entries = readEntries(path);
+    if (!entries)
+        return entries.error();
+    QHash<QString, QString> greekByNumber;
+    for (const Entry& entry : entries.value())
+        greekByNumber.insert(entry.number, entry.greek);
+    qsizetype written = 0;
+    for (const Entry& entry : entries.value()) {
+        const QString content = entrySummary(entry, greekByNumber);
+        if (content.isEmpty())
+            continue;
+        const BibleAcademicEntry academic{
+            BibleAcademicImportUtilities::stableID(QStringLiteral("strongs.greek"),
+                                                   {datasetVersionID, entry.number}),
+            QStringLiteral("strongs-greek"),
+            entry.greek.isEmpty() ? QStringLiteral("Dicionário de Strong")
+                                  : QStringLiteral("Dicionário de Strong: ") + entry.greek,
+            content,
+            QStringLiteral("grc"),
+            entry.greek.isEmpty() ? std::nullopt : std::optional<QString>(entry.greek),
+            entry.number,
+            {},
+            provenance.value()};
+        if (BibleResult<void> done = writer.insert(academic, datasetVersionID); !done)
+            return done;
+        ++written;
+    }
     if (written == 0)
         return BibleStoreError{QStringLiteral("Strong's Greek import"),
                                QStringLiteral("Nenhum verbete encontrado.")};

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -54,6 +55,20 @@ bool isCharacterMarker(const QString& marker)
     if (name.endsWith(u'*'))
         name.chop(1);
     return markers.contains(name);
+}
+
+// Without the space that a broken line or a slip left before closing punctuation ("vós ." of a
+// stop on a line of its own); a space between two quotation marks ("’ ”") stays.
+QString withoutSpaceBeforeClosingPunctuation(const QString& text)
+{
+    static const QRegularExpression space(
+        QStringLiteral(R"((?<=[^\s‘’“”«»])\s+(?=[,.;:!?)\]]|[”’»](?!\p{L})))"));
+    return QString(text).remove(space);
+}
+
+bool startsWithClosingPunctuation(const QString& text)
+{
+    return !withoutSpaceBeforeClosingPunctuation(QStringLiteral("x ") + text).startsWith(u"x ");
 }
 
 // Lines stripped and empty ones dropped, character-marker lines joined onto the line before.
@@ -161,9 +176,15 @@ private:
     void append(const QString& text)
     {
         m_footnotes += USFMUtilities::footnotes(text);
-        const QString clean = USFMUtilities::cleanText(text);
+        const QString clean = withoutSpaceBeforeClosingPunctuation(USFMUtilities::cleanText(text));
         if (clean.isEmpty())
             return;
+        // A stop on a line of its own closes the words before it.
+        if (!m_pieces.isEmpty() && !m_startsLine && startsWithClosingPunctuation(clean)) {
+            m_pieces.last() += clean;
+            m_length += clean.size();
+            return;
+        }
         if (m_pieces.isEmpty() || m_startsLine)
             m_lines.append({m_length + (m_pieces.isEmpty() ? 0 : 1), m_indent});
         m_startsLine = false;

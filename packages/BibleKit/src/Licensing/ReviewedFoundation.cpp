@@ -73,6 +73,15 @@ QList<LicenseRecord> reviewedDatasetVersions()
             QStringLiteral(
                 "The official copyright page permits sharing and redistribution with attribution and change disclosure. Only USFM markup is transformed.")),
         reviewed(
+            "ebible.porbr2018.corrections", "2025.1.0-1", "ebible.porbr2018.corrections",
+            QStringLiteral("Bíblia Livre — correção de Marcos 5:19"), "CC-BY-3.0-BR",
+            QStringLiteral("https://creativecommons.org/licenses/by/3.0/br/"),
+            QStringLiteral(
+                "Bíblia Livre (BLIVRE), © Diego Santos, Mario Sérgio e Marco Teles, CC BY 3.0 Brasil, via sites.google.com/site/biblialivre"),
+            "6f73a8c0cc30be24f611506ed9571bcabd3369999b6d991981a8333fe1eaa0d5", 1798502400,
+            QStringLiteral(
+                "The derived Mark of the 2025.1.0 text with the one verse marker its converter lost put back; the change is disclosed, the licence is the text's own.")),
+        reviewed(
             "oshb.wlc.text", "2.2", "openscriptures.oshb",
             QStringLiteral("Westminster Leningrad Codex text"), "Public-Domain",
             QStringLiteral("https://openscriptures.github.io/morphhb/index.html"),
@@ -166,7 +175,7 @@ QList<LicenseRecord> reviewedDatasetVersions()
                 "Strong's Dictionary of Greek Words (1890), public domain; XML by Ulrik Petersen"),
             "39e33c9e061aa9618fc74fb2f5e4ed795fa453748308dcb6c9f91335e56e6de9", 1798502400,
             QStringLiteral(
-                "The file's own prologue: \"Public Domain -- Copy Freely\". The short senses, Greek forms, transliterations and King James renderings are imported; nothing else of the entries.")),
+                "The file's own prologue: \"Public Domain -- Copy Freely\". The senses (derivation and definition), Greek forms, transliterations and King James renderings are imported; nothing else of the entries.")),
         reviewed(
             "stepbible.tbesh-open-fields", "b86d26cdb1f51729e73b5b4eb7f7ccadc5dfba39",
             "stepbible.data", QStringLiteral("STEPBible TBESH — Tyndale-authored fields"),
@@ -195,6 +204,7 @@ const QSet<QString>& LicenseRegistry::appStoreConservativeAllowlist()
         QStringLiteral("ebible.engwebp.text@2025-03-09"),
         QStringLiteral("ebible.engwebp.text@2026-08-26"),
         QStringLiteral("ebible.porbr2018.text@2025.1.0"),
+        QStringLiteral("ebible.porbr2018.corrections@2025.1.0-1"),
         QStringLiteral("oshb.wlc.text@2.2"),
         QStringLiteral("oshb.lemma-morphology@2.2"),
         QStringLiteral("unfoldingword.ugnt@0.27"),

@@ -1,6 +1,7 @@
 #include "BibleKit/Storage/BibleAcademicStore.h"
 
 #include "BibleKit/Domain/OSHBLemmaCode.h"
+#include "BibleKit/Domain/StrongNumbers.h"
 
 #include "BibleKit/Storage/BibleAcademicSQLiteSchema.h"
 #include "CorpusRows.h"
@@ -173,14 +174,22 @@ BibleAcademicStore::lexicalEntries(const std::optional<QString>& lemma,
                        "d ON d.dataset_version_id = e.dataset_version_id WHERE (") +
             conditions.join(QStringLiteral(" OR ")) +
             QStringLiteral(") AND d.is_active = 1 ORDER BY CASE e.kind WHEN 'ubs-lexicon' THEN 0 "
-                           "WHEN 'stepbible-tbesh' THEN 1 ELSE 2 END, e.academic_entry_id LIMIT "
-                           "?;"),
+                           "WHEN 'stepbible-tbesh' THEN 1 ELSE 2 END, e.rowid LIMIT ?;"),
         [&](SQLiteStatement& select) {
             BibleResult<void> bound = select.bindTexts(texts);
             if (bound)
                 bound = select.bindInt(std::clamp<qint64>(limit, 1, 50), int(texts.size()) + 1);
             return bound;
         });
+}
+
+BibleResult<QList<BibleAcademicEntry>> BibleAcademicStore::ownLexicalEntries(const Lemma& lemma,
+                                                                             qint64 limit) const
+{
+    const QString strong = lemma.strongNumber.value_or(QString()).trimmed().toUpper();
+    if (strong.isEmpty() || StrongNumbers::isBeyondStrongs(strong))
+        return lexicalEntries(lemma.normalizedForm, std::nullopt, limit);
+    return lexicalEntries(std::nullopt, tbeshStrongForOSHB(lemma, strong).value_or(strong), limit);
 }
 
 BibleResult<QList<BibleAcademicEntry>>
@@ -206,17 +215,15 @@ BibleAcademicStore::glossEntries(const Lemma& lemma, const QString& datasetID) c
             candidates = strongCandidates(strong);
         }
     }
+    // A Greek number beyond Strong's names no entry of its own: the word's own text may.
+    if (StrongNumbers::isBeyondStrongs(strong))
+        candidates.clear();
     const QString lemmaText =
         lemma.normalizedForm.normalized(QString::NormalizationForm_C).trimmed();
     if (candidates.isEmpty() && lemmaText.isEmpty())
         return QList<BibleAcademicEntry>();
-    const QString condition = candidates.isEmpty() ? QStringLiteral("e.lemma = ? COLLATE BINARY")
-                                                   : QStringLiteral("e.strong_number IN (") +
-                                                         placeholders(candidates.size()) + u')';
-    BibleResult<SQLiteStatement> statement = SQLiteStatement::prepare(
-        *m_database, entryColumns +
-                         QStringLiteral("WHERE d.dataset_id = ? AND d.is_active = 1 AND (") +
-                         condition + QStringLiteral(") ORDER BY e.academic_entry_id;"));
+    BibleResult<SQLiteStatement> statement =
+        SQLiteStatement::prepare(*m_database, glossQuery(candidates.size()));
     if (!statement)
         return statement.error();
     QStringList texts{datasetID};
@@ -224,6 +231,20 @@ BibleAcademicStore::glossEntries(const Lemma& lemma, const QString& datasetID) c
     if (BibleResult<void> bound = statement.value().bindTexts(texts); !bound)
         return bound.error();
     return CorpusRows::collect<BibleAcademicEntry>(statement.value(), entryRow);
+}
+
+QString BibleAcademicStore::glossQuery(qsizetype candidateCount)
+{
+    if (candidateCount == 0)
+        return entryColumns + QStringLiteral("WHERE d.dataset_id = ? AND d.is_active = 1 AND "
+                                             "e.lemma = ? COLLATE BINARY ORDER BY e.rowid;");
+    // Through the Strong-number index: left to itself, SQLite walks the dataset's every entry
+    // for two numbers.
+    return QString(entryColumns)
+               .replace(QStringLiteral("FROM academic_entries e "),
+                        QStringLiteral("FROM academic_entries e INDEXED BY idx_academic_strong ")) +
+           QStringLiteral("WHERE d.dataset_id = ? AND d.is_active = 1 AND e.strong_number IN (") +
+           placeholders(candidateCount) + QStringLiteral(") ORDER BY e.rowid;");
 }
 
 BibleResult<std::optional<BibleAcademicEntry>> BibleAcademicStore::entry(const QString& id) const

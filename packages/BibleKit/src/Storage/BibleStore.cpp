@@ -2,6 +2,8 @@
 
 #include "BibleKit/Domain/BibleCanon.h"
 #include "BibleKit/Domain/BibleTextFolding.h"
+#include "BibleKit/Domain/OSHBLemmaCode.h"
+#include "BibleKit/Domain/StrongNumbers.h"
 #include "BibleKit/Storage/BibleSQLiteSchema.h"
 #include "BibleKit/Study/BiblicalTransliteration.h"
 #include "CorpusRows.h"
@@ -24,9 +26,12 @@ const QString verseJoins = QStringLiteral(
     " JOIN dataset_versions d ON d.dataset_version_id = v.dataset_version_id"
     " JOIN licenses l ON l.license_record_id = d.license_record_id");
 
-// A verse's own words: not those of a title above it.
+// A verse's own words: not those of a title above it; and those of the title only.
 const QString ownWords = QStringLiteral("ov.mapping_kind <> '") +
                          QLatin1String(BibleSQLiteSchema::psalmTitleMappingKind) + u'\'';
+const QString titleWords = QStringLiteral("ov.mapping_kind = '") +
+                           QLatin1String(BibleSQLiteSchema::psalmTitleMappingKind) + u'\'';
+const QString allWords = QStringLiteral("1");
 
 // v.translation_verse_id, the reference (1-4), text, translation id, language, provenance (8).
 BibleVerse verseRow(const SQLiteStatement& row)
@@ -277,6 +282,12 @@ BibleResult<QList<BibleSourceInfo>> BibleStore::sources() const
 
 BibleResult<QList<OriginalToken>> BibleStore::originalTokens(const BibleReference& reference) const
 {
+    return verseTokens(reference, ownWords);
+}
+
+BibleResult<QList<OriginalToken>> BibleStore::verseTokens(const BibleReference& reference,
+                                                          const QString& words) const
+{
     BibleResult<SQLiteStatement> statement = SQLiteStatement::prepare(
         *m_database,
         QStringLiteral("SELECT tok.token_id, ov.original_verse_id, ") +
@@ -298,7 +309,7 @@ BibleResult<QList<OriginalToken>> BibleStore::originalTokens(const BibleReferenc
                 "dataset_versions ad ON ad.dataset_version_id = COALESCE(lem.dataset_version_id, "
                 "mor.dataset_version_id) LEFT JOIN licenses al ON al.license_record_id = "
                 "ad.license_record_id WHERE ov.reference_id = ? AND td.is_active = 1 AND ") +
-            ownWords +
+            words +
             QStringLiteral(" ORDER BY CASE tok.language_code WHEN 'hbo' THEN 0 ELSE 1 END, "
                            "ov.source_sequence, tok.position;"));
     if (!statement)
@@ -311,10 +322,13 @@ BibleResult<QList<OriginalToken>> BibleStore::originalTokens(const BibleReferenc
             row.columnIsNull(30) ? tokenProvenance : CorpusRows::provenance(row, 30);
         std::optional<Lemma> lemma;
         if (!row.columnIsNull(11)) {
-            lemma =
-                Lemma{row.columnText(11),         row.columnText(12),         row.columnText(13),
-                      row.columnOptionalText(14), row.columnOptionalText(15), annotationProvenance,
-                      row.columnOptionalText(40)};
+            lemma = Lemma{row.columnText(11),
+                          row.columnText(12),
+                          row.columnText(13),
+                          row.columnOptionalText(14),
+                          StrongNumbers::strongsOwn(row.columnOptionalText(15)),
+                          annotationProvenance,
+                          row.columnOptionalText(40)};
         }
         std::optional<Morphology> morphology;
         if (!row.columnIsNull(16)) {
@@ -343,6 +357,30 @@ BibleResult<QList<OriginalToken>> BibleStore::originalTokens(const BibleReferenc
 BibleResult<QHash<BibleReference, QList<OriginalToken>>>
 BibleStore::originalTokens(const QString& bookID, qint64 chapter) const
 {
+    return chapterTokens(bookID, chapter, ownWords);
+}
+
+BibleResult<QList<OriginalToken>> BibleStore::originalTitleTokens(const QString& bookID,
+                                                                  qint64 chapter) const
+{
+    BibleResult<QHash<BibleReference, QList<OriginalToken>>> byVerse =
+        chapterTokens(bookID, chapter, titleWords);
+    if (!byVerse)
+        return byVerse.error();
+    QList<BibleReference> verses = byVerse.value().keys();
+    std::sort(verses.begin(), verses.end(), [](const BibleReference& a, const BibleReference& b) {
+        return std::pair(a.verse, a.subverse.value_or(QString())) <
+               std::pair(b.verse, b.subverse.value_or(QString()));
+    });
+    QList<OriginalToken> words;
+    for (const BibleReference& verse : verses)
+        words += byVerse.value().value(verse);
+    return words;
+}
+
+BibleResult<QHash<BibleReference, QList<OriginalToken>>>
+BibleStore::chapterTokens(const QString& bookID, qint64 chapter, const QString& words) const
+{
     BibleResult<QHash<QString, SourceProvenance>> provenances =
         CorpusRows::provenanceByDatasetVersion(*m_database);
     if (!provenances)
@@ -366,7 +404,7 @@ BibleStore::originalTokens(const QString& bookID, qint64 chapter) const
                 "dataset_versions ad ON ad.dataset_version_id = COALESCE(lem.dataset_version_id, "
                 "mor.dataset_version_id) WHERE r.book_id = ? AND r.chapter = ? AND "
                 "td.is_active = 1 AND ") +
-            ownWords +
+            words +
             QStringLiteral(" ORDER BY r.verse, r.subverse, CASE tok.language_code WHEN 'hbo' "
                            "THEN 0 ELSE 1 END, ov.source_sequence, tok.position;"));
     if (!statement)
@@ -395,9 +433,12 @@ BibleStore::originalTokens(const QString& bookID, qint64 chapter) const
             annotation == byVersion.cend() ? *tokenProvenance : *annotation;
         std::optional<Lemma> lemma;
         if (!row.columnIsNull(11))
-            lemma = Lemma{texts.text(row, 11),         texts.text(row, 12),
-                          texts.text(row, 13),         texts.optionalText(row, 14),
-                          texts.optionalText(row, 15), annotationProvenance,
+            lemma = Lemma{texts.text(row, 11),
+                          texts.text(row, 12),
+                          texts.text(row, 13),
+                          texts.optionalText(row, 14),
+                          StrongNumbers::strongsOwn(texts.optionalText(row, 15)),
+                          annotationProvenance,
                           texts.optionalText(row, 22)};
         std::optional<Morphology> morphology;
         if (!row.columnIsNull(16))
@@ -467,8 +508,9 @@ BibleResult<std::optional<OriginalToken>> BibleStore::token(const QString& id) c
         return row.error();
     if (!row.value())
         return std::optional<OriginalToken>();
+    // A psalm title's words are studied like the verse's own.
     BibleResult<QList<OriginalToken>> verseTokens =
-        originalTokens(CorpusRows::reference(select, 0));
+        this->verseTokens(CorpusRows::reference(select, 0), allWords);
     if (!verseTokens)
         return verseTokens.error();
     for (const OriginalToken& candidate : verseTokens.value()) {
@@ -487,38 +529,24 @@ BibleResult<std::optional<BibleWordStudy>> BibleStore::wordStudy(const QString& 
     if (!found.value() || !found.value()->lemma)
         return std::optional<BibleWordStudy>();
     const OriginalToken& studied = *found.value();
-    const QString lemmaID = studied.lemma->id;
+    BibleResult<QStringList> lemmaIDs = sameWordLemmas(*studied.lemma);
+    if (!lemmaIDs)
+        return lemmaIDs.error();
+    const QString inLemmas = QStringLiteral("(") +
+                             QStringList(lemmaIDs.value().size(), QStringLiteral("?")).join(u',') +
+                             u')';
 
     BibleResult<SQLiteStatement> counting = SQLiteStatement::prepare(
-        *m_database, QStringLiteral("SELECT COUNT(*) FROM occurrences WHERE lemma_id = ?;"));
+        *m_database,
+        QStringLiteral("SELECT COUNT(*) FROM occurrences WHERE lemma_id IN ") + inLemmas + u';');
     if (!counting)
         return counting.error();
-    if (BibleResult<void> bound = counting.value().bindText(lemmaID, 1); !bound)
+    if (BibleResult<void> bound = counting.value().bindTexts(lemmaIDs.value()); !bound)
         return bound.error();
     BibleResult<bool> counted = counting.value().step();
     if (!counted)
         return counted.error();
-    // The lemma's words in psalm titles are not shown in their verse, so they are neither
-    // counted nor listed. The few hundred title words are read from their verses: joining every
-    // occurrence to its verse instead doubled the study of the most frequent words.
-    BibleResult<SQLiteStatement> inTitles = SQLiteStatement::prepare(
-        *m_database,
-        QStringLiteral("SELECT tok.token_id FROM original_verses ov CROSS JOIN original_tokens "
-                       "tok ON tok.original_verse_id = ov.original_verse_id WHERE "
-                       "ov.mapping_kind = '") +
-            QLatin1String(BibleSQLiteSchema::psalmTitleMappingKind) +
-            QStringLiteral("' AND +tok.lemma_id = ?;"));
-    if (!inTitles)
-        return inTitles.error();
-    if (BibleResult<void> bound = inTitles.value().bindText(lemmaID, 1); !bound)
-        return bound.error();
-    BibleResult<QList<QString>> titleWordList = CorpusRows::collect<QString>(
-        inTitles.value(), [](const SQLiteStatement& row) { return row.columnText(0); });
-    if (!titleWordList)
-        return titleWordList.error();
-    const QSet<QString> titleWords(titleWordList.value().cbegin(), titleWordList.value().cend());
-    const qint64 count = std::max<qint64>(0, (counted.value() ? counting.value().columnInt(0) : 0) -
-                                                 qint64(titleWords.size()));
+    const qint64 count = counted.value() ? counting.value().columnInt(0) : 0;
 
     // A frequent lemma has thousands of occurrences: they are read narrow and put in canon order
     // here (faster than SQLite's sorter over joined rows). Rows come grouped by book and dataset
@@ -527,16 +555,17 @@ BibleResult<std::optional<BibleWordStudy>> BibleStore::wordStudy(const QString& 
     BibleResult<SQLiteStatement> statement = SQLiteStatement::prepare(
         *m_database,
         QStringLiteral("SELECT o.occurrence_id, o.token_id, ") + QLatin1String(referenceColumns) +
-            QStringLiteral(", tok.surface, o.dataset_version_id, b.canon_order, tok.position FROM "
+            QStringLiteral(", tok.surface, o.dataset_version_id, b.canon_order, tok.position, "
+                           "o.lemma_id FROM "
                            "occurrences o JOIN original_tokens tok ON tok.token_id = o.token_id "
                            "JOIN bible_references r ON r.reference_id = o.reference_id JOIN books "
                            "b ON b.book_id = r.book_id JOIN dataset_versions d ON "
-                           "d.dataset_version_id = o.dataset_version_id WHERE o.lemma_id = ? AND "
-                           "d.is_active = 1;"));
+                           "d.dataset_version_id = o.dataset_version_id WHERE o.lemma_id IN ") +
+            inLemmas + QStringLiteral(" AND d.is_active = 1;"));
     if (!statement)
         return statement.error();
     SQLiteStatement& select = statement.value();
-    if (BibleResult<void> bound = select.bindText(lemmaID, 1); !bound)
+    if (BibleResult<void> bound = select.bindTexts(lemmaIDs.value()); !bound)
         return bound.error();
     const BibleResult<QHash<QString, SourceProvenance>> provenances =
         CorpusRows::provenanceByDatasetVersion(*m_database);
@@ -544,6 +573,7 @@ BibleResult<std::optional<BibleWordStudy>> BibleStore::wordStudy(const QString& 
         return provenances.error();
     struct Row {
         QString id;
+        QString lemmaID;
         QString tokenID;
         BibleReference reference;
         QString surface;
@@ -560,8 +590,6 @@ BibleResult<std::optional<BibleWordStudy>> BibleStore::wordStudy(const QString& 
     const SourceProvenance* provenance = nullptr;
     const SourceProvenance unknown;
     BibleResult<void> read = CorpusRows::forEachRow(select, [&](const SQLiteStatement& row) {
-        if (!titleWords.isEmpty() && titleWords.contains(row.columnText(1)))
-            return BibleResult<void>();
         if (const QByteArrayView bytes = row.columnBytes(2); bytes != bookBytes) {
             bookBytes = bytes.toByteArray();
             book = QString::fromUtf8(bookBytes).toUpper();
@@ -574,7 +602,7 @@ BibleResult<std::optional<BibleWordStudy>> BibleStore::wordStudy(const QString& 
         const qint64 chapter = row.columnInt(3);
         const qint64 verse = row.columnInt(4);
         places.push_back({row.columnInt(8), chapter, verse, row.columnInt(9), qint64(rows.size())});
-        rows.push_back(Row{row.columnText(0), row.columnText(1),
+        rows.push_back(Row{row.columnText(0), row.columnText(10), row.columnText(1),
                            BibleReference(book, chapter, verse, row.columnOptionalText(5)),
                            row.columnText(6), provenance});
         return BibleResult<void>();
@@ -588,16 +616,45 @@ BibleResult<std::optional<BibleWordStudy>> BibleStore::wordStudy(const QString& 
     occurrences.reserve(kept);
     for (qsizetype i = 0; i < kept; ++i) {
         Row& row = rows[size_t(places[size_t(i)][4])];
-        // Every row's lemma is the one asked for.
-        occurrences.append(Occurrence{std::move(row.id), lemmaID, std::move(row.tokenID),
-                                      std::move(row.reference), std::move(row.surface),
-                                      *row.provenance});
+        occurrences.append(Occurrence{std::move(row.id), std::move(row.lemmaID),
+                                      std::move(row.tokenID), std::move(row.reference),
+                                      std::move(row.surface), *row.provenance});
     }
-    BibleResult<QList<LexiconEntry>> entries = lexiconEntries(lemmaID);
+    BibleResult<QList<LexiconEntry>> entries = lexiconEntries(studied.lemma->id);
     if (!entries)
         return entries.error();
     return std::optional<BibleWordStudy>(
         BibleWordStudy{studied, count, std::move(occurrences), std::move(entries).value()});
+}
+
+BibleResult<QStringList> BibleStore::sameWordLemmas(const Lemma& lemma) const
+{
+    const std::optional<OSHBLemmaCode> code =
+        lemma.sourceCode ? OSHBLemmaCode::parse(*lemma.sourceCode) : std::nullopt;
+    if (!code || !code->strongNumber)
+        return QStringList{lemma.id};
+    const QString word = lemma.sourceCode->section(u'/', -1);
+    BibleResult<SQLiteStatement> statement = SQLiteStatement::prepare(
+        *m_database, QStringLiteral("SELECT lemma_id FROM lemma_source_codes WHERE source_code = ? "
+                                    "OR substr(source_code, -?) = ? ORDER BY lemma_id;"));
+    if (!statement)
+        return statement.error();
+    SQLiteStatement& select = statement.value();
+    BibleResult<void> bound = select.bindText(word, 1);
+    if (bound)
+        bound = select.bindInt(word.size() + 1, 2);
+    if (bound)
+        bound = select.bindText(u'/' + word, 3);
+    if (!bound)
+        return bound.error();
+    BibleResult<QList<QString>> ids = CorpusRows::collect<QString>(
+        select, [](const SQLiteStatement& row) { return row.columnText(0); });
+    if (!ids)
+        return ids.error();
+    QStringList found = ids.value();
+    if (!found.contains(lemma.id))
+        found.append(lemma.id);
+    return found;
 }
 
 BibleResult<QList<LexiconEntry>> BibleStore::lexiconEntries(const QString& lemmaID) const

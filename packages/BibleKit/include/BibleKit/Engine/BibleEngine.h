@@ -130,6 +130,11 @@ public:
     BibleResult<QList<OriginalToken>> originalTokens(const BibleReference& reference) const;
     BibleResult<QHash<BibleReference, QList<OriginalToken>>> originalTokens(const QString& bookID,
                                                                             qint64 chapter) const;
+    // The Hebrew of a psalm's title (Ps 3: "מִזְמ֥וֹר לְדָוִ֑ד …"), which the Hebrew text numbers
+    // as a verse or two of its own and the translations print above verse 1; empty for any
+    // other chapter. Its words have word studies as any verse's.
+    BibleResult<QList<OriginalToken>> originalTitleTokens(const QString& bookID,
+                                                          qint64 chapter) const;
     BibleResult<QList<TextualWitness>> witnesses(const BibleReference& reference) const;
     BibleResult<std::optional<BibleWordStudy>> wordStudy(const QString& tokenID,
                                                          qint64 occurrenceLimit) const;

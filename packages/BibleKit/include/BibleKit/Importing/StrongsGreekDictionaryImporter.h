@@ -1,7 +1,9 @@
 // Reads Strong's Dictionary of Greek Words (1890, public domain; Ulrik Petersen's XML) into the
-// academic pack: one short entry per Greek word with its English sense (strongs_def), its Greek
-// form, its transliteration and the King James Version's renderings, keyed by its Strong number
-// ("G0615"), so that every Greek word of the New Testament has an English sense. The file's DTD
+// academic pack: one short entry per Greek word with its English sense as a reader takes it from
+// the derivation and the definition together (the origin apart), its Greek form, its
+// transliteration and the King James Version's renderings, keyed by its Strong number ("G0615"),
+// so that every Greek word of the New Testament has an English sense. A reference to another
+// entry reads as that entry's Greek word and number ("μικρός (G3398)"). The file's DTD
 // is its own and internal; no entity is ever loaded.
 #pragma once
 

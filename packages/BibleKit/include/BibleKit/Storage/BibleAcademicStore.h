@@ -40,12 +40,19 @@ public:
     BibleResult<QList<BibleAcademicEntry>> entries(const BibleReference& reference,
                                                    qint64 limit) const;
     // Entries matching the Strong number's candidates or the lemma regardless of case: UBS
-    // lexicon first, then TBESH, then the rest; empty without asking when neither is given.
+    // lexicon first, then TBESH, then the rest, each in its lexicon's order; empty without
+    // asking when neither is given.
     BibleResult<QList<BibleAcademicEntry>>
     lexicalEntries(const std::optional<QString>& lemma, const std::optional<QString>& strongNumber,
                    qint64 limit) const;
-    // The dataset's entries glossing the lemma, by id and without spans: by Strong number when the
-    // lemma has one (never falling back to its text), else by its exact composed text.
+    // The lexicon entries of the word itself: by its Strong number (a Hebrew lemma's homonym
+    // as TBESH numbers it, "H3588A"), not by a headword other words share (אֵת, the object
+    // marker, and אֵת, a plowshare); by its text when it has no number of Strong's.
+    BibleResult<QList<BibleAcademicEntry>> ownLexicalEntries(const Lemma& lemma,
+                                                             qint64 limit) const;
+    // The dataset's entries glossing the lemma, in the lexicon's order and without spans: by
+    // Strong number when the lemma has one of Strong's (never falling back to its text), else by
+    // its exact composed text.
     BibleResult<QList<BibleAcademicEntry>> glossEntries(const Lemma& lemma,
                                                         const QString& datasetID) const;
     BibleResult<QList<BibleSourceInfo>> sources() const;
@@ -53,6 +60,11 @@ public:
     // The upper-cased, trimmed number and, for five-digit Greek numbers, its form with a trailing
     // "0" added or (six digits ending in "0") removed; sorted, without duplicates.
     static QStringList strongCandidates(const std::optional<QString>& strongNumber);
+    // The statement of the gloss lookup: the entry columns of one dataset's entries of that
+    // many Strong numbers (bound after the dataset id), or of one lemma text when there are
+    // none; in the lexicon's own order (the pack is written in it), which puts an entry's main
+    // sense first.
+    static QString glossQuery(qsizetype candidateCount);
     // The TBESH number ("H1254A") of an Open Scriptures lemma such as "c/1254 a" whose number is
     // `strong`; absent when the lemma does not have that form.
     static std::optional<QString> tbeshStrongForOSHB(const Lemma& lemma, const QString& strong);

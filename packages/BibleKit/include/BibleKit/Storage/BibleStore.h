@@ -50,14 +50,21 @@ public:
                                                  qint64 limit) const;
     BibleResult<QList<BibleSourceInfo>> sources() const;
 
-    // Hebrew words first, then the others, each by source verse order and word position.
+    // A verse's own words (a psalm title's are apart): Hebrew words first, then the others, each
+    // by source verse order and word position. Greek Strong numbers as Strong gives them
+    // (`StrongNumbers::strongsOwn`).
     BibleResult<QList<OriginalToken>> originalTokens(const BibleReference& reference) const;
     // The book id is only upper-cased; a verse without active words has no key.
     BibleResult<QHash<BibleReference, QList<OriginalToken>>> originalTokens(const QString& bookID,
                                                                             qint64 chapter) const;
+    // The Hebrew words of the psalm's title, which the Hebrew text numbers as a verse or two of
+    // its own, in their order; empty for a chapter without one.
+    BibleResult<QList<OriginalToken>> originalTitleTokens(const QString& bookID,
+                                                          qint64 chapter) const;
     BibleResult<QList<TextualWitness>> witnesses(const BibleReference& reference) const;
-    // Absent for an unknown token or one without a lemma; the count covers every occurrence,
-    // the list at most the limit (1 to 20,000).
+    // Absent for an unknown token or one without a lemma. The word is its lemma whatever the
+    // prefixes joined to it (ב + רֵאשִׁית is רֵאשִׁית), psalm titles included; the count covers
+    // every occurrence, the list at most the limit (1 to 20,000).
     BibleResult<std::optional<BibleWordStudy>> wordStudy(const QString& tokenID,
                                                          qint64 occurrenceLimit) const;
     BibleResult<QList<LexiconEntry>> lexiconEntries(const QString& lemmaID) const;
@@ -73,6 +80,15 @@ private:
     BibleResult<QList<BibleVerse>> verses(const QString& condition,
                                           const QStringList& bindings) const;
     BibleResult<std::optional<OriginalToken>> token(const QString& id) const;
+    // The lemmas of the same word: for a Hebrew lemma code, every code that ends in the same
+    // word ("b/7225", "c/7225", "7225"); else the lemma alone.
+    BibleResult<QStringList> sameWordLemmas(const Lemma& lemma) const;
+    // The words of the reference, or of the chapter by verse, that `words` (a condition on the
+    // original verse "ov") keeps.
+    BibleResult<QList<OriginalToken>> verseTokens(const BibleReference& reference,
+                                                  const QString& words) const;
+    BibleResult<QHash<BibleReference, QList<OriginalToken>>>
+    chapterTokens(const QString& bookID, qint64 chapter, const QString& words) const;
 
     std::unique_ptr<SQLiteDatabase> m_database;
 };
