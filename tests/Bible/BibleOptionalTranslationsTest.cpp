@@ -73,7 +73,12 @@ protected:
         ASSERT_TRUE(builtEngine(model->load()));
         ASSERT_EQ(model->phase(), BibleFeaturePhase::ready());
     }
-    void TearDown() override { QDir(folder).removeRecursively(); }
+    // A skipped test has no folder, and QDir of an empty path is the working folder.
+    void TearDown() override
+    {
+        if (!folder.isEmpty())
+            QDir(folder).removeRecursively();
+    }
 
     // Until an operation that builds the engine again has finished. The engine starts over the
     // shipped corpus in its turn (ShippedBibleCheckTurn), which on a loaded machine may come only

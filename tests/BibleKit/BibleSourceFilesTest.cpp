@@ -17,6 +17,23 @@ QString datasets()
     return QDir(QStringLiteral(ORV_BIBLE_DATA_DIR)).absolutePath();
 }
 
+// A folder's files copied under `to`, writable, subfolders and all.
+bool copyFolder(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    for (const QFileInfo& entry :
+         QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString destination = QDir(to).filePath(entry.fileName());
+        if (entry.isDir() ? !copyFolder(entry.filePath(), destination)
+                          : !QFile::copy(entry.filePath(), destination) ||
+                                !QFile::setPermissions(destination, QFileDevice::ReadOwner |
+                                                                        QFileDevice::WriteOwner))
+            return false;
+    }
+    return true;
+}
+
 // Every dataset folder linked into `root`, but `copied`, which is copied whole so that a test
 // may change it.
 bool stageDatasets(const QString& root, const QStringList& copied)
@@ -24,30 +41,7 @@ bool stageDatasets(const QString& root, const QStringList& copied)
     for (const QString& name : QDir(datasets()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString source = QDir(datasets()).filePath(name);
         const QString target = QDir(root).filePath(name);
-        if (!copied.contains(name)) {
-            if (!QFile::link(source, target))
-                return false;
-            continue;
-        }
-        QDir().mkpath(target);
-        const QString listing = QDir(source).path();
-        const std::function<bool(const QString&, const QString&)> copy = [&](const QString& from,
-                                                                             const QString& to) {
-            for (const QFileInfo& entry :
-                 QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-                const QString destination = QDir(to).filePath(entry.fileName());
-                if (entry.isDir()) {
-                    if (!QDir().mkpath(destination) || !copy(entry.filePath(), destination))
-                        return false;
-                } else if (!QFile::copy(entry.filePath(), destination) ||
-                           !QFile::setPermissions(destination, QFileDevice::ReadOwner |
-                                                                   QFileDevice::WriteOwner)) {
-                    return false;
-                }
-            }
-            return true;
-        };
-        if (!copy(listing, target))
+        if (!(copied.contains(name) ? copyFolder(source, target) : QFile::link(source, target)))
             return false;
     }
     return true;
