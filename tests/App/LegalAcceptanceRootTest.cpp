@@ -5,6 +5,7 @@
 #include "DesignSystem/Fields/AppTaskTextField.h"
 #include "Integrations/AccountSession/AccountSession.h"
 #include "Integrations/AccountSession/AccountSessionFactory.h"
+#include "Integrations/AccountSession/KeychainProvisionalForumIdentityStore.h"
 #include "ManualTimers.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -12,6 +13,7 @@
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"
+#include "ScriptedKeychain.h"
 #include "Settings/LegalAcceptanceStore.h"
 #include "Settings/LegalDocumentContent.h"
 #include "Settings/Widgets/Account/ProvisionalIdentitySetupView.h"
@@ -212,5 +214,27 @@ TEST(LegalAcceptanceRoot, TheNameStepIsAskedAgainAfterAStartThatQuitAtIt)
     LegalAcceptanceRoot root(userRun, *defaults, testClock, session.get());
     root.open([&opened] { ++opened; });
     EXPECT_EQ(opened, 2);
+    EXPECT_EQ(root.setupView(), nullptr);
+}
+
+// A keyring that does not answer hides whether an identity is kept: the start goes on to the
+// content rather than asking for a name it could not keep.
+TEST(LegalAcceptanceRoot, AKeyringThatDoesNotAnswerSkipsTheNameStep)
+{
+    AccountOnTheContract account;
+    TestSupport::ScriptedKeychain keyring;
+    keyring.failingReads << KeychainProvisionalForumIdentityStore::service;
+    const auto session = AccountSessionFactory::makeLive(
+        {keyring, account.transport, account.browser, testClock, account.timers,
+         ForumBackendConfiguration::Resolution::configured(
+             account.server.baseUrl(), ForumBackendConfiguration::Source::infoPlist),
+         account.folder.path()});
+    ASSERT_TRUE(session->isProvisionalIdentityUnknown());
+    auto defaults = Platform::UserDefaults::makeInMemory();
+    LegalAcceptanceRoot root(userRun, *defaults, testClock, session.get());
+    int opened = 0;
+    root.open([&opened] { ++opened; });
+    accept(root);
+    EXPECT_EQ(opened, 1);
     EXPECT_EQ(root.setupView(), nullptr);
 }

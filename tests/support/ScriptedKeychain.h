@@ -22,6 +22,8 @@ public:
     Platform::Result<std::optional<QByteArray>, Platform::KeychainError>
     read(const QString& service, const QString& account) override
     {
+        if (failingReads.contains(service))
+            return Platform::failure(Platform::KeychainError{QStringLiteral("chaveiro bloqueado")});
         return m_items.read(service, account);
     }
     Platform::Result<void, Platform::KeychainError>

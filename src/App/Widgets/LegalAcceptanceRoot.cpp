@@ -54,10 +54,12 @@ bool LegalAcceptanceRoot::raise()
 }
 
 // Only where the forum can take the name: without a configured one the step could never end.
+// Nor while the keyring does not answer: an identity kept there would be asked for again, and
+// a new one could not be kept.
 bool LegalAcceptanceRoot::asksForAName() const
 {
     return m_session && m_session->allowsProvisionalIdentity() && m_session->isAvailable() &&
-           !m_session->hasLocalIdentity();
+           !m_session->hasLocalIdentity() && !m_session->isProvisionalIdentityUnknown();
 }
 
 void LegalAcceptanceRoot::accepted()

@@ -241,9 +241,12 @@ AccountSession::provisionalSummary(const QString& displayName,
 
 void AccountSession::start()
 {
-    // A keyring that cannot be read counts as no provisional identity.
+    // A keyring that cannot be read counts as no provisional identity, one not known to be
+    // missing.
     if (const auto loaded = m_provisionalStore->load(); loaded)
         m_provisionalIdentity = loaded.value();
+    else
+        m_provisionalIdentityUnknown = true;
     applyIdentityStatus(m_appleIdentity->status());
     if (m_provisionalIdentity && m_provisionalIdentity->hasValidSession(m_clock.now()))
         setPhase(AccountSessionPhase::signedIn(

@@ -78,6 +78,9 @@ public:
     std::optional<AccountUnavailableReason> unavailableReason() const;
     bool isAvailable() const { return !unavailableReason(); }
     bool hasLocalIdentity() const;
+    // The keyring did not answer when the session read its provisional identity: whether one is
+    // kept here is not known.
+    bool isProvisionalIdentityUnknown() const { return m_provisionalIdentityUnknown; }
     const ForumBackendConfiguration::Resolution& backend() const { return m_backend; }
 
     // The backend client every area signed in through this session uses; it outlives nothing
@@ -157,4 +160,5 @@ private:
     std::optional<ForumProfile> m_lastKnownProfile;
     std::optional<QUuid> m_activeActionID;
     std::optional<StoredProvisionalForumIdentity> m_provisionalIdentity;
+    bool m_provisionalIdentityUnknown = false;
 };
