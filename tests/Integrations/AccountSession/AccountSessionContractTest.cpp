@@ -322,7 +322,7 @@ TEST_F(AccountSessionContractTest, ALocalResetSignsOutFirstWhateverRuns)
     EXPECT_FALSE(session->isPerformingAction());
 }
 
-// The finding's case: the stored session ran out and its one renewal was refused. The next
+// A stored session that ran out and whose one renewal was refused is not stuck: the next
 // foreground refresh, 900 s on, renews it with the same device secret, and so does the user's
 // "Entrar no alfa" at once, without a restart in either case.
 TEST_F(AccountSessionContractTest, AnExpiredSessionWhoseRenewalFailedRenewsWithoutARestart)
