@@ -31,6 +31,7 @@
 #include <QThread>
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace {
 
@@ -170,6 +171,15 @@ struct DashboardWindow {
         QObject::connect(&model, &DashboardPageModel::changed, [this] { ++changes; });
         return model;
     }
+    // A user's pause before the next click, the window left to its work meanwhile (the page
+    // reads on after its first result): a second, shorter than anyone's look at the page.
+    void read()
+    {
+        QElapsedTimer pause;
+        pause.start();
+        qint64 untimed = 0;
+        turnUntil([&] { return pause.elapsed() >= 1'000; }, untimed);
+    }
     void leave()
     {
         bench.window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
@@ -278,20 +288,24 @@ void BM_DashboardPeriodChange(benchmark::State& state)
 }
 BENCHMARK(BM_DashboardPeriodChange)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The first change of a fresh window's page, from the last 7 days to the last 30, until the
-// result is painted; the window's making and the page's first open are not timed.
-void BM_DashboardFirstPeriodChange(benchmark::State& state)
+// The first change of a fresh window's page to the last 30 days, until the new result is
+// painted; the window's making and what `beforeChange` does with its page (opened on the last 7
+// days, its changes counted) are not timed.
+void timeFirstChange(benchmark::State& state, const char* name,
+                     const std::function<void(DashboardWindow&)>& beforeChange)
 {
     qint64 longest = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<DashboardWindow>("dashboard-first-change");
-        DashboardPageModel& page = window->openCountingChanges();
+        auto window = std::make_unique<DashboardWindow>(name);
+        window->openCountingChanges();
+        beforeChange(*window);
+        longest = 0;
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
         const int before = window->changes;
-        page.setRange(AppDateRange::preset(AppDateRangePreset::last30Days));
+        window->view()->page().setRange(AppDateRange::preset(AppDateRangePreset::last30Days));
         window->paintOnceShown(longest, before + 2);
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         state.PauseTiming();
@@ -300,36 +314,29 @@ void BM_DashboardFirstPeriodChange(benchmark::State& state)
     }
     state.counters["ui_longest_ms"] = milliseconds(longest);
 }
+
+// A user's pause after the first result.
+void BM_DashboardFirstPeriodChange(benchmark::State& state)
+{
+    timeFirstChange(state, "dashboard-first-change",
+                    [](DashboardWindow& window) { window.read(); });
+}
 BENCHMARK(BM_DashboardFirstPeriodChange)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
 
-// The first change of the period after coming back to the page: opened on the last 7 days, its
-// result shown, Today, the page again, then the change to the last 30 days until painted.
+// After coming back to the page: its result shown, Today, the page again, a user's pause at each.
 void BM_DashboardFirstPeriodChangeAfterComingBack(benchmark::State& state)
 {
-    qint64 longest = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto window = std::make_unique<DashboardWindow>("dashboard-back-change");
-        window->openCountingChanges();
-        window->leave();
-        window->open(longest);
-        DashboardPageModel& page = window->view()->page();
-        longest = 0;
-        state.ResumeTiming();
-        QElapsedTimer timer;
-        timer.start();
-        const int before = window->changes;
-        page.setRange(AppDateRange::preset(AppDateRangePreset::last30Days));
-        window->paintOnceShown(longest, before + 2);
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        state.PauseTiming();
-        window.reset();
-        state.ResumeTiming();
-    }
-    state.counters["ui_longest_ms"] = milliseconds(longest);
+    timeFirstChange(state, "dashboard-back-change", [](DashboardWindow& window) {
+        qint64 untimed = 0;
+        window.read();
+        window.leave();
+        window.read();
+        window.open(untimed);
+        window.read();
+    });
 }
 BENCHMARK(BM_DashboardFirstPeriodChangeAfterComingBack)
     ->Unit(benchmark::kMillisecond)

@@ -1,7 +1,6 @@
 #include "DesignSystem/Icons/BrandImage.h"
 
 #include "DesignSystem/Resources.h"
-#include "Platform/Core/ApplicationIdentity.h"
 
 #include <QHash>
 #include <QPainter>
@@ -48,8 +47,7 @@ void paint(QPainter& painter, const QRectF& rect, const QString& name, qreal opa
 QIcon applicationIcon()
 {
     ensureResources();
-    return QIcon::fromTheme(QString::fromLatin1(Platform::ApplicationIdentity::id),
-                            QIcon(resourceRoot + QStringLiteral("/brand/ApplicationIcon.svg")));
+    return QIcon(resourceRoot + QStringLiteral("/brand/ApplicationIcon.svg"));
 }
 
 } // namespace DesignSystem::BrandImage

@@ -16,8 +16,9 @@ inline const QString fullBrandSymbol = QStringLiteral("OrvVelmoFullBrandSymbol")
 // The named image scaled to fit `rect`, centred, keeping its proportions.
 void paint(QPainter& painter, const QRectF& rect, const QString& name, qreal opacity = 1.0);
 
-// The icon theme's icon of the application when the desktop has one installed, else the one
-// bundled, so a window always carries it.
+// The application's bundled icon, which every window carries. Launchers and task bars take the
+// icon theme's from the desktop entry (`QGuiApplication::desktopFileName`); looking the theme up
+// here went through every folder of the theme on the interface thread before the first frame.
 QIcon applicationIcon();
 
 } // namespace DesignSystem::BrandImage

@@ -51,7 +51,9 @@ QColor planningForeground(const UpcomingCalendarItem& item, bool isSelected, Col
         .resolve(scheme);
 }
 
-// Draws `text` in up to `lines` lines within `rect`, the last one elided; the height used.
+// Draws `text` in up to `lines` lines within `rect`, the last one elided; the height used. The
+// text is shaped once, by the layout, whose lines are drawn as laid out; only a last line that
+// cuts the text short is shaped again, elided.
 double drawLines(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
                  int lines, bool struckThrough)
 {
@@ -62,25 +64,31 @@ double drawLines(QPainter& painter, const QRectF& rect, const QString& text, con
     QTextLayout layout(text, shown);
     layout.beginLayout();
     double y = 0;
-    int count = 0;
-    QStringList drawn;
-    while (count < lines) {
+    QList<QTextLine> laid;
+    while (laid.size() < lines) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(rect.width());
-        const bool last = count == lines - 1;
-        QString part = text.mid(line.textStart(), last ? -1 : line.textLength());
-        if (last)
-            part = metrics.elidedText(part.simplified(), Qt::ElideRight, rect.width());
-        painter.drawText(QRectF(rect.left(), rect.top() + y, rect.width(), metrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop, part.trimmed());
+        line.setPosition(QPointF(0, y));
+        laid.append(line);
         y += metrics.height();
-        ++count;
         if (rect.top() + y + metrics.height() > rect.bottom() + 0.5)
             break;
     }
     layout.endLayout();
+    for (qsizetype i = 0; i < laid.size(); ++i) {
+        const QTextLine& line = laid[i];
+        const bool cutShort = i == lines - 1 && line.textStart() + line.textLength() < text.size();
+        if (!cutShort) {
+            line.draw(&painter, rect.topLeft());
+            continue;
+        }
+        const QString rest = metrics.elidedText(text.mid(line.textStart()).simplified(),
+                                                Qt::ElideRight, rect.width());
+        painter.drawText(QRectF(rect.left(), rect.top() + line.y(), rect.width(), metrics.height()),
+                         Qt::AlignLeft | Qt::AlignTop, rest.trimmed());
+    }
     return y;
 }
 
