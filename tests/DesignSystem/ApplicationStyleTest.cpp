@@ -101,24 +101,24 @@ TEST(ApplicationStyleTest, ToolAndMenuBarsLoadNoImagePluginAndShowTheAppsChevron
 
 namespace {
 
-// A text field's frame, a check box and a radio button drawn by `style` on the dark window: how
-// far the edge at the left of each, half way down, stands out from the window.
+// A text field's and a text area's frames, a check box and a radio button drawn by `style` on the
+// dark window: how far the edge at the left of each, half way down, stands out from the window.
 QList<double> darkOutlineContrasts(const QStyle& style)
 {
     const QPalette dark = appPalette(ColorScheme::dark);
     const QColor window = dark.color(QPalette::Window);
     QList<double> ratios;
     for (const QStyle::PrimitiveElement element :
-         {QStyle::PE_FrameLineEdit, QStyle::PE_IndicatorCheckBox,
+         {QStyle::PE_FrameLineEdit, QStyle::PE_Frame, QStyle::PE_IndicatorCheckBox,
           QStyle::PE_IndicatorRadioButton}) {
         QImage image(40, 40, QImage::Format_ARGB32);
         image.fill(window);
         QPainter painter(&image);
         QStyleOptionFrame frame;
         QStyleOptionButton button;
-        QStyleOption& option = element == QStyle::PE_FrameLineEdit
-                                   ? static_cast<QStyleOption&>(frame)
-                                   : static_cast<QStyleOption&>(button);
+        const bool framed = element == QStyle::PE_FrameLineEdit || element == QStyle::PE_Frame;
+        QStyleOption& option =
+            framed ? static_cast<QStyleOption&>(frame) : static_cast<QStyleOption&>(button);
         option.rect = QRect(4, 4, 30, 30);
         option.palette = dark;
         option.state = QStyle::State_Enabled | QStyle::State_Off;

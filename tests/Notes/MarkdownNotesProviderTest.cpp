@@ -489,6 +489,11 @@ TEST_F(MarkdownNotesProviderTest, ANoteWrittenJustBeforeAListingIsInItWhileQuiet
             return note.id == world.folder(name);
         }));
     }
+    // The folder tree likewise: a folder made just before the listing is in it.
+    listFolders();
+    listFolders();
+    ASSERT_TRUE(QDir().mkpath(world.folder(QStringLiteral("Nova pasta"))));
+    EXPECT_TRUE(pathsOf(listFolders()).contains(QStringLiteral("Notas · Nova pasta")));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
+#include "DesignSystem/Theme/ApplicationStyle.h"
 #include "KeyboardOrder.h"
 #include "Notes/Editor/NotesEditorSession.h"
 #include "Notes/Screen/NotesFolderSelectionModel.h"
@@ -55,6 +56,9 @@ class NotesViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Drawn as the app draws it: Fusion with the app's own outlines on a dark window.
+        if (!dynamic_cast<DesignSystem::ApplicationStyle*>(QApplication::style()))
+            QApplication::setStyle(new DesignSystem::ApplicationStyle);
         writeNote(world.root, QStringLiteral("compras.md"),
                   "# Compras da semana\nleite\npão integral\ncafé\n", 1'700'000'900);
         writeNote(world.root, QStringLiteral("ideias.md"),

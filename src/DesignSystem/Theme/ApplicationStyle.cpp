@@ -8,9 +8,9 @@ namespace DesignSystem {
 
 namespace {
 
-// Fusion outlines text fields, check boxes and radio buttons a shade darker than the window,
-// which on a dark window is black on black. There the outline is the text blended halfway into
-// the window (about 4:1 against it), given as the window colour Fusion darkens.
+// Fusion outlines text fields, text areas, check boxes and radio buttons a shade darker than the
+// window, which on a dark window is black on black. There the outline is the text blended
+// halfway into the window (about 4:1 against it), given as the window colour Fusion darkens.
 template <class Option>
 bool drawnWithVisibleOutline(const QStyle& fusion, QStyle::PrimitiveElement element,
                              const QStyleOption* option, QPainter* painter, const QWidget* widget)
@@ -50,7 +50,7 @@ void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
                                      QPainter* painter, const QWidget* widget) const
 {
     const bool dark = option && option->palette.color(QPalette::Window).lightness() < 128;
-    if (dark && element == PE_FrameLineEdit &&
+    if (dark && (element == PE_FrameLineEdit || element == PE_Frame) &&
         drawnWithVisibleOutline<QStyleOptionFrame>(*baseStyle(), element, option, painter, widget))
         return;
     if (dark && (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) &&

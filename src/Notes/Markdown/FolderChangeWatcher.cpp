@@ -91,15 +91,15 @@ void FolderChangeWatcher::readEvents()
     }
     if (!changedInside)
         return;
-    m_changed = true;
+    ++m_changes;
     emit changed();
 }
 
-bool FolderChangeWatcher::takeChanged()
+quint64 FolderChangeWatcher::changes()
 {
     if (m_fd >= 0)
         readEvents();
-    return std::exchange(m_changed, false);
+    return m_changes;
 }
 
 #include "moc_FolderChangeWatcher.cpp"

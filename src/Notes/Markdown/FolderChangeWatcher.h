@@ -20,9 +20,9 @@ public:
     // Watches exactly these folders from now on; one that cannot be watched (gone) is left out.
     void watch(const QSet<QString>& folders);
     QSet<QString> folders() const;
-    // Whether a change was seen since the last call, the events the system has queued until now
-    // read first: a write that ended before this call is seen by it.
-    bool takeChanged();
+    // How many changes were seen so far, the events the system has queued until now read first:
+    // a write that ended before this call is counted by it.
+    quint64 changes();
 
 signals:
     void changed();
@@ -31,7 +31,7 @@ private:
     void readEvents();
 
     int m_fd = -1;
-    bool m_changed = false;
+    quint64 m_changes = 0;
     QSocketNotifier* m_notifier = nullptr;
     // Watch descriptor by folder.
     QHash<QString, int> m_watches;

@@ -6,6 +6,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 MarkdownNotesProvider::MarkdownNotesProvider(Parts parts, QObject* parent)
     : NotesProviding(parent), m_parts(std::move(parts)),
@@ -104,9 +105,29 @@ QFuture<NotesResult<NotesAuthorization>> MarkdownNotesProvider::authorization(bo
 QFuture<NotesResult<QList<NotesFolder>>> MarkdownNotesProvider::folders(NotesScopePtr scope)
 {
     const QStringList current = roots();
+    // As for the notes below: the folders again while the watched roots told of no change.
+    const quint64 changes = m_watcher.changes();
+    const QSet<QString> watched = m_watcher.folders();
+    const bool rootsWatched =
+        std::all_of(current.cbegin(), current.cend(),
+                    [&](const QString& root) { return watched.contains(root); });
+    if (m_parts.allowsSystemAccess && rootsWatched && m_lastFolders &&
+        changes == m_foldersAtChange && current == m_lastRoots && !scope->isCancelled() &&
+        ++m_quietFolderListings < 4)
+        return QtFuture::makeReadyFuture(NotesResult<QList<NotesFolder>>(*m_lastFolders));
+    m_quietFolderListings = 0;
+    m_lastFolders.reset();
     MarkdownNotesStore* store = m_store.get();
     return perform<QList<NotesFolder>>(
-        [store, current, scope] { return store->folders(current, *scope); });
+               [store, current, scope] { return store->folders(current, *scope); })
+        .then(this, [this, current, changes, rootsWatched](NotesResult<QList<NotesFolder>> listed) {
+            if (listed && rootsWatched) {
+                m_lastFolders = listed.value();
+                m_lastRoots = current;
+                m_foldersAtChange = changes;
+            }
+            return listed;
+        });
 }
 
 QFuture<NotesResult<QList<NoteSnapshot>>> MarkdownNotesProvider::notes(NotesScopePtr scope)
@@ -114,9 +135,9 @@ QFuture<NotesResult<QList<NoteSnapshot>>> MarkdownNotesProvider::notes(NotesScop
     // Nothing changed in the folders since the last listing, each of them watched from before it
     // began: that listing again. The disk is read every fourth time all the same, for the file
     // systems whose changes no watch tells (network shares).
-    const bool changed = m_watcher.takeChanged();
+    const quint64 changes = m_watcher.changes();
     const bool watched = m_watcher.folders() == scope->folderIDs();
-    if (m_parts.allowsSystemAccess && !changed && watched && m_lastListing &&
+    if (m_parts.allowsSystemAccess && changes == m_listedAtChange && watched && m_lastListing &&
         scope->folderIDs() == m_lastListedFolders && !scope->isCancelled() && ++m_quietListings < 4)
         return QtFuture::makeReadyFuture(NotesResult<QList<NoteSnapshot>>(*m_lastListing));
     m_quietListings = 0;
@@ -135,8 +156,8 @@ QFuture<NotesResult<QList<NoteSnapshot>>> MarkdownNotesProvider::notes(NotesScop
                               store->lastChange()};
            })
         .then(this,
-              [this, scope,
-               watched](NotesResult<Listing> listed) -> NotesResult<QList<NoteSnapshot>> {
+              [this, scope, watched,
+               changes](NotesResult<Listing> listed) -> NotesResult<QList<NoteSnapshot>> {
                   if (!listed)
                       return Platform::failure(listed.error());
                   m_listingNotice = listed->notice;
@@ -144,8 +165,10 @@ QFuture<NotesResult<QList<NoteSnapshot>>> MarkdownNotesProvider::notes(NotesScop
                   m_watcher.watch(scope->folderIDs());
                   // A change told while the folders were read is read at the next listing; one made
                   // before the folders were watched, too.
-                  if (watched)
+                  if (watched) {
                       m_lastListing = listed->notes;
+                      m_listedAtChange = changes;
+                  }
                   m_lastListedFolders = scope->folderIDs();
                   return std::move(listed->notes);
               });

@@ -72,11 +72,17 @@ private:
     QThreadPool m_worker;
     Platform::OwnerThreadAnswers m_answers;
     FolderChangeWatcher m_watcher;
-    // The last listing, and how many times since it was read from the disk it was given again
-    // because no watched folder told of a change.
+    // The last listings of notes and of folders, the watcher's count of changes when each began,
+    // and how many times since it was read from the disk each was given again because no
+    // watched folder told of a change.
     std::optional<QList<NoteSnapshot>> m_lastListing;
     QSet<QString> m_lastListedFolders;
+    quint64 m_listedAtChange = 0;
     int m_quietListings = 0;
+    std::optional<QList<NotesFolder>> m_lastFolders;
+    QStringList m_lastRoots;
+    quint64 m_foldersAtChange = 0;
+    int m_quietFolderListings = 0;
     std::optional<QString> m_listingNotice;
     std::optional<NotesListingChange> m_listingChange;
 };
