@@ -141,8 +141,12 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Orv-Velmo"));
     setObjectName(QString::fromLatin1(sceneIdentifier));
     setAttribute(Qt::WA_DeleteOnClose);
-    const MainWindowOpening opening = MainWindowOpening::on(screen()->availableGeometry());
+    const MainWindowOpening opening = MainWindowOpening::on(
+        screen()->availableGeometry(), Platform::UserDefaults::standard()
+                                           .boolValue(MainWindowOpening::maximizedDefaultsKey)
+                                           .value_or(false));
     resize(opening.size);
+    move(opening.framePosition);
     if (opening.maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     // The toolbar is laid out for this width from the start; the first resize event, on show,
@@ -763,8 +767,23 @@ void MainWindow::showEvent(QShowEvent* event)
         m_services.personalCloud->refreshAccountStatus(m_state->screenContext().clock().now());
 }
 
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Kept as it changes, since a quit need not close the window first.
+    if (event->type() == QEvent::WindowStateChange && isVisible())
+        keepMaximizedState();
+}
+
+void MainWindow::keepMaximizedState()
+{
+    Platform::UserDefaults::standard().setBool(MainWindowOpening::maximizedDefaultsKey,
+                                               windowState().testFlag(Qt::WindowMaximized));
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    keepMaximizedState();
     m_lifecycle->windowClosed();
     QMainWindow::closeEvent(event);
 }

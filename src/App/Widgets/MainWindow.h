@@ -127,6 +127,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -140,6 +141,8 @@ private:
     // The keyboard back in the content column, on its list's current row when it has one,
     // after the detail that held it went.
     void focusContentAfterDetail();
+    // Whether the window is maximised, for the next one to open as it was.
+    void keepMaximizedState();
     void layoutBody();
     void bridgeMessages();
     void refresh();
