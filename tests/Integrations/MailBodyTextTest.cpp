@@ -24,6 +24,11 @@ TEST(MailBodyTextTest, ReadsTheBodyAsItsReaderSeesIt)
          "<body><p>Oi</p></body></html>",
          "Oi"},
         {"<script>var a = '<b>';</script><p>Texto</p>", "Texto"},
+        // A script or style holding "<" hides nothing that follows it.
+        {"<p>Antes</p><script>x < y</script><p>Depois</p>", "Antes Depois"},
+        {"<p>Antes</p><STYLE type=\"text/css\">a<b{}</Style ><p>Depois</p>", "Antes Depois"},
+        {"<p>Antes</p><script>if (a<b) {", "Antes"},
+        {"<p>Um <b>script</b> e o estilo</p>", "Um script e o estilo"},
         {"<div title=\"a > b\">x</div>", "x"},
         {"<p>Linha 1<br>Linha 2</p><p>Par&aacute;grafo</p>", "Linha 1 Linha 2 Parágrafo"},
         {"<table><tr><td>A</td><td>B</td></tr></table>", "A B"},

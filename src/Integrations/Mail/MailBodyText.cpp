@@ -1,10 +1,19 @@
 #include "Integrations/Mail/MailBodyText.h"
 
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 
 QString MailBodyText::fromHtml(const QString& html)
 {
-    const QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+    // Qt's reader loses everything after a script or style block that holds a "<"; neither is
+    // text a reader sees, so both go first, an unclosed one to the end as a browser reads it.
+    static const QRegularExpression hiddenBlock(
+        QStringLiteral(R"(<(script|style)\b[^>]*>.*?(</\1\s*>|$))"),
+        QRegularExpression::CaseInsensitiveOption |
+            QRegularExpression::DotMatchesEverythingOption);
+    QString shown = html;
+    shown.remove(hiddenBlock);
+    const QString text = QTextDocumentFragment::fromHtml(shown).toPlainText();
     QString line;
     line.reserve(text.size());
     bool afterBlank = false;
