@@ -1,5 +1,7 @@
 #include "Inbox/MailDates.h"
 
+#include "Platform/Core/InternetDateTime.h"
+
 #include "Integrations/Mail/MimeHeaders.h"
 #include "Integrations/Microsoft/BlankTrimmed.h"
 
@@ -54,17 +56,7 @@ std::optional<QDateTime> fromHeader(const QString& text)
 
 std::optional<QDateTime> fromInternetDateTime(const QString& text)
 {
-    // A date, a time and its zone: Qt's ISO reader takes a time without one as this
-    // computer's, and a date alone as its midnight.
-    static const QRegularExpression shape(
-        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}[Tt]\\d{2}:\\d{2}(?::\\d{2}(?:\\.\\d+)?)?"
-                       "(?:[Zz]|[+-]\\d{2}:\\d{2})$"));
-    if (!shape.match(text).hasMatch())
-        return std::nullopt;
-    const QDateTime read = QDateTime::fromString(text.toUpper(), Qt::ISODateWithMs);
-    if (!read.isValid())
-        return std::nullopt;
-    return read;
+    return Platform::InternetDateTime::read(text);
 }
 
 } // namespace MailDates

@@ -1,5 +1,6 @@
 #include "Calendar/Google/GoogleWireTime.h"
 
+#include "Platform/Core/InternetDateTime.h"
 #include "Platform/Json/JsonForms.h"
 
 #include <QRegularExpression>
@@ -12,15 +13,7 @@ QString GoogleWireTime::written(const QDateTime& instant)
 
 std::optional<QDateTime> GoogleWireTime::instant(const QString& text)
 {
-    // Qt's own reader would also take a time without a zone, as local time.
-    static const QRegularExpression form(QStringLiteral(
-        "^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}(\\.\\d+)?(Z|[+-]\\d{2}:\\d{2})$"));
-    if (!form.match(text).hasMatch())
-        return std::nullopt;
-    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!parsed.isValid())
-        return std::nullopt;
-    return parsed;
+    return Platform::InternetDateTime::read(text);
 }
 
 std::optional<QDateTime> GoogleWireTime::localMidnight(const QString& day)

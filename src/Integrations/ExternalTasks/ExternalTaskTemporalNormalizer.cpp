@@ -19,7 +19,7 @@ std::optional<qint64> estimateSeconds(const ExternalTaskRemoteRecord::Duration& 
 
 bool hasValidProvidedValues(const ExternalTaskRemoteRecord::Timing& timing)
 {
-    if (timing.dateTimeISO8601 && !ExternalTaskDateParser::internetDateTime(
+    if (timing.dateTimeISO8601 && !ExternalTaskDateParser::parse(
                                       ExternalTaskText::trimmed(*timing.dateTimeISO8601)))
         return false;
     if (timing.dateKey && !TaskScheduleDay::fromRaw(ExternalTaskText::trimmed(*timing.dateKey)))
@@ -30,7 +30,7 @@ bool hasValidProvidedValues(const ExternalTaskRemoteRecord::Timing& timing)
 TaskSchedule schedule(const ExternalTaskRemoteRecord::Timing& timing)
 {
     if (timing.dateTimeISO8601)
-        if (const auto start = ExternalTaskDateParser::internetDateTime(
+        if (const auto start = ExternalTaskDateParser::parse(
                 ExternalTaskText::trimmed(*timing.dateTimeISO8601)))
             return TaskSchedule::timed(*start);
     if (timing.dateKey)
