@@ -14,9 +14,8 @@ std::optional<QDateTime> read(const QString& text)
     if (!match.hasMatch())
         return std::nullopt;
     // In the one form Qt reads: upper case, the offset with its colon.
-    const QString zone = match.capturedLength(2) > 0
-                             ? QStringLiteral("Z")
-                             : match.captured(3) + u':' + match.captured(4);
+    const QString zone = match.capturedLength(2) > 0 ? QStringLiteral("Z")
+                                                     : match.captured(3) + u':' + match.captured(4);
     const QDateTime read =
         QDateTime::fromString(match.captured(1).toUpper() + zone, Qt::ISODateWithMs);
     if (!read.isValid())

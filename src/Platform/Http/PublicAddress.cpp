@@ -1,6 +1,5 @@
 #include "Platform/Http/PublicAddress.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <initializer_list>
 
@@ -25,52 +24,6 @@ bool isPublicIPv4(quint32 ip)
              || inNetwork(0xC6120000, 15)  // benchmarking
              || inNetwork(0xE0000000, 4)   // multicast
              || inNetwork(0xF0000000, 4)); // reserved and broadcast
-}
-
-// A number of an inet_aton address part: decimal, octal with a leading 0, or hex with 0x.
-std::optional<quint64> partValue(const QString& part)
-{
-    bool ok = false;
-    quint64 value = 0;
-    if (part.startsWith(u"0x", Qt::CaseInsensitive))
-        value = part.sliced(2).toULongLong(&ok, 16);
-    else if (part.size() > 1 && part.startsWith(u'0'))
-        value = part.toULongLong(&ok, 8);
-    else
-        value = part.toULongLong(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
-// The shorthand forms of IPv4 that resolvers accept: one to four parts, the last filling the
-// bytes the others leave.
-std::optional<quint32> shorthandIPv4(const QString& host)
-{
-    static const QRegularExpression shape(
-        QStringLiteral("^(?:0x[0-9a-f]*|[0-9]+)(?:\\.(?:0x[0-9a-f]*|[0-9]+)){0,3}$"),
-        QRegularExpression::CaseInsensitiveOption);
-    if (!shape.match(host).hasMatch())
-        return std::nullopt;
-    const QStringList parts = host.split(u'.');
-    quint64 address = 0;
-    for (qsizetype index = 0; index < parts.size(); ++index) {
-        const auto value = partValue(parts[index]);
-        if (!value)
-            return std::nullopt;
-        const bool last = index == parts.size() - 1;
-        const int lastBits = 8 * int(4 - index);
-        if (!last) {
-            if (*value > 0xFF)
-                return std::nullopt;
-            address |= *value << (8 * (3 - index));
-        } else {
-            if (*value >= (quint64(1) << lastBits))
-                return std::nullopt;
-            address |= *value;
-        }
-    }
-    return quint32(address);
 }
 
 quint32 ipv4At(const Q_IPV6ADDR& bytes, int offset)
@@ -134,15 +87,13 @@ std::optional<QHostAddress> literal(const QString& host)
     QString text = canonicalHost(host);
     if (text.startsWith(u'[') && text.endsWith(u']'))
         text = text.sliced(1, text.size() - 2);
-    if (text.contains(u':')) {
-        QHostAddress address;
-        // Not an address but not a name either: refused like a private one.
-        if (!address.setAddress(text))
-            return QHostAddress();
+    // Qt reads IPv4 in every form a resolver does (one to four parts, decimal, octal or hex).
+    QHostAddress address;
+    if (address.setAddress(text))
         return address;
-    }
-    if (const auto ipv4 = shorthandIPv4(text))
-        return QHostAddress(*ipv4);
+    // Not an address but not a name either: refused like a private one.
+    if (text.contains(u':'))
+        return QHostAddress();
     return std::nullopt;
 }
 
