@@ -102,9 +102,17 @@ QList<SourceWord> oshbWords(const QString& book, const QString& osisID)
     return words;
 }
 
-// The TBESH number an OSHB lemma names: "c/1254 a" is H1254A, "430" H0430.
+// The TBESH number an OSHB lemma names: "c/1254 a" is H1254A, "430" H0430; a code of prefix
+// letters alone ("l", לוֹ) is its last letter's, which TBESH numbers from H9001.
 QString tbeshNumber(const QString& lemma)
 {
+    static const QHash<QString, QString> prefixes = {
+        {QStringLiteral("b"), QStringLiteral("H9003")},
+        {QStringLiteral("k"), QStringLiteral("H9004")},
+        {QStringLiteral("l"), QStringLiteral("H9005")},
+        {QStringLiteral("m"), QStringLiteral("H9006")}};
+    if (const QString last = lemma.section(u'/', -1); prefixes.contains(last))
+        return prefixes.value(last);
     const QStringList parts = lemma.section(u'/', -1).split(u' ');
     return QStringLiteral("H%1").arg(parts.first().toInt(), 4, 10, QLatin1Char('0')) +
            (parts.size() > 1 ? parts.at(1).toUpper() : QString());
@@ -186,14 +194,17 @@ TEST_F(BibleReaderCheckTest, EveryHebrewAndAramaicWordLeadsWithItsLexiconsMainSe
         QString book;
         QString osisID;
     };
-    // Genesis 1:1 and 1:4 (אֱלֹהִים "God", רָאָה "to see: see"), and Daniel 3:1, in Aramaic.
+    // Genesis 1:1 and 1:4 (אֱלֹהִים "God", רָאָה "to see: see"), 1:29 (לָכֶם, a preposition with a
+    // suffix), and Daniel 3:1, in Aramaic.
     const Row rows[] = {
         {{QStringLiteral("GEN"), 1, 1}, QStringLiteral("Gen"), QStringLiteral("Gen.1.1")},
         {{QStringLiteral("GEN"), 1, 4}, QStringLiteral("Gen"), QStringLiteral("Gen.1.4")},
+        {{QStringLiteral("GEN"), 1, 29}, QStringLiteral("Gen"), QStringLiteral("Gen.1.29")},
         {{QStringLiteral("DAN"), 3, 1}, QStringLiteral("Dan"), QStringLiteral("Dan.3.1")},
     };
     EXPECT_EQ(mainGlosses.value(QStringLiteral("H0430")), QStringLiteral("God"));
     EXPECT_EQ(mainGlosses.value(QStringLiteral("H7200")), QStringLiteral("to see: see"));
+    EXPECT_EQ(mainGlosses.value(QStringLiteral("H9005")), QStringLiteral("to/for"));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.osisID.toStdString());
         const QList<SourceWord> words = oshbWords(row.book, row.osisID);

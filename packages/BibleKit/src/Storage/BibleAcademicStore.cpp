@@ -152,6 +152,16 @@ std::optional<QString> BibleAcademicStore::tbeshStrongForOSHB(const Lemma& lemma
     return code->homonym ? strong + code->homonym->toUpper() : strong;
 }
 
+std::optional<QString> BibleAcademicStore::tbeshPrefixEntry(const Lemma& lemma)
+{
+    if (lemma.provenance.datasetID != QLatin1String("oshb.lemma-morphology") || !lemma.sourceCode)
+        return std::nullopt;
+    const std::optional<OSHBLemmaCode> code = OSHBLemmaCode::parse(*lemma.sourceCode);
+    if (!code || code->strongNumber || code->prefixes.isEmpty())
+        return std::nullopt;
+    return OSHBLemmaCode::prefixEntry(code->prefixes.last());
+}
+
 BibleResult<QList<BibleAcademicEntry>>
 BibleAcademicStore::lexicalEntries(const std::optional<QString>& lemma,
                                    const std::optional<QString>& strongNumber, qint64 limit) const
@@ -187,6 +197,8 @@ BibleResult<QList<BibleAcademicEntry>> BibleAcademicStore::ownLexicalEntries(con
                                                                              qint64 limit) const
 {
     const QString strong = lemma.strongNumber.value_or(QString()).trimmed().toUpper();
+    if (const std::optional<QString> prefix = tbeshPrefixEntry(lemma))
+        return lexicalEntries(std::nullopt, *prefix, limit);
     if (strong.isEmpty() || StrongNumbers::isBeyondStrongs(strong))
         return lexicalEntries(lemma.normalizedForm, std::nullopt, limit);
     return lexicalEntries(std::nullopt, tbeshStrongForOSHB(lemma, strong).value_or(strong), limit);
@@ -214,6 +226,9 @@ BibleAcademicStore::glossEntries(const Lemma& lemma, const QString& datasetID) c
         } else {
             candidates = strongCandidates(strong);
         }
+    } else if (const std::optional<QString> prefix = tbeshPrefixEntry(lemma);
+               prefix && datasetID == QLatin1String("stepbible.tbesh-open-fields")) {
+        candidates = {*prefix};
     }
     // A Greek number beyond Strong's names no entry of its own: the word's own text may.
     if (StrongNumbers::isBeyondStrongs(strong))

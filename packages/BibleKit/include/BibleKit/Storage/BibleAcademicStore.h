@@ -69,6 +69,11 @@ public:
     // `strong`; absent when the lemma does not have that form.
     static std::optional<QString> tbeshStrongForOSHB(const Lemma& lemma, const QString& strong);
 
+    // The TBESH entry of an Open Scriptures lemma that is prefix letters alone, as a
+    // preposition with a pronoun suffix is (לוֹ, code "l": H9005 "to/for"); the last letter is
+    // the word's.
+    static std::optional<QString> tbeshPrefixEntry(const Lemma& lemma);
+
 private:
     explicit BibleAcademicStore(std::unique_ptr<SQLiteDatabase> database);
 
