@@ -126,11 +126,6 @@ QDateTime dateTimeOf(ICalTime* time)
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
 }
 
-bool holds(ICalTime* time)
-{
-    return !i_cal_time_is_null_time(time) && i_cal_time_is_valid_time(time);
-}
-
 Ref<ICalTime> icalTimeOf(const QDateTime& instant, bool isDate)
 {
     if (isDate) {
@@ -142,6 +137,16 @@ Ref<ICalTime> icalTimeOf(const QDateTime& instant, bool isDate)
     }
     return Ref<ICalTime>(i_cal_time_new_from_timet_with_zone(
         static_cast<time_t>(instant.toSecsSinceEpoch()), FALSE, utcZone()));
+}
+
+Ref<ICalTime> writableTime(const QDateTime& instant, bool isDate)
+{
+    Ref<ICalTime> time = icalTimeOf(instant, isDate);
+    if (i_cal_time_is_null_time(time.get()) || !i_cal_time_is_valid_time(time.get()))
+        return {};
+    const QDateTime read = dateTimeOf(time.get());
+    const bool same = isDate ? read.date() == instant.toLocalTime().date() : read == instant;
+    return same ? std::move(time) : Ref<ICalTime>();
 }
 
 EventKey keyOf(const QString& identifier)
@@ -208,14 +213,14 @@ void apply(const SystemCalendarEvent& event, ICalComponent* component)
     setText(component, I_CAL_DESCRIPTION_PROPERTY, event.notes);
     setText(component, I_CAL_URL_PROPERTY, event.url);
     removeAll(component, I_CAL_DURATION_PROPERTY);
-    // A time libical cannot hold (far past its years) would be written as 00000000T000000:
-    // the component keeps the time it had.
+    // A time libical cannot hold (far past its years, or before them, where it counts days
+    // otherwise) would be written as 00000000T000000 or another day: the component keeps the
+    // time it had.
     if (event.start)
-        if (const Ref<ICalTime> start = icalTimeOf(*event.start, event.isAllDay);
-            holds(start.get()))
+        if (const Ref<ICalTime> start = writableTime(*event.start, event.isAllDay))
             i_cal_component_set_dtstart(component, start.get());
     if (event.end)
-        if (const Ref<ICalTime> end = icalTimeOf(*event.end, event.isAllDay); holds(end.get()))
+        if (const Ref<ICalTime> end = writableTime(*event.end, event.isAllDay))
             i_cal_component_set_dtend(component, end.get());
 }
 

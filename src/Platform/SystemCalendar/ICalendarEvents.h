@@ -47,8 +47,9 @@ ICalTimezone* localZone();
 QDateTime dateTimeOf(ICalTime* time);
 // A UTC time, or the local day for a date.
 Ref<ICalTime> icalTimeOf(const QDateTime& instant, bool isDate);
-// Whether the time is one libical writes (a null or invalid one is not).
-bool holds(ICalTime* time);
+// The time as `icalTimeOf` makes it, when libical holds it as the same time; none for one it
+// cannot write, or reads back as another day.
+Ref<ICalTime> writableTime(const QDateTime& instant, bool isDate);
 
 // The component as one event, with the times of the occurrence given.
 SystemCalendarEvent eventOf(ICalComponent* component, ICalTime* start, ICalTime* end,

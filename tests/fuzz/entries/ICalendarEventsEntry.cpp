@@ -23,7 +23,7 @@ Ref<ICalComponent> firstEvent(const QByteArray& text)
 // Whether libical holds the time, which `apply` writes only then.
 bool holdable(const std::optional<QDateTime>& time, bool isDate)
 {
-    return time && ICalendarEvents::holds(ICalendarEvents::icalTimeOf(*time, isDate).get());
+    return time && ICalendarEvents::writableTime(*time, isDate);
 }
 
 // A text or an address as `apply` writes it (an empty one is left out), but for the blanks

@@ -1,5 +1,7 @@
 #include "FuzzEntries.h"
 
+#include "EntryParts.h"
+
 #include "Assistant/AITaskDraft.h"
 #include "Assistant/CoreAIDayPlanner.h"
 #include "Assistant/CoreAITaskParser.h"
@@ -8,7 +10,6 @@
 #include "Platform/Core/Result.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonParser.h"
-#include "Platform/Json/JsonWriter.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 
 #include <QCoreApplication>
@@ -53,21 +54,10 @@ bool dayOrder(const QByteArray& input)
 // The daily digest's cache entry writes back to one that reads the same.
 bool inboxDigest(const QByteArray& input)
 {
-    const auto parsed = Platform::parseJson(input);
-    if (!parsed)
-        return true;
-    const Platform::JsonDecoder in(parsed.value());
-    const auto digest = Assistant::VelmoInboxDigest::fromJson(in);
-    if (!in.ok())
-        return true;
-    const auto written = Platform::writeJson(digest.toJson());
-    if (!written)
-        return false;
-    const auto reparsed = Platform::parseJson(written.value());
-    if (!reparsed)
-        return false;
-    const Platform::JsonDecoder again(reparsed.value());
-    return Assistant::VelmoInboxDigest::fromJson(again) == digest && again.ok();
+    return Fuzz::readsBackAsJson(
+        input,
+        [](const Platform::JsonDecoder& in) { return Assistant::VelmoInboxDigest::fromJson(in); },
+        [](const Assistant::VelmoInboxDigest& digest) { return digest.toJson(); });
 }
 
 // A drafted task the capture accepts keeps only tags the typed sentence names: the sentence is
@@ -97,13 +87,11 @@ bool taskDraft(const QByteArray& input)
     return merged.estimateSeconds >= 0 && merged.estimateSeconds <= 1440 * 60;
 }
 
-constexpr std::array modelReaders{dayOrder, inboxDigest, taskDraft};
+constexpr auto modelReaders = std::to_array<Fuzz::Reader>({dayOrder, inboxDigest, taskDraft});
 
 } // namespace
 
 bool Fuzz::modelReplies(const QByteArray& input)
 {
-    if (input.isEmpty())
-        return true;
-    return modelReaders[std::size_t(quint8(input[0])) % modelReaders.size()](input.mid(1));
+    return pickedByFirstByte(modelReaders, input);
 }

@@ -1,5 +1,7 @@
 #include "FuzzEntries.h"
 
+#include "EntryParts.h"
+
 #include "Integrations/Backend/AdminDirectoryRecords.h"
 #include "Integrations/Backend/ForumAccountRecords.h"
 #include "Integrations/Backend/ForumBackendEnvelopes.h"
@@ -53,7 +55,7 @@ template <class T> bool readAndWriteBack(const QByteArray& document)
 
 namespace Envelopes = ForumBackendEnvelopes;
 
-constexpr std::array readers{
+constexpr auto readers = std::to_array<Fuzz::Reader>({
     readAndWriteBack<ForumCapabilities>,
     readAndWriteBack<ForumComment>,
     readAndWriteBack<ForumCommentDraft>,
@@ -100,13 +102,11 @@ constexpr std::array readers{
     read<AppleSessionExchange>,
     read<AccountDeletionResult>,
     read<BlockedForumUser>,
-};
+});
 
 } // namespace
 
 bool Fuzz::wireRecords(const QByteArray& input)
 {
-    if (input.isEmpty())
-        return true;
-    return readers[std::size_t(quint8(input[0])) % readers.size()](input.mid(1));
+    return pickedByFirstByte(readers, input);
 }
