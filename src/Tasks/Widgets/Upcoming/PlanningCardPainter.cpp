@@ -11,6 +11,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 
 using namespace DesignSystem;
 
@@ -92,6 +93,26 @@ double drawLines(QPainter& painter, const QRectF& rect, const QString& text, con
     return y;
 }
 
+// The times before a one-line card's title: the range while a few letters of the title still
+// fit after it, else the start alone, and in a card too narrow for any title the start with no
+// separator, and then no title. A time is never cut mid-way ("09:00-09:").
+const QString singleRowSeparator = QStringLiteral(" · ");
+
+QString singleRowTimes(const UpcomingCalendarItem& item, const TaskCalendar& calendar, double width,
+                       const QFont& times, const QFont& titleFont)
+{
+    const QFontMetricsF metrics(times);
+    const double titleRoom = QFontMetricsF(titleFont).horizontalAdvance(QStringLiteral("Abc…"));
+    const QString& separator = singleRowSeparator;
+    const QString range = UpcomingPlanningCardTexts::shortTimeText(item, calendar);
+    if (metrics.horizontalAdvance(range + separator) + titleRoom <= width)
+        return range + separator;
+    const QString start = range.section(QChar(0x2013), 0, 0);
+    if (metrics.horizontalAdvance(start + separator) + titleRoom <= width)
+        return start + separator;
+    return start;
+}
+
 } // namespace
 
 namespace PlanningCardPainter {
@@ -119,8 +140,7 @@ void paintItem(QPainter& painter, const QRectF& rect, const UpcomingCalendarItem
     } else if (singleRow) {
         QFont times = titleCaption2;
         times.setStyleHint(QFont::Monospace);
-        const QString prefix =
-            UpcomingPlanningCardTexts::shortTimeText(item, calendar) + QStringLiteral(" · ");
+        const QString prefix = singleRowTimes(item, calendar, inner.width(), times, titleCaption2);
         painter.setFont(times);
         painter.setPen(secondary);
         const double prefixWidth = QFontMetricsF(times).horizontalAdvance(prefix);
@@ -130,13 +150,20 @@ void paintItem(QPainter& painter, const QRectF& rect, const UpcomingCalendarItem
         shown.setStrikeOut(struck);
         painter.setFont(shown);
         const QRectF rest = inner.adjusted(prefixWidth, 0, 0, 0);
-        painter.drawText(rest, Qt::AlignLeft | Qt::AlignVCenter,
-                         QFontMetricsF(shown).elidedText(item.title, Qt::ElideRight, rest.width()));
+        if (prefix.endsWith(singleRowSeparator))
+            painter.drawText(
+                rest, Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetricsF(shown).elidedText(item.title, Qt::ElideRight, rest.width()));
     } else {
         painter.setPen(title);
-        const double used = drawLines(painter, inner, item.title,
-                                      textFont(TextStyle::caption, QFont::DemiBold), 2, struck);
+        const QFont titleFont = textFont(TextStyle::caption, QFont::DemiBold);
         const QFont times = textFont(TextStyle::caption2);
+        // A narrow column wraps the title onto as many lines as the card holds above its times,
+        // two at least, rather than cutting it after a few letters.
+        const int titleLines =
+            std::max(2, int((inner.height() - 4 - QFontMetricsF(times).height()) /
+                            QFontMetricsF(titleFont).height()));
+        const double used = drawLines(painter, inner, item.title, titleFont, titleLines, struck);
         painter.setFont(times);
         painter.setPen(secondary);
         const QRectF line(inner.left(), inner.top() + used + 4, inner.width(),
