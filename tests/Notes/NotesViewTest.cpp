@@ -222,6 +222,9 @@ TEST_F(NotesViewTest, RendersAMissingFolderNamedWithAWayToChooseAgain)
             choose->click();
             settleView();
             EXPECT_TRUE(page->showingFolders());
+            // The sheet offers the folders found, the missing one no longer ticked.
+            EXPECT_EQ(NotesFolderSelectionModel(*world.service).menuLabel(),
+                      QStringLiteral("1 pasta selecionada"));
             page->setShowingFolders(false);
             settleView();
         }

@@ -11,6 +11,10 @@ NotesFolderSelectionModel::NotesFolderSelectionModel(NotesService& service, QObj
       m_seenFolders(service.folders()), m_seenLoading(service.isLoading())
 {
     connect(&m_service, &NotesService::changed, this, &NotesFolderSelectionModel::serviceChanged);
+    // A chosen folder the last load did not find (moved, renamed) is not offered ticked: the
+    // sheet could not import it, and its new place is ticked instead.
+    if (!m_service.missingFolderIDs().isEmpty())
+        m_selection -= m_service.missingFolderIDs();
 }
 
 void NotesFolderSelectionModel::serviceChanged()
