@@ -1,6 +1,8 @@
 #include "Notes/Markdown/MarkdownInlineText.h"
 
 #include <QHash>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -52,10 +54,13 @@ bool isWordCharacter(QChar c)
 // Removes the emphasis marks of `text` (already free of escapes, as positions in `literal` say):
 // a run of "*" or "_" that opens before a non-space and one of the same length that closes
 // after a non-space; "_" only at the edges of words, so that snake_case stays.
-QString withoutEmphasis(const QString& text, const QList<bool>& literal)
+QString withoutEmphasis(const QString& text, const std::vector<bool>& literal)
 {
+    if (!text.contains(u'*') && !text.contains(u'_'))
+        return text;
     QString out;
-    QList<bool> dropped(text.size(), false);
+    out.reserve(text.size());
+    std::vector<bool> dropped(size_t(text.size()), false);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar mark = text.at(i);
         if (dropped[i] || literal[i] || (mark != u'*' && mark != u'_'))
@@ -93,19 +98,27 @@ QString withoutEmphasis(const QString& text, const QList<bool>& literal)
 
 QString MarkdownInlineText::plain(const QString& markdown)
 {
+    // Most lines have no mark at all: a list preview reads thousands of them.
+    const bool marked = std::any_of(markdown.cbegin(), markdown.cend(), [](QChar c) {
+        return c == u'\\' || c == u'&' || c == u'`' || c == u'<' || c == u'[' || c == u'*' ||
+               c == u'_';
+    });
+    if (!marked)
+        return markdown;
     // First the spans whose content is literal (code, escapes, entities), then links, then
     // emphasis over what is left; `literal` marks the characters no later step may read as marks.
     QString text;
-    QList<bool> literal;
-    const auto put = [&](const QString& part, bool isLiteral) {
+    text.reserve(markdown.size());
+    std::vector<bool> literal;
+    literal.reserve(size_t(markdown.size()));
+    const auto put = [&](QStringView part, bool isLiteral) {
         text += part;
-        for (qsizetype k = 0; k < part.size(); ++k)
-            literal.append(isLiteral);
+        literal.insert(literal.end(), size_t(part.size()), isLiteral);
     };
     for (qsizetype i = 0; i < markdown.size();) {
         const QChar c = markdown.at(i);
         if (c == u'\\' && i + 1 < markdown.size() && isAsciiPunctuation(markdown.at(i + 1))) {
-            put(markdown.at(i + 1), true);
+            put(QStringView(markdown).mid(i + 1, 1), true);
             i += 2;
             continue;
         }
@@ -153,8 +166,12 @@ QString MarkdownInlineText::plain(const QString& markdown)
                 continue;
             }
         }
-        put(c, false);
-        ++i;
+        // The plain run up to the next character that may start a mark.
+        qsizetype end = i + 1;
+        while (end < markdown.size() && !QStringView(u"\\&`<[!").contains(markdown.at(end)))
+            ++end;
+        put(QStringView(markdown).mid(i, end - i), false);
+        i = end;
     }
     return withoutEmphasis(text, literal);
 }
