@@ -505,8 +505,9 @@ TEST_F(BibleFreshHomeTest, AVerseTheTranslationLeavesEmptyIsShownSayingSo)
 }
 
 // A psalm as the translations print it: its title above the first verse, apart from the verse's
-// card and read first by a screen reader; the WEB's poetry one line to a line, each line at its
-// indent (the Bíblia Livre prints its psalms as prose, so its verses stay one run of text).
+// card and read first by a screen reader, with the Hebrew of the title under it; the WEB's poetry
+// one line to a line, each line at its indent (the Bíblia Livre prints its psalms as prose, so its
+// verses stay one run of text).
 TEST_F(BibleFreshHomeTest, APsalmShowsItsTitleAboveItsFirstVerseAndItsPoetryLineByLine)
 {
     enter(ColorScheme::light, 1024);
@@ -566,6 +567,15 @@ TEST_F(BibleFreshHomeTest, APsalmShowsItsTitleAboveItsFirstVerseAndItsPoetryLine
             EXPECT_LE(title.bottom(), first.rect.top());
             EXPECT_GE(title.left(), first.rect.left());
             EXPECT_LE(title.right(), first.rect.right());
+            // The title's Hebrew under it, right to left, before the card: "מִזְמוֹר לְדָוִד …".
+            const auto& hebrew = first.titleOriginal.cells();
+            ASSERT_EQ(hebrew.size(), 6) << "Psalm 3's title has six Hebrew words";
+            EXPECT_EQ(hebrew.first().surface.at(0), QChar(0x05DE)) << "mem, of מִזְמוֹר";
+            EXPECT_GT(hebrew[0].rect.left(), hebrew[1].rect.left()) << "read from the right";
+            EXPECT_GE(first.titleOriginalOrigin.y(), title.bottom());
+            EXPECT_LE(first.titleOriginalOrigin.y() + first.titleOriginal.size().height(),
+                      first.rect.top());
+            EXPECT_TRUE(rows[1].titleOriginal.cells().isEmpty());
             // Two printed lines, the second a step further in.
             EXPECT_EQ(first.text->text(), QStringLiteral("Yahweh, how my adversaries have "
                                                          "increased!") +

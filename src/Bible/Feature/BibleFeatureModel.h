@@ -88,6 +88,9 @@ public:
     {
         return m_chapterOriginalTokens;
     }
+    // The Hebrew of the chapter's psalm title, which the translations print above verse 1; empty
+    // for a chapter without one.
+    const Tokens& chapterTitleOriginalTokens() const { return m_chapterTitleOriginalTokens; }
     const QHash<QString, BibleKit::BibleTokenGlosses>& originalWordGlosses() const
     {
         return m_originalWordGlosses;
@@ -291,6 +294,7 @@ private:
         std::optional<BibleKit::BibleError> error;
         std::optional<BibleKit::BibleChapter> chapter;
         QHash<Reference, Tokens> tokens;
+        Tokens titleTokens;
     };
     struct EvidenceRead;
     struct WordStudyRead;
@@ -349,6 +353,7 @@ private:
     std::optional<BibleKit::BibleChapter> m_chapter;
     Tokens m_originalTokens;
     QHash<Reference, Tokens> m_chapterOriginalTokens;
+    Tokens m_chapterTitleOriginalTokens;
     QHash<QString, BibleKit::BibleTokenGlosses> m_originalWordGlosses;
     bool m_isOriginalWordGlossLoading = false;
     bool m_originalWordGlossFailed = false;

@@ -269,6 +269,7 @@ void BibleFeatureModel::resetEphemeralWorkspaceState()
     m_selectedChapter = 1;
     m_chapter.reset();
     m_chapterOriginalTokens.clear();
+    m_chapterTitleOriginalTokens.clear();
     m_readAhead.clear();
     m_selectedReferences.clear();
     m_selectedReference.reset();

@@ -35,7 +35,10 @@ BibleFeatureModel::chapterRead(const QString& bookID, qint64 chapter, const QStr
         auto tokens = engine.originalTokens(bookID, chapter);
         if (!tokens)
             return ChapterRead{tokens.error(), {}, {}};
-        return ChapterRead{std::nullopt, read.value(), tokens.value()};
+        auto title = engine.originalTitleTokens(bookID, chapter);
+        if (!title)
+            return ChapterRead{title.error(), {}, {}};
+        return ChapterRead{std::nullopt, read.value(), tokens.value(), title.value()};
     };
 }
 
@@ -152,8 +155,10 @@ QFuture<void> BibleFeatureModel::applyChapter(const QUuid& request, const QStrin
     if (m_chapter)
         left =
             std::pair(chapterKey(m_chapter->book.id, m_chapter->chapter, m_chapter->translation.id),
-                      ChapterRead{std::nullopt, m_chapter, m_chapterOriginalTokens});
+                      ChapterRead{std::nullopt, m_chapter, m_chapterOriginalTokens,
+                                  m_chapterTitleOriginalTokens});
     m_chapter = read.chapter;
+    m_chapterTitleOriginalTokens = read.titleTokens;
     notify(Change::chapter);
     readNeighbours(std::move(left));
     if (preserving) {

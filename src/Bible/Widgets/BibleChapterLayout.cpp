@@ -161,6 +161,7 @@ BibleChapterLayout::BibleChapterLayout(const Inputs& inputs, qreal width)
     const QFontMetricsF noOriginalMetrics(noOriginalFont());
     const QFont text = textFont();
     m_rows.reserve(inputs.chapter.verses.size());
+    bool titleShown = false;
     for (const BibleKit::BibleVerse& verse : inputs.chapter.verses) {
         Row row;
         row.markers = inputs.markers ? inputs.markers(verse.reference) : Markers{};
@@ -173,7 +174,14 @@ BibleChapterLayout::BibleChapterLayout(const Inputs& inputs, qreal width)
             row.title = std::make_shared<QTextLayout>(*verse.title, verseTitleFont());
             row.titleOrigin = QPointF(contentLeft, y + titleSpacing);
             const qreal titleWidth = left + innerWidth - rowPaddingH - contentLeft;
-            y += titleSpacing + layOutText(*row.title, titleWidth, {}) + titleSpacing;
+            y += titleSpacing + layOutText(*row.title, titleWidth, {});
+            if (!titleShown && !inputs.titleTokens.isEmpty()) {
+                row.titleOriginal = BibleOriginalTextLayout(inputs.titleTokens, titleWidth);
+                row.titleOriginalOrigin = QPointF(contentLeft, y + contentSpacing);
+                y += contentSpacing + row.titleOriginal.size().height();
+            }
+            titleShown = true;
+            y += titleSpacing;
         }
         const qreal top = y + rowPaddingV;
 

@@ -32,9 +32,12 @@ public:
     };
 
     struct Row {
-        // A psalm's title, above the card and no part of it; null without one.
+        // A psalm's title, above the card and no part of it; null without one. Its Hebrew under
+        // it, where the Hebrew text has one.
         std::shared_ptr<QTextLayout> title;
         QPointF titleOrigin;
+        BibleOriginalTextLayout titleOriginal;
+        QPointF titleOriginalOrigin;
         QRectF rect;
         QRectF numberRect;
         QString number;
@@ -57,6 +60,8 @@ public:
         const QHash<Reference, QList<BibleKit::OriginalToken>>& tokens;
         std::function<Markers(const Reference&)> markers;
         QString languageTag;
+        // The Hebrew of the psalm title printed above the first verse that has a title.
+        QList<BibleKit::OriginalToken> titleTokens = {};
     };
 
     BibleChapterLayout() = default;

@@ -78,8 +78,8 @@ void BibleChapterView::relayoutIfNeeded()
 {
     const BibleFeatureModel& model = m_page.model();
     // The markers show the notes and highlights: a change of them is a change of layout.
-    LayoutKey key{model.chapter(), model.chapterOriginalTokens(), viewport()->width(),
-                  m_page.notesRevision()};
+    LayoutKey key{model.chapter(), model.chapterOriginalTokens(),
+                  model.chapterTitleOriginalTokens(), viewport()->width(), m_page.notesRevision()};
     if (key == m_key)
         return;
     const bool sameChapter = m_key.chapter && key.chapter &&
@@ -96,7 +96,8 @@ void BibleChapterView::relayoutIfNeeded()
                  return BibleChapterLayout::Markers{m_page.noteCount(reference),
                                                     m_page.noteColors(reference)};
              },
-             BibleReaderPresentation::chapterLanguageTag(m_page.chapterOriginalLanguageCode())},
+             BibleReaderPresentation::chapterLanguageTag(m_page.chapterOriginalLanguageCode()),
+             m_key.titleTokens},
             viewport()->width());
     }
     if (!sameChapter) {
@@ -364,6 +365,9 @@ void BibleChapterView::paintRow(QPainter& painter, int index, const QColor& prim
     if (row.title) {
         painter.setPen(secondary);
         row.title->draw(&painter, row.titleOrigin);
+        if (!row.titleOriginal.cells().isEmpty())
+            row.titleOriginal.paint(painter, row.titleOriginalOrigin,
+                                    BrandAccent::text().resolve(this), secondary);
     }
     painter.save();
     if (emphasised) {

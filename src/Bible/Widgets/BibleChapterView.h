@@ -53,6 +53,7 @@ private:
     struct LayoutKey {
         std::optional<BibleKit::BibleChapter> chapter;
         QHash<BibleKit::BibleReference, QList<BibleKit::OriginalToken>> tokens;
+        QList<BibleKit::OriginalToken> titleTokens;
         int width = 0;
         quint64 notesRevision = 0;
         bool operator==(const LayoutKey&) const = default;
