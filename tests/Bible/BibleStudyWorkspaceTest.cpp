@@ -235,7 +235,8 @@ TEST_F(BibleStudyWorkspaceTest, JohnThreeSixteenWordByWordWithTheStudyOfItsFirst
               Study::portugueseStudyLine(*noun, glosses.portuguese));
     EXPECT_EQ(wordStudy->rowValue(QStringLiteral("Em inglês")),
               Study::englishSummary(std::nullopt, glosses.english));
-    EXPECT_EQ(wordStudy->rowValue(QStringLiteral("Número Strong")), *noun->lemma->strongNumber);
+    EXPECT_EQ(wordStudy->rowValue(QStringLiteral("Número Strong")), QStringLiteral("G2316"))
+        << "Strong's own number for θεός, not the source's padded G23160";
     EXPECT_EQ(wordStudy->rowValue(QStringLiteral("Na Bíblia")),
               Study::occurrenceLabel(model().wordStudy()->occurrenceCount));
     EXPECT_GT(model().wordStudy()->occurrenceCount, 100);
