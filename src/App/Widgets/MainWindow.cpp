@@ -34,7 +34,6 @@
 #include "App/Widgets/ToolbarTagsPopover.h"
 #include "Assistant/AIDayPlanner.h"
 #include "Assistant/VelmoSkillControl.h"
-#include "Bible/Feature/BibleFeatureModel.h"
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
 #include "Calendar/Meetings/FeedCalendarDaySource.h"
 #include "Calendar/Widgets/CalendarScreenProvider.h"
@@ -320,8 +319,6 @@ QWidget* MainWindow::makeBody()
     FreeSpaceClicks::watch(m_contentPage, *m_state);
     m_contentColumn = new QStackedWidget;
     m_contentColumn->addWidget(m_contentPage);
-    if (m_services.makeBibleModel)
-        m_bibleModel = m_services.makeBibleModel();
     addScreens();
     m_sidebar =
         new MainWindowSidebar(*m_state, SidebarItems::of(m_screens.sidebarPlaces()), m_body);
@@ -434,18 +431,19 @@ void MainWindow::provideAreaServices()
     services.provide<TaskCreator>(*m_taskCreation);
     services.provide(m_localDataHooks);
 
-    m_taskScreenActions.emplace(TaskScreenProvider::Actions{
-        m_actions->tasks(), m_actions->dayOrganizer(), m_actions->timelinePlacements(),
-        m_actions->timelineMeetings(),
+    services.provide(m_actions->tasks());
+    services.provide(m_actions->dayOrganizer());
+    services.provide(m_actions->timelinePlacements());
+    services.provide(m_actions->timelineMeetings());
+    m_meetingPresenter = {
         qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission),
-        m_lifecycle->registrationID(), &m_services.languageModel,
-        m_meetingCalendars ? &m_meetingCalendars->days() : nullptr,
-        &m_services.connectedServices.externalTasks().surface()});
-    services.provide(*m_taskScreenActions);
-    m_calendarSources = m_services.calendarSources;
-    if (m_meetingCalendars)
-        m_calendarSources.desktopCalendar = &m_meetingCalendars->desktopCalendar();
-    services.provide(m_calendarSources);
+        m_lifecycle->registrationID()};
+    services.provide(m_meetingPresenter);
+    services.provide(m_services.calendarSources);
+    if (m_meetingCalendars) {
+        services.provide<const CalendarDaySource>(m_meetingCalendars->days());
+        services.provide(m_meetingCalendars->desktopCalendar());
+    }
     AppRuntimeServices& runtime = m_services.runtimeServices;
     m_tracker = [&runtime] { return runtime.tracker(); };
     services.provide(m_tracker);
@@ -459,10 +457,7 @@ void MainWindow::provideAreaServices()
     services.provide(m_signIn);
     if (m_services.notes)
         services.provide(*m_services.notes);
-    if (m_bibleModel) {
-        services.provide(*m_bibleModel);
-        services.provide(m_bibleSidebarDisclosure);
-    }
+    services.provide(m_services.makeBibleModel);
     if (m_services.forumSession)
         services.provide(*m_services.forumSession);
     if (m_services.localDataFiles)

@@ -15,12 +15,11 @@
 #include "App/MainWindow/AfterFirstFrame.h"
 #include "App/MainWindow/MainWindowServices.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
-#include "Bible/Workspace/BibleStudySidebarDisclosureState.h"
 #include "Integrations/AccountSession/AccountSignInPresenter.h"
 #include "Model/Account/LocalDataHooks.h"
 #include "Screens/Widgets/AreaServices.h"
 #include "Screens/Widgets/ScreenAreas.h"
-#include "Tasks/Widgets/Screens/TaskScreenProvider.h"
+#include "Timeline/Creation/TimelineMeetingPresenter.h"
 
 #include <QDialog>
 #include <QHash>
@@ -34,7 +33,6 @@
 class AccountSignInView;
 class ActivityTracking;
 struct Routine;
-class BibleFeatureModel;
 class ActivityScreenProvider;
 class CalendarScreenProvider;
 class ProjectScreenProvider;
@@ -174,15 +172,9 @@ private:
     LocalDataHooks m_localDataHooks;
     // Before the registry, whose settings screen uses it until it goes.
     std::unique_ptr<SettingsPageActions> m_settingsActions;
-    // The Bible page's model and its study sidebar's disclosure, kept while the window runs
-    // (the page comes and goes with the destination); before the registry, whose page uses
-    // them until it goes.
-    std::unique_ptr<BibleFeatureModel> m_bibleModel;
-    BibleStudySidebarDisclosureState m_bibleSidebarDisclosure;
     // The window's parts the areas are composed with, each provided to them by its type; kept
     // while the screens live, which read some of them later.
-    std::optional<TaskScreenProvider::Actions> m_taskScreenActions;
-    CalendarScreenSources m_calendarSources;
+    TimelineMeetingPresenter m_meetingPresenter;
     std::function<ActivityTracking*()> m_tracker;
     std::function<void(const QList<Routine>&)> m_routineSync;
     AccountSignInPresenter m_signIn;

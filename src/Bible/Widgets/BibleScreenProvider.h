@@ -1,6 +1,6 @@
 // The Bible area's part in a window: the "Bíblia" destination's page, drawing the window's one
-// feature model with the window's study-sidebar disclosure, both kept by the window for as
-// long as it runs, so they outlive the page. The page starts its load as it shows itself.
+// feature model with its study-sidebar disclosure, both kept by the window's screens until
+// after this provider goes, so they outlive the page. The page starts its load as it shows itself.
 #pragma once
 
 #include "Screens/Widgets/ScreenProvider.h"

@@ -3,6 +3,7 @@
 #include "Bible/Feature/BibleFeatureModel.h"
 #include "Bible/Feature/BibleLocalDataHook.h"
 #include "Bible/Widgets/BibleScreenProvider.h"
+#include "Bible/Workspace/BibleStudySidebarDisclosureState.h"
 #include "Model/Account/LocalDataHooks.h"
 #include "Platform/Async/Timers.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -10,6 +11,9 @@
 #include "Screens/Widgets/AreaRegistration.h"
 #include "Screens/Widgets/AreaServices.h"
 #include "Screens/Widgets/ScreenAreas.h"
+
+#include <functional>
+#include <memory>
 
 void addBibleScreens(ScreenAreas& areas, const BibleScreenInputs& inputs)
 {
@@ -38,14 +42,24 @@ void addBibleScreens(ScreenAreas& areas, const BibleScreenInputs& inputs)
 
 namespace {
 
-// The page over the window's feature model and its part in the local account's deletion, when
-// the window has the Bible.
+// What makes the window's one feature model, when the window has the Bible.
+using BibleModelMaking = std::function<std::unique_ptr<BibleFeatureModel>()>;
+
+// The page over the one feature model the area makes for the window, with its study sidebar's
+// disclosure, both kept while the window's screens live (the page comes and goes with the
+// destination), and the model's part in the local account's deletion.
 void addBibleArea(ScreenAreas& areas, AreaServices& services)
 {
-    BibleFeatureModel* model = services.find<BibleFeatureModel>();
+    BibleFeatureModel* model = nullptr;
+    BibleStudySidebarDisclosureState* disclosure = nullptr;
+    if (const auto* make = services.find<BibleModelMaking>(); make && *make) {
+        if (std::unique_ptr<BibleFeatureModel> made = (*make)()) {
+            model = &areas.keep(std::move(made));
+            disclosure = &areas.keep(std::make_unique<BibleStudySidebarDisclosureState>());
+        }
+    }
     addBibleScreens(areas,
-                    {services.need<ScreenHost>(), model,
-                     services.find<BibleStudySidebarDisclosureState>(),
+                    {services.need<ScreenHost>(), model, disclosure,
                      services.need<Platform::UserDefaults>(), services.need<Platform::Timers>()});
     if (model)
         services.need<LocalDataHooks>().add(std::make_shared<BibleLocalDataHook>(*model));

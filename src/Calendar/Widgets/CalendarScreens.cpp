@@ -43,16 +43,20 @@ void addCalendarScreens(ScreenAreas& areas, const CalendarScreenInputs& inputs)
 
 namespace {
 
-// The agenda over the window's sources; it shows the events other areas ask it to.
+// The agenda over the accounts' hosts the window was given and the window's desktop calendar,
+// when it has one; it shows the events other areas ask it to.
 void addCalendarArea(ScreenAreas& areas, AreaServices& services)
 {
+    CalendarScreenSources sources = services.need<const CalendarScreenSources>();
+    if (auto* desktop = services.find<SystemCalendarClient>())
+        sources.desktopCalendar = desktop;
     addCalendarScreens(
         areas, {services.need<ScreenHost>(), services.need<const ProcessFlags>(),
                 services.need<ConnectedServices>(),
                 CalendarScreenProvider::Details{{services.need<Platform::LanguageModel>(),
                                                  services.need<Assistant::VelmoSkillControl>()},
                                                 services.need<TaskCreator>()},
-                services.need<CalendarScreenSources>()});
+                sources});
     if (auto* calendar = areas.find<CalendarScreenProvider>())
         services.provide<CalendarEventShowing>(*calendar);
 }

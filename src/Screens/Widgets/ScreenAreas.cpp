@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+ScreenAreas::~ScreenAreas()
+{
+    m_providers.clear();
+    while (!m_kept.empty())
+        m_kept.pop_back();
+}
+
 void ScreenAreas::addDetailKind(const DetailKind& kind, DetailTitleOf title)
 {
     m_detailKinds.push_back({kind, std::move(title)});

@@ -47,6 +47,8 @@ public:
     };
 
     ScreenAreas() = default;
+    // The providers go first, then what the areas kept for them, the last kept first.
+    ~ScreenAreas();
     ScreenAreas(const ScreenAreas&) = delete;
     ScreenAreas& operator=(const ScreenAreas&) = delete;
 
@@ -56,6 +58,14 @@ public:
         P* raw = provider.get();
         m_providers.push_back(std::move(provider));
         return raw;
+    }
+    // Keeps `part`, which an area made for its providers (a model its page draws), until after
+    // the last provider goes, and returns it.
+    template <class T> T& keep(std::unique_ptr<T> part)
+    {
+        T& kept = *part;
+        m_kept.push_back(std::shared_ptr<void>(std::move(part)));
+        return kept;
     }
     void addDetailKind(const DetailKind& kind, DetailTitleOf title);
     // A page the global search lists; the first added of two in one place comes first.
@@ -110,6 +120,7 @@ private:
         DetailTitleOf title;
     };
 
+    std::vector<std::shared_ptr<void>> m_kept;
     std::vector<std::unique_ptr<ScreenProvider>> m_providers;
     std::vector<RegisteredKind> m_detailKinds;
     std::vector<GlobalSearchPage> m_searchPages;

@@ -1,5 +1,7 @@
 #include "Tasks/Widgets/TasksScreens.h"
 
+#include "Integrations/ExternalTasks/ExternalTaskServices.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Tasks/IssueTask.h"
@@ -12,12 +14,18 @@
 #include "Screens/Widgets/AreaServices.h"
 #include "Screens/Widgets/ScreenAreas.h"
 #include "Screens/WorkspaceDetailKinds.h"
+#include "Tasks/Actions/TaskActions.h"
+#include "Tasks/Planning/DayOrganizer.h"
 #include "Tasks/TasksPages.h"
+#include "Tasks/TodayTimeline/TimelineMeetingActions.h"
+#include "Tasks/TodayTimeline/TimelinePlacementActions.h"
 #include "Tasks/Widgets/Completed/CompletedScreenProvider.h"
 #include "Tasks/Widgets/Projects/ProjectScreenProvider.h"
 #include "Tasks/Widgets/Tags/TagScreenProvider.h"
 #include "Tasks/Widgets/Upcoming/UpcomingScreenProvider.h"
 #include "Timeline/CalendarEventShowing.h"
+#include "Timeline/Creation/TimelineMeetingPresenter.h"
+#include "Timeline/IntegrationMarkersLoad.h"
 
 namespace {
 
@@ -108,11 +116,24 @@ void addTasksScreens(ScreenAreas& areas, const TasksScreenInputs& inputs)
 
 namespace {
 
-// The window's task actions, with the meetings of the Today timeline shown by the calendar's
-// screens when the window has them.
+// The screens act through the window's task actions, plan with its day organiser, write and
+// show the Today timeline's placements and meetings with the window's calendars, save meetings
+// through the window's registration with the process's coordinator, and show a meeting's event
+// on the calendar's screens when the window has them.
 void addTasksArea(ScreenAreas& areas, AreaServices& services)
 {
-    TaskScreenProvider::Actions actions = services.need<TaskScreenProvider::Actions>();
+    ConnectedServices& connected = services.need<ConnectedServices>();
+    Platform::LanguageModel& languageModel = services.need<Platform::LanguageModel>();
+    const auto& presenter = services.need<const TimelineMeetingPresenter>();
+    TaskScreenProvider::Actions actions{services.need<TaskActions>(),
+                                        services.need<DayOrganizer>(),
+                                        services.need<TimelinePlacementActions>(),
+                                        services.need<const TimelineMeetingActions>(),
+                                        presenter.coordinator,
+                                        presenter.id,
+                                        &languageModel,
+                                        services.find<const CalendarDaySource>(),
+                                        &connected.externalTasks().surface()};
     actions.showCalendarEvent = [&services](const CalendarEventSummary& event) {
         if (auto* calendar = services.find<CalendarEventShowing>())
             calendar->showEvent(event);
@@ -120,8 +141,7 @@ void addTasksArea(ScreenAreas& areas, AreaServices& services)
     addTasksScreens(areas,
                     {services.need<ScreenHost>(), std::move(actions),
                      services.need<Platform::UserDefaults>(), services.need<const ProcessFlags>(),
-                     services.need<ConnectedServices>(), services.need<Platform::LanguageModel>(),
-                     services.need<Assistant::VelmoSkillControl>()});
+                     connected, languageModel, services.need<Assistant::VelmoSkillControl>()});
 }
 
 const AreaRegistration tasksArea{100, &addTasksArea};
