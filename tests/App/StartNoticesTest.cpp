@@ -215,6 +215,11 @@ TEST(StartNotices, ADamagedPreferencesFileIsSaidKeptAsideAndTheUserGoesOn)
              const QByteArray bytes = TestSupport::contentsOf(path);
              return TestSupport::writeFile(path, bytes.left(bytes.size() / 2));
          }},
+        {"empty", [](const QString& path) { return TestSupport::writeFile(path, QByteArray()); }},
+        {"of the wrong types",
+         [](const QString& path) {
+             return TestSupport::writeFile(path, R"({"values":[true],"version":"1"})");
+         }},
         {"random bytes",
          [](const QString& path) {
              QByteArray bytes(4096, '\0');
