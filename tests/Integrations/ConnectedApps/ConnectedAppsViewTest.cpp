@@ -461,6 +461,41 @@ TEST_F(ConnectedAppsViewTest, ARefusedUnlockIsAskedOnceAVisitAndNeverShownAsNoAc
     frame.reset();
 }
 
+// No keyring answers at all: the page says so in place of the locked keyring's line, with the
+// way to try again, and no longer says the tokens are kept in one.
+TEST_F(ConnectedAppsViewTest, AKeyringThatNeverAnswersIsSaidAndTheHeaderMakesNoClaim)
+{
+    LockedKeychain missing;
+    missing.gone = true;
+    ConnectedAppLifecycle connections;
+    ConnectedAppCredentials missingCredentials{missing, *defaults, clock, connections};
+    model = makeModel({}, &missingCredentials);
+    frame = std::make_unique<QWidget>();
+    view = new ConnectedAppsView(*model, *defaults, frame.get());
+    frame->resize(1024, 900);
+    view->resize(frame->size());
+    frame->show();
+    ASSERT_TRUE(eventually([&] { return model->isKeyringUnavailable(); }));
+    settle();
+    EXPECT_EQ(model->headerStatus(), ConnectedAppsPageModel::headerLead);
+    ASSERT_EQ(view->findChildren<ConnectedAppNotice*>().size(), 1) << "no section says it is empty";
+    EXPECT_EQ(view->findChildren<ConnectedAppNotice*>().front()->text(),
+              ConnectedAppsPageModel::keyringUnavailableText);
+    ASSERT_NE(view->retryKeyringButton(), nullptr);
+    EXPECT_EQ(missing.reads, 0);
+    render(QStringLiteral("keyring-unavailable"));
+
+    missing.gone = false;
+    missing.unlocks = true;
+    view->retryKeyringButton()->click();
+    ASSERT_TRUE(eventually([&] { return !model->isKeyringLocked(); }));
+    settle();
+    EXPECT_EQ(model->headerStatus(), ConnectedAppsPageModel::headerText);
+    EXPECT_EQ(view->retryKeyringButton(), nullptr);
+    model.reset();
+    frame.reset();
+}
+
 TEST_F(ConnectedAppsViewTest, IsolatedEveryMenuIsDisabledWithTheRefusal)
 {
     show([] {

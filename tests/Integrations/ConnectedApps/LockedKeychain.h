@@ -39,6 +39,9 @@ public:
     }
     Platform::Result<bool, Platform::KeychainError> unlock() override
     {
+        if (gone)
+            return Platform::failure(
+                Platform::KeychainError{QStringLiteral("nenhum serviço de chaveiro")});
         ++prompts;
         open = open || unlocks;
         return bool(open);
@@ -46,6 +49,8 @@ public:
 
     Platform::InMemoryKeychain items;
     std::atomic<bool> unlocks = false;
+    // No keyring service answers at all, as on a session without one.
+    std::atomic<bool> gone = false;
     std::atomic<bool> open = false;
     std::atomic<int> prompts = 0;
     std::atomic<int> reads = 0;
