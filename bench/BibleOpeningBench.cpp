@@ -1,6 +1,6 @@
 // links: AppWidgets BibleWidgets Bible CalendarWidgets Calendar TasksWidgets Tasks
 // links: DesignSystemWidgets Integrations Model PlatformDesktop PlatformCore Qt6::Test
-// The Bible as a person first meets it, in a real main window on the build's shipped corpus
+// The Bible as a person first meets it, in a real main window on X on the build's shipped corpus
 // (the build's bible-data target's, or the folder ORV_BIBLE_SHIPPED_DIR names): from the click
 // on "Entrar na Bíblia" in a fresh home to the first chapter painted (goal: under 500 ms) and
 // to the study packs open, the first study sidebar of the process, from the verse's toggle to
@@ -9,6 +9,7 @@
 // a child
 // ("--opening") in a home of its own, so every opening restores and checks the shipped data
 // afresh and every sidebar is the process's first; the child prints its figures on one line.
+#include "BenchDisplay.h"
 #include "BenchEventLoop.h"
 #include "BenchPaints.h"
 #include "BenchWindow.h"
@@ -196,7 +197,7 @@ BENCHMARK(BM_BibleFreshHomeOpening)->Unit(benchmark::kMillisecond)->UseManualTim
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchDisplay::useX();
     if (argc == 2 && qstrcmp(argv[1], "--opening") == 0)
         return runOpening(1, argv);
     return runBenchmarks<QApplication>(argc, argv);
