@@ -113,7 +113,8 @@ QString tbeshNumber(const QString& lemma)
         {QStringLiteral("m"), QStringLiteral("H9006")}};
     if (const QString last = lemma.section(u'/', -1); prefixes.contains(last))
         return prefixes.value(last);
-    const QStringList parts = lemma.section(u'/', -1).split(u' ');
+    // A word of a name of several ("1008+", בֵּית־אֵל) is the name's.
+    const QStringList parts = lemma.section(u'/', -1).remove(u'+').split(u' ');
     return QStringLiteral("H%1").arg(parts.first().toInt(), 4, 10, QLatin1Char('0')) +
            (parts.size() > 1 ? parts.at(1).toUpper() : QString());
 }
@@ -227,7 +228,8 @@ TEST_F(BibleReaderCheckTest, EveryHebrewAndAramaicWordLeadsWithItsLexiconsMainSe
 
 // Every word of the New Testament has an English sense but those whose number Strong's
 // dictionary lacks (the Greek text's fifth digit other than 0: πολλά "G41775"); every word of
-// Daniel and Ezra, Aramaic and Hebrew, whose number TBESH has, has its sense.
+// Daniel and Ezra, Aramaic and Hebrew, whose number TBESH has, has its sense, a word of a name
+// of several (Abed-nego) the name's.
 TEST_F(BibleReaderCheckTest, EveryWordWithAnEntryHasASense)
 {
     const QHash<QString, QString> mainGlosses = tbeshFirstGlosses();
@@ -262,8 +264,7 @@ TEST_F(BibleReaderCheckTest, EveryWordWithAnEntryHasASense)
                     EXPECT_TRUE(hasSense || beyondStrongs.match(number).hasMatch())
                         << word.id.toStdString() << ' ' << number.toStdString();
                 } else if (word.lemma->sourceCode &&
-                           mainGlosses.contains(tbeshNumber(*word.lemma->sourceCode)) &&
-                           !word.lemma->sourceCode->contains(u'+')) {
+                           mainGlosses.contains(tbeshNumber(*word.lemma->sourceCode))) {
                     aramaic += word.morphology && word.morphology->code.startsWith(u'A');
                     EXPECT_TRUE(hasSense)
                         << word.id.toStdString() << ' ' << word.lemma->sourceCode->toStdString();

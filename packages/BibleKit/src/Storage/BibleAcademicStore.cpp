@@ -152,6 +152,16 @@ std::optional<QString> BibleAcademicStore::tbeshStrongForOSHB(const Lemma& lemma
     return code->homonym ? strong + code->homonym->toUpper() : strong;
 }
 
+std::optional<QString> BibleAcademicStore::tbeshNameEntry(const Lemma& lemma, const QString& strong)
+{
+    if (lemma.provenance.datasetID != QLatin1String("oshb.lemma-morphology") || !lemma.sourceCode)
+        return std::nullopt;
+    const std::optional<OSHBLemmaCode> code = OSHBLemmaCode::parse(*lemma.sourceCode);
+    if (!code || !code->isNamePart || code->strongKey() != strong)
+        return std::nullopt;
+    return code->homonym ? strong + code->homonym->toUpper() : strong;
+}
+
 std::optional<QString> BibleAcademicStore::tbeshPrefixEntry(const Lemma& lemma)
 {
     if (lemma.provenance.datasetID != QLatin1String("oshb.lemma-morphology") || !lemma.sourceCode)
@@ -201,7 +211,10 @@ BibleResult<QList<BibleAcademicEntry>> BibleAcademicStore::ownLexicalEntries(con
         return lexicalEntries(std::nullopt, *prefix, limit);
     if (strong.isEmpty() || StrongNumbers::isBeyondStrongs(strong))
         return lexicalEntries(lemma.normalizedForm, std::nullopt, limit);
-    return lexicalEntries(std::nullopt, tbeshStrongForOSHB(lemma, strong).value_or(strong), limit);
+    std::optional<QString> tbesh = tbeshStrongForOSHB(lemma, strong);
+    if (!tbesh)
+        tbesh = tbeshNameEntry(lemma, strong);
+    return lexicalEntries(std::nullopt, tbesh.value_or(strong), limit);
 }
 
 BibleResult<QList<BibleAcademicEntry>>
@@ -219,7 +232,9 @@ BibleAcademicStore::glossEntries(const Lemma& lemma, const QString& datasetID) c
         if (datasetID == QLatin1String("stepbible.tbesh-open-fields") &&
             lemma.provenance.sourceID == QLatin1String("openscriptures.oshb") &&
             lemma.provenance.datasetID == QLatin1String("oshb.lemma-morphology")) {
-            const std::optional<QString> tbesh = tbeshStrongForOSHB(lemma, strong);
+            std::optional<QString> tbesh = tbeshStrongForOSHB(lemma, strong);
+            if (!tbesh)
+                tbesh = tbeshNameEntry(lemma, strong);
             if (!tbesh)
                 return QList<BibleAcademicEntry>();
             candidates = {*tbesh};

@@ -69,6 +69,9 @@ public:
     // `strong`; absent when the lemma does not have that form.
     static std::optional<QString> tbeshStrongForOSHB(const Lemma& lemma, const QString& strong);
 
+    // The TBESH number of an Open Scriptures lemma that is one word of a name of several
+    // ("1008+", each word of בֵּית־אֵל): the name's, whose sense each of its words shows.
+    static std::optional<QString> tbeshNameEntry(const Lemma& lemma, const QString& strong);
     // The TBESH entry of an Open Scriptures lemma that is prefix letters alone, as a
     // preposition with a pronoun suffix is (לוֹ, code "l": H9005 "to/for"); the last letter is
     // the word's.
