@@ -95,26 +95,23 @@ QString summary(const BibleKit::BibleStudyContext& context)
     }
     QStringList sorted(labels.begin(), labels.end());
     std::sort(sorted.begin(), sorted.end());
+    // Each count agrees with its words: "1 verbete lexical", "2 verbetes lexicais".
+    const QStringList counts{CountPhrase::of(translations, QStringLiteral("texto de tradução"),
+                                             QStringLiteral("textos de tradução")),
+                             CountPhrase::of(originals, QStringLiteral("token do original"),
+                                             QStringLiteral("tokens do original")),
+                             CountPhrase::of(lexical, QStringLiteral("verbete lexical"),
+                                             QStringLiteral("verbetes lexicais")),
+                             CountPhrase::of(academic, QStringLiteral("recurso acadêmico"),
+                                             QStringLiteral("recursos acadêmicos")),
+                             CountPhrase::of(related, QStringLiteral("passagem relacionada"),
+                                             QStringLiteral("passagens relacionadas")),
+                             CountPhrase::of(notes, QStringLiteral("nota ou testemunho"),
+                                             QStringLiteral("notas ou testemunhos"))};
     return QStringLiteral("Contexto verificável preparado para ") +
            sorted.join(QStringLiteral(", ")) + QStringLiteral(". Foram recuperados ") +
-           CountPhrase::of(translations, QStringLiteral("texto de tradução"),
-                           QStringLiteral("textos de tradução")) +
-           QStringLiteral(", ") +
-           CountPhrase::of(originals, QStringLiteral("token do original"),
-                           QStringLiteral("tokens do original")) +
-           QStringLiteral(", ") +
-           CountPhrase::of(lexical, QStringLiteral("verbete lexical"),
-                           QStringLiteral("verbetes lexicais")) +
-           QStringLiteral(", ") +
-           CountPhrase::of(academic, QStringLiteral("recurso acadêmico"),
-                           QStringLiteral("recursos acadêmicos")) +
-           QStringLiteral(", ") +
-           CountPhrase::of(related, QStringLiteral("passagem relacionada"),
-                           QStringLiteral("passagens relacionadas")) +
-           QStringLiteral(" e ") +
-           CountPhrase::of(notes, QStringLiteral("nota ou testemunho"),
-                           QStringLiteral("notas ou testemunhos")) +
-           QLatin1Char('.');
+           counts.mid(0, counts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") +
+           counts.last() + QLatin1Char('.');
 }
 
 // The sources by the names the sources page gives them, not by their ids.

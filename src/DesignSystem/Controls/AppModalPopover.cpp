@@ -1,6 +1,7 @@
 #include "DesignSystem/Controls/AppModalPopover.h"
 
 #include "DesignSystem/Controls/AppPopoverSurface.h"
+#include "DesignSystem/Controls/PopoverKeys.h"
 #include "DesignSystem/Rules/AppModalPopoverGeometry.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 
@@ -72,6 +73,8 @@ AppModalPopover::AppModalPopover(QWidget& window, QWidget& anchor, int width, Cl
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidget(m_content);
+    // Inside the scroll area, which would take Up and Down to scroll.
+    PopoverKeys::install(*m_content);
     m_card = new AppPopoverSurface(int(cardSize.width()), 0, true, m_scroll, this);
     m_card->setFocusPolicy(Qt::StrongFocus);
     // A Tab stop of its own, and where the focus goes when the content has none.

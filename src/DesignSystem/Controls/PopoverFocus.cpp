@@ -1,6 +1,7 @@
 #include "DesignSystem/Controls/PopoverFocus.h"
 
 #include "DesignSystem/Controls/PopoverKeys.h"
+
 #include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,5 +1,7 @@
 #include "DesignSystem/Controls/PopoverKeys.h"
 
+#include "DesignSystem/Controls/RegionFocusChain.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,17 +27,8 @@ QList<QWidget*> controls(QWidget& popover)
 
 void moveFocus(QWidget& popover, bool forward)
 {
-    const QList<QWidget*> stops = controls(popover);
-    if (stops.isEmpty())
-        return;
-    qsizetype at = -1;
-    for (QWidget* focus = QApplication::focusWidget(); focus && at < 0;
-         focus = focus->parentWidget())
-        at = stops.indexOf(focus);
-    const qsizetype count = stops.size();
-    const qsizetype next =
-        at < 0 ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
-    stops[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (QWidget* next = RegionFocusChain::nextStop(controls(popover), forward))
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 // Sees the keys the popover's controls left unused, on their way up to the popover.

@@ -103,20 +103,24 @@ QList<QWidget*> chain(QWidget& window, const QList<QWidget*>& regions)
     return ordered;
 }
 
-bool moveFocus(QWidget& window, const QList<QWidget*>& regions, bool forward)
+QWidget* nextStop(const QList<QWidget*>& stops, bool forward)
 {
-    const QList<QWidget*> widgets = chain(window, regions);
-    if (widgets.isEmpty())
-        return false;
+    if (stops.isEmpty())
+        return nullptr;
     // The focus may sit in a part of a composite control; the control is what the chain holds.
     qsizetype at = -1;
     for (QWidget* focus = QApplication::focusWidget(); focus && at < 0;
          focus = focus->parentWidget())
-        at = widgets.indexOf(focus);
-    const qsizetype count = widgets.size();
-    const qsizetype next =
-        at < 0 ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
-    QWidget* target = widgets[next];
+        at = stops.indexOf(focus);
+    const qsizetype count = stops.size();
+    return stops[at < 0 ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count];
+}
+
+bool moveFocus(QWidget& window, const QList<QWidget*>& regions, bool forward)
+{
+    QWidget* target = nextStop(chain(window, regions), forward);
+    if (!target)
+        return false;
     target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     ensureVisible(target);
     return true;

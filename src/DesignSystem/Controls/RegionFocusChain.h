@@ -15,6 +15,10 @@ namespace DesignSystem::RegionFocusChain {
 // The widgets Tab reaches in `window`, in order.
 QList<QWidget*> chain(QWidget& window, const QList<QWidget*>& regions);
 
+// The stop after (or before) the one that holds the keyboard, round the ends, or the first (the
+// last) when none does; none among no stops.
+QWidget* nextStop(const QList<QWidget*>& stops, bool forward);
+
 // Moves the focus one step; false when the window has nothing to take it.
 bool moveFocus(QWidget& window, const QList<QWidget*>& regions, bool forward);
 

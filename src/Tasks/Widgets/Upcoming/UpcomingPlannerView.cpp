@@ -6,6 +6,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Controls/PeriodStepper.h"
+#include "DesignSystem/Controls/PopoverKeys.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Controls/TintedLabel.h"
@@ -279,6 +280,7 @@ void UpcomingPlannerView::toggleOverview()
         QPoint(m_overviewButton->width() - popover->width(), m_overviewButton->height() + 6));
     popover->move(below);
     popover->show();
+    DesignSystem::PopoverKeys::install(*popover);
     popover->setFocus(Qt::PopupFocusReason);
     refresh();
 }
