@@ -39,9 +39,10 @@ using ButtonRole = ConnectedAppCardButton::Role;
 
 class ConnectedAppsViewTest : public ConnectedAppsFixture {
 protected:
-    ConnectedAppsView* show(ProcessFlags flags = {})
+    // Over the fixture's keychain, or the credentials given.
+    ConnectedAppsView* show(ProcessFlags flags = {}, ConnectedAppCredentials* store = nullptr)
     {
-        model = makeModel(flags);
+        model = makeModel(flags, store);
         frame = std::make_unique<QWidget>();
         view = new ConnectedAppsView(*model, *defaults, frame.get());
         frame->resize(1024, 900);
@@ -419,12 +420,7 @@ TEST_F(ConnectedAppsViewTest, ARefusedUnlockIsAskedOnceAVisitAndNeverShownAsNoAc
     calendar.available = true;
     ConnectedAppLifecycle connections;
     ConnectedAppCredentials lockedCredentials{locked, *defaults, clock, connections};
-    model = makeModel({}, &lockedCredentials);
-    frame = std::make_unique<QWidget>();
-    view = new ConnectedAppsView(*model, *defaults, frame.get());
-    frame->resize(1024, 900);
-    view->resize(frame->size());
-    frame->show();
+    show({}, &lockedCredentials);
     ASSERT_TRUE(eventually([&] { return model->isKeyringLocked(); }));
     settle();
     // Whatever else asks meanwhile, this visit reads nothing more.
@@ -469,12 +465,7 @@ TEST_F(ConnectedAppsViewTest, AKeyringThatNeverAnswersIsSaidAndTheHeaderMakesNoC
     missing.gone = true;
     ConnectedAppLifecycle connections;
     ConnectedAppCredentials missingCredentials{missing, *defaults, clock, connections};
-    model = makeModel({}, &missingCredentials);
-    frame = std::make_unique<QWidget>();
-    view = new ConnectedAppsView(*model, *defaults, frame.get());
-    frame->resize(1024, 900);
-    view->resize(frame->size());
-    frame->show();
+    show({}, &missingCredentials);
     ASSERT_TRUE(eventually([&] { return model->isKeyringUnavailable(); }));
     settle();
     EXPECT_EQ(model->headerStatus(), ConnectedAppsPageModel::headerLead);
