@@ -1,4 +1,4 @@
-// links: AppWidgets Activity Model PlatformDesktop PlatformCore
+// links: MenuBarWidgets Activity Model PlatformDesktop PlatformCore
 // The app with tracking on and nothing happening, on a store file of 100,000 segments (the
 // last 540 of them today): the tracker's heartbeat with the two status labels the app keeps
 // (the tray's and the sidebar's) following its save, one second's tick of both labels, and ten
@@ -7,12 +7,12 @@
 // whole application instead). The iterations are fixed so that the simulated hours stay
 // within one day.
 #include "Activity/ActivityTracker.h"
-#include "App/Services/ContinuousClockTimer.h"
-#include "App/Widgets/MenuBarLabel.h"
 #include "BenchCpu.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
+#include "MenuBar/Widgets/MenuBarLabel.h"
 #include "Model/Settings/AppSettings.h"
+#include "Platform/Async/ContinuousClockTimer.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"

@@ -1,11 +1,12 @@
-#include "App/Widgets/MenuBarExtra.h"
-#include "App/Widgets/MenuBarLabel.h"
-#include "App/Widgets/MenuBarStatusView.h"
+#include "MenuBar/Widgets/MenuBarExtra.h"
+#include "MenuBar/Widgets/MenuBarLabel.h"
+#include "MenuBar/Widgets/MenuBarStatusView.h"
 #include "Platform/Core/Result.h"
 #include "TestStore.h"
 
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "App/Widgets/QuitAction.h"
 #include "Model/Settings/AppSettings.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -43,7 +44,9 @@ protected:
 // The item shows the label's state; a click opens the panel on screen and a second closes it.
 TEST_F(MenuBarExtraTest, TheItemFollowsTheLabelAndTogglesThePanel)
 {
-    MenuBarExtra extra(store.context(), navigator, runtimeServices, notifications);
+    MenuBarExtra extra(
+        store.context(), navigator, [this] { return runtimeServices.tracker(); }, notifications,
+        [](QMenu& menu) { QuitAction::addTo(menu); });
     EXPECT_EQ(extra.trayIcon().toolTip(), extra.label().toolTip());
     EXPECT_FALSE(extra.trayIcon().icon().isNull());
 
@@ -79,7 +82,9 @@ TEST_F(MenuBarExtraTest, TheItemFollowsTheLabelAndTogglesThePanel)
 // at, with tracking off and on.
 TEST_F(MenuBarExtraTest, ThePanelNamesEveryTabStop)
 {
-    MenuBarExtra extra(store.context(), navigator, runtimeServices, notifications);
+    MenuBarExtra extra(
+        store.context(), navigator, [this] { return runtimeServices.tracker(); }, notifications,
+        [](QMenu& menu) { QuitAction::addTo(menu); });
     for (const bool tracking : {false, true}) {
         SCOPED_TRACE(tracking ? "rastreando" : "sem rastreamento");
         if (tracking) {

@@ -1,7 +1,7 @@
-#include "App/MenuBar/MenuBarStatusModel.h"
-#include "App/MenuBar/MenuBarTimerForm.h"
+#include "MenuBar/MenuBarStatusModel.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "MenuBar/MenuBarTimerForm.h"
 #include "MenuBarTestRecords.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActiveTaskSession.h"
@@ -50,8 +50,9 @@ protected:
     MenuBarStatusModel& model()
     {
         if (!m_model)
-            m_model = std::make_unique<MenuBarStatusModel>(store.context(), navigator, *m_services,
-                                                           center, defaults(), false);
+            m_model = std::make_unique<MenuBarStatusModel>(
+                store.context(), navigator, [this] { return m_services->tracker(); }, center,
+                defaults(), false);
         return *m_model;
     }
     static Platform::UserDefaults& defaults() { return Platform::UserDefaults::standard(); }

@@ -1,12 +1,12 @@
-#include "App/Widgets/MenuBarStatusView.h"
-#include "App/MenuBar/MenuBarStatusModel.h"
+#include "MenuBar/Widgets/MenuBarStatusView.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
-#include "App/Widgets/MenuBarHeroCard.h"
-#include "App/Widgets/MenuBarRecordingControls.h"
-#include "App/Widgets/MenuBarTimerControls.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
+#include "MenuBar/MenuBarStatusModel.h"
+#include "MenuBar/Widgets/MenuBarHeroCard.h"
+#include "MenuBar/Widgets/MenuBarRecordingControls.h"
+#include "MenuBar/Widgets/MenuBarTimerControls.h"
 #include "MenuBarTestRecords.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActiveTaskSession.h"
@@ -46,7 +46,8 @@ TEST_F(MenuBarStatusViewTest, StartMenuListsTodaysTitlesAsStoredAndStartsTheChos
     todayTask(QStringLiteral("P&D: orçamento"), 30);
     IssueTask* middle = todayTask(QStringLiteral("Revisar PR"), 20);
     todayTask(QStringLiteral("Deploy"), 10);
-    MenuBarStatusView view(store.context(), navigator, services, center);
+    MenuBarStatusView view(
+        store.context(), navigator, [this] { return services.tracker(); }, center);
     view.show();
 
     EXPECT_EQ(view.width(), MenuBarStatusView::panelWidth);
@@ -74,7 +75,8 @@ TEST_F(MenuBarStatusViewTest, TheHeroCardCountsTheRunningTimerOnTheStoresClock)
     Platform::ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
     store.context().setClock(clock);
     todayTask(QStringLiteral("Deploy"), 10);
-    MenuBarStatusView view(store.context(), navigator, services, center);
+    MenuBarStatusView view(
+        store.context(), navigator, [this] { return services.tracker(); }, center);
     view.show();
     QMenu* menu = view.timerControls()->menu(QStringLiteral("Iniciar timer para..."));
     ASSERT_NE(menu, nullptr);
@@ -98,7 +100,8 @@ TEST_F(MenuBarStatusViewTest, TheHeroCardCountsTheRunningTimerOnTheStoresClock)
 
 TEST_F(MenuBarStatusViewTest, ControlsWithoutASettingsRecordExplainWhy)
 {
-    MenuBarStatusView view(store.context(), navigator, services, center);
+    MenuBarStatusView view(
+        store.context(), navigator, [this] { return services.tracker(); }, center);
     view.show();
     auto* recording = view.recordingControls();
     EXPECT_FALSE(recording->privateModeSwitch()->isEnabled());
@@ -124,7 +127,8 @@ TEST_F(MenuBarStatusViewTest, APanelOpenedDuringAResetIsDisabledUntilTheResetEnd
 {
     auto lease = LocalAccountLifecycle::beginReset();
     ASSERT_TRUE(lease);
-    MenuBarStatusView view(store.context(), navigator, services, center);
+    MenuBarStatusView view(
+        store.context(), navigator, [this] { return services.tracker(); }, center);
     view.show();
     QWidget* content = view.heroCard()->parentWidget();
     EXPECT_FALSE(content->isEnabled());

@@ -1,6 +1,6 @@
 #include "App/MainWindow/PeriodicDayOrganizer.h"
 
-#include "App/Services/ContinuousClockTimer.h"
+#include "Platform/Async/ContinuousClockTimer.h"
 
 #include <QPointer>
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "App/Navigation/AppNavigationRoute.h"
+#include "MenuBar/MenuBarRoutes.h"
 #include "Model/Tasks/TaskFilter.h"
 
 #include <QObject>
@@ -24,7 +25,7 @@ namespace Platform {
 class UserDefaults;
 }
 
-class AppNavigator : public QObject {
+class AppNavigator : public QObject, public MenuBarRoutes {
     Q_OBJECT
 public:
     using Action = std::function<void()>;
@@ -67,6 +68,10 @@ public:
     // Today goes through `request` when a window is to be opened. Any other filter is only
     // held in memory; without `openMainWindow` only the filter value changes.
     void requestFilter(const TaskFilter& filter, bool openMainWindow);
+    // The status item's choices, as requests.
+    void presentMainWindow() override { presentMainWindowIfNeeded(); }
+    void openTask(const QString& stableID) override { request(AppNavigationRoute::task(stableID)); }
+    void openToday() override { requestFilter(TaskFilter(TaskFilter::Kind::today), true); }
     // Applies the stored request unless this process has applied it already. Nothing is
     // presented when no readable request is stored.
     void restorePendingRequest(bool openMainWindow);

@@ -9,8 +9,8 @@
 // it ends. Main thread only.
 #pragma once
 
-#include "App/Services/ContinuousClockTimer.h"
 #include "Platform/Async/CancellationSource.h"
+#include "Platform/Async/ContinuousClockTimer.h"
 #include "Platform/Async/Timers.h"
 
 #include <QFuture>

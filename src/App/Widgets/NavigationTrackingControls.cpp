@@ -2,13 +2,13 @@
 
 #include "Activity/TrackerPreferences.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MenuBar/MenuBarRecords.h"
 #include "App/Widgets/ManualTrackerControl.h"
-#include "App/Widgets/MenuBarLabel.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/TrackingStatusWidgets.h"
 #include "DesignSystem/Rules/TrackingControlPresentation.h"
+#include "MenuBar/MenuBarRecords.h"
+#include "MenuBar/Widgets/MenuBarLabel.h"
 #include "Model/Settings/AppSettings.h"
 #include "Platform/Defaults/UserDefaults.h"
 

@@ -3,7 +3,6 @@
 #include "Activity/NoActiveTaskNotificationPolicy.h"
 #include "Activity/TrackerPreferences.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MenuBar/MenuBarRecords.h"
 #include "App/Navigation/AppNavigationRoute.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Notices/AppNotificationActions.h"
@@ -14,7 +13,7 @@
 #include "App/Widgets/LegalAcceptanceRoot.h"
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/MainWindowScene.h"
-#include "App/Widgets/MenuBarExtra.h"
+#include "App/Widgets/QuitAction.h"
 #include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
 #include "Bible/Feature/BibleFeatureModel.h"
 #include "Bible/Feature/BibleShippedRuntime.h"
@@ -26,6 +25,8 @@
 #include "DesignSystem/Tokens/ColorScheme.h"
 #include "Forum/ForumSignedInSession.h"
 #include "Integrations/Services/ConnectedServices.h"
+#include "MenuBar/MenuBarRecords.h"
+#include "MenuBar/Widgets/MenuBarExtra.h"
 #include "Model/Schema/PersistenceBootstrap.h"
 #include "Model/Schema/StoreSchema.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -256,8 +257,10 @@ void Orv_VelmoApp::beginReadingNotifications(MainWindow* window)
 void Orv_VelmoApp::showMainScenes()
 {
     if (m_isMenuBarInserted && MenuBarExtra::isAvailable()) {
-        m_menuBarExtra = std::make_unique<MenuBarExtra>(m_container->mainContext(), *m_navigator,
-                                                        *m_runtimeServices, *m_notificationCenter);
+        m_menuBarExtra = std::make_unique<MenuBarExtra>(
+            m_container->mainContext(), *m_navigator,
+            [&runtime = *m_runtimeServices] { return runtime.tracker(); }, *m_notificationCenter,
+            [](QMenu& menu) { QuitAction::addTo(menu); });
         m_menuBarExtra->show();
         QApplication::setQuitOnLastWindowClosed(false);
     }

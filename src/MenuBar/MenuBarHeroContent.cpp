@@ -1,4 +1,4 @@
-#include "App/MenuBar/MenuBarHeroContent.h"
+#include "MenuBar/MenuBarHeroContent.h"
 
 #include "Activity/ManualTrackerControlState.h"
 #include "DesignSystem/Tokens/BrandColor.h"

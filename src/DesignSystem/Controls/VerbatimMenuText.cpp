@@ -1,4 +1,4 @@
-#include "App/Widgets/VerbatimMenuText.h"
+#include "DesignSystem/Controls/VerbatimMenuText.h"
 
 QString verbatimMenuText(QString title)
 {

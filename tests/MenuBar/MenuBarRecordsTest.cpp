@@ -1,4 +1,4 @@
-#include "App/MenuBar/MenuBarRecords.h"
+#include "MenuBar/MenuBarRecords.h"
 #include "Activity/DailyTrackedTime.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Tasks/TaskCalendar.h"

@@ -1,4 +1,4 @@
-#include "App/Widgets/MenuBarHeroCard.h"
+#include "MenuBar/Widgets/MenuBarHeroCard.h"
 
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/TintedLabel.h"

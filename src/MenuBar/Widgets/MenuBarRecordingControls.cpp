@@ -1,6 +1,5 @@
-#include "App/Widgets/MenuBarRecordingControls.h"
+#include "MenuBar/Widgets/MenuBarRecordingControls.h"
 
-#include "App/MenuBar/MenuBarStatusModel.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/PointerCursor.h"
@@ -8,6 +7,7 @@
 #include "DesignSystem/Controls/TrackingStatusWidgets.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "MenuBar/MenuBarStatusModel.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,14 +1,14 @@
-#include "App/Widgets/MenuBarTimerControls.h"
+#include "MenuBar/Widgets/MenuBarTimerControls.h"
 
-#include "App/MenuBar/MenuBarStatusModel.h"
-#include "App/Widgets/VerbatimMenuText.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Controls/TintedLabel.h"
+#include "DesignSystem/Controls/VerbatimMenuText.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "MenuBar/MenuBarStatusModel.h"
 #include "Model/Tasks/IssueTask.h"
 
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "App/MenuBar/MenuBarTaskChoices.h"
+#include "MenuBar/MenuBarTaskChoices.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/IssueTask.h"

@@ -1,4 +1,4 @@
-#include "App/MenuBar/TrackingResumedWatch.h"
+#include "MenuBar/TrackingResumedWatch.h"
 
 bool TrackingResumedWatch::observe(std::optional<bool> trackingEnabled)
 {

@@ -1,4 +1,4 @@
-#include "App/MenuBar/MenuBarHeroContent.h"
+#include "MenuBar/MenuBarHeroContent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"

@@ -10,7 +10,7 @@
 // the day's bounds are kept, and the calendar is read again with each save.
 #pragma once
 
-#include "App/MenuBar/MenuBarLabelContent.h"
+#include "MenuBar/MenuBarLabelContent.h"
 #include "Model/Tasks/TaskCalendar.h"
 
 #include <QHash>

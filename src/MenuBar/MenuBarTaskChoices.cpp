@@ -1,4 +1,4 @@
-#include "App/MenuBar/MenuBarTaskChoices.h"
+#include "MenuBar/MenuBarTaskChoices.h"
 
 #include "Activity/ManualTrackerControlState.h"
 #include "Model/Activity/ActiveTaskSession.h"

@@ -1,4 +1,4 @@
-#include "App/Services/ContinuousClockTimer.h"
+#include "Platform/Async/ContinuousClockTimer.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "App/MenuBar/MenuBarLabelContent.h"
+#include "MenuBar/MenuBarLabelContent.h"
 
 #include "Model/Tasks/TaskLogic.h"
 

@@ -1,4 +1,4 @@
-#include "App/MenuBar/MenuBarTimerForm.h"
+#include "MenuBar/MenuBarTimerForm.h"
 
 #include "Activity/ManualTrackerControlState.h"
 #include "Model/Activity/ActiveTaskSession.h"

@@ -4,7 +4,7 @@
 // form changes, so an open menu survives the store's routine saves.
 #pragma once
 
-#include "App/MenuBar/MenuBarTimerForm.h"
+#include "MenuBar/MenuBarTimerForm.h"
 
 #include <QWidget>
 

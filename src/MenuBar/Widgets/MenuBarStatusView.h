@@ -4,9 +4,10 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
-class AppNavigator;
-class AppRuntimeServices;
+class ActivityTracking;
+class MenuBarRoutes;
 class MenuBarHeroCard;
 class MenuBarRecordingControls;
 class MenuBarStatusModel;
@@ -25,8 +26,8 @@ class MenuBarStatusView : public QWidget {
 public:
     static constexpr int panelWidth = 300;
 
-    MenuBarStatusView(Store::ModelContext& modelContext, AppNavigator& navigator,
-                      AppRuntimeServices& runtimeServices,
+    MenuBarStatusView(Store::ModelContext& modelContext, MenuBarRoutes& routes,
+                      std::function<ActivityTracking*()> tracker,
                       Platform::UserNotificationCenter& notificationCenter,
                       QWidget* parent = nullptr);
 

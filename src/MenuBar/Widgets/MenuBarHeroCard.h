@@ -2,7 +2,7 @@
 // subtitle, and, while a timer runs, its duration on the given clock, updated every second.
 #pragma once
 
-#include "App/MenuBar/MenuBarHeroContent.h"
+#include "MenuBar/MenuBarHeroContent.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "App/MenuBar/MenuBarRecords.h"
+#include "MenuBar/MenuBarRecords.h"
 
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivitySegment.h"

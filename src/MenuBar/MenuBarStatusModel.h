@@ -5,19 +5,20 @@
 // local-account reset runs; opening a task or Today waits for the reset too. Main thread only.
 #pragma once
 
-#include "App/MenuBar/MenuBarHeroContent.h"
-#include "App/MenuBar/TrackingResumedWatch.h"
 #include "Commands/ServiceWriteGate.h"
 #include "DesignSystem/Rules/TrackingControlPresentation.h"
+#include "MenuBar/MenuBarHeroContent.h"
+#include "MenuBar/TrackingResumedWatch.h"
 
 #include <QList>
 #include <QObject>
+#include <functional>
 #include <optional>
 
 class ActiveTaskSession;
-class AppNavigator;
-class AppRuntimeServices;
+class ActivityTracking;
 class AppSettings;
+class MenuBarRoutes;
 class IssueTask;
 namespace Platform {
 class UserDefaults;
@@ -30,9 +31,10 @@ class ModelContext;
 class MenuBarStatusModel : public QObject {
     Q_OBJECT
 public:
-    // `defaults` holds the tracker's preferences (the standard suite in the application).
-    MenuBarStatusModel(Store::ModelContext& modelContext, AppNavigator& navigator,
-                       AppRuntimeServices& runtimeServices,
+    // `defaults` holds the tracker's preferences (the standard suite in the application);
+    // `tracker` is the process's activity tracker, none where it runs no tracker.
+    MenuBarStatusModel(Store::ModelContext& modelContext, MenuBarRoutes& routes,
+                       std::function<ActivityTracking*()> tracker,
                        Platform::UserNotificationCenter& notificationCenter,
                        Platform::UserDefaults& defaults, bool isIsolated,
                        QObject* parent = nullptr);
@@ -82,8 +84,8 @@ private:
     void postTrackingResumedReminder();
 
     Store::ModelContext& m_modelContext;
-    AppNavigator& m_navigator;
-    AppRuntimeServices& m_runtimeServices;
+    MenuBarRoutes& m_routes;
+    std::function<ActivityTracking*()> m_tracker;
     Platform::UserNotificationCenter& m_notificationCenter;
     Platform::UserDefaults& m_defaults;
     // An isolated process posts no reminder.

@@ -1,10 +1,9 @@
-#include "App/Widgets/MenuBarExtra.h"
+#include "MenuBar/Widgets/MenuBarExtra.h"
 
-#include "App/Navigation/AppNavigator.h"
-#include "App/Widgets/MenuBarLabel.h"
-#include "App/Widgets/MenuBarStatusView.h"
-#include "App/Widgets/QuitAction.h"
 #include "DesignSystem/Controls/PopoverFocus.h"
+#include "MenuBar/MenuBarRoutes.h"
+#include "MenuBar/Widgets/MenuBarLabel.h"
+#include "MenuBar/Widgets/MenuBarStatusView.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 
@@ -16,11 +15,12 @@
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 
-MenuBarExtra::MenuBarExtra(Store::ModelContext& modelContext, AppNavigator& navigator,
-                           AppRuntimeServices& runtimeServices,
-                           Platform::UserNotificationCenter& notificationCenter, QObject* parent)
-    : QObject(parent), m_modelContext(modelContext), m_navigator(navigator),
-      m_runtimeServices(runtimeServices), m_notificationCenter(notificationCenter),
+MenuBarExtra::MenuBarExtra(Store::ModelContext& modelContext, MenuBarRoutes& routes,
+                           std::function<ActivityTracking*()> tracker,
+                           Platform::UserNotificationCenter& notificationCenter,
+                           const std::function<void(QMenu&)>& addQuit, QObject* parent)
+    : QObject(parent), m_modelContext(modelContext), m_routes(routes),
+      m_tracker(std::move(tracker)), m_notificationCenter(notificationCenter),
       m_trayIcon(std::make_unique<QSystemTrayIcon>()), m_menu(std::make_unique<QMenu>())
 {
     m_label = new MenuBarLabel(modelContext, this);
@@ -28,9 +28,10 @@ MenuBarExtra::MenuBarExtra(Store::ModelContext& modelContext, AppNavigator& navi
     refreshLabel();
 
     m_menu->addAction(QStringLiteral("Abrir Orv-Velmo"), this,
-                      [this] { m_navigator.presentMainWindowIfNeeded(); });
+                      [this] { m_routes.presentMainWindow(); });
     m_menu->addSeparator();
-    QuitAction::addTo(*m_menu);
+    if (addQuit)
+        addQuit(*m_menu);
     m_trayIcon->setContextMenu(m_menu.get());
     connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -90,8 +91,8 @@ void MenuBarExtra::togglePanel()
         m_panelWindow->installEventFilter(this);
         auto* layout = new QVBoxLayout(m_panelWindow.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        m_panel = new MenuBarStatusView(m_modelContext, m_navigator, m_runtimeServices,
-                                        m_notificationCenter, m_panelWindow.get());
+        m_panel = new MenuBarStatusView(m_modelContext, m_routes, m_tracker, m_notificationCenter,
+                                        m_panelWindow.get());
         layout->addWidget(m_panel);
     }
     m_panelWindow->adjustSize();

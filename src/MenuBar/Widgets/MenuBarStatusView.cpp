@@ -1,26 +1,26 @@
-#include "App/Widgets/MenuBarStatusView.h"
+#include "MenuBar/Widgets/MenuBarStatusView.h"
 
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Core/ProcessFlags.h"
 
-#include "App/MenuBar/MenuBarStatusModel.h"
-#include "App/Widgets/MenuBarHeroCard.h"
-#include "App/Widgets/MenuBarRecordingControls.h"
-#include "App/Widgets/MenuBarTimerControls.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
+#include "MenuBar/MenuBarStatusModel.h"
+#include "MenuBar/Widgets/MenuBarHeroCard.h"
+#include "MenuBar/Widgets/MenuBarRecordingControls.h"
+#include "MenuBar/Widgets/MenuBarTimerControls.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <QVBoxLayout>
 
-MenuBarStatusView::MenuBarStatusView(Store::ModelContext& modelContext, AppNavigator& navigator,
-                                     AppRuntimeServices& runtimeServices,
+MenuBarStatusView::MenuBarStatusView(Store::ModelContext& modelContext, MenuBarRoutes& routes,
+                                     std::function<ActivityTracking*()> tracker,
                                      Platform::UserNotificationCenter& notificationCenter,
                                      QWidget* parent)
     : QWidget(parent),
-      m_model(new MenuBarStatusModel(modelContext, navigator, runtimeServices, notificationCenter,
+      m_model(new MenuBarStatusModel(modelContext, routes, std::move(tracker), notificationCenter,
                                      Platform::UserDefaults::standard(),
                                      ProcessFlags::current().isIsolated(), this)),
       m_content(new QWidget(this))

@@ -1,4 +1,4 @@
-#include "App/MenuBar/MenuBarLabelContent.h"
+#include "MenuBar/MenuBarLabelContent.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 
 #include <gtest/gtest.h>

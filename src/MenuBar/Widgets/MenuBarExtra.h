@@ -5,11 +5,12 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <optional>
 
-class AppNavigator;
-class AppRuntimeServices;
+class ActivityTracking;
+class MenuBarRoutes;
 class MenuBarLabel;
 class MenuBarStatusView;
 class QMenu;
@@ -23,9 +24,11 @@ class ModelContext;
 
 class MenuBarExtra : public QObject {
 public:
-    MenuBarExtra(Store::ModelContext& modelContext, AppNavigator& navigator,
-                 AppRuntimeServices& runtimeServices,
-                 Platform::UserNotificationCenter& notificationCenter, QObject* parent = nullptr);
+    // `addQuit` puts the process's way out at the end of the item's menu.
+    MenuBarExtra(Store::ModelContext& modelContext, MenuBarRoutes& routes,
+                 std::function<ActivityTracking*()> tracker,
+                 Platform::UserNotificationCenter& notificationCenter,
+                 const std::function<void(QMenu&)>& addQuit, QObject* parent = nullptr);
     ~MenuBarExtra() override;
 
     static bool isAvailable();
@@ -43,8 +46,8 @@ private:
     void refreshLabel();
 
     Store::ModelContext& m_modelContext;
-    AppNavigator& m_navigator;
-    AppRuntimeServices& m_runtimeServices;
+    MenuBarRoutes& m_routes;
+    std::function<ActivityTracking*()> m_tracker;
     Platform::UserNotificationCenter& m_notificationCenter;
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
     std::unique_ptr<QMenu> m_menu;

@@ -1,13 +1,13 @@
-#include "App/MenuBar/MenuBarStatusModel.h"
+#include "MenuBar/MenuBarStatusModel.h"
 
+#include "Activity/ActivityTracking.h"
 #include "Activity/ManualTimerController.h"
 #include "Activity/NoActiveTaskNotificationScheduler.h"
 #include "Activity/TrackerPreferences.h"
-#include "App/MenuBar/MenuBarRecords.h"
-#include "App/MenuBar/MenuBarTaskChoices.h"
-#include "App/Navigation/AppNavigator.h"
-#include "App/Services/AppRuntimeServices.h"
 #include "Commands/TimerCommands.h"
+#include "MenuBar/MenuBarRecords.h"
+#include "MenuBar/MenuBarRoutes.h"
+#include "MenuBar/MenuBarTaskChoices.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Settings/AppSettings.h"
@@ -19,15 +19,14 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
 
-MenuBarStatusModel::MenuBarStatusModel(Store::ModelContext& modelContext, AppNavigator& navigator,
-                                       AppRuntimeServices& runtimeServices,
+MenuBarStatusModel::MenuBarStatusModel(Store::ModelContext& modelContext, MenuBarRoutes& routes,
+                                       std::function<ActivityTracking*()> tracker,
                                        Platform::UserNotificationCenter& notificationCenter,
                                        Platform::UserDefaults& defaults, bool isIsolated,
                                        QObject* parent)
-    : QObject(parent), m_modelContext(modelContext), m_navigator(navigator),
-      m_runtimeServices(runtimeServices), m_notificationCenter(notificationCenter),
-      m_defaults(defaults), m_isIsolated(isIsolated), m_gate(modelContext),
-      m_isResetLocked(m_gate.refusal().has_value())
+    : QObject(parent), m_modelContext(modelContext), m_routes(routes),
+      m_tracker(std::move(tracker)), m_notificationCenter(notificationCenter), m_defaults(defaults),
+      m_isIsolated(isIsolated), m_gate(modelContext), m_isResetLocked(m_gate.refusal().has_value())
 {
     // The context's autosave ends with a didSave too, so changes made here without a save
     // come back through the same path as changes made elsewhere.
@@ -118,7 +117,7 @@ template <class Change> void MenuBarStatusModel::changeSettings(Change change)
     });
     if (!saved)
         return refresh();
-    if (ActivityTracking* tracker = m_runtimeServices.tracker())
+    if (ActivityTracking* tracker = m_tracker ? m_tracker() : nullptr)
         tracker->pulse();
     refresh();
 }
@@ -186,14 +185,14 @@ void MenuBarStatusModel::openTaskDetail(IssueTask* task)
 {
     if (!task || m_isResetLocked)
         return;
-    m_navigator.request(AppNavigationRoute::task(task->stableID()));
+    m_routes.openTask(task->stableID());
 }
 
 void MenuBarStatusModel::openToday()
 {
     if (m_isResetLocked)
         return;
-    m_navigator.requestFilter(TaskFilter(TaskFilter::Kind::today), true);
+    m_routes.openToday();
 }
 
 // Read at the moment an action runs, since it decides whether a stopped timer also records
