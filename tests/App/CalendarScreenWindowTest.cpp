@@ -2,7 +2,7 @@
 // played by a local server: its cards reach screen readers with their hints and act as a click
 // does, the day and week open scrolled to their opening hour, and the day, week and month are
 // drawn light and dark at 1024 and 1920 px, every text readable on its surface.
-#include "App/Demo/DemoDataSeeding.h"
+#include "ActivityScreens/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"

@@ -1,7 +1,7 @@
 #include "App/Widgets/MainWindow.h"
 #include "Activity/NoActiveTaskNotificationPolicy.h"
 #include "ActivityScreens/ActivityPages.h"
-#include "App/Demo/DemoDataSeeding.h"
+#include "ActivityScreens/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Navigation/MainWindowNavigation.h"

@@ -3,7 +3,7 @@
 // listed in Concluídas under today and on today's cell of its calendar. Then both screens are
 // rendered on the sample workspace in every mode, light and dark, at 1024 and 1920 points, with
 // every text at 4.5:1 against what it is drawn on.
-#include "App/Demo/DemoDataSeeding.h"
+#include "ActivityScreens/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"

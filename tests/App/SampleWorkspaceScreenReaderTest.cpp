@@ -2,7 +2,7 @@
 // on the test script's X server with Qt's own accessibility bridge, its tree read over the
 // accessibility bus from the registry's desktop down, its controls activated over the bus.
 #include "AccessibilityBus.h"
-#include "App/Demo/DemoDataSeeding.h"
+#include "ActivityScreens/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/SidebarItems.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"

@@ -1,7 +1,7 @@
 // The main window on the sample workspace as a user first meets it: every text of it (Today as
 // a list and as the timeline) and of the Novo item popover is 4.5:1 against the surface it is
 // drawn on in both appearances, and at 1024×700 nothing, popovers included, leaves the window.
-#include "App/Demo/DemoDataSeeding.h"
+#include "ActivityScreens/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"

@@ -1,7 +1,7 @@
 // The tag screens hosted in a real main window: the tags page, the tag editor in the detail
 // column, a tag's own page and the toolbar's tag popover, on the sample workspace, with
 // renders of each in both appearances and two widths.
-#include "App/Demo/DemoDataSeeding.h"
+#include "ActivityScreens/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"

@@ -4,7 +4,7 @@
 // tasks, in São Paulo and in Tokyo, on a store file opened afresh and read ahead as at a start.
 // Of a day of many tasks, the first frame lists the first and then, once painted, all.
 #include "Activity/ManualTrackerControlState.h"
-#include "App/Demo/DemoDataSeeding.h"
+#include "ActivityScreens/Demo/DemoDataSeeding.h"
 #include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/DayTaskQuery.h"
 #include "Model/Tasks/IssueTask.h"

@@ -2,6 +2,7 @@
 // inserted or edited and not yet saved, and gone once deleted.
 #include "Tasks/Detail/LiveTaskLookup.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Result.h"
 #include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestScreenContext.h"

@@ -6,7 +6,6 @@
 #include "Activity/NoActiveTaskNotificationScheduler.h"
 #include "Activity/TrackerPreferences.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/PeriodicDayOrganizer.h"
 #include "App/Navigation/MainWindowNavigation.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "Commands/SettingsCommands.h"
@@ -22,6 +21,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"
 #include "Tasks/Actions/TaskCreation.h"
+#include "Tasks/Planning/PeriodicDayOrganizer.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 
 #include <QFutureWatcher>

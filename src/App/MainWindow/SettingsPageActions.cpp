@@ -1,7 +1,7 @@
 #include "App/MainWindow/SettingsPageActions.h"
 
 #include "Activity/ActivityTracking.h"
-#include "App/Demo/DemoDataSeeding.h"
+#include "ActivityScreens/Demo/DemoDataSeeding.h"
 #include "App/LocalAccount/LocalAccountDeletion.h"
 #include "App/LocalAccount/SettingsReset.h"
 #include "App/LocalAccount/WindowLocalDataHooks.h"

@@ -3,7 +3,7 @@
 #include "Commands/WriteGate.h"
 #include "Platform/Core/Clock.h"
 
-#include "App/Upkeep/LegacyLocalizedContent.h"
+#include "Commands/Legacy/LegacyLocalizedContent.h"
 #include "Commands/ProjectStructureCommands.h"
 #include "Commands/TagCommands.h"
 #include "Model/Common/WindowQueryOrders.h"

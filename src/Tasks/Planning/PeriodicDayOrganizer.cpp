@@ -1,4 +1,4 @@
-#include "App/MainWindow/PeriodicDayOrganizer.h"
+#include "Tasks/Planning/PeriodicDayOrganizer.h"
 
 #include "Platform/Async/ContinuousClockTimer.h"
 

@@ -1,8 +1,8 @@
-#include "App/Upkeep/LegacyLocalizedContent.h"
+#include "Commands/Legacy/LegacyLocalizedContent.h"
 
-#include "App/Upkeep/LegacyCountTexts.h"
-#include "App/Upkeep/LegacySampleWorkspace.h"
 #include "Commands/AttributionRuleCommands.h"
+#include "Commands/Legacy/LegacyCountTexts.h"
+#include "Commands/Legacy/LegacySampleWorkspace.h"
 #include "Commands/ServiceWriteGate.h"
 #include "Model/Activity/ActivityTrackingEvent.h"
 #include "Model/Common/WindowQueryOrders.h"

@@ -1,6 +1,6 @@
-#include "App/Upkeep/LegacySampleWorkspace.h"
+#include "Commands/Legacy/LegacySampleWorkspace.h"
 
-#include "App/Upkeep/LegacyText.h"
+#include "Commands/Legacy/LegacyText.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"

@@ -1,4 +1,4 @@
-#include "App/Demo/DemoDataSeeding.h"
+#include "ActivityScreens/Demo/DemoDataSeeding.h"
 
 #include "ActivityScreens/ActivityPages.h"
 #include "Commands/ServiceWriteGate.h"

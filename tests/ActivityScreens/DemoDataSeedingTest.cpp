@@ -1,4 +1,4 @@
-#include "App/Demo/DemoDataSeeding.h"
+#include "ActivityScreens/Demo/DemoDataSeeding.h"
 #include "ActivityScreens/ActivityPages.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"

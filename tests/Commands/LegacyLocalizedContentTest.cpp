@@ -1,5 +1,5 @@
-#include "App/Upkeep/LegacyLocalizedContent.h"
-#include "App/Upkeep/LegacySampleWorkspace.h"
+#include "Commands/Legacy/LegacyLocalizedContent.h"
+#include "Commands/Legacy/LegacySampleWorkspace.h"
 #include "Model/Activity/ActivityTrackingEvent.h"
 #include "Model/Notices/AppNotification.h"
 #include "Model/Rules/AttributionRule.h"

@@ -1,4 +1,4 @@
-#include "App/Upkeep/LegacyText.h"
+#include "Commands/Legacy/LegacyText.h"
 
 #include <algorithm>
 

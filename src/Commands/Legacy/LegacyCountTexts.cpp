@@ -1,7 +1,7 @@
-#include "App/Upkeep/LegacyCountTexts.h"
+#include "Commands/Legacy/LegacyCountTexts.h"
 
-#include "App/Upkeep/LegacyText.h"
 #include "Commands/ActivityIdentityCommands.h"
+#include "Commands/Legacy/LegacyText.h"
 #include "Model/Activity/ActivityTrackingEvent.h"
 #include "Model/Common/RawValueEnum.h"
 #include "Model/Notices/AppNotification.h"
