@@ -1,7 +1,6 @@
 #include "App/Widgets/MainWindow.h"
 
 #include "ActivityScreens/Widgets/ActivityScreenProvider.h"
-#include "App/MainWindow/ExternalTaskRepositoryCatalog.h"
 #include "App/MainWindow/GlobalSearchOpener.h"
 #include "App/MainWindow/HeapTrim.h"
 #include "App/MainWindow/MainWindowActions.h"
@@ -176,8 +175,6 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
         [this](const GlobalSearchItem& item) { m_searchOpener->open(item); }, *this);
     connect(&m_state->queries(), &WorkspaceQueries::changed, m_globalSearch,
             &GlobalSearchField::invalidate);
-    ExternalTaskRepositoryCatalog::follow(
-        m_state->queries(), m_services.connectedServices.externalTasks().surface(), this);
     bar->addWidget(m_toolbar);
     addToolBar(Qt::TopToolBarArea, bar);
     setCentralWidget(makeBody());

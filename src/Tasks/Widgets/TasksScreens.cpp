@@ -15,6 +15,7 @@
 #include "Screens/Widgets/ScreenAreas.h"
 #include "Screens/WorkspaceDetailKinds.h"
 #include "Tasks/Actions/TaskActions.h"
+#include "Tasks/ExternalTaskRepositoryCatalog.h"
 #include "Tasks/Planning/DayOrganizer.h"
 #include "Tasks/TasksPages.h"
 #include "Tasks/TodayTimeline/TimelineMeetingActions.h"
@@ -119,10 +120,14 @@ namespace {
 // The screens act through the window's task actions, plan with its day organiser, write and
 // show the Today timeline's placements and meetings with the window's calendars, save meetings
 // through the window's registration with the process's coordinator, and show a meeting's event
-// on the calendar's screens when the window has them.
+// on the calendar's screens when the window has them. The imported tasks link to the
+// window's project repositories their texts name.
 void addTasksArea(ScreenAreas& areas, AreaServices& services)
 {
+    ScreenHost& host = services.need<ScreenHost>();
     ConnectedServices& connected = services.need<ConnectedServices>();
+    ExternalTaskRepositoryCatalog::follow(host.queries(), connected.externalTasks().surface(),
+                                          &host);
     Platform::LanguageModel& languageModel = services.need<Platform::LanguageModel>();
     const auto& presenter = services.need<const TimelineMeetingPresenter>();
     TaskScreenProvider::Actions actions{services.need<TaskActions>(),
@@ -138,10 +143,9 @@ void addTasksArea(ScreenAreas& areas, AreaServices& services)
         if (auto* calendar = services.find<CalendarEventShowing>())
             calendar->showEvent(event);
     };
-    addTasksScreens(areas,
-                    {services.need<ScreenHost>(), std::move(actions),
-                     services.need<Platform::UserDefaults>(), services.need<const ProcessFlags>(),
-                     connected, languageModel, services.need<Assistant::VelmoSkillControl>()});
+    addTasksScreens(areas, {host, std::move(actions), services.need<Platform::UserDefaults>(),
+                            services.need<const ProcessFlags>(), connected, languageModel,
+                            services.need<Assistant::VelmoSkillControl>()});
 }
 
 const AreaRegistration tasksArea{100, &addTasksArea};

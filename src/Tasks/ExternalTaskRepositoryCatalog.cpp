@@ -1,4 +1,4 @@
-#include "App/MainWindow/ExternalTaskRepositoryCatalog.h"
+#include "Tasks/ExternalTaskRepositoryCatalog.h"
 
 #include "Integrations/ExternalTasks/ExternalTaskSurfaceStore.h"
 #include "Model/Projects/ProjectRepository.h"
