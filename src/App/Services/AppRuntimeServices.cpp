@@ -4,7 +4,6 @@
 #include "Activity/UsageSharing.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/GlobalQuickCaptureHotkey.h"
-#include "App/Services/UsageSyncLoop.h"
 #include "Assistant/InsightSharing.h"
 #include "Model/Account/AccountSessionController.h"
 #include "Platform/Core/Clock.h"
@@ -14,6 +13,7 @@
 #include "Platform/Desktop/ScriptedBrowserPageReader.h"
 #include "Platform/Desktop/ScriptedDesktopActivity.h"
 #include "Platform/Store/ModelContext.h"
+#include "Sharing/UsageSyncLoop.h"
 
 AppRuntimeServices::Parts AppRuntimeServices::applicationParts(bool isolated)
 {

@@ -1,4 +1,4 @@
-#include "App/Services/UsageSyncLoop.h"
+#include "Sharing/UsageSyncLoop.h"
 
 #include "Activity/UsageSharing.h"
 #include "Assistant/InsightSharing.h"

@@ -1,8 +1,8 @@
-// The runtime services' periodic loop: a pass uploads the consented usage totals, then retries
-// the pending insight-sharing work, each awaited in turn; the next pass starts one interval
-// after the previous one ended, counted on the clock that runs through sleep, so a pass that
-// fell due while the computer slept runs at wake. The first pass runs as soon as the loop
-// starts.
+// The periodic loop of what is shared, run by the app's runtime services: a pass uploads the
+// consented usage totals, then retries the pending insight-sharing work, each awaited in turn;
+// the next pass starts one interval after the previous one ended, counted on the clock that
+// runs through sleep, so a pass that fell due while the computer slept runs at wake. The first
+// pass runs as soon as the loop starts.
 //
 // Cancellation is looked at only before a pass: a pass that has begun makes both calls (the
 // second with its token already cancelled) and the loop then ends. A loop deletes itself when
