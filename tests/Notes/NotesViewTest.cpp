@@ -325,10 +325,9 @@ TEST_F(NotesViewTest, TheNotesAreReachableByKeyboardAndNamedForScreenReaders)
     ASSERT_EQ(list->model()->rowCount(), 4);
     QAccessibleInterface* first = QAccessible::queryAccessibleInterface(list)->child(0);
     ASSERT_NE(first, nullptr);
+    // The preview as the row draws it, without the note's line breaks.
     EXPECT_EQ(first->text(QAccessible::Name),
-              QStringLiteral("Compras da semana, leite pão integral café, Notas")
-                  .replace(QStringLiteral("leite pão"), QStringLiteral("leite\npão"))
-                  .replace(QStringLiteral("integral café"), QStringLiteral("integral\ncafé")));
+              QStringLiteral("Compras da semana, leite pão integral café, Notas"));
 
     list->setFocus();
     list->setCurrentIndex(list->model()->index(0, 0));

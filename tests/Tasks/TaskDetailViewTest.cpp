@@ -24,6 +24,7 @@
 
 #include "ScreenRenders.h"
 #include "TestWait.h"
+#include <QAccessible>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -221,6 +222,11 @@ TEST_F(TaskDetailViewTest, AStatusChosenInItsMenuMayTakeTheInspectorAway)
 
     auto* status = view->findChild<ExecutionStatusMenuButton*>();
     ASSERT_NE(status, nullptr);
+    // What a screen reader says of the button: its action and the status it shows.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(status);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Alterar estado"));
+    EXPECT_EQ(spoken->text(QAccessible::Description), QStringLiteral("A fazer"));
     QTest::mouseClick(status, Qt::LeftButton);
     ASSERT_NE(status->popover(), nullptr);
     QTest::mouseClick(status->popover()->rows()[int(ExecutionStatus::done)], Qt::LeftButton);

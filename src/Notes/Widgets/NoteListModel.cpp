@@ -121,8 +121,9 @@ QVariant NoteListModel::data(const QModelIndex& index, int role) const
         QStringList parts{shown.title};
         if (shown.note.isLocked)
             parts.append(lockedName);
+        // As the row draws it: on lines of its own, not with the note's line breaks.
         if (!shown.preview.isEmpty())
-            parts.append(shown.preview);
+            parts.append(shown.preview.simplified());
         parts.append(shown.folder);
         return parts.join(QStringLiteral(", "));
     }

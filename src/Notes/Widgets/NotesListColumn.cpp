@@ -1,6 +1,7 @@
 #include "Notes/Widgets/NotesListColumn.h"
 
 #include "DesignSystem/Controls/ContentUnavailableView.h"
+#include "DesignSystem/Fields/NamedClearButton.h"
 #include "Notes/Screen/NotesPageModel.h"
 #include "Notes/Widgets/NoteListModel.h"
 #include "Notes/Widgets/NoteRowDelegate.h"
@@ -24,7 +25,7 @@ NotesListColumn::NotesListColumn(NotesPageModel& page, QWidget* parent)
     m_fields->setContentsMargins(20, 0, 20, 0);
     m_search->setPlaceholderText(QStringLiteral("Buscar nas notas"));
     m_search->setAccessibleName(QStringLiteral("Buscar nas notas importadas"));
-    m_search->setClearButtonEnabled(true);
+    DesignSystem::showNamedClearButton(*m_search);
     m_search->setMaximumWidth(640);
     m_folders->setAccessibleName(QStringLiteral("Filtrar por pasta"));
     m_folders->setToolTip(QStringLiteral("Pasta"));

@@ -294,7 +294,8 @@ QAccessibleInterface* BoardSurfaceAccessible::childAt(int x, int y) const
     return nullptr;
 }
 
-// The status menu's own trigger: a button whose value is the status it shows.
+// The status menu's own trigger: a button whose value is the status it shows. The status is its
+// description too, which a screen reader says with a push button's name (it reads no value).
 class StatusMenuButtonAccessible : public QAccessibleWidget {
 public:
     explicit StatusMenuButtonAccessible(ExecutionStatusMenuButton* button)
@@ -304,7 +305,7 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
+        if (t == QAccessible::Value || t == QAccessible::Description)
             return title(static_cast<ExecutionStatusMenuButton*>(widget())->menu().status());
         return QAccessibleWidget::text(t);
     }

@@ -4,6 +4,7 @@
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/TintedLabel.h"
+#include "DesignSystem/Fields/NamedClearButton.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Tasks/Widgets/Editing/EditingWidgetParts.h"
@@ -61,7 +62,7 @@ CommandPaletteView::CommandPaletteView(const QList<CommandPaletteAction>& pages,
     m_search = new QLineEdit;
     m_search->setPlaceholderText(QStringLiteral("Pesquisar comandos, projetos e filtros"));
     m_search->setAccessibleName(QStringLiteral("Pesquisar comandos, projetos e filtros"));
-    m_search->setClearButtonEnabled(true);
+    DesignSystem::showNamedClearButton(*m_search);
     m_search->installEventFilter(this);
     connect(m_search, &QLineEdit::textChanged, this, &CommandPaletteView::showActions);
     column->addWidget(m_search);

@@ -9,6 +9,7 @@
 #include "DesignSystem/Controls/PopoverFocus.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Fields/AppTaskTextField.h"
+#include "DesignSystem/Fields/NamedClearButton.h"
 #include "DesignSystem/Layout/LaidOutChildren.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
@@ -77,7 +78,7 @@ QLineEdit* searchField(const QString& placeholder)
     auto* search = new QLineEdit;
     search->setPlaceholderText(placeholder);
     search->setAccessibleName(placeholder);
-    search->setClearButtonEnabled(true);
+    DesignSystem::showNamedClearButton(*search);
     return search;
 }
 
