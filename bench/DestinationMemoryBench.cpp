@@ -97,18 +97,6 @@ Footprint footprint()
     return now;
 }
 
-// The process's peak resident set (VmHWM).
-double peakResidentMB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).simplified().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
 void paintNow(WindowBench& bench)
 {
     for (int turn = 0; turn < 3; ++turn) {
@@ -315,7 +303,7 @@ void walk(benchmark::State& state, WindowBench& bench, EveryArea* areas = nullpt
     quiet.start();
     turnUntil([&] { return quiet.elapsed() > HeapTrim::quiet.count() + 500; });
     setFootprintCounters(state, footprint());
-    state.counters["peak_rss_mb"] = peakResidentMB();
+    state.counters["peak_rss_mb"] = processStatusMB("VmHWM:");
     // Every destination that added a megabyte or more; the areas a user brings data to always.
     const QStringList alwaysShown{TaskFilter(TaskFilter::Kind::bible).id(),
                                   TaskFilter(NotesPages::notes).id(),

@@ -17,7 +17,6 @@
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -27,18 +26,6 @@ constexpr int segmentCount = 100'000;
 double megabytes(qint64 bytes)
 {
     return double(bytes) / (1024.0 * 1024.0);
-}
-
-// The resident set in MB, as the kernel reports it.
-double residentMB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).simplified().split(' ').first().toDouble() / 1024.0;
-    return 0;
 }
 
 // Each iteration opens `page` from Today in a fresh window, `segments` in its store, until the
@@ -51,7 +38,7 @@ void timeFirstOpen(benchmark::State& state, const TaskFilter& page, int segments
         state.PauseTiming();
         auto bench = std::make_unique<WindowBench>("first-open", windowBenchTaskCount, segments);
         MainWindowState& window = bench->window->state();
-        const double residentBefore = residentMB();
+        const double residentBefore = processStatusMB("VmRSS:");
         const qint64 heapBefore = heapBytesInUse();
         state.ResumeTiming();
         QElapsedTimer timer;
@@ -67,7 +54,7 @@ void timeFirstOpen(benchmark::State& state, const TaskFilter& page, int segments
             return;
         }
         heapAdded = std::max(heapAdded, megabytes(heapBytesInUse() - heapBefore));
-        residentAdded = std::max(residentAdded, residentMB() - residentBefore);
+        residentAdded = std::max(residentAdded, processStatusMB("VmRSS:") - residentBefore);
         bench.reset();
         state.ResumeTiming();
     }
