@@ -179,27 +179,20 @@ void ConnectedAppCardView::build()
         const auto variant = look.isDestructive ? AppActionButtonVariant::destructive
                                                 : AppActionButtonVariant::secondary;
         const ConnectedAppCardButton::Role role = look.role;
+        const AppActionButton::Options options{
+            .systemImage = look.systemImage,
+            .variant = variant,
+            .isEnabled = look.isEnabled,
+            .controlSize = ControlSize::small,
+            .disabledReason =
+                look.isEnabled ? std::nullopt : std::optional<QString>(look.disabledReason)};
         auto* made = new AppActionButton(
-            look.title,
-            {.systemImage = look.systemImage,
-             .variant = variant,
-             .isEnabled = look.isEnabled,
-             .controlSize = ControlSize::small,
-             .disabledReason =
-                 look.isEnabled ? std::nullopt : std::optional<QString>(look.disabledReason)},
-            [this, role] { runAction(role); }, m_body);
+            look.title, options, [this, role] { runAction(role); }, m_body);
         m_buttons.push_back({look.role, made});
         actions->addWidget(made);
         if (look.role == ConnectedAppCardButton::Role::secondary) {
             m_compactSecondary = new AppActionButton(
-                QString(),
-                {.systemImage = look.systemImage,
-                 .variant = variant,
-                 .isEnabled = look.isEnabled,
-                 .controlSize = ControlSize::small,
-                 .disabledReason =
-                     look.isEnabled ? std::nullopt : std::optional<QString>(look.disabledReason)},
-                [this, role] { runAction(role); }, m_body);
+                QString(), options, [this, role] { runAction(role); }, m_body);
             m_compactSecondary->setAccessibleName(look.title);
             m_compactSecondary->setToolTip(look.title);
             m_compactSecondary->hide();
