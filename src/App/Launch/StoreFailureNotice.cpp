@@ -3,6 +3,7 @@
 #include "Model/Schema/PersistenceBootstrap.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Files/AppPaths.h"
+#include "Platform/Files/SetAsidePath.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -44,8 +45,8 @@ QString text(const QString& description, const QString& storePath,
 
 Platform::Result<QString, QString> setAside(const QString& storePath, const QDateTime& now)
 {
-    const QString kept =
-        storePath + QStringLiteral(".damaged-") + now.toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'");
+    const QString kept = Platform::SetAsidePath::unusedBeside(
+        storePath, now, {QStringLiteral("-wal"), QStringLiteral("-shm")});
     // The store first: without it, journal files left behind are never read again.
     QStringList moved;
     for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {

@@ -1,27 +1,12 @@
 #include "Model/Routines/DamagedRoutineDocument.h"
 
 #include "Platform/Files/OwnerOnlyFile.h"
+#include "Platform/Files/SetAsidePath.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QtDebug>
 
 namespace DamagedRoutineDocument {
-
-namespace {
-
-// Beside the suite's file, under a name not yet taken.
-QString keptCopyPath(const QString& suitePath, const QString& key)
-{
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd'T'HHmmss'Z'");
-    const QString base = QStringLiteral("%1.%2.damaged-%3").arg(suitePath, key, stamp);
-    QString candidate = base;
-    for (int attempt = 2; QFileInfo::exists(candidate); ++attempt)
-        candidate = QStringLiteral("%1-%2").arg(base).arg(attempt);
-    return candidate;
-}
-
-} // namespace
 
 bool setAside(const Platform::UserDefaults& defaults, const QString& key,
               const QByteArray& document, const QString& problem)
@@ -35,7 +20,8 @@ bool setAside(const Platform::UserDefaults& defaults, const QString& key,
                          .arg(key, problem)));
         return true;
     }
-    const QString copyPath = keptCopyPath(suitePath, key);
+    const QString copyPath = Platform::SetAsidePath::unusedBeside(suitePath + u'.' + key,
+                                                                  QDateTime::currentDateTimeUtc());
     if (const QString failure = Platform::OwnerOnlyFile::write(copyPath, document);
         !failure.isEmpty()) {
         qWarning(

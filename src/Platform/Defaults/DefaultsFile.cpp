@@ -5,6 +5,7 @@
 #include "Platform/Files/AppPaths.h"
 #include "Platform/Files/BoundedFileRead.h"
 #include "Platform/Files/OwnerOnlyFile.h"
+#include "Platform/Files/SetAsidePath.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,34 +21,12 @@ namespace Platform {
 
 namespace {
 
-// File names are limited to 255 bytes, and QSaveFile's temporary file adds seven.
-constexpr qsizetype maximumFileNameBytes = 255 - 7;
-
 QString writeOwnerOnly(const QString& path, const QByteArray& bytes)
 {
     const QString problem = OwnerOnlyFile::write(path, bytes);
     if (!problem.isEmpty())
         return QStringLiteral("Não foi possível gravar %1: %2").arg(path, problem);
     return {};
-}
-
-// "<name>.damaged-<UTC time>" beside the original, not yet taken, its name shortened to fit
-// the file system's limit.
-QString unusedCopyPath(const QString& path)
-{
-    const QFileInfo original(path);
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd'T'HHmmss'Z'");
-    for (int attempt = 1;; ++attempt) {
-        const QString suffix = attempt == 1
-                                   ? QStringLiteral(".damaged-%1").arg(stamp)
-                                   : QStringLiteral(".damaged-%1-%2").arg(stamp).arg(attempt);
-        QString name = original.fileName();
-        while (!name.isEmpty() && QFile::encodeName(name + suffix).size() > maximumFileNameBytes)
-            name.chop(1);
-        const QString candidate = original.dir().filePath(name + suffix);
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
 }
 
 QString unreadable(const QString& path, const QString& reason)
@@ -116,7 +95,7 @@ QString DefaultsFile::keepDamagedOriginal()
 {
     if (m_damage == Damage::none)
         return {};
-    const QString kept = unusedCopyPath(m_path);
+    const QString kept = SetAsidePath::unusedBeside(m_path, QDateTime::currentDateTimeUtc());
     if (m_damage == Damage::partlyRead) {
         if (const QString problem = writeOwnerOnly(kept, m_damagedOriginal); !problem.isEmpty())
             return problem;
