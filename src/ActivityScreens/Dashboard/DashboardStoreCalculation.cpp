@@ -21,11 +21,11 @@ std::pair<QDateTime, QDateTime> DashboardStoreCalculation::spanOf(const Dashboar
     return {interval.start, std::max(interval.start, std::min(interval.end, input.now))};
 }
 
-// For a period inside the last 30 days (today, 24 hours, 7 or 15 days), those 30 days: the span
-// the kept read is widened to once the period's own result is given, so that the first change to
-// the longest of them is served by the kept read instead of waiting for the store.
-std::optional<std::pair<QDateTime, QDateTime>>
-DashboardStoreCalculation::widerSpanOf(const DashboardInput& input)
+// For a period inside the last 30 days (today, 24 hours, 7 or 15 days), the request for those 30
+// days: the kept read is widened to them once the period's own result is given, and their
+// metrics worked out, so that the first change to the longest of them is served at once instead
+// of waiting for the store.
+std::optional<DashboardInput> DashboardStoreCalculation::widerRequestOf(const DashboardInput& input)
 {
     const std::optional<AppDateRangePreset> preset = input.period.presetCase();
     if (!preset ||
@@ -37,8 +37,15 @@ DashboardStoreCalculation::widerSpanOf(const DashboardInput& input)
     longest.period = AppDateRange::preset(AppDateRangePreset::last30Days);
     const auto wide = spanOf(longest);
     if (wide.first <= span.first && span.second <= wide.second)
-        return wide;
+        return longest;
     return std::nullopt;
+}
+
+std::optional<std::pair<QDateTime, QDateTime>>
+DashboardStoreCalculation::widerSpanOf(const DashboardInput& input)
+{
+    const std::optional<DashboardInput> wider = widerRequestOf(input);
+    return wider ? std::optional(spanOf(*wider)) : std::nullopt;
 }
 
 bool DashboardStoreCalculation::keeps(const DashboardInput& input,
@@ -53,9 +60,19 @@ std::optional<DashboardSegmentTable> DashboardStoreCalculation::readAndKeep(
     const DashboardStoreSegments::Snapshot& store, const Platform::CancellationToken& cancel)
 {
     auto segments = store.read(span.first, span.second, cancel);
-    if (segments)
+    if (segments) {
         m_lastRead = Read{input.recordsRevision, span.first, span.second, *segments};
+        m_ahead.reset();
+    }
     return segments;
+}
+
+DashboardSegmentTable
+DashboardStoreCalculation::keptSegmentsOf(const std::pair<QDateTime, QDateTime>& span) const
+{
+    return m_lastRead->start == span.first && m_lastRead->end == span.second
+               ? m_lastRead->segments
+               : m_lastRead->segments.overlapping(span.first, span.second);
 }
 
 std::optional<DashboardSegmentTable>
@@ -64,12 +81,10 @@ DashboardStoreCalculation::segmentsOf(const DashboardInput& input,
                                       const Platform::CancellationToken& cancel)
 {
     const auto span = spanOf(input);
-    if (keeps(input, span)) {
-        return m_lastRead->start == span.first && m_lastRead->end == span.second
-                   ? m_lastRead->segments
-                   : m_lastRead->segments.overlapping(span.first, span.second);
-    }
+    if (keeps(input, span))
+        return keptSegmentsOf(span);
     m_lastRead.reset();
+    m_ahead.reset();
     // The first read takes the period alone, so that its result is shown soon; once widened,
     // each read takes the wider span at once.
     const auto read = m_widened ? widerSpanOf(input).value_or(span) : span;
@@ -94,10 +109,27 @@ void DashboardStoreCalculation::widenKeptRead(const DashboardInput& input,
     }
 }
 
+void DashboardStoreCalculation::calculateAhead(const DashboardInput& input,
+                                               const Platform::CancellationToken& cancel)
+{
+    std::optional<DashboardInput> wider = widerRequestOf(input);
+    if (!wider || (m_ahead && m_ahead->input == *wider))
+        return;
+    const auto span = spanOf(*wider);
+    if (!keeps(*wider, span))
+        return;
+    DashboardInput counted = *wider;
+    counted.segments = keptSegmentsOf(span);
+    if (std::optional<DashboardMetrics> metrics = DashboardMetrics::make(counted, cancel))
+        m_ahead = Ahead{std::move(*wider), std::move(*metrics)};
+}
+
 Answer DashboardStoreCalculation::run(DashboardInput input,
                                       const DashboardStoreSegments::Snapshot& store,
                                       const Platform::CancellationToken& cancel)
 {
+    if (m_ahead && m_ahead->input == input)
+        return m_ahead->metrics;
     try {
         auto segments = segmentsOf(input, store, cancel);
         if (!segments)
@@ -135,7 +167,16 @@ DashboardStoreCalculation::DashboardStoreCalculation(const ScreenContext& contex
 
 DashboardStoreCalculation::~DashboardStoreCalculation()
 {
+    nextJob();
     m_worker.waitForDone();
+}
+
+Platform::CancellationToken DashboardStoreCalculation::nextJob()
+{
+    if (m_aheadWork)
+        m_aheadWork->cancel();
+    m_aheadWork.emplace();
+    return m_aheadWork->token();
 }
 
 QFuture<std::optional<DashboardMetrics>>
@@ -144,13 +185,15 @@ DashboardStoreCalculation::calculate(const DashboardInput& input,
 {
     auto [future, give] = m_answers.expect<Answer>();
     // The pool is waited for before this object goes.
-    m_worker.start([this, input, cancel, give = std::move(give)] {
+    m_worker.start([this, input, cancel, ahead = nextJob(), give = std::move(give)] {
         std::optional<DashboardStoreSegments::Snapshot> store;
         if (const std::optional<QString> problem = begin(store))
             return give(*problem);
         give(run(input, *store, cancel));
         // In the same moment of the store, after the answer.
         widenKeptRead(input, *store);
+        store.reset();
+        calculateAhead(input, ahead);
     });
     // Continued at once on the thread that finishes it, the asking one.
     return future.then(QtFuture::Launch::Sync, [](Answer answer) {

@@ -5,13 +5,16 @@
 // theirs with the same records revision (another period, the page shown again, also after it
 // was out of sight: some 6 MB for a month of 100,000 rows, the file's pages mapped only while a
 // read runs) takes them from there. A period inside the last 30 days reads its own span first
-// and, once its result is given, those 30 days, the longest such period the page offers, so
-// that a change to it needs no read. The answers finish on the thread that asked
-// (`Platform::OwnerThreadAnswers`). It sees what was saved: the page asks again after a save.
+// and, once its result is given, those 30 days, the longest such period the page offers, and
+// works out their metrics too, so that a change to them needs neither a read nor a pass over
+// the month's segments; a newer calculation stops that work where it is. The answers finish on
+// the thread that asked (`Platform::OwnerThreadAnswers`). It sees what was saved: the page asks
+// again after a save.
 #pragma once
 
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
 #include "ActivityScreens/Dashboard/DashboardStoreSegments.h"
+#include "Platform/Async/CancellationSource.h"
 #include "Platform/Async/OwnerThreadAnswers.h"
 
 #include <QThreadPool>
@@ -52,8 +55,15 @@ private:
         QDateTime end;
         DashboardSegmentTable segments;
     };
+    // The metrics of a request not made yet, worked out from the kept read.
+    struct Ahead {
+        DashboardInput input;
+        DashboardMetrics metrics;
+    };
     static std::pair<QDateTime, QDateTime> spanOf(const DashboardInput& input);
     static std::optional<std::pair<QDateTime, QDateTime>> widerSpanOf(const DashboardInput& input);
+    // The request for the 30 days that hold `input`'s period, when `widerSpanOf` gives them.
+    static std::optional<DashboardInput> widerRequestOf(const DashboardInput& input);
     // On the worker from here on. Whether the kept read holds `span` at `input`'s revision.
     bool keeps(const DashboardInput& input, const std::pair<QDateTime, QDateTime>& span) const;
     // The moment of the store a job reads in `store`; why it could not begin, if it could not.
@@ -64,6 +74,8 @@ private:
                                                      const std::pair<QDateTime, QDateTime>& span,
                                                      const DashboardStoreSegments::Snapshot& store,
                                                      const Platform::CancellationToken& cancel);
+    // The kept segments of `span`, which they hold.
+    DashboardSegmentTable keptSegmentsOf(const std::pair<QDateTime, QDateTime>& span) const;
     // The kept segments if they serve `input`, else those of its span read from `store` (kept
     // in turn); none when cancelled. Throws `DashboardStoreSegments::ReadFailure`.
     std::optional<DashboardSegmentTable> segmentsOf(const DashboardInput& input,
@@ -72,6 +84,10 @@ private:
     // After the first result was given: the kept read widened, from the same `store`, to the 30
     // days that hold its period, when they do.
     void widenKeptRead(const DashboardInput& input, const DashboardStoreSegments::Snapshot& store);
+    // Then the metrics of those 30 days from the kept read, unless `cancel` stops them.
+    void calculateAhead(const DashboardInput& input, const Platform::CancellationToken& cancel);
+    // On the asking thread: stops the work done ahead for the job before; its token for the next.
+    Platform::CancellationToken nextJob();
     std::variant<std::optional<DashboardMetrics>, QString>
     run(DashboardInput input, const DashboardStoreSegments::Snapshot& store,
         const Platform::CancellationToken& cancel);
@@ -81,6 +97,9 @@ private:
     QString m_connectionProblem;
     std::optional<Read> m_lastRead;
     bool m_widened = false;
+    std::optional<Ahead> m_ahead; // from `m_lastRead`, which it goes with
     QThreadPool m_worker;
     Platform::OwnerThreadAnswers m_answers;
+    // The asking thread's: stops the work done ahead when a newer job comes.
+    std::optional<Platform::CancellationSource> m_aheadWork;
 };

@@ -15,6 +15,7 @@
 #include "TestWait.h"
 
 #include <QThread>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 using TestSupport::inSaoPaulo;
@@ -312,4 +313,74 @@ TEST(DashboardStoreCalculationTest, APreparedReadServesTheNextCalculationAtItsRe
     ASSERT_TRUE(store.context().save());
     EXPECT_DOUBLE_EQ(seconds(0), 1800.0) << "the prepared read, from before the save";
     EXPECT_DOUBLE_EQ(seconds(1), 2400.0);
+}
+
+// After a shorter period's result, the 30 days' metrics are worked out ahead from the kept read:
+// the change to them gives what a plain calculation of that read gives, and a request that
+// differs in anything but its period (another minute, other task figures, another zone, a save
+// counted) is calculated for itself, over a new read where the kept one does not hold it.
+TEST(DashboardStoreCalculationTest, TheThirtyDaysWorkedOutAheadServeOnlyTheirOwnRequest)
+{
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store(folder.file(QStringLiteral("store.sqlite")));
+    TestSupport::TestRecords records(store, nine);
+    constexpr int day = 24 * 60;
+    IssueTask* task = records.task(QStringLiteral("Revisar"));
+    segmentAt(records, -20 * day, 10, task);
+    segmentAt(records, 0, 30, task);
+    segmentAt(records, 40, {}); // still running at every minute asked
+    ASSERT_TRUE(store.context().save());
+    TestSupport::TestScreenContext screen(store.context());
+
+    const DashboardInput sevenDays{.period = AppDateRange::preset(AppDateRangePreset::last7Days),
+                                   .calendar = TestSupport::saoPauloCalendar,
+                                   .now = nine.addSecs(3600)};
+    DashboardInput thirtyDays = sevenDays;
+    thirtyDays.period = AppDateRange::preset(AppDateRangePreset::last30Days);
+    DashboardInput nextMinute = thirtyDays;
+    nextMinute.now = thirtyDays.now.addSecs(60);
+    DashboardInput completed = thirtyDays;
+    completed.tasks = {{.completed = true, .completedAt = nine}};
+    DashboardInput tokyo = thirtyDays;
+    tokyo.calendar = TaskCalendar(QTimeZone("Asia/Tokyo"), Qt::Monday);
+    DashboardInput saved = thirtyDays;
+    saved.recordsRevision = 1;
+    const struct {
+        const char* request;
+        DashboardInput input;
+        bool readAgain; // the kept read does not hold its span or revision
+    } cases[] = {{"the same minute", thirtyDays, false},
+                 {"another minute", nextMinute, true},
+                 {"other task figures", completed, false},
+                 {"another zone", tokyo, true},
+                 {"a save counted", saved, true}};
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.request);
+        const DashboardInput& input = example.input;
+        const auto span = input.period.interval(input.now, input.calendar);
+        const auto segmentsNow = [&] {
+            auto reader = readerOf(store);
+            return reader ? *DashboardStoreSegments::read(*reader, span.start,
+                                                          std::min(span.end, input.now))
+                          : DashboardSegmentTable();
+        };
+        DashboardInput plain = input;
+        plain.segments = segmentsNow();
+        DashboardStoreCalculation calculation(screen);
+        const auto answer = [&calculation](const DashboardInput& asked) {
+            QFuture<std::optional<DashboardMetrics>> future = calculation.calculate(asked, {});
+            EXPECT_TRUE(TestSupport::waitUntilFinished(future));
+            return future.result().value();
+        };
+        answer(sevenDays);
+        // Queued behind the job before and the work it does ahead.
+        ASSERT_TRUE(TestSupport::waitUntilFinished(calculation.prepare(sevenDays)));
+        ActivitySegment* later = segmentAt(records, -25 * day, 5);
+        ASSERT_TRUE(store.context().save());
+        if (example.readAgain)
+            plain.segments = segmentsNow();
+        EXPECT_EQ(answer(input), DashboardMetrics::make(plain));
+        store.context().remove(later);
+        ASSERT_TRUE(store.context().save());
+    }
 }
