@@ -23,6 +23,7 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "BenchEventLoop.h"
 #include "BenchHeap.h"
+#include "BenchNotesFolder.h"
 #include "BenchWindow.h"
 #include "Bible/Consent/BibleAccessAcceptanceStore.h"
 #include "Bible/Feature/BibleFeatureModel.h"
@@ -55,7 +56,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListView>
@@ -110,32 +110,13 @@ void paintNow(WindowBench& bench)
 constexpr int walkNotes = 5'000;
 constexpr int walkPosts = 1'000;
 
-// Note `i`: a heading and 12 to 30 lines of a few words, 0.5 to 2 KB.
-QByteArray walkNoteText(int i)
-{
-    static const char* const words[] = {"reunião", "orçamento", "cliente", "entrega", "revisar",
-                                        "semana",  "equipe",    "prazo",   "ideia",   "código"};
-    QByteArray text = "# Anotação " + QByteArray::number(i) + "\n\n";
-    for (int line = 0; line < 12 + i % 19; ++line) {
-        for (int w = 0; w < 5 + (i + line) % 6; ++w)
-            text += QByteArray(words[(i * 3 + line * 7 + w) % 10]) + ' ';
-        text += '\n';
-    }
-    return text;
-}
-
 // What the third walk brings to the window: the notes services over a folder of generated
 // notes (not chosen until the page asks), and a forum session signed in on the contract
 // backend, which holds the posts.
 struct EveryArea {
     EveryArea()
     {
-        QDir().mkpath(notesRoot);
-        for (int i = 0; i < walkNotes; ++i) {
-            QFile file(notesRoot + QStringLiteral("/Anotação %1.md").arg(i));
-            if (!file.open(QIODevice::WriteOnly) || file.write(walkNoteText(i)) < 0)
-                qFatal("the notes folder could not be written");
-        }
+        writeNotesFolder(notesRoot, walkNotes);
         auto& accounts = server.accounts();
         for (int i = 0; i < walkPosts; ++i)
             server.forum().seedPost(

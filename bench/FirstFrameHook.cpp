@@ -1,4 +1,4 @@
-// Loaded into a program the start benchmark runs (LD_PRELOAD), the application or the bare
+// Loaded into a program a benchmark runs (LD_PRELOAD), the application or the bare
 // window alike, so that both are timed by the same hand: once the first window of at least
 // 500,000 pixels has painted, the turn after that paint prints what ORV_BENCH_ANSWER asks for
 // on a line of its own and ends the application.
@@ -9,8 +9,11 @@
 //   100 ms without a gap over 50 ms began, the longest gap, their sum over 50 ms, the resident
 //   set;
 // - "idle-cpu": 15 s left alone, then the share of one core over a minute, in millionths, and
-//   the resident set.
+//   the resident set;
+// - "walk": every destination of the sidebar opened in turn, and the memory at the start, after
+//   each and at the end (SidebarWalk.h).
 #include "BenchCpu.h"
+#include "SidebarWalk.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,20 +25,6 @@
 #include <unistd.h>
 
 namespace {
-
-qint64 monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-qint64 threadCpuNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 qint64 residentBytes()
 {
@@ -149,6 +138,8 @@ void installWatch()
         painted = [] { new InterfaceWatch; };
     else if (asked == "idle-cpu")
         painted = answerIdleCpu;
+    else if (asked == "walk")
+        painted = startSidebarWalk;
     else
         return;
     qApp->installEventFilter(new FirstPaintWatch(painted));

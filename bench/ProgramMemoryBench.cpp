@@ -1,0 +1,134 @@
+// links: Settings Sync Model PlatformDesktop PlatformCore
+// The memory of the application's own program as the user runs it, once every destination of
+// its sidebar has been opened: `build-release/src/App/orv-velmo` on X in a home of its own (a
+// store of 1,000, 10,000 or 50,000 tasks and 100,000 activity segments of the last month,
+// tracking on, the legal documents accepted; BenchChildHome.h), with the tracker, its D-Bus and
+// every service the program makes for itself. The hook loaded into it (FirstFrameHook.cpp, its
+// "walk") clicks each destination of the sidebar in turn, Today last, waits on each until the
+// process is quiet, and leaves the window on Today past its trim of the heap. A first start,
+// untimed, makes what a user chose before: the Bible's consent accepted, a folder of 500, 5,000
+// or 20,000 Markdown notes chosen and imported, the Dashboard on the last 30 days, all answered
+// in the window as a user answers them. The timed start then loads that folder at start, as the
+// program does. Counters, in MB as the kernel reports them (nothing trimmed by the benchmark):
+// the resident set before any page (`start_rss_mb`, three seconds after the first frame and
+// quiet), after the walk (`rss_mb`), its peak (`peak_rss_mb`), glibc's heap in use then
+// (`heap_mb`) and what each destination added while it opened (`added_mb <title>`, those of a
+// megabyte or more). The isolated window of DestinationMemoryBench measures the window's own
+// part, without the program's services.
+#include "BenchChildHome.h"
+#include "BenchDisplay.h"
+#include "BenchMain.h"
+#include "BenchNotesFolder.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr const char* application = ORV_APPLICATION_PROGRAM;
+constexpr int walkPatienceMs = 300'000;
+
+double megabytesOf(qint64 kilobytes)
+{
+    return double(kilobytes) / 1024.0;
+}
+
+// The walk's answer: its footprints at the start and the end, and each destination's growth.
+struct WalkAnswer {
+    QList<qint64> start;
+    QList<qint64> end;
+    QList<std::pair<QString, qint64>> added;
+    int unsettled = 0;
+};
+
+std::optional<WalkAnswer> walkAnswer(const QByteArray& output)
+{
+    WalkAnswer answer;
+    const auto start = childAnswer(output, "walk-start ", 3);
+    const auto end = childAnswer(output, "walk-end ", 3);
+    if (!start || !end)
+        return std::nullopt;
+    answer.start = *start;
+    answer.end = *end;
+    for (const QByteArray& line : output.split('\n')) {
+        if (!line.startsWith("walk-page "))
+            continue;
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 4)
+            continue;
+        answer.unsettled += fields[2] == "0" ? 1 : 0;
+        answer.added.append({QString::fromUtf8(fields.mid(3).join(' ')), fields[1].toLongLong()});
+    }
+    return answer;
+}
+
+// The program walked in `home`, the hook answering "walk"; none when it gave no full answer.
+std::optional<WalkAnswer> walk(ChildHome& home, bool prepare)
+{
+    const QString prepareFlag = QStringLiteral("ORV_BENCH_WALK_PREPARE");
+    if (prepare)
+        home.environment.insert(prepareFlag, QStringLiteral("1"));
+    else
+        home.environment.remove(prepareFlag);
+    const std::optional<QByteArray> output =
+        home.answer(application, "walk", nullptr, walkPatienceMs);
+    return output ? walkAnswer(*output) : std::nullopt;
+}
+
+void BM_ProgramMemoryAfterEveryDestination(benchmark::State& state)
+{
+    const int taskCount = int(state.range(0));
+    const int noteCount = int(state.range(1));
+    ChildHome home(largeStorePath(taskCount));
+    const QString notes = QDir(home.folder.path()).filePath(QStringLiteral("Anotações"));
+    writeNotesFolder(notes, noteCount);
+    home.environment.insert(QStringLiteral("ORV_BENCH_NOTES_FOLDER"), notes);
+    if (!walk(home, true)) {
+        state.SkipWithError("the first walk, which answers the first visits, did not end");
+        return;
+    }
+    const QStringList stamp{QStringLiteral("--backup-stamp"), QStringLiteral("now")};
+    QList<double> startMB, endMB, peakMB, heapMB;
+    std::optional<WalkAnswer> last;
+    for (auto _ : state) {
+        const qint64 started = monotonicNanoseconds();
+        last = home.run(stamp) ? walk(home, false) : std::nullopt;
+        if (!last) {
+            state.SkipWithError("the walk did not end");
+            return;
+        }
+        state.SetIterationTime(double(monotonicNanoseconds() - started) / 1e9);
+        startMB.append(megabytesOf(last->start.at(0)));
+        endMB.append(megabytesOf(last->end.at(0)));
+        peakMB.append(megabytesOf(last->end.at(1)));
+        heapMB.append(megabytesOf(last->end.at(2)));
+    }
+    state.counters["start_rss_mb"] = medianOf(startMB);
+    state.counters["rss_mb"] = medianOf(endMB);
+    state.counters["peak_rss_mb"] = medianOf(peakMB);
+    state.counters["heap_mb"] = medianOf(heapMB);
+    state.counters["unsettled_pages"] = last->unsettled;
+    for (const auto& [title, kilobytes] : last->added)
+        if (kilobytes >= 1024)
+            state.counters[("added_mb " + title).toStdString()] = megabytesOf(kilobytes);
+}
+BENCHMARK(BM_ProgramMemoryAfterEveryDestination)
+    ->ArgNames({"tasks", "notes"})
+    ->Args({10'000, 5'000})
+    ->Args({1'000, 5'000})
+    ->Args({50'000, 5'000})
+    ->Args({10'000, 500})
+    ->Args({10'000, 20'000})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (const std::optional<int> step = childHomeStep(argc, argv))
+        return *step;
+    BenchDisplay::useX();
+    return runBenchmarks<QCoreApplication>(argc, argv);
+}

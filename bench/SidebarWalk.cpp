@@ -1,0 +1,285 @@
+#include "SidebarWalk.h"
+
+#include "BenchCpu.h"
+#include "BenchHeap.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <deque>
+#include <functional>
+
+namespace {
+
+constexpr int tickMs = 50;
+constexpr qint64 millisecond = 1'000'000;
+// Quiet: under 5 % of one core over the last half second, every thread together.
+constexpr qint64 quietWindowNs = 500 * millisecond, quietCpuNs = 25 * millisecond;
+constexpr qint64 settleAfterFrameNs = 3'000 * millisecond;
+constexpr qint64 leastOnPageNs = 300 * millisecond;
+constexpr qint64 pagePatienceNs = 60'000 * millisecond;
+// Past the window's wait before it gives the heap's free memory back (1.5 s after a page).
+constexpr qint64 trimWaitNs = 2'500 * millisecond;
+
+// What the first visits ask, by what the user reads on screen.
+const QString themeButton = QStringLiteral("Tema");
+const QString bibleEnter = QStringLiteral("Entrar na Bíblia");
+const QString chooseNotesFolder = QStringLiteral("Escolher pasta de notas");
+const QString notesSheetTitle = QStringLiteral("Escolher pastas para importar notas");
+const QString importNotes = QStringLiteral("Importar notas");
+const QString thirtyDays = QStringLiteral("Últimos 30 dias");
+const QString keepPeriod = QStringLiteral("Aplicar período e fechar");
+
+bool isA(const QObject* object, const char* className)
+{
+    return qstrcmp(object->metaObject()->className(), className) == 0;
+}
+
+qint64 statusKilobytes(const char* field)
+{
+    return qint64(processStatusMB(field) * 1024.0);
+}
+
+void printFootprint(const char* prefix)
+{
+    std::printf("%s %lld %lld %lld\n", prefix, static_cast<long long>(statusKilobytes("VmRSS:")),
+                static_cast<long long>(statusKilobytes("VmHWM:")),
+                static_cast<long long>(heapBytesInUse() / 1024));
+    std::fflush(stdout);
+}
+
+// The visible, enabled button that reads `text`, in any window; none if there is none.
+QAbstractButton* shownButton(const QString& text)
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (button && button->isVisible() && button->isEnabled() &&
+            (button->text() == text || button->accessibleName() == text))
+            return button;
+    }
+    return nullptr;
+}
+
+template <typename T> T* shownWidget(const std::function<bool(T*)>& matches)
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* found = qobject_cast<T*>(widget); found && found->isVisible() && matches(found))
+            return found;
+    return nullptr;
+}
+
+// The sidebar's destinations in its order, the footer's (the forum's) after them and the first,
+// Today, last.
+QList<QPointer<QAbstractButton>> sidebarDestinations()
+{
+    QWidget* firstRow = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (isA(widget, "SidebarDestinationRow") && widget->isVisible())
+            firstRow = widget;
+    QWidget* sidebar = firstRow;
+    while (sidebar && !qobject_cast<QScrollArea*>(sidebar))
+        sidebar = sidebar->parentWidget();
+    if (!sidebar)
+        return {};
+    QList<QPointer<QAbstractButton>> rows, footer;
+    for (QAbstractButton* button : sidebar->findChildren<QAbstractButton*>()) {
+        if (isA(button, "SidebarDestinationRow") && button->isEnabled())
+            rows.append(button);
+        else if (button->accessibleName() == themeButton)
+            for (QAbstractButton* beside :
+                 button->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+                if (beside != button)
+                    footer.append(beside);
+    }
+    if (rows.isEmpty())
+        return {};
+    rows.append(footer);
+    rows.append(rows.takeFirst());
+    return rows;
+}
+
+// The answers to a first visit; each returns whether it found something to answer.
+bool answerBibleConsent()
+{
+    QAbstractButton* enter = shownButton(bibleEnter);
+    if (!enter) {
+        // The box that enables the button comes first.
+        QCheckBox* accept = shownWidget<QCheckBox>([](QCheckBox* box) {
+            return !box->isChecked() && box->text().startsWith(QStringLiteral("Li e aceito"));
+        });
+        if (accept)
+            accept->click();
+        return accept != nullptr;
+    }
+    enter->click();
+    return true;
+}
+
+bool answerNotesFolder(const QString& folder)
+{
+    if (auto* dialog = shownWidget<QFileDialog>([](QFileDialog*) { return true; })) {
+        dialog->setDirectory(folder);
+        static_cast<QDialog*>(dialog)->accept(); // its own accept, protected in QFileDialog
+        return true;
+    }
+    if (auto* sheet = shownWidget<QDialog>(
+            [](QDialog* dialog) { return dialog->windowTitle() == notesSheetTitle; })) {
+        for (QPushButton* menuButton : sheet->findChildren<QPushButton*>())
+            if (menuButton->menu())
+                for (QAction* action : menuButton->menu()->actions())
+                    if (action->isCheckable() && !action->isChecked())
+                        action->setChecked(true);
+        if (QAbstractButton* import = shownButton(importNotes))
+            import->click();
+        return true;
+    }
+    if (QAbstractButton* choose = shownButton(chooseNotesFolder)) {
+        choose->click();
+        return true;
+    }
+    return false;
+}
+
+bool answerThirtyDays(bool& chosen)
+{
+    if (chosen)
+        return false;
+    if (QAbstractButton* preset = shownButton(thirtyDays)) {
+        preset->click();
+        if (QAbstractButton* keep = shownButton(keepPeriod))
+            keep->click();
+        chosen = true;
+        return true;
+    }
+    // The Dashboard's period field, the one such field in the window.
+    QWidget* picker =
+        shownWidget<QWidget>([](QWidget* widget) { return isA(widget, "AppDateRangePicker"); });
+    if (!picker)
+        return false;
+    if (auto* field = picker->findChild<QAbstractButton*>())
+        field->click();
+    return true;
+}
+
+class SidebarWalk : public QObject {
+public:
+    SidebarWalk()
+        : m_prepare(qgetenv("ORV_BENCH_WALK_PREPARE") == "1"),
+          m_notesFolder(qEnvironmentVariable("ORV_BENCH_NOTES_FOLDER")),
+          m_since(monotonicNanoseconds())
+    {
+        connect(&m_tick, &QTimer::timeout, this, &SidebarWalk::tick);
+        m_tick.start(tickMs);
+    }
+
+private:
+    enum class Step { settling, onPage, trimming };
+
+    void tick()
+    {
+        const qint64 now = monotonicNanoseconds();
+        m_samples.push_back({now, processCpuNanoseconds()});
+        while (m_samples.size() > 1 && now - m_samples[1].first >= quietWindowNs)
+            m_samples.pop_front();
+        const bool answered = m_prepare && m_step == Step::onPage && answerFirstVisit();
+        if (answered)
+            m_since = now; // what the answer opens is waited for as the page was
+        const qint64 onStep = now - m_since;
+        switch (m_step) {
+        case Step::settling:
+            if (onStep >= settleAfterFrameNs && quiet(now)) {
+                printFootprint("walk-start");
+                m_destinations = sidebarDestinations();
+                if (m_destinations.isEmpty()) {
+                    std::printf("walk-failed no sidebar\n");
+                    QCoreApplication::exit(1);
+                    return;
+                }
+                open(now);
+            }
+            break;
+        case Step::onPage: {
+            const bool settled = !answered && onStep >= leastOnPageNs && quiet(now);
+            if (!settled && onStep < pagePatienceNs)
+                break;
+            const QAbstractButton* shown = m_destinations.at(m_next - 1);
+            // The footer's button is a symbol, named for the screen reader.
+            const QString title = !shown                    ? QStringLiteral("?")
+                                  : shown->text().isEmpty() ? shown->accessibleName()
+                                                            : shown->text();
+            std::printf("walk-page %lld %d %s\n",
+                        static_cast<long long>(statusKilobytes("VmRSS:") - m_rssBefore),
+                        settled ? 1 : 0, qPrintable(title));
+            std::fflush(stdout);
+            if (m_next < m_destinations.size())
+                open(now);
+            else
+                enter(Step::trimming, now);
+            break;
+        }
+        case Step::trimming:
+            if (onStep >= trimWaitNs) {
+                m_tick.stop();
+                printFootprint("walk-end");
+                QCoreApplication::exit(0);
+            }
+            break;
+        }
+    }
+
+    bool answerFirstVisit()
+    {
+        return answerBibleConsent() ||
+               (!m_notesFolder.isEmpty() && answerNotesFolder(m_notesFolder)) ||
+               answerThirtyDays(m_periodChosen);
+    }
+
+    bool quiet(qint64 now) const
+    {
+        return now - m_samples.front().first >= quietWindowNs - tickMs * millisecond &&
+               m_samples.back().second - m_samples.front().second < quietCpuNs;
+    }
+
+    void open(qint64 now)
+    {
+        m_rssBefore = statusKilobytes("VmRSS:");
+        QAbstractButton* destination = m_destinations.at(m_next++);
+        enter(Step::onPage, now);
+        if (destination)
+            destination->click();
+    }
+
+    void enter(Step step, qint64 now)
+    {
+        m_step = step;
+        m_since = now;
+    }
+
+    const bool m_prepare;
+    const QString m_notesFolder;
+    bool m_periodChosen = false;
+    Step m_step = Step::settling;
+    qint64 m_since;
+    qint64 m_rssBefore = 0;
+    QList<QPointer<QAbstractButton>> m_destinations;
+    qsizetype m_next = 0;
+    std::deque<std::pair<qint64, qint64>> m_samples;
+    QTimer m_tick;
+};
+
+} // namespace
+
+void startSidebarWalk()
+{
+    new SidebarWalk;
+}

@@ -1,0 +1,15 @@
+// The hook's memory walk ("walk"), in the application as the user runs it: from the first frame,
+// once the process has settled (three seconds, then half a second under 5 % of a core), every
+// destination of the window's sidebar is clicked in turn, Today last, each left until the process
+// is quiet again (its workers done); then the window is left on Today past its wait before it
+// gives the heap's free memory back. It prints, in kilobytes, a line "walk-start RSS HWM HEAP"
+// before the first destination, one "walk-page ADDED SETTLED TITLE" per destination (what the
+// resident set grew by while it opened; SETTLED 0 when it never went quiet) and "walk-end RSS HWM
+// HEAP", then ends the application.
+// With ORV_BENCH_WALK_PREPARE=1 the walk also answers what a first visit asks, as a user does:
+// the Bible's consent, the notes folder (the one ORV_BENCH_NOTES_FOLDER names, chosen in the
+// folder dialog and imported from the sheet that follows) and the Dashboard's period (the last
+// 30 days).
+#pragma once
+
+void startSidebarWalk();
