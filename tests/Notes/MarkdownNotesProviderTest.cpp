@@ -102,7 +102,7 @@ TEST_F(MarkdownNotesProviderTest, ReadsNotesOfTheSelectedFoldersOnly)
     ASSERT_EQ(notes.size(), 1);
     EXPECT_EQ(notes[0].id, world.folder(QStringLiteral("compras.md")));
     EXPECT_EQ(notes[0].title, QStringLiteral("Compras"));
-    EXPECT_EQ(notes[0].plainText, QStringLiteral("Compras\nleite"));
+    EXPECT_EQ(notes[0].plainText.toString(), QStringLiteral("Compras\nleite"));
     EXPECT_EQ(notes[0].modifiedAt, QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC));
     EXPECT_EQ(notes[0].readOnlyReason(), std::nullopt);
     // A folder the folder listing did not find is left out, nothing of it read.
@@ -174,7 +174,8 @@ TEST_F(MarkdownNotesProviderTest, DetectsAnOutsideWriteDuringTheSave)
         base, QStringLiteral("Nota"), QStringLiteral("nosso"), scopeOf({world.root})));
     ASSERT_FALSE(saved);
     ASSERT_TRUE(saved.error().is(NotesError::Kind::conflict));
-    EXPECT_EQ(saved.error().conflictingNote()->plainText, QStringLiteral("Nota\ndo outro editor"));
+    EXPECT_EQ(saved.error().conflictingNote()->plainText.toString(),
+              QStringLiteral("Nota\ndo outro editor"));
     EXPECT_EQ(TestSupport::contentsOf(base.id), "# Nota\ndo outro editor\n");
     EXPECT_EQ(QDir(world.root).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
@@ -188,7 +189,7 @@ TEST_F(MarkdownNotesProviderTest, CreatesANewFileAndNeverReplacesOne)
     ASSERT_TRUE(created);
     EXPECT_EQ(created->id, world.folder(QStringLiteral("Compras 2.md")));
     EXPECT_EQ(created->title, QStringLiteral("Compras"));
-    EXPECT_EQ(created->plainText, QStringLiteral("Compras\na & b\n"));
+    EXPECT_EQ(created->plainText.toString(), QStringLiteral("Compras\na & b\n"));
     EXPECT_EQ(TestSupport::contentsOf(world.folder(QStringLiteral("Compras.md"))),
               "# Compras\nantigo\n");
     const auto refused = finished(world.provider.create(
@@ -399,17 +400,17 @@ TEST_F(MarkdownNotesProviderTest, AnUnchangedFolderIsListedWithoutReadingItsNote
     const QList<NoteSnapshot> replaced = listNotes({world.root});
     ASSERT_EQ(replaced.size(), 2);
     EXPECT_FALSE(replaced.isSharedWith(first));
-    EXPECT_EQ(replaced.front().plainText, QStringLiteral("A\nUM"));
+    EXPECT_EQ(replaced.front().plainText.toString(), QStringLiteral("A\nUM"));
     // Written in place, the date set back.
     writeNote(world.root, QStringLiteral("a.md"), "# A\num e mais\n", 1'700'000'000);
-    EXPECT_EQ(listNotes({world.root}).front().plainText, QStringLiteral("A\num e mais"));
+    EXPECT_EQ(listNotes({world.root}).front().plainText.toString(), QStringLiteral("A\num e mais"));
 
     // Read within the second the file was written: read again until its status is older.
     world.clock.set(QDateTime::currentDateTimeUtc());
     writeNote(world.root, QStringLiteral("b.md"), "# B\nDOIS\n", 1'700'000'000);
-    EXPECT_EQ(listNotes({world.root}).back().plainText, QStringLiteral("B\nDOIS"));
+    EXPECT_EQ(listNotes({world.root}).back().plainText.toString(), QStringLiteral("B\nDOIS"));
     writeNote(world.root, QStringLiteral("b.md"), "# B\ndoiS\n", 1'700'000'000);
-    EXPECT_EQ(listNotes({world.root}).back().plainText, QStringLiteral("B\ndoiS"));
+    EXPECT_EQ(listNotes({world.root}).back().plainText.toString(), QStringLiteral("B\ndoiS"));
 }
 
 namespace {

@@ -257,7 +257,7 @@ TEST_F(NotesEditorSessionTest, AnOutsideEditWhileTheDraftHasChangesIsAConflict)
     writeNote(world.root, QStringLiteral("nota.md"), "# Nota\nde fora\n", 1'700'000'050);
     finish(world.service->refresh());
     ASSERT_TRUE(editor->conflict());
-    EXPECT_EQ(editor->conflict()->plainText, QStringLiteral("Nota\nde fora"));
+    EXPECT_EQ(editor->conflict()->plainText.toString(), QStringLiteral("Nota\nde fora"));
     EXPECT_EQ(
         editor->errorMessage(),
         QStringLiteral(

@@ -278,4 +278,34 @@ TEST_F(NotesPageModelTest, RowsShowTheTextOfTheMarkdownNotItsMarks)
     EXPECT_EQ(rows.front().preview, QStringLiteral("Pauta: ver o plano e config_padrao"));
 }
 
+// A long note's row previews its first characters, whatever room each takes in the file: the
+// list holds each note's text as UTF-8 and reads only its start for the row.
+TEST_F(NotesPageModelTest, ALongNotePreviewsItsFirstCharactersWhateverTheirBytes)
+{
+    const struct {
+        const char* name;
+        QString unit;
+    } cases[] = {
+        {"one byte", QStringLiteral("a")},         {"two bytes", QStringLiteral("çãoé")},
+        {"three bytes", QStringLiteral("日本語")}, {"four bytes", QStringLiteral("😀")},
+        {"mixed", QStringLiteral("a😀ç日")},
+    };
+    NotesPageModel& model = appear();
+    choose({world.root});
+    for (const auto& [name, unit] : cases) {
+        SCOPED_TRACE(name);
+        const QString body = unit.repeated(2000 / unit.size());
+        writeNote(world.root, QStringLiteral("longa.md"),
+                  (QStringLiteral("# Longa\n") + body + u'\n').toUtf8(), 1'700'001'000);
+        finish(world.service->refresh());
+        const QList<NotesPageModel::NoteRow> rows = model.rows();
+        ASSERT_FALSE(rows.isEmpty());
+        ASSERT_EQ(rows.front().title, QStringLiteral("Longa"));
+        QString expected = body.left(300);
+        if (expected.back().isHighSurrogate())
+            expected.chop(1);
+        EXPECT_EQ(rows.front().preview, expected);
+    }
+}
+
 } // namespace

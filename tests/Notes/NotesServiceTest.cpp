@@ -205,7 +205,7 @@ TEST_F(NotesServiceTest, AConflictingUpdatePutsTheVersionOnDiskFirst)
     const auto saved = finished(service.update(base, QStringLiteral("A"), QStringLiteral("nosso")));
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().is(NotesError::Kind::conflict));
-    EXPECT_EQ(service.notes().front().plainText, QStringLiteral("A\nmudou lá fora"));
+    EXPECT_EQ(service.notes().front().plainText.toString(), QStringLiteral("A\nmudou lá fora"));
     EXPECT_EQ(service.errorMessage(), saved.error().description());
     EXPECT_FALSE(service.isSaving());
 }

@@ -18,7 +18,7 @@ const QString unansweredSaveText = QStringLiteral(
 
 QString editorBodyOf(const NoteSnapshot& note)
 {
-    return NoteHtmlText::editorBody(note.plainText, note.title);
+    return NoteHtmlText::editorBody(note.plainText.toString(), note.title);
 }
 
 } // namespace

@@ -240,8 +240,6 @@ MarkdownNoteFormat::ReadNote readNoteOf(QString title, QString body)
 {
     MarkdownNoteFormat::ReadNote note;
     note.plainText = body.isEmpty() ? title : title + u'\n' + body;
-    // A listing holds thousands of notes: none keeps the room its text was built in.
-    note.plainText.squeeze();
     note.title = std::move(title);
     note.body = std::move(body);
     return note;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <malloc.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -36,6 +37,8 @@ const QString noteSuffix = QStringLiteral(".md");
 const QString temporaryPrefix = QStringLiteral(".orv-note-");
 const QString temporarySuffix = QStringLiteral(".tmp");
 constexpr int noticeItemLimit = 5;
+// A listing that read this many notes or more gives the heap it freed back to the system.
+constexpr qsizetype trimAfterReads = 500;
 
 const QString tooLargeText = QStringLiteral(
     "Esta nota passa de 1 MB de texto, o limite para editar no Orv-Velmo. Você pode lê-la aqui e editá-la em outro editor.");
@@ -76,13 +79,6 @@ bool sameVersion(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-}
-
-// Any write to a file changes its change time, even when the modification time is set back.
-bool sameStatus(const struct stat& a, const struct stat& b)
-{
-    return sameVersion(a, b) && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
-           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
 QDateTime modificationDate(const struct stat& status)
@@ -252,6 +248,19 @@ QString reasonOfErrno(int error)
 }
 
 } // namespace
+
+MarkdownNotesStore::FileStamp::FileStamp(const struct stat& status)
+    : device(status.st_dev), inode(status.st_ino), size(status.st_size), modified(status.st_mtim),
+      changed(status.st_ctim)
+{
+}
+
+bool MarkdownNotesStore::FileStamp::operator==(const FileStamp& other) const
+{
+    return device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+           changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+}
 
 QString MarkdownNotesStore::FolderLocation::path() const
 {
@@ -460,6 +469,7 @@ MarkdownNotesStore::notes(const NotesAccessScope& scope)
     const QDateTime now = m_clock.now();
     const qint64 settledBefore = now.toSecsSinceEpoch() - settleSeconds;
     QStringList skipped;
+    qsizetype reads = 0;
     QStringList folderIDs(scope.folderIDs().cbegin(), scope.folderIDs().cend());
     std::sort(folderIDs.begin(), folderIDs.end());
     for (const QString& folderID : std::as_const(folderIDs)) {
@@ -512,12 +522,13 @@ MarkdownNotesStore::notes(const NotesAccessScope& scope)
                 continue;
             const auto cached = m_cache.constFind(id);
             const bool reusable = cached != m_cache.cend() && cached->note.folderID == folderID &&
-                                  cached->status && sameStatus(*cached->status, status) &&
+                                  cached->stamp && *cached->stamp == FileStamp(status) &&
                                   cached->readAt.secsTo(now) < cacheLifeSeconds;
             CachedNote note;
             if (reusable) {
                 note = *cached;
             } else {
+                ++reads;
                 const auto read = snapshot(noteLocation, folderID);
                 if (!read && read.error().is(NotesError::Kind::missingNote))
                     continue; // gone between the listing and the read
@@ -538,7 +549,7 @@ MarkdownNotesStore::notes(const NotesAccessScope& scope)
                 note.readAt = now;
                 // Taken before the read: a write since then shows at the next listing.
                 if (status.st_ctim.tv_sec < settledBefore)
-                    note.status = status;
+                    note.stamp = FileStamp(status);
             }
             result.append(note.note);
             cache.insert(id, std::move(note));
@@ -558,6 +569,8 @@ MarkdownNotesStore::notes(const NotesAccessScope& scope)
     m_written.clear();
     m_cache = std::move(cache);
     m_skippedFiles = std::move(skipped);
+    // In the order the notes are shown in, so that the service can show this very list.
+    std::sort(result.begin(), result.end(), &NoteSnapshot::listsBefore);
     // The same list when nothing changed, so that the interface thread can tell at once.
     const bool unchanged =
         changed.isEmpty() && removed.isEmpty() && result.size() == m_listing.size() &&
@@ -571,6 +584,12 @@ MarkdownNotesStore::notes(const NotesAccessScope& scope)
             m_change = {0, serial, {}, {}};
         else
             m_change = {m_change.to, serial, std::move(changed), std::move(removed)};
+    }
+    // The files' bytes and the texts made of them lie freed between the notes kept, in this
+    // worker's heap, which the window's trims after a page is left may never reach in time.
+    if (reads >= trimAfterReads) {
+        changed = {};
+        ::malloc_trim(0);
     }
     return m_listing;
 }
@@ -596,7 +615,7 @@ void MarkdownNotesStore::wrote(const QString& noteID)
 {
     // Its file's status is not known here: the next listing reads it again.
     if (const auto cached = m_cache.find(noteID); cached != m_cache.end())
-        cached->status.reset();
+        cached->stamp.reset();
     m_written.insert(noteID);
 }
 

@@ -97,11 +97,22 @@ private:
 
     const Platform::Clock& m_clock;
     QHash<QString, FolderLocation> m_folderReferences;
-    // A note as last read, with its file's status when that status can be trusted to change
-    // with the content (none: read again at the next listing).
+    // What of a file's status changes with any write to it (its change time does, even when
+    // the modification time is set back).
+    struct FileStamp {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        timespec changed{};
+        explicit FileStamp(const struct stat& status);
+        bool operator==(const FileStamp& other) const;
+    };
+    // A note as last read, with its file's stamp when that can be trusted to change with the
+    // content (none: read again at the next listing).
     struct CachedNote {
         NoteSnapshot note;
-        std::optional<struct stat> status;
+        std::optional<FileStamp> stamp;
         QDateTime readAt;
     };
     QHash<QString, CachedNote> m_cache;

@@ -57,7 +57,7 @@ QJsonObject NoteSnapshot::toJson() const
         {QStringLiteral("folderID"), folderID},
         {QStringLiteral("title"), title},
         {QStringLiteral("htmlBody"), htmlBody},
-        {QStringLiteral("plainText"), plainText},
+        {QStringLiteral("plainText"), plainText.toString()},
         {QStringLiteral("modifiedAt"), double(referenceDate.msecsTo(modifiedAt)) / 1000.0},
         {QStringLiteral("isLocked"), isLocked},
         {QStringLiteral("isShared"), isShared},

@@ -2,6 +2,8 @@
 // write is checked against. Two snapshots are equal when every field is; dates exactly.
 #pragma once
 
+#include "Notes/Records/NoteText.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -14,7 +16,7 @@ struct NoteSnapshot {
     // An HTML form of the note (see NoteHtmlText), where one came with it: a note read from its
     // Markdown file has none, its text is `plainText`.
     QString htmlBody;
-    QString plainText;
+    NoteText plainText;
     QDateTime modifiedAt;
     bool isLocked = false;
     bool isShared = false;

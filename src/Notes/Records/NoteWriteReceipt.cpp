@@ -20,6 +20,6 @@ bool NoteWriteReceipt::matches(const NoteSnapshot& snapshot, const QString& titl
         return false;
     if (!NoteHtmlText::canonicallyEqual(snapshot.title, NoteHtmlText::trimmed(title)))
         return false;
-    const QString written = NoteHtmlText::editorBody(snapshot.plainText, snapshot.title);
+    const QString written = NoteHtmlText::editorBody(snapshot.plainText.toString(), snapshot.title);
     return NoteHtmlText::canonicallyEqual(withLineFeeds(written), withLineFeeds(body));
 }

@@ -9,7 +9,10 @@ constexpr qsizetype recentLimit = 24;
 
 QByteArray foldedText(const NoteSnapshot& note)
 {
-    return NoteSearchIndex::folded(note.title + u'\n' + note.plainText);
+    QByteArray text = NoteSearchIndex::folded(note.title + u'\n' + note.plainText.toString());
+    // The conversion leaves room for three bytes a character, and the index holds every note.
+    text.squeeze();
+    return text;
 }
 
 // glibc's memmem: a pass at memory speed over each note.

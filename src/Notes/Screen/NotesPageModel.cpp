@@ -17,7 +17,9 @@ constexpr qsizetype previewLimit = 300;
 
 QString previewOf(const NoteSnapshot& note)
 {
-    QStringView text(note.plainText);
+    // The title's line (and its line ending), then the preview's characters.
+    const QString start = note.plainText.start(note.title.size() + 2 + previewLimit);
+    QStringView text(start);
     const qsizetype firstEnd = text.indexOf(u'\n');
     QStringView first = firstEnd < 0 ? text : text.left(firstEnd);
     if (first.endsWith(u'\r'))

@@ -284,11 +284,17 @@ QFuture<void> NotesService::fetchNotes(const RefreshRun& run)
             if (change && change->from != 0 && change->from == m_listing.serial && sameSelection) {
                 changeNotes(change->changed, change->removed);
             } else {
-                QList<NoteSnapshot> shown;
-                for (const NoteSnapshot& note : listed)
-                    if (m_selectedFolderIDs.contains(note.folderID))
-                        shown.append(note);
-                sortNewestFirst(shown);
+                // The listing itself where it holds only notes to show, in their order: the
+                // notes are not held twice.
+                QList<NoteSnapshot> shown = listed;
+                if (!std::all_of(listed.cbegin(), listed.cend(), [&](const NoteSnapshot& note) {
+                        return m_selectedFolderIDs.contains(note.folderID);
+                    }))
+                    shown.removeIf([&](const NoteSnapshot& note) {
+                        return !m_selectedFolderIDs.contains(note.folderID);
+                    });
+                if (!std::is_sorted(shown.cbegin(), shown.cend(), &NoteSnapshot::listsBefore))
+                    sortNewestFirst(shown);
                 setNotes(shown);
             }
             m_listing = {listed, m_notesRevision, m_selectedFolderIDs, change ? change->to : 0};

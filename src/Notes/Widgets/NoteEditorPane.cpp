@@ -214,8 +214,9 @@ void NoteEditorPane::refresh()
         m_readOnlyTitle->setText(editor.title());
         m_readOnlyReason->setText(*reason);
         m_readOnlyReason->setAccessibleName(*reason);
-        if (m_readOnlyText->toPlainText() != editor.base()->plainText)
-            m_readOnlyText->setPlainText(editor.base()->plainText);
+        const QString text = editor.base()->plainText.toString();
+        if (m_readOnlyText->toPlainText() != text)
+            m_readOnlyText->setPlainText(text);
         return;
     }
     if (m_title->text() != editor.title())
