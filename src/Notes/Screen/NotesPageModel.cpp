@@ -30,7 +30,8 @@ QString previewOf(const NoteSnapshot& note)
     if (cut > 0 && cut < text.size() && text.at(cut - 1).isHighSurrogate())
         --cut;
     QString preview = text.left(cut).toString();
-    preview.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (preview.contains(u'\r'))
+        preview.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // The text the lines show, not their marks.
     return MarkdownInlineText::plain(preview);
 }
