@@ -1,8 +1,10 @@
 // The dashboard's figures over a store file against a plain sum of the same file's rows: a few
 // days of back-to-back segments that cross local midnights and, in Auckland, the end of
-// daylight saving time (5 April 2026, 03:00 becomes 02:00), in four zones. Each segment's time
-// is its part inside the period and each day, weighted by its recorded duration over its
-// length; the days are the zone's own, one of them 25 hours long in Auckland.
+// daylight saving time (5 April 2026, 03:00 becomes 02:00), in four zones, with one still
+// running, some unassigned, some of the manual timer and some of a task since deleted. Each
+// segment's time is its part inside the period and each day, weighted by its recorded duration
+// over its length; the days are the zone's own, one of them 25 hours long in Auckland. The last
+// 7 days are asked first, then the 30 days the page works out after them.
 #include "ActivityScreens/Dashboard/DashboardStoreCalculation.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Platform/Core/Result.h"
@@ -112,6 +114,7 @@ TEST_P(DashboardStoreFiguresTest, AgreeWithAPlainSumOfTheFileAcrossMidnightsAndA
     Project* juridico = records.project(QStringLiteral("Jurídico"));
     IssueTask* revisar = records.task(QStringLiteral("Revisar"), obra);
     IssueTask* ligar = records.task(QStringLiteral("Ligar"));
+    IssueTask* apagada = records.task(QStringLiteral("Apagada"), juridico);
     IssueTask* const tasks[] = {revisar, ligar, nullptr};
     const QString apps[] = {QStringLiteral("org.example.editor"),
                             QStringLiteral("org.example.browser"),
@@ -122,7 +125,7 @@ TEST_P(DashboardStoreFiguresTest, AgreeWithAPlainSumOfTheFileAcrossMidnightsAndA
     QDateTime cursor(QDate(2026, 4, 3), QTime(20, 0), zone);
     const QDateTime last(QDate(2026, 4, 6), QTime(4, 0), zone);
     for (int i = 0; cursor < last; ++i) {
-        IssueTask* task = tasks[i % 3];
+        IssueTask* task = i % 6 == 5 ? apagada : tasks[i % 3];
         ActivitySegment* segment = records.segment(task, i % 5 == 0 ? juridico : nullptr);
         segment->setStartedAt(cursor);
         segment->setEndedAt(cursor.addSecs(37 * 60));
@@ -141,36 +144,49 @@ TEST_P(DashboardStoreFiguresTest, AgreeWithAPlainSumOfTheFileAcrossMidnightsAndA
     running->setAppBundleId(apps[0]);
     running->setAppName(QStringLiteral("editor"));
     ASSERT_TRUE(store.context().save());
+    store.context().remove(apagada); // its segments keep the row id of a task no longer there
+    ASSERT_TRUE(store.context().save());
 
     TestSupport::TestScreenContext screen(store.context());
     DashboardStoreCalculation calculation(screen);
-    const DashboardInput input{.period = AppDateRange::preset(AppDateRangePreset::last7Days),
-                               .calendar = calendar,
-                               .now = DashboardInput::wholeMinute(now)};
-    QFuture<std::optional<DashboardMetrics>> future = calculation.calculate(input, {});
-    ASSERT_TRUE(TestSupport::waitUntilFinished(future));
-    const std::optional<DashboardMetrics> shown = future.result();
-    ASSERT_TRUE(shown.has_value());
-
     auto opened = store.context().openReadOnlyConnection();
     ASSERT_TRUE(opened.ok());
-    const PlainSums plain = plainSums(*opened.value(), zone, shown->start, shown->end);
-    EXPECT_EQ(shown->start, QDate(2026, 4, 1).startOfDay(zone));
-    EXPECT_GT(plain.seconds, 40 * 3600.0) << "the scenario's days are in the period";
-    EXPECT_NEAR(shown->seconds, plain.seconds, 1e-6);
-    EXPECT_NEAR(shown->assignedSeconds, plain.assignedSeconds, 1e-6);
-    EXPECT_DOUBLE_EQ(shown->overlapSeconds, 0.0) << "back to back, nothing overlaps";
-    expectSameSums(byID(shown->apps), plain.apps, "apps");
-    expectSameSums(byID(shown->taskTimes), plain.tasks, "tasks");
-    expectSameSums(byID(shown->projectTimes), plain.projects, "projects");
-    ASSERT_EQ(shown->buckets.size(), plain.days.size());
-    for (qsizetype d = 0; d < plain.days.size(); ++d) {
-        EXPECT_EQ(shown->buckets[d].start, plain.days[d].first) << d;
-        EXPECT_NEAR(shown->buckets[d].seconds, plain.days[d].second, 1e-6) << d;
+    for (const AppDateRangePreset preset :
+         {AppDateRangePreset::last7Days, AppDateRangePreset::last30Days}) {
+        SCOPED_TRACE(title(preset).toStdString());
+        const DashboardInput input{.period = AppDateRange::preset(preset),
+                                   .calendar = calendar,
+                                   .now = DashboardInput::wholeMinute(now)};
+        QFuture<std::optional<DashboardMetrics>> future = calculation.calculate(input, {});
+        ASSERT_TRUE(TestSupport::waitUntilFinished(future));
+        const std::optional<DashboardMetrics> shown = future.result();
+        ASSERT_TRUE(shown.has_value());
+        // Queued behind the work done ahead for the 30 days.
+        ASSERT_TRUE(TestSupport::waitUntilFinished(calculation.prepare(input)));
+
+        const PlainSums plain = plainSums(*opened.value(), zone, shown->start, shown->end);
+        EXPECT_EQ(shown->start, preset == AppDateRangePreset::last7Days
+                                    ? QDate(2026, 4, 1).startOfDay(zone)
+                                    : QDate(2026, 3, 9).startOfDay(zone));
+        EXPECT_GT(plain.seconds, 40 * 3600.0) << "the scenario's days are in the period";
+        EXPECT_TRUE(plain.tasks.contains(QStringLiteral("unassigned")));
+        EXPECT_NEAR(shown->seconds, plain.seconds, 1e-6);
+        EXPECT_NEAR(shown->assignedSeconds, plain.assignedSeconds, 1e-6);
+        EXPECT_DOUBLE_EQ(shown->overlapSeconds, 0.0) << "back to back, nothing overlaps";
+        expectSameSums(byID(shown->apps), plain.apps, "apps");
+        expectSameSums(byID(shown->taskTimes), plain.tasks, "tasks");
+        expectSameSums(byID(shown->projectTimes), plain.projects, "projects");
+        ASSERT_EQ(shown->buckets.size(), plain.days.size());
+        for (qsizetype d = 0; d < plain.days.size(); ++d) {
+            EXPECT_EQ(shown->buckets[d].start, plain.days[d].first) << d;
+            EXPECT_NEAR(shown->buckets[d].seconds, plain.days[d].second, 1e-6) << d;
+        }
+        const qsizetype fifthOfApril = shown->buckets.size() - 3;
+        if (zone.id() == "Pacific/Auckland")
+            EXPECT_EQ(shown->buckets[fifthOfApril].start.secsTo(shown->buckets[fifthOfApril].end),
+                      25 * 3600)
+                << "5 April has an hour more";
     }
-    if (zone.id() == "Pacific/Auckland")
-        EXPECT_EQ(shown->buckets[4].start.secsTo(shown->buckets[4].end), 25 * 3600)
-            << "5 April has an hour more";
 }
 
 INSTANTIATE_TEST_SUITE_P(FourZones, DashboardStoreFiguresTest,
