@@ -4,11 +4,13 @@
 // segments of the last month: opened from the sidebar for the first time, opened again, its
 // period changed between the last 7 and the last 30 days (also first after coming back), and a
 // tracker's save while it is shown, each until its result is painted; with the longest turn of
-// the interface thread meanwhile and the heap the first open keeps; each window has finished its
-// start-up steps first. The floor is the same first open on the 10,000 tasks without segments.
-// Then the parts alone: the metrics of the last 30 days over 100,000 automatic segments of 40
-// apps, 500 tasks and 50 projects (a tenth overlapping their neighbour, a tenth not attributed),
-// and the page showing that result at 1100 points, laying its cards out and painting it.
+// the interface thread meanwhile and the heap the first open keeps, at its result and once the
+// page has settled (the month read and counted after it, a second later; also as the kernel's
+// resident set grew); each window has finished its start-up steps first. The floor is the same
+// first open on the 10,000 tasks without segments. Then the parts alone: the metrics of the last 30
+// days over 100,000 automatic segments of 40 apps, 500 tasks and 50 projects (a tenth overlapping
+// their neighbour, a tenth not attributed), and the page showing that result at 1100 points, laying
+// its cards out and painting it.
 #include "ActivityScreens/ActivityPages.h"
 #include "ActivityScreens/Dashboard/DashboardMetrics.h"
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
@@ -197,22 +199,33 @@ void timeFirstOpen(benchmark::State& state, int segments,
 {
     qint64 longest = 0;
     double heap = 0;
+    double settled = 0;
+    double residentGrowth = 0;
+    const auto megabytesSince = [](qint64 before) {
+        return double(heapBytesInUse() - before) / (1024.0 * 1024.0);
+    };
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<DashboardWindow>("dashboard-first", segments, period);
         const qint64 heapBefore = heapBytesInUse();
+        const double residentBefore = processStatusMB("VmRSS:");
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
         window->open(longest);
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        heap = std::max(heap, double(heapBytesInUse() - heapBefore) / (1024.0 * 1024.0));
+        heap = std::max(heap, megabytesSince(heapBefore));
         state.PauseTiming();
+        window->read();
+        settled = std::max(settled, megabytesSince(heapBefore));
+        residentGrowth = std::max(residentGrowth, processStatusMB("VmRSS:") - residentBefore);
         window.reset();
         state.ResumeTiming();
     }
     state.counters["ui_longest_ms"] = milliseconds(longest);
     state.counters["heap_kept_mb"] = heap;
+    state.counters["heap_settled_mb"] = settled;
+    state.counters["rss_settled_growth_mb"] = residentGrowth;
 }
 
 void BM_DashboardFirstOpen(benchmark::State& state)

@@ -24,13 +24,29 @@ void DashboardSegmentTable::append(const DashboardSegment& segment)
     m_rows.append(row);
 }
 
+void DashboardSegmentTable::compact()
+{
+    m_rows.squeeze();
+    m_positions = {};
+}
+
 int DashboardSegmentTable::textPosition(const QString& text)
 {
+    if (m_positions.isEmpty())
+        for (qsizetype i = 0; i < m_texts.size(); ++i)
+            m_positions.insert(m_texts[i], int(i));
     const auto found = m_positions.constFind(text);
     if (found != m_positions.cend())
         return *found;
     m_texts.append(text);
     return m_positions.insert(text, int(m_texts.size() - 1)).value();
+}
+
+int DashboardSegmentTable::knownPosition(const QString& text) const
+{
+    if (m_positions.isEmpty())
+        return int(m_texts.indexOf(text)); // -1, that is `none`, when absent
+    return m_positions.value(text, none);
 }
 
 QString DashboardSegmentTable::appKeyOf(const QString& appID, const QString& appName)

@@ -62,11 +62,14 @@ public:
     QList<Row> takeRows() { return std::exchange(m_rows, {}); }
     void setRows(QList<Row> rows) { m_rows = std::move(rows); }
     void reserve(qsizetype rows) { m_rows.reserve(rows); }
+    // Once filled: the rows take only their room, and the look-up of the texts by their text,
+    // which a kept month would hold beside them, goes until a text is added again.
+    void compact();
 
     // The position of `text`, added the first time it comes.
     int textPosition(const QString& text);
     // Its position, or none if no row has it.
-    int knownPosition(const QString& text) const { return m_positions.value(text, none); }
+    int knownPosition(const QString& text) const;
     const QString& text(int position) const { return m_texts[position]; }
     qsizetype textCount() const { return m_texts.size(); }
     // The key of an application: its id, or its name marked as one when it has no id.

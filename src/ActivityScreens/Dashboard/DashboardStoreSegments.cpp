@@ -178,9 +178,8 @@ public:
             }
             segment.assigned = segment.assigned && (hasTask || ownProject);
         }
-        // Grown by appending, the list holds up to twice the room its rows need.
-        rows.squeeze();
         m_segments.setRows(std::move(rows));
+        m_segments.compact();
         return std::move(m_segments);
     }
 
