@@ -6,7 +6,8 @@
 // tracker's save while it is shown, each until its result is painted; with the longest turn of
 // the interface thread meanwhile and the heap the first open keeps, at its result and once the
 // page has settled (the month read and counted after it, a second later; also as the kernel's
-// resident set grew); each window has finished its start-up steps first. The floor is the same
+// resident set grew) and a second after Today took its place; each window has finished its
+// start-up steps first. The floor is the same
 // first open on the 10,000 tasks without segments. Then the parts alone: the metrics of the last 30
 // days over 100,000 automatic segments of 40 apps, 500 tasks and 50 projects (a tenth overlapping
 // their neighbour, a tenth not attributed), and the page showing that result at 1100 points, laying
@@ -201,6 +202,7 @@ void timeFirstOpen(benchmark::State& state, int segments,
     double heap = 0;
     double settled = 0;
     double residentGrowth = 0;
+    double hidden = 0;
     const auto megabytesSince = [](qint64 before) {
         return double(heapBytesInUse() - before) / (1024.0 * 1024.0);
     };
@@ -219,6 +221,9 @@ void timeFirstOpen(benchmark::State& state, int segments,
         window->read();
         settled = std::max(settled, megabytesSince(heapBefore));
         residentGrowth = std::max(residentGrowth, processStatusMB("VmRSS:") - residentBefore);
+        window->leave();
+        window->read();
+        hidden = std::max(hidden, megabytesSince(heapBefore));
         window.reset();
         state.ResumeTiming();
     }
@@ -226,6 +231,7 @@ void timeFirstOpen(benchmark::State& state, int segments,
     state.counters["heap_kept_mb"] = heap;
     state.counters["heap_settled_mb"] = settled;
     state.counters["rss_settled_growth_mb"] = residentGrowth;
+    state.counters["heap_hidden_mb"] = hidden;
 }
 
 void BM_DashboardFirstOpen(benchmark::State& state)

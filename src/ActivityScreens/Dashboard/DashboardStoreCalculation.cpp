@@ -219,6 +219,19 @@ QFuture<bool> DashboardStoreCalculation::prepare(const DashboardInput& input)
     return future;
 }
 
+void DashboardStoreCalculation::workAhead(const DashboardInput& input)
+{
+    // Stopped, like the rest of the work ahead, by the next calculation, not by another of these.
+    const Platform::CancellationToken ahead = m_aheadWork ? m_aheadWork->token() : nextJob();
+    m_worker.start([this, input, ahead] { calculateAhead(input, ahead); });
+}
+
+void DashboardStoreCalculation::letAheadGo()
+{
+    nextJob();
+    m_worker.start([this] { m_ahead.reset(); });
+}
+
 DashboardPageModel::Calculation DashboardStoreCalculation::calculation()
 {
     return [this](const DashboardInput& input, const Platform::CancellationToken& cancel) {

@@ -7,7 +7,9 @@
 // read runs) takes them from there. A period inside the last 30 days reads its own span first
 // and, once its result is given, those 30 days, the longest such period the page offers, and
 // works out their metrics too, so that a change to them needs neither a read nor a pass over
-// the month's segments; a newer calculation stops that work where it is. The answers finish on
+// the month's segments; a newer calculation stops that work where it is. Those metrics go while
+// the page is out of sight (some 3 MB for a month of 10,000 tasks) and are worked out again
+// when it is shown. The answers finish on
 // the thread that asked (`Platform::OwnerThreadAnswers`). It sees what was saved: the page asks
 // again after a save.
 #pragma once
@@ -41,6 +43,11 @@ public:
     // `input` (its tasks unread) would read, while the page is still being made; true once
     // they are read.
     QFuture<bool> prepare(const DashboardInput& input);
+    // After the jobs before it: what a calculation of `input` works out after its result, if it
+    // is not there yet (the page shown again).
+    void workAhead(const DashboardInput& input);
+    // Lets what was worked out ahead go; the kept read stays (the page out of sight).
+    void letAheadGo();
     // Calculations for the page model through this object, which must outlive them.
     DashboardPageModel::Calculation calculation();
 

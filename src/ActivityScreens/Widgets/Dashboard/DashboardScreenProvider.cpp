@@ -8,6 +8,8 @@
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 
+#include <QEvent>
+
 namespace {
 
 constexpr int minuteMs = 60'000;
@@ -32,6 +34,13 @@ DashboardScreenProvider::~DashboardScreenProvider()
     delete m_view.data();
 }
 
+bool DashboardScreenProvider::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::Hide)
+        m_calculation->letAheadGo();
+    return QObject::eventFilter(watched, event);
+}
+
 DashboardView* DashboardScreenProvider::page() const
 {
     return m_view;
@@ -50,6 +59,7 @@ QWidget* DashboardScreenProvider::makePage(const TaskFilter&)
         if (const std::optional<DashboardInput> coming = m_page->comingRequest())
             m_calculation->prepare(*coming);
         m_view = new DashboardView(*m_page, m_host.screenContext().clock());
+        m_view->installEventFilter(this);
     }
     return m_view;
 }
@@ -57,6 +67,8 @@ QWidget* DashboardScreenProvider::makePage(const TaskFilter&)
 void DashboardScreenProvider::showPage(const TaskFilter&)
 {
     refresh();
+    // A new request works it out after its result; the one shown before needs it again.
+    m_calculation->workAhead(m_page->input());
     m_minute.start();
 }
 

@@ -1,7 +1,8 @@
 // The dashboard destination of a window: the page made on first use, whose model asks for new
 // metrics (its period's segments read and counted on a thread of their own) whenever the page
 // is shown, a save touches what they are made of, the stored period changes, or a minute
-// passes while it is shown.
+// passes while it is shown. Out of sight, the result worked out ahead of a change goes; shown
+// again, it is worked out again.
 #pragma once
 
 #include "Screens/Widgets/ScreenProvider.h"
@@ -27,6 +28,8 @@ public:
 
     QWidget* makePage(const TaskFilter& destination) override;
     void showPage(const TaskFilter& destination) override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Once made; null before.
     DashboardView* page() const;
