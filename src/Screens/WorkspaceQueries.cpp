@@ -157,7 +157,8 @@ bool WorkspaceQueries::isReadWhole(const TaskCalendar::Day& day) const
 bool WorkspaceQueries::restOfDayUnneeded() const
 {
     const TaskCalendar::Day& day = m_firstDayTasks->day;
-    return isReadWhole(day) || !(todayOf(m_modelContext) == day);
+    return isReadWhole(day) || m_queries->tasks.fetchesRun() > 0 ||
+           !(todayOf(m_modelContext) == day);
 }
 
 void WorkspaceQueries::readRestOfDay(int againAtMost)
@@ -178,6 +179,20 @@ void WorkspaceQueries::readRestOfDay(int againAtMost)
                                 }
                                 self->m_firstDayTasks.reset();
                                 emit self->dayTasksCompleted();
+                            });
+}
+
+void WorkspaceQueries::readTasksAhead(std::function<void()> whenRead)
+{
+    if (m_queries->tasks.fetchesRun() > 0) {
+        whenRead();
+        return;
+    }
+    m_modelContext.prefetch(WindowQueryOrders::tasks(), Platform::WorkAhead::Urgency::later,
+                            [self = QPointer<WorkspaceQueries>(this), whenRead] {
+                                if (self)
+                                    (void)self->tasks();
+                                whenRead();
                             });
 }
 

@@ -10,6 +10,7 @@
 #include "Platform/Store/SavedChanges.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,6 +60,11 @@ public:
     // of the day is read ahead, and then `dayTasksCompleted` says that the whole day is there
     // to read.
     void completeDayTasks();
+    // Reads every task on a worker unless `tasks()` was read, and then calls `whenRead` on a
+    // later turn, once `tasks()` has taken them (or read them itself, when a save dropped that
+    // read), so that the interface thread neither reads them nor waits for them. Called at once
+    // when `tasks()` was read.
+    void readTasksAhead(std::function<void()> whenRead);
     // The task with `stableID` that `tasks()` holds, if any; read alone until `tasks()` is
     // first read.
     IssueTask* task(const QString& stableID) const;
@@ -94,7 +100,8 @@ private:
     // Whether `dayTasks` has read `day`.
     bool isReadWhole(const TaskCalendar::Day& day) const;
     // Whether the rest of the first tasks' day need not be read: a reader read the day whole
-    // (a board, the timer), or the day has ended; its readers then read the day they show.
+    // (a board, the timer), every task was read (the day's records are then all there), or the
+    // day has ended; its readers then read the day they show.
     bool restOfDayUnneeded() const;
 
     Store::ModelContext& m_modelContext;

@@ -103,3 +103,44 @@ TEST(AfterFirstFrameTest, KeptStepsRunOnePerTurn)
     EXPECT_TRUE(dropped.isDone());
     EXPECT_TRUE(turns.isEmpty()) << "what was left is dropped";
 }
+
+// A step that holds the ones after it: they wait, turn after turn, until it says it is done,
+// and saying so twice starts nothing twice; one wrapped after the frame runs at once, and is
+// told to go on.
+TEST(AfterFirstFrameTest, AHoldingStepKeepsTheRestUntilItIsDone)
+{
+    QList<std::function<void()>> turns;
+    QStringList ran;
+    AfterFirstFrame frame([&turns](std::function<void()> call) { turns.append(std::move(call)); });
+    std::function<void()> done;
+    frame.wrapHolding([&](std::function<void()> whenDone) {
+        ran << QStringLiteral("read");
+        done = std::move(whenDone);
+    })();
+    frame.wrap([&ran] { ran << QStringLiteral("tags"); })();
+
+    frame.framePainted();
+    EXPECT_EQ(ran, QStringList{"read"});
+    EXPECT_TRUE(turns.isEmpty()) << "nothing else has a turn while the read goes on";
+    frame.wrap([&ran] { ran << QStringLiteral("meanwhile"); })();
+    EXPECT_FALSE(frame.isDone());
+
+    ASSERT_TRUE(done);
+    done();
+    done();
+    ASSERT_EQ(turns.size(), 1);
+    turns.takeFirst()();
+    ASSERT_EQ(turns.size(), 1);
+    turns.takeFirst()();
+    EXPECT_EQ(ran, (QStringList{"read", "tags", "meanwhile"}));
+    EXPECT_TRUE(frame.isDone());
+    EXPECT_TRUE(turns.isEmpty());
+
+    bool toldToGoOn = false;
+    frame.wrapHolding([&](const std::function<void()>& whenDone) {
+        toldToGoOn = true;
+        whenDone();
+    })();
+    EXPECT_TRUE(toldToGoOn);
+    EXPECT_FALSE(frame.wrapHolding({})) << "an absent step stays absent";
+}

@@ -12,8 +12,8 @@
 #include <mutex>
 #include <new>
 #include <set>
-#include <thread>
 #include <sqlite3.h>
+#include <thread>
 
 using Store::Condition;
 using Store::FetchDescriptor;
@@ -355,6 +355,22 @@ TEST_F(ModelContextPrefetchTest, ReadAheadRecordsThatMayBeOutOfDateAreNotTaken)
     EXPECT_EQ(context.fetch(byCount).size(), 60);
     EXPECT_EQ(context.prefetchesTaken(), 0) << "another order is another fetch";
     EXPECT_EQ(described(context.fetch(everyItemByTitle())), plainFetch(everyItemByTitle()));
+
+    // A save of items leaves the folders read ahead to be taken: they point at no item.
+    const FetchDescriptor<Folder> byName{.sortBy = {{"name", true}}};
+    const auto names = [](const QList<Folder*>& folders) {
+        QStringList result;
+        for (const Folder* folder : folders)
+            result << folder->name() + QLatin1Char('|') + QString::number(folder->rowId());
+        return result;
+    };
+    const QStringList folders = names(reopen().fetch(byName));
+    Store::ModelContext& saving = reopen();
+    saving.prefetch(byName);
+    saving.fetch(FetchDescriptor<Item>{.fetchLimit = 1}).first()->setCount(7);
+    ASSERT_TRUE(saving.save().ok());
+    EXPECT_EQ(names(saving.fetch(byName)), folders);
+    EXPECT_EQ(saving.prefetchesTaken(), 1);
 }
 
 // A worker that cannot open its connection, and a store in memory (which reads nothing

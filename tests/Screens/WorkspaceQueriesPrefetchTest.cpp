@@ -91,6 +91,7 @@ TEST(WorkspaceQueriesPrefetch, TodaysTasksReadAheadAreThoseTheWindowReadsForToda
 // A day of more tasks than the first read: its first tasks are handed out until the rest of the
 // day, read once the window says the first frame is painted, is there (a save of other records
 // meanwhile drops that read, which is begun again), or until a save of tasks; then the whole day.
+// Once every task is read, the day's records are all there: nothing more is read for it.
 TEST(WorkspaceQueriesPrefetch, TheDaysFirstTasksStandForItUntilItIsReadWhole)
 {
     TestSupport::TempFolder folder;
@@ -135,11 +136,13 @@ TEST(WorkspaceQueriesPrefetch, TheDaysFirstTasksStandForItUntilItIsReadWhole)
         otherRecordSaved,
         boardTookTheRead,
         dayReadWhole,
+        everyTaskRead,
         dayTurned,
         taskSaved
     };
-    for (const Then then : {Then::framePainted, Then::otherRecordSaved, Then::boardTookTheRead,
-                            Then::dayReadWhole, Then::dayTurned, Then::taskSaved}) {
+    for (const Then then :
+         {Then::framePainted, Then::otherRecordSaved, Then::boardTookTheRead, Then::dayReadWhole,
+          Then::everyTaskRead, Then::dayTurned, Then::taskSaved}) {
         SCOPED_TRACE(int(then));
         const QDateTime started = clock.now();
         Store::ModelContext& ahead = store.reopen();
@@ -163,10 +166,14 @@ TEST(WorkspaceQueriesPrefetch, TheDaysFirstTasksStandForItUntilItIsReadWhole)
             ASSERT_TRUE(ahead.save().ok());
             all.prepend(f.title);
             EXPECT_EQ(completed.count(), 1) << "at once";
-        } else if (then == Then::dayReadWhole || then == Then::dayTurned) {
-            // A board read the day, or the day ended: nothing more is read for it.
+        } else if (then == Then::dayReadWhole || then == Then::everyTaskRead ||
+                   then == Then::dayTurned) {
+            // A board read the day, every task was read, or the day ended: nothing more is
+            // read for it.
             if (then == Then::dayReadWhole)
                 EXPECT_EQ(titles(queries.dayTasks(today)), expected);
+            else if (then == Then::everyTaskRead)
+                EXPECT_EQ(queries.tasks().size(), WorkspaceQueries::firstDayTasksRead + 60);
             else
                 clock.advance(24 * 3600);
             queries.completeDayTasks();
@@ -198,5 +205,47 @@ TEST(WorkspaceQueriesPrefetch, TheDaysFirstTasksStandForItUntilItIsReadWhole)
         TestSupport::deliverPostedEvents();
         EXPECT_EQ(completed.count(), 1) << "said once";
         clock.set(started);
+    }
+}
+
+// Every task read ahead on a worker is what the window's list of tasks then holds, taken rather
+// than read again, and its caller hears of it once, on a later turn; a save meanwhile drops the
+// read, and the caller hears all the same, the tasks then read by the query itself. Once they
+// are read, the caller hears at once.
+TEST(WorkspaceQueriesPrefetch, EveryTaskReadAheadIsWhatTheWindowsTasksHold)
+{
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store(folder.file(QStringLiteral("default.store")));
+    const QDateTime start = TestSupport::utc(2026, 3, 14, 15);
+    for (int i = 0; i < 40; ++i) {
+        IssueTask::Fields f;
+        f.title = QStringLiteral("Tarefa %1").arg(i);
+        f.createdAt = start.addSecs(-60 * (i % 7) - i);
+        store.context().insert(std::make_unique<IssueTask>(f));
+    }
+    ASSERT_TRUE(store.context().save().ok());
+    const QStringList expected = titles(WorkspaceQueries(store.reopen()).tasks());
+    ASSERT_EQ(expected.size(), 40);
+
+    for (const bool savedMeanwhile : {false, true}) {
+        SCOPED_TRACE(savedMeanwhile ? "a save meanwhile" : "nothing meanwhile");
+        Store::ModelContext& ahead = store.reopen();
+        WorkspaceQueries queries(ahead);
+        int told = 0;
+        queries.readTasksAhead([&told] { ++told; });
+        EXPECT_EQ(told, 0);
+        if (savedMeanwhile) {
+            ahead.insert(std::make_unique<Project>())->setName(QStringLiteral("Casa"));
+            ASSERT_TRUE(ahead.save().ok());
+        }
+        ASSERT_TRUE(TestSupport::waitFor([&told] { return told > 0; }));
+        TestSupport::deliverPostedEvents();
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(ahead.prefetchesTaken(), savedMeanwhile ? 0 : 1);
+        EXPECT_EQ(titles(queries.tasks()), expected);
+
+        queries.readTasksAhead([&told] { ++told; });
+        EXPECT_EQ(told, 2) << "read already: at once";
+        EXPECT_EQ(ahead.prefetchesTaken(), savedMeanwhile ? 0 : 1) << "nothing read again";
     }
 }

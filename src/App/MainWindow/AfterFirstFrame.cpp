@@ -11,9 +11,19 @@ std::function<void()> AfterFirstFrame::wrap(std::function<void()> step) const
 {
     if (!step)
         return {};
+    return wrapHolding([step = std::move(step)](const std::function<void()>& done) {
+        step();
+        done();
+    });
+}
+
+std::function<void()> AfterFirstFrame::wrapHolding(HoldingStep step) const
+{
+    if (!step)
+        return {};
     return [steps = m_steps, step = std::move(step)] {
         if (steps->phase == Phase::done)
-            step();
+            step([] {});
         else
             steps->waiting.append(step);
     };
@@ -36,8 +46,15 @@ void AfterFirstFrame::runNext(const std::shared_ptr<Steps>& steps)
         return;
     }
     // Taken out first: the step may wrap another, which then waits behind the rest.
-    const std::function<void()> step = steps->waiting.takeFirst();
-    step();
+    const HoldingStep step = steps->waiting.takeFirst();
+    step([steps, called = std::make_shared<bool>(false)] {
+        if (!std::exchange(*called, true))
+            stepDone(steps);
+    });
+}
+
+void AfterFirstFrame::stepDone(const std::shared_ptr<Steps>& steps)
+{
     if (steps->waiting.isEmpty()) {
         steps->phase = Phase::done;
         return;

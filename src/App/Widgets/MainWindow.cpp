@@ -197,9 +197,11 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
         &Platform::UserDefaults::standard(), &Platform::UserDefaults::writeFailed, m_state.get(),
         [state = m_state.get()](const QString& message) { state->setSaveErrorMessage(message); });
     refresh();
-    // Every task is read on a turn of its own, so that no step after the frame holds that read
-    // together with its own work.
-    m_firstFrame.wrap([this] { (void)m_state->queries().tasks(); })();
+    // Every task is read on a worker, and the steps after the frame, which read them all, wait
+    // for that read rather than making it on the interface thread.
+    m_firstFrame.wrapHolding([this](std::function<void()> done) {
+        m_state->queries().readTasksAhead(std::move(done));
+    })();
     // The account's credentials are confirmed once the window shows, once per process.
     m_firstFrame.wrap([this] {
         (void)m_services.connectedServices.accountSession().refreshAtLaunchIfNeeded(
@@ -208,7 +210,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 }
 
 // The start-up upkeep, each step of which reads every task, left until the first frame is
-// painted and then run one step per turn, after a turn that reads every task, in its order: the
+// painted and then run one step per turn, after every task is read on a worker, in its order: the
 // backup (its file written on a worker), the legacy migrations, the tag definitions, the day's
 // automatic organisation and the plan of the task reminders; the window's own steps that read
 // every task wait with them. The first frame reads only today's tasks.
@@ -737,8 +739,9 @@ bool MainWindow::event(QEvent* event)
         QTimer::singleShot(0, this, [this] {
             emit firstFramePainted();
             m_firstFrame.framePainted([] { return !LocalAccountLifecycle::isResetting(); });
-            // What the start read and let go of, once its steps after the frame have run.
-            m_heapTrim->pageLeft();
+            // What the start read and let go of, once its steps after the frame (and the read
+            // of every task they wait for) have run.
+            m_firstFrame.wrap([this] { m_heapTrim->pageLeft(); })();
         });
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         m_lifecycle->windowKeyChanged(event->type() == QEvent::WindowActivate);

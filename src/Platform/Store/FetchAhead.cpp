@@ -7,6 +7,7 @@
 #include "Platform/Store/SqlStatement.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 #include <sqlite3.h>
 #include <utility>
 
@@ -93,6 +94,24 @@ bool FetchAhead::answers(const EntityDescription& entity, const FetchRequest& re
 bool FetchAhead::fileUnchanged() const
 {
     return m_startedAt.dataVersion >= 0 && markOf(m_database.handle()) == m_startedAt;
+}
+
+bool FetchAhead::readsAny(const QSet<QString>& models) const
+{
+    const EntityDescription& entity = m_table.entity();
+    // A list of the other side is read on first use, never ahead.
+    return models.contains(entity.name) ||
+           std::any_of(entity.relationships.cbegin(), entity.relationships.cend(),
+                       [&](const RelationshipDescription& relationship) {
+                           return !relationship.toMany && models.contains(relationship.targetName);
+                       });
+}
+
+void FetchAhead::followSaveOfOtherModels()
+{
+    const FileMark now = markOf(m_database.handle());
+    if (now.dataVersion == m_startedAt.dataVersion)
+        m_startedAt.ownChanges = now.ownChanges;
 }
 
 bool FetchAhead::readRows(const QList<QVariant>& values, QList<PersistentModel*>& found,

@@ -16,6 +16,8 @@
 #include "Platform/Store/StoreError.h"
 
 #include <QList>
+#include <QSet>
+#include <QString>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -49,8 +51,14 @@ public:
     bool answers(const EntityDescription& entity, const FetchRequest& request,
                  std::optional<int> first) const;
     // Neither the main connection `database` wrote nor another connection committed since the
-    // workers were started.
+    // workers were started, or since the last `followSaveOfOtherModels`.
     bool fileUnchanged() const;
+    // Whether a save of records of `models` may have changed what the workers read: records of
+    // their model, or those its records point at.
+    bool readsAny(const QSet<QString>& models) const;
+    // The main connection saved none of those: what the workers read still matches the file,
+    // unless another connection has committed since they were started.
+    void followSaveOfOtherModels();
     // Waits for the workers: their records, or why they read none.
     Result<Records, StoreError> take();
 
@@ -81,7 +89,7 @@ private:
     const EntityTable& m_table;
     const FetchCriteria m_criteria;
     const SqlDatabase& m_database;
-    const FileMark m_startedAt;
+    FileMark m_startedAt;
     const std::optional<int> m_first;
     const bool m_shared; // by two workers
     QString m_sql;

@@ -12,6 +12,7 @@
 
 #include <QMetaObject>
 #include <algorithm>
+#include <sqlite3.h>
 #include <utility>
 
 namespace Store {
@@ -272,7 +273,9 @@ ModelContext::readObjects(const EntityDescription& entity, const FetchCriteria& 
         return failure(StoreError{QStringLiteral("Os registros de %1 não puderam ser lidos: %2")
                                       .arg(entity.name, error)});
     Registry& r = registry(entity);
+    qsizetype rowsRead = 0;
     while (select->next()) {
+        ++rowsRead;
         const qint64 rowId = select->integer(0);
         auto it = r.byRowId.find(rowId);
         if (it == r.byRowId.end()) {
@@ -287,6 +290,13 @@ ModelContext::readObjects(const EntityDescription& entity, const FetchCriteria& 
     if (select->failed())
         return failure(StoreError{QStringLiteral("Os registros de %1 não puderam ser lidos: %2")
                                       .arg(entity.name, select->errorMessage())});
+    select.reset();
+    // The connection's cache is sized for the pages a large save changes; the pages a read of
+    // many rows left there would stay for good (some 8 MB for every task of a large store),
+    // while the system keeps the file's pages at hand anyway.
+    constexpr qsizetype manyRows = 1'000;
+    if (rowsRead >= manyRows)
+        sqlite3_db_release_memory(m_container.database().handle());
     // By index: judging a record may load others, though never a pending one.
     auto addPending = [&](const std::vector<PersistentModel*>& pending,
                           PersistentModel::Pending change) {
@@ -648,8 +658,13 @@ Result<void, StoreError> ModelContext::save()
         for (auto* object : batch.deleted)
             detach(*object);
     }
-    // What was read ahead can no longer be taken.
-    m_fetchesAhead.clear();
+    // What was read ahead of the models this save wrote, or of those pointing at them, can no
+    // longer be taken; other reads still can (the tracker's saves of segments leave the tasks
+    // read ahead).
+    const QSet<QString> savedModels = changes.modelNames();
+    std::erase_if(m_fetchesAhead, [&](const auto& ahead) { return ahead->readsAny(savedModels); });
+    for (const auto& ahead : m_fetchesAhead)
+        ahead->followSaveOfOtherModels();
     m_autosaveFailureReported = false;
     emit savedChanges(changes);
     emit didSave(changes.modelNames());

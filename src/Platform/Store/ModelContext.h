@@ -101,12 +101,12 @@ public:
     // Starts reading, on a thread of its own through a read-only connection, the records of T
     // that `descriptor` asks for; the first fetch of T with the same conditions and sort keys
     // then takes them instead of reading the file, if nothing can have changed since the read
-    // began: no save, no commit of another connection, no record of T waiting to be saved.
-    // Otherwise that fetch reads as any other. A save drops the reads not taken; a store in
-    // memory reads nothing ahead. `urgency` is the worker's: `later` reads at a lower priority.
-    // `whenDone`, if given, is called on this context's thread on a later turn of its events,
-    // once the read is over (done, failed or dropped) or when none could be begun; never after
-    // the context is gone.
+    // began: no save of records of T or of a model they point at, no commit of another
+    // connection, no record of T waiting to be saved. Otherwise that fetch reads as any other.
+    // Such a save drops the read; a store in memory reads nothing ahead. `urgency` is the worker's:
+    // `later` reads at a lower priority. `whenDone`, if given, is called on this context's thread
+    // on a later turn of its events, once the read is over (done, failed or dropped) or when none
+    // could be begun; never after the context is gone.
     template <class T>
     void prefetch(const FetchDescriptor<T>& descriptor,
                   Platform::WorkAhead::Urgency urgency = Platform::WorkAhead::Urgency::soon,
