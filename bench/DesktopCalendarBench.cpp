@@ -1,4 +1,4 @@
-// links: Calendar Integrations PlatformDesktop PlatformCore Qt6::Core
+// links: Calendar Integrations PlatformDesktop PlatformEvolutionCalendar PlatformCore Qt6::Core
 // A refresh of the desktop calendar as the calendar screen makes it (the calendars and the
 // events of its 135 days) against the real Evolution Data Server, with 400 events and a daily
 // series in the personal calendar: the longest time the interface thread could not answer
@@ -13,7 +13,7 @@
 #include "Calendar/SystemCalendar/SystemCalendarClient.h"
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/SystemCalendar/EvolutionCalendarStore.h"
+#include "Platform/EvolutionCalendar/EvolutionCalendarStore.h"
 #include "Platform/SystemCalendar/SystemCalendarWorker.h"
 
 #include <QCoreApplication>

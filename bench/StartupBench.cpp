@@ -8,13 +8,14 @@
 // with a hook loaded into it (FirstFrameHook.cpp, the floor's too) that prints, once the first
 // large window has painted, the monotonic clock, the resident set, the CPU time and the
 // interface thread's CPU time and ends the application, or, watching after the frame, watches
-// the interface thread for ten seconds first. The parent times from just before it starts the
-// child; an untimed start before the timed ones runs on past its frame, so that they read the
-// reminders it planned. The first start of a day (no backup yet that day) and a later one are
-// timed apart. The legal documents are accepted in each home first, as a user who has started
-// the app before has done. Last, the share of a core the application takes with tracking on and
-// nothing happening, over a minute after it has settled, against the bare window over the same
-// minute.
+// the interface thread for ten seconds first. On an Xvfb of its own a window manager runs, as on
+// a desktop, where every window waits for it to be shown (BenchDisplay.h). The parent times from
+// just before it starts the child; an untimed start before the timed ones runs on past its frame,
+// so that they read the reminders it planned. The first start of a day (no backup yet that day) and
+// a later one are timed apart. The legal documents are accepted in each home first, as a user who
+// has started the app before has done. Last, the share of a core the application takes with
+// tracking on and nothing happening, over a minute after it has settled, against the bare window
+// over the same minute.
 #include "BenchChildHome.h"
 #include "BenchDisplay.h"
 #include "BenchMain.h"
@@ -204,6 +205,6 @@ int main(int argc, char** argv)
 {
     if (const std::optional<int> step = childHomeStep(argc, argv))
         return *step;
-    BenchDisplay::useX();
+    BenchDisplay::useX(BenchDisplay::WindowManager::started);
     return runBenchmarks<QCoreApplication>(argc, argv);
 }

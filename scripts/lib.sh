@@ -29,6 +29,8 @@ TEST_PACKAGES=(
     xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
     libxcb-xtest0-dev at-spi2-core desktop-file-utils appstream appstream-util libpng-dev
     evolution-data-server
+    # The window manager the start benchmark shows its windows under, as on a desktop.
+    openbox
     # fc-cache, to cache the test session's fonts once.
     fontconfig
 )

@@ -2,10 +2,12 @@
 # Installs the build into a temporary prefix with the program stripped and checks what a
 # distribution would ship: the program without symbols, the desktop entry with its actions,
 # the AppStream metadata under both validators, and the bus service that runs the installed
-# program. Arguments: the build folder and the application id.
+# program, and the desktop calendar's module where the installed program looks for it. Arguments:
+# the build folder, the application id and the program's modules folder, relative to its own.
 set -euo pipefail
 build="$1"
 id="$2"
+modules="$3"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 
@@ -16,6 +18,12 @@ program="$prefix/bin/orv-velmo"
 [ -x "$program" ] || fail "the program is not installed"
 if readelf --section-headers "$program" | grep -qE '\.symtab|\.debug_'; then
     fail "--strip left symbols in the program"
+fi
+
+module="$prefix/bin/$modules/orv-evolution-calendar.so"
+[ -f "$module" ] || fail "the desktop calendar's module is not where the program looks for it"
+if readelf --section-headers "$module" | grep -qE '\.symtab|\.debug_'; then
+    fail "--strip left symbols in the desktop calendar's module"
 fi
 
 entry="$prefix/share/applications/$id.desktop"

@@ -1,4 +1,4 @@
-#include "Platform/SystemCalendar/EvolutionCalendarStore.h"
+#include "Platform/SystemCalendar/EvolutionCalendarModule.h"
 #include "Platform/SystemCalendar/SystemCalendarWorker.h"
 
 #include "ChildProcess.h"
@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSet>
 #include <QTest>
@@ -37,6 +38,14 @@ void PrintTo(const SystemCalendarEvent& event, std::ostream* out)
 
 namespace {
 
+// The store as the program loads it: the module where the program looks for it, beside the
+// program the build made.
+QString builtModule()
+{
+    return EvolutionCalendarModule::pathFrom(
+        QFileInfo(QStringLiteral(ORV_PROGRAM_PATH)).absolutePath());
+}
+
 QDateTime utc(const char* text)
 {
     return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate).toUTC();
@@ -60,7 +69,7 @@ const char* const dailySeries = "BEGIN:VCALENDAR\r\n"
 // into the default calendar.
 int writeEvent(const QStringList& arguments)
 {
-    EvolutionCalendarStore store;
+    EvolutionCalendarModule store(builtModule());
     SystemCalendarEvent event;
     event.calendarIdentifier = store.defaultCalendarIdentifier().value_or(QString());
     event.title = arguments.value(0);
@@ -70,11 +79,11 @@ int writeEvent(const QStringList& arguments)
 }
 ORV_CHILD_ENTRY(desktopCalendarWriter, writeEvent);
 
-// The real store, with the threads it was called and freed on.
+// The real store, from its module at `module`, with the threads it was called and freed on.
 class ThreadRecordingStore final : public SystemCalendarStore {
 public:
-    explicit ThreadRecordingStore(QSet<QThread*>& threads, QMutex& mutex)
-        : m_threads(threads), m_mutex(mutex)
+    explicit ThreadRecordingStore(QSet<QThread*>& threads, QMutex& mutex, const QString& module)
+        : m_threads(threads), m_mutex(mutex), m_store(module)
     {
         m_store.setChangeListener([this] { tellChanged(); });
     }
@@ -100,7 +109,7 @@ public:
     }
 
 private:
-    EvolutionCalendarStore& record()
+    EvolutionCalendarModule& record()
     {
         const QMutexLocker lock(&m_mutex);
         m_threads.insert(QThread::currentThread());
@@ -109,7 +118,7 @@ private:
 
     QSet<QThread*>& m_threads;
     QMutex& m_mutex;
-    EvolutionCalendarStore m_store;
+    EvolutionCalendarModule m_store;
 };
 
 // The real calendar services on a bus of the test's own, started by that bus on first use,
@@ -144,7 +153,7 @@ protected:
         // the bus would end this process when the bus stops.
         m_environment.push_back(std::make_unique<ScopedEnvironment>("GSETTINGS_BACKEND", "memory"));
         m_worker = std::make_unique<SystemCalendarWorker>(
-            std::make_unique<ThreadRecordingStore>(m_callers, m_callersMutex));
+            std::make_unique<ThreadRecordingStore>(m_callers, m_callersMutex, builtModule()));
     }
 
     void TearDown() override
@@ -284,6 +293,27 @@ TEST_F(EvolutionCalendarStoreTest, SavingIntoAnUnknownCalendarOrAMissingEventIsR
     gone.identifier = QStringLiteral("never-saved");
     EXPECT_NE(save(gone), std::nullopt);
     EXPECT_EQ(event(gone.identifier), std::nullopt);
+}
+
+// An installation without the module: the store answers as without the calendar services.
+TEST(EvolutionCalendarModule, WithoutItsModuleTheStoreHasNoCalendarsAndRefusesToSave)
+{
+    const TestSupport::TempFolder prefix;
+    SystemCalendarWorker worker(std::make_unique<EvolutionCalendarModule>(
+        prefix.file(QStringLiteral("lib/orv-velmo/orv-evolution-calendar.so"))));
+    EXPECT_TRUE(resultOf(worker.run([](SystemCalendarStore& store) {
+        return store.calendars().isEmpty() && !store.defaultCalendarIdentifier() &&
+               store.events(utc("2026-12-14T00:00:00Z"), utc("2026-12-17T00:00:00Z"), std::nullopt)
+                   .isEmpty() &&
+               !store.event(QStringLiteral("daily-standup"));
+    })));
+    SystemCalendarEvent event;
+    event.calendarIdentifier = QStringLiteral("system-calendar");
+    event.start = utc("2026-12-18T13:00:00Z");
+    event.end = utc("2026-12-18T13:30:00Z");
+    EXPECT_EQ(resultOf(worker.run(
+                  [event](SystemCalendarStore& store) mutable { return store.save(event); })),
+              SystemCalendarStore::unavailableCalendarText());
 }
 
 TEST_F(EvolutionCalendarStoreTest, AnEventAnotherProgramWritesIsToldToTheWatchers)

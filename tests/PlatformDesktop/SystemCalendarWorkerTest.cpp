@@ -128,6 +128,41 @@ TEST_F(SystemCalendarWorkerTest, AnswersAreContinuedOnTheCallersThreadAndAGoneWo
     EXPECT_FALSE(queuedRan) << "queued work is not run once the worker closes";
 }
 
+// A window's worker: what it is asked while the window is made runs once it is begun, in order;
+// closed before that, its pieces are cancelled and never run.
+TEST_F(SystemCalendarWorkerTest, AWorkerStartedWhenBegunRunsNothingUntilThenAndThenAllInOrder)
+{
+    for (const bool begun : {true, false}) {
+        SCOPED_TRACE(begun ? "begun" : "closed first");
+        auto later =
+            std::make_unique<SystemCalendarWorker>(std::make_unique<InMemorySystemCalendarStore>(),
+                                                   SystemCalendarWorker::Start::whenBegun);
+        QList<int> ran;
+        QList<QFuture<QThread*>> pieces;
+        for (int piece = 1; piece <= 2; ++piece)
+            pieces.append(later->run([&ran, piece](SystemCalendarStore&) {
+                ran.append(piece);
+                return QThread::currentThread();
+            }));
+        // The interface turns on while nothing runs.
+        bool interfaceRan = false;
+        QTimer::singleShot(0, [&interfaceRan] { interfaceRan = true; });
+        ASSERT_TRUE(TestSupport::waitFor([&] { return interfaceRan; }, TestSupport::patienceMs));
+        EXPECT_FALSE(pieces[0].isFinished());
+        if (begun) {
+            later->begin();
+            later->begin();
+            EXPECT_NE(resultOf(pieces[1]), QThread::currentThread());
+            EXPECT_EQ(ran, QList<int>({1, 2}));
+        } else {
+            later.reset();
+            EXPECT_TRUE(pieces[0].isCanceled());
+            EXPECT_TRUE(pieces[1].isCanceled());
+            EXPECT_TRUE(ran.isEmpty());
+        }
+    }
+}
+
 TEST_F(SystemCalendarWorkerTest, ClosingGivesUpOnACallTheServicesNeverAnswer)
 {
     HeldStoreCall call(*worker);

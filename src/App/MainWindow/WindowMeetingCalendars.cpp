@@ -5,12 +5,13 @@
 #include "Calendar/Meetings/FeedCalendarDaySource.h"
 #include "Calendar/SystemCalendar/SystemCalendarClient.h"
 #include "Integrations/Services/ConnectedServices.h"
-#include "Platform/SystemCalendar/EvolutionCalendarStore.h"
+#include "Platform/SystemCalendar/EvolutionCalendarModule.h"
 #include "Platform/SystemCalendar/SystemCalendarWorker.h"
 
 WindowMeetingCalendars::WindowMeetingCalendars(ConnectedServices& services,
                                                const ProcessFlags& flags)
-    : m_desktop(std::make_unique<SystemCalendarWorker>(std::make_unique<EvolutionCalendarStore>())),
+    : m_desktop(std::make_unique<SystemCalendarWorker>(std::make_unique<EvolutionCalendarModule>(),
+                                                       SystemCalendarWorker::Start::whenBegun)),
       m_systemCalendar(std::make_unique<SystemCalendarClient>(
           *m_desktop, services.desktopCalendar(), services.defaults(), flags)),
       m_calendars(std::make_unique<ConnectedMeetingCalendars>(
@@ -28,6 +29,11 @@ WindowMeetingCalendars::WindowMeetingCalendars(ConnectedServices& services,
 }
 
 WindowMeetingCalendars::~WindowMeetingCalendars() = default;
+
+void WindowMeetingCalendars::begin()
+{
+    m_desktop->begin();
+}
 
 QFuture<CalendarDayEvents> WindowMeetingCalendars::todayForPlanning(const QDateTime& now,
                                                                     QObject* context)

@@ -1,7 +1,9 @@
 // What a window's timelines write meetings with and show: the desktop's calendar and the
 // connected Google and Microsoft calendars, reached through the process's connected services.
-// The desktop's calendar store lives on its worker's thread, made and closed with the window.
-// An isolated window makes none, so it offers no calendar.
+// The desktop's calendar store lives on its worker's thread, made and closed with the window;
+// what the window asks of it while it is made waits until `begin()`, once its first frame is
+// painted (the store loads the calendar services' module and connects to them on its first
+// call). An isolated window makes none, so it offers no calendar.
 #pragma once
 
 #include "Tasks/Planning/CalendarDayEvents.h"
@@ -22,6 +24,9 @@ class WindowMeetingCalendars {
 public:
     WindowMeetingCalendars(ConnectedServices& services, const ProcessFlags& flags);
     ~WindowMeetingCalendars();
+
+    // Starts the desktop calendar's worker on what was asked of it so far.
+    void begin();
 
     ConnectedMeetingCalendars& calendars() { return *m_calendars; }
     // What the Today timeline and the upcoming planner show of these calendars.

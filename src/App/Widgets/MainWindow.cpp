@@ -738,6 +738,8 @@ bool MainWindow::event(QEvent* event)
     if (event->type() == QEvent::Paint && !std::exchange(m_firstFrameSeen, true))
         QTimer::singleShot(0, this, [this] {
             emit firstFramePainted();
+            if (m_meetingCalendars)
+                m_meetingCalendars->begin();
             m_firstFrame.framePainted([] { return !LocalAccountLifecycle::isResetting(); });
             // What the start read and let go of, once its steps after the frame (and the read
             // of every task they wait for) have run.

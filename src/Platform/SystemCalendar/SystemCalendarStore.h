@@ -19,6 +19,12 @@ class SystemCalendarStore {
 public:
     virtual ~SystemCalendarStore() = default;
 
+    // What a save into a calendar the store cannot reach answers.
+    static QString unavailableCalendarText()
+    {
+        return QStringLiteral("o calendário não está disponível");
+    }
+
     virtual QList<SystemCalendarInfo> calendars() = 0;
     virtual std::optional<QString> defaultCalendarIdentifier() = 0;
     // Every event overlapping [from, to), in the calendars named (all when none are), by start.

@@ -55,7 +55,7 @@ private:
 
 } // namespace
 
-SystemCalendarWorker::SystemCalendarWorker(std::unique_ptr<SystemCalendarStore> store,
+SystemCalendarWorker::SystemCalendarWorker(std::unique_ptr<SystemCalendarStore> store, Start start,
                                            QObject* parent)
     : QObject(parent), m_state(std::make_shared<SystemCalendarThreadState>())
 {
@@ -67,7 +67,8 @@ SystemCalendarWorker::SystemCalendarWorker(std::unique_ptr<SystemCalendarStore> 
     });
     m_thread = std::make_unique<CalendarThread>(m_state);
     m_state->host->moveToThread(m_thread.get());
-    m_thread->start();
+    if (start == Start::now)
+        begin();
 }
 
 SystemCalendarWorker::~SystemCalendarWorker()
@@ -83,6 +84,13 @@ SystemCalendarWorker::~SystemCalendarWorker()
             return m_thread->wait(deadline);
         }))
         (void)m_thread.release();
+}
+
+void SystemCalendarWorker::begin()
+{
+    // What was queued meanwhile waits in the thread's events, which its loop then runs in order.
+    if (!m_thread->isRunning() && !m_thread->isFinished())
+        m_thread->start();
 }
 
 void SystemCalendarWorker::whenChanged(QObject* context, std::function<void()> changed)

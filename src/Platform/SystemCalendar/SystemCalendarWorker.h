@@ -7,7 +7,9 @@
 // change notices reach the watchers on the main thread. On closing, what is still queued is
 // cancelled and a call the services hold is waited for at most `longestWaitOnClose` (and no
 // longer than the quit's shutdown budget lasts); past that the thread is left to end with the
-// process. Made and used on the main thread.
+// process. A worker made to start when begun queues its pieces until `begin()`, so that a window
+// asks for its calendars while it is made and the store starts once its first frame is painted.
+// Made and used on the main thread.
 #pragma once
 
 #include "Platform/Async/OwnerThreadAnswers.h"
@@ -28,10 +30,11 @@ struct SystemCalendarThreadState;
 class SystemCalendarWorker final : public QObject {
 public:
     static constexpr std::chrono::milliseconds longestWaitOnClose{1500};
+    enum class Start { now, whenBegun };
 
     // The store makes nothing of the services before its first call, which is on the thread.
     explicit SystemCalendarWorker(std::unique_ptr<SystemCalendarStore> store,
-                                  QObject* parent = nullptr);
+                                  Start start = Start::now, QObject* parent = nullptr);
     ~SystemCalendarWorker() override;
     SystemCalendarWorker(const SystemCalendarWorker&) = delete;
     SystemCalendarWorker& operator=(const SystemCalendarWorker&) = delete;
@@ -51,6 +54,9 @@ public:
     // Calls `changed` in the main thread, while `context` lives, after events the store read
     // were added, changed or removed, by this program or another.
     void whenChanged(QObject* context, std::function<void()> changed);
+
+    // Starts the thread of a worker made to start when begun; nothing once it runs.
+    void begin();
 
 private:
     void queue(std::function<void(SystemCalendarStore&)> work);

@@ -1,6 +1,6 @@
 #include "FuzzEntries.h"
 
-#include "Platform/SystemCalendar/ICalendarEvents.h"
+#include "Platform/EvolutionCalendar/ICalendarEvents.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "Platform/SystemCalendar/EvolutionCalendarStore.h"
+#include "Platform/EvolutionCalendar/EvolutionCalendarStore.h"
 
-#include "Platform/SystemCalendar/ICalendarEvents.h"
+#include "Platform/EvolutionCalendar/ICalendarEvents.h"
 
 #include <QTimeZone>
 
@@ -336,7 +336,7 @@ std::optional<QString> EvolutionCalendarStore::save(SystemCalendarEvent& event)
 {
     Connections::Calendar* calendar = m_connections->calendar(event.calendarIdentifier);
     if (!calendar)
-        return QStringLiteral("o calendário não está disponível");
+        return unavailableCalendarText();
     ECalClient* client = calendar->client.get();
     if (e_client_is_readonly(E_CLIENT(client)))
         return QStringLiteral("o calendário não permite alterações");

@@ -1,4 +1,4 @@
-#include "Platform/SystemCalendar/ICalendarEvents.h"
+#include "Platform/EvolutionCalendar/ICalendarEvents.h"
 
 namespace ICalendarEvents {
 
