@@ -33,6 +33,9 @@ TEST_PACKAGES=(
     openbox
     # fc-cache, to cache the test session's fonts once.
     fontconfig
+    # Qt's platform interfaces, through which the tests give the offscreen platform a screen
+    # reader's bridge (tests/support/ReadablePlatform).
+    qt6-base-private-dev
 )
 
 as_root() {

@@ -14,6 +14,7 @@
 #include "Notes/Widgets/NotesPermissionContent.h"
 #include "NotesFixture.h"
 
+#include "ScreenReaderCases.h"
 #include "ScreenRenders.h"
 #include "TestWait.h"
 #include "UnnamedFocusStops.h"
@@ -445,6 +446,43 @@ TEST_F(NotesViewTest, ATitleKeyTouchesOnlyTheEditorAndTheSaveRenamesItsRow)
     renamed.replace(before.indexOf(QStringLiteral("Compras da semana")),
                     QStringLiteral("Compras da semana e outras"));
     EXPECT_EQ(rowTitles(), renamed);
+}
+
+// A search typed while the open note's row is the list's current one takes that row and most of
+// its neighbours away; the list moves its selection from row to leaving row as they go, and a
+// screen reader reads each row it is told about. Every row it asks for answers, and the list ends
+// with the matches, the open note still open.
+TEST_F(NotesViewTest, ASearchThatTakesTheOpenNoteAwayAnswersAScreenReaderOnTheWay)
+{
+    ASSERT_TRUE(TestSupport::readAsAScreenReaderInTheseCases());
+    // Newer than the fixture's notes, one in three about feijoada.
+    for (int i = 0; i < 30; ++i)
+        writeNote(world.root, QStringLiteral("Nota %1.md").arg(i),
+                  QStringLiteral("# Nota %1\n%2\n")
+                      .arg(i)
+                      .arg(i % 3 == 0 ? QStringLiteral("feijoada de sábado")
+                                      : QStringLiteral("arroz e salada"))
+                      .toUtf8(),
+                  1'700'010'000 + i * 60);
+    connect();
+    NotesView& shown = show(ColorScheme::light, 1024);
+    QListView* list = shown.list()->listView();
+    ASSERT_EQ(list->model()->rowCount(), 34);
+    // The fifth row, "Nota 25", newest first: neither it nor the rows around it match.
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(4, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    settleView();
+    ASSERT_EQ(shown.editorPane()->titleField()->text(), QStringLiteral("Nota 25"));
+
+    const qsizetype eventsBefore = TestSupport::screenReaderEventsRead();
+    QLineEdit* search = shown.list()->searchField();
+    search->setFocus();
+    QTest::keyClicks(search, QStringLiteral("feijoada"));
+    settleView();
+    EXPECT_GT(TestSupport::screenReaderEventsRead(), eventsBefore);
+    EXPECT_EQ(list->model()->rowCount(), 10);
+    EXPECT_EQ(shown.editorPane()->titleField()->text(), QStringLiteral("Nota 25"));
 }
 
 // A note of 2.2 MB among those found: every key typed in the search field lands in it and in

@@ -1,10 +1,12 @@
 #include "ChildProcess.h"
 
 #include "Platform/Core/AppLocale.h"
+#include "ReadablePlatform.h"
 
 #include <QApplication>
 #include <QHash>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace TestSupport {
@@ -17,6 +19,13 @@ struct Registered {
 };
 
 char* programName = nullptr;
+
+// A child has no case to fail: what the screen reader meets ends it, as the crash it may be.
+void endTheChild(const QString& problem)
+{
+    std::fprintf(stderr, "A screen reader meets this %s\n", qPrintable(problem));
+    std::abort();
+}
 
 QHash<QByteArray, Registered>& entries()
 {
@@ -46,6 +55,7 @@ int runChildEntry(int argc, char** argv)
     if (registered.application == ChildApplication::widgets) {
         app = std::make_unique<QApplication>(appArgc, argv);
         Platform::AppLocale::install();
+        readAsAScreenReaderWhereAccessibilityIsOn(endTheChild);
     } else if (registered.application == ChildApplication::core) {
         app = std::make_unique<QCoreApplication>(appArgc, argv);
     }

@@ -2,6 +2,7 @@
 // point when the suite is started again as a helper process.
 #include "ChildProcess.h"
 #include "Platform/Core/AppLocale.h"
+#include "ScreenReaderCases.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +42,10 @@ int main(int argc, char* argv[])
     Platform::AppLocale::install();
     // A caret that blinks on a real timer would make two pictures of one screen differ.
     QApplication::setCursorFlashTime(0);
+    // Where the platform has no accessibility bridge (offscreen), one that reads like a screen
+    // reader, so that the windows answer its questions as they do for that user.
+    TestSupport::readAsAScreenReaderWhereAccessibilityIsOn(TestSupport::failTheRunningCase);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    return failed != 0 || TestSupport::screenReaderMetSomethingOutsideACase() ? 1 : 0;
 }

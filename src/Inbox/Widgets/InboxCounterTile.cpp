@@ -1,6 +1,7 @@
 #include "Inbox/Widgets/InboxCounterTile.h"
 
 #include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Controls/SpokenByParent.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -51,8 +52,11 @@ InboxCounterTile::InboxCounterTile(const InboxSummaryDetailModel::Tile& tile, QW
     auto* value = new QLabel(tile.number, this);
     value->setFont(textFont(TextStyle::title2, QFont::DemiBold));
     layout->addWidget(value);
-    layout->addWidget(new TintedLabel(tile.label, textFont(TextStyle::caption),
-                                      SystemColor::secondaryLabel(), this));
+    auto* caption = new TintedLabel(tile.label, textFont(TextStyle::caption),
+                                    SystemColor::secondaryLabel(), this);
+    layout->addWidget(caption);
+    speakThroughParent(value);
+    speakThroughParent(caption);
 }
 
 void InboxCounterTile::paintEvent(QPaintEvent*)

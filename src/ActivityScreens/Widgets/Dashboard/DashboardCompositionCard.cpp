@@ -5,6 +5,7 @@
 #include "ActivityScreens/Widgets/Dashboard/DashboardLabels.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardLegendItem.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardPainting.h"
+#include "DesignSystem/Controls/SpokenByParent.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QBoxLayout>
@@ -114,6 +115,9 @@ DashboardCompositionCard::DashboardCompositionCard(QWidget* parent) : QWidget(pa
     auto* observed = DashboardLabels::secondary(Texts::observed, TextStyle::caption2);
     observed->setAlignment(Qt::AlignCenter);
     centre->addWidget(observed);
+    // The ring's interface says the total and the caption as its value.
+    DesignSystem::speakThroughParent(m_total);
+    DesignSystem::speakThroughParent(observed);
     centre->addStretch();
     row->addWidget(m_ring, 0, Qt::AlignVCenter);
 

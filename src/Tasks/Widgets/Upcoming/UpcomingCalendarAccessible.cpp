@@ -84,11 +84,17 @@ class CalendarAccessible : public QAccessibleWidget {
 public:
     explicit CalendarAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Pane) {}
 
-    int childCount() const override { return int(cards().size()); }
+    // The painted cards, then the widgets on the calendar (a day's "Criar compromisso" button);
+    // none while the calendar is hidden.
+    int childCount() const override { return int(cards().size()) + widgetCount(); }
     QAccessibleInterface* child(int index) const override
     {
         const auto& cards = this->cards();
-        if (index < 0 || index >= cards.size())
+        if (index >= cards.size())
+            return index < cards.size() + widgetCount()
+                       ? QAccessibleWidget::child(index - int(cards.size()))
+                       : nullptr;
+        if (index < 0)
             return nullptr;
         const QString& key = cards[index].key;
         if (!m_children.contains(key))
@@ -99,6 +105,10 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         const auto& cards = this->cards();
+        if (child && child->object()) {
+            const int index = widgetCount() > 0 ? QAccessibleWidget::indexOfChild(child) : -1;
+            return index < 0 ? -1 : int(cards.size()) + index;
+        }
         for (int i = 0; i < cards.size(); ++i)
             if (m_children.contains(cards[i].key) &&
                 QAccessible::accessibleInterface(m_children.value(cards[i].key)) == child)
@@ -107,6 +117,7 @@ public:
     }
 
 private:
+    int widgetCount() const { return widget()->isVisible() ? QAccessibleWidget::childCount() : 0; }
     const QList<AccessibleCardSource::Element>& cards() const
     {
         static const QList<AccessibleCardSource::Element> none;
