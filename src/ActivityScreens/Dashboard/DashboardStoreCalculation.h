@@ -6,12 +6,11 @@
 // was out of sight: some 6 MB for a month of 100,000 rows, the file's pages mapped only while a
 // read runs) takes them from there. A period inside the last 30 days reads its own span first
 // and, once its result is given, those 30 days, the longest such period the page offers, and
-// works out their metrics too, so that a change to them needs neither a read nor a pass over
-// the month's segments; a newer calculation stops that work where it is. Those metrics go while
-// the page is out of sight (some 3 MB for a month of 10,000 tasks) and are worked out again
-// when it is shown. The answers finish on
-// the thread that asked (`Platform::OwnerThreadAnswers`). It sees what was saved: the page asks
-// again after a save.
+// works out their metrics too, so that a change to them needs neither a read nor a pass over the
+// month's segments; a newer calculation stops that work where it is. Those metrics go while the
+// page is out of sight (some 4 MB for a month over 10,000 tasks) and are worked out again when it
+// is shown. The answers finish on the thread that asked (`Platform::OwnerThreadAnswers`). It
+// sees what was saved: the page asks again after a save.
 #pragma once
 
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"

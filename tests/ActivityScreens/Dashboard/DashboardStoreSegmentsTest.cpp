@@ -136,6 +136,38 @@ TEST(DashboardStoreSegmentsTest, ReadsWhatOverlapsThePeriodAndWasSaved)
               std::nullopt);
 }
 
+// A read table is kept without the look-up it was filled through: its texts are still found,
+// and a text added later takes the place it already has rather than a second one.
+TEST(DashboardStoreSegmentsTest, AReadTableFindsItsTextsAndAddsNoneTwice)
+{
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records(store, nine);
+    IssueTask* task = records.task(QStringLiteral("Revisar"));
+    segmentAt(records, 0, 5, task);
+    segmentAt(records, 5, 5);
+    ASSERT_TRUE(store.context().save());
+    auto reader = readerOf(store);
+    ASSERT_TRUE(reader);
+    DashboardSegmentTable table =
+        DashboardStoreSegments::read(*reader, nine, nine.addSecs(3600)).value();
+    const qsizetype texts = table.textCount();
+    const int taskID = table.knownPosition(task->stableID());
+    ASSERT_NE(taskID, DashboardSegmentTable::none);
+    EXPECT_EQ(table.text(taskID), task->stableID());
+    EXPECT_EQ(table.knownPosition(QStringLiteral("unassigned")), DashboardSegmentTable::none);
+
+    DashboardSegment again = table.segment(0);
+    again.start = nine.addSecs(1200);
+    again.end = nine.addSecs(1500);
+    table.append(again);
+    EXPECT_EQ(table.textCount(), texts);
+    EXPECT_EQ(table.rows().last().taskID, table.rows().first().taskID);
+    EXPECT_EQ(table.segment(table.size() - 1).appName, QStringLiteral("Editor"));
+    table.append(DashboardSegment{.start = nine, .end = nine.addSecs(60), .appName = "Navegador"});
+    EXPECT_EQ(table.textCount(), texts + 2) << "its key and its name";
+    EXPECT_EQ(table.knownPosition(QStringLiteral("Navegador")), texts + 1);
+}
+
 TEST(DashboardStoreCalculationTest, GivesTheMetricsOfThePeriodsSavedSegmentsOnTheAskingThread)
 {
     TestSupport::TempFolder folder;
