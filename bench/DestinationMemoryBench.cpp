@@ -16,6 +16,10 @@
 // its workers: the Bible's chapter, the Dashboard's result. The third walk has every area with
 // what a user brings to it as well: 5,000 Markdown notes in a folder chosen from the Anotações
 // page, and the forum signed in on the contract backend (127.0.0.1) with 1,000 posts.
+// The window here is isolated (no tracker, no services of the program's own, the notes folder
+// chosen only when its page opens), so these are the window's and its pages' own part, each page
+// waited on for its own result, and the forum signed in, which ProgramMemoryBench (the program
+// itself, as the user runs it) does not reach.
 #include "ActivityScreens/ActivityPages.h"
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardView.h"

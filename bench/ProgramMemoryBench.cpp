@@ -6,15 +6,15 @@
 // every service the program makes for itself. The hook loaded into it (FirstFrameHook.cpp, its
 // "walk") clicks each destination of the sidebar in turn, Today last, waits on each until the
 // process is quiet, and leaves the window on Today past its trim of the heap. A first start,
-// untimed, makes what a user chose before: the Bible's consent accepted, a folder of 500, 5,000
-// or 20,000 Markdown notes chosen and imported, the Dashboard on the last 30 days, all answered
-// in the window as a user answers them. The timed start then loads that folder at start, as the
-// program does. Counters, in MB as the kernel reports them (nothing trimmed by the benchmark):
-// the resident set before any page (`start_rss_mb`, three seconds after the first frame and
-// quiet), after the walk (`rss_mb`), its peak (`peak_rss_mb`), glibc's heap in use then
-// (`heap_mb`) and what each destination added while it opened (`added_mb <title>`, those of a
-// megabyte or more). The isolated window of DestinationMemoryBench measures the window's own
-// part, without the program's services.
+// untimed, makes what a user chose before: the Bible's consent accepted (`bible:1`), a folder of
+// 500, 5,000 or 20,000 Markdown notes chosen and imported, the Dashboard on the last 30 days, all
+// answered in the window as a user answers them. The timed start then loads that folder at start,
+// as the program does. Counters, in MB as the kernel reports them (nothing trimmed by the
+// benchmark): the resident set before any page (`start_rss_mb`, three seconds after the first frame
+// and quiet), after the walk (`rss_mb`), its peak (`peak_rss_mb`), glibc's heap in use then
+// (`heap_mb`) and what each destination added to the resident set and to the heap in use while it
+// opened (`added_mb <title>`, `heap_added_mb <title>`, those of a megabyte or more). The isolated
+// window of DestinationMemoryBench measures the window's own part, without the program's services.
 #include "BenchChildHome.h"
 #include "BenchDisplay.h"
 #include "BenchMain.h"
@@ -33,11 +33,18 @@ double megabytesOf(qint64 kilobytes)
     return double(kilobytes) / 1024.0;
 }
 
+// What a destination added while it opened, in kilobytes.
+struct Added {
+    QString title;
+    qint64 resident = 0;
+    qint64 heap = 0;
+};
+
 // The walk's answer: its footprints at the start and the end, and each destination's growth.
 struct WalkAnswer {
     QList<qint64> start;
     QList<qint64> end;
-    QList<std::pair<QString, qint64>> added;
+    QList<Added> added;
     int unsettled = 0;
 };
 
@@ -54,10 +61,11 @@ std::optional<WalkAnswer> walkAnswer(const QByteArray& output)
         if (!line.startsWith("walk-page "))
             continue;
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() < 4)
+        if (fields.size() < 5)
             continue;
-        answer.unsettled += fields[2] == "0" ? 1 : 0;
-        answer.added.append({QString::fromUtf8(fields.mid(3).join(' ')), fields[1].toLongLong()});
+        answer.unsettled += fields[3] == "0" ? 1 : 0;
+        answer.added.append({QString::fromUtf8(fields.mid(4).join(' ')), fields[1].toLongLong(),
+                             fields[2].toLongLong()});
     }
     return answer;
 }
@@ -80,6 +88,8 @@ void BM_ProgramMemoryAfterEveryDestination(benchmark::State& state)
     const int taskCount = int(state.range(0));
     const int noteCount = int(state.range(1));
     ChildHome home(largeStorePath(taskCount));
+    if (state.range(2) == 0)
+        home.environment.insert(QStringLiteral("ORV_BENCH_WALK_BIBLE"), QStringLiteral("0"));
     const QString notes = QDir(home.folder.path()).filePath(QStringLiteral("Anotações"));
     writeNotesFolder(notes, noteCount);
     home.environment.insert(QStringLiteral("ORV_BENCH_NOTES_FOLDER"), notes);
@@ -108,17 +118,22 @@ void BM_ProgramMemoryAfterEveryDestination(benchmark::State& state)
     state.counters["peak_rss_mb"] = medianOf(peakMB);
     state.counters["heap_mb"] = medianOf(heapMB);
     state.counters["unsettled_pages"] = last->unsettled;
-    for (const auto& [title, kilobytes] : last->added)
-        if (kilobytes >= 1024)
-            state.counters[("added_mb " + title).toStdString()] = megabytesOf(kilobytes);
+    for (const Added& page : last->added) {
+        if (page.resident >= 1024)
+            state.counters[("added_mb " + page.title).toStdString()] = megabytesOf(page.resident);
+        if (page.heap >= 1024)
+            state.counters[("heap_added_mb " + page.title).toStdString()] = megabytesOf(page.heap);
+    }
 }
 BENCHMARK(BM_ProgramMemoryAfterEveryDestination)
-    ->ArgNames({"tasks", "notes"})
-    ->Args({10'000, 5'000})
-    ->Args({1'000, 5'000})
-    ->Args({50'000, 5'000})
-    ->Args({10'000, 500})
-    ->Args({10'000, 20'000})
+    ->ArgNames({"tasks", "notes", "bible"})
+    ->Args({10'000, 5'000, 1})
+    ->Args({1'000, 5'000, 1})
+    ->Args({50'000, 5'000, 1})
+    ->Args({10'000, 500, 1})
+    ->Args({10'000, 20'000, 1})
+    ->Args({10'000, 0, 0})
+    ->Args({10'000, 5'000, 0})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

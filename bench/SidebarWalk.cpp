@@ -175,6 +175,7 @@ class SidebarWalk : public QObject {
 public:
     SidebarWalk()
         : m_prepare(qgetenv("ORV_BENCH_WALK_PREPARE") == "1"),
+          m_bible(qgetenv("ORV_BENCH_WALK_BIBLE") != "0"),
           m_notesFolder(qEnvironmentVariable("ORV_BENCH_NOTES_FOLDER")),
           m_since(monotonicNanoseconds())
     {
@@ -217,8 +218,9 @@ private:
             const QString title = !shown                    ? QStringLiteral("?")
                                   : shown->text().isEmpty() ? shown->accessibleName()
                                                             : shown->text();
-            std::printf("walk-page %lld %d %s\n",
+            std::printf("walk-page %lld %lld %d %s\n",
                         static_cast<long long>(statusKilobytes("VmRSS:") - m_rssBefore),
+                        static_cast<long long>(heapBytesInUse() / 1024 - m_heapBefore),
                         settled ? 1 : 0, qPrintable(title));
             std::fflush(stdout);
             if (m_next < m_destinations.size())
@@ -239,7 +241,7 @@ private:
 
     bool answerFirstVisit()
     {
-        return answerBibleConsent() ||
+        return (m_bible && answerBibleConsent()) ||
                (!m_notesFolder.isEmpty() && answerNotesFolder(m_notesFolder)) ||
                answerThirtyDays(m_periodChosen);
     }
@@ -253,6 +255,7 @@ private:
     void open(qint64 now)
     {
         m_rssBefore = statusKilobytes("VmRSS:");
+        m_heapBefore = heapBytesInUse() / 1024;
         QAbstractButton* destination = m_destinations.at(m_next++);
         enter(Step::onPage, now);
         if (destination)
@@ -266,11 +269,13 @@ private:
     }
 
     const bool m_prepare;
+    const bool m_bible;
     const QString m_notesFolder;
     bool m_periodChosen = false;
     Step m_step = Step::settling;
     qint64 m_since;
     qint64 m_rssBefore = 0;
+    qint64 m_heapBefore = 0;
     QList<QPointer<QAbstractButton>> m_destinations;
     qsizetype m_next = 0;
     std::deque<std::pair<qint64, qint64>> m_samples;

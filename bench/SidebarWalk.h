@@ -3,13 +3,13 @@
 // destination of the window's sidebar is clicked in turn, Today last, each left until the process
 // is quiet again (its workers done); then the window is left on Today past its wait before it
 // gives the heap's free memory back. It prints, in kilobytes, a line "walk-start RSS HWM HEAP"
-// before the first destination, one "walk-page ADDED SETTLED TITLE" per destination (what the
-// resident set grew by while it opened; SETTLED 0 when it never went quiet) and "walk-end RSS HWM
-// HEAP", then ends the application.
+// before the first destination, one "walk-page ADDED HEAP_ADDED SETTLED TITLE" per destination
+// (what the resident set and the heap in use grew by while it opened; SETTLED 0 when it never went
+// quiet) and "walk-end RSS HWM HEAP", then ends the application.
 // With ORV_BENCH_WALK_PREPARE=1 the walk also answers what a first visit asks, as a user does:
-// the Bible's consent, the notes folder (the one ORV_BENCH_NOTES_FOLDER names, chosen in the
-// folder dialog and imported from the sheet that follows) and the Dashboard's period (the last
-// 30 days).
+// the Bible's consent (unless ORV_BENCH_WALK_BIBLE=0), the notes folder (the one
+// ORV_BENCH_NOTES_FOLDER names, chosen in the folder dialog and imported from the sheet that
+// follows) and the Dashboard's period (the last 30 days).
 #pragma once
 
 void startSidebarWalk();
