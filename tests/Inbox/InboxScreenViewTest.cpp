@@ -38,6 +38,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -319,7 +320,8 @@ TEST_F(InboxScreenViewTest, TheStoredAccountsLoadIntoNamedRowsAndAMessageOpensIt
     EXPECT_EQ(model->selectedMessage()->providerMessageID, QStringLiteral("g2"));
     render(QStringLiteral("list"));
 
-    // The menu key opens the current row's actions.
+    // The menu key opens the current row's actions, with the pointer resting over the first.
+    QCursor::setPos(view->list()->viewport()->mapToGlobal(QPoint(4, 4)));
     QStringList items;
     QTimer::singleShot(0, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {

@@ -22,7 +22,6 @@
 
 #include <QAccessible>
 #include <QContextMenuEvent>
-#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -121,6 +120,9 @@ InboxView::InboxView(InboxPageModel& model, QWidget* parent) : QWidget(parent), 
     m_list->setAccessibleName(QStringLiteral("E-mails"));
     m_list->viewport()->setAutoFillBackground(false);
     connect(m_list, &QWidget::customContextMenuRequested, this, &InboxView::openMenu);
+    // The menu key reaches the list, a click its viewport; each says which it was.
+    m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (m_isRefreshing)
@@ -357,11 +359,20 @@ void InboxView::refreshConfirmation()
     m_confirmation->open();
 }
 
+bool InboxView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu &&
+        (watched == m_list || watched == m_list->viewport()))
+        m_menuByPointer =
+            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse;
+    return QWidget::eventFilter(watched, event);
+}
+
 void InboxView::openMenu(const QPoint& position)
 {
-    // The menu key asks for the current row; a click, for the row under the pointer.
-    const QWidget* viewport = m_list->viewport();
-    const bool pointerInside = viewport->rect().contains(viewport->mapFromGlobal(QCursor::pos()));
+    // The menu key asks for the current row, wherever the pointer rests; a click, for the row
+    // under the pointer.
+    const bool pointerInside = m_menuByPointer;
     QModelIndex index = pointerInside ? m_list->indexAt(position) : m_list->currentIndex();
     if (!index.isValid())
         index = m_list->currentIndex();

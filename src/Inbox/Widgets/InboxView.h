@@ -43,6 +43,7 @@ signals:
     void briefingRequested();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -81,4 +82,6 @@ private:
     // While the page hides, the model's answer to `disappear` is not drawn: the window may be
     // closing around the page.
     bool m_isHiding = false;
+    // Whether the menu being asked for comes from a click rather than the menu key.
+    bool m_menuByPointer = false;
 };
