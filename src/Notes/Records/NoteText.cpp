@@ -1,7 +1,5 @@
 #include "Notes/Records/NoteText.h"
 
-#include <algorithm>
-
 NoteText::NoteText(const QString& text) : m_utf8(text.toUtf8())
 {
     // The conversion leaves room for three bytes a character.
@@ -10,14 +8,18 @@ NoteText::NoteText(const QString& text) : m_utf8(text.toUtf8())
 
 QString NoteText::start(qsizetype characters) const
 {
-    // The lead byte of a character tells its length; one of four bytes is two UTF-16 units.
-    qsizetype units = 0;
-    qsizetype cut = 0;
-    while (cut < m_utf8.size() && units < characters) {
-        const uchar lead = uchar(m_utf8.at(cut));
-        const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        units += length == 4 ? 2 : 1;
-        cut += length;
+    // Most notes take a little over a byte a character: a first guess goes through the
+    // decoder's fast path, and only a text of wider characters is decoded again at the widest,
+    // four bytes a character. No cut splits a character.
+    for (const qsizetype bytes : {characters + characters / 4 + 4, characters * 4}) {
+        if (m_utf8.size() <= bytes)
+            break;
+        qsizetype cut = bytes;
+        while (cut > 0 && (uchar(m_utf8.at(cut)) & 0xC0) == 0x80)
+            --cut;
+        QString start = QString::fromUtf8(QByteArrayView(m_utf8).first(cut));
+        if (start.size() >= characters)
+            return start;
     }
-    return QString::fromUtf8(QByteArrayView(m_utf8).first(std::min(cut, m_utf8.size())));
+    return toString();
 }

@@ -15,8 +15,8 @@ public:
     QString toString() const { return QString::fromUtf8(m_utf8); }
     const QByteArray& utf8() const { return m_utf8; }
     bool isEmpty() const { return m_utf8.isEmpty(); }
-    // The text's first `characters` UTF-16 units (all of a shorter text; one more where the last
-    // is the first half of a pair), decoded alone: a row's preview needs no more of a note.
+    // The start of the text, its first `characters` UTF-16 units at least (all of a shorter
+    // text), decoded alone: a row's preview needs no more of a note.
     QString start(qsizetype characters) const;
 
     bool operator==(const NoteText& other) const { return m_utf8 == other.m_utf8; }

@@ -17,19 +17,18 @@ constexpr qsizetype previewLimit = 300;
 
 QString previewOf(const NoteSnapshot& note)
 {
-    // The title's line (and its line ending), then the preview's characters.
-    const QString start = note.plainText.start(note.title.size() + 2 + previewLimit);
-    QStringView text(start);
-    const qsizetype firstEnd = text.indexOf(u'\n');
-    QStringView first = firstEnd < 0 ? text : text.left(firstEnd);
+    // The title's line (and its line ending), then the preview's characters, cut in place.
+    QString preview = note.plainText.start(note.title.size() + 2 + previewLimit);
+    const qsizetype firstEnd = preview.indexOf(u'\n');
+    QStringView first = QStringView(preview).left(firstEnd < 0 ? preview.size() : firstEnd);
     if (first.endsWith(u'\r'))
         first.chop(1);
     if (first == note.title)
-        text = firstEnd < 0 ? QStringView() : text.mid(firstEnd + 1);
-    qsizetype cut = std::min(text.size(), previewLimit);
-    if (cut > 0 && cut < text.size() && text.at(cut - 1).isHighSurrogate())
+        preview.remove(0, firstEnd < 0 ? preview.size() : firstEnd + 1);
+    qsizetype cut = std::min(preview.size(), previewLimit);
+    if (cut > 0 && cut < preview.size() && preview.at(cut - 1).isHighSurrogate())
         --cut;
-    QString preview = text.left(cut).toString();
+    preview.truncate(cut);
     if (preview.contains(u'\r'))
         preview.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // The text the lines show, not their marks.
