@@ -63,6 +63,20 @@ inline void writeNote(const QString& root, const QString& relative, const QByteA
     }
 }
 
+// Thirty notes, "Nota 0" to "Nota 29", a minute apart from `firstDate`, one in three about
+// feijoada: a search for it takes most rows and their neighbours away.
+inline void writeNotesOneInThreeAboutFeijoada(const QString& root, qint64 firstDate)
+{
+    for (int i = 0; i < 30; ++i)
+        writeNote(root, QStringLiteral("Nota %1.md").arg(i),
+                  QStringLiteral("# Nota %1\n%2\n")
+                      .arg(i)
+                      .arg(i % 3 == 0 ? QStringLiteral("feijoada de sábado")
+                                      : QStringLiteral("arroz e salada"))
+                      .toUtf8(),
+                  firstDate + i * 60);
+}
+
 template <class T> T finished(const QFuture<T>& future)
 {
     EXPECT_TRUE(TestSupport::waitUntilFinished(future));

@@ -69,14 +69,7 @@ int searchAwayTheOpenNote(const QStringList&)
         return 1;
     }
     NotesWorld world;
-    for (int i = 0; i < 30; ++i)
-        writeNote(world.root, QStringLiteral("Nota %1.md").arg(i),
-                  QStringLiteral("# Nota %1\n%2\n")
-                      .arg(i)
-                      .arg(i % 3 == 0 ? QStringLiteral("feijoada de sábado")
-                                      : QStringLiteral("arroz e salada"))
-                      .toUtf8(),
-                  1'700'000'000 + i * 60);
+    writeNotesOneInThreeAboutFeijoada(world.root, 1'700'000'000);
     world.connected({world.root});
     NotesEditorSession editor{std::nullopt, world.timers};
     NotesPageModel page(*world.service, editor);

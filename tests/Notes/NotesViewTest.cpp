@@ -456,14 +456,7 @@ TEST_F(NotesViewTest, ASearchThatTakesTheOpenNoteAwayAnswersAScreenReaderOnTheWa
 {
     ASSERT_TRUE(TestSupport::readAsAScreenReaderInTheseCases());
     // Newer than the fixture's notes, one in three about feijoada.
-    for (int i = 0; i < 30; ++i)
-        writeNote(world.root, QStringLiteral("Nota %1.md").arg(i),
-                  QStringLiteral("# Nota %1\n%2\n")
-                      .arg(i)
-                      .arg(i % 3 == 0 ? QStringLiteral("feijoada de sábado")
-                                      : QStringLiteral("arroz e salada"))
-                      .toUtf8(),
-                  1'700'010'000 + i * 60);
+    writeNotesOneInThreeAboutFeijoada(world.root, 1'700'010'000);
     connect();
     NotesView& shown = show(ColorScheme::light, 1024);
     QListView* list = shown.list()->listView();
