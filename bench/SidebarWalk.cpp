@@ -23,8 +23,9 @@ namespace {
 
 constexpr int tickMs = 50;
 constexpr qint64 millisecond = 1'000'000;
-// Quiet: under 5 % of one core over the last half second, every thread together.
-constexpr qint64 quietWindowNs = 500 * millisecond, quietCpuNs = 25 * millisecond;
+// Quiet: under 5 % of one core over the last second, every thread together; a page whose work
+// comes in steps (a first result, then more worked out after it) pauses between them.
+constexpr qint64 quietWindowNs = 1'000 * millisecond, quietCpuNs = 50 * millisecond;
 constexpr qint64 settleAfterFrameNs = 3'000 * millisecond;
 constexpr qint64 leastOnPageNs = 300 * millisecond;
 constexpr qint64 pagePatienceNs = 60'000 * millisecond;

@@ -1,5 +1,5 @@
 // The hook's memory walk ("walk"), in the application as the user runs it: from the first frame,
-// once the process has settled (three seconds, then half a second under 5 % of a core), every
+// once the process has settled (three seconds, then a second under 5 % of a core), every
 // destination of the window's sidebar is clicked in turn, Today last, each left until the process
 // is quiet again (its workers done); then the window is left on Today past its wait before it
 // gives the heap's free memory back. It prints, in kilobytes, a line "walk-start RSS HWM HEAP"
