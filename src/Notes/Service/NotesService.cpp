@@ -319,8 +319,20 @@ void NotesService::endRefresh(const RefreshRun& run)
     if (m_refreshGeneration != run.token)
         return;
     m_refreshGeneration.reset();
-    assign(m_isLoading, false);
-    releaseRefreshWaiters();
+    // Who asked while this run listed may have changed a file after its listing (a watcher's
+    // refresh runs while the files are still being written): they get a listing of their own.
+    const QList<std::shared_ptr<QPromise<void>>> waiters = std::exchange(m_refreshWaiters, {});
+    if (waiters.isEmpty()) {
+        assign(m_isLoading, false);
+        return;
+    }
+    QFuture<void> again = refresh();
+    if (!m_refreshGeneration)
+        assign(m_isLoading, false);
+    again.then(this, [waiters] {
+        for (const auto& waiter : waiters)
+            waiter->finish();
+    });
 }
 
 void NotesService::releaseRefreshWaiters()

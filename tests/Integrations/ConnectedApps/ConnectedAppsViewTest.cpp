@@ -479,10 +479,11 @@ TEST_F(ConnectedAppsViewTest, AKeyringThatNeverAnswersIsSaidAndTheHeaderMakesNoC
     missing.gone = false;
     missing.unlocks = true;
     view->retryKeyringButton()->click();
-    ASSERT_TRUE(eventually([&] { return !model->isKeyringLocked(); }));
-    settle();
+    // Trying again clears the keyring's state at once and reads it on the worker: the end is
+    // the notice gone.
+    ASSERT_TRUE(eventually([&] { return view->retryKeyringButton() == nullptr; }));
+    EXPECT_FALSE(model->isKeyringLocked());
     EXPECT_EQ(model->headerStatus(), ConnectedAppsPageModel::headerText);
-    EXPECT_EQ(view->retryKeyringButton(), nullptr);
     model.reset();
     frame.reset();
 }
