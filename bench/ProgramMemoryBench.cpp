@@ -8,13 +8,15 @@
 // process is quiet, and leaves the window on Today past its trim of the heap. A first start,
 // untimed, makes what a user chose before: the Bible's consent accepted (`bible:1`), a folder of
 // 500, 5,000 or 20,000 Markdown notes chosen and imported, the Dashboard on the last 30 days, all
-// answered in the window as a user answers them. The timed start then loads that folder at start,
-// as the program does. Counters, in MB as the kernel reports them (nothing trimmed by the
-// benchmark): the resident set before any page (`start_rss_mb`, three seconds after the first frame
-// and quiet), after the walk (`rss_mb`), its peak (`peak_rss_mb`), glibc's heap in use then
-// (`heap_mb`) and what each destination added to the resident set and to the heap in use while it
-// opened (`added_mb <title>`, `heap_added_mb <title>`, those of a megabyte or more). The isolated
-// window of DestinationMemoryBench measures the window's own part, without the program's services.
+// answered in the window as a user answers them; a second start, untimed too, lets the Bible
+// prove its restored packs unchanged, as it does on later days. The timed start then loads that
+// folder at start, as the program does. Counters, in MB as the kernel reports them (nothing
+// trimmed by the benchmark): the resident set before any page (`start_rss_mb`, three seconds after
+// the first frame and quiet), after the walk (`rss_mb`), its peak (`peak_rss_mb`), glibc's heap
+// in use then (`heap_mb`) and what each destination added to the resident set and to the heap in
+// use while it opened (`added_mb <title>`, `heap_added_mb <title>`, those of a megabyte or more).
+// The isolated window of DestinationMemoryBench measures the window's own part, without the
+// program's services.
 #include "BenchChildHome.h"
 #include "BenchDisplay.h"
 #include "BenchMain.h"
@@ -93,8 +95,10 @@ void BM_ProgramMemoryAfterEveryDestination(benchmark::State& state)
     const QString notes = QDir(home.folder.path()).filePath(QStringLiteral("Anotações"));
     writeNotesFolder(notes, noteCount);
     home.environment.insert(QStringLiteral("ORV_BENCH_NOTES_FOLDER"), notes);
-    if (!walk(home, true)) {
-        state.SkipWithError("the first walk, which answers the first visits, did not end");
+    // The second walk finds the Bible's packs as a later day does: proven unchanged since the
+    // first start restored them, not hashed again.
+    if (!walk(home, true) || !walk(home, false)) {
+        state.SkipWithError("the first walks, which answer the first visits, did not end");
         return;
     }
     const QStringList stamp{QStringLiteral("--backup-stamp"), QStringLiteral("now")};
