@@ -5,7 +5,8 @@
 // archive on disk, the folder polled), the page model and its view, on X at 1,920 x 1,080.
 // Each figure runs one change through to the painted frame: the screen opened over the loaded
 // notes (BM_NotesOpenScreen), a key typed or taken back in the search field
-// (BM_NotesSearchKeystroke), one note and then another opened from the list
+// (BM_NotesSearchKeystroke; the first key of a search, in the screen just opened:
+// BM_NotesFirstSearchKey), one note and then another opened from the list
 // (BM_NotesOpenNote), the poll of an unchanged folder (BM_NotesFolderPoll), a key typed or
 // taken back in the open note's body (BM_NotesTypeKey) or title (BM_NotesTypeTitleKey), those
 // until the paint the field's own update asks for. BM_NotesIdle is a minute of the screen left
@@ -180,6 +181,37 @@ void BM_NotesSearchKeystroke(benchmark::State& state)
     state.counters["notes"] = double(world.services->service().notes().size());
 }
 BENCHMARK(BM_NotesSearchKeystroke)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The first key of a search, "r", typed into the screen just opened, through to the frame the
+// screen paints for it: what the search finds first ready, on the interface thread. Wall time and
+// the interface thread's CPU (`interface_cpu_ms`) of the key alone; the screen is made and let
+// go outside the timing.
+void BM_NotesFirstSearchKey(benchmark::State& state)
+{
+    NotesBenchWorld& world = worldOf(int(state.range(0)));
+    double cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = std::make_unique<NotesScreen>(*world.services);
+        QLineEdit* field = screen->view.list()->searchField();
+        field->setFocus();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        const double cpuFrom = threadCpuMilliseconds();
+        QTest::keyClick(field, Qt::Key_R);
+        screen->frame();
+        cpu += threadCpuMilliseconds() - cpuFrom;
+        state.PauseTiming();
+        state.counters["found"] = double(screen->view.list()->listView()->model()->rowCount());
+        screen.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["interface_cpu_ms"] =
+        cpu / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["notes"] = double(world.services->service().notes().size());
+}
+BENCHMARK(BM_NotesFirstSearchKey)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // BM_NotesSearchKeystroke with the note of 2.2 MB among the notes "reuni" finds.
 void BM_NotesSearchWithLargeNote(benchmark::State& state)
