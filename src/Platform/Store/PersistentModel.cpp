@@ -67,7 +67,7 @@ const QList<PersistentModel*>& PersistentModel::resolveToMany(const ToManySlot& 
         const int index = entityDescription().relationshipIndexOfSlot(self, &slot);
         m_context->loadMembers(self, index, const_cast<ToManySlot&>(slot));
     }
-    return slot.members;
+    return slot.members.list();
 }
 
 void PersistentModel::setRelated(ToOneSlot& slot, PersistentModel* target)
@@ -107,6 +107,28 @@ void PersistentModel::setRelatedAt(int relationshipIndex, PersistentModel* targe
         added->members.push_back(this);
     if (m_context)
         noteColumnChanged(entityDescription().columnOfRelationship(relationshipIndex));
+}
+
+void ToManyMembers::push_back(PersistentModel* member)
+{
+    if (!m_list)
+        m_list = std::make_unique<QList<PersistentModel*>>();
+    m_list->push_back(member);
+}
+
+ToManyMembers& ToManyMembers::operator=(QList<PersistentModel*> members)
+{
+    if (members.isEmpty())
+        m_list.reset();
+    else
+        m_list = std::make_unique<QList<PersistentModel*>>(std::move(members));
+    return *this;
+}
+
+const QList<PersistentModel*>& ToManyMembers::none()
+{
+    static const QList<PersistentModel*> empty;
+    return empty;
 }
 
 } // namespace Store

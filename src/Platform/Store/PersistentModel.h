@@ -29,6 +29,7 @@
 #include <QList>
 #include <QString>
 #include <initializer_list>
+#include <memory>
 
 namespace Store {
 
@@ -52,11 +53,42 @@ struct ToOneSlot {
     mutable qint64 faultRowId = 0;
 };
 
+// The members of a to-many list, kept apart and made with the first of them: most records
+// have none in most of their lists, and an empty list then costs one pointer.
+class ToManyMembers {
+public:
+    const QList<PersistentModel*>& list() const { return m_list ? *m_list : none(); }
+    operator const QList<PersistentModel*>&() const { return list(); }
+    bool isEmpty() const { return !m_list || m_list->isEmpty(); }
+    bool contains(const PersistentModel* member) const
+    {
+        return m_list && m_list->contains(member);
+    }
+    void push_back(PersistentModel* member);
+    void removeOne(const PersistentModel* member)
+    {
+        if (m_list)
+            m_list->removeOne(member);
+    }
+    template <class Predicate> void removeIf(Predicate predicate)
+    {
+        if (m_list)
+            m_list->removeIf(predicate);
+    }
+    void clear() { m_list.reset(); }
+    ToManyMembers& operator=(QList<PersistentModel*> members);
+
+private:
+    static const QList<PersistentModel*>& none();
+
+    std::unique_ptr<QList<PersistentModel*>> m_list;
+};
+
 // The derived side of a relationship: the records whose to-one points here. A record made in
-// memory knows its members (empty); one loaded from the file loads them on first use.
+// memory knows its members (none); one loaded from the file loads them on first use.
 struct ToManySlot {
     mutable bool loaded = true;
-    mutable QList<PersistentModel*> members;
+    mutable ToManyMembers members;
 };
 
 // The store's own identity of a record: its model and row id. Stable from insertion on.
