@@ -33,6 +33,7 @@ WindowMeetingCalendars::~WindowMeetingCalendars() = default;
 void WindowMeetingCalendars::begin()
 {
     m_desktop->begin();
+    (void)m_calendars->reload();
 }
 
 QFuture<CalendarDayEvents> WindowMeetingCalendars::todayForPlanning(const QDateTime& now,

@@ -3,7 +3,8 @@
 // The desktop's calendar store lives on its worker's thread, made and closed with the window;
 // what the window asks of it while it is made waits until `begin()`, once its first frame is
 // painted (the store loads the calendar services' module and connects to them on its first
-// call). An isolated window makes none, so it offers no calendar.
+// call). The connected calendars' destinations, read from the keychain's stored tokens, are first
+// read then too. An isolated window makes none, so it offers no calendar.
 #pragma once
 
 #include "Tasks/Planning/CalendarDayEvents.h"
@@ -25,7 +26,8 @@ public:
     WindowMeetingCalendars(ConnectedServices& services, const ProcessFlags& flags);
     ~WindowMeetingCalendars();
 
-    // Starts the desktop calendar's worker on what was asked of it so far.
+    // Starts the desktop calendar's worker on what was asked of it so far, and the first read of
+    // the destinations.
     void begin();
 
     ConnectedMeetingCalendars& calendars() { return *m_calendars; }

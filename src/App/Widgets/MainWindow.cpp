@@ -758,8 +758,11 @@ void MainWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
         m_lifecycle->windowShown(isActiveWindow());
-    // The imported tasks load once, when the first window shows.
-    m_services.connectedServices.externalTasks().surface().refreshIfNeeded();
+    // The imported tasks load once, after the first window's first frame: their stored sign-ins
+    // are read from the keychain.
+    m_firstFrame.wrap([&surface = m_services.connectedServices.externalTasks().surface()] {
+        (void)surface.refreshIfNeeded();
+    })();
     if (m_services.personalCloud)
         m_services.personalCloud->refreshAccountStatus(m_state->screenContext().clock().now());
 }

@@ -35,7 +35,6 @@ ConnectedMeetingCalendars::ConnectedMeetingCalendars(Services services, QObject*
                     name == LocalAccountLifecycle::didResetNotification)
                     reload();
             });
-    reload();
 }
 
 QFuture<void> ConnectedMeetingCalendars::reload()

@@ -33,7 +33,8 @@ public:
         ProcessFlags flags{};
     };
 
-    // Starts the first read of the destinations.
+    // Reads nothing yet: the first read is the owner's first `reload()` (the window's, once its
+    // first frame is painted, since it reads the stored tokens from the keychain).
     explicit ConnectedMeetingCalendars(Services services, QObject* parent = nullptr);
 
     // Reads the destinations again; done once they are kept (or a newer read began).

@@ -1,0 +1,127 @@
+// The window's first frame asks the keyring nothing: the connected calendars' destinations and
+// the imported tasks read their stored sign-ins once it is painted. A window outside isolation
+// over the test's own keyring (the Secret Service on the test's bus), a Google calendar sign-in
+// stored in it through the connected services.
+#include "App/Widgets/MainWindow.h"
+#include "FutureResult.h"
+#include "Integrations/Connections/ConnectedAppCredentials.h"
+#include "Integrations/ExternalTasks/ExternalTaskSurfaceStore.h"
+#include "Integrations/Google/GoogleToken.h"
+#include "Integrations/Services/ConnectedServices.h"
+#include "Platform/Core/Result.h"
+#include "Platform/Keychain/SecretServiceKeychain.h"
+#include "TestWait.h"
+#include "WindowTest.h"
+
+#include <QApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The Secret Service, noting the service of every call; calls come from workers.
+class ServiceNotingKeychain final : public Platform::Keychain {
+public:
+    QStringList asked() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_asked;
+    }
+
+    Platform::Result<std::optional<QByteArray>, Platform::KeychainError>
+    read(const QString& service, const QString& account) override
+    {
+        note(service);
+        return m_keychain.read(service, account);
+    }
+    Platform::Result<void, Platform::KeychainError>
+    write(const QString& service, const QString& account, const QByteArray& data) override
+    {
+        note(service);
+        return m_keychain.write(service, account, data);
+    }
+    Platform::Result<void, Platform::KeychainError> remove(const QString& service,
+                                                           const QString& account) override
+    {
+        note(service);
+        return m_keychain.remove(service, account);
+    }
+    Platform::Result<void, Platform::KeychainError> removeAll(const QString& service) override
+    {
+        note(service);
+        return m_keychain.removeAll(service);
+    }
+    Platform::Result<QList<QByteArray>, Platform::KeychainError>
+    readAll(const QString& service) override
+    {
+        note(service);
+        return m_keychain.readAll(service);
+    }
+    Platform::Result<bool, Platform::KeychainError> unlock() override
+    {
+        note(QStringLiteral("unlock"));
+        return m_keychain.unlock();
+    }
+
+private:
+    void note(const QString& service)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_asked.append(service);
+    }
+
+    Platform::SecretServiceKeychain m_keychain;
+    mutable QMutex m_mutex;
+    QStringList m_asked;
+};
+
+class KeychainAfterTheFirstFrameTest : public TestSupport::WindowTest {
+protected:
+    ~KeychainAfterTheFirstFrameTest() override
+    {
+        window.reset();
+        (void)keychain.removeAll(GoogleToken::keychainService());
+        runtimeServices->suspend();
+    }
+
+    ServiceNotingKeychain keychain;
+};
+
+} // namespace
+
+TEST_F(KeychainAfterTheFirstFrameTest, TheSignInsAreReadOnceTheFrameIsPainted)
+{
+    ConnectedServices connected(ConnectedServices::Parts{Platform::UserDefaults::standard(),
+                                                         store.context().clock(), &keychain});
+    const GoogleToken token{
+        QStringLiteral("ya29.ana"),
+        QStringLiteral("refresh"),
+        QStringLiteral("ana@example.com"),
+        store.context().clock().now().addSecs(3600),
+        ConnectedAppFeature::calendar,
+        QStringList{QStringLiteral("https://www.googleapis.com/auth/calendar.events")}};
+    ASSERT_TRUE(resultOf(connected.credentials().save(token, ConnectedAppFeature::calendar, true)));
+    const qsizetype beforeTheWindow = keychain.asked().size();
+
+    flags = ProcessFlags{};
+    window = std::make_unique<MainWindow>(services(connected));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    std::optional<QStringList> askedAtTheFrame;
+    QObject::connect(window.get(), &MainWindow::firstFramePainted,
+                     [&] { askedAtTheFrame = keychain.asked().mid(beforeTheWindow); });
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    waitForStartupWork(*window);
+
+    ASSERT_TRUE(askedAtTheFrame);
+    EXPECT_EQ(*askedAtTheFrame, QStringList{}) << "the keyring was asked before the first frame";
+    EXPECT_TRUE(TestSupport::waitFor([&] {
+        return keychain.asked().mid(beforeTheWindow).contains(GoogleToken::keychainService());
+    })) << "the calendars' destinations never read the stored sign-in";
+    const ExternalTaskSurfaceStore& tasks = connected.externalTasks().surface();
+    EXPECT_TRUE(TestSupport::waitFor([&] { return !tasks.statusItems().isEmpty(); }))
+        << "the imported tasks were never loaded";
+}
