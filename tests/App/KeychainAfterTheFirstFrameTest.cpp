@@ -17,6 +17,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +123,13 @@ TEST_F(KeychainAfterTheFirstFrameTest, TheSignInsAreReadOnceTheFrameIsPainted)
         return keychain.asked().mid(beforeTheWindow).contains(GoogleToken::keychainService());
     })) << "the calendars' destinations never read the stored sign-in";
     const ExternalTaskSurfaceStore& tasks = connected.externalTasks().surface();
-    EXPECT_TRUE(TestSupport::waitFor([&] { return !tasks.statusItems().isEmpty(); }))
-        << "the imported tasks were never loaded";
+    // A provider's state is kept once its load began; none is kept before the first refresh.
+    EXPECT_TRUE(TestSupport::waitFor([&] {
+        const auto& states = tasks.providerStates();
+        return states.size() == ExternalTaskProviders::allCases.size() &&
+               std::none_of(states.cbegin(), states.cend(), [](const auto& state) {
+                   return std::holds_alternative<ExternalTaskProviderSurfaceStates::Refreshing>(
+                       state);
+               });
+    })) << "the imported tasks were never loaded";
 }
