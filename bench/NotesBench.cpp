@@ -44,6 +44,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <map>
@@ -183,9 +184,10 @@ void BM_NotesSearchKeystroke(benchmark::State& state)
 BENCHMARK(BM_NotesSearchKeystroke)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // The first key of a search, "r", typed into the screen just opened, through to the frame the
-// screen paints for it: what the search finds first ready, on the interface thread. Wall time and
-// the interface thread's CPU (`interface_cpu_ms`) of the key alone; the screen is made and let
-// go outside the timing.
+// screen paints for it. Wall time and the interface thread's CPU (`interface_cpu_ms`) of the key
+// alone; the screen is made and let go outside the timing. The second argument 1: the key comes
+// once the worker made the search's index and handed it over, as a user's first key does; 0: at
+// once, so that it makes the index itself.
 void BM_NotesFirstSearchKey(benchmark::State& state)
 {
     NotesBenchWorld& world = worldOf(int(state.range(0)));
@@ -195,6 +197,8 @@ void BM_NotesFirstSearchKey(benchmark::State& state)
         auto screen = std::make_unique<NotesScreen>(*world.services);
         QLineEdit* field = screen->view.list()->searchField();
         field->setFocus();
+        if (state.range(1) == 1)
+            QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         state.ResumeTiming();
         const double cpuFrom = threadCpuMilliseconds();
@@ -211,7 +215,9 @@ void BM_NotesFirstSearchKey(benchmark::State& state)
         cpu / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["notes"] = double(world.services->service().notes().size());
 }
-BENCHMARK(BM_NotesFirstSearchKey)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NotesFirstSearchKey)
+    ->ArgsProduct({{500, 5000, 20000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 // BM_NotesSearchKeystroke with the note of 2.2 MB among the notes "reuni" finds.
 void BM_NotesSearchWithLargeNote(benchmark::State& state)

@@ -167,6 +167,38 @@ TEST_P(NoteListUpdateTest, ChangesMadeOutsideAndASaveTakeTheirRowsAloneAndMatchA
     EXPECT_EQ(shownRows(list), rowsMadeAfresh(filter, openID));
 }
 
+// The search's index is made on a worker when the screen shows; a search typed at once, and a
+// change made outside while the index is made, still give the list a fresh screen shows.
+TEST_P(NoteListUpdateTest, ASearchTypedAsTheScreenOpensMatchesAFreshList)
+{
+    const ListFilter filter{"", QStringLiteral("Marcador"), GetParam().projectsOnly};
+    const QString openID = world.folder(notePath(2'395));
+    for (const bool changedOutside : {false, true}) {
+        SCOPED_TRACE(changedOutside ? "a note changed outside meanwhile" : "typed at once");
+        NotesEditorSession editor(std::nullopt, world.timers);
+        NotesPageModel page(*world.service, editor);
+        NotesView view(page, [] {});
+        view.resize(1100, 700);
+        view.show();
+        if (changedOutside) {
+            writeNote(world.root, notePath(20), noteText(20) + "marcador novo\n",
+                      firstDate + 6'000);
+            finish(world.service->refresh());
+        }
+        if (filter.projectsOnly)
+            page.setFolderFilter(QFileInfo(openID).absolutePath());
+        page.setSearch(filter.search);
+        for (const NoteSnapshot& note : world.service->notes())
+            if (note.id == openID)
+                page.requestOpen(note);
+        ASSERT_TRUE(TestSupport::waitForExposed(&view));
+        const QList<ShownRow> rows = shownRows(view.list()->listModel());
+        EXPECT_GT(rows.size(), 0);
+        EXPECT_EQ(rows, rowsMadeAfresh(filter, openID));
+        editor.closeDiscardingDraft(std::nullopt);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Filters, NoteListUpdateTest,
                          ::testing::Values(ListFilter{"EveryNote", QString()},
                                            ListFilter{"Searched", QStringLiteral("MARCADOR")},

@@ -6,6 +6,8 @@
 #include "Notes/Service/NotesService.h"
 #include "Platform/Core/AppLocale.h"
 
+#include <QtConcurrent>
+
 #include <algorithm>
 
 namespace {
@@ -42,10 +44,16 @@ NotesPageModel::NotesPageModel(NotesService& service, NotesEditorSession& editor
 {
     connect(&m_service, &NotesService::changed, this, &NotesPageModel::serviceChanged);
     connect(&m_editor, &NotesEditorSession::stateChanged, this, &NotesPageModel::changed);
+    connect(&m_searchIndexWatcher, &QFutureWatcherBase::finished, this, [this] {
+        if (m_searchIndexInMaking)
+            takeSearchIndex();
+    });
 }
 
 void NotesPageModel::appeared()
 {
+    m_shown = true;
+    beginSearchIndex();
     if (!m_appeared) {
         m_appeared = true;
         m_seenAuthorization = int(m_service.authorization());
@@ -68,7 +76,9 @@ void NotesPageModel::appeared()
 void NotesPageModel::disappeared()
 {
     m_editor.flushDraft();
+    m_shown = false;
     m_searchIndex.clear();
+    m_searchIndexInMaking.reset();
     m_rowCache = {};
     m_rowCacheRevision = -1;
     m_rowCacheFolders = {};
@@ -86,7 +96,32 @@ void NotesPageModel::serviceChanged()
         if (m_folderFilter && !m_seenSelection.contains(*m_folderFilter))
             m_folderFilter.reset();
     }
+    beginSearchIndex();
     emit changed();
+}
+
+void NotesPageModel::beginSearchIndex()
+{
+    if (!m_shown || m_searchIndex.revision() >= 0 || m_searchIndexInMaking ||
+        m_service.notes().isEmpty())
+        return;
+    // The snapshots share their texts: the worker reads them as they were at this revision.
+    m_searchIndexInMaking =
+        QtConcurrent::run([notes = m_service.notes(), revision = m_service.notesRevision()] {
+            NoteSearchIndex index;
+            index.update(notes, revision, nullptr);
+            return index;
+        });
+    m_searchIndexWatcher.setFuture(*m_searchIndexInMaking);
+}
+
+void NotesPageModel::takeSearchIndex() const
+{
+    // A search before the worker is done makes the index here: waiting on the shared pool
+    // could wait behind work that waits for this thread.
+    if (m_searchIndexInMaking->isFinished())
+        m_searchIndex = m_searchIndexInMaking->result();
+    m_searchIndexInMaking.reset();
 }
 
 bool NotesPageModel::connected() const
@@ -108,6 +143,8 @@ QByteArray NotesPageModel::foldedSearch() const
 {
     if (m_search.isEmpty())
         return {};
+    if (m_searchIndexInMaking)
+        takeSearchIndex();
     m_searchIndex.update(m_service.notes(), m_service.notesRevision(),
                          m_service.notesChangeSince(m_searchIndex.revision()));
     return NoteSearchIndex::folded(m_search);

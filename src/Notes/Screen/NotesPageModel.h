@@ -10,6 +10,8 @@
 #include "Notes/Records/NotesFolder.h"
 #include "Notes/Screen/NoteSearchIndex.h"
 
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -163,9 +165,14 @@ private:
     QList<qsizetype> visiblePositions() const;
     // The row of the note at `position` in the service's notes, made once per revision of them.
     NoteRow rowAt(qsizetype position, const std::optional<QString>& selectedID) const;
-    // Made when a search is typed, kept up with the notes that change, let go when the screen
-    // is left.
+    // Made on a worker when the screen is shown (here, for a search typed before it is ready),
+    // kept up with the notes that change, let go when the screen is left.
     mutable NoteSearchIndex m_searchIndex;
+    mutable std::optional<QFuture<NoteSearchIndex>> m_searchIndexInMaking;
+    QFutureWatcher<NoteSearchIndex> m_searchIndexWatcher;
+    bool m_shown = false;
+    void beginSearchIndex();
+    void takeSearchIndex() const;
     // The rows of the notes shown so far, by position, for one revision of the notes and the
     // folders; unselected.
     mutable QList<std::optional<NoteRow>> m_rowCache;
