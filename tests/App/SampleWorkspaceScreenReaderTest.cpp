@@ -329,11 +329,6 @@ protected:
     }
 };
 
-bool startsWith(const QString& heard, const QString& start)
-{
-    return heard.startsWith(start);
-}
-
 } // namespace
 
 // From Today's list a keyboard user completes a task on its row and reopens it there, opens it,
