@@ -1,10 +1,20 @@
 #include "FuzzEntries.h"
 
+#include "BibleKit/BundledData/BibleBundledCorpus.h"
+
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The download's target reads the shipped catalogue, which a clone without the Bible datasets
+// beside it does not build.
+bool corpusBuilt()
+{
+    return QFile::exists(QDir(BibleKit::BibleBundledCorpus::dataFolder())
+                             .filePath(QStringLiteral("corpus-manifest.json")));
+}
 
 const struct {
     const char* name;
@@ -31,7 +41,12 @@ const struct {
 // that once crashed a reader keeps it mended, and every target keeps seeds to start from.
 TEST(FuzzSeedsTest, EverySeedGoesThroughItsReaderOnce)
 {
+    bool skippedDownload = false;
     for (const auto& target : fuzzEntries) {
+        if (target.entry == Fuzz::bibleDownload && !corpusBuilt()) {
+            skippedDownload = true;
+            continue;
+        }
         SCOPED_TRACE(target.name);
         const QDir seeds(QStringLiteral(ORV_FUZZ_SEEDS_DIR "/%1").arg(QLatin1String(target.name)));
         const QStringList files = seeds.entryList(QDir::Files, QDir::Name);
@@ -43,6 +58,9 @@ TEST(FuzzSeedsTest, EverySeedGoesThroughItsReaderOnce)
             EXPECT_TRUE(target.entry(seed.readAll()));
         }
     }
+    if (skippedDownload)
+        GTEST_SKIP() << "bibleDownload's seeds not run: the corpus was not built (no Bible "
+                        "datasets beside the checkout); every other target's ran";
 }
 
 // A seeds folder without its entry here would never run.
