@@ -222,6 +222,8 @@ void ScreenReaderBridge::readChildren(QAccessibleInterface* node)
                          .arg(i));
             continue;
         }
+        if (!child->isValid())
+            continue; // its object is gone, as for a parent's above
         (void)child->role();
         (void)child->text(QAccessible::Name);
         (void)child->state();
@@ -244,7 +246,9 @@ void ScreenReaderBridge::readParents(QAccessibleInterface* node)
         if (isWindow(child))
             return;
         QAccessibleInterface* parent = child->parent();
-        if (!parent)
+        // An interface whose object is gone answers nothing (Qt's own calls on it dereference
+        // its absent widget): the platform bridge asks it nothing either.
+        if (!parent || !parent->isValid())
             return;
         if (speaksForItsOwnParts(parent, child))
             return;
