@@ -10,6 +10,8 @@
 #include "TestWait.h"
 #include "WindowWait.h"
 
+#include <QListView>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using namespace NotesTesting;
@@ -197,6 +199,48 @@ TEST_P(NoteListUpdateTest, ASearchTypedAsTheScreenOpensMatchesAFreshList)
         EXPECT_EQ(rows, rowsMadeAfresh(filter, openID));
         editor.closeDiscardingDraft(std::nullopt);
     }
+}
+
+// Leaving the screen lets go of its rows and of the search's index; coming back makes both
+// again over the notes as they are then, the list scrolled and current as it was, and a search
+// finds what it finds on a fresh screen.
+TEST_P(NoteListUpdateTest, LeavingTheScreenLetsGoOfItsRowsAndIndexAndComingBackShowsEveryNote)
+{
+    const ListFilter filter = GetParam();
+    const QString openID = world.folder(notePath(2'395));
+    Screen screen(*world.service, world.timers, filter, openID);
+    const NoteListModel& list = screen.view.list()->listModel();
+    QListView& listView = *screen.view.list()->listView();
+    ASSERT_TRUE(TestSupport::waitFor([&] { return screen.page.holdsSearchIndex(); }));
+    ASSERT_GT(list.rowCount(), 40);
+    listView.setCurrentIndex(list.index(40));
+    const QString currentID = list.row(40)->note.id;
+    listView.doItemsLayout();
+    QScrollBar& scroll = *listView.verticalScrollBar();
+    scroll.setValue(scroll.maximum() / 2);
+    const int scrolled = scroll.value();
+    ASSERT_GT(scrolled, 0);
+
+    screen.view.hide();
+    EXPECT_EQ(list.rowCount(), 0);
+    EXPECT_FALSE(screen.page.holdsSearchIndex());
+    // Away, another editor moves one note first and a sync tool deletes one.
+    writeNote(world.root, notePath(10), noteText(10) + "agora com marcador\n", firstDate + 5'000);
+    ASSERT_TRUE(QFile::remove(world.folder(notePath(1'500))));
+    finish(world.service->refresh());
+    EXPECT_EQ(list.rowCount(), 0);
+
+    screen.view.show();
+    ASSERT_TRUE(TestSupport::waitForExposed(&screen.view));
+    EXPECT_EQ(shownRows(list), rowsMadeAfresh(filter, openID));
+    ASSERT_TRUE(listView.currentIndex().isValid());
+    EXPECT_EQ(list.row(listView.currentIndex().row())->note.id, currentID);
+    EXPECT_EQ(scroll.value(), scrolled);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return screen.page.holdsSearchIndex(); }));
+    const ListFilter searched{"", QStringLiteral("Marcador"), filter.projectsOnly};
+    screen.page.setSearch(searched.search);
+    EXPECT_GT(list.rowCount(), 0);
+    EXPECT_EQ(shownRows(list), rowsMadeAfresh(searched, openID));
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, NoteListUpdateTest,

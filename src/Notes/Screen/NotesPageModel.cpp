@@ -44,8 +44,9 @@ NotesPageModel::NotesPageModel(NotesService& service, NotesEditorSession& editor
 {
     connect(&m_service, &NotesService::changed, this, &NotesPageModel::serviceChanged);
     connect(&m_editor, &NotesEditorSession::stateChanged, this, &NotesPageModel::changed);
-    connect(&m_searchIndexWatcher, &QFutureWatcherBase::finished, this, [this] {
-        if (m_searchIndexInMaking)
+    connect(&m_searchIndexInMaking, &QFutureWatcherBase::finished, this, [this] {
+        // A future set before this one may still report.
+        if (m_makesSearchIndex && m_searchIndexInMaking.isFinished())
             takeSearchIndex();
     });
 }
@@ -78,7 +79,7 @@ void NotesPageModel::disappeared()
     m_editor.flushDraft();
     m_shown = false;
     m_searchIndex.clear();
-    m_searchIndexInMaking.reset();
+    dropSearchIndexInMaking();
     m_rowCache = {};
     m_rowCacheRevision = -1;
     m_rowCacheFolders = {};
@@ -102,26 +103,34 @@ void NotesPageModel::serviceChanged()
 
 void NotesPageModel::beginSearchIndex()
 {
-    if (!m_shown || m_searchIndex.revision() >= 0 || m_searchIndexInMaking ||
+    if (!m_shown || m_searchIndex.revision() >= 0 || m_makesSearchIndex ||
         m_service.notes().isEmpty())
         return;
     // The snapshots share their texts: the worker reads them as they were at this revision.
-    m_searchIndexInMaking =
+    m_makesSearchIndex = true;
+    m_searchIndexInMaking.setFuture(
         QtConcurrent::run([notes = m_service.notes(), revision = m_service.notesRevision()] {
             NoteSearchIndex index;
             index.update(notes, revision, nullptr);
             return index;
-        });
-    m_searchIndexWatcher.setFuture(*m_searchIndexInMaking);
+        }));
 }
 
 void NotesPageModel::takeSearchIndex() const
 {
     // A search before the worker is done makes the index here: waiting on the shared pool
     // could wait behind work that waits for this thread.
-    if (m_searchIndexInMaking->isFinished())
-        m_searchIndex = m_searchIndexInMaking->result();
-    m_searchIndexInMaking.reset();
+    if (m_searchIndexInMaking.isFinished())
+        m_searchIndex = m_searchIndexInMaking.future().takeResult();
+    dropSearchIndexInMaking();
+}
+
+void NotesPageModel::dropSearchIndexInMaking() const
+{
+    if (!std::exchange(m_makesSearchIndex, false))
+        return;
+    // A result still to come is freed with the worker's task.
+    m_searchIndexInMaking.setFuture(QFuture<NoteSearchIndex>());
 }
 
 bool NotesPageModel::connected() const
@@ -143,7 +152,7 @@ QByteArray NotesPageModel::foldedSearch() const
 {
     if (m_search.isEmpty())
         return {};
-    if (m_searchIndexInMaking)
+    if (m_makesSearchIndex)
         takeSearchIndex();
     m_searchIndex.update(m_service.notes(), m_service.notesRevision(),
                          m_service.notesChangeSince(m_searchIndex.revision()));

@@ -10,7 +10,6 @@
 #include "Notes/Records/NotesFolder.h"
 #include "Notes/Screen/NoteSearchIndex.h"
 
-#include <QFuture>
 #include <QFutureWatcher>
 #include <QHash>
 #include <QObject>
@@ -110,6 +109,10 @@ public:
     };
     std::optional<RowsUpdate> rowsUpdateSince(const RowsSource& shown, const RowsSource& now) const;
 
+    // Whether the search's index is made and held: from a while after the screen shows until
+    // it is left.
+    bool holdsSearchIndex() const { return m_searchIndex.revision() >= 0; }
+
     const QString& search() const { return m_search; }
     void setSearch(const QString& search);
     const std::optional<QString>& folderFilter() const { return m_folderFilter; }
@@ -168,11 +171,14 @@ private:
     // Made on a worker when the screen is shown (here, for a search typed before it is ready),
     // kept up with the notes that change, let go when the screen is left.
     mutable NoteSearchIndex m_searchIndex;
-    mutable std::optional<QFuture<NoteSearchIndex>> m_searchIndexInMaking;
-    QFutureWatcher<NoteSearchIndex> m_searchIndexWatcher;
+    // The worker's index, until it is taken or given up; the watcher holds the only future of
+    // it, so that what the worker made is freed once it is let go.
+    mutable QFutureWatcher<NoteSearchIndex> m_searchIndexInMaking;
+    mutable bool m_makesSearchIndex = false;
     bool m_shown = false;
     void beginSearchIndex();
     void takeSearchIndex() const;
+    void dropSearchIndexInMaking() const;
     // The rows of the notes shown so far, by position, for one revision of the notes and the
     // folders; unselected.
     mutable QList<std::optional<NoteRow>> m_rowCache;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 using DesignSystem::ContentUnavailableView;
@@ -77,6 +78,8 @@ void NotesListColumn::refresh()
 {
     if (m_search->text() != m_page.search())
         m_search->setText(m_page.search());
+    if (m_leftAt)
+        return;
     NotesPageModel::RowsSource source = m_page.rowsSource();
     if (m_shownSource == source)
         return;
@@ -90,6 +93,33 @@ void NotesListColumn::refresh()
     }
     m_model->update(*update);
     showState();
+}
+
+void NotesListColumn::letGoOfRows()
+{
+    if (m_leftAt)
+        return;
+    const NotesPageModel::NoteRow* current = m_model->row(m_list->currentIndex().row());
+    m_leftAt = Place{m_list->verticalScrollBar()->value(), current ? current->note.id : QString()};
+    m_shownSource.reset();
+    m_model->show({}, m_page.rowsEnabled());
+}
+
+void NotesListColumn::takeUpRows()
+{
+    if (!m_leftAt)
+        return;
+    const Place place = *std::exchange(m_leftAt, std::nullopt);
+    // Not connected, the screen shows no list: the view refreshes it once it does.
+    if (!m_page.connected())
+        return;
+    refresh();
+    if (const qsizetype at = m_model->rows().indexOf(place.currentID); at >= 0)
+        m_list->selectionModel()->setCurrentIndex(m_model->index(int(at)),
+                                                  QItemSelectionModel::NoUpdate);
+    // The scroll range follows the rows once they are laid out.
+    m_list->doItemsLayout();
+    m_list->verticalScrollBar()->setValue(place.scrolled);
 }
 
 void NotesListColumn::showState()

@@ -19,6 +19,11 @@ public:
     explicit NotesListColumn(NotesPageModel& page, QWidget* parent = nullptr);
 
     void refresh();
+    // The screen was left: the rows go (a folder's notes, their previews), where the list was
+    // scrolled to and its current note are kept; refresh() shows nothing until they come back.
+    void letGoOfRows();
+    // The screen shows again: the rows are made again, scrolled and current as they were.
+    void takeUpRows();
     QLineEdit* searchField() const { return m_search; }
     QComboBox* folderPicker() const { return m_folders; }
     QListView* listView() const { return m_list; }
@@ -41,5 +46,11 @@ private:
     QListView* m_list;
     QStackedWidget* m_emptyStates;
     std::optional<NotesPageModel::RowsSource> m_shownSource;
+    struct Place {
+        int scrolled = 0;
+        QString currentID;
+    };
+    // Set while the rows are let go.
+    std::optional<Place> m_leftAt;
     QList<NotesFolder> m_shownFolders;
 };

@@ -97,12 +97,14 @@ void NotesView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_page.appeared();
+    m_list->takeUpRows();
 }
 
 void NotesView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_page.disappeared();
+    m_list->letGoOfRows();
 }
 
 void NotesView::refresh()
