@@ -169,6 +169,25 @@ void BM_NotesOpenScreen(benchmark::State& state)
 }
 BENCHMARK(BM_NotesOpenScreen)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// The screen left for another page and shown again, to its painted list: its rows are made
+// again, as they were let go when it was left.
+void BM_NotesScreenShownAgain(benchmark::State& state)
+{
+    NotesBenchWorld& world = worldOf(int(state.range(0)));
+    NotesScreen screen(*world.services);
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.view.hide();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        screen.view.show();
+        screen.frame();
+    }
+    state.counters["rows"] = double(screen.view.list()->listView()->model()->rowCount());
+}
+BENCHMARK(BM_NotesScreenShownAgain)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 // "reuni" narrowed to "reunia" and back, in turn: a tenth of the notes match.
 void BM_NotesSearchKeystroke(benchmark::State& state)
 {

@@ -15,6 +15,8 @@
 // the first frame and quiet), after the walk (`rss_mb`), its peak (`peak_rss_mb`), glibc's heap
 // in use then (`heap_mb`) and what each destination added to the resident set and to the heap in
 // use while it opened (`added_mb <title>`, `heap_added_mb <title>`, those of a megabyte or more).
+// `BM_ProgramMemoryLeftByDestination` goes back to Today after each destination, past the trim,
+// and gives what each one left behind there (`left_mb <title>`, `heap_left_mb <title>`).
 // The isolated window of DestinationMemoryBench measures the window's own part, without the
 // program's services.
 #include "BenchChildHome.h"
@@ -42,11 +44,13 @@ struct Added {
     qint64 heap = 0;
 };
 
-// The walk's answer: its footprints at the start and the end, and each destination's growth.
+// The walk's answer: its footprints at the start and the end, each destination's growth while
+// open and, when the walk went back to Today after each, what it left behind.
 struct WalkAnswer {
     QList<qint64> start;
     QList<qint64> end;
     QList<Added> added;
+    QList<Added> left;
     int unsettled = 0;
 };
 
@@ -59,33 +63,56 @@ std::optional<WalkAnswer> walkAnswer(const QByteArray& output)
         return std::nullopt;
     answer.start = *start;
     answer.end = *end;
+    qint64 resident = answer.start.at(0), heap = answer.start.at(2);
     for (const QByteArray& line : output.split('\n')) {
-        if (!line.startsWith("walk-page "))
-            continue;
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() < 5)
-            continue;
-        answer.unsettled += fields[3] == "0" ? 1 : 0;
-        answer.added.append({QString::fromUtf8(fields.mid(4).join(' ')), fields[1].toLongLong(),
-                             fields[2].toLongLong()});
+        if (fields.first() == "walk-page" && fields.size() >= 5) {
+            answer.unsettled += fields[3] == "0" ? 1 : 0;
+            answer.added.append({QString::fromUtf8(fields.mid(4).join(' ')), fields[1].toLongLong(),
+                                 fields[2].toLongLong()});
+        } else if (fields.first() == "walk-left" && fields.size() >= 4) {
+            // Over the reading after the destination before.
+            const qint64 nowResident = fields[1].toLongLong(), nowHeap = fields[2].toLongLong();
+            answer.left.append({QString::fromUtf8(fields.mid(3).join(' ')),
+                                nowResident - std::exchange(resident, nowResident),
+                                nowHeap - std::exchange(heap, nowHeap)});
+        }
     }
     return answer;
 }
 
-// The program walked in `home`, the hook answering "walk"; none when it gave no full answer.
-std::optional<WalkAnswer> walk(ChildHome& home, bool prepare)
+void setFlag(ChildHome& home, const char* flag, bool on)
 {
-    const QString prepareFlag = QStringLiteral("ORV_BENCH_WALK_PREPARE");
-    if (prepare)
-        home.environment.insert(prepareFlag, QStringLiteral("1"));
+    if (on)
+        home.environment.insert(QString::fromLatin1(flag), QStringLiteral("1"));
     else
-        home.environment.remove(prepareFlag);
+        home.environment.remove(QString::fromLatin1(flag));
+}
+
+// The program walked in `home`, the hook answering "walk"; none when it gave no full answer.
+std::optional<WalkAnswer> walk(ChildHome& home, bool prepare, bool backToToday = false)
+{
+    setFlag(home, "ORV_BENCH_WALK_PREPARE", prepare);
+    setFlag(home, "ORV_BENCH_WALK_LEFT", backToToday);
     const std::optional<QByteArray> output =
         home.answer(application, "walk", nullptr, walkPatienceMs);
     return output ? walkAnswer(*output) : std::nullopt;
 }
 
-void BM_ProgramMemoryAfterEveryDestination(benchmark::State& state)
+void putMegabytes(benchmark::State& state, const char* prefix, const QList<Added>& pages)
+{
+    for (const Added& page : pages) {
+        if (page.resident >= 1024)
+            state.counters[(QLatin1String(prefix) + page.title).toStdString()] =
+                megabytesOf(page.resident);
+        if (page.heap >= 1024)
+            state.counters[(QLatin1String("heap_") + QLatin1String(prefix) + page.title)
+                               .toStdString()] = megabytesOf(page.heap);
+    }
+}
+
+// Ranges: tasks, notes, whether the Bible's consent is given.
+void measureWalks(benchmark::State& state, bool backToToday)
 {
     const int taskCount = int(state.range(0));
     const int noteCount = int(state.range(1));
@@ -106,7 +133,7 @@ void BM_ProgramMemoryAfterEveryDestination(benchmark::State& state)
     std::optional<WalkAnswer> last;
     for (auto _ : state) {
         const qint64 started = monotonicNanoseconds();
-        last = home.run(stamp) ? walk(home, false) : std::nullopt;
+        last = home.run(stamp) ? walk(home, false, backToToday) : std::nullopt;
         if (!last) {
             state.SkipWithError("the walk did not end");
             return;
@@ -122,12 +149,13 @@ void BM_ProgramMemoryAfterEveryDestination(benchmark::State& state)
     state.counters["peak_rss_mb"] = medianOf(peakMB);
     state.counters["heap_mb"] = medianOf(heapMB);
     state.counters["unsettled_pages"] = last->unsettled;
-    for (const Added& page : last->added) {
-        if (page.resident >= 1024)
-            state.counters[("added_mb " + page.title).toStdString()] = megabytesOf(page.resident);
-        if (page.heap >= 1024)
-            state.counters[("heap_added_mb " + page.title).toStdString()] = megabytesOf(page.heap);
-    }
+    putMegabytes(state, "added_mb ", last->added);
+    putMegabytes(state, "left_mb ", last->left);
+}
+
+void BM_ProgramMemoryAfterEveryDestination(benchmark::State& state)
+{
+    measureWalks(state, false);
 }
 BENCHMARK(BM_ProgramMemoryAfterEveryDestination)
     ->ArgNames({"tasks", "notes", "bible"})
@@ -138,6 +166,17 @@ BENCHMARK(BM_ProgramMemoryAfterEveryDestination)
     ->Args({10'000, 20'000, 1})
     ->Args({10'000, 0, 0})
     ->Args({10'000, 5'000, 0})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+void BM_ProgramMemoryLeftByDestination(benchmark::State& state)
+{
+    measureWalks(state, true);
+}
+BENCHMARK(BM_ProgramMemoryLeftByDestination)
+    ->ArgNames({"tasks", "notes", "bible"})
+    ->Args({10'000, 5'000, 1})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

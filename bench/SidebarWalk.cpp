@@ -178,14 +178,14 @@ public:
         : m_prepare(qgetenv("ORV_BENCH_WALK_PREPARE") == "1"),
           m_bible(qgetenv("ORV_BENCH_WALK_BIBLE") != "0"),
           m_notesFolder(qEnvironmentVariable("ORV_BENCH_NOTES_FOLDER")),
-          m_since(monotonicNanoseconds())
+          m_backToTodayEach(qgetenv("ORV_BENCH_WALK_LEFT") == "1"), m_since(monotonicNanoseconds())
     {
         connect(&m_tick, &QTimer::timeout, this, &SidebarWalk::tick);
         m_tick.start(tickMs);
     }
 
 private:
-    enum class Step { settling, onPage, trimming };
+    enum class Step { settling, onPage, leaving, trimming };
 
     void tick()
     {
@@ -224,12 +224,27 @@ private:
                         static_cast<long long>(heapBytesInUse() / 1024 - m_heapBefore),
                         settled ? 1 : 0, qPrintable(title));
             std::fflush(stdout);
-            if (m_next < m_destinations.size())
-                open(now);
-            else
+            if (m_next >= m_destinations.size()) {
                 enter(Step::trimming, now);
+            } else if (m_backToTodayEach) {
+                m_left = title;
+                enter(Step::leaving, now);
+                if (QAbstractButton* today = m_destinations.last())
+                    today->click();
+            } else {
+                open(now);
+            }
             break;
         }
+        case Step::leaving:
+            if (onStep >= trimWaitNs && quiet(now)) {
+                std::printf("walk-left %lld %lld %s\n",
+                            static_cast<long long>(statusKilobytes("VmRSS:")),
+                            static_cast<long long>(heapBytesInUse() / 1024), qPrintable(m_left));
+                std::fflush(stdout);
+                open(now);
+            }
+            break;
         case Step::trimming:
             if (onStep >= trimWaitNs) {
                 m_tick.stop();
@@ -272,6 +287,8 @@ private:
     const bool m_prepare;
     const bool m_bible;
     const QString m_notesFolder;
+    const bool m_backToTodayEach;
+    QString m_left;
     bool m_periodChosen = false;
     Step m_step = Step::settling;
     qint64 m_since;

@@ -5,7 +5,9 @@
 // gives the heap's free memory back. It prints, in kilobytes, a line "walk-start RSS HWM HEAP"
 // before the first destination, one "walk-page ADDED HEAP_ADDED SETTLED TITLE" per destination
 // (what the resident set and the heap in use grew by while it opened; SETTLED 0 when it never went
-// quiet) and "walk-end RSS HWM HEAP", then ends the application.
+// quiet) and "walk-end RSS HWM HEAP", then ends the application. With ORV_BENCH_WALK_LEFT=1 it
+// goes back to Today after each destination and, past the trim and quiet, prints
+// "walk-left RSS HEAP TITLE": what the process holds once that destination was left.
 // With ORV_BENCH_WALK_PREPARE=1 the walk also answers what a first visit asks, as a user does:
 // the Bible's consent (unless ORV_BENCH_WALK_BIBLE=0), the notes folder (the one
 // ORV_BENCH_NOTES_FOLDER names, chosen in the folder dialog and imported from the sheet that
