@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 namespace {
 
@@ -32,7 +33,12 @@ constexpr const char* idlePrefix = "idle-cpu ";
 constexpr int idleSettleMs = 15'000;
 constexpr int idleWindowMs = 60'000;
 
-constexpr const char* application = ORV_APPLICATION_PROGRAM;
+// The build's own program, or another build's named in ORV_BENCH_APPLICATION, so that two
+// builds can be timed in turn under the same load.
+const char* const application = [] {
+    const char* other = std::getenv("ORV_BENCH_APPLICATION");
+    return other && *other ? other : ORV_APPLICATION_PROGRAM;
+}();
 constexpr const char* bareWindow = ORV_BARE_WINDOW_PROGRAM;
 
 // A bare window's start in `home`: its answer and when the child was started; none when it

@@ -410,3 +410,21 @@ function(orv_link_reached_objects)
         endif()
     endforeach()
 endfunction()
+
+# The program's modules: shared objects it loads on first use rather than link, so that their
+# libraries are not loaded and relocated at every start. They sit where the program looks for
+# them, relative to its own folder, the same in the build tree as once installed (bin/ and
+# lib/orv-velmo/ under the prefix; Platform/Core/ProgramModules).
+include(GNUInstallDirs)
+file(RELATIVE_PATH ORV_PROGRAM_MODULES_DIR ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_LIBDIR}/orv-velmo)
+
+# orv_program_module(NAME): makes the MODULE target NAME one of them. Only its entry is exported;
+# it resolves nothing against the program, and needs only the libraries its own code calls.
+function(orv_program_module name)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--as-needed)
+    set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON
+        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/src/App/${ORV_PROGRAM_MODULES_DIR})
+    install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/orv-velmo)
+endfunction()

@@ -2,7 +2,8 @@
 # Installs the build into a temporary prefix with the program stripped and checks what a
 # distribution would ship: the program without symbols, the desktop entry with its actions,
 # the AppStream metadata under both validators, and the bus service that runs the installed
-# program, and the desktop calendar's module where the installed program looks for it. Arguments:
+# program, and its modules (the desktop calendar's, the mail format's) where the installed
+# program looks for them, the program itself not linking what they hold. Arguments:
 # the build folder, the application id and the program's modules folder, relative to its own.
 set -euo pipefail
 build="$1"
@@ -20,10 +21,19 @@ if readelf --section-headers "$program" | grep -qE '\.symtab|\.debug_'; then
     fail "--strip left symbols in the program"
 fi
 
-module="$prefix/bin/$modules/orv-evolution-calendar.so"
-[ -f "$module" ] || fail "the desktop calendar's module is not where the program looks for it"
-if readelf --section-headers "$module" | grep -qE '\.symtab|\.debug_'; then
-    fail "--strip left symbols in the desktop calendar's module"
+# Each module where the program looks for it, stripped, every library it needs found.
+for name in orv-evolution-calendar orv-mail-format; do
+    module="$prefix/bin/$modules/$name.so"
+    [ -f "$module" ] || fail "the module $name is not where the program looks for it"
+    if readelf --section-headers "$module" | grep -qE '\.symtab|\.debug_'; then
+        fail "--strip left symbols in the module $name"
+    fi
+    if ldd "$module" | grep -q 'not found'; then
+        fail "the module $name needs a library that is not there"
+    fi
+done
+if readelf --dynamic "$program" | grep -q 'libgmime'; then
+    fail "the program links GMime, which its mail module holds"
 fi
 
 entry="$prefix/share/applications/$id.desktop"

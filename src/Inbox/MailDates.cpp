@@ -2,7 +2,7 @@
 
 #include "Platform/Core/InternetDateTime.h"
 
-#include "Integrations/Mail/MimeHeaders.h"
+#include "Integrations/Mail/MailFormatModule.h"
 #include "Integrations/Microsoft/BlankTrimmed.h"
 
 #include <QRegularExpression>
@@ -46,7 +46,7 @@ std::optional<QDateTime> fromHeader(const QString& text)
     const QRegularExpressionMatch match = pattern.match(trimmed);
     const int month = match.hasMatch() ? monthNumber(match.captured(2)) : 0;
     if (month == 0)
-        return MimeHeaders::date(trimmed);
+        return MailFormatModule::shared().date(trimmed);
     const int sign = match.captured(7) == u"-" ? -1 : 1;
     const int offset = sign * (match.captured(8).toInt() * 3600 + match.captured(9).toInt() * 60);
     return dateTime(match.captured(3).toInt(), month, match.captured(1).toInt(),

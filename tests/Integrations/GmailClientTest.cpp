@@ -336,7 +336,10 @@ TEST_F(GmailClientTest, ALineBreakInAReceivedHeaderAddsNoHeaderToTheReply)
         received.subject = QStringLiteral("Oi");
         received.messageID = QStringLiteral("<m1@example.com>");
         field(received, which) += injected;
-        const QByteArray message = GmailReply::replyMIME(received, QStringLiteral("Texto"));
+        const std::optional<QByteArray> written =
+            GmailReply::replyMIME(received, QStringLiteral("Texto"));
+        ASSERT_TRUE(written);
+        const QByteArray& message = *written;
         const GmailReadBack read = readBackByGMime(GmailReply::rawText(message).toLatin1());
         EXPECT_FALSE(read.headerNames.contains("Bcc")) << message.toStdString();
         EXPECT_FALSE(read.headerNames.contains("X-Extra")) << message.toStdString();

@@ -5,6 +5,7 @@
 #include "Integrations/Google/GmailWire.h"
 #include "Integrations/Google/GoogleHttpStatus.h"
 #include "Integrations/Google/SettledFuture.h"
+#include "Integrations/Mail/MailFormatModule.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Http/HttpTransport.h"
 
@@ -248,6 +249,9 @@ GmailClient::Outcome<void> GmailClient::sendReply(const GmailMessageSummary& mes
     const QString text = body.trimmed();
     if (text.isEmpty())
         return settledFuture(Platform::Result<void, GoogleError>());
-    const QString raw = GmailReply::rawText(GmailReply::replyMIME(message, text));
-    return post(address(QStringLiteral("/send"), {}), GmailWire::sendBody(raw, message.threadId));
+    const std::optional<QByteArray> mime = GmailReply::replyMIME(message, text);
+    if (!mime)
+        return failedGmailCall<void>(GoogleError::network(MailFormatModule::unavailableText));
+    return post(address(QStringLiteral("/send"), {}),
+                GmailWire::sendBody(GmailReply::rawText(*mime), message.threadId));
 }

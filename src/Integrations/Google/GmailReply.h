@@ -8,14 +8,16 @@
 #include "Integrations/Google/GmailMessageSummary.h"
 
 #include <QByteArray>
+#include <optional>
 
 namespace GmailReply {
 
-// The address of Reply-To (else From) as the mail format reads it (MimeHeaders::replyAddress).
+// The address of Reply-To (else From) as the mail format reads it (MailFormat::replyAddress).
 QString replyAddress(const GmailMessageSummary& message);
 // The subject with "Re: " in front unless it already begins with "re:" in any letter case.
 QString replySubject(const GmailMessageSummary& message);
-QByteArray replyMIME(const GmailMessageSummary& message, const QString& body);
+// Nothing when the mail format is not available (MailFormatModule).
+std::optional<QByteArray> replyMIME(const GmailMessageSummary& message, const QString& body);
 // The message in URL-safe base64 without "=".
 QString rawText(const QByteArray& message);
 

@@ -1,5 +1,5 @@
-// GMime's header, for the files that compose or read mail through it. GLib's headers use names
-// that Qt's keywords replace, so those are set aside around it.
+// GMime's header, for the mail module (GMime/) and the tests that read its messages back. GLib's
+// headers use names that Qt's keywords replace, so those are set aside around it.
 #pragma once
 
 #pragma push_macro("signals")

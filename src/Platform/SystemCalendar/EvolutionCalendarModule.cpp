@@ -1,7 +1,6 @@
 #include "Platform/SystemCalendar/EvolutionCalendarModule.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "Platform/Core/ProgramModules.h"
 
 #include <cstdio>
 
@@ -28,14 +27,13 @@ EvolutionCalendarModule::~EvolutionCalendarModule()
 
 QString EvolutionCalendarModule::besideProgram()
 {
-    return pathFrom(QCoreApplication::applicationDirPath());
+    return Platform::ProgramModules::besideProgram(QStringLiteral(ORV_EVOLUTION_CALENDAR_MODULE));
 }
 
 QString EvolutionCalendarModule::pathFrom(const QString& programFolder)
 {
-    return QDir::cleanPath(
-        QDir(programFolder)
-            .filePath(QStringLiteral(ORV_PROGRAM_MODULES_DIR "/" ORV_EVOLUTION_CALENDAR_MODULE)));
+    return Platform::ProgramModules::path(programFolder,
+                                          QStringLiteral(ORV_EVOLUTION_CALENDAR_MODULE));
 }
 
 SystemCalendarStore* EvolutionCalendarModule::store()
