@@ -7,7 +7,8 @@
 // checklist items with estimates. Then the planner's logic alone over 30 days with 2,000 tasks,
 // 50 daily routines and 300 meetings: its entries (open tasks ahead, every routine occurrence of
 // the days, the meetings), the shared day-column scale and each day's clipped entries with their
-// overlap ranks and lanes; and the overview's snapshot of the same 30 days.
+// overlap ranks and lanes; the entries again with a full archive of the routines' answers; and
+// the overview's snapshot of the same 30 days.
 #include "BenchWindow.h"
 #include "Model/Routines/Routine.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -253,6 +254,47 @@ PlannerBenchData& plannerBenchData()
     static PlannerBenchData data;
     return data;
 }
+
+// The same entries with the routines' answers of the last 100 days kept, the archive's bound of
+// 5,000 records, one in twenty of them snoozed.
+UpcomingCalendarLogic::Inputs withAFullRoutineArchive()
+{
+    UpcomingCalendarLogic::Inputs inputs = plannerBenchData().inputs;
+    for (int day = 100; day >= 1; --day)
+        for (const Routine& routine : inputs.routines) {
+            const QDateTime configured(plannerBenchNow.date().addDays(-day),
+                                       QTime(int(routine.startHour), int(routine.startMinute)),
+                                       plannerBenchZone);
+            RoutineNotificationRecord record;
+            record.occurrenceID = RoutineSchedule::occurrenceID(routine, configured);
+            record.routineID = routine.id;
+            record.routineName = routine.name;
+            record.originalScheduledAt = configured;
+            record.currentScheduledAt = configured;
+            record.state = day % 3 ? RoutineResponseState::done : RoutineResponseState::ignored;
+            if (inputs.routineResponses.records.size() % 20 == 0) {
+                record.currentScheduledAt = configured.addSecs(600);
+                record.snoozedAt = {configured};
+            }
+            inputs.routineResponses.records.append(record);
+        }
+    return inputs;
+}
+
+void BM_UpcomingItemsFor30DaysWithAFullRoutineArchive(benchmark::State& state)
+{
+    const UpcomingCalendarLogic::Inputs inputs = withAFullRoutineArchive();
+    qsizetype count = 0;
+    for (auto _ : state) {
+        const QList<UpcomingCalendarItem> items =
+            UpcomingCalendarLogic::items(inputs, plannerBenchNow, plannerBenchCalendar);
+        count = items.size();
+        benchmark::DoNotOptimize(items);
+    }
+    state.counters["entries"] = double(count);
+    state.counters["records"] = double(inputs.routineResponses.records.size());
+}
+BENCHMARK(BM_UpcomingItemsFor30DaysWithAFullRoutineArchive)->Unit(benchmark::kMillisecond);
 
 void BM_UpcomingItemsAndLayoutFor30Days(benchmark::State& state)
 {

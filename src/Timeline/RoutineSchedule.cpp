@@ -39,6 +39,18 @@ bool wasRescheduled(const RoutineNotificationRecord& record)
            !record.snoozedAt.isEmpty() || record.currentDurationMinutes.has_value();
 }
 
+QString occurrencePrefix(const Routine& routine)
+{
+    QString id = routine.id;
+    id.replace(QLatin1Char('.'), QLatin1Char('-'));
+    return QStringLiteral("ovvelmo.routine.configured.") + id + QLatin1Char('.');
+}
+
+qint64 configuredSeconds(const QDateTime& configuredStart)
+{
+    return configuredStart.toMSecsSinceEpoch() / 1000; // toward zero
+}
+
 } // namespace
 
 namespace RoutineSchedule {
@@ -70,17 +82,39 @@ bool occurs(const Routine& routine, const QDateTime& date, const TaskCalendar& c
 
 QString occurrenceID(const Routine& routine, const QDateTime& configuredStart)
 {
-    QString id = routine.id;
-    id.replace(QLatin1Char('.'), QLatin1Char('-'));
-    const qint64 ms = configuredStart.toMSecsSinceEpoch();
-    const qint64 seconds = ms / 1000; // toward zero
-    return QStringLiteral("ovvelmo.routine.configured.") + id + QLatin1Char('.') +
-           QString::number(seconds);
+    return occurrencePrefix(routine) + QString::number(configuredSeconds(configuredStart));
+}
+
+ResponseIndex::ResponseIndex(const RoutineResponseArchive& archive)
+{
+    m_first.reserve(archive.records.size());
+    for (const RoutineNotificationRecord& record : archive.records) {
+        if (!m_first.contains(record.occurrenceID))
+            m_first.insert(record.occurrenceID, &record);
+        if (wasRescheduled(record))
+            m_moved[record.routineID].append(&record);
+    }
+}
+
+const RoutineNotificationRecord* ResponseIndex::record(const QString& occurrenceID) const
+{
+    return m_first.value(occurrenceID);
+}
+
+QList<const RoutineNotificationRecord*> ResponseIndex::moved(const QString& routineID) const
+{
+    return m_moved.value(routineID);
 }
 
 QList<TimelineMarker> timelineItems(const QDateTime& day, const QList<Routine>& routines,
                                     const TaskCalendar& calendar,
                                     const RoutineResponseArchive& responseArchive)
+{
+    return timelineItems(day, routines, calendar, ResponseIndex(responseArchive));
+}
+
+QList<TimelineMarker> timelineItems(const QDateTime& day, const QList<Routine>& routines,
+                                    const TaskCalendar& calendar, const ResponseIndex& responses)
 {
     const TaskCalendar::Day today = calendar.dayContaining(day);
     const TaskScheduleDay dayKey(day, calendar.timeZone());
@@ -89,13 +123,16 @@ QList<TimelineMarker> timelineItems(const QDateTime& day, const QList<Routine>& 
         if (!routine.isEnabled)
             continue;
         const RoutineTiming timing = routine.timing(dayKey);
+        const QList<const RoutineNotificationRecord*> moved = responses.moved(routine.id);
         QList<TimelineMarker> markers;
         QSet<QString> configured;
         if (occurs(routine, day, calendar)) {
+            const QString prefix = occurrencePrefix(routine);
             for (const QDateTime& start : routine.intradayOccurrenceStarts(day, calendar)) {
-                const QString occurrence = occurrenceID(routine, start);
-                configured.insert(occurrence);
-                const auto record = responseArchive.record(occurrence);
+                const QString occurrence = prefix + QString::number(configuredSeconds(start));
+                if (!moved.isEmpty())
+                    configured.insert(occurrence);
+                const RoutineNotificationRecord* record = responses.record(occurrence);
                 const QDateTime current = record ? record->currentScheduledAt : start;
                 if (!today.contains(current))
                     continue;
@@ -107,19 +144,24 @@ QList<TimelineMarker> timelineItems(const QDateTime& day, const QList<Routine>& 
                                      record ? std::optional(record->state) : std::nullopt));
             }
         }
-        for (const RoutineNotificationRecord& record : responseArchive.records) {
-            if (record.routineID != routine.id || !wasRescheduled(record) ||
-                !today.contains(record.currentScheduledAt) ||
-                configured.contains(record.occurrenceID))
+        // Without a moved record, the configured starts are one marker each.
+        if (moved.isEmpty()) {
+            result.append(markers);
+            continue;
+        }
+        for (const RoutineNotificationRecord* record : moved) {
+            if (!today.contains(record->currentScheduledAt) ||
+                configured.contains(record->occurrenceID))
                 continue;
             const qint64 minutes =
-                record.currentDurationMinutes
-                    ? *record.currentDurationMinutes
+                record->currentDurationMinutes
+                    ? *record->currentDurationMinutes
                     : routine
-                          .timing(TaskScheduleDay(record.originalScheduledAt, calendar.timeZone()))
+                          .timing(TaskScheduleDay(record->originalScheduledAt, calendar.timeZone()))
                           .durationMinutes;
-            markers.append(occurrenceMarker(routine, record.occurrenceID, record.currentScheduledAt,
-                                            minutes, record.originalScheduledAt, record.state));
+            markers.append(occurrenceMarker(routine, record->occurrenceID,
+                                            record->currentScheduledAt, minutes,
+                                            record->originalScheduledAt, record->state));
         }
         QSet<QString> seen;
         for (const TimelineMarker& marker : markers) {

@@ -3,13 +3,16 @@
 // day-column scale and the overlap ranks.
 #include "Tasks/Upcoming/UpcomingCalendarLogic.h"
 #include "Model/Routines/Routine.h"
+#include "Model/Routines/RoutinePendingSource.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/Upcoming/UpcomingTimelineDraftLogic.h"
 #include "Tasks/Upcoming/UpcomingTimelineScale.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"
 #include "TestStore.h"
+#include "Timeline/RoutineSchedule.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -290,6 +293,67 @@ TEST_F(UpcomingTasksTest, ThePlannerListsTasksRoutinesAndMeetingsByStartThenId)
         EXPECT_EQ(item.kind, UpcomingCalendarItemKind::routine);
 }
 
+// Each routine occurrence stands where the archive moved it: a configured one at its record's
+// time and length (the first record of an occurrence counts), one moved in from a day not shown
+// on the day it was moved to with its routine's length, and another routine's move nowhere.
+TEST_F(UpcomingTasksTest, RoutineOccurrencesStandWhereTheArchiveMovedThem)
+{
+    Routine walk;
+    walk.id = QStringLiteral("walk.daily");
+    walk.name = QStringLiteral("Caminhada");
+    walk.durationMinutes = 15;
+    Routine other = walk;
+    other.id = QStringLiteral("other");
+    const auto record = [](const Routine& routine, const QDateTime& configured,
+                           const QDateTime& current) {
+        RoutineNotificationRecord made;
+        made.occurrenceID = RoutineSchedule::occurrenceID(routine, configured);
+        made.routineID = routine.id;
+        made.originalScheduledAt = configured;
+        made.currentScheduledAt = current;
+        made.pendingSource = RoutinePendingSource::scheduleException;
+        return made;
+    };
+    RoutineNotificationRecord movedLater =
+        record(walk, inSaoPauloMarch2026(11, 9), inSaoPauloMarch2026(11, 10, 30));
+    movedLater.currentDurationMinutes = 45;
+    RoutineNotificationRecord done =
+        record(walk, inSaoPauloMarch2026(12, 9), inSaoPauloMarch2026(12, 9));
+    done.pendingSource.reset();
+    done.state = RoutineResponseState::done;
+    UpcomingCalendarLogic::Inputs inputs;
+    inputs.routines = {walk};
+    inputs.routineResponses.records = {
+        movedLater,
+        record(walk, inSaoPauloMarch2026(11, 9), inSaoPauloMarch2026(11, 14)),
+        record(walk, inSaoPauloMarch2026(13, 9), inSaoPauloMarch2026(12, 16)),
+        record(other, inSaoPauloMarch2026(12, 9), inSaoPauloMarch2026(12, 8)),
+        done,
+    };
+    inputs.days =
+        UpcomingCalendarLogic::days(UpcomingCalendarMode::twoDays, now, now, saoPauloCalendar);
+    struct Expected {
+        QDateTime start;
+        qint64 minutes;
+        bool completed;
+    };
+    const Expected expected[] = {
+        {inSaoPauloMarch2026(11, 10, 30), 45, false},
+        {inSaoPauloMarch2026(12, 9), 15, true},
+        {inSaoPauloMarch2026(12, 16), 15, false},
+    };
+    const QList<UpcomingCalendarItem> items =
+        UpcomingCalendarLogic::items(inputs, now, saoPauloCalendar);
+    ASSERT_EQ(items.size(), std::size(expected));
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(items[index].start, expected[index].start);
+        EXPECT_EQ(items[index].start.secsTo(items[index].end), expected[index].minutes * 60);
+        EXPECT_EQ(items[index].isCompleted, expected[index].completed);
+        EXPECT_EQ(items[index].routineID, walk.id);
+    }
+}
+
 TEST(UpcomingCalendarLogicTest, EachDayTakesItsClippedEntriesAndMidnightPointsShowNowhere)
 {
     const QList<QDateTime> days{midnight(2026, 3, 11), midnight(2026, 3, 12),
@@ -340,6 +404,49 @@ TEST(UpcomingTimelineScaleTest, OccupiedHoursWidenTheSharedScale)
     EXPECT_EQ(UpcomingTimelineLayout::civilHour(midnight(2026, 3, 12), midnight(2026, 3, 11),
                                                 saoPauloCalendar),
               24);
+}
+
+// A date's hour on its day column is its wall-clock time in the calendar's zone on days whose
+// clocks change and on those around them, in zones with and without summer time.
+TEST(UpcomingTimelineScaleTest, HoursAreWallClockTimesOnAndAroundClockChanges)
+{
+    struct Case {
+        const char* zone;
+        QDate day;
+        qint64 utcSecondsAfterDayStart;
+    };
+    const Case cases[] = {
+        // 02:00 became 03:00: 01:30, 03:30 and 23:00.
+        {"America/New_York", QDate(2026, 3, 8), 5400},
+        {"America/New_York", QDate(2026, 3, 8), 9000},
+        {"America/New_York", QDate(2026, 3, 8), 79200},
+        {"America/New_York", QDate(2026, 3, 9), 36900},
+        // 03:00 became 02:00 again: both 02:30 and 23:30.
+        {"Europe/Berlin", QDate(2026, 10, 25), 9000},
+        {"Europe/Berlin", QDate(2026, 10, 25), 12600},
+        {"Europe/Berlin", QDate(2026, 10, 25), 88200},
+        {"Europe/Berlin", QDate(2026, 10, 24), 37230},
+        // The day began at 01:00.
+        {"America/Sao_Paulo", QDate(2018, 11, 4), 1800},
+        {"America/Sao_Paulo", QDate(2018, 11, 5), 43210},
+        {"Asia/Kathmandu", QDate(2026, 3, 11), 33000},
+    };
+    for (const Case& c : cases) {
+        const QTimeZone zone(c.zone);
+        ASSERT_TRUE(zone.isValid()) << c.zone;
+        const TaskCalendar calendar(zone, Qt::Sunday);
+        const QDateTime day = c.day.startOfDay(zone);
+        const QDateTime date = day.addSecs(c.utcSecondsAfterDayStart);
+        const QTime wall = date.toTimeZone(zone).time();
+        const double hour = wall.hour() + wall.minute() / 60.0 + wall.second() / 3600.0;
+        SCOPED_TRACE(std::string(c.zone) + " " + date.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(UpcomingTimelineLayout::civilHour(date, day, calendar), hour);
+        const UpcomingTimelineScale scale =
+            UpcomingTimelineScale::make({timed(QStringLiteral("a"), date, date.addSecs(60))},
+                                        {day.addDays(-1), day, day.addDays(1)}, calendar);
+        EXPECT_EQ(scale.occupiedHours,
+                  std::make_pair(std::floor(hour), std::ceil(hour + 1 / 60.0)));
+    }
 }
 
 TEST(UpcomingTimelineScaleTest, OverlappingEntriesTakeColumnsByTheTodayLanesOrder)

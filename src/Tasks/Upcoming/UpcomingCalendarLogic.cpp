@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -17,6 +18,43 @@ bool plannerItemPrecedes(const UpcomingCalendarItem& a, const UpcomingCalendarIt
     if (a.start != b.start)
         return a.start < b.start;
     return a.id < b.id;
+}
+
+// A stable sort by each value's date, then by `tieBreak`, as comparing the dates would give;
+// each date's instant is read once, not at every comparison, and each value moved once.
+template <class T, class DateOf, class TieBreak>
+void stableSortByDate(QList<T>& values, const DateOf& dateOf, const TieBreak& tieBreak)
+{
+    std::vector<std::pair<qint64, qsizetype>> keys;
+    keys.reserve(size_t(values.size()));
+    for (qsizetype index = 0; index < values.size(); ++index) {
+        const QDateTime& date = dateOf(values.at(index));
+        // An invalid date has no instant: QDateTime's own order places it.
+        if (!date.isValid())
+            return std::stable_sort(values.begin(), values.end(), [&](const T& a, const T& b) {
+                if (dateOf(a) != dateOf(b))
+                    return dateOf(a) < dateOf(b);
+                return tieBreak(a, b);
+            });
+        keys.emplace_back(date.toMSecsSinceEpoch(), index);
+    }
+    std::stable_sort(keys.begin(), keys.end(), [&values, &tieBreak](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return tieBreak(values.at(a.second), values.at(b.second));
+    });
+    QList<T> sorted;
+    sorted.reserve(values.size());
+    for (const auto& [instant, index] : keys)
+        sorted.append(std::move(values[index]));
+    values = std::move(sorted);
+}
+
+void sortByStartThenID(QList<UpcomingCalendarItem>& items)
+{
+    stableSortByDate(
+        items, [](const UpcomingCalendarItem& item) -> const QDateTime& { return item.start; },
+        [](const UpcomingCalendarItem& a, const UpcomingCalendarItem& b) { return a.id < b.id; });
 }
 
 // Noon and the bounds of each day a pass meets, worked out in the time zone once per day: a
@@ -135,11 +173,11 @@ struct DatedTask {
 // By their date, then by creation.
 void sortByDate(QList<DatedTask>& tasks)
 {
-    std::stable_sort(tasks.begin(), tasks.end(), [](const DatedTask& a, const DatedTask& b) {
-        if (a.date != b.date)
-            return a.date < b.date;
-        return a.task->createdAt() < b.task->createdAt();
-    });
+    stableSortByDate(
+        tasks, [](const DatedTask& dated) -> const QDateTime& { return dated.date; },
+        [](const DatedTask& a, const DatedTask& b) {
+            return a.task->createdAt() < b.task->createdAt();
+        });
 }
 
 // Where a scheduled task stands: the whole day of a date-only schedule, or from its start for
@@ -385,14 +423,16 @@ QList<UpcomingCalendarItem> items(const Inputs& inputs, const QDateTime& now,
                 !today.contains(item->start) && isShown(*item))
                 result.append(std::move(*item));
     }
-    if (shows(Kind::routine))
+    if (shows(Kind::routine)) {
+        const RoutineSchedule::ResponseIndex responses(inputs.routineResponses);
         for (const QDateTime& day : inputs.days)
-            for (const TimelineMarker& marker : RoutineSchedule::timelineItems(
-                     day, inputs.routines, calendar, inputs.routineResponses))
+            for (const TimelineMarker& marker :
+                 RoutineSchedule::timelineItems(day, inputs.routines, calendar, responses))
                 result.append(routineItem(marker));
+    }
     if (shows(Kind::meeting))
         result.append(calendarItems(inputs.events, calendar));
-    std::stable_sort(result.begin(), result.end(), plannerItemPrecedes);
+    sortByStartThenID(result);
     return result;
 }
 
@@ -429,8 +469,10 @@ QList<QList<UpcomingCalendarItem>> itemsByDay(const QList<UpcomingCalendarItem>&
                 clipped.end = day->end;
         }
     }
+    // Clipped to its day, an entry from an earlier day may start with the day's first ones.
     for (QList<UpcomingCalendarItem>& day : result)
-        std::stable_sort(day.begin(), day.end(), plannerItemPrecedes);
+        if (!std::is_sorted(day.cbegin(), day.cend(), plannerItemPrecedes))
+            sortByStartThenID(day);
     return result;
 }
 

@@ -75,7 +75,7 @@ UpcomingPlannerPageModel::UpcomingPlannerPageModel(Services services, QObject* p
                     emit changed();
                 }
             });
-    refresh();
+    readNow();
 }
 
 void UpcomingPlannerPageModel::setTasks(const QList<IssueTask*>& tasks,
@@ -427,7 +427,8 @@ std::optional<UpcomingOverviewSnapshot> UpcomingPlannerPageModel::overviewSnapsh
          UpcomingCalendarLogic::eligibleTasks(m_allTasks, m_now, m_calendar))
         items.append(UpcomingOverviewItems::taskItem(*task, m_calendar));
     const QList<Routine> routines = m_services.routines ? m_services.routines() : QList<Routine>{};
-    const RoutineResponseArchive responses = RoutineResponseStore::archive(m_services.defaults);
+    const RoutineResponseArchive archive = RoutineResponseStore::archive(m_services.defaults);
+    const RoutineSchedule::ResponseIndex responses(archive);
     for (const QDateTime& day : RollingCalendarLogic::days(first, end, m_calendar))
         for (const TimelineMarker& marker :
              RoutineSchedule::timelineItems(day, routines, m_calendar, responses))

@@ -63,6 +63,9 @@ public:
         const ExternalTaskSurfaceStore* externalTasks = nullptr;
     };
 
+    // Reads the clock, the routines and the meetings; the entries are laid out by the first
+    // `refresh`, `refreshWithHostTasks`, `setTasks` or `setCalendar`, which the page's showing
+    // calls with the tasks.
     explicit UpcomingPlannerPageModel(Services services, QObject* parent = nullptr);
 
     // The tasks the screen offers (narrowed by the search and chips) and every task, which the

@@ -8,13 +8,18 @@
 
 namespace {
 
+constexpr qint64 msecsPerDay = 86'400'000;
+
 // A day's start and the next day's start (86,400 seconds later when there is none), with their
-// instants, so that many dates are placed on one day without converting the day again.
+// instants, so that many dates are placed on one day without converting the day again. On a day
+// the zone's offset does not change, a date's wall-clock time is counted from the day's start.
 struct ScaleDay {
     QDateTime start;
     QDateTime end;
     qint64 startMs = 0;
     qint64 endMs = 0;
+    // The wall-clock time of `start`; none where the offset changes within the day.
+    std::optional<qint64> startClockMs;
 
     ScaleDay(const QDateTime& day, const TaskCalendar& calendar)
         : start(RollingCalendarLogic::startOfDay(day, calendar)),
@@ -24,6 +29,11 @@ struct ScaleDay {
             end = start.addSecs(86400);
         startMs = start.toMSecsSinceEpoch();
         endMs = end.toMSecsSinceEpoch();
+        const QTimeZone zone = calendar.timeZone();
+        const QDateTime next =
+            zone.hasTransitions() ? zone.nextTransition(start).atUtc : QDateTime();
+        if (!next.isValid() || next.toMSecsSinceEpoch() >= endMs)
+            startClockMs = start.toTimeZone(zone).time().msecsSinceStartOfDay();
     }
 
     double hour(const QDateTime& date, const QTimeZone& zone) const
@@ -33,7 +43,10 @@ struct ScaleDay {
             return 0;
         if (ms >= endMs)
             return 24;
-        const QTime time = date.toTimeZone(zone).time();
+        const qint64 clockMs = startClockMs ? *startClockMs + ms - startMs : -1;
+        const QTime time = clockMs >= 0 && clockMs < msecsPerDay
+                               ? QTime::fromMSecsSinceStartOfDay(int(clockMs))
+                               : date.toTimeZone(zone).time();
         return time.hour() + time.minute() / 60.0 + time.second() / 3600.0 +
                time.msec() / 3600000.0;
     }
@@ -49,6 +62,9 @@ UpcomingTimelineScale UpcomingTimelineScale::make(const QList<UpcomingCalendarIt
     windows.reserve(days.size());
     for (const QDateTime& day : days)
         windows.emplace_back(day, calendar);
+    // In order, so that each entry meets only the days it overlaps.
+    std::stable_sort(windows.begin(), windows.end(),
+                     [](const ScaleDay& a, const ScaleDay& b) { return a.startMs < b.startMs; });
     const QTimeZone zone = calendar.timeZone();
     std::optional<double> lowest;
     std::optional<double> highest;
@@ -57,11 +73,12 @@ UpcomingTimelineScale UpcomingTimelineScale::make(const QList<UpcomingCalendarIt
             continue;
         const qint64 startMs = item.start.toMSecsSinceEpoch();
         const qint64 endMs = item.end.toMSecsSinceEpoch();
-        for (const ScaleDay& window : windows) {
-            if (!(startMs < window.endMs && endMs > window.startMs))
-                continue;
-            const double from = window.hour(std::max(item.start, window.start), zone);
-            const double to = std::max(from, window.hour(std::min(item.end, window.end), zone));
+        auto window =
+            std::upper_bound(windows.begin(), windows.end(), startMs,
+                             [](qint64 ms, const ScaleDay& day) { return ms < day.endMs; });
+        for (; window != windows.end() && window->startMs < endMs; ++window) {
+            const double from = window->hour(std::max(item.start, window->start), zone);
+            const double to = std::max(from, window->hour(std::min(item.end, window->end), zone));
             lowest = std::min(lowest.value_or(from), from);
             highest = std::max(highest.value_or(to), to);
         }
