@@ -32,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -391,27 +392,40 @@ void BM_DashboardSegmentSavedWhileShown(benchmark::State& state)
 }
 BENCHMARK(BM_DashboardSegmentSavedWhileShown)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The worker's two steps alone over the same store: the last 30 days' segments read from the
-// file (about 42,000 rows), then their metrics.
+// The worker's read alone over the same store: the last 30 days' segments read from the file
+// (some 100,000 rows), through one connection or, as the page reads them, two at once.
 void BM_DashboardStoreSegmentsThirtyDays(benchmark::State& state)
 {
     auto container =
         openBenchStore(windowStorePath("dashboard-read", windowBenchTaskCount, segmentCount));
-    auto reader = container->mainContext().openReadOnlyConnection();
-    if (!reader.ok()) {
-        state.SkipWithError("no read-only connection");
-        return;
+    std::vector<std::unique_ptr<Store::ReadOnlyConnection>> connections;
+    for (int i = 0; i < state.range(0); ++i) {
+        auto reader = container->mainContext().openReadOnlyConnection();
+        if (!reader.ok()) {
+            state.SkipWithError("no read-only connection");
+            return;
+        }
+        connections.push_back(std::move(reader).value());
     }
+    std::vector<Store::ReadOnlyConnection*> helpers;
+    for (std::size_t i = 1; i < connections.size(); ++i)
+        helpers.push_back(connections[i].get());
+    QThreadPool threads;
     const QDateTime now = QDateTime::currentDateTime();
     qsizetype rows = 0;
     for (auto _ : state) {
-        auto segments = DashboardStoreSegments::read(*reader.value(), now.addDays(-30), now);
+        auto segments = DashboardStoreSegments::Snapshot(*connections.front(), helpers, threads)
+                            .read(now.addDays(-30), now);
         rows = segments->size();
         benchmark::DoNotOptimize(segments);
     }
     state.counters["segments"] = double(rows);
 }
-BENCHMARK(BM_DashboardStoreSegmentsThirtyDays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DashboardStoreSegmentsThirtyDays)
+    ->ArgName("connections")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DashboardPageLayoutAndPaint(benchmark::State& state)
 {

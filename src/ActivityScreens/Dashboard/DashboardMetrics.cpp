@@ -235,6 +235,10 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
     std::vector<Event> begins;
     std::vector<Event> ends;
     const QList<DashboardSegmentTable::Row>& rows = table.rows();
+    // Most segments count: room for all of them at once rather than moved as the lists grow.
+    for (std::vector<Event>* list : {&begins, &ends})
+        list->reserve(std::size_t(rows.size()));
+    kept.reserve(std::size_t(rows.size()));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (i % checkpointStride == 0 && cancel.isCancelled())
             return std::nullopt;

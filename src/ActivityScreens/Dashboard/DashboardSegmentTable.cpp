@@ -1,5 +1,7 @@
 #include "ActivityScreens/Dashboard/DashboardSegmentTable.h"
 
+#include <vector>
+
 DashboardSegmentTable::DashboardSegmentTable(const QList<DashboardSegment>& segments)
 {
     m_rows.reserve(segments.size());
@@ -24,17 +26,50 @@ void DashboardSegmentTable::append(const DashboardSegment& segment)
     m_rows.append(row);
 }
 
+void DashboardSegmentTable::append(const DashboardSegmentTable& other)
+{
+    std::vector<int> positions;
+    positions.reserve(std::size_t(other.m_texts.size()));
+    for (const QString& text : other.m_texts)
+        positions.push_back(textPosition(text));
+    const auto moved = [&positions](int position) {
+        return position == none ? none : positions[std::size_t(position)];
+    };
+    m_rows.reserve(m_rows.size() + other.m_rows.size());
+    for (Row row : other.m_rows) {
+        row.appKey = moved(row.appKey);
+        row.appName = moved(row.appName);
+        row.taskID = moved(row.taskID);
+        row.taskName = moved(row.taskName);
+        row.projectID = moved(row.projectID);
+        row.projectName = moved(row.projectName);
+        m_rows.append(row);
+    }
+}
+
 void DashboardSegmentTable::compact()
 {
     m_rows.squeeze();
     m_positions = {};
 }
 
-int DashboardSegmentTable::textPosition(const QString& text)
+void DashboardSegmentTable::lookUpTexts()
 {
     if (m_positions.isEmpty())
         for (qsizetype i = 0; i < m_texts.size(); ++i)
             m_positions.insert(m_texts[i], int(i));
+}
+
+void DashboardSegmentTable::reserveTexts(qsizetype count)
+{
+    lookUpTexts();
+    m_texts.reserve(m_texts.size() + count);
+    m_positions.reserve(m_texts.size() + count);
+}
+
+int DashboardSegmentTable::textPosition(const QString& text)
+{
+    lookUpTexts();
     const auto found = m_positions.constFind(text);
     if (found != m_positions.cend())
         return *found;

@@ -58,6 +58,8 @@ public:
 
     void append(const DashboardSegment& segment);
     void append(const Row& row) { m_rows.append(row); }
+    // The rows of `other` after these, over its texts taken into this table's.
+    void append(const DashboardSegmentTable& other);
     // The rows taken out to be changed in place, then put back over the same texts.
     QList<Row> takeRows() { return std::exchange(m_rows, {}); }
     void setRows(QList<Row> rows) { m_rows = std::move(rows); }
@@ -68,6 +70,8 @@ public:
 
     // The position of `text`, added the first time it comes.
     int textPosition(const QString& text);
+    // Room for `count` texts more, so that adding them moves none.
+    void reserveTexts(qsizetype count);
     // Its position, or none if no row has it.
     int knownPosition(const QString& text) const;
     const QString& text(int position) const { return m_texts[position]; }
@@ -89,6 +93,8 @@ public:
     }
 
 private:
+    // The look-up by text, made again if `compact` let it go.
+    void lookUpTexts();
     std::optional<QString> optionalText(int position) const;
     int optionalPosition(const std::optional<QString>& text);
 

@@ -12,6 +12,9 @@ namespace {
 // A result, or why the read failed; turned back into the exception on the asking thread.
 using Answer = std::variant<std::optional<DashboardMetrics>, QString>;
 
+// The worker's and its helpers': the month's rows are read in as many parts at once.
+constexpr int readConnections = 2;
+
 } // namespace
 
 // The span of segments a calculation of `input` reads: its period up to now.
@@ -146,8 +149,11 @@ DashboardStoreCalculation::begin(std::optional<DashboardStoreSegments::Snapshot>
 {
     if (!m_connection)
         return m_connectionProblem;
+    std::vector<Store::ReadOnlyConnection*> helpers;
+    for (const auto& helper : m_helpers)
+        helpers.push_back(helper.get());
     try {
-        store.emplace(*m_connection);
+        store.emplace(*m_connection, helpers, m_helperThreads);
     } catch (const DashboardStoreSegments::ReadFailure& failure) {
         return QString::fromStdString(failure.what());
     }
@@ -159,10 +165,17 @@ DashboardStoreCalculation::DashboardStoreCalculation(const ScreenContext& contex
     m_worker.setObjectName(QStringLiteral("app.ovvelmo.dashboard"));
     m_worker.setMaxThreadCount(1);
     auto opened = context.openReadOnlyConnection();
-    if (opened.ok())
-        m_connection = std::move(opened).value();
-    else
+    if (!opened.ok()) {
         m_connectionProblem = opened.error().message;
+        return;
+    }
+    m_connection = std::move(opened).value();
+    // Without a helper, the worker reads alone.
+    for (int i = 1; i < readConnections; ++i)
+        if (auto helper = context.openReadOnlyConnection(); helper.ok())
+            m_helpers.push_back(std::move(helper).value());
+    m_helperThreads.setObjectName(QStringLiteral("app.ovvelmo.dashboard.helper"));
+    m_helperThreads.setMaxThreadCount(std::max(1, int(m_helpers.size())));
 }
 
 DashboardStoreCalculation::~DashboardStoreCalculation()

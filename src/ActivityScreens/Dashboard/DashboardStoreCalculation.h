@@ -9,7 +9,8 @@
 // works out their metrics too, so that a change to them needs neither a read nor a pass over the
 // month's segments; a newer calculation stops that work where it is. Those metrics go while the
 // page is out of sight (some 4 MB for a month over 10,000 tasks) and are worked out again when it
-// is shown. The answers finish on the thread that asked (`Platform::OwnerThreadAnswers`). It
+// is shown. A read takes its rows through two connections at once, the second on a thread of
+// its own. The answers finish on the thread that asked (`Platform::OwnerThreadAnswers`). It
 // sees what was saved: the page asks again after a save.
 #pragma once
 
@@ -21,6 +22,7 @@
 #include <QThreadPool>
 #include <memory>
 #include <variant>
+#include <vector>
 
 class ScreenContext;
 namespace Store {
@@ -98,12 +100,14 @@ private:
     run(DashboardInput input, const DashboardStoreSegments::Snapshot& store,
         const Platform::CancellationToken& cancel);
 
-    // The worker's alone once made.
+    // The worker's alone once made; the helpers' read their parts of its reads on their threads.
     std::unique_ptr<Store::ReadOnlyConnection> m_connection;
+    std::vector<std::unique_ptr<Store::ReadOnlyConnection>> m_helpers;
     QString m_connectionProblem;
     std::optional<Read> m_lastRead;
     bool m_widened = false;
     std::optional<Ahead> m_ahead; // from `m_lastRead`, which it goes with
+    QThreadPool m_helperThreads;
     QThreadPool m_worker;
     Platform::OwnerThreadAnswers m_answers;
     // The asking thread's: stops the work done ahead when a newer job comes.

@@ -8,7 +8,10 @@
 
 #include <QHash>
 #include <QSet>
+#include <QThreadPool>
+#include <algorithm>
 #include <functional>
+#include <future>
 
 namespace DashboardStoreSegments {
 
@@ -31,21 +34,28 @@ const QString segmentColumns = QStringLiteral(
 // The tracker appends its segments as they happen, so the period's ended rows lie at the table's
 // end: read in row order from the first row the end's index finds (its entries alone, no row),
 // they cost no look-up each. A row written out of that order is still found, and one that
-// does not belong is left out by the same test.
+// does not belong is left out by the same test. ?4 and ?5 bound the run of row ids one
+// connection reads; the end's index is kept out of the plan.
+const QString firstAndLastRowQuery = QStringLiteral(
+    R"(SELECT (SELECT min("_pk") FROM "ActivitySegment" WHERE "endedAt" > ?1),
+              (SELECT max("_pk") FROM "ActivitySegment"))");
 const QString endedQuery = segmentColumns + QStringLiteral(R"(
-       WHERE "_pk" >= (SELECT min("_pk") FROM "ActivitySegment" WHERE "endedAt" > ?1)
-         AND "endedAt" > ?1 AND "startedAt" < ?2 AND "sourceRawValue" IS NOT ?3)");
+       WHERE "_pk" >= ?4 AND "_pk" < ?5
+         AND +"endedAt" > ?1 AND "startedAt" < ?2 AND "sourceRawValue" IS NOT ?3)");
 const QString runningQuery =
     segmentColumns +
     QStringLiteral(
         R"(WHERE "endedAt" IS NULL AND "startedAt" < ?2 AND "sourceRawValue" IS NOT ?3)");
-// ?1: a JSON array of row ids.
-const QString tasksQuery = QStringLiteral(
-    R"(SELECT "_pk", "stableID", "title", "project" FROM "IssueTask"
-       WHERE "_pk" IN (SELECT "value" FROM json_each(?1)))");
-const QString projectsQuery = QStringLiteral(
-    R"(SELECT "_pk", "stableID", "name" FROM "Project"
-       WHERE "_pk" IN (SELECT "value" FROM json_each(?1)))");
+const QString taskColumns =
+    QStringLiteral(R"(SELECT "_pk", "stableID", "title", "project" FROM "IssueTask" )");
+const QString projectColumns =
+    QStringLiteral(R"(SELECT "_pk", "stableID", "name" FROM "Project" )");
+// ?1: a JSON array of row ids; or the first and last of a run of them that few rows are missing
+// from, read in the file's order rather than looked up one by one.
+const QString amongRows = QStringLiteral(R"(WHERE "_pk" IN (SELECT "value" FROM json_each(?1)))");
+const QString betweenRows = QStringLiteral(R"(WHERE "_pk" BETWEEN ?1 AND ?2)");
+// A run of row ids at most this many times the rows asked for is read whole.
+constexpr qint64 rowsReadPerRowAsked = 4;
 
 enum Column { startedAt, endedAt, duration, attribution, appID, appName, task, project };
 
@@ -64,16 +74,27 @@ struct Named {
 
 // The tasks or projects of `rows` that exist, by row id, their texts added to `table`; a
 // task's project in the query's fourth column when `readsProject`.
-QHash<qint64, Named> namedRows(sqlite3* db, const QString& query, bool readsProject,
+QHash<qint64, Named> namedRows(sqlite3* db, const QString& columns, bool readsProject,
                                const QSet<qint64>& rows, DashboardSegmentTable& table)
 {
     QHash<qint64, Named> named;
     if (rows.isEmpty())
         return named;
-    Store::SqlStatement lookup(db, query);
+    const auto [low, high] = std::minmax_element(rows.cbegin(), rows.cend());
+    const bool whole = *high - *low < rowsReadPerRowAsked * rows.size();
+    Store::SqlStatement lookup(db, columns + (whole ? betweenRows : amongRows));
     check(lookup);
-    lookup.bindText(1, Store::rowIdArray(rows));
+    if (whole) {
+        lookup.bindInteger(1, *low);
+        lookup.bindInteger(2, *high);
+    } else {
+        lookup.bindText(1, Store::rowIdArray(rows));
+    }
+    named.reserve(rows.size());
+    table.reserveTexts(2 * rows.size());
     while (lookup.next()) {
+        if (whole && !rows.contains(lookup.integer(0)))
+            continue;
         Named found{table.textPosition(lookup.text(1)), table.textPosition(lookup.text(2)),
                     std::nullopt};
         if (readsProject && !lookup.isNull(3))
@@ -108,8 +129,6 @@ private:
 // The tracker's rows of one or more statements into a table, then their tasks and projects.
 class TableRead {
 public:
-    explicit TableRead(sqlite3* db) : m_db(db) {}
-
     // The rows of one statement, all ended or all `running`; false when cancelled.
     bool add(Store::SqlStatement& row, bool running, const Platform::CancellationToken& cancel)
     {
@@ -148,15 +167,24 @@ public:
         return !cancel.isCancelled();
     }
 
-    DashboardSegmentTable finish()
+    // The rows `later` read after these.
+    void join(TableRead&& later)
     {
-        const QHash<qint64, Named> tasks =
-            namedRows(m_db, tasksQuery, true, m_taskRows, m_segments);
+        m_segments.append(later.m_segments);
+        m_related.insert(m_related.end(), later.m_related.cbegin(), later.m_related.cend());
+        m_taskRows.unite(later.m_taskRows);
+        m_projectRows.unite(later.m_projectRows);
+    }
+
+    // The rows' tasks and projects, from `db`.
+    DashboardSegmentTable finish(sqlite3* db)
+    {
+        const QHash<qint64, Named> tasks = namedRows(db, taskColumns, true, m_taskRows, m_segments);
         for (const Named& task : tasks)
             if (task.project)
                 m_projectRows.insert(*task.project);
         const QHash<qint64, Named> projects =
-            namedRows(m_db, projectsQuery, false, m_projectRows, m_segments);
+            namedRows(db, projectColumns, false, m_projectRows, m_segments);
         QList<DashboardSegmentTable::Row> rows = m_segments.takeRows();
         for (qsizetype i = 0; i < rows.size(); ++i) {
             DashboardSegmentTable::Row& segment = rows[i];
@@ -184,7 +212,6 @@ public:
     }
 
 private:
-    sqlite3* m_db;
     DashboardSegmentTable m_segments;
     LastText<AttributionMethod> m_methods{&ActivitySegment::attributionMethodOf};
     // An application's key and name, found again only when they differ from the row before's.
@@ -198,32 +225,113 @@ private:
     QSet<qint64> m_projectRows;
 };
 
+// The row ids a period's ended rows may have: from the first one the end's index finds to the
+// table's last, none when nothing ends after `start`.
+std::pair<qint64, qint64> rowIdsAfter(sqlite3* db, qint64 start)
+{
+    Store::SqlStatement bounds(db, firstAndLastRowQuery);
+    check(bounds);
+    bounds.bindInteger(1, start);
+    if (!bounds.next() || bounds.isNull(0)) {
+        check(bounds);
+        return {0, 0};
+    }
+    return {bounds.integer(0), bounds.integer(1) + 1};
+}
+
+// One connection's part of a read: the period's ended rows among the row ids [first, last),
+// then, when `withRunning`, those still running.
+std::optional<TableRead> readRun(sqlite3* db, qint64 start, qint64 end,
+                                 std::pair<qint64, qint64> rowIds, bool withRunning,
+                                 const Platform::CancellationToken& cancel)
+{
+    TableRead table;
+    // Any source but the manual timer's is the tracker's, an unknown one too.
+    const QString manual = ::rawValue(ActivitySegmentSource::manual);
+    for (const auto& [query, running] :
+         {std::pair(&endedQuery, false), std::pair(&runningQuery, true)}) {
+        if (running && !withRunning)
+            break;
+        Store::SqlStatement rows(db, *query);
+        check(rows);
+        rows.bindInteger(1, start);
+        rows.bindInteger(2, end);
+        rows.bindText(3, manual);
+        if (!running) {
+            rows.bindInteger(4, rowIds.first);
+            rows.bindInteger(5, rowIds.second);
+        }
+        if (!table.add(rows, running, cancel))
+            return std::nullopt;
+    }
+    return table;
+}
+
+qint64 dataVersion(Store::ReadOnlyConnection& connection)
+{
+    Store::SqlStatement version(connection.handle(), QStringLiteral("PRAGMA data_version"));
+    return version.next() ? version.integer(0) : -1;
+}
+
 } // namespace
+
+Snapshot::Moment Snapshot::begin(Store::ReadOnlyConnection& connection)
+{
+    Store::SqlStatement(connection.handle(), QStringLiteral("PRAGMA mmap_size = 268435456")).run();
+    Moment moment{&connection, std::make_unique<Store::ReadTransaction>(connection.handle())};
+    if (moment.transaction->failed())
+        unmap(moment);
+    return moment;
+}
 
 // A month's rows lie across most of the file: mapped between reads, every page they touched
 // would stay resident while the page is out of sight. The pages SQLite cached go with the map.
-Snapshot::Snapshot(Store::ReadOnlyConnection& connection) : m_connection(connection)
+Snapshot::Snapshot(Store::ReadOnlyConnection& connection) : Snapshot(connection, {}, nullptr) {}
+
+Snapshot::Snapshot(Store::ReadOnlyConnection& connection,
+                   const std::vector<Store::ReadOnlyConnection*>& helpers, QThreadPool& threads)
+    : Snapshot(connection, helpers, &threads)
 {
-    Store::SqlStatement(m_connection.handle(), QStringLiteral("PRAGMA mmap_size = 268435456"))
-        .run();
-    m_transaction = std::make_unique<Store::ReadTransaction>(m_connection.handle());
-    if (m_transaction->failed()) {
-        const std::string problem = m_transaction->errorMessage().toStdString();
-        unmap();
-        throw ReadFailure(problem);
+}
+
+// A connection's data version changes with every save another one makes: a helper's that reads
+// the same before the first transaction began and inside its own saw no save between the two.
+Snapshot::Snapshot(Store::ReadOnlyConnection& connection,
+                   const std::vector<Store::ReadOnlyConnection*>& helpers, QThreadPool* threads)
+    : m_threads(threads)
+{
+    std::vector<qint64> versions;
+    for (Store::ReadOnlyConnection* helper : helpers)
+        versions.push_back(dataVersion(*helper));
+    Moment first = begin(connection);
+    if (!first.transaction)
+        throw ReadFailure(first.problem);
+    m_moments.push_back(std::move(first));
+    for (std::size_t i = 0; i < helpers.size(); ++i) {
+        Moment moment = begin(*helpers[i]);
+        if (!moment.transaction)
+            continue;
+        if (dataVersion(*helpers[i]) == versions[i])
+            m_moments.push_back(std::move(moment));
+        else
+            unmap(moment);
     }
 }
 
 Snapshot::~Snapshot()
 {
-    unmap();
+    for (Moment& moment : m_moments)
+        unmap(moment);
 }
 
-void Snapshot::unmap()
+void Snapshot::unmap(Moment& moment)
 {
-    m_transaction.reset();
-    Store::SqlStatement(m_connection.handle(), QStringLiteral("PRAGMA mmap_size = 0")).run();
-    Store::SqlStatement(m_connection.handle(), QStringLiteral("PRAGMA shrink_memory")).run();
+    if (moment.transaction && moment.transaction->failed())
+        moment.problem = moment.transaction->errorMessage().toStdString();
+    moment.transaction.reset();
+    sqlite3* db = moment.connection->handle();
+    Store::SqlStatement(db, QStringLiteral("PRAGMA mmap_size = 0")).run();
+    Store::SqlStatement(db, QStringLiteral("PRAGMA shrink_memory")).run();
 }
 
 std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
@@ -233,23 +341,54 @@ std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
     return Snapshot(connection).read(start, end, cancel);
 }
 
+// The ended rows' ids are cut into one run per connection, the last one also reading the running
+// rows, so that the runs joined in turn give the rows in the order one connection reads them.
 std::optional<DashboardSegmentTable> Snapshot::read(const QDateTime& start, const QDateTime& end,
                                                     const Platform::CancellationToken& cancel) const
 {
-    TableRead table(m_connection.handle());
-    // Any source but the manual timer's is the tracker's, an unknown one too.
-    const QString manual = ::rawValue(ActivitySegmentSource::manual);
-    for (const auto& [query, running] :
-         {std::pair(&endedQuery, false), std::pair(&runningQuery, true)}) {
-        Store::SqlStatement rows(m_connection.handle(), *query);
-        check(rows);
-        rows.bindInteger(1, start.toMSecsSinceEpoch());
-        rows.bindInteger(2, end.toMSecsSinceEpoch());
-        rows.bindText(3, manual);
-        if (!table.add(rows, running, cancel))
-            return std::nullopt;
+    sqlite3* const db = m_moments.front().connection->handle();
+    const qint64 from = start.toMSecsSinceEpoch();
+    const qint64 to = end.toMSecsSinceEpoch();
+    const std::pair<qint64, qint64> rowIds = rowIdsAfter(db, from);
+    const qint64 parts =
+        std::clamp<qint64>(rowIds.second - rowIds.first, 1, qint64(m_moments.size()));
+    const auto runOf = [&rowIds, parts](qint64 part) {
+        const qint64 count = rowIds.second - rowIds.first;
+        return std::pair(rowIds.first + count * part / parts,
+                         rowIds.first + count * (part + 1) / parts);
+    };
+    using Part = std::packaged_task<std::optional<TableRead>()>;
+    std::vector<std::future<std::optional<TableRead>>> helped;
+    for (qint64 part = 1; part < parts; ++part) {
+        auto task = std::make_shared<Part>([&, part, run = runOf(part)] {
+            return readRun(m_moments[std::size_t(part)].connection->handle(), from, to, run,
+                           part == parts - 1, cancel);
+        });
+        helped.push_back(task->get_future());
+        m_threads->start([task] { (*task)(); });
     }
-    return table.finish();
+    // Every helper is done before its connection is used again or goes.
+    const auto waitForHelpers = [&helped] {
+        for (const auto& answer : helped)
+            answer.wait();
+    };
+    std::optional<TableRead> table;
+    try {
+        table = readRun(db, from, to, runOf(0), parts == 1, cancel);
+    } catch (...) {
+        waitForHelpers();
+        throw;
+    }
+    waitForHelpers();
+    for (auto& answer : helped) {
+        std::optional<TableRead> later = answer.get();
+        if (!table || !later)
+            return std::nullopt;
+        table->join(std::move(*later));
+    }
+    if (!table)
+        return std::nullopt;
+    return table->finish(db);
 }
 
 } // namespace DashboardStoreSegments

@@ -3,6 +3,8 @@
 // ids and names as the dashboard's input holds them. No record is loaded: the rows become
 // numbers in a table, a task's or a project's texts are made once however many rows name it,
 // and an application's once per run of rows. A read sees the store as it was when it began.
+// Given more connections, a read takes the period's rows in as many consecutive runs of the
+// file at once and joins them in the file's order: the same table as one connection's read.
 #pragma once
 
 #include "ActivityScreens/Dashboard/DashboardSegmentTable.h"
@@ -11,6 +13,10 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+class QThreadPool;
 
 namespace Store {
 class ReadOnlyConnection;
@@ -24,11 +30,17 @@ struct ReadFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// One moment of the store, read once or more: while it lives, one read transaction on the
-// connection, which maps the file. Throws `ReadFailure` when the transaction cannot begin.
+// One moment of the store, read once or more: while it lives, one read transaction on each
+// connection, which maps the file. Throws `ReadFailure` when the first connection's transaction
+// cannot begin.
 class Snapshot {
 public:
     explicit Snapshot(Store::ReadOnlyConnection& connection);
+    // With `helpers` reading their runs of rows on `threads` beside the calling thread; a helper
+    // whose transaction began at another moment of the store than the first one's (a save came
+    // between) or not at all reads nothing.
+    Snapshot(Store::ReadOnlyConnection& connection,
+             const std::vector<Store::ReadOnlyConnection*>& helpers, QThreadPool& threads);
     ~Snapshot();
     Snapshot(const Snapshot&) = delete;
     Snapshot& operator=(const Snapshot&) = delete;
@@ -37,12 +49,23 @@ public:
     // None when the token was cancelled (it is checked every 512 rows); throws `ReadFailure`.
     std::optional<DashboardSegmentTable> read(const QDateTime& start, const QDateTime& end,
                                               const Platform::CancellationToken& cancel = {}) const;
+    // How many connections share the reads: 1 and the helpers that began at the same moment.
+    int connectionCount() const { return int(m_moments.size()); }
 
 private:
-    void unmap();
+    // A connection's transaction; none once it has ended, with why it failed if it did.
+    struct Moment {
+        Store::ReadOnlyConnection* connection;
+        std::unique_ptr<Store::ReadTransaction> transaction;
+        std::string problem;
+    };
+    Snapshot(Store::ReadOnlyConnection& connection,
+             const std::vector<Store::ReadOnlyConnection*>& helpers, QThreadPool* threads);
+    static Moment begin(Store::ReadOnlyConnection& connection);
+    static void unmap(Moment& moment);
 
-    Store::ReadOnlyConnection& m_connection;
-    std::unique_ptr<Store::ReadTransaction> m_transaction;
+    std::vector<Moment> m_moments; // the first one's connection is the calling thread's
+    QThreadPool* m_threads = nullptr;
 };
 
 // `Snapshot::read` at the moment of the call.

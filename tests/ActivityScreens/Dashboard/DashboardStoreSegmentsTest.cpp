@@ -15,6 +15,7 @@
 #include "TestWait.h"
 
 #include <QThread>
+#include <QThreadPool>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -166,6 +167,66 @@ TEST(DashboardStoreSegmentsTest, AReadTableFindsItsTextsAndAddsNoneTwice)
     table.append(DashboardSegment{.start = nine, .end = nine.addSecs(60), .appName = "Navegador"});
     EXPECT_EQ(table.textCount(), texts + 2) << "its key and its name";
     EXPECT_EQ(table.knownPosition(QStringLiteral("Navegador")), texts + 1);
+}
+
+// Read through three connections at once, each a run of the rows: the same table as one
+// connection's read, row for row and in its order, with the segment saved last but begun
+// first (its row after every other, its time across every run's), the running ones, the manual
+// timer's and those outside the period left where one read leaves them; and all of it at the
+// moment the read began, a save after it seen by none of the connections. Its two tasks are far
+// apart in their table, so they are looked up rather than read with the rows between.
+TEST(DashboardStoreSegmentsTest, SeveralConnectionsReadWhatOneReadsAtOneMoment)
+{
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store(folder.file(QStringLiteral("store.sqlite")));
+    TestSupport::TestRecords records(store, nine);
+    IssueTask* revisar = records.task(QStringLiteral("Revisar"));
+    for (int i = 0; i < 12; ++i)
+        records.task(QStringLiteral("Sem tempo %1").arg(i)); // the tasks read are far apart
+    IssueTask* const tasks[] = {revisar, records.task(QStringLiteral("Ligar")), nullptr};
+    Project* project = records.project(QStringLiteral("Obra"));
+    segmentAt(records, -60, 10); // ends before the period
+    for (int i = 0; i < 30; ++i) {
+        ActivitySegment* segment =
+            segmentAt(records, 7 * i, 5, tasks[i % 3], i % 4 ? nullptr : project);
+        segment->setAppName(i % 2 ? QStringLiteral("Editor") : QStringLiteral("Navegador"));
+        if (i % 9 == 4)
+            segment->setSourceRawValue(QStringLiteral("manual"));
+    }
+    segmentAt(records, 100, {}, tasks[0]); // still running
+    ASSERT_TRUE(store.context().save());
+    segmentAt(records, -5, 240, tasks[1]); // saved last, across the period
+    segmentAt(records, 150, {});
+    ASSERT_TRUE(store.context().save());
+
+    const QDateTime start = nine;
+    const QDateTime end = nine.addSecs(200 * 60);
+    const auto segmentsOf = [](const DashboardSegmentTable& table) {
+        QList<DashboardSegment> segments;
+        for (qsizetype i = 0; i < table.size(); ++i)
+            segments.append(table.segment(i));
+        return segments;
+    };
+    auto one = readerOf(store);
+    auto second = readerOf(store);
+    auto third = readerOf(store);
+    ASSERT_TRUE(one && second && third);
+    const QList<DashboardSegment> alone =
+        segmentsOf(DashboardStoreSegments::read(*one, start, end).value());
+    ASSERT_EQ(alone.size(), 26 + 3) << "those begun before its end, the manual timer's left out";
+    EXPECT_EQ(alone[alone.size() - 3].start, nine.addSecs(-300)) << "in the order of the rows";
+
+    QThreadPool threads;
+    const DashboardStoreSegments::Snapshot moment(*one, {second.get(), third.get()}, threads);
+    EXPECT_EQ(moment.connectionCount(), 3);
+    segmentAt(records, 30, 5, tasks[0]);
+    ASSERT_TRUE(store.context().save());
+    EXPECT_EQ(segmentsOf(moment.read(start, end).value()), alone);
+    QList<DashboardSegment> later;
+    for (const DashboardSegment& segment : alone)
+        if (!segment.end || *segment.end > nine.addSecs(3600))
+            later.append(segment);
+    EXPECT_EQ(segmentsOf(moment.read(nine.addSecs(3600), end).value()), later);
 }
 
 TEST(DashboardStoreCalculationTest, GivesTheMetricsOfThePeriodsSavedSegmentsOnTheAskingThread)
