@@ -33,10 +33,14 @@ void NoteListModel::show(const QList<NotesPageModel::NoteRow>& rows, bool enable
         return enabledChanged || changed.contains(id);
     });
     // A show asked while this one was told waits for it; the last one asked is what stays.
-    if (--m_showing == 0)
+    if (--m_showing == 0) {
         m_rows.removeIf([this](QHash<QString, Entry>::iterator entry) {
             return entry->generation != m_generation;
         });
+        // Emptied (the screen left), the hash gives back the room its rows took too.
+        if (m_rows.isEmpty())
+            m_rows = {};
+    }
 }
 
 void NoteListModel::update(const NotesPageModel::RowsUpdate& update)
