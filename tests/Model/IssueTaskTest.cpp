@@ -299,6 +299,69 @@ TEST_F(IssueTaskStore, EveryFieldRoundTripsThroughTheStore)
     EXPECT_EQ(t->completedAt(), f.completedAt);
 }
 
+// The links are kept out of line, made when first set: a change to one on a task read back
+// from the file is saved like any field's, whether it sets, replaces or clears the link.
+TEST_F(IssueTaskStore, LinksSetReplacedAndClearedOnAReadTaskAreSaved)
+{
+    IssueTask::Fields linked;
+    linked.title = QStringLiteral("Com links");
+    linked.sourceLink = QStringLiteral("ovvelmo://calendar/evento-1");
+    linked.branchName = QStringLiteral("feature/ação");
+    linked.pullRequestURL = QStringLiteral("https://github.com/o/r/pull/1");
+    linked.commitHash = QStringLiteral("abc123");
+    linked.pullRequestState = QStringLiteral("open");
+    linked.checksState = QStringLiteral("success");
+    linked.lastSyncedAt = issueTime;
+    add(linked);
+    IssueTask::Fields plain;
+    plain.title = QStringLiteral("Sem links");
+    add(plain);
+    ASSERT_TRUE(context().save().ok());
+
+    auto byTitle = [this](const QString& title) {
+        Store::FetchDescriptor<IssueTask> named;
+        named.conditions = {Store::Condition::is("title", title)};
+        const auto found = context().fetch(named);
+        EXPECT_EQ(found.size(), 1);
+        return found.value(0);
+    };
+    reopen();
+    IssueTask* read = byTitle(linked.title);
+    IssueTask* unlinked = byTitle(plain.title);
+    ASSERT_TRUE(read && unlinked);
+    EXPECT_EQ(read->sourceLink(), linked.sourceLink);
+    EXPECT_EQ(read->branchName(), linked.branchName);
+    EXPECT_EQ(read->lastSyncedAt(), linked.lastSyncedAt);
+    EXPECT_EQ(unlinked->sourceLink(), std::nullopt);
+    EXPECT_EQ(unlinked->branchName(), QString());
+    EXPECT_EQ(unlinked->lastSyncedAt(), std::nullopt);
+
+    read->setSourceLink(QString());
+    read->setBranchName(QStringLiteral("fix/outra"));
+    read->setPullRequestURL(QString());
+    read->setLastSyncedAt(std::nullopt);
+    unlinked->setCommitHash(QStringLiteral("def456"));
+    unlinked->setChecksState(QStringLiteral("failure"));
+    unlinked->setLastSyncedAt(issueTime.addSecs(60));
+    ASSERT_TRUE(context().save().ok());
+
+    reopen();
+    read = byTitle(linked.title);
+    unlinked = byTitle(plain.title);
+    ASSERT_TRUE(read && unlinked);
+    EXPECT_EQ(read->sourceLink(), QString()) << "an empty link stays apart from none";
+    EXPECT_EQ(read->branchName(), QStringLiteral("fix/outra"));
+    EXPECT_EQ(read->pullRequestURL(), QString());
+    EXPECT_EQ(read->commitHash(), QStringLiteral("abc123"));
+    EXPECT_EQ(read->pullRequestState(), QStringLiteral("open"));
+    EXPECT_EQ(read->lastSyncedAt(), std::nullopt);
+    EXPECT_EQ(unlinked->sourceLink(), std::nullopt);
+    EXPECT_EQ(unlinked->commitHash(), QStringLiteral("def456"));
+    EXPECT_EQ(unlinked->checksState(), QStringLiteral("failure"));
+    EXPECT_EQ(unlinked->lastSyncedAt(), issueTime.addSecs(60));
+    EXPECT_EQ(unlinked->branchName(), QString());
+}
+
 TEST_F(IssueTaskStore, DeletingATaskClearsWhatPointedAtIt)
 {
     IssueTask* awaited = add({});

@@ -6,6 +6,7 @@
 #include "Sync/LocalDataActions.h"
 #include "Sync/LocalDataJson.h"
 #include "SyncTestTimes.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -59,4 +60,26 @@ TEST(LocalDataRoundTripTest, aRichStoreComesBackWholeInAnEmptyStore)
     EXPECT_FALSE(target.context().hasChanges()) << "the import is saved";
 
     EXPECT_EQ(exportedText(to), text);
+}
+
+// A task with every link and one with none encode alike whether made in memory or read back
+// from the file, where the links that are set are kept out of line.
+TEST(LocalDataRoundTripTest, aRichStoreReadBackFromItsFileEncodesAsWhenItWasMade)
+{
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store(folder.file(QStringLiteral("default.store")));
+    auto defaults = Platform::UserDefaults::makeInMemory();
+    SyncTestSupport::fillRichStore(store, recordsCreated);
+    ASSERT_TRUE(store.context().save().ok());
+    QString made;
+    {
+        LocalDataActions inMemory(store.context(), *defaults);
+        made = exportedText(inMemory);
+    }
+    EXPECT_TRUE(made.contains(QStringLiteral(R"("branchName" : "feature\/ação")")));
+    EXPECT_TRUE(made.contains(QStringLiteral(R"("branchName" : "")")));
+
+    store.reopen();
+    LocalDataActions read(store.context(), *defaults);
+    EXPECT_EQ(exportedText(read), made);
 }

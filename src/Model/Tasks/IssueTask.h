@@ -45,14 +45,16 @@ public:
         qint64 plannedDurationSeconds = 0;
         qint64 originalEstimateSeconds = 0;
         qint64 actualSeconds = 0;
-        std::optional<QString> sourceLink;
+        // The links outside the app (the source a task came from, its repository's branch,
+        // pull request and checks): most tasks have none, so each is kept out of line.
+        Store::OutOfLine<std::optional<QString>> sourceLink;
         QString tagsText;
-        QString branchName;
-        QString pullRequestURL;
-        QString commitHash;
-        QString pullRequestState;
-        QString checksState;
-        std::optional<QDateTime> lastSyncedAt;
+        Store::OutOfLine<QString> branchName;
+        Store::OutOfLine<QString> pullRequestURL;
+        Store::OutOfLine<QString> commitHash;
+        Store::OutOfLine<QString> pullRequestState;
+        Store::OutOfLine<QString> checksState;
+        Store::OutOfLine<std::optional<QDateTime>> lastSyncedAt;
         Project* project = nullptr;
         ProjectRepository* repository = nullptr;
         IssueTask* blockedBy = nullptr;

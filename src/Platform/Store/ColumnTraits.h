@@ -4,6 +4,7 @@
 // orders as the value does, none for an invalid instant, so sorts can compare them directly.
 #pragma once
 
+#include "Platform/Store/OutOfLine.h"
 #include "Platform/Store/SqlStatement.h"
 
 #include <QByteArray>
@@ -125,6 +126,22 @@ template <class T> struct ColumnTraits<std::optional<T>> {
     static std::optional<qint64> orderKey(const std::optional<T>& v) requires HasOrderKey<Inner, T>
     {
         return v ? Inner::orderKey(*v) : std::nullopt;
+    }
+};
+
+// A value kept out of line is stored as the value itself.
+template <class T> struct ColumnTraits<OutOfLine<T>> {
+    using Inner = ColumnTraits<T>;
+    static constexpr const char* sqlType = Inner::sqlType;
+    static void bind(SqlStatement& s, int i, const OutOfLine<T>& v)
+    {
+        Inner::bind(s, i, v.value());
+    }
+    static OutOfLine<T> read(const SqlStatement& s, int c) { return Inner::read(s, c); }
+    static QVariant toVariant(const OutOfLine<T>& v) { return Inner::toVariant(v.value()); }
+    static std::optional<qint64> orderKey(const OutOfLine<T>& v) requires HasOrderKey<Inner, T>
+    {
+        return Inner::orderKey(v.value());
     }
 };
 

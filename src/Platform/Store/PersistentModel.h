@@ -24,6 +24,8 @@
 //    added later gets its default in existing files by migration, so give it one in Fields.
 #pragma once
 
+#include "Platform/Store/OutOfLine.h"
+
 #include <QDateTime>
 #include <QHashFunctions>
 #include <QList>
@@ -130,6 +132,13 @@ protected:
         if (field == value)
             return;
         field = value;
+        noteChanged(&field);
+    }
+    template <class V> void assign(OutOfLine<V>& field, const V& value)
+    {
+        if (field == value)
+            return;
+        field.set(value);
         noteChanged(&field);
     }
     // Reports a change of the stored value at `field`.
