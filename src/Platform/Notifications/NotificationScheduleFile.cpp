@@ -90,6 +90,19 @@ JsonValue encodeShown(const ShownNotification& shown)
     return fields;
 }
 
+// A text of its own rather than one sharing the parsed document's buffer: the document is let
+// go once decoded, and the texts kept from it would hold its freed nodes' holes resident in the
+// decoding thread's heap.
+QString ownText(const QString& shared)
+{
+    return QString(shared.constData(), shared.size());
+}
+
+QString ownText(const JsonDecoder& in)
+{
+    return ownText(in.string());
+}
+
 // Out-of-range values stay out of range (and are refused), never wrapped into range.
 int smallInteger(const JsonDecoder& in)
 {
@@ -124,9 +137,9 @@ QVariantMap decodeUserInfo(const JsonDecoder& in)
     for (const QString& key : in.keys()) {
         const JsonDecoder value = in.member(key);
         if (value.value().isString())
-            userInfo.insert(key, value.string());
+            userInfo.insert(ownText(key), ownText(value));
         else
-            userInfo.insert(key, value.number());
+            userInfo.insert(ownText(key), value.number());
     }
     return userInfo;
 }
@@ -144,13 +157,13 @@ NotificationSound decodeSound(const JsonDecoder& in)
 NotificationRequest decodeRequest(const JsonDecoder& in)
 {
     NotificationRequest request;
-    request.identifier = in.member(u"identifier").string();
+    request.identifier = ownText(in.member(u"identifier"));
     NotificationContent& content = request.content;
-    content.title = in.member(u"title").string();
-    content.body = in.member(u"body").string();
+    content.title = ownText(in.member(u"title"));
+    content.body = ownText(in.member(u"body"));
     content.sound = decodeSound(in.member(u"sound"));
-    content.threadIdentifier = in.member(u"threadIdentifier").string();
-    content.categoryIdentifier = in.member(u"categoryIdentifier").string();
+    content.threadIdentifier = ownText(in.member(u"threadIdentifier"));
+    content.categoryIdentifier = ownText(in.member(u"categoryIdentifier"));
     content.userInfo = decodeUserInfo(in.member(u"userInfo"));
     return request;
 }
@@ -183,7 +196,7 @@ ShownNotification decodeShown(const JsonDecoder& in)
     if (id.integer() < 0 || id.integer() > std::numeric_limits<uint>::max())
         id.fail(QStringLiteral("fora do intervalo"));
     shown.notificationID = uint(id.integer());
-    shown.server = in.member(u"server").string();
+    shown.server = ownText(in.member(u"server"));
     return shown;
 }
 
