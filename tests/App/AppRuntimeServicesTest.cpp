@@ -294,3 +294,27 @@ TEST(AppRuntimeServices, TheApplicationsTrackerRunsOnTheContextTheyAreStartedOn)
     services.suspend();
     EXPECT_FALSE(tracker->isRunning());
 }
+
+// Outside isolation the tracker, with its desktop connections, is made when the services first
+// start (a window's first frame is painted without it), and a later start keeps the same one.
+TEST(AppRuntimeServices, TheDesktopsTrackerIsMadeWhenTheServicesFirstStart)
+{
+    TestSupport::TestStore store;
+    const auto defaults = Platform::UserDefaults::makeInMemory();
+    AppNavigator navigator(*defaults, [] {});
+    AppRuntimeServices::Parts parts = AppRuntimeServices::applicationParts(false);
+    parts.quickCaptureHotkey = std::make_unique<RecordingHotkey>();
+    AppRuntimeServices services(std::move(parts));
+    EXPECT_EQ(services.tracker(), nullptr);
+
+    services.ensureRunning(store.context(), navigator, nullptr);
+    auto* tracker = dynamic_cast<ActivityTracker*>(services.tracker());
+    ASSERT_NE(tracker, nullptr);
+    EXPECT_TRUE(tracker->isRunning());
+    services.suspend();
+    EXPECT_FALSE(tracker->isRunning());
+    services.ensureRunning(store.context(), navigator, nullptr);
+    EXPECT_EQ(services.tracker(), tracker);
+    EXPECT_TRUE(tracker->isRunning());
+    services.suspend();
+}

@@ -275,27 +275,39 @@ TEST_F(MainWindowTest, AfterACaptureTheWindowHasTheKeyboardAgain)
     EXPECT_NE(window->newItemPopover(), nullptr) << "Ctrl+N no longer answers";
 }
 
-// Outside isolation the first window starts the services and runs the launch check of the
-// no-active-task reminder, which is due with no task in progress today (on a launch well after
-// the first one).
+// Outside isolation the first window starts the services once its first frame is painted (none
+// of them draws in it) and runs the launch check of the no-active-task reminder, which is due
+// with no task in progress today (on a launch well after the first one).
 TEST_F(MainWindowTest, AShownWindowStartsTheRuntimeServicesOutsideIsolationOnly)
 {
     notifications.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
     Platform::UserDefaults::standard().setDate(NoActiveTaskNotificationPolicy::firstLaunchKey,
                                                store.context().clock().now().addDays(-1));
     auto isolatedWindow = showKeyWindow(isolated());
+    waitForStartupWork(*isolatedWindow);
     EXPECT_EQ(hotkeyStarts, 0);
+    EXPECT_FALSE(runtimeServices->lifecycle().isRunning);
     isolatedWindow.reset();
     TestSupport::deliverPostedEvents();
     EXPECT_TRUE(notifications.addedRequests().isEmpty());
 
-    auto window = showKeyWindow(ProcessFlags{});
+    auto window = makeWindow(ProcessFlags{});
+    int startsAtTheFrame = -1;
+    QObject::connect(window.get(), &MainWindow::firstFramePainted,
+                     [&] { startsAtTheFrame = hotkeyStarts; });
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    waitForStartupWork(*window);
+    EXPECT_EQ(startsAtTheFrame, 0) << "the services started before the first frame";
     EXPECT_EQ(hotkeyStarts, 1);
+    EXPECT_TRUE(runtimeServices->lifecycle().isRunning);
     ASSERT_TRUE(TestSupport::waitFor([&] { return notifications.addedRequests().size() == 1; }));
     EXPECT_TRUE(notifications.addedRequests().first().identifier.startsWith(
         QStringLiteral("ovvelmo.no-active-task.launch.")));
 
     auto second = showKeyWindow(ProcessFlags{});
+    waitForStartupWork(*second);
     second.reset();
     TestSupport::deliverPostedEvents();
     EXPECT_EQ(hotkeyStarts, 1) << "a second window changes nothing";

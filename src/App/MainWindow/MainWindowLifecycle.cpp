@@ -118,7 +118,9 @@ void MainWindowLifecycle::windowShown(bool isKey)
         m_taskTagTexts.readAll(m_state.queries().tasks());
     });
     if (!m_services.flags.isIsolated()) {
-        startRuntimeServices();
+        // The tracker's first sample, the global key's grab and the usage loop show nothing in
+        // the first frame.
+        afterFirstFrame([this] { startRuntimeServices(); });
         runIfPresent(m_work.maybeAutoOrganizeDay);
         if (!m_services.runtimeServices.lifecycle().didEvaluateLaunchNotification) {
             m_services.runtimeServices.setDidEvaluateLaunchNotification(true);

@@ -1,8 +1,8 @@
 // What one main window does over its life, apart from drawing. Each time it is shown it
 // registers with the navigator (and, while a local-account reset runs, stops there), claims
 // a pending meeting recovery when key, applies a stored request, makes sure the settings
-// record exists, runs the backup and migrations, and outside isolation starts the runtime
-// services, the day's organisation, the once-per-process no-active-task check and its
+// record exists, runs the backup and migrations, and outside isolation, once the first frame
+// is painted, starts the runtime services, the day's organisation, the once-per-process no-active-task check and its
 // start-up task; last it takes the requests waiting for it. Becoming key takes them again;
 // going away cancels its work and deregisters. A local-account reset suspends it (tasks
 // cancelled, services stopped, back to Today with nothing selected) until the reset is done.

@@ -15,21 +15,23 @@
 #include "Platform/Store/ModelContext.h"
 #include "Sharing/UsageSyncLoop.h"
 
+#include <utility>
+
 AppRuntimeServices::Parts AppRuntimeServices::applicationParts(bool isolated)
 {
     Parts parts;
-    std::unique_ptr<Platform::DesktopActivity> desktop;
-    std::unique_ptr<Platform::BrowserPageReader> browserPages;
-    if (isolated) {
-        desktop = std::make_unique<Platform::ScriptedDesktopActivity>();
-        browserPages = std::make_unique<Platform::ScriptedBrowserPageReader>();
-    } else {
-        desktop = std::make_unique<Platform::LiveDesktopActivity>();
-        browserPages = std::make_unique<Platform::AtSpiBrowserPageReader>();
-    }
-    parts.tracker = std::make_unique<ActivityTracker>(std::move(desktop), std::move(browserPages),
-                                                      Platform::UserDefaults::standard(),
-                                                      Platform::Clock::system());
+    if (isolated)
+        parts.tracker = std::make_unique<ActivityTracker>(
+            std::make_unique<Platform::ScriptedDesktopActivity>(),
+            std::make_unique<Platform::ScriptedBrowserPageReader>(),
+            Platform::UserDefaults::standard(), Platform::Clock::system());
+    else
+        parts.makeTracker = [] {
+            return std::make_unique<ActivityTracker>(
+                std::make_unique<Platform::LiveDesktopActivity>(),
+                std::make_unique<Platform::AtSpiBrowserPageReader>(),
+                Platform::UserDefaults::standard(), Platform::Clock::system());
+        };
     parts.quickCaptureHotkey = std::make_unique<GlobalQuickCaptureHotkey>();
     return parts;
 }
@@ -38,6 +40,7 @@ AppRuntimeServices::AppRuntimeServices(QObject* parent) : AppRuntimeServices(Par
 
 AppRuntimeServices::AppRuntimeServices(Parts parts, QObject* parent)
     : QObject(parent), m_tracker(std::move(parts.tracker)),
+      m_makeTracker(std::move(parts.makeTracker)),
       m_quickCaptureHotkey(std::move(parts.quickCaptureHotkey)), m_usageSharing(parts.usageSharing),
       m_insightSharing(parts.insightSharing), m_syncInterval(parts.syncInterval),
       m_timers(parts.timers)
@@ -55,6 +58,8 @@ void AppRuntimeServices::ensureRunning(Store::ModelContext& modelContext, AppNav
     m_lifecycle.isRunning = true;
     m_modelContext = &modelContext;
     m_accountSession = accountSession;
+    if (!m_tracker && m_makeTracker)
+        m_tracker = std::exchange(m_makeTracker, {})();
     if (m_tracker) {
         followSettledProfile();
         m_tracker->start(modelContext);

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QPointer>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class AccountSessionController;
@@ -36,6 +37,8 @@ public:
     struct Parts {
         // Created with the services and kept for their life.
         std::unique_ptr<ActivityTracking> tracker;
+        // Without one, the tracker made when the services first start, and kept from then on.
+        std::function<std::unique_ptr<ActivityTracking>()> makeTracker;
         std::unique_ptr<QuickCaptureHotkey> quickCaptureHotkey;
         // Process-wide services, which outlive these.
         UsageSharing* usageSharing = nullptr;
@@ -46,8 +49,9 @@ public:
         Platform::Timers* timers = nullptr;
     };
 
-    // The application's own parts: the activity tracker on this desktop (on a scripted one
-    // in an isolated process, which never starts the services) and the quick-capture key.
+    // The application's own parts: the activity tracker on this desktop, made (and connected to
+    // the X server and the system bus) when the services start; a scripted one in an isolated
+    // process, which never starts them; and the quick-capture key.
     static Parts applicationParts(bool isolated);
 
     // Without any part: the loop runs with nothing to do.
@@ -70,7 +74,8 @@ public:
     // pass, whose first one may have run before the profile was known.
     void syncSettledProfile();
 
-    // The tracker, for the views that read it; null while there is none.
+    // The tracker, for the views that read it; null while there is none (or it waits for the
+    // services' start).
     ActivityTracking* tracker() const { return m_tracker.get(); }
     const AppRuntimeLifecycleState& lifecycle() const { return m_lifecycle; }
     void setDidEvaluateLaunchNotification(bool evaluated);
@@ -79,6 +84,7 @@ private:
     void followSettledProfile();
 
     std::unique_ptr<ActivityTracking> m_tracker;
+    std::function<std::unique_ptr<ActivityTracking>()> m_makeTracker;
     std::unique_ptr<QuickCaptureHotkey> m_quickCaptureHotkey;
     UsageSharing* m_usageSharing;
     InsightSharing* m_insightSharing;
