@@ -1,9 +1,12 @@
-// The window's first frame asks the keyring nothing: the connected calendars' destinations and
-// the imported tasks read their stored sign-ins once it is painted. A window outside isolation
+// The window's first frame asks the keyring nothing: the connected calendars' destinations, the
+// imported tasks and the account session (without a backend, where it never asks for the public
+// name) read what they keep there once it is painted. A window outside isolation
 // over the test's own keyring (the Secret Service on the test's bus), a Google calendar sign-in
 // stored in it through the connected services.
 #include "App/Widgets/MainWindow.h"
 #include "FutureResult.h"
+#include "Integrations/AccountSession/AccountSession.h"
+#include "Integrations/AccountSession/KeychainProvisionalForumIdentityStore.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/ExternalTasks/ExternalTaskSurfaceStore.h"
 #include "Integrations/Google/GoogleToken.h"
@@ -84,6 +87,7 @@ protected:
     {
         window.reset();
         (void)keychain.removeAll(GoogleToken::keychainService());
+        (void)keychain.removeAll(KeychainProvisionalForumIdentityStore::service);
         runtimeServices->suspend();
     }
 
@@ -132,4 +136,55 @@ TEST_F(KeychainAfterTheFirstFrameTest, TheSignInsAreReadOnceTheFrameIsPainted)
                        state);
                });
     })) << "the imported tasks were never loaded";
+}
+
+// The application's live session over this build's backend: without one it reads the
+// provisional identity kept in the keyring once the frame is painted, and the window's account
+// then has it; with one it reads it before any window, which may ask for the public name.
+TEST_F(KeychainAfterTheFirstFrameTest, TheAccountSessionReadsItsIdentityAfterTheFrame)
+{
+    const QDateTime now = store.context().clock().now();
+    ASSERT_TRUE(KeychainProvisionalForumIdentityStore(keychain).save(
+        {QStringLiteral("Ana"), QStringLiteral("device"), QStringLiteral("token"),
+         QUuid::createUuid(), now.addDays(30), now}));
+    const QString identity = KeychainProvisionalForumIdentityStore::service;
+    const auto sessionParts = [&](ForumBackendConfiguration::Resolution backend) {
+        ConnectedServices::Parts parts{Platform::UserDefaults::standard(), store.context().clock(),
+                                       &keychain};
+        parts.liveAccountSession = true;
+        parts.accountSessionWaitsForTheWindow = true;
+        parts.forumBackend = std::move(backend);
+        return parts;
+    };
+    {
+        const qsizetype before = keychain.asked().size();
+        const ConnectedServices configured(
+            sessionParts(ForumBackendConfiguration::Resolution::configured(
+                QUrl(QStringLiteral("http://127.0.0.1:9")),
+                ForumBackendConfiguration::Source::infoPlist)));
+        EXPECT_TRUE(keychain.asked().mid(before).contains(identity))
+            << "a session that may ask for the name did not read the keyring before the window";
+        EXPECT_EQ(configured.accountSession().provisionalDisplayName(), QStringLiteral("Ana"));
+    }
+
+    ConnectedServices connected(
+        sessionParts(ForumBackendConfiguration::Resolution::notConfigured()));
+    const qsizetype beforeTheWindow = keychain.asked().size();
+    EXPECT_EQ(connected.accountSession().provisionalDisplayName(), std::nullopt);
+    flags = ProcessFlags{};
+    window = std::make_unique<MainWindow>(services(connected));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    std::optional<QStringList> askedAtTheFrame;
+    QObject::connect(window.get(), &MainWindow::firstFramePainted,
+                     [&] { askedAtTheFrame = keychain.asked().mid(beforeTheWindow); });
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    waitForStartupWork(*window);
+
+    ASSERT_TRUE(askedAtTheFrame);
+    EXPECT_FALSE(askedAtTheFrame->contains(identity))
+        << "the account session read the keyring before the first frame";
+    EXPECT_TRUE(keychain.asked().mid(beforeTheWindow).contains(identity));
+    EXPECT_EQ(connected.accountSession().provisionalDisplayName(), QStringLiteral("Ana"));
 }

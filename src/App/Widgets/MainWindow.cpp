@@ -202,8 +202,10 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     m_firstFrame.wrapHolding([this](std::function<void()> done) {
         m_state->queries().readTasksAhead(std::move(done));
     })();
-    // The account's credentials are confirmed once the window shows, once per process.
+    // The account session reads its provisional identity from the keyring, unless it did for
+    // the first window, and its credentials are confirmed, once per process.
     m_firstFrame.wrap([this] {
+        m_services.connectedServices.startAccountSession();
         (void)m_services.connectedServices.accountSession().refreshAtLaunchIfNeeded(
             m_state->screenContext().clock().now());
     })();

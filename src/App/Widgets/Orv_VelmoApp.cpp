@@ -126,6 +126,7 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
     ConnectedServices::Parts connected{Platform::UserDefaults::standard(),
                                        m_container->mainContext().clock()};
     connected.liveAccountSession = !flags.isIsolated();
+    connected.accountSessionWaitsForTheWindow = !flags.isIsolated();
     connected.arguments = QCoreApplication::arguments();
     m_connectedServices = std::make_unique<ConnectedServices>(connected);
     // Made now, so that the review queue records every remote deletion from the start.

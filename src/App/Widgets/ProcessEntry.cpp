@@ -8,6 +8,7 @@
 #include "DesignSystem/Icons/BrandImage.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/BrandFonts.h"
+#include "Integrations/Backend/ForumBackendConfiguration.h"
 #include "Platform/Async/Timers.h"
 #include "Platform/Async/WorkAhead.h"
 #include "Platform/Core/AppLocale.h"
@@ -31,14 +32,17 @@ namespace ProcessEntry {
 
 namespace {
 
-// The running copy's start: the Secret Service's session (its key exchange) opens on a worker
-// beside it, joined by the keychain's first call, which before the first frame reads the
-// provisional forum identity. Only here, so that a launch handing over to a running copy
-// never reaches the keyring; an isolated process keeps its secrets in memory and opens none.
+// The running copy's start. Where this build's backend is configured, the account session reads
+// its provisional identity before the first window (which may ask for the public name): the
+// Secret Service's session (its key exchange) then opens on a worker beside the start, joined by
+// that first call. Otherwise nothing before the first frame asks the keyring, whose first call
+// opens the session after it. Only here, so that a launch handing over to a running copy never
+// reaches the keyring; an isolated process keeps its secrets in memory and opens none.
 int startApplication(QApplication& app, const ProcessFlags& flags)
 {
     std::optional<Platform::WorkAhead> keychainSession;
-    if (!flags.isIsolated()) {
+    if (!flags.isIsolated() && ForumBackendConfiguration::buildResolution().kind() ==
+                                   ForumBackendConfiguration::Resolution::Kind::configured) {
         keychainSession.emplace(Platform::SecretServiceKeychain::openSession);
         Platform::SecretServiceKeychain::setBeforeFirstCall(
             [&keychainSession] { keychainSession->wait(); });

@@ -241,6 +241,8 @@ AccountSession::provisionalSummary(const QString& displayName,
 
 void AccountSession::start()
 {
+    if (std::exchange(m_started, true))
+        return;
     // A keyring that cannot be read counts as no provisional identity, one not known to be
     // missing.
     if (const auto loaded = m_provisionalStore->load(); loaded)

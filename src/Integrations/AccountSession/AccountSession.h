@@ -77,6 +77,9 @@ public:
     bool signsInWithApple() const;
     std::optional<AccountUnavailableReason> unavailableReason() const;
     bool isAvailable() const { return !unavailableReason(); }
+    // The first phase, from the provisional identity kept in the keyring and the service's
+    // status, then the subscriptions to the identity services; once, later calls do nothing.
+    void start();
     bool hasLocalIdentity() const;
     // The keyring did not answer when the session read its provisional identity: whether one is
     // kept here is not known.
@@ -115,9 +118,6 @@ signals:
 private:
     friend class AccountSessionFactory;
 
-    // The first phase, from the stored provisional identity and the service's status, then the
-    // subscriptions to the identity services.
-    void start();
     void setPhase(AccountSessionPhase phase);
     void setActionMessage(std::optional<QString> message);
     void setOffline(bool offline);
@@ -154,6 +154,7 @@ private:
     bool m_isOffline = false;
     std::optional<AccountIdentitySummary> m_settledForumSummary;
     bool m_didRefreshAtLaunch = false;
+    bool m_started = false;
     std::optional<QDateTime> m_lastCredentialRefresh;
     ForumIdentityStatus m_lastMirroredStatus =
         ForumIdentityStatus::of(ForumIdentityStatus::Kind::signedOut);

@@ -55,7 +55,8 @@ std::unique_ptr<AccountSession> AccountSessionFactory::makeLive(const Live& live
         backend, std::move(client), std::move(appleIdentity), provisional,
         std::make_unique<ForumBrowserSignInPresenter>(live.browser, live.clock, live.timers), false,
         true, &live.clock});
-    session->start();
+    if (live.startsNow)
+        session->start();
     return session;
 }
 

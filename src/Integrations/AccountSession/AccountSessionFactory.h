@@ -32,6 +32,8 @@ public:
         std::optional<ForumBackendConfiguration::Resolution> backend;
         // Where the sign-out's tombstone file goes; none: the application's folder.
         std::optional<QString> folder;
+        // False: the caller starts the session (and its read of the keyring) itself.
+        bool startsNow = true;
     };
 
     static std::unique_ptr<AccountSession> makeLive(const Live& live);

@@ -55,8 +55,10 @@ ConnectedServices::ConnectedServices(Parts parts)
             ? AccountSessionFactory::makeLive(
                   {parts.keychain ? *parts.keychain : Platform::Keychain::standard(), *m_transport,
                    m_browser, m_clock, parts.timers ? *parts.timers : Platform::Timers::system(),
-                   parts.forumBackend, parts.accountFolder})
+                   parts.forumBackend, parts.accountFolder, !parts.accountSessionWaitsForTheWindow})
             : AccountSessionFactory::makeAutomationIsolated(parts.arguments, m_clock);
+    if (parts.accountSessionWaitsForTheWindow && m_accountSession->isAvailable())
+        startAccountSession();
     // The web sign-in is offered a URL first; it takes only its own, once.
     m_callbacks.addFirst([&session = *m_accountSession](const QUrl& url) {
         return !session.receiveCallback(url).has_value();
@@ -68,6 +70,11 @@ ConnectedServices::ConnectedServices(Parts parts)
 
 // The account session and the sign-ins go first, then the worker, then the transport they use.
 ConnectedServices::~ConnectedServices() = default;
+
+void ConnectedServices::startAccountSession() const
+{
+    m_accountSession->start();
+}
 
 Platform::HttpTransport& ConnectedServices::transport() const
 {

@@ -51,6 +51,11 @@ public:
         ExternalTaskServices::Options externalTasks{};
         // False: the isolated account session, which reaches no backend, keyring or browser.
         bool liveAccountSession = false;
+        // A live session started now only where it can ask for the public name (a backend is
+        // configured), which the first window then depends on; otherwise by the window once its
+        // first frame is painted (`startAccountSession`), so that the frame asks the keyring
+        // nothing.
+        bool accountSessionWaitsForTheWindow = false;
         // The process's arguments, which the isolated session reads its QA switches from.
         QStringList arguments{};
         // None: this build's backend.
@@ -85,6 +90,8 @@ public:
     // False when the caller chose the keyring, and with it which accounts there are.
     bool readsProcessKeychain() const { return m_readsProcessKeychain; }
     AccountSession& accountSession() const { return *m_accountSession; }
+    // Starts the account session unless it has started.
+    void startAccountSession() const;
 
 private:
     Platform::UserDefaults& m_defaults;
