@@ -2,6 +2,7 @@
 
 #include "App/Launch/OrvVelmoLauncher.h"
 #include "App/Launch/QtStandardTexts.h"
+#include "App/Widgets/ApplicationIconAfterFirstPaint.h"
 #include "App/Widgets/ApplicationStart.h"
 #include "App/Widgets/LaunchErrorAlert.h"
 #include "DesignSystem/Controls/AccessiblePopovers.h"
@@ -96,7 +97,7 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     const QtStandardTexts qtTexts;
     QApplication::setApplicationName(QStringLiteral("Orv-Velmo"));
     QApplication::setDesktopFileName(QString::fromLatin1(Platform::ApplicationIdentity::id));
-    QApplication::setWindowIcon(DesignSystem::BrandImage::applicationIcon());
+    ApplicationIconAfterFirstPaint::install(app, DesignSystem::BrandImage::applicationIcon);
     // The symbols a start draws come from the last run's renders; an isolated process (tests,
     // previews) keeps its own in memory and leaves the user's cache as it found it.
     if (!ProcessFlags::current().isIsolated()) {
