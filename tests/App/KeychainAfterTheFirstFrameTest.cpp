@@ -91,6 +91,25 @@ protected:
         runtimeServices->suspend();
     }
 
+    // A window outside isolation over `connected`, shown, made key and past its start-up steps;
+    // what the keyring was asked from the `from`th call until its first frame (none without one).
+    std::optional<QStringList> showWindow(ConnectedServices& connected, qsizetype from)
+    {
+        flags = ProcessFlags{};
+        window = std::make_unique<MainWindow>(services(connected));
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        std::optional<QStringList> askedAtTheFrame;
+        const QMetaObject::Connection noting =
+            QObject::connect(window.get(), &MainWindow::firstFramePainted,
+                             [&] { askedAtTheFrame = keychain.asked().mid(from); });
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        waitForStartupWork(*window);
+        QObject::disconnect(noting);
+        return askedAtTheFrame;
+    }
+
     ServiceNotingKeychain keychain;
 };
 
@@ -110,16 +129,7 @@ TEST_F(KeychainAfterTheFirstFrameTest, TheSignInsAreReadOnceTheFrameIsPainted)
     ASSERT_TRUE(resultOf(connected.credentials().save(token, ConnectedAppFeature::calendar, true)));
     const qsizetype beforeTheWindow = keychain.asked().size();
 
-    flags = ProcessFlags{};
-    window = std::make_unique<MainWindow>(services(connected));
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    std::optional<QStringList> askedAtTheFrame;
-    QObject::connect(window.get(), &MainWindow::firstFramePainted,
-                     [&] { askedAtTheFrame = keychain.asked().mid(beforeTheWindow); });
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    waitForStartupWork(*window);
+    const std::optional<QStringList> askedAtTheFrame = showWindow(connected, beforeTheWindow);
 
     ASSERT_TRUE(askedAtTheFrame);
     EXPECT_EQ(*askedAtTheFrame, QStringList{}) << "the keyring was asked before the first frame";
@@ -171,16 +181,7 @@ TEST_F(KeychainAfterTheFirstFrameTest, TheAccountSessionReadsItsIdentityAfterThe
         sessionParts(ForumBackendConfiguration::Resolution::notConfigured()));
     const qsizetype beforeTheWindow = keychain.asked().size();
     EXPECT_EQ(connected.accountSession().provisionalDisplayName(), std::nullopt);
-    flags = ProcessFlags{};
-    window = std::make_unique<MainWindow>(services(connected));
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    std::optional<QStringList> askedAtTheFrame;
-    QObject::connect(window.get(), &MainWindow::firstFramePainted,
-                     [&] { askedAtTheFrame = keychain.asked().mid(beforeTheWindow); });
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    waitForStartupWork(*window);
+    const std::optional<QStringList> askedAtTheFrame = showWindow(connected, beforeTheWindow);
 
     ASSERT_TRUE(askedAtTheFrame);
     EXPECT_FALSE(askedAtTheFrame->contains(identity))
