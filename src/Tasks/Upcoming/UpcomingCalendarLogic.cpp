@@ -261,7 +261,7 @@ QList<IssueTask*> eligibleTasks(const QList<IssueTask*>& tasks, const QDateTime&
     const TaskCalendar::Day today = calendar.dayContaining(now);
     QList<IssueTask*> result;
     for (IssueTask* task : tasks)
-        if (isEligible(*task, task->taskSchedule(), today))
+        if (!task->isCompleted() && isEligible(*task, task->taskSchedule(), today))
             result.append(task);
     return result;
 }
@@ -398,6 +398,9 @@ QList<UpcomingCalendarItem> items(const Inputs& inputs, const QDateTime& now,
         ScheduleDays days(calendar);
         QList<DatedTask> ahead;
         for (IssueTask* task : inputs.tasks) {
+            // A completed task's schedule is not read.
+            if (task->isCompleted())
+                continue;
             TaskSchedule schedule = task->taskSchedule();
             if (!isEligible(*task, schedule, today))
                 continue;
@@ -446,6 +449,8 @@ QList<QList<UpcomingCalendarItem>> itemsByDay(const QList<UpcomingCalendarItem>&
         qint64 startMs;
         qint64 endMs;
     };
+    if (items.isEmpty())
+        return QList<QList<UpcomingCalendarItem>>(days.size());
     std::vector<Bounds> bounds;
     bounds.reserve(days.size());
     for (const QDateTime& day : days) {

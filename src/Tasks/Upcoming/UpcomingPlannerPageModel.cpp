@@ -106,6 +106,7 @@ void UpcomingPlannerPageModel::takeHostTasks()
 void UpcomingPlannerPageModel::setCalendar(const TaskCalendar& calendar)
 {
     m_calendar = calendar;
+    m_days.reset();
     refresh();
 }
 
@@ -220,7 +221,11 @@ void UpcomingPlannerPageModel::setMode(UpcomingCalendarMode mode)
 
 QList<QDateTime> UpcomingPlannerPageModel::days() const
 {
-    return UpcomingCalendarLogic::days(mode(), m_anchor, m_now, m_calendar);
+    const UpcomingCalendarMode shown = mode();
+    if (!m_days || m_days->mode != shown || m_days->anchor != m_anchor || m_days->now != m_now)
+        m_days = ShownDays{shown, m_anchor, m_now,
+                           UpcomingCalendarLogic::days(shown, m_anchor, m_now, m_calendar)};
+    return m_days->days;
 }
 
 bool UpcomingPlannerPageModel::canMoveBackward() const

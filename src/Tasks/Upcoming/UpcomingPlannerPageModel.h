@@ -159,6 +159,15 @@ private:
     bool m_meetingsComplete = true;
     bool m_meetingsLoading = false;
     bool m_localAccountResetInProgress = false;
+    // The days last worked out, with the mode, anchor and "now" they are for: every part of the
+    // page asks for them, and each day's bounds take the zone's rules.
+    struct ShownDays {
+        UpcomingCalendarMode mode;
+        QDateTime anchor;
+        QDateTime now;
+        QList<QDateTime> days;
+    };
+    mutable std::optional<ShownDays> m_days;
     QList<UpcomingCalendarItem> m_items;
     // The entries of each shown day, clipped to it.
     QList<QDateTime> m_shownDays;

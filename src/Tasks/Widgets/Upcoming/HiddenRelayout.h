@@ -1,6 +1,7 @@
 // A planner view laid out only while it is not hidden: the month grid and the day columns each
 // stand hidden while the other mode is shown, and a change of the page's entries then waits
-// until the view is shown again instead of laying out days nobody sees.
+// until the view is shown again instead of laying out days nobody sees. The view starts hidden,
+// so that neither is laid out before its mode shows it.
 #pragma once
 
 #include <QWidget>
@@ -11,6 +12,7 @@ public:
     HiddenRelayout(QWidget& view, std::function<void()> relayout)
         : m_view(view), m_relayout(std::move(relayout))
     {
+        m_view.setVisible(false);
     }
 
     // Lays the view out now, or once it is shown again.

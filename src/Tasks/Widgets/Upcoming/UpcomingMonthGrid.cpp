@@ -55,8 +55,13 @@ void UpcomingMonthGrid::setSelection(std::optional<QString> taskID, std::optiona
 
 QString UpcomingMonthGrid::dateLabel(const QDateTime& day) const
 {
+    return dateLabel(
+        day, RollingCalendarLogic::startOfNextDay(m_model.currentNow(), m_model.calendar()));
+}
+
+QString UpcomingMonthGrid::dateLabel(const QDateTime& day, const QDateTime& tomorrow) const
+{
     const TaskCalendar& calendar = m_model.calendar();
-    const QDateTime tomorrow = RollingCalendarLogic::startOfNextDay(m_model.currentNow(), calendar);
     if (calendar.isSameDay(day, tomorrow))
         return QStringLiteral("Amanhã");
     return formattedPTBR(day, DateStyle::abbreviated, TimeStyle::omitted, calendar.timeZone());
@@ -82,6 +87,8 @@ void UpcomingMonthGrid::relayout()
     m_empty.clear();
     const bool canCreate = m_model.canCreate() && !m_model.draft();
     const QString reason = m_model.creationDisabledReason();
+    const QDateTime tomorrow =
+        RollingCalendarLogic::startOfNextDay(m_model.currentNow(), m_model.calendar());
     while (m_buttons.size() > m_days.size())
         delete m_buttons.takeLast();
     for (int index = 0; index < m_days.size(); ++index) {
@@ -99,7 +106,7 @@ void UpcomingMonthGrid::relayout()
                                                                    QStringLiteral("itens"))
                               : QString());
         m_empty.append(items.isEmpty());
-        m_labels.append(dateLabel(day));
+        m_labels.append(dateLabel(day, tomorrow));
         AppIconButtonOptions options;
         options.isEnabled = canCreate;
         options.hitTarget = 40;

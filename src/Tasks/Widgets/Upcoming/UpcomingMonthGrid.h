@@ -54,6 +54,7 @@ private:
     };
 
     void relayout();
+    QString dateLabel(const QDateTime& day, const QDateTime& tomorrow) const;
     bool m_pressedCard = false;
     QRectF cellRect(int index) const;
 
