@@ -164,7 +164,7 @@ TEST_F(MarkdownFolderEditingTest, OnlyTheFilesThatCannotBeHeldSafelyAreReadOnlyA
         editor.closeDiscardingDraft(std::nullopt);
     }
     for (const NotesPageModel::NoteRow& row : page->rows())
-        EXPECT_LE(row.preview.size(), 400) << row.title.toStdString();
+        EXPECT_LE(row.preview().size(), 400) << row.title.toStdString();
     EXPECT_EQ(everyFile(), before);
 }
 

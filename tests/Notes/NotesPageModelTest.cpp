@@ -87,7 +87,7 @@ TEST_F(NotesPageModelTest, RowsFollowTheSearchAndTheFolderFilter)
     const QList<NotesPageModel::NoteRow> rows = model.rows();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].title, QStringLiteral("Compras"));
-    EXPECT_EQ(rows[0].preview, QStringLiteral("leite\npão"));
+    EXPECT_EQ(rows[0].preview(), QStringLiteral("leite\npão"));
     EXPECT_EQ(rows[0].folder, QStringLiteral("Notas"));
     EXPECT_EQ(rows[1].title, QStringLiteral("vazia"));
     EXPECT_EQ(rows[2].folder, QStringLiteral("Notas · Trabalho"));
@@ -275,7 +275,7 @@ TEST_F(NotesPageModelTest, RowsShowTheTextOfTheMarkdownNotItsMarks)
     const QList<NotesPageModel::NoteRow> rows = model.rows();
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(rows.front().title, QStringLiteral("Reunião & planejamento"));
-    EXPECT_EQ(rows.front().preview, QStringLiteral("Pauta: ver o plano e config_padrao"));
+    EXPECT_EQ(rows.front().preview(), QStringLiteral("Pauta: ver o plano e config_padrao"));
 }
 
 // A long note's row previews its first characters, whatever room each takes in the file: the
@@ -304,7 +304,7 @@ TEST_F(NotesPageModelTest, ALongNotePreviewsItsFirstCharactersWhateverTheirBytes
         QString expected = body.left(300);
         if (expected.back().isHighSurrogate())
             expected.chop(1);
-        EXPECT_EQ(rows.front().preview, expected);
+        EXPECT_EQ(rows.front().preview(), expected);
     }
 }
 

@@ -339,7 +339,6 @@ NotesPageModel::NoteRow NotesPageModel::rowOf(const NoteSnapshot& note,
     NoteRow row;
     row.note = note;
     row.title = note.title.isEmpty() ? QStringLiteral("Sem título") : note.title;
-    row.preview = note.plainText.isEmpty() ? QString() : previewOf(note);
     // One name per folder, shared by its rows.
     auto folder = folderNames.find(note.folderID);
     if (folder == folderNames.end())
@@ -347,6 +346,11 @@ NotesPageModel::NoteRow NotesPageModel::rowOf(const NoteSnapshot& note,
     row.folder = *folder;
     row.isSelected = selectedID == note.id;
     return row;
+}
+
+QString NotesPageModel::NoteRow::preview() const
+{
+    return note.plainText.isEmpty() ? QString() : previewOf(note);
 }
 
 NotesPageModel::NoteRow NotesPageModel::rowAt(qsizetype position,

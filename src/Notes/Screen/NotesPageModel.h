@@ -79,9 +79,11 @@ public:
     struct NoteRow {
         NoteSnapshot note;
         QString title;
-        QString preview;
         QString folder;
         bool isSelected = false;
+        // The start of the note's text as the row shows it, made when asked: a list of
+        // thousands of notes paints a screenful of them.
+        QString preview() const;
     };
     QList<NoteRow> rows() const;
     bool rowsEnabled() const;

@@ -126,8 +126,8 @@ QVariant NoteListModel::data(const QModelIndex& index, int role) const
         if (shown.note.isLocked)
             parts.append(lockedName);
         // As the row draws it: on lines of its own, not with the note's line breaks.
-        if (!shown.preview.isEmpty())
-            parts.append(shown.preview.simplified());
+        if (const QString preview = shown.preview(); !preview.isEmpty())
+            parts.append(preview.simplified());
         parts.append(shown.folder);
         return parts.join(QStringLiteral(", "));
     }
@@ -135,7 +135,7 @@ QVariant NoteListModel::data(const QModelIndex& index, int role) const
         return m_enabled ? QVariant()
                          : QStringLiteral("Aguarde o salvamento ou recupere o rascunho anterior");
     case PreviewRole:
-        return shown.preview;
+        return shown.preview();
     case FolderRole:
         return shown.folder;
     case LockedRole:
