@@ -1,8 +1,8 @@
 #include "DesignSystem/Theme/DesktopPortalSetting.h"
 
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
+#include <QDBusError>
 #include <QDBusVariant>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace DesignSystem {
 namespace {
@@ -24,14 +24,22 @@ DesktopPortalSetting::DesktopPortalSetting(QDBusConnection bus, QString service,
 {
 }
 
+DesktopPortalSetting::~DesktopPortalSetting()
+{
+    m_subscribing.waitForFinished();
+}
+
 void DesktopPortalSetting::start()
 {
-    if (!m_bus.isConnected())
+    if (!m_bus.isConnected() || m_subscribing.isValid())
         return;
-    m_bus.connect(m_service, QString::fromLatin1(portalPath),
-                  QString::fromLatin1(settingsInterface), QStringLiteral("SettingChanged"), this,
-                  SLOT(onSettingChanged(QDBusMessage)));
-    read(QStringLiteral("ReadOne"));
+    // The answer comes to this object's thread; the pool thread waits only for the bus.
+    m_subscribing = QtConcurrent::run([this] {
+        m_bus.connect(m_service, QString::fromLatin1(portalPath),
+                      QString::fromLatin1(settingsInterface), QStringLiteral("SettingChanged"),
+                      this, SLOT(onSettingChanged(QDBusMessage)));
+        read(QStringLiteral("ReadOne"));
+    });
 }
 
 // ReadOne is the current call; portals older than version 2 only know Read.
@@ -40,19 +48,20 @@ void DesktopPortalSetting::read(const QString& method)
     QDBusMessage call = QDBusMessage::createMethodCall(
         m_service, QString::fromLatin1(portalPath), QString::fromLatin1(settingsInterface), method);
     call << m_namespace << m_key;
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, method](QDBusPendingCallWatcher* finished) {
-                finished->deleteLater();
-                const QDBusPendingReply<QDBusVariant> reply = *finished;
-                if (reply.isError()) {
-                    if (method == QLatin1String("ReadOne") &&
-                        reply.error().type() == QDBusError::UnknownMethod)
-                        read(QStringLiteral("Read"));
-                    return;
-                }
-                emit valueChanged(unwrapped(reply.value().variant()));
-            });
+    m_bus.callWithCallback(call, this, SLOT(onReadAnswered(QDBusMessage)),
+                           SLOT(onReadFailed(QDBusError, QDBusMessage)));
+}
+
+void DesktopPortalSetting::onReadAnswered(const QDBusMessage& reply)
+{
+    if (!reply.arguments().isEmpty())
+        emit valueChanged(unwrapped(reply.arguments().constFirst()));
+}
+
+void DesktopPortalSetting::onReadFailed(const QDBusError& error, const QDBusMessage& call)
+{
+    if (call.member() == QLatin1String("ReadOne") && error.type() == QDBusError::UnknownMethod)
+        read(QStringLiteral("Read"));
 }
 
 void DesktopPortalSetting::onSettingChanged(const QDBusMessage& message)

@@ -5,8 +5,8 @@
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDBusServiceWatcher>
 #include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 #include <utility>
@@ -37,11 +37,20 @@ FreedesktopNotificationService::FreedesktopNotificationService(QDBusConnection c
                                                                QObject* parent)
     : QObject(parent), m_connection(std::move(connection))
 {
-    auto* watcher = new QDBusServiceWatcher(QLatin1String(serviceName), m_connection,
-                                            QDBusServiceWatcher::WatchForOwnerChange, this);
-    connect(
-        watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
-        [this](const QString&, const QString&, const QString& newOwner) { setOwner(newOwner); });
+    m_subscribing = QtConcurrent::run([this] { subscribe(); });
+}
+
+FreedesktopNotificationService::~FreedesktopNotificationService()
+{
+    m_subscribing.waitForFinished();
+}
+
+void FreedesktopNotificationService::subscribe()
+{
+    m_connection.connect(QLatin1String(busService), QLatin1String(busPath),
+                         QLatin1String(busInterface), QStringLiteral("NameOwnerChanged"),
+                         {QLatin1String(serviceName)}, QStringLiteral("sss"), this,
+                         SLOT(onNameOwnerChanged(QString, QString, QString)));
     // Signals from every sender: the check against the owner is ours, in the slots.
     const QString any;
     m_connection.connect(any, QLatin1String(objectPath), QLatin1String(interfaceName),
@@ -50,14 +59,19 @@ FreedesktopNotificationService::FreedesktopNotificationService(QDBusConnection c
     m_connection.connect(any, QLatin1String(objectPath), QLatin1String(interfaceName),
                          QStringLiteral("NotificationClosed"), this,
                          SLOT(onNotificationClosed(QDBusMessage)));
-
-    call(busCall("GetNameOwner", {QLatin1String(serviceName)}), [this](const QDBusMessage& reply) {
-        // An owner already reported by NameOwnerChanged is newer than this answer.
-        if (!m_ownerKnown)
-            setOwner(reply.type() == QDBusMessage::ReplyMessage
-                         ? reply.arguments().value(0).toString()
-                         : QString());
-    });
+    const QDBusMessage reply =
+        m_connection.call(busCall("GetNameOwner", {QLatin1String(serviceName)}));
+    const QString owner = reply.type() == QDBusMessage::ReplyMessage
+                              ? reply.arguments().value(0).toString()
+                              : QString();
+    QMetaObject::invokeMethod(
+        this,
+        [this, owner] {
+            // An owner already reported by NameOwnerChanged is newer than this answer.
+            if (!m_ownerKnown)
+                setOwner(owner);
+        },
+        Qt::QueuedConnection);
 }
 
 QFuture<NotificationDesktopSupport> FreedesktopNotificationService::support()
@@ -94,15 +108,18 @@ void FreedesktopNotificationService::notify(
     const FreedesktopNotification& notification,
     std::function<void(Result<uint, NotificationError>)> done)
 {
-    withCapabilities([this, notification, done = std::move(done)](
-                         const Result<QStringList, NotificationError>& capabilities) {
-        if (!capabilities.ok())
-            return done(failure(capabilities.error()));
-        FreedesktopNotification shown = notification;
-        // A service without actions would show the buttons' keys as text, or nothing.
-        if (!capabilities.value().contains(QLatin1String("actions")))
-            shown.actions.clear();
-        sendNotify(shown, capabilities.value().contains(QLatin1String("body-markup")), done);
+    // Once the owner is known the answers are heard: none to this notification is missed.
+    whenOwnerKnown([this, notification, done = std::move(done)]() mutable {
+        withCapabilities([this, notification, done = std::move(done)](
+                             const Result<QStringList, NotificationError>& capabilities) {
+            if (!capabilities.ok())
+                return done(failure(capabilities.error()));
+            FreedesktopNotification shown = notification;
+            // A service without actions would show the buttons' keys as text, or nothing.
+            if (!capabilities.value().contains(QLatin1String("actions")))
+                shown.actions.clear();
+            sendNotify(shown, capabilities.value().contains(QLatin1String("body-markup")), done);
+        });
     });
 }
 
@@ -226,6 +243,13 @@ void FreedesktopNotificationService::setOwner(const QString& owner)
         emit ownerChanged();
     if (changed)
         emit presenceChanged();
+}
+
+void FreedesktopNotificationService::onNameOwnerChanged(const QString& name, const QString&,
+                                                        const QString& newOwner)
+{
+    if (name == QLatin1String(serviceName))
+        setOwner(newOwner);
 }
 
 void FreedesktopNotificationService::onActionInvoked(const QDBusMessage& message)

@@ -7,6 +7,9 @@
 // bus's NameOwnerChanged). When the owner changes, the notifications of the old one can no
 // longer be answered and `ownerChanged` says so. The capabilities are asked once of each
 // owner, when it appears or when the first notification starts it.
+//
+// Each subscription waits on the bus's thread, so they are made on a pool thread, the owner's
+// name asked after them; what arrives is handled on this object's thread.
 #pragma once
 
 #include "Platform/Notifications/NotificationDesktopSupport.h"
@@ -48,6 +51,8 @@ public:
     static constexpr uint closedByUser = 2;
 
     explicit FreedesktopNotificationService(QDBusConnection connection, QObject* parent = nullptr);
+    // Waits for the subscriptions under way, which hold this object.
+    ~FreedesktopNotificationService() override;
 
     // What the running service shows; `full` also when none runs but the bus can start one.
     QFuture<NotificationDesktopSupport> support();
@@ -74,8 +79,11 @@ signals:
 private slots:
     void onActionInvoked(const QDBusMessage& message);
     void onNotificationClosed(const QDBusMessage& message);
+    void onNameOwnerChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
 
 private:
+    // On the pool thread: the signals, then the owner's name, queued back.
+    void subscribe();
     bool isFromOwner(const QDBusMessage& message) const;
     void setOwner(const QString& owner);
     static QDBusMessage busCall(const char* method, const QVariantList& arguments);
@@ -97,6 +105,7 @@ private:
     QString m_capabilitiesOwner; // who answered them
     bool m_askingCapabilities = false;
     std::vector<std::function<void(Result<QStringList, NotificationError>)>> m_awaitingCapabilities;
+    QFuture<void> m_subscribing;
 };
 
 } // namespace Platform

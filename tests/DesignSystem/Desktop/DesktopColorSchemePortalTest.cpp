@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace DesignSystem;
 
 namespace {
@@ -135,6 +137,31 @@ TEST_F(DesktopColorSchemePortalTest, NoPortalOnTheBusLeavesThePlatformPalette)
     TestSupport::deliverPostedEvents();
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(theme.effectiveScheme(), ColorScheme::dark);
+}
+
+// The subscription and the read run off the interface thread and hold the portal object: one
+// gone before they finish waits for them, and what they queued for it is dropped with it.
+TEST_F(DesktopColorSchemePortalTest, GoneBeforeTheAnswerArrives)
+{
+    fake.colorScheme = 1;
+    for (int i = 0; i < 20; ++i) {
+        auto portal =
+            std::make_unique<DesktopColorSchemePortal>(QDBusConnection::sessionBus(), service);
+        portal->start();
+        portal.reset();
+    }
+    TestSupport::deliverPostedEvents();
+
+    DesktopColorSchemePortal portal(QDBusConnection::sessionBus(), service);
+    QSignalSpy changed(&portal, &SystemAppearanceSource::preferredSchemeChanged);
+    portal.start();
+    ASSERT_TRUE(changed.wait(5000));
+    EXPECT_EQ(portal.preferredScheme(), ColorScheme::dark);
+    emit fake.SettingChanged("org.freedesktop.appearance", "color-scheme",
+                             QDBusVariant(QVariant::fromValue(uint(2))));
+    ASSERT_TRUE(changed.wait(5000));
+    EXPECT_EQ(portal.preferredScheme(), ColorScheme::light) << "one change, one answer";
+    EXPECT_EQ(changed.count(), 2);
 }
 
 #include "DesktopColorSchemePortalTest.moc"
