@@ -23,6 +23,7 @@
 #include "BenchPaints.h"
 #include "BenchWindow.h"
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -426,6 +427,32 @@ BENCHMARK(BM_DashboardStoreSegmentsThirtyDays)
     ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond);
+
+// The metrics of the same store's last 30 days as the page works them out once the rows are
+// read: its 10,000 tasks, three in four segments attributed among them.
+void BM_DashboardMetricsOfTheStoresMonth(benchmark::State& state)
+{
+    auto container =
+        openBenchStore(windowStorePath("dashboard-month", windowBenchTaskCount, segmentCount));
+    auto reader = container->mainContext().openReadOnlyConnection();
+    if (!reader.ok()) {
+        state.SkipWithError("no read-only connection");
+        return;
+    }
+    const TaskCalendar calendar = TaskCalendar::current();
+    const QDateTime now = DashboardInput::wholeMinute(QDateTime::currentDateTime());
+    const AppDateRange period = AppDateRange::preset(AppDateRangePreset::last30Days);
+    DashboardInput input = DashboardInput::snapshot(container->mainContext().fetch<IssueTask>(),
+                                                    period, calendar, now);
+    const AppDateRange::Interval interval = period.interval(now, calendar);
+    input.segments = *DashboardStoreSegments::read(*reader.value(), interval.start, now);
+    for (auto _ : state) {
+        auto metrics = DashboardMetrics::make(input);
+        benchmark::DoNotOptimize(metrics);
+    }
+    state.counters["segments"] = double(input.segments.size());
+}
+BENCHMARK(BM_DashboardMetricsOfTheStoresMonth)->Unit(benchmark::kMillisecond);
 
 void BM_DashboardPageLayoutAndPaint(benchmark::State& state)
 {

@@ -108,10 +108,6 @@ struct CellKey {
     int project;
     int app;
     bool operator==(const CellKey&) const = default;
-    friend size_t qHash(const CellKey& key, size_t seed = 0)
-    {
-        return qHashMulti(seed, key.task, key.project, key.app);
-    }
 };
 
 struct Cell {
@@ -223,10 +219,11 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
                                ? table.knownPosition(unassignedKey)
                                : int(table.textCount());
     // A context is its task key and project key, each -1 when absent; its cells are its
-    // applications'. Segments of one cell come in runs, so the last one found is tried first.
-    QHash<std::pair<int, int>, int> contextIndex;
+    // applications'. Segments of one cell come in runs, so the last one found is tried first;
+    // else a task's few contexts are found by its key, and a context's cell among its few
+    // applications, rather than hashed over all of them.
+    std::vector<std::vector<int>> contextsOfTask; // by task key + 1
     std::vector<ContextAggregate> contexts;
-    QHash<CellKey, int> cellIndex;
     std::vector<Cell> cells;
     std::optional<std::pair<CellKey, int>> lastCell;
     std::vector<Kept> kept;
@@ -268,28 +265,36 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
         entry.project = projects.index(hasProject ? segment.projectID : unassigned);
         const CellKey key{hasTask ? entry.task : -1, hasProject ? entry.project : -1, entry.app};
         if (!lastCell || !(lastCell->first == key)) {
-            auto found = cellIndex.constFind(key);
-            if (found == cellIndex.cend()) {
-                auto context = contextIndex.constFind({key.task, key.project});
-                if (context == contextIndex.cend()) {
-                    contexts.push_back(
-                        {{hasTask ? std::optional(table.text(segment.taskID)) : std::nullopt,
-                          hasProject ? std::optional(table.text(segment.projectID)) : std::nullopt},
-                         key.task,
-                         key.project,
-                         -1,
-                         -1,
-                         {},
-                         {},
-                         {}});
-                    context =
-                        contextIndex.insert({key.task, key.project}, int(contexts.size() - 1));
-                }
-                cells.push_back({*context, entry.app, 0});
-                contexts[std::size_t(*context)].cells.push_back(int(cells.size() - 1));
-                found = cellIndex.insert(key, int(cells.size() - 1));
+            const std::size_t slot = std::size_t(key.task + 1);
+            if (slot >= contextsOfTask.size())
+                contextsOfTask.resize(slot + 1);
+            std::vector<int>& ofTask = contextsOfTask[slot];
+            auto context = std::find_if(ofTask.cbegin(), ofTask.cend(), [&](int c) {
+                return contexts[std::size_t(c)].project == key.project;
+            });
+            if (context == ofTask.cend()) {
+                contexts.push_back(
+                    {{hasTask ? std::optional(table.text(segment.taskID)) : std::nullopt,
+                      hasProject ? std::optional(table.text(segment.projectID)) : std::nullopt},
+                     key.task,
+                     key.project,
+                     -1,
+                     -1,
+                     {},
+                     {},
+                     {}});
+                ofTask.push_back(int(contexts.size() - 1));
+                context = ofTask.cend() - 1;
             }
-            lastCell.emplace(key, *found);
+            std::vector<int>& ofContext = contexts[std::size_t(*context)].cells;
+            auto cell = std::find_if(ofContext.cbegin(), ofContext.cend(),
+                                     [&](int c) { return cells[std::size_t(c)].app == key.app; });
+            if (cell == ofContext.cend()) {
+                cells.push_back({*context, key.app, 0});
+                ofContext.push_back(int(cells.size() - 1));
+                cell = ofContext.cend() - 1;
+            }
+            lastCell.emplace(key, *cell);
         }
         entry.cell = lastCell->second;
         const int index = int(kept.size());
