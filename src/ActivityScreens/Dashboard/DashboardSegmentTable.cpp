@@ -37,12 +37,9 @@ void DashboardSegmentTable::append(const DashboardSegmentTable& other)
     };
     m_rows.reserve(m_rows.size() + other.m_rows.size());
     for (Row row : other.m_rows) {
-        row.appKey = moved(row.appKey);
-        row.appName = moved(row.appName);
-        row.taskID = moved(row.taskID);
-        row.taskName = moved(row.taskName);
-        row.projectID = moved(row.projectID);
-        row.projectName = moved(row.projectName);
+        for (int* position : {&row.appKey, &row.appName, &row.taskID, &row.taskName, &row.projectID,
+                              &row.projectName})
+            *position = moved(*position);
         m_rows.append(row);
     }
 }
