@@ -5,8 +5,11 @@
 #include "Model/Routines/Routine.h"
 #include "Model/Routines/RoutinePendingSource.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskChecklistItem.h"
+#include "Platform/Core/Result.h"
 #include "Tasks/Upcoming/UpcomingTimelineDraftLogic.h"
 #include "Tasks/Upcoming/UpcomingTimelineScale.h"
+#include "TempFolder.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"
 #include "TestStore.h"
@@ -185,6 +188,94 @@ TEST_F(UpcomingTasksTest, ATaskLastsItsPlanThenItsEstimateThenHalfAnHour)
     }
     EXPECT_FALSE(UpcomingCalendarLogic::calendarItem(*task(QStringLiteral("nada"), QString()),
                                                      saoPauloCalendar));
+}
+
+// A timed task without a plan of its own lasts what its checklist's items add up to (one below
+// zero as none) as the file holds them once read back, and with an item added, saved or not.
+TEST(UpcomingChecklistLengthTest, ATaskLastsItsChecklistAsSavedAndAsEditedSince)
+{
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store(folder.file(QStringLiteral("tarefas.store")));
+    const QDateTime now = inSaoPauloMarch2026(10, 15);
+    const QDateTime start = inSaoPauloMarch2026(11, 9);
+    {
+        TestSupport::TestRecords records{store, inSaoPauloMarch2026(1, 8)};
+        const auto timedTask = [&records, &start](const QString& title, qint64 ownEstimate,
+                                                  QList<qint64> checklist) {
+            IssueTask::Fields fields = records.taskFields(title);
+            fields.scheduledAt = start;
+            fields.statusRawValue = QStringLiteral("Proximos");
+            fields.originalEstimateSeconds = ownEstimate;
+            IssueTask* task = records.task(fields);
+            for (int i = 0; i < checklist.size(); ++i) {
+                TaskChecklistItem::Fields item;
+                item.title = QStringLiteral("Passo %1").arg(i + 1);
+                item.sortOrder = i;
+                item.task = task;
+                item.originalEstimateSeconds = checklist[i];
+                task->modelContext()->insert(std::make_unique<TaskChecklistItem>(item));
+            }
+        };
+        timedTask(QStringLiteral("lista"), 0, {1200, -60, 600});
+        timedTask(QStringLiteral("própria"), 2700, {600});
+        timedTask(QStringLiteral("lista vazia de tempo"), 0, {0, -300});
+        timedTask(QStringLiteral("sem lista"), 0, {});
+        ASSERT_TRUE(store.context().save().ok());
+    }
+    const auto lengths = [&store, &now] {
+        UpcomingCalendarLogic::Inputs inputs;
+        inputs.tasks = store.context().fetch<IssueTask>();
+        inputs.days =
+            UpcomingCalendarLogic::days(UpcomingCalendarMode::twoDays, now, now, saoPauloCalendar);
+        inputs.tasksOfTheDaysOnly = true;
+        QMap<QString, std::pair<qint64, UpcomingCalendarDurationSource>> found;
+        for (const UpcomingCalendarItem& item :
+             UpcomingCalendarLogic::items(inputs, now, saoPauloCalendar))
+            found.insert(item.title, {item.start.secsTo(item.end), item.durationSource});
+        return found;
+    };
+    using Source = UpcomingCalendarDurationSource;
+    const auto expectLengths = [&lengths](qint64 ofTheList) {
+        const auto found = lengths();
+        EXPECT_EQ(found.value(QStringLiteral("lista")), std::pair(ofTheList, Source::estimated));
+        EXPECT_EQ(found.value(QStringLiteral("própria")),
+                  std::pair(qint64(2700), Source::estimated));
+        EXPECT_EQ(found.value(QStringLiteral("lista vazia de tempo")),
+                  std::pair(qint64(1800), Source::unspecified));
+        EXPECT_EQ(found.value(QStringLiteral("sem lista")),
+                  std::pair(qint64(1800), Source::unspecified));
+    };
+    Store::ModelContext& context = store.reopen();
+    context.setAutosaveEnabled(false);
+    {
+        SCOPED_TRACE("read back from the file");
+        expectLengths(1800);
+    }
+    IssueTask* listed = nullptr;
+    for (IssueTask* task : context.fetch<IssueTask>())
+        if (task->title() == QStringLiteral("lista"))
+            listed = task;
+    ASSERT_TRUE(listed);
+    TaskChecklistItem::Fields added;
+    added.title = QStringLiteral("Passo 4");
+    added.sortOrder = 3;
+    added.task = listed;
+    added.originalEstimateSeconds = 900;
+    context.insert(std::make_unique<TaskChecklistItem>(added));
+    {
+        SCOPED_TRACE("an item added, not saved yet");
+        expectLengths(2700);
+    }
+    ASSERT_TRUE(context.save().ok());
+    {
+        SCOPED_TRACE("saved");
+        expectLengths(2700);
+    }
+    store.reopen();
+    {
+        SCOPED_TRACE("saved and read back");
+        expectLengths(2700);
+    }
 }
 
 // A shown day ends where the next day begins, also when its own midnight was skipped or

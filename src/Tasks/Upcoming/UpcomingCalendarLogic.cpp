@@ -209,12 +209,19 @@ std::optional<UpcomingCalendarItem> scheduledItem(const TaskSchedule& schedule, 
     return item;
 }
 
+// `estimates` holds those worked out for many tasks at once; any other is worked out here.
 std::optional<UpcomingCalendarItem> taskItem(const IssueTask& task, const TaskSchedule& schedule,
-                                             ScheduleDays& days)
+                                             ScheduleDays& days,
+                                             const QHash<const IssueTask*, qint64>& estimates = {})
 {
     auto found = scheduledItem(
         schedule, task.plannedDurationSeconds(),
-        [&task] { return TaskDurations::effectiveEstimateSeconds(task); }, days);
+        [&task, &estimates] {
+            const auto known = estimates.constFind(&task);
+            return known != estimates.cend() ? *known
+                                             : TaskDurations::effectiveEstimateSeconds(task);
+        },
+        days);
     if (!found)
         return std::nullopt;
     UpcomingCalendarItem& item = *found;
@@ -414,9 +421,10 @@ QList<UpcomingCalendarItem> items(const Inputs& inputs, const QDateTime& now,
         for (const DatedTask& dated : ahead)
             if (dated.schedule.start() && dated.task->plannedDurationSeconds() < 1)
                 estimated.append(dated.task);
-        TaskDurations::readChecklists(estimated);
+        const auto estimates = TaskDurations::effectiveEstimates(estimated);
         for (const DatedTask& dated : ahead)
-            if (auto item = taskItem(*dated.task, dated.schedule, days); item && isShown(*item))
+            if (auto item = taskItem(*dated.task, dated.schedule, days, estimates);
+                item && isShown(*item))
                 result.append(std::move(*item));
     }
     if (shows(Kind::task)) {
