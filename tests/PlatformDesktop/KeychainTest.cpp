@@ -11,6 +11,7 @@
 #include <QDBusObjectPath>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -255,4 +256,20 @@ TEST(Keychain, AnIsolatedProcessUsesTheInMemoryKeychain)
 {
     // The test runner's flags isolate this process.
     EXPECT_NE(dynamic_cast<Platform::InMemoryKeychain*>(&Keychain::standard()), nullptr);
+}
+
+// An installation without the keychain's module: every call says the keychain is not there,
+// and the session does not open.
+TEST(SecretServiceKeychain, WithoutItsModuleEveryCallFailsSayingSo)
+{
+    QTemporaryDir prefix;
+    const auto module = Platform::SecretServiceKeychain::moduleAt(
+        prefix.filePath(QStringLiteral("lib/orv-velmo/orv-secret-service.so")));
+    Platform::SecretServiceKeychain keychain(*module);
+    const auto read = keychain.read(QStringLiteral("Orv-Velmo-Test"), QStringLiteral("a"));
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().message, Platform::SecretServiceKeychain::unavailableText);
+    EXPECT_FALSE(keychain.write(QStringLiteral("Orv-Velmo-Test"), QStringLiteral("a"), "x").ok());
+    EXPECT_FALSE(keychain.readAll(QStringLiteral("Orv-Velmo-Test")).ok());
+    EXPECT_FALSE(keychain.unlock().ok());
 }

@@ -7,10 +7,7 @@
 #pragma once
 
 #include "Integrations/Mail/MailFormat.h"
-
-#include <QLibrary>
-#include <memory>
-#include <mutex>
+#include "Platform/Core/ProgramModules.h"
 
 class MailFormatModule final : public MailFormat {
 public:
@@ -19,9 +16,6 @@ public:
 
     // The module beside the running program, where the build and the installation put it.
     explicit MailFormatModule(const QString& path = besideProgram());
-    ~MailFormatModule() override;
-    MailFormatModule(const MailFormatModule&) = delete;
-    MailFormatModule& operator=(const MailFormatModule&) = delete;
 
     // The one the program's mail uses.
     static MailFormatModule& shared();
@@ -32,10 +26,5 @@ public:
     std::optional<QByteArray> reply(const MailReplyFields& fields) override;
 
 private:
-    // The module's format, loaded on the first call; none when the module did not load.
-    MailFormat* format();
-
-    QLibrary m_module;
-    std::once_flag m_loaded;
-    std::unique_ptr<MailFormat> m_format;
+    Platform::ProgramModule<MailFormat> m_module;
 };

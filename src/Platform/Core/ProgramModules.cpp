@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cstdio>
+
 namespace Platform::ProgramModules {
 
 QString path(const QString& programFolder, const QString& fileName)
@@ -14,6 +16,14 @@ QString path(const QString& programFolder, const QString& fileName)
 QString besideProgram(const QString& fileName)
 {
     return path(QCoreApplication::applicationDirPath(), fileName);
+}
+
+QFunctionPointer entry(QLibrary& module, const char* entry, const char* unavailable)
+{
+    const QFunctionPointer found = module.resolve(entry);
+    if (!found)
+        std::fprintf(stderr, "%s: %s\n", unavailable, module.errorString().toUtf8().constData());
+    return found;
 }
 
 } // namespace Platform::ProgramModules
