@@ -419,12 +419,25 @@ include(GNUInstallDirs)
 file(RELATIVE_PATH ORV_PROGRAM_MODULES_DIR ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_LIBDIR}/orv-velmo)
 
-# orv_program_module(NAME): makes the MODULE target NAME one of them. Only its entry is exported;
-# it resolves nothing against the program, and needs only the libraries its own code calls.
-function(orv_program_module name)
+# orv_add_program_module(NAME OBJECTS library SOURCES ... LINKS ...): the module NAME, made of
+# the object library OBJECTS of SOURCES (position independent, for the module; a fuzz target or a
+# benchmark may link it directly), which links LINKS publicly: of our own libraries only their
+# interfaces and values, which are headers alone, as the module takes none of their objects.
+# Without the core precompiled header, which is built for programs. Only the module's entry is
+# exported; it resolves nothing against the program, and needs only the libraries its own code
+# calls.
+function(orv_add_program_module name)
+    cmake_parse_arguments(ARG "" "OBJECTS" "SOURCES;LINKS" ${ARGN})
+    add_library(${ARG_OBJECTS} OBJECT ${ARG_SOURCES})
+    target_compile_options(${ARG_OBJECTS} PRIVATE ${ORV_WARNINGS})
+    target_include_directories(${ARG_OBJECTS} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${ARG_OBJECTS} PUBLIC ${ARG_LINKS})
+    set_target_properties(${ARG_OBJECTS} PROPERTIES POSITION_INDEPENDENT_CODE ON
+        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON AUTOMOC OFF)
+    add_library(${name} MODULE)
+    target_link_libraries(${name} PRIVATE ${ARG_OBJECTS})
     target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--as-needed)
-    set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
-        VISIBILITY_INLINES_HIDDEN ON
+    set_target_properties(${name} PROPERTIES PREFIX ""
         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/src/App/${ORV_PROGRAM_MODULES_DIR})
     install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/orv-velmo)
 endfunction()

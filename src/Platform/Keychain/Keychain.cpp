@@ -9,11 +9,6 @@
 
 namespace Platform {
 
-Result<bool, KeychainError> Keychain::unlock()
-{
-    return true;
-}
-
 Keychain& Keychain::standard()
 {
     // Made once and kept for the whole process, like the flags that choose it.

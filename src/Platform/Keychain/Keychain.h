@@ -4,6 +4,7 @@
 // No implementation ever falls back to a plain file.
 #pragma once
 
+#include "Platform/Core/Result.h"
 #include "Platform/Keychain/KeychainError.h"
 
 #include <QByteArray>
@@ -12,8 +13,6 @@
 #include <optional>
 
 namespace Platform {
-
-template <class T, class E> class Result;
 
 class Keychain {
 public:
@@ -33,8 +32,9 @@ public:
     virtual Result<QList<QByteArray>, KeychainError> readAll(const QString& service) = 0;
     // Whether the items can be read now: a locked store that holds items of ours asks the user
     // to unlock it, once, and answers false when the user refused. A store that never locks, or
-    // holds none of ours, answers true.
-    virtual Result<bool, KeychainError> unlock();
+    // holds none of ours, answers true. Inline, as the whole interface is, so that a module of
+    // the program's own can implement it.
+    virtual Result<bool, KeychainError> unlock() { return true; }
 
     // The process's keychain, chosen on first use by the process flags: in memory when the
     // process isolates itself, the Secret Service otherwise.
