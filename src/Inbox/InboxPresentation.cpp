@@ -1,6 +1,7 @@
 #include "Inbox/InboxPresentation.h"
 
 #include "Inbox/InboxResourceIsolationError.h"
+#include "Platform/Core/EdgeTrimmed.h"
 
 namespace InboxPresentation {
 
@@ -9,15 +10,8 @@ QString senderDisplayName(const QString& from)
     const qsizetype cut = from.indexOf(QStringLiteral(" <"));
     if (cut < 0)
         return from;
-    QString name = from.left(cut);
-    const auto trimmed = [](QChar c) { return c == '"' || c == '\'' || c.isSpace(); };
-    qsizetype begin = 0;
-    qsizetype end = name.size();
-    while (begin < end && trimmed(name[begin]))
-        ++begin;
-    while (end > begin && trimmed(name[end - 1]))
-        --end;
-    return name.mid(begin, end - begin);
+    return Platform::edgeTrimmed(QStringView(from).left(cut),
+                                 [](QChar c) { return c == '"' || c == '\'' || c.isSpace(); });
 }
 
 QString subjectText(const QString& subject)

@@ -1,5 +1,7 @@
 #include "Inbox/NewsletterSenderIdentity.h"
 
+#include "Platform/Core/EdgeTrimmed.h"
+
 #include <QRegularExpression>
 
 namespace NewsletterSenderIdentity {
@@ -14,13 +16,7 @@ bool isEdgeJunk(QChar c)
 
 std::optional<QString> validated(QStringView candidate)
 {
-    qsizetype start = 0;
-    qsizetype end = candidate.size();
-    while (start < end && isEdgeJunk(candidate[start]))
-        ++start;
-    while (end > start && isEdgeJunk(candidate[end - 1]))
-        --end;
-    const QString address = candidate.sliced(start, end - start).toString().toLower();
+    const QString address = Platform::edgeTrimmed(candidate, isEdgeJunk).toLower();
     const qsizetype at = address.indexOf(u'@');
     if (at <= 0 || at == address.size() - 1 || address.indexOf(u'@', at + 1) >= 0)
         return std::nullopt;

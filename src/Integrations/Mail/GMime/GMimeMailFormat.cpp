@@ -2,6 +2,7 @@
 // makes the format through it). GMime is set up on the first call of any thread.
 #include "Integrations/Mail/GMimeLibrary.h"
 #include "Integrations/Mail/MailFormat.h"
+#include "Platform/Core/EdgeTrimmed.h"
 
 #include <QTimeZone>
 #include <memory>
@@ -11,16 +12,9 @@ namespace {
 
 QString withoutQuotes(const QString& text)
 {
-    const auto isTrimmed = [](QChar c) {
+    return Platform::edgeTrimmed(text, [](QChar c) {
         return c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char(' ');
-    };
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && isTrimmed(text[first]))
-        ++first;
-    while (last > first && isTrimmed(text[last - 1]))
-        --last;
-    return text.mid(first, last - first);
+    });
 }
 
 // Every mailbox of `list` in order, a group's members where the group stands.
