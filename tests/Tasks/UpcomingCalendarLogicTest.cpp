@@ -7,6 +7,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Platform/Core/Result.h"
+#include "Platform/Store/SavedListSums.h"
 #include "Tasks/Upcoming/UpcomingTimelineDraftLogic.h"
 #include "Tasks/Upcoming/UpcomingTimelineScale.h"
 #include "TempFolder.h"
@@ -16,6 +17,7 @@
 #include "Timeline/RoutineSchedule.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,90 +193,167 @@ TEST_F(UpcomingTasksTest, ATaskLastsItsPlanThenItsEstimateThenHalfAnHour)
 }
 
 // A timed task without a plan of its own lasts what its checklist's items add up to (one below
-// zero as none) as the file holds them once read back, and with an item added, saved or not.
+// zero as none) as the file holds them once read back, and as each unsaved change leaves them:
+// the sums are read from the file unless a checklist item waits to be saved.
 TEST(UpcomingChecklistLengthTest, ATaskLastsItsChecklistAsSavedAndAsEditedSince)
 {
     TestSupport::TempFolder folder;
     TestSupport::TestStore store(folder.file(QStringLiteral("tarefas.store")));
     const QDateTime now = inSaoPauloMarch2026(10, 15);
     const QDateTime start = inSaoPauloMarch2026(11, 9);
-    {
-        TestSupport::TestRecords records{store, inSaoPauloMarch2026(1, 8)};
-        const auto timedTask = [&records, &start](const QString& title, qint64 ownEstimate,
-                                                  QList<qint64> checklist) {
-            IssueTask::Fields fields = records.taskFields(title);
-            fields.scheduledAt = start;
-            fields.statusRawValue = QStringLiteral("Proximos");
-            fields.originalEstimateSeconds = ownEstimate;
-            IssueTask* task = records.task(fields);
-            for (int i = 0; i < checklist.size(); ++i) {
-                TaskChecklistItem::Fields item;
-                item.title = QStringLiteral("Passo %1").arg(i + 1);
-                item.sortOrder = i;
-                item.task = task;
-                item.originalEstimateSeconds = checklist[i];
-                task->modelContext()->insert(std::make_unique<TaskChecklistItem>(item));
-            }
-        };
-        timedTask(QStringLiteral("lista"), 0, {1200, -60, 600});
-        timedTask(QStringLiteral("própria"), 2700, {600});
-        timedTask(QStringLiteral("lista vazia de tempo"), 0, {0, -300});
-        timedTask(QStringLiteral("sem lista"), 0, {});
-        ASSERT_TRUE(store.context().save().ok());
-    }
+    TestSupport::TestRecords records{store, inSaoPauloMarch2026(1, 8)};
+    const auto timedTask = [&records, &start](const QString& title, qint64 ownEstimate,
+                                              QList<qint64> checklist) {
+        IssueTask::Fields fields = records.taskFields(title);
+        fields.scheduledAt = start;
+        fields.statusRawValue = QStringLiteral("Proximos");
+        fields.originalEstimateSeconds = ownEstimate;
+        IssueTask* task = records.task(fields);
+        for (int i = 0; i < checklist.size(); ++i) {
+            TaskChecklistItem::Fields item;
+            item.title = QStringLiteral("Passo %1").arg(i + 1);
+            item.sortOrder = i;
+            item.task = task;
+            item.originalEstimateSeconds = checklist[i];
+            task->modelContext()->insert(std::make_unique<TaskChecklistItem>(item));
+        }
+        return task;
+    };
+    timedTask(QStringLiteral("lista"), 0, {1200, -60, 600});
+    timedTask(QStringLiteral("própria"), 2700, {600});
+    timedTask(QStringLiteral("lista vazia de tempo"), 0, {0, -300});
+    timedTask(QStringLiteral("sem lista"), 0, {});
+    ASSERT_TRUE(store.context().save().ok());
+    using Lengths = QMap<QString, std::pair<qint64, UpcomingCalendarDurationSource>>;
     const auto lengths = [&store, &now] {
         UpcomingCalendarLogic::Inputs inputs;
         inputs.tasks = store.context().fetch<IssueTask>();
         inputs.days =
             UpcomingCalendarLogic::days(UpcomingCalendarMode::twoDays, now, now, saoPauloCalendar);
         inputs.tasksOfTheDaysOnly = true;
-        QMap<QString, std::pair<qint64, UpcomingCalendarDurationSource>> found;
+        Lengths found;
         for (const UpcomingCalendarItem& item :
              UpcomingCalendarLogic::items(inputs, now, saoPauloCalendar))
             found.insert(item.title, {item.start.secsTo(item.end), item.durationSource});
         return found;
     };
     using Source = UpcomingCalendarDurationSource;
-    const auto expectLengths = [&lengths](qint64 ofTheList) {
-        const auto found = lengths();
-        EXPECT_EQ(found.value(QStringLiteral("lista")), std::pair(ofTheList, Source::estimated));
-        EXPECT_EQ(found.value(QStringLiteral("própria")),
-                  std::pair(qint64(2700), Source::estimated));
-        EXPECT_EQ(found.value(QStringLiteral("lista vazia de tempo")),
-                  std::pair(qint64(1800), Source::unspecified));
-        EXPECT_EQ(found.value(QStringLiteral("sem lista")),
-                  std::pair(qint64(1800), Source::unspecified));
+    const auto estimated = [](qint64 seconds) { return std::pair(seconds, Source::estimated); };
+    const auto unspecified = std::pair(qint64(1800), Source::unspecified);
+    const auto lengthsWith = [&](qint64 ofTheList) {
+        return Lengths{{QStringLiteral("lista"), estimated(ofTheList)},
+                       {QStringLiteral("própria"), estimated(2700)},
+                       {QStringLiteral("lista vazia de tempo"), unspecified},
+                       {QStringLiteral("sem lista"), unspecified}};
     };
     Store::ModelContext& context = store.reopen();
     context.setAutosaveEnabled(false);
+    const auto taskTitled = [&context](const QString& title) -> IssueTask* {
+        for (IssueTask* task : context.fetch<IssueTask>())
+            if (task->title() == title)
+                return task;
+        return nullptr;
+    };
+    const auto itemOf = [](IssueTask* task, qint64 estimate) -> TaskChecklistItem* {
+        for (TaskChecklistItem* item : task->checklistItems())
+            if (item->originalEstimateSeconds() == estimate)
+                return item;
+        return nullptr;
+    };
+    const auto readFromTheFile = [&context, &taskTitled] {
+        return Store::savedListSums(context, TaskChecklistItem::entity(), QStringLiteral("task"),
+                                    QStringLiteral("originalEstimateSeconds"),
+                                    {taskTitled(QStringLiteral("lista"))->rowId()})
+            .has_value();
+    };
     {
         SCOPED_TRACE("read back from the file");
-        expectLengths(1800);
+        EXPECT_TRUE(readFromTheFile());
+        EXPECT_EQ(lengths(), lengthsWith(1800));
     }
-    IssueTask* listed = nullptr;
-    for (IssueTask* task : context.fetch<IssueTask>())
-        if (task->title() == QStringLiteral("lista"))
-            listed = task;
-    ASSERT_TRUE(listed);
+    struct Unsaved {
+        const char* change;
+        std::function<void()> make;
+        Lengths expected;
+        bool fromTheFile;
+    };
+    const std::vector<Unsaved> unsaved{
+        {"another task's title",
+         [&] { taskTitled(QStringLiteral("sem lista"))->setTitle(QStringLiteral("sem lista!")); },
+         [&] {
+             Lengths expected = lengthsWith(1800);
+             expected.insert(QStringLiteral("sem lista!"),
+                             expected.take(QStringLiteral("sem lista")));
+             return expected;
+         }(),
+         true},
+        {"a new task without a checklist", [&] { timedTask(QStringLiteral("nova"), 0, {}); },
+         [&] {
+             Lengths expected = lengthsWith(1800);
+             expected.insert(QStringLiteral("nova"), unspecified);
+             return expected;
+         }(),
+         true},
+        {"a new task with a checklist",
+         [&] {
+             timedTask(QStringLiteral("nova"), 0, {600, 300});
+         },
+         [&] {
+             Lengths expected = lengthsWith(1800);
+             expected.insert(QStringLiteral("nova"), estimated(900));
+             return expected;
+         }(),
+         false},
+        {"an item's estimate",
+         [&] {
+             itemOf(taskTitled(QStringLiteral("lista")), 1200)->setOriginalEstimateSeconds(300);
+         },
+         lengthsWith(900), false},
+        {"an item removed",
+         [&] { context.remove(itemOf(taskTitled(QStringLiteral("lista")), 600)); },
+         lengthsWith(1200), false},
+        {"an item moved to another task",
+         [&] {
+             itemOf(taskTitled(QStringLiteral("lista")), 1200)
+                 ->setTask(taskTitled(QStringLiteral("sem lista")));
+         },
+         [&] {
+             Lengths expected = lengthsWith(600);
+             expected.insert(QStringLiteral("sem lista"), estimated(1200));
+             return expected;
+         }(),
+         false},
+        {"the task's own estimate",
+         [&] { taskTitled(QStringLiteral("lista"))->setOriginalEstimateSeconds(4500); },
+         lengthsWith(4500), true},
+    };
+    for (const Unsaved& change : unsaved) {
+        SCOPED_TRACE(change.change);
+        change.make();
+        EXPECT_EQ(readFromTheFile(), change.fromTheFile);
+        EXPECT_EQ(lengths(), change.expected);
+        context.rollback();
+        EXPECT_EQ(lengths(), lengthsWith(1800));
+    }
     TaskChecklistItem::Fields added;
     added.title = QStringLiteral("Passo 4");
     added.sortOrder = 3;
-    added.task = listed;
+    added.task = taskTitled(QStringLiteral("lista"));
     added.originalEstimateSeconds = 900;
     context.insert(std::make_unique<TaskChecklistItem>(added));
     {
         SCOPED_TRACE("an item added, not saved yet");
-        expectLengths(2700);
+        EXPECT_EQ(lengths(), lengthsWith(2700));
     }
     ASSERT_TRUE(context.save().ok());
     {
         SCOPED_TRACE("saved");
-        expectLengths(2700);
+        EXPECT_EQ(lengths(), lengthsWith(2700));
     }
     store.reopen();
     {
         SCOPED_TRACE("saved and read back");
-        expectLengths(2700);
+        EXPECT_EQ(lengths(), lengthsWith(2700));
     }
 }
 

@@ -138,9 +138,12 @@ void ModelContext::prefetchObjects(const EntityDescription& entity, const FetchR
         m_container.configuration().readAheadWorkers, first, std::move(finished)));
 }
 
-bool ModelContext::hasPendingChanges(const EntityDescription& entity)
+bool ModelContext::hasChanges(const EntityDescription& entity) const
 {
-    const Registry& r = registry(entity);
+    const auto found = m_registries.find(&entity);
+    if (found == m_registries.cend())
+        return false;
+    const Registry& r = found->second;
     const auto waiting = [](const std::vector<PersistentModel*>& list,
                             PersistentModel::Pending change) {
         return std::any_of(list.cbegin(), list.cend(),
@@ -171,7 +174,7 @@ std::optional<QList<PersistentModel*>> ModelContext::takePrefetched(const Entity
     const std::unique_ptr<FetchAhead> ahead = std::move(*it);
     m_fetchesAhead.erase(it);
     auto records = ahead->take();
-    if (!records || !ahead->fileUnchanged() || hasPendingChanges(entity))
+    if (!records || !ahead->fileUnchanged() || hasChanges(entity))
         return std::nullopt;
     // One record per row: a row already loaded keeps its record, which matches the file.
     Registry& r = registry(entity);

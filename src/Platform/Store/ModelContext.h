@@ -145,6 +145,8 @@ public:
     Result<void, StoreError> save();
     void rollback();
     bool hasChanges() const;
+    // Whether records of `entity` wait to be saved: inserted, edited or removed since.
+    bool hasChanges(const EntityDescription& entity) const;
     // A connection of its own to this context's database, reading only what was saved.
     Result<std::unique_ptr<ReadOnlyConnection>, StoreError> openReadOnlyConnection() const;
 
@@ -275,7 +277,6 @@ private:
     // Makes `object`, just read from its row, one of this context's records.
     PersistentModel* adopt(const EntityDescription& entity,
                            std::unique_ptr<PersistentModel> object);
-    bool hasPendingChanges(const EntityDescription& entity);
 
     ModelContainer& m_container;
     const Platform::Clock* m_clock;

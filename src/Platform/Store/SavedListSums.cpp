@@ -15,7 +15,7 @@ std::optional<QHash<qint64, qint64>> savedListSums(const ModelContext& context,
                                                    const QList<qint64>& ownerRowIds)
 {
     const int relationship = members.relationshipIndex(toOne);
-    if (context.hasChanges() || relationship < 0 ||
+    if (context.hasChanges(members) || relationship < 0 ||
         members.relationships[size_t(relationship)].toMany || members.attributeIndex(attribute) < 0)
         return std::nullopt;
     QHash<qint64, qint64> sums;

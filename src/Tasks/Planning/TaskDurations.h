@@ -15,8 +15,8 @@ inline constexpr qint64 defaultWorkingSeconds = 1800;
 // The task's own estimate when positive, else the sum of its checklist items' estimates.
 qint64 effectiveEstimateSeconds(const IssueTask& task);
 // The effective estimates of `tasks`, for a pass over many: the sums of their checklists come
-// from one query, without making the items where nothing is left unsaved, else the checklists
-// are read in one query.
+// from one query, without making the items where no checklist item is left unsaved, else the
+// checklists are read in one query.
 QHash<const IssueTask*, qint64> effectiveEstimates(const QList<IssueTask*>& tasks);
 // The planned duration when positive, else the effective estimate; never below 0.
 qint64 estimateSeconds(const IssueTask& task);
