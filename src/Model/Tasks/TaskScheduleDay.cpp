@@ -1,8 +1,6 @@
 #include "Model/Tasks/TaskScheduleDay.h"
 
 #include <QHashFunctions>
-#include <QList>
-#include <array>
 #include <limits>
 
 namespace {
@@ -57,20 +55,22 @@ TaskScheduleDay::TaskScheduleDay(const QDateTime& date, const QTimeZone& timeZon
 
 std::optional<TaskScheduleDay> TaskScheduleDay::fromRaw(QStringView dayKey)
 {
-    static constexpr std::array<qsizetype, 3> fieldLengths{4, 2, 2};
-    const QList<QStringView> fields = dayKey.split(u'-');
-    if (fields.size() != qsizetype(fieldLengths.size()))
+    // "YYYY-MM-DD", read in place: a pass over thousands of tasks reads as many keys.
+    if (dayKey.size() != 10 || dayKey[4] != u'-' || dayKey[7] != u'-')
         return std::nullopt;
-    std::array<qint64, 3> numbers{};
-    for (std::size_t i = 0; i < fieldLengths.size(); ++i) {
-        const QStringView field = fields[qsizetype(i)];
-        if (field.size() != fieldLengths[i] || !isAsciiDigits(field))
+    const auto number = [dayKey](qsizetype from, qsizetype length) -> std::optional<qint64> {
+        const QStringView digits = dayKey.sliced(from, length);
+        if (!isAsciiDigits(digits))
             return std::nullopt;
-        numbers[i] = field.toLongLong();
-    }
-    if (!isValid(numbers[0], numbers[1], numbers[2]))
+        qint64 value = 0;
+        for (const QChar c : digits)
+            value = value * 10 + (c.unicode() - u'0');
+        return value;
+    };
+    const auto year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    if (!year || !month || !day || !isValid(*year, *month, *day))
         return std::nullopt;
-    return TaskScheduleDay(numbers[0], numbers[1], numbers[2]);
+    return TaskScheduleDay(*year, *month, *day);
 }
 
 QString TaskScheduleDay::rawValue() const
