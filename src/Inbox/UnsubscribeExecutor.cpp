@@ -30,7 +30,7 @@ Answer answerOf(const Platform::HttpResult& sent)
 
 // `request` sent to `address` instead of its host, which stays its "Host" header and TLS
 // server name.
-Platform::HttpRequest pinnedTo(Platform::HttpRequest request, const QHostAddress& address)
+Platform::HttpRequest pinnedTo(Platform::HttpRequest request, const Platform::IpAddress& address)
 {
     const QUrl named = request.url;
     const QString host = Platform::PublicAddress::canonicalHost(named.host());
@@ -39,15 +39,13 @@ Platform::HttpRequest pinnedTo(Platform::HttpRequest request, const QHostAddress
     QByteArray hostHeader = QUrl::toAce(host);
     if (named.port() != -1)
         hostHeader += ':' + QByteArray::number(named.port());
-    QHostAddress bare = address;
-    bare.setScopeId({});
-    request.url.setHost(bare.toString());
+    request.url.setHost(address.toString());
     request.headers.push_back({"Host", hostHeader});
     request.serverName = host;
     return request;
 }
 
-Outcome sendChecked(Platform::HttpRequest request, const QList<QHostAddress>& addresses,
+Outcome sendChecked(Platform::HttpRequest request, const QList<Platform::IpAddress>& addresses,
                     Platform::HttpTransport& transport)
 {
     if (addresses.isEmpty())
@@ -80,7 +78,7 @@ Outcome performOneClick(const UnsubscribeMethod& method, const UnsubscribeNetwor
         return sendChecked(*request, {*literal}, *transport);
     return network.lookup(host)
         .then(QtFuture::Launch::Sync,
-              [request = *request, transport](const QList<QHostAddress>& addresses) {
+              [request = *request, transport](const QList<Platform::IpAddress>& addresses) {
                   return sendChecked(request, addresses, *transport);
               })
         .unwrap();

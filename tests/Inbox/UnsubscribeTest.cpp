@@ -7,11 +7,17 @@
 #include "LocalHttpServer.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Http/NetworkHttpTransport.h"
+#include "Platform/Http/PublicAddress.h"
 #include "TestWait.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+Platform::IpAddress address(const char* text)
+{
+    return *Platform::PublicAddress::literal(QString::fromLatin1(text));
+}
 
 using Kind = UnsubscribeMethod::Kind;
 
@@ -132,14 +138,14 @@ private:
 
 class OneClickTest : public ::testing::Test {
 protected:
-    UnsubscribeNetwork networkResolving(QList<QHostAddress> addresses)
+    UnsubscribeNetwork networkResolving(QList<Platform::IpAddress> addresses)
     {
         UnsubscribeNetwork network;
         network.transport = &transport;
         network.flags = {};
         network.lookup = [this, addresses](const QString& name) {
             lookedUp.push_back(name);
-            QPromise<QList<QHostAddress>> promise;
+            QPromise<QList<Platform::IpAddress>> promise;
             promise.start();
             promise.addResult(addresses);
             promise.finish();
@@ -169,7 +175,7 @@ protected:
 TEST_F(OneClickTest, PostsTheExactRequestToTheCheckedAddress)
 {
     server.reply(204, {});
-    const auto done = performed(oneClick, networkResolving({QHostAddress("93.184.216.34")}));
+    const auto done = performed(oneClick, networkResolving({address("93.184.216.34")}));
     ASSERT_TRUE(done) << describe(done.error()).toStdString();
     EXPECT_EQ(done.value(), "Cancelamento enviado ao remetente.");
     EXPECT_EQ(lookedUp, QStringList{"news.example.com"});
@@ -192,7 +198,7 @@ TEST_F(OneClickTest, PostsTheExactRequestToTheCheckedAddress)
 TEST_F(OneClickTest, RedirectsAndErrorStatusesAreRefusals)
 {
     server.reply({302, {}, {{"Location", "https://elsewhere.example/"}}});
-    const auto redirected = performed(oneClick, networkResolving({QHostAddress("93.184.216.34")}));
+    const auto redirected = performed(oneClick, networkResolving({address("93.184.216.34")}));
     ASSERT_FALSE(redirected);
     EXPECT_EQ(describe(redirected.error()), "O remetente não confirmou o cancelamento (HTTP 302).");
     EXPECT_EQ(server.requests().size(), 1);
@@ -200,10 +206,10 @@ TEST_F(OneClickTest, RedirectsAndErrorStatusesAreRefusals)
 
 TEST_F(OneClickTest, NamesResolvingToPrivateAddressesAreNeverContacted)
 {
-    const QList<QList<QHostAddress>> answers{
-        {QHostAddress("127.0.0.1")},  {QHostAddress("10.0.0.7")},
-        {QHostAddress("100.64.1.1")}, {QHostAddress("::ffff:192.168.1.1")},
-        {QHostAddress("fe80::1")},    {QHostAddress("93.184.216.34"), QHostAddress("192.168.1.1")},
+    const QList<QList<Platform::IpAddress>> answers{
+        {address("127.0.0.1")},  {address("10.0.0.7")},
+        {address("100.64.1.1")}, {address("::ffff:192.168.1.1")},
+        {address("fe80::1")},    {address("93.184.216.34"), address("192.168.1.1")},
     };
     for (const auto& addresses : answers) {
         SCOPED_TRACE(addresses.last().toString().toStdString());
@@ -220,7 +226,7 @@ TEST_F(OneClickTest, NamesResolvingToPrivateAddressesAreNeverContacted)
 
 TEST_F(OneClickTest, LocalHostsInAnyFormAreRefusedWithoutALookup)
 {
-    const UnsubscribeNetwork network = networkResolving({QHostAddress("93.184.216.34")});
+    const UnsubscribeNetwork network = networkResolving({address("93.184.216.34")});
     for (const char* host : {"localhost.", "127.1", "2130706433", "0x7f.0.0.1",
                              "[::ffff:127.0.0.1]", "100.64.0.1", "[::]", "printer.local"}) {
         SCOPED_TRACE(host);
@@ -239,7 +245,7 @@ TEST_F(OneClickTest, PagesAndMailGoToTheDesktopAndIsolationStopsEverything)
 {
     const UnsubscribeMethod page{Kind::openWebPage, QUrl("https://news.com/u")};
     const UnsubscribeMethod mail{Kind::composeEmail, QUrl("mailto:sair@news.com")};
-    UnsubscribeNetwork network = networkResolving({QHostAddress("93.184.216.34")});
+    UnsubscribeNetwork network = networkResolving({address("93.184.216.34")});
     EXPECT_EQ(performed(page, network).value(), "Página de cancelamento aberta para sua revisão.");
     EXPECT_EQ(performed(mail, network).value(),
               "E-mail de cancelamento preparado. Revise antes de enviar.");

@@ -9,10 +9,14 @@ TEST(HostLookup, ResolvesThisMachinesOwnName)
 {
     const auto looked = Platform::lookUpHost(QStringLiteral("localhost"));
     ASSERT_TRUE(TestSupport::waitUntilFinished(looked));
-    const QList<QHostAddress> addresses = looked.result();
+    const QList<Platform::IpAddress> addresses = looked.result();
     ASSERT_FALSE(addresses.isEmpty());
-    for (const QHostAddress& address : addresses)
-        EXPECT_TRUE(address.isLoopback()) << address.toString().toStdString();
+    for (const Platform::IpAddress& address : addresses) {
+        const bool loopback = address.family == Platform::IpAddress::Family::ipv4
+                                  ? address.bytes[0] == 127
+                                  : address.toString() == u"::1";
+        EXPECT_TRUE(loopback) << address.toString().toStdString();
+    }
 }
 
 } // namespace

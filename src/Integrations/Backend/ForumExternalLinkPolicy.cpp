@@ -2,7 +2,6 @@
 
 #include "Platform/Http/PublicAddress.h"
 
-#include <QHostAddress>
 #include <algorithm>
 
 namespace ForumExternalLinkPolicy {
@@ -33,7 +32,8 @@ bool isDottedPublicIPv4(const QStringList& labels)
         if ((label.size() > 1 && label.startsWith(u'0')) || !parsed || value < 0 || value > 255)
             return false;
     }
-    return Platform::PublicAddress::isPublic(QHostAddress(labels.join(u'.')));
+    const auto address = Platform::PublicAddress::literal(labels.join(u'.'));
+    return address && Platform::PublicAddress::isPublic(*address);
 }
 
 std::optional<QUrl> mailto(const QUrl& link)

@@ -1,22 +1,20 @@
 #include "Platform/Http/HostLookup.h"
 
-#include <QHostInfo>
+#include "Platform/Http/NetworkModule.h"
+
 #include <QPromise>
-#include <memory>
 
 namespace Platform {
 
-QFuture<QList<QHostAddress>> lookUpHost(const QString& name)
+QFuture<QList<IpAddress>> lookUpHost(const QString& name)
 {
-    auto promise = std::make_shared<QPromise<QList<QHostAddress>>>();
-    promise->start();
-    QFuture<QList<QHostAddress>> future = promise->future();
-    QHostInfo::lookupHost(name, [promise](const QHostInfo& info) {
-        promise->addResult(info.error() == QHostInfo::NoError ? info.addresses()
-                                                              : QList<QHostAddress>{});
-        promise->finish();
-    });
-    return future;
+    if (NetworkModule* module = NetworkModule::shared().get())
+        return module->lookUpHost(name);
+    QPromise<QList<IpAddress>> promise;
+    promise.start();
+    promise.addResult(QList<IpAddress>{});
+    promise.finish();
+    return promise.future();
 }
 
 } // namespace Platform

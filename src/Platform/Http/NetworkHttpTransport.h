@@ -1,4 +1,6 @@
-// The live transport, on QNetworkAccessManager. It keeps nothing between requests: no cookie
+// The live transport, on the network module's QNetworkAccessManager (NetworkModule), loaded on the
+// first request that passes its checks; without the module each such request fails saying so. It
+// keeps nothing between requests: no cookie
 // is stored and nothing is cached. A request goes out only to an address that
 // HttpDestination allows, and a redirect is followed only when the request asks, never to a
 // less safe address, and never to another origin while the request carries credentials. No
@@ -11,18 +13,18 @@
 
 #include "Platform/Async/Timers.h"
 #include "Platform/Core/LiveInstances.h"
-#include "Platform/Http/HttpTransport.h"
+#include "Platform/Http/NetworkModule.h"
 
 #include <memory>
 
 namespace Platform {
 
-class NetworkManagers;
-
 class NetworkHttpTransport final : public HttpTransport,
                                    public LiveInstances<NetworkHttpTransport> {
 public:
     explicit NetworkHttpTransport(Timers& timers = Timers::system());
+    // On the network of `module`, another installation's.
+    NetworkHttpTransport(Timers& timers, NetworkModule::File& module);
     // Requests still running stop; their futures are cancelled, so no continuation runs.
     ~NetworkHttpTransport() override;
 
@@ -30,13 +32,13 @@ public:
 
     static constexpr qint64 replyBufferBytes = 1024 * 1024;
     // The most bytes of an answer that a reply of this transport held unread at once.
-    qint64 mostHeldUnread() const { return m_mostHeldUnread; }
+    qint64 mostHeldUnread() const { return m_loaded ? m_loaded->mostHeldUnread() : 0; }
 
 private:
-    // Before the managers, whose replies' exchanges count here until they go.
-    qint64 m_mostHeldUnread = 0;
-    std::unique_ptr<NetworkManagers> m_managers;
     Timers& m_timers;
+    NetworkModule::File& m_module;
+    // Made on the first request sent.
+    std::unique_ptr<ModuleHttpTransport> m_loaded;
 };
 
 } // namespace Platform

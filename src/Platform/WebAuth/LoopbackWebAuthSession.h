@@ -5,27 +5,17 @@
 // sent an "error" back (the wait then ends refused). A redirect whose state is not the one
 // sent gets a failure page and leaves the wait open, as do requests to any other path (404). The
 // app cannot see the browser close, so the wait ends at a time limit, on `cancel()` or when the
-// session goes, each as an error; it settles once and stops listening then.
+// session goes, each as an error; it settles once and stops listening then. The listening is
+// the network module's (NetworkModule): without it the session never listens.
 #pragma once
 
-#include "Platform/Core/Result.h"
-#include "Platform/WebAuth/WebAuthError.h"
+#include "Platform/Http/NetworkModule.h"
+#include "Platform/WebAuth/LoopbackWebAuth.h"
 
-#include <QFuture>
-#include <QPromise>
-#include <QTcpServer>
-#include <QTimer>
-#include <QUrl>
-#include <chrono>
-#include <optional>
-
-class QTcpSocket;
+#include <QObject>
+#include <memory>
 
 namespace Platform {
-
-class WebAuthBrowser;
-
-using WebAuthResult = Result<QUrl, WebAuthError>;
 
 class LoopbackWebAuthSession final : public QObject {
 public:
@@ -33,6 +23,9 @@ public:
 
     // `callbackPath` starts with "/".
     explicit LoopbackWebAuthSession(QString callbackPath, QObject* parent = nullptr);
+    // On the network of `module`, another installation's.
+    LoopbackWebAuthSession(const QString& callbackPath, NetworkModule::File& module,
+                           QObject* parent = nullptr);
     ~LoopbackWebAuthSession() override;
 
     // False when no loopback port could be opened.
@@ -46,17 +39,8 @@ public:
     void cancel();
 
 private:
-    void accept();
-    void readFrom(QTcpSocket& socket, QByteArray& buffer);
-    // The redirect's full address, or none for a request that is not the redirect.
-    std::optional<QUrl> callbackFor(const QByteArray& requestLine, QTcpSocket& socket) const;
-    void settle(const WebAuthResult& result);
-
-    QTcpServer m_server;
-    const QString m_callbackPath;
-    QString m_expectedState;
-    std::optional<QPromise<WebAuthResult>> m_promise;
-    QTimer m_timeLimit;
+    // None without the module.
+    std::unique_ptr<LoopbackWebAuth> m_session;
 };
 
 } // namespace Platform

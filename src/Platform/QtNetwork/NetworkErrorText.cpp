@@ -1,4 +1,4 @@
-#include "Platform/Http/NetworkErrorText.h"
+#include "Platform/QtNetwork/NetworkErrorText.h"
 
 namespace Platform {
 
