@@ -78,24 +78,24 @@ void rankIDs(std::initializer_list<std::vector<Aggregate>*> lists)
             aggregate.rank = ranks[next++];
 }
 
-// A name for a key whose smallest name in text order wins. `code` says which text `current`
-// holds (a position of the table or a fixed name's), so that the same text again costs one
-// comparison of integers.
+// A name for a key whose smallest name in text order wins. `code` says which text `text`
+// points to (a position of the table or a fixed name's), so that the same text again costs one
+// comparison of integers; the texts offered outlive it.
 struct SmallestName {
-    QString text;
+    const QString* text = nullptr;
     int code = 0;
-    bool named = false;
 
     void offer(int candidateCode, const QString& candidate)
     {
-        if (named && candidateCode == code)
+        if (text && candidateCode == code)
             return;
-        if (!named || (candidate != text && TextOrder::less(candidate, text))) {
-            text = candidate;
+        if (!text || (candidate != *text && TextOrder::less(candidate, *text))) {
+            text = &candidate;
             code = candidateCode;
         }
-        named = true;
     }
+    bool named() const { return text != nullptr; }
+    QString value() const { return text ? *text : QString(); }
 };
 
 // The codes of the fixed names, apart from the table's positions.
@@ -110,21 +110,26 @@ struct CellKey {
     bool operator==(const CellKey&) const = default;
 };
 
+// The cells of a context and the contexts of a task are chained through their lists, newest
+// first, so that neither needs a list of its own.
 struct Cell {
     int context = 0;
     int app = 0;
     double seconds = 0;
+    int next = -1; // the context's cell made before it
 };
 
 struct ContextAggregate {
-    DashboardMetrics::ContextID id;
+    int taskText = DashboardSegmentTable::none; // the ids' positions in the table
+    int projectText = DashboardSegmentTable::none;
     int task = -1; // the aggregate of its task, -1 without one
     int project = -1;
+    int nextOfTask = -1; // the task's context made before it
+    int lastCell = -1;
     int taskRank = -1; // none before any task
     int projectRank = -1;
     SmallestName taskName;
     SmallestName projectName;
-    std::vector<int> cells;
 };
 
 // A segment that counts: its weight, where its time goes, and whether any of it was counted.
@@ -220,9 +225,9 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
                                : int(table.textCount());
     // A context is its task key and project key, each -1 when absent; its cells are its
     // applications'. Segments of one cell come in runs, so the last one found is tried first;
-    // else a task's few contexts are found by its key, and a context's cell among its few
+    // else a task's few contexts are searched from its key, and a context's cell among its few
     // applications, rather than hashed over all of them.
-    std::vector<std::vector<int>> contextsOfTask; // by task key + 1
+    std::vector<int> lastContextOfTask; // by task key + 1
     std::vector<ContextAggregate> contexts;
     std::vector<Cell> cells;
     std::optional<std::pair<CellKey, int>> lastCell;
@@ -266,35 +271,31 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
         const CellKey key{hasTask ? entry.task : -1, hasProject ? entry.project : -1, entry.app};
         if (!lastCell || !(lastCell->first == key)) {
             const std::size_t slot = std::size_t(key.task + 1);
-            if (slot >= contextsOfTask.size())
-                contextsOfTask.resize(slot + 1);
-            std::vector<int>& ofTask = contextsOfTask[slot];
-            auto context = std::find_if(ofTask.cbegin(), ofTask.cend(), [&](int c) {
-                return contexts[std::size_t(c)].project == key.project;
-            });
-            if (context == ofTask.cend()) {
+            if (slot >= lastContextOfTask.size())
+                lastContextOfTask.resize(slot + 1, -1);
+            int context = lastContextOfTask[slot];
+            while (context >= 0 && contexts[std::size_t(context)].project != key.project)
+                context = contexts[std::size_t(context)].nextOfTask;
+            if (context < 0) {
                 contexts.push_back(
-                    {{hasTask ? std::optional(table.text(segment.taskID)) : std::nullopt,
-                      hasProject ? std::optional(table.text(segment.projectID)) : std::nullopt},
-                     key.task,
-                     key.project,
-                     -1,
-                     -1,
-                     {},
-                     {},
-                     {}});
-                ofTask.push_back(int(contexts.size() - 1));
-                context = ofTask.cend() - 1;
+                    {.taskText = hasTask ? segment.taskID : DashboardSegmentTable::none,
+                     .projectText = hasProject ? segment.projectID : DashboardSegmentTable::none,
+                     .task = key.task,
+                     .project = key.project,
+                     .nextOfTask = lastContextOfTask[slot]});
+                context = int(contexts.size() - 1);
+                lastContextOfTask[slot] = context;
             }
-            std::vector<int>& ofContext = contexts[std::size_t(*context)].cells;
-            auto cell = std::find_if(ofContext.cbegin(), ofContext.cend(),
-                                     [&](int c) { return cells[std::size_t(c)].app == key.app; });
-            if (cell == ofContext.cend()) {
-                cells.push_back({*context, key.app, 0});
-                ofContext.push_back(int(cells.size() - 1));
-                cell = ofContext.cend() - 1;
+            ContextAggregate& found = contexts[std::size_t(context)];
+            int cell = found.lastCell;
+            while (cell >= 0 && cells[std::size_t(cell)].app != key.app)
+                cell = cells[std::size_t(cell)].next;
+            if (cell < 0) {
+                cells.push_back({context, key.app, 0, found.lastCell});
+                cell = int(cells.size() - 1);
+                found.lastCell = cell;
             }
-            lastCell.emplace(key, *cell);
+            lastCell.emplace(key, cell);
         }
         entry.cell = lastCell->second;
         const int index = int(kept.size());
@@ -394,7 +395,7 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
                   unnamedProject);
     }
     for (std::size_t app = 0; app < appNames.size(); ++app)
-        apps.all()[app].name = appNames[app].text;
+        apps.all()[app].name = appNames[app].value();
     for (Aggregate& task : tasks.all())
         if (task.lastSegment >= 0)
             task.name = textOr(rows[task.lastSegment].taskName, noTaskName);
@@ -405,25 +406,36 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
 
     result.apps = ranked(apps.all());
     // Each named context's cells in rank order and its seconds, then the contexts in theirs.
+    // The counted cells of every context one after another, each context's in the order they
+    // were made, then sorted; where each context's begin and end.
+    std::vector<int> counted;
+    counted.reserve(cells.size());
+    std::vector<std::pair<std::size_t, std::size_t>> cellsOf(contexts.size());
     std::vector<std::pair<double, int>> contextOrder;
     for (std::size_t c = 0; c < contexts.size(); ++c) {
         if (cancel.isCancelled())
             return std::nullopt;
         ContextAggregate& context = contexts[c];
-        if (!context.taskName.named)
+        if (!context.taskName.named())
             continue;
         // Only the applications some counted stretch of the context went to.
-        std::erase_if(context.cells,
-                      [&cells](int cell) { return !(cells[std::size_t(cell)].seconds > 0); });
+        const std::size_t first = counted.size();
+        for (int cell = context.lastCell; cell >= 0; cell = cells[std::size_t(cell)].next)
+            if (cells[std::size_t(cell)].seconds > 0)
+                counted.push_back(cell);
+        cellsOf[c] = {first, counted.size()};
+        const auto begin = counted.begin() + std::ptrdiff_t(first);
+        std::reverse(begin, counted.end());
         const auto cellBefore = [&](int a, int b) {
             const Cell& x = cells[std::size_t(a)];
             const Cell& y = cells[std::size_t(b)];
             return rankedBefore(x.seconds, apps[x.app].rank, y.seconds, apps[y.app].rank);
         };
-        std::stable_sort(context.cells.begin(), context.cells.end(), cellBefore);
+        if (counted.end() - begin > 1)
+            std::stable_sort(begin, counted.end(), cellBefore);
         double seconds = 0;
-        for (const int cell : context.cells)
-            seconds += cells[std::size_t(cell)].seconds;
+        for (auto cell = begin; cell != counted.end(); ++cell)
+            seconds += cells[std::size_t(*cell)].seconds;
         if (context.task >= 0)
             context.taskRank = tasks[context.task].rank;
         if (context.project >= 0)
@@ -439,14 +451,22 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
             return x.taskRank < y.taskRank;
         return x.projectRank < y.projectRank;
     });
+    const auto idText = [&table](int position) {
+        return position == DashboardSegmentTable::none ? std::nullopt
+                                                       : std::optional(table.text(position));
+    };
     result.contextRows.reserve(qsizetype(contextOrder.size()));
     for (const auto& [seconds, c] : contextOrder) {
-        ContextAggregate& context = contexts[std::size_t(c)];
-        ContextRow row{
-            std::move(context.id), context.taskName.text, context.projectName.text, seconds, {}};
-        row.cells.reserve(qsizetype(context.cells.size()));
-        for (const int index : context.cells) {
-            const Cell& cell = cells[std::size_t(index)];
+        const ContextAggregate& context = contexts[std::size_t(c)];
+        ContextRow row{{idText(context.taskText), idText(context.projectText)},
+                       context.taskName.value(),
+                       context.projectName.value(),
+                       seconds,
+                       {}};
+        const auto [first, last] = cellsOf[std::size_t(c)];
+        row.cells.reserve(qsizetype(last - first));
+        for (std::size_t k = first; k < last; ++k) {
+            const Cell& cell = cells[std::size_t(counted[k])];
             const Aggregate& app = apps[cell.app];
             row.cells.append({app.id, app.name, cell.seconds});
         }
