@@ -2,14 +2,20 @@
 
 #include "Model/Common/TextOrder.h"
 
-#include <QHash>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 constexpr int checkpointStride = 512;
+// The period is counted in this many stretches, on as many threads as are given; the same
+// stretches for the same segments, so that a result does not depend on the threads.
+constexpr int stretchCount = 2;
 
 // Instants as milliseconds since 1970, so that the sweep compares integers.
 qint64 ms(const QDateTime& instant)
@@ -24,6 +30,7 @@ QDateTime instant(qint64 milliseconds)
 
 // One aggregate key with its seconds and, once counted, its name.
 struct Aggregate {
+    int text = 0; // the key's position in the table, or its text count when unassigned
     QString id;
     QString name;
     double seconds = 0;
@@ -46,7 +53,8 @@ public:
         int& found = m_index[std::size_t(text)];
         if (found < 0) {
             m_aggregates.push_back(
-                {text < m_table.textCount() ? m_table.text(text) : DashboardMetrics::unassignedKey,
+                {text,
+                 text < m_table.textCount() ? m_table.text(text) : DashboardMetrics::unassignedKey,
                  {},
                  0,
                  -1});
@@ -55,7 +63,9 @@ public:
         return found;
     }
     Aggregate& operator[](int index) { return m_aggregates[std::size_t(index)]; }
+    const Aggregate& operator[](int index) const { return m_aggregates[std::size_t(index)]; }
     std::vector<Aggregate>& all() { return m_aggregates; }
+    const std::vector<Aggregate>& all() const { return m_aggregates; }
 
 private:
     const DashboardSegmentTable& m_table;
@@ -174,6 +184,59 @@ QList<DashboardMetrics::AppTime> ranked(const std::vector<Aggregate>& aggregates
     return times;
 }
 
+// The period's bounds and its buckets' ends, which every stretch of the count shares.
+struct Span {
+    qint64 start = 0;
+    qint64 end = 0;
+    qint64 now = 0;
+    std::vector<qint64> bucketEnds;
+    int unassigned = 0; // the text position of the key of a segment without a task or project
+};
+
+// The counted time of one stretch of the period, [from, to): each segment clipped to it as the
+// whole period would clip it, and cut where the stretch ends, so that the sums of consecutive
+// stretches are the period's (the buckets' exactly, when stretches meet at their boundaries).
+class Tally {
+public:
+    Tally(const DashboardSegmentTable& table, const Span& span, qint64 from, qint64 to)
+        : m_table(table), m_span(span), m_from(from), m_to(to), apps(table), tasks(table),
+          projects(table), bucketSeconds(span.bucketEnds.size())
+    {
+    }
+
+    // False when cancelled.
+    bool count(const Platform::CancellationToken& cancel);
+    // The stretch after this one added to it.
+    void add(const Tally& later);
+
+    const DashboardSegmentTable& m_table;
+    const Span& m_span;
+    const qint64 m_from;
+    const qint64 m_to;
+    double seconds = 0;
+    double assignedSeconds = 0;
+    double overlapSeconds = 0;
+    Keys apps;
+    Keys tasks;
+    Keys projects;
+    std::vector<SmallestName> appNames; // by application
+    // A context is its task key and project key, each -1 when absent; its cells are its
+    // applications'.
+    std::vector<ContextAggregate> contexts;
+    std::vector<Cell> cells;
+    std::vector<std::pair<double, double>> bucketSeconds; // and their assigned part
+
+private:
+    // The context of a task and a project key (-1 when absent), made when new with the ids'
+    // texts; a task's few contexts are searched from its key rather than hashed over all.
+    int contextOf(int task, int project, int taskText, int projectText);
+    // The context's cell of an application key, made when new.
+    int cellOf(int context, int app);
+    void offerNames(const std::vector<Kept>& kept);
+
+    std::vector<int> m_lastContextOfTask; // by task key + 1
+};
+
 QList<DashboardMetrics::Bucket> bucketsOf(const DashboardInput& input, qint64 start, qint64 end)
 {
     const bool hourly = input.period.usesHourlyBuckets(input.now, input.calendar);
@@ -192,44 +255,42 @@ QList<DashboardMetrics::Bucket> bucketsOf(const DashboardInput& input, qint64 st
     return buckets;
 }
 
-} // namespace
-
-std::optional<int> DashboardMetrics::attributionPercent() const
+int Tally::contextOf(int task, int project, int taskText, int projectText)
 {
-    if (!(seconds > 0))
-        return std::nullopt;
-    return int(std::round(assignedSeconds * 100 / seconds));
+    const std::size_t slot = std::size_t(task + 1);
+    if (slot >= m_lastContextOfTask.size())
+        m_lastContextOfTask.resize(slot + 1, -1);
+    int context = m_lastContextOfTask[slot];
+    while (context >= 0 && contexts[std::size_t(context)].project != project)
+        context = contexts[std::size_t(context)].nextOfTask;
+    if (context >= 0)
+        return context;
+    contexts.push_back({.taskText = taskText,
+                        .projectText = projectText,
+                        .task = task,
+                        .project = project,
+                        .nextOfTask = m_lastContextOfTask[slot]});
+    m_lastContextOfTask[slot] = int(contexts.size() - 1);
+    return m_lastContextOfTask[slot];
 }
 
-std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& input,
-                                                       const Platform::CancellationToken& cancel)
+int Tally::cellOf(int context, int app)
 {
-    DashboardMetrics result;
-    const AppDateRange::Interval interval = input.period.interval(input.now, input.calendar);
-    const qint64 start = ms(interval.start);
-    const qint64 intervalEnd = ms(interval.end);
-    const qint64 now = ms(input.now);
-    const qint64 end = std::max(start, std::min(intervalEnd, now));
-    result.start = instant(start);
-    result.end = instant(end);
-    result.buckets = bucketsOf(input, start, end);
+    ContextAggregate& found = contexts[std::size_t(context)];
+    int cell = found.lastCell;
+    while (cell >= 0 && cells[std::size_t(cell)].app != app)
+        cell = cells[std::size_t(cell)].next;
+    if (cell >= 0)
+        return cell;
+    cells.push_back({context, app, 0, found.lastCell});
+    found.lastCell = int(cells.size() - 1);
+    return found.lastCell;
+}
 
-    const DashboardSegmentTable& table = input.segments;
-    Keys apps(table);
-    Keys tasks(table);
-    Keys projects(table);
-    // A segment without a task or a project is counted under this key (a text of the table
-    // when some id is the same, so that both add up together as they would by their texts).
-    const int unassigned = table.knownPosition(unassignedKey) != DashboardSegmentTable::none
-                               ? table.knownPosition(unassignedKey)
-                               : int(table.textCount());
-    // A context is its task key and project key, each -1 when absent; its cells are its
-    // applications'. Segments of one cell come in runs, so the last one found is tried first;
-    // else a task's few contexts are searched from its key, and a context's cell among its few
-    // applications, rather than hashed over all of them.
-    std::vector<int> lastContextOfTask; // by task key + 1
-    std::vector<ContextAggregate> contexts;
-    std::vector<Cell> cells;
+bool Tally::count(const Platform::CancellationToken& cancel)
+{
+    const DashboardSegmentTable& table = m_table;
+    // Segments of one cell come in runs, so the last one found is tried first.
     std::optional<std::pair<CellKey, int>> lastCell;
     std::vector<Kept> kept;
     // Begins and ends apart: the store gives segments in time order, so each list is sorted
@@ -237,65 +298,46 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
     std::vector<Event> begins;
     std::vector<Event> ends;
     const QList<DashboardSegmentTable::Row>& rows = table.rows();
-    // Most segments count: room for all of them at once rather than moved as the lists grow.
+    // Room for every segment at once rather than moved as the lists grow; a stretch's untouched
+    // room costs no page.
     for (std::vector<Event>* list : {&begins, &ends})
         list->reserve(std::size_t(rows.size()));
     kept.reserve(std::size_t(rows.size()));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (i % checkpointStride == 0 && cancel.isCancelled())
-            return std::nullopt;
+            return false;
         const DashboardSegmentTable::Row& segment = rows[i];
         if (!segment.automatic)
             continue;
         const qint64 segmentStart = segment.start;
-        const qint64 ownEnd = segment.running ? now : segment.end;
+        const qint64 ownEnd = segment.running ? m_span.now : segment.end;
         if (ownEnd <= segmentStart)
             continue;
-        const qint64 clippedStart = std::max(start, segmentStart);
-        const qint64 clippedEnd = std::min(end, ownEnd);
+        const qint64 clippedStart = std::max(m_from, segmentStart);
+        const qint64 clippedEnd = std::min(m_to, ownEnd);
+        if (clippedEnd <= clippedStart)
+            continue;
         // The whole segment's length, not the clipped part's, is the denominator.
         const double fraction =
             segment.running
                 ? 1.0
                 : std::clamp(double(segment.milliseconds) / double(ownEnd - segmentStart), 0.0,
                              1.0);
-        if (clippedEnd <= clippedStart || !(fraction > 0))
+        if (!(fraction > 0))
             continue;
 
         const bool hasTask = segment.taskID != DashboardSegmentTable::none;
         const bool hasProject = segment.projectID != DashboardSegmentTable::none;
         Kept entry{i, fraction, segment.assigned};
         entry.app = apps.index(segment.appKey);
-        entry.task = tasks.index(hasTask ? segment.taskID : unassigned);
-        entry.project = projects.index(hasProject ? segment.projectID : unassigned);
+        entry.task = tasks.index(hasTask ? segment.taskID : m_span.unassigned);
+        entry.project = projects.index(hasProject ? segment.projectID : m_span.unassigned);
         const CellKey key{hasTask ? entry.task : -1, hasProject ? entry.project : -1, entry.app};
         if (!lastCell || !(lastCell->first == key)) {
-            const std::size_t slot = std::size_t(key.task + 1);
-            if (slot >= lastContextOfTask.size())
-                lastContextOfTask.resize(slot + 1, -1);
-            int context = lastContextOfTask[slot];
-            while (context >= 0 && contexts[std::size_t(context)].project != key.project)
-                context = contexts[std::size_t(context)].nextOfTask;
-            if (context < 0) {
-                contexts.push_back(
-                    {.taskText = hasTask ? segment.taskID : DashboardSegmentTable::none,
-                     .projectText = hasProject ? segment.projectID : DashboardSegmentTable::none,
-                     .task = key.task,
-                     .project = key.project,
-                     .nextOfTask = lastContextOfTask[slot]});
-                context = int(contexts.size() - 1);
-                lastContextOfTask[slot] = context;
-            }
-            ContextAggregate& found = contexts[std::size_t(context)];
-            int cell = found.lastCell;
-            while (cell >= 0 && cells[std::size_t(cell)].app != key.app)
-                cell = cells[std::size_t(cell)].next;
-            if (cell < 0) {
-                cells.push_back({context, key.app, 0, found.lastCell});
-                cell = int(cells.size() - 1);
-                found.lastCell = cell;
-            }
-            lastCell.emplace(key, cell);
+            const int context = contextOf(
+                key.task, key.project, hasTask ? segment.taskID : DashboardSegmentTable::none,
+                hasProject ? segment.projectID : DashboardSegmentTable::none);
+            lastCell.emplace(key, cellOf(context, key.app));
         }
         entry.cell = lastCell->second;
         const int index = int(kept.size());
@@ -312,27 +354,24 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
     std::vector<Event> events(begins.size() + ends.size());
     std::merge(begins.begin(), begins.end(), ends.begin(), ends.end(), events.begin(), earlier);
 
-    std::vector<qint64> bucketEnds;
-    bucketEnds.reserve(std::size_t(result.buckets.size()));
-    for (const Bucket& slice : result.buckets)
-        bucketEnds.push_back(ms(slice.end));
+    const std::vector<qint64>& bucketEnds = m_span.bucketEnds;
     // The active set is only ever read when it holds one segment, so its size and the sum of
     // its indices say everything the sweep needs.
     qsizetype activeCount = 0;
     qint64 activeSum = 0;
-    qint64 cursor = start;
-    qsizetype bucket = 0;
+    qint64 cursor = m_from;
+    std::size_t bucket = 0;
     for (std::size_t k = 0; k < events.size();) {
         if (k % checkpointStride == 0 && cancel.isCancelled())
-            return std::nullopt;
+            return false;
         const qint64 q = events[k].date;
         if (q > cursor && activeCount == 1) {
             Kept& only = kept[std::size_t(activeSum)];
             only.counted = true;
             const double weighted = only.fraction * double(q - cursor) / 1000;
-            result.seconds += weighted;
+            seconds += weighted;
             if (only.assigned)
-                result.assignedSeconds += weighted;
+                assignedSeconds += weighted;
             apps[only.app].seconds += weighted;
             Aggregate& task = tasks[only.task];
             task.seconds += weighted;
@@ -342,23 +381,23 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
             project.lastSegment = only.row;
             cells[std::size_t(only.cell)].seconds += weighted;
 
-            while (bucket < result.buckets.size() && bucketEnds[std::size_t(bucket)] <= cursor)
+            while (bucket < bucketEnds.size() && bucketEnds[bucket] <= cursor)
                 ++bucket;
             qint64 c = cursor;
-            while (bucket < result.buckets.size() && c < q) {
-                Bucket& slice = result.buckets[bucket];
-                const qint64 sliceEnd = bucketEnds[std::size_t(bucket)];
+            while (bucket < bucketEnds.size() && c < q) {
+                auto& [sliceSeconds, sliceAssigned] = bucketSeconds[bucket];
+                const qint64 sliceEnd = bucketEnds[bucket];
                 const qint64 pieceEnd = std::min(sliceEnd, q);
                 const double piece = only.fraction * double(pieceEnd - c) / 1000;
-                slice.seconds += piece;
+                sliceSeconds += piece;
                 if (only.assigned)
-                    slice.assignedSeconds += piece;
+                    sliceAssigned += piece;
                 c = pieceEnd;
                 if (pieceEnd == sliceEnd)
                     ++bucket;
             }
         } else if (q > cursor && activeCount >= 2) {
-            result.overlapSeconds += double(q - cursor) / 1000;
+            overlapSeconds += double(q - cursor) / 1000;
         }
         for (; k < events.size() && events[k].date == q; ++k) {
             const int sign = events[k].begins ? 1 : -1;
@@ -367,12 +406,15 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
         }
         cursor = q;
     }
+    offerNames(kept);
+    return true;
+}
 
-    // Names come from the counted stretches: the smallest for an application and a context,
-    // the last in time for a task and a project.
-    const auto textOr = [&table](int position, const QString& absent) {
-        return position == DashboardSegmentTable::none ? absent : table.text(position);
-    };
+// Names come from the counted stretches: the smallest for an application and a context (here),
+// the last in time for a task and a project (from `lastSegment`).
+void Tally::offerNames(const std::vector<Kept>& kept)
+{
+    const DashboardSegmentTable& table = m_table;
     // A task's or project's name: the fixed text without one, or when it has no name.
     const auto offerName = [&table](SmallestName& name, int id, int position, const QString& absent,
                                     const QString& unnamed) {
@@ -383,19 +425,165 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
         else
             name.offer(position, table.text(position));
     };
-    std::vector<SmallestName> appNames(apps.all().size());
+    appNames.resize(apps.all().size());
     for (const Kept& entry : kept) {
         if (!entry.counted)
             continue;
-        const DashboardSegmentTable::Row& segment = rows[entry.row];
+        const DashboardSegmentTable::Row& segment = table.rows()[entry.row];
         appNames[std::size_t(entry.app)].offer(segment.appName, table.text(segment.appName));
         ContextAggregate& context = contexts[std::size_t(cells[std::size_t(entry.cell)].context)];
-        offerName(context.taskName, segment.taskID, segment.taskName, noTaskName, unnamedTask);
-        offerName(context.projectName, segment.projectID, segment.projectName, noProjectName,
-                  unnamedProject);
+        offerName(context.taskName, segment.taskID, segment.taskName, DashboardMetrics::noTaskName,
+                  DashboardMetrics::unnamedTask);
+        offerName(context.projectName, segment.projectID, segment.projectName,
+                  DashboardMetrics::noProjectName, DashboardMetrics::unnamedProject);
     }
-    for (std::size_t app = 0; app < appNames.size(); ++app)
-        apps.all()[app].name = appNames[app].value();
+}
+
+// Sums add; the later stretch's last segment is the later one; names offer theirs.
+void Tally::add(const Tally& later)
+{
+    seconds += later.seconds;
+    assignedSeconds += later.assignedSeconds;
+    overlapSeconds += later.overlapSeconds;
+    for (std::size_t b = 0; b < bucketSeconds.size(); ++b) {
+        bucketSeconds[b].first += later.bucketSeconds[b].first;
+        bucketSeconds[b].second += later.bucketSeconds[b].second;
+    }
+    const auto offered = [](SmallestName& name, const SmallestName& other) {
+        if (other.named())
+            name.offer(other.code, *other.text);
+    };
+    // Each key's aggregate here, by the later one's index.
+    const auto take = [](Keys& own, const Keys& theirs) {
+        std::vector<int> index;
+        index.reserve(theirs.all().size());
+        for (const Aggregate& aggregate : theirs.all()) {
+            index.push_back(own.index(aggregate.text));
+            Aggregate& mine = own[index.back()];
+            mine.seconds += aggregate.seconds;
+            if (aggregate.lastSegment >= 0)
+                mine.lastSegment = aggregate.lastSegment;
+        }
+        return index;
+    };
+    const std::vector<int> appIndex = take(apps, later.apps);
+    const std::vector<int> taskIndex = take(tasks, later.tasks);
+    const std::vector<int> projectIndex = take(projects, later.projects);
+    appNames.resize(apps.all().size());
+    for (std::size_t app = 0; app < later.appNames.size(); ++app)
+        offered(appNames[std::size_t(appIndex[app])], later.appNames[app]);
+    for (const ContextAggregate& theirs : later.contexts) {
+        const int context =
+            contextOf(theirs.task >= 0 ? taskIndex[std::size_t(theirs.task)] : -1,
+                      theirs.project >= 0 ? projectIndex[std::size_t(theirs.project)] : -1,
+                      theirs.taskText, theirs.projectText);
+        offered(contexts[std::size_t(context)].taskName, theirs.taskName);
+        offered(contexts[std::size_t(context)].projectName, theirs.projectName);
+        // Oldest first, as they were made.
+        std::vector<int> chain;
+        for (int cell = theirs.lastCell; cell >= 0; cell = later.cells[std::size_t(cell)].next)
+            chain.push_back(cell);
+        for (auto cell = chain.rbegin(); cell != chain.rend(); ++cell) {
+            const Cell& other = later.cells[std::size_t(*cell)];
+            cells[std::size_t(cellOf(context, appIndex[std::size_t(other.app)]))].seconds +=
+                other.seconds;
+        }
+    }
+}
+
+// The period cut into at most `parts` stretches of about as many segments each (the table is in
+// time order, or nearly), each cut at a bucket's end.
+std::vector<qint64> stretchesOf(const DashboardSegmentTable& table, const Span& span, int parts)
+{
+    std::vector<qint64> cuts{span.start};
+    const QList<DashboardSegmentTable::Row>& rows = table.rows();
+    for (int part = 1; part < parts && !rows.isEmpty(); ++part) {
+        const qint64 middle = rows[rows.size() * part / parts].start;
+        const auto cut = std::lower_bound(span.bucketEnds.cbegin(), span.bucketEnds.cend(), middle);
+        if (cut != span.bucketEnds.cend() && *cut > cuts.back() && *cut < span.end)
+            cuts.push_back(*cut);
+    }
+    cuts.push_back(span.end);
+    return cuts;
+}
+
+} // namespace
+
+std::optional<int> DashboardMetrics::attributionPercent() const
+{
+    if (!(seconds > 0))
+        return std::nullopt;
+    return int(std::round(assignedSeconds * 100 / seconds));
+}
+
+std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& input,
+                                                       const Platform::CancellationToken& cancel,
+                                                       QThreadPool* helpers)
+{
+    DashboardMetrics result;
+    const AppDateRange::Interval interval = input.period.interval(input.now, input.calendar);
+    Span span;
+    span.start = ms(interval.start);
+    const qint64 intervalEnd = ms(interval.end);
+    span.now = ms(input.now);
+    span.end = std::max(span.start, std::min(intervalEnd, span.now));
+    const qint64 start = span.start;
+    const qint64 end = span.end;
+    result.start = instant(start);
+    result.end = instant(end);
+    result.buckets = bucketsOf(input, start, end);
+    span.bucketEnds.reserve(std::size_t(result.buckets.size()));
+    for (const Bucket& slice : result.buckets)
+        span.bucketEnds.push_back(ms(slice.end));
+
+    const DashboardSegmentTable& table = input.segments;
+    // A segment without a task or a project is counted under this key (a text of the table
+    // when some id is the same, so that both add up together as they would by their texts).
+    span.unassigned = table.knownPosition(unassignedKey) != DashboardSegmentTable::none
+                          ? table.knownPosition(unassignedKey)
+                          : int(table.textCount());
+    // One stretch here, the others on the helpers' threads at once if given, then added in time
+    // order.
+    const std::vector<qint64> cuts = stretchesOf(table, span, stretchCount);
+    std::vector<std::unique_ptr<Tally>> tallies;
+    for (std::size_t part = 0; part + 1 < cuts.size(); ++part)
+        tallies.push_back(std::make_unique<Tally>(table, span, cuts[part], cuts[part + 1]));
+    std::vector<std::future<bool>> helped;
+    for (std::size_t part = 1; helpers && part < tallies.size(); ++part) {
+        auto task = std::make_shared<std::packaged_task<bool()>>(
+            [tally = tallies[part].get(), &cancel] { return tally->count(cancel); });
+        helped.push_back(task->get_future());
+        helpers->start([task] { (*task)(); });
+    }
+    bool finished = tallies.front()->count(cancel);
+    for (std::size_t part = helped.size() + 1; part < tallies.size(); ++part)
+        finished = finished && tallies[part]->count(cancel);
+    // Every helper is done before the stretches go.
+    for (std::future<bool>& part : helped)
+        finished = part.get() && finished;
+    if (!finished)
+        return std::nullopt;
+    Tally& all = *tallies.front();
+    for (std::size_t part = 1; part < tallies.size(); ++part)
+        all.add(*tallies[part]);
+    result.seconds = all.seconds;
+    result.assignedSeconds = all.assignedSeconds;
+    result.overlapSeconds = all.overlapSeconds;
+    for (qsizetype b = 0; b < result.buckets.size(); ++b)
+        std::tie(result.buckets[b].seconds, result.buckets[b].assignedSeconds) =
+            all.bucketSeconds[std::size_t(b)];
+
+    Keys& apps = all.apps;
+    Keys& tasks = all.tasks;
+    Keys& projects = all.projects;
+    std::vector<ContextAggregate>& contexts = all.contexts;
+    const std::vector<Cell>& cells = all.cells;
+    const QList<DashboardSegmentTable::Row>& rows = table.rows();
+    const auto textOr = [&table](int position, const QString& absent) {
+        return position == DashboardSegmentTable::none ? absent : table.text(position);
+    };
+    for (std::size_t app = 0; app < all.appNames.size(); ++app)
+        apps.all()[app].name = all.appNames[app].value();
     for (Aggregate& task : tasks.all())
         if (task.lastSegment >= 0)
             task.name = textOr(rows[task.lastSegment].taskName, noTaskName);

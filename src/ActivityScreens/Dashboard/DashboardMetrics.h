@@ -18,6 +18,8 @@
 #include <QString>
 #include <optional>
 
+class QThreadPool;
+
 struct DashboardMetrics {
     struct Bucket {
         QDateTime start;
@@ -66,9 +68,12 @@ struct DashboardMetrics {
     // The attributed share as a whole percentage, halves away from zero; none without time.
     std::optional<int> attributionPercent() const;
 
-    // None when the token was cancelled at one of the checkpoints.
+    // None when the token was cancelled at one of the checkpoints. The period is counted in
+    // stretches of time, one on the calling thread and the others on `helpers` when given, at
+    // once; the result is the same without them.
     static std::optional<DashboardMetrics> make(const DashboardInput& input,
-                                                const Platform::CancellationToken& cancel = {});
+                                                const Platform::CancellationToken& cancel = {},
+                                                QThreadPool* helpers = nullptr);
 
     static inline const QString unassignedKey = QStringLiteral("unassigned");
     static inline const QString noTaskName = QStringLiteral("Sem tarefa");

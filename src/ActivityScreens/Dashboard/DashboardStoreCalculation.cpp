@@ -123,7 +123,8 @@ void DashboardStoreCalculation::calculateAhead(const DashboardInput& input,
         return;
     DashboardInput counted = *wider;
     counted.segments = keptSegmentsOf(span);
-    if (std::optional<DashboardMetrics> metrics = DashboardMetrics::make(counted, cancel))
+    if (std::optional<DashboardMetrics> metrics =
+            DashboardMetrics::make(counted, cancel, &m_helperThreads))
         m_ahead = Ahead{std::move(*wider), std::move(*metrics)};
 }
 
@@ -141,7 +142,7 @@ Answer DashboardStoreCalculation::run(DashboardInput input,
     } catch (const DashboardStoreSegments::ReadFailure& failure) {
         return QString::fromStdString(failure.what());
     }
-    return DashboardMetrics::make(input, cancel);
+    return DashboardMetrics::make(input, cancel, &m_helperThreads);
 }
 
 std::optional<QString>

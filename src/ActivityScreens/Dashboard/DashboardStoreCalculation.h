@@ -10,7 +10,7 @@
 // month's segments; a newer calculation stops that work where it is. Those metrics go while the
 // page is out of sight (some 4 MB for a month over 10,000 tasks) and are worked out again when it
 // is shown. A read takes its rows through two connections at once, the second on a thread of
-// its own. The answers finish on the thread that asked (`Platform::OwnerThreadAnswers`). It
+// its own, and the metrics count the period's two stretches of time on the same two threads. The answers finish on the thread that asked (`Platform::OwnerThreadAnswers`). It
 // sees what was saved: the page asks again after a save.
 #pragma once
 

@@ -5,6 +5,8 @@
 #include "Platform/Async/CancellationSource.h"
 #include "TestCalendar.h"
 
+#include <QMap>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 using TestSupport::inSaoPaulo;
@@ -215,4 +217,95 @@ TEST(DashboardMetricsTest, GivesUpWhenCancelled)
     const QList<Segment> one{segment(inSaoPaulo(2026, 3, 10, 9), 5)};
     EXPECT_EQ(DashboardMetrics::make(inputFor(AppDateRangePreset::today, one), source.token()),
               std::nullopt);
+}
+
+// The period is counted in stretches, on the helpers' threads when given: a segment that crosses
+// where one stretch ends and a long one over several days and both stretches add up as a plain
+// minute-by-minute count of the same segments does, and the helpers change nothing.
+TEST(DashboardMetricsTest, CountsAcrossItsStretchesAsOnePlainPass)
+{
+    const auto at = [](int day, int hour, int minute = 0) {
+        return inSaoPaulo(2026, 3, day, hour, minute);
+    };
+    Segment running = segment(at(10, 12, 37), 0, "com.e", "R");
+    running.end.reset();
+    Segment unassigned = segment(at(9, 10), 60, "com.a", "T1");
+    unassigned.assigned = false;
+    Segment manual = segment(at(8, 9), 120, "com.timer", "T1");
+    manual.automatic = false;
+    Segment withProject = segment(at(5, 23, 30), 90, "com.a", std::nullopt, 0.75);
+    withProject.projectID = QStringLiteral("P");
+    withProject.projectName = QStringLiteral("Projeto P");
+    withProject.assigned = true;
+    // In time order; the long one is in the middle, so that a stretch ends inside it.
+    const QList<Segment> segments{
+        segment(at(3, 22), 180, "com.a", "T1", 0.5), // from before the period
+        segment(at(5, 12), 30, "com.b"),
+        segment(at(5, 12, 10), 30, "com.c", "T2"), // overlaps the one before
+        withProject,                               // over a midnight
+        segment(at(6, 6), 3 * 24 * 60, "com.d", "L", 0.3),
+        manual,
+        unassigned,
+        running,
+    };
+    const DashboardInput input = inputFor(AppDateRangePreset::last7Days, segments);
+
+    // The plain count: each minute to its one active automatic segment, or to nobody.
+    const AppDateRange::Interval period = input.period.interval(now, input.calendar);
+    double seconds = 0, assigned = 0, overlap = 0;
+    QMap<QString, double> apps, tasks, projects;
+    QMap<QDate, double> days;
+    for (QDateTime minute = period.start; minute < now; minute = minute.addSecs(60)) {
+        QList<const Segment*> active;
+        for (const Segment& s : segments)
+            if (s.automatic && s.start <= minute && minute.addSecs(60) <= s.end.value_or(now))
+                active.append(&s);
+        if (active.size() > 1)
+            overlap += 60;
+        if (active.size() != 1)
+            continue;
+        const Segment& s = *active.front();
+        const double weight =
+            s.end ? double(s.milliseconds) / double(s.start.msecsTo(*s.end)) * 60 : 60;
+        seconds += weight;
+        assigned += s.assigned ? weight : 0;
+        apps[s.appID] += weight;
+        tasks[s.taskID.value_or("unassigned")] += weight;
+        projects[s.projectID.value_or("unassigned")] += weight;
+        days[minute.toTimeZone(TestSupport::saoPaulo).date()] += weight;
+    }
+    ASSERT_GT(overlap, 0);
+
+    QThreadPool helpers;
+    const std::optional<DashboardMetrics> helped = DashboardMetrics::make(input, {}, &helpers);
+    const DashboardMetrics alone = make(input);
+    ASSERT_TRUE(helped.has_value());
+    EXPECT_EQ(*helped, alone) << "the same stretches, whatever the threads";
+    EXPECT_NEAR(alone.seconds, seconds, 1e-6);
+    EXPECT_NEAR(alone.assignedSeconds, assigned, 1e-6);
+    EXPECT_NEAR(alone.overlapSeconds, overlap, 1e-6);
+    const auto expectSums = [](const QList<DashboardMetrics::AppTime>& shown,
+                               const QMap<QString, double>& plain, const char* what) {
+        ASSERT_EQ(shown.size(), plain.size()) << what;
+        for (const auto& time : shown)
+            EXPECT_NEAR(time.seconds, plain.value(time.id, -1), 1e-6)
+                << what << " " << time.id.toStdString();
+    };
+    expectSums(alone.apps, apps, "apps");
+    expectSums(alone.taskTimes, tasks, "tasks");
+    expectSums(alone.projectTimes, projects, "projects");
+    for (const DashboardMetrics::Bucket& day : alone.buckets)
+        EXPECT_NEAR(day.seconds, days.value(day.start.toTimeZone(TestSupport::saoPaulo).date()),
+                    1e-6)
+            << day.start.toString(Qt::ISODate).toStdString();
+    double contexts = 0;
+    for (const DashboardMetrics::ContextRow& row : alone.contextRows)
+        contexts += row.seconds;
+    EXPECT_NEAR(contexts, seconds, 1e-6);
+    const auto longOne =
+        std::find_if(alone.contextRows.cbegin(), alone.contextRows.cend(),
+                     [](const auto& row) { return row.id.taskID == QStringLiteral("L"); });
+    ASSERT_NE(longOne, alone.contextRows.cend());
+    EXPECT_NEAR(longOne->seconds, tasks.value("L"), 1e-6);
+    EXPECT_EQ(longOne->taskName, QStringLiteral("Tarefa L"));
 }
