@@ -6,8 +6,6 @@
 #include "Platform/Store/ReadTransaction.h"
 #include "Platform/Store/SqlStatement.h"
 
-#include <QHash>
-#include <QSet>
 #include <QThreadPool>
 #include <algorithm>
 #include <functional>
@@ -67,39 +65,95 @@ void check(const Store::SqlStatement& statement)
 
 // A task's or a project's texts as positions in the table, and a task's project row.
 struct Named {
-    int id = DashboardSegmentTable::none;
+    int id = DashboardSegmentTable::none; // none when the row is not there
     int name = DashboardSegmentTable::none;
     std::optional<qint64> project; // a task's
 };
 
-// The tasks or projects of `rows` that exist, by row id, their texts added to `table`; a
-// task's project in the query's fourth column when `readsProject`.
-QHash<qint64, Named> namedRows(sqlite3* db, const QString& columns, bool readsProject,
-                               const QSet<qint64>& rows, DashboardSegmentTable& table)
+// Row ids sorted, each once.
+void settle(std::vector<qint64>& rows)
 {
-    QHash<qint64, Named> named;
-    if (rows.isEmpty())
-        return named;
-    const auto [low, high] = std::minmax_element(rows.cbegin(), rows.cend());
-    const bool whole = *high - *low < rowsReadPerRowAsked * rows.size();
-    Store::SqlStatement lookup(db, columns + (whole ? betweenRows : amongRows));
-    check(lookup);
-    if (whole) {
-        lookup.bindInteger(1, *low);
-        lookup.bindInteger(2, *high);
-    } else {
-        lookup.bindText(1, Store::rowIdArray(rows));
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+}
+
+// The tasks or projects of some rows, found by row id: by their place among the ids when the
+// ids are dense, else by a search of them.
+class NamedRows {
+public:
+    // `rows` settled.
+    explicit NamedRows(std::vector<qint64> rows) : m_rows(std::move(rows)), m_named(m_rows.size())
+    {
+        if (m_rows.empty())
+            return;
+        m_low = m_rows.front();
+        if (m_rows.back() - m_low < rowsReadPerRowAsked * qint64(m_rows.size())) {
+            m_places.assign(std::size_t(m_rows.back() - m_low + 1), -1);
+            for (std::size_t i = 0; i < m_rows.size(); ++i)
+                m_places[std::size_t(m_rows[i] - m_low)] = int(i);
+        }
     }
-    named.reserve(rows.size());
-    table.reserveTexts(2 * rows.size());
+    const std::vector<qint64>& rows() const { return m_rows; }
+    // Whether the ids are dense enough to be read as one run from the first to the last.
+    bool dense() const { return !m_places.empty(); }
+    // The entry of `row`, none when it was not asked for.
+    Named* find(qint64 row)
+    {
+        const int place = placeOf(row);
+        return place < 0 ? nullptr : &m_named[std::size_t(place)];
+    }
+    // The entry of a row that is there, none when absent or not asked for.
+    const Named* there(qint64 row) const
+    {
+        const int place = placeOf(row);
+        return place < 0 || m_named[std::size_t(place)].id == DashboardSegmentTable::none
+                   ? nullptr
+                   : &m_named[std::size_t(place)];
+    }
+    const std::vector<Named>& all() const { return m_named; }
+
+private:
+    int placeOf(qint64 row) const
+    {
+        if (dense())
+            return row < m_low || row - m_low >= qint64(m_places.size())
+                       ? -1
+                       : m_places[std::size_t(row - m_low)];
+        const auto found = std::lower_bound(m_rows.cbegin(), m_rows.cend(), row);
+        return found == m_rows.cend() || *found != row ? -1 : int(found - m_rows.cbegin());
+    }
+
+    std::vector<qint64> m_rows;
+    std::vector<Named> m_named; // by place in m_rows
+    qint64 m_low = 0;
+    std::vector<int> m_places; // by row id - m_low, -1 for one not asked for
+};
+
+// The tasks or projects of `rows` (settled), their texts added to `table`; a task's project in
+// the query's fourth column when `readsProject`.
+NamedRows namedRows(sqlite3* db, const QString& columns, bool readsProject,
+                    std::vector<qint64> rows, DashboardSegmentTable& table)
+{
+    NamedRows named(std::move(rows));
+    if (named.rows().empty())
+        return named;
+    Store::SqlStatement lookup(db, columns + (named.dense() ? betweenRows : amongRows));
+    check(lookup);
+    if (named.dense()) {
+        lookup.bindInteger(1, named.rows().front());
+        lookup.bindInteger(2, named.rows().back());
+    } else {
+        lookup.bindText(1, Store::rowIdArray(named.rows()));
+    }
+    table.reserveTexts(2 * qsizetype(named.rows().size()));
     while (lookup.next()) {
-        if (whole && !rows.contains(lookup.integer(0)))
+        Named* found = named.find(lookup.integer(0));
+        if (!found)
             continue;
-        Named found{table.textPosition(lookup.text(1)), table.textPosition(lookup.text(2)),
-                    std::nullopt};
+        *found = {table.textPosition(lookup.text(1)), table.textPosition(lookup.text(2)),
+                  std::nullopt};
         if (readsProject && !lookup.isNull(3))
-            found.project = lookup.integer(3);
-        named.insert(lookup.integer(0), found);
+            found->project = lookup.integer(3);
     }
     check(lookup);
     return named;
@@ -158,13 +212,20 @@ public:
             const qint64 taskRow = row.integer(Column::task);
             const qint64 projectRow = row.integer(Column::project);
             m_related.emplace_back(taskRow, projectRow);
-            if (taskRow != noRow)
-                m_taskRows.insert(taskRow);
-            if (projectRow != noRow)
-                m_projectRows.insert(projectRow);
+            for (auto [related, rows] :
+                 {std::pair(taskRow, &m_taskRows), std::pair(projectRow, &m_projectRows)})
+                if (related != noRow && (rows->empty() || rows->back() != related))
+                    rows->push_back(related);
         }
         check(row);
         return !cancel.isCancelled();
+    }
+
+    // Once its rows are added, on the thread that read them.
+    void settleRelated()
+    {
+        settle(m_taskRows);
+        settle(m_projectRows);
     }
 
     // The rows `later` read after these.
@@ -172,25 +233,30 @@ public:
     {
         m_segments.append(later.m_segments);
         m_related.insert(m_related.end(), later.m_related.cbegin(), later.m_related.cend());
-        m_taskRows.unite(later.m_taskRows);
-        m_projectRows.unite(later.m_projectRows);
+        for (auto [rows, theirs] : {std::pair(&m_taskRows, &later.m_taskRows),
+                                    std::pair(&m_projectRows, &later.m_projectRows)}) {
+            const auto middle = rows->insert(rows->end(), theirs->cbegin(), theirs->cend());
+            std::inplace_merge(rows->begin(), middle, rows->end());
+            rows->erase(std::unique(rows->begin(), rows->end()), rows->end());
+        }
     }
 
     // The rows' tasks and projects, from `db`.
     DashboardSegmentTable finish(sqlite3* db)
     {
-        const QHash<qint64, Named> tasks = namedRows(db, taskColumns, true, m_taskRows, m_segments);
-        for (const Named& task : tasks)
+        const NamedRows tasks = namedRows(db, taskColumns, true, std::move(m_taskRows), m_segments);
+        for (const Named& task : tasks.all())
             if (task.project)
-                m_projectRows.insert(*task.project);
-        const QHash<qint64, Named> projects =
-            namedRows(db, projectColumns, false, m_projectRows, m_segments);
+                m_projectRows.push_back(*task.project);
+        settle(m_projectRows);
+        const NamedRows projects =
+            namedRows(db, projectColumns, false, std::move(m_projectRows), m_segments);
         QList<DashboardSegmentTable::Row> rows = m_segments.takeRows();
         for (qsizetype i = 0; i < rows.size(); ++i) {
             DashboardSegmentTable::Row& segment = rows[i];
             const auto [taskRow, projectRow] = m_related[std::size_t(i)];
-            const auto task = tasks.constFind(taskRow);
-            const bool hasTask = task != tasks.cend();
+            const Named* task = tasks.there(taskRow);
+            const bool hasTask = task != nullptr;
             if (hasTask) {
                 segment.taskID = task->id;
                 segment.taskName = task->name;
@@ -199,8 +265,7 @@ public:
             const bool ownProject = projectRow != noRow;
             const std::optional<qint64> projectOf =
                 ownProject ? std::optional(projectRow) : (hasTask ? task->project : std::nullopt);
-            if (const auto named = projectOf ? projects.constFind(*projectOf) : projects.cend();
-                named != projects.cend()) {
+            if (const Named* named = projectOf ? projects.there(*projectOf) : nullptr) {
                 segment.projectID = named->id;
                 segment.projectName = named->name;
             }
@@ -221,8 +286,9 @@ private:
     int m_appName = DashboardSegmentTable::none;
     // Each kept row's task and own project row ids, noRow when absent; their texts come later.
     std::vector<std::pair<qint64, qint64>> m_related;
-    QSet<qint64> m_taskRows;
-    QSet<qint64> m_projectRows;
+    // Their tasks and own projects, each once after `settleRelated`.
+    std::vector<qint64> m_taskRows;
+    std::vector<qint64> m_projectRows;
 };
 
 // The row ids a period's ended rows may have: from the first one the end's index finds to the
@@ -264,6 +330,7 @@ std::optional<TableRead> readRun(sqlite3* db, qint64 start, qint64 end,
         if (!table.add(rows, running, cancel))
             return std::nullopt;
     }
+    table.settleRelated();
     return table;
 }
 
