@@ -145,6 +145,14 @@ void expectCardsInside(const DashboardView& view)
     EXPECT_LE(view.cards()->width(), view.width()) << "no sideways scrolling of the page";
 }
 
+QList<QRect> cardPlaces(const DashboardView& view)
+{
+    QList<QRect> places;
+    for (const QWidget* card : view.cards()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        places.append(card->geometry());
+    return places;
+}
+
 } // namespace
 
 TEST_F(DashboardWindowTest, ClaimsTheDestinationAndShowsTheSamplesWeek)
@@ -258,6 +266,11 @@ TEST_F(DashboardWindowTest, ReadsTheChartAndTheContextRowsToAScreenReader)
     DashboardContextRow* reopened = view->context()->rows().first();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(reopened)->text(QAccessible::Value),
               QStringLiteral("Expandido"));
+    EXPECT_EQ(QApplication::focusWidget(), reopened) << "the keyboard stays on the row it opened";
+    QTest::keyClick(reopened, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->context()->detail(), nullptr) << "pressed again, the detail closes";
+    EXPECT_EQ(QApplication::focusWidget(), view->context()->rows().first());
 }
 
 TEST_F(DashboardWindowTest, OpensTheChartDataAndTheMethodologyFromTheirButtons)
@@ -376,6 +389,28 @@ TEST_F(DashboardWindowTest, RendersTheSamplesPeriodsInBothAppearancesAndThreeWid
                 EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
             }
         }
+    }
+}
+
+// A month's chart scrolls at 1,100 points and fits at 1,920: its card is as tall as the chart
+// it shows as soon as the page has settled, not a few event turns later.
+TEST_F(DashboardWindowTest, TheCardsTakeTheHeightOfTheirNewWidthAtOnce)
+{
+    seedSample();
+    setPeriod(AppDateRangePreset::last30Days);
+    DashboardView* view = openDashboard();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitForMetrics(*view));
+    for (const int width : {1100, 1920, 1100, 1920}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 1000);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(settled(*view));
+        const QList<QRect> settledPlaces = cardPlaces(*view);
+        for (int turn = 0; turn < 4; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(cardPlaces(*view), settledPlaces)
+            << "a card kept the height of what it showed at the width before";
     }
 }
 

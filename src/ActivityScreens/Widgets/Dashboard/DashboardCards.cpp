@@ -28,14 +28,18 @@ QWidget* card(QWidget* section, QWidget* parent)
 
 // One layout pass asks for the same widths many times over (the page's column, the scroll
 // area with and without its scroll bar, the move): each card is measured once per width until
-// something in the cards changes.
+// something in the cards changes. A card is measured through its section, which knows of its own
+// changes at once, where the card's surface learns of them a few event turns later.
 int DashboardCards::heightAt(const QWidget* card, int width) const
 {
     const auto key = std::pair(card, width);
     if (const auto found = m_heights.constFind(key); found != m_heights.cend())
         return *found;
-    const int height =
-        card->hasHeightForWidth() ? card->heightForWidth(width) : card->sizeHint().height();
+    const QWidget* section = m_sections.value(card);
+    const int margin = int(DashboardLayout::cardInset);
+    const int inner = width - 2 * margin;
+    const int height = 2 * margin + (section->hasHeightForWidth() ? section->heightForWidth(inner)
+                                                                  : section->sizeHint().height());
     m_heights.insert(key, height);
     return height;
 }
@@ -45,8 +49,12 @@ DashboardCards::DashboardCards(QWidget* composition, QWidget* status, QWidget* t
     : QWidget(parent), m_composition(card(composition, this)), m_status(card(status, this)),
       m_trend(card(trend, this)), m_context(card(context, this))
 {
-    for (QWidget* card : {m_composition, m_status, m_trend, m_context})
-        card->installEventFilter(this);
+    QWidget* const cards[] = {m_composition, m_status, m_trend, m_context};
+    const QWidget* const sections[] = {composition, status, trend, context};
+    for (int i = 0; i < 4; ++i) {
+        m_sections.insert(cards[i], sections[i]);
+        cards[i]->installEventFilter(this);
+    }
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

@@ -40,6 +40,8 @@ private:
     QWidget* m_status;
     QWidget* m_trend;
     QWidget* m_context;
+    // Each card's section.
+    QHash<const QWidget*, const QWidget*> m_sections;
     DashboardLayout m_layout;
     mutable QHash<std::pair<const QWidget*, int>, int> m_heights;
 };

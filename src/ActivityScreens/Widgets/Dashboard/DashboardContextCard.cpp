@@ -63,21 +63,6 @@ DashboardContextCard::DashboardContextCard(DashboardPageModel& page, QWidget* pa
 {
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(10);
-}
-
-void DashboardContextCard::clear()
-{
-    m_rows.clear();
-    m_detail = nullptr;
-    m_showMore = nullptr;
-    while (QLayoutItem* item = m_column->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
 }
 
 void DashboardContextCard::present(const DashboardMetrics& metrics, qreal width)
@@ -88,28 +73,45 @@ void DashboardContextCard::present(const DashboardMetrics& metrics, qreal width)
     if (m_shown == shown)
         return;
     m_shown = std::move(shown);
-    build(metrics, width);
-    // Shown now, not on the next turn, so that the card's height counts them at once.
+    const std::optional<DashboardMetrics::ContextID> focused = focusedRow();
+    m_rows.clear();
+    m_detail = nullptr;
+    m_showMore = nullptr;
+    // The new content is made apart and takes the old one's place in one show and one layout
+    // pass, rather than one of each for every part.
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    build(*column, metrics, width);
+    if (m_body) {
+        m_body->hide();
+        m_body->deleteLater();
+    }
+    m_body = body;
+    m_column->addWidget(body);
+    // Shown now, not on the next turn, so that the card's height counts it at once.
     DesignSystem::showLaidOutChildren(*m_column);
+    for (DashboardContextRow* row : std::as_const(m_rows))
+        if (focused == row->row().id)
+            row->setFocus();
 }
 
-void DashboardContextCard::build(const DashboardMetrics& metrics, qreal width)
+void DashboardContextCard::build(QVBoxLayout& column, const DashboardMetrics& metrics, qreal width)
 {
-    const std::optional<DashboardMetrics::ContextID> focused = focusedRow();
-    clear();
     m_matrix = M::usesMatrix(width);
     m_subtitle = M::subtitle(m_matrix);
-    m_column->addWidget(DashboardLabels::sectionTitle(M::title));
-    m_column->addWidget(DashboardLabels::secondary(m_subtitle, TextStyle::caption));
+    column.addWidget(DashboardLabels::sectionTitle(M::title));
+    column.addWidget(DashboardLabels::secondary(m_subtitle, TextStyle::caption));
     if (metrics.contextRows.isEmpty()) {
-        m_column->addWidget(DashboardLabels::secondary(M::emptyText, TextStyle::subheadline));
+        column.addWidget(DashboardLabels::secondary(M::emptyText, TextStyle::subheadline));
         return;
     }
     const QList<AppSeries> series = M::appSeries(metrics.apps);
     if (m_matrix)
-        m_column->addWidget(new DashboardMatrixHeader(series));
+        column.addWidget(new DashboardMatrixHeader(series));
     else
-        m_column->addWidget(legendOf(series));
+        column.addWidget(legendOf(series));
 
     auto* rows = new QWidget;
     auto* rowColumn = new QVBoxLayout(rows);
@@ -126,14 +128,12 @@ void DashboardContextCard::build(const DashboardMetrics& metrics, qreal width)
         connect(button, &QAbstractButton::clicked, this, [this, id] { m_page.toggleContext(id); });
         rowColumn->addWidget(button);
         m_rows.append(button);
-        if (focused == row.id)
-            button->setFocus();
         if (expanded) {
             m_detail = contextDetail(row);
             rowColumn->addWidget(m_detail);
         }
     }
-    m_column->addWidget(rows);
+    column.addWidget(rows);
 
     if (listing.hidden > 0) {
         auto* summary = new QWidget;
@@ -146,10 +146,10 @@ void DashboardContextCard::build(const DashboardMetrics& metrics, qreal width)
                                          [this] { m_page.showMoreContexts(); });
         m_showMore = more;
         line->addWidget(more);
-        m_column->addWidget(summary);
+        column.addWidget(summary);
     }
     if (m_matrix) {
-        m_column->addWidget(new DashboardMatrixTotals(metrics, series));
+        column.addWidget(new DashboardMatrixTotals(metrics, series));
     } else {
         auto* total = new QWidget;
         auto* line = new QHBoxLayout(total);
@@ -159,9 +159,9 @@ void DashboardContextCard::build(const DashboardMetrics& metrics, qreal width)
             DashboardLabels::primary(Texts::duration(metrics.seconds), TextStyle::subheadline));
         total->setAccessibleName(M::observedTotal + QStringLiteral(": ") +
                                  Texts::duration(metrics.seconds));
-        m_column->addWidget(total);
+        column.addWidget(total);
     }
-    m_column->addWidget(DashboardLabels::secondary(M::footnote(m_matrix), TextStyle::caption));
+    column.addWidget(DashboardLabels::secondary(M::footnote(m_matrix), TextStyle::caption));
 }
 
 std::optional<DashboardMetrics::ContextID> DashboardContextCard::focusedRow() const

@@ -28,8 +28,8 @@ public:
     QString subtitleText() const;
 
 private:
-    void build(const DashboardMetrics& metrics, qreal width);
-    void clear();
+    // The card's content for `metrics` into `column`.
+    void build(QVBoxLayout& column, const DashboardMetrics& metrics, qreal width);
     // The row with the keyboard, which keeps it when the rows are built again.
     std::optional<DashboardMetrics::ContextID> focusedRow() const;
 
@@ -45,6 +45,7 @@ private:
     DashboardPageModel& m_page;
     std::optional<Shown> m_shown;
     QVBoxLayout* m_column;
+    QWidget* m_body = nullptr;
     QList<DashboardContextRow*> m_rows;
     QWidget* m_detail = nullptr;
     QAbstractButton* m_showMore = nullptr;
