@@ -37,7 +37,8 @@ constexpr int defaultTaskCount = 10'000;
 
 // `taskCount` tasks (a third today, a third later, a third unscheduled, a tenth done), 100,000
 // activity segments of the last month and tracking on; made once per count and parent process.
-const QString& largeStorePath(int taskCount = defaultTaskCount)
+// Unused where every home is made over another store.
+[[maybe_unused]] const QString& largeStorePath(int taskCount = defaultTaskCount)
 {
     static QTemporaryDir folder;
     static std::map<int, QString> paths;

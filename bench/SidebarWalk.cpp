@@ -2,6 +2,7 @@
 
 #include "BenchCpu.h"
 #include "BenchHeap.h"
+#include "WindowFrames.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +19,8 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -31,6 +34,8 @@ constexpr qint64 leastOnPageNs = 300 * millisecond;
 constexpr qint64 pagePatienceNs = 60'000 * millisecond;
 // Past the window's wait before it gives the heap's free memory back (1.5 s after a page).
 constexpr qint64 trimWaitNs = 2'500 * millisecond;
+// A tick of a page's opening is busy when the process took over a tenth of a core in it.
+constexpr qint64 busyTickShare = 10;
 
 // What the first visits ask, by what the user reads on screen.
 const QString themeButton = QStringLiteral("Tema");
@@ -40,6 +45,7 @@ const QString notesSheetTitle = QStringLiteral("Escolher pastas para importar no
 const QString importNotes = QStringLiteral("Importar notas");
 const QString thirtyDays = QStringLiteral("Últimos 30 dias");
 const QString keepPeriod = QStringLiteral("Aplicar período e fechar");
+const QString tagsButton = QStringLiteral("Etiquetas");
 
 bool isA(const QObject* object, const char* className)
 {
@@ -79,6 +85,14 @@ template <typename T> T* shownWidget(const std::function<bool(T*)>& matches)
     return nullptr;
 }
 
+QString titleOf(const QAbstractButton* button)
+{
+    // The footer's button is a symbol, named for the screen reader.
+    return !button                    ? QStringLiteral("?")
+           : button->text().isEmpty() ? button->accessibleName()
+                                      : button->text();
+}
+
 // The sidebar's destinations in its order, the footer's (the forum's) after them and the first,
 // Today, last.
 QList<QPointer<QAbstractButton>> sidebarDestinations()
@@ -107,6 +121,32 @@ QList<QPointer<QAbstractButton>> sidebarDestinations()
     rows.append(footer);
     rows.append(rows.takeFirst());
     return rows;
+}
+
+// The toolbar's button that shows the tags (Today's filter bar has a menu of that name too).
+QAbstractButton* toolbarTags()
+{
+    return shownWidget<QAbstractButton>([](QAbstractButton* button) {
+        return isA(button, "DesignSystem::AppIconButton") && button->accessibleName() == tagsButton;
+    });
+}
+
+// Those of `all` named in `only`, each followed by Today (the last of `all`), and the toolbar's
+// tags when `withTags`; all of them, the tags before Today, when `only` is empty.
+QList<QPointer<QAbstractButton>> chosenDestinations(const QList<QPointer<QAbstractButton>>& all,
+                                                    const QStringList& only, bool withTags)
+{
+    QList<QPointer<QAbstractButton>> chosen;
+    QPointer<QAbstractButton> today = all.last();
+    for (const QPointer<QAbstractButton>& destination : all)
+        if (only.isEmpty() ? destination != today : only.contains(titleOf(destination)))
+            chosen << destination << (only.isEmpty() ? nullptr : today);
+    if (withTags)
+        chosen << toolbarTags() << (only.isEmpty() ? nullptr : today);
+    chosen.removeAll(nullptr);
+    if (chosen.isEmpty() || chosen.last() != today)
+        chosen << today;
+    return chosen;
 }
 
 // The answers to a first visit; each returns whether it found something to answer.
@@ -178,7 +218,13 @@ public:
         : m_prepare(qgetenv("ORV_BENCH_WALK_PREPARE") == "1"),
           m_bible(qgetenv("ORV_BENCH_WALK_BIBLE") != "0"),
           m_notesFolder(qEnvironmentVariable("ORV_BENCH_NOTES_FOLDER")),
-          m_backToTodayEach(qgetenv("ORV_BENCH_WALK_LEFT") == "1"), m_since(monotonicNanoseconds())
+          m_backToTodayEach(qgetenv("ORV_BENCH_WALK_LEFT") == "1"),
+          m_only(qEnvironmentVariable("ORV_BENCH_WALK_ONLY")
+                     .split(QLatin1Char('|'), Qt::SkipEmptyParts)),
+          m_tag(qEnvironmentVariable("ORV_BENCH_WALK_TAG")),
+          m_frames(qgetenv("ORV_BENCH_WALK_FRAMES") == "1" ? std::make_unique<WindowFrames>()
+                                                           : nullptr),
+          m_since(monotonicNanoseconds())
     {
         connect(&m_tick, &QTimer::timeout, this, &SidebarWalk::tick);
         m_tick.start(tickMs);
@@ -193,15 +239,20 @@ private:
         m_samples.push_back({now, processCpuNanoseconds()});
         while (m_samples.size() > 1 && now - m_samples[1].first >= quietWindowNs)
             m_samples.pop_front();
-        const bool answered = m_prepare && m_step == Step::onPage && answerFirstVisit();
+        const bool answered =
+            m_step == Step::onPage && ((m_prepare && answerFirstVisit()) || answerTagChoice());
         if (answered)
             m_since = now; // what the answer opens is waited for as the page was
+        else if (m_frames && m_step == Step::onPage)
+            m_pageTicks.push_back(m_samples.back());
         const qint64 onStep = now - m_since;
         switch (m_step) {
         case Step::settling:
             if (onStep >= settleAfterFrameNs && quiet(now)) {
                 printFootprint("walk-start");
-                m_destinations = sidebarDestinations();
+                const QList<QPointer<QAbstractButton>> all = sidebarDestinations();
+                m_destinations =
+                    all.isEmpty() ? all : chosenDestinations(all, m_only, !m_tag.isEmpty());
                 if (m_destinations.isEmpty()) {
                     std::printf("walk-failed no sidebar\n");
                     QCoreApplication::exit(1);
@@ -214,11 +265,10 @@ private:
             const bool settled = !answered && onStep >= leastOnPageNs && quiet(now);
             if (!settled && onStep < pagePatienceNs)
                 break;
-            const QAbstractButton* shown = m_destinations.at(m_next - 1);
-            // The footer's button is a symbol, named for the screen reader.
-            const QString title = !shown                    ? QStringLiteral("?")
-                                  : shown->text().isEmpty() ? shown->accessibleName()
-                                                            : shown->text();
+            const QString title = m_tagChosen ? m_tag : titleOf(m_destinations.at(m_next - 1));
+            m_tagChosen = false;
+            if (m_frames)
+                printOpening(title);
             std::printf("walk-page %lld %lld %d %s\n",
                         static_cast<long long>(statusKilobytes("VmRSS:") - m_rssBefore),
                         static_cast<long long>(heapBytesInUse() / 1024 - m_heapBefore),
@@ -262,6 +312,59 @@ private:
                answerThirtyDays(m_periodChosen);
     }
 
+    // The tag's row in the toolbar's tags, once they are shown: its page is the one timed.
+    bool answerTagChoice()
+    {
+        if (m_tag.isEmpty() || m_tagChosen || titleOf(m_destinations.at(m_next - 1)) != tagsButton)
+            return false;
+        QAbstractButton* row = shownButton(m_tag);
+        if (row) {
+            beginOpening();
+            row->click();
+            m_tagChosen = true;
+        }
+        return row != nullptr;
+    }
+
+    // "walk-open LAST FIRST FRAMES TITLE": from the last click to the last frame before the
+    // process went quiet and to the first frame, in microseconds (-1 when none), and the frames
+    // up to that last one. Quiet from one tick past the last busy tick, so that the frame
+    // painted with what the busy work brought counts, and later repaints (a caret's) do not.
+    void printOpening(const QString& title) const
+    {
+        qint64 quietFrom = m_clickedAt;
+        for (std::size_t i = 1; i < m_pageTicks.size(); ++i) {
+            const auto& [at, cpu] = m_pageTicks[i];
+            const auto& [before, cpuBefore] = m_pageTicks[i - 1];
+            if ((cpu - cpuBefore) * busyTickShare > at - before)
+                quietFrom = at;
+        }
+        quietFrom += tickMs * millisecond;
+        const QList<qint64>& frames = m_frames->frames();
+        qsizetype shown = 0;
+        while (shown < frames.size() && frames[shown] <= quietFrom)
+            ++shown;
+        const auto since = [this](qint64 at) { return (at - m_clickedAt) / 1'000; };
+        const qint64 last = shown > 0          ? since(frames[shown - 1])
+                            : frames.isEmpty() ? -1
+                                               : since(frames.first());
+        std::printf(
+            "walk-open %lld %lld %lld %s\n", static_cast<long long>(last),
+            static_cast<long long>(frames.isEmpty() ? -1 : since(frames.first())),
+            static_cast<long long>(shown > 0 ? shown : std::min<qsizetype>(frames.size(), 1)),
+            qPrintable(title));
+    }
+
+    // Just before a click that opens what is timed, when the frames are.
+    void beginOpening()
+    {
+        if (!m_frames)
+            return;
+        m_clickedAt = monotonicNanoseconds();
+        m_pageTicks.assign({{m_clickedAt, processCpuNanoseconds()}});
+        m_frames->forget();
+    }
+
     bool quiet(qint64 now) const
     {
         return now - m_samples.front().first >= quietWindowNs - tickMs * millisecond &&
@@ -274,6 +377,7 @@ private:
         m_heapBefore = heapBytesInUse() / 1024;
         QAbstractButton* destination = m_destinations.at(m_next++);
         enter(Step::onPage, now);
+        beginOpening();
         if (destination)
             destination->click();
     }
@@ -288,10 +392,16 @@ private:
     const bool m_bible;
     const QString m_notesFolder;
     const bool m_backToTodayEach;
+    const QStringList m_only;
+    const QString m_tag;
+    const std::unique_ptr<WindowFrames> m_frames;
+    bool m_tagChosen = false;
     QString m_left;
     bool m_periodChosen = false;
     Step m_step = Step::settling;
     qint64 m_since;
+    qint64 m_clickedAt = 0;
+    std::vector<std::pair<qint64, qint64>> m_pageTicks;
     qint64 m_rssBefore = 0;
     qint64 m_heapBefore = 0;
     QList<QPointer<QAbstractButton>> m_destinations;

@@ -12,6 +12,12 @@
 // the Bible's consent (unless ORV_BENCH_WALK_BIBLE=0), the notes folder (the one
 // ORV_BENCH_NOTES_FOLDER names, chosen in the folder dialog and imported from the sheet that
 // follows) and the Dashboard's period (the last 30 days).
+// ORV_BENCH_WALK_ONLY ("Dashboard|Próximas") opens only the destinations of those titles, each
+// followed by Today; ORV_BENCH_WALK_TAG ("cliente") also opens that tag's page from the toolbar's
+// "Etiquetas". With ORV_BENCH_WALK_FRAMES=1 the walk also watches the window's frames
+// (WindowFrames.h) and prints before each "walk-page" a line "walk-open LAST FIRST FRAMES TITLE":
+// from the click to the last frame put on screen before the process went quiet, and to the first,
+// in microseconds, and the frames up to that last one.
 #pragma once
 
 void startSidebarWalk();
