@@ -429,7 +429,8 @@ BENCHMARK(BM_DashboardStoreSegmentsThirtyDays)
     ->Unit(benchmark::kMillisecond);
 
 // The metrics of the same store's last 30 days as the page works them out once the rows are
-// read: its 10,000 tasks, three in four segments attributed among them.
+// read: its 10,000 tasks, three in four segments attributed among them; alone, or with the
+// read's helper thread counting a stretch of the period at once, as the page does.
 void BM_DashboardMetricsOfTheStoresMonth(benchmark::State& state)
 {
     auto container =
@@ -446,13 +447,19 @@ void BM_DashboardMetricsOfTheStoresMonth(benchmark::State& state)
                                                     period, calendar, now);
     const AppDateRange::Interval interval = period.interval(now, calendar);
     input.segments = *DashboardStoreSegments::read(*reader.value(), interval.start, now);
+    QThreadPool helper;
+    helper.setMaxThreadCount(1);
     for (auto _ : state) {
-        auto metrics = DashboardMetrics::make(input);
+        auto metrics = DashboardMetrics::make(input, {}, state.range(0) ? &helper : nullptr);
         benchmark::DoNotOptimize(metrics);
     }
     state.counters["segments"] = double(input.segments.size());
 }
-BENCHMARK(BM_DashboardMetricsOfTheStoresMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DashboardMetricsOfTheStoresMonth)
+    ->ArgName("helpers")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DashboardPageLayoutAndPaint(benchmark::State& state)
 {
