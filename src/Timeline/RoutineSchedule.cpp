@@ -1,5 +1,6 @@
 #include "Timeline/RoutineSchedule.h"
 
+#include "Model/Common/ClockTimeOnDay.h"
 #include "Model/Routines/RoutinePendingSource.h"
 #include "Model/Routines/RoutineTiming.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -117,7 +118,9 @@ QList<TimelineMarker> timelineItems(const QDateTime& day, const QList<Routine>& 
                                     const TaskCalendar& calendar, const ResponseIndex& responses)
 {
     const TaskCalendar::Day today = calendar.dayContaining(day);
-    const TaskScheduleDay dayKey(day, calendar.timeZone());
+    const TaskScheduleDay& dayKey = today.day;
+    // The zone's changes around the day are read once for every routine's times.
+    const ClockTimesOnDay times(day.toTimeZone(calendar.timeZone()).date(), calendar.timeZone());
     QList<TimelineMarker> result;
     for (const Routine& routine : routines) {
         if (!routine.isEnabled)
@@ -128,7 +131,7 @@ QList<TimelineMarker> timelineItems(const QDateTime& day, const QList<Routine>& 
         QSet<QString> configured;
         if (occurs(routine, day, calendar)) {
             const QString prefix = occurrencePrefix(routine);
-            for (const QDateTime& start : routine.intradayOccurrenceStarts(day, calendar)) {
+            for (const QDateTime& start : routine.intradayOccurrenceStarts(today, times)) {
                 const QString occurrence = prefix + QString::number(configuredSeconds(start));
                 if (!moved.isEmpty())
                     configured.insert(occurrence);

@@ -14,6 +14,7 @@
 #include "TestCalendar.h"
 #include "TestRecords.h"
 #include "TestStore.h"
+#include "TestTime.h"
 #include "Timeline/RoutineSchedule.h"
 
 #include <cmath>
@@ -521,6 +522,87 @@ TEST_F(UpcomingTasksTest, RoutineOccurrencesStandWhereTheArchiveMovedThem)
         EXPECT_EQ(items[index].start.secsTo(items[index].end), expected[index].minutes * 60);
         EXPECT_EQ(items[index].isCompleted, expected[index].completed);
         EXPECT_EQ(items[index].routineID, walk.id);
+    }
+}
+
+// A routine stands at its wall-clock time on each shown day, also where the clocks skip or
+// repeat it: a skipped time at the first instant after the skip, a repeated one at its first
+// showing, and its repetitions a step apart from there, as long as they fall on the day.
+TEST(UpcomingRoutinesTest, RoutinesStandAtTheirTimesAroundClockChanges)
+{
+    using TestSupport::utc;
+    struct Case {
+        const char* name;
+        const char* zone;
+        QDate dayBefore; // the first shown day; the clocks change on the next
+        int hour, minute;
+        IntraDailyFrequency repeat;
+        QList<QDateTime> starts;
+    };
+    const Case cases[] = {
+        {"Berlin skips 02:00 to 03:00",
+         "Europe/Berlin",
+         QDate(2026, 3, 28),
+         2,
+         30,
+         IntraDailyFrequency::once,
+         {utc(2026, 3, 28, 1, 30), utc(2026, 3, 29, 1)}},
+        {"Berlin shows 02:00 to 03:00 twice",
+         "Europe/Berlin",
+         QDate(2026, 10, 24),
+         2,
+         30,
+         IntraDailyFrequency::once,
+         {utc(2026, 10, 24, 0, 30), utc(2026, 10, 25, 0, 30)}},
+        {"São Paulo skips midnight",
+         "America/Sao_Paulo",
+         QDate(2018, 11, 3),
+         0,
+         30,
+         IntraDailyFrequency::once,
+         {utc(2018, 11, 3, 3, 30), utc(2018, 11, 4, 3)}},
+        {"São Paulo shows 23:00 to midnight twice",
+         "America/Sao_Paulo",
+         QDate(2019, 2, 16),
+         23,
+         30,
+         IntraDailyFrequency::once,
+         {utc(2019, 2, 17, 1, 30), utc(2019, 2, 18, 2, 30)}},
+        {"New York skips an hour between two starts",
+         "America/New_York",
+         QDate(2026, 3, 7),
+         1,
+         0,
+         IntraDailyFrequency::h12,
+         {utc(2026, 3, 7, 6), utc(2026, 3, 7, 18), utc(2026, 3, 8, 6), utc(2026, 3, 8, 18)}},
+        {"Lord Howe shows half an hour twice",
+         "Australia/Lord_Howe",
+         QDate(2026, 4, 4),
+         1,
+         45,
+         IntraDailyFrequency::once,
+         {utc(2026, 4, 3, 14, 45), utc(2026, 4, 4, 14, 45)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTimeZone zone(c.zone);
+        ASSERT_TRUE(zone.isValid());
+        const TaskCalendar calendar(zone, Qt::Sunday);
+        const QDateTime now(c.dayBefore.addDays(-1), QTime(12, 0), zone);
+        Routine routine;
+        routine.id = QStringLiteral("alongamento");
+        routine.name = QStringLiteral("Alongamento");
+        routine.startHour = c.hour;
+        routine.startMinute = c.minute;
+        routine.intraDaily = c.repeat;
+        UpcomingCalendarLogic::Inputs inputs;
+        inputs.routines = {routine};
+        inputs.days =
+            UpcomingCalendarLogic::days(UpcomingCalendarMode::twoDays, now, now, calendar);
+        QList<QDateTime> starts;
+        for (const UpcomingCalendarItem& item : UpcomingCalendarLogic::items(inputs, now, calendar))
+            starts.append(item.start);
+        EXPECT_EQ(starts, c.starts);
     }
 }
 

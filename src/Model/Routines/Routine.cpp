@@ -25,6 +25,26 @@ QDate dateOf(const TaskScheduleDay& day)
     return QDate(int(day.year()), int(day.month()), int(day.day()));
 }
 
+// The first start, then one every step of the repetition up to twelve hours after it, of those
+// `onTheDay` keeps.
+template <class OnTheDay>
+QList<QDateTime> startsFrom(const std::optional<QDateTime>& first, IntraDailyFrequency intraDaily,
+                            const OnTheDay& onTheDay)
+{
+    if (!first)
+        return {};
+    const std::optional<int> step = stepMinutes(intraDaily);
+    const qint64 lastOffset = step ? repetitionWindowMinutes : 0;
+    const qint64 stride = step.value_or(1);
+    QList<QDateTime> starts;
+    for (qint64 offset = 0; offset <= lastOffset; offset += stride) {
+        const QDateTime start = first->addSecs(offset * 60);
+        if (start.isValid() && onTheDay(start))
+            starts.append(start);
+    }
+    return starts;
+}
+
 // A member that, when present and not null, must be of the decoder's type; else `fallback`.
 bool optionalBool(const JsonDecoder& in, QStringView key, bool fallback)
 {
@@ -163,19 +183,16 @@ std::optional<QDateTime> Routine::firstScheduledAt(const QDateTime& date,
 QList<QDateTime> Routine::intradayOccurrenceStarts(const QDateTime& date,
                                                    const TaskCalendar& calendar) const
 {
-    const std::optional<QDateTime> first = firstScheduledAt(date, calendar);
-    if (!first)
-        return {};
-    const std::optional<int> step = stepMinutes(intraDaily);
-    const qint64 lastOffset = step ? repetitionWindowMinutes : 0;
-    const qint64 stride = step.value_or(1);
-    QList<QDateTime> starts;
-    for (qint64 offset = 0; offset <= lastOffset; offset += stride) {
-        const QDateTime start = first->addSecs(offset * 60);
-        if (start.isValid() && calendar.isSameDay(start, date))
-            starts.append(start);
-    }
-    return starts;
+    return startsFrom(firstScheduledAt(date, calendar), intraDaily,
+                      [&](const QDateTime& start) { return calendar.isSameDay(start, date); });
+}
+
+QList<QDateTime> Routine::intradayOccurrenceStarts(const TaskCalendar::Day& day,
+                                                   const ClockTimesOnDay& times) const
+{
+    const RoutineTiming start = timing(day.day);
+    return startsFrom(times.at(int(start.startHour), int(start.startMinute)), intraDaily,
+                      [&day](const QDateTime& instant) { return day.contains(instant); });
 }
 
 void Routine::replaceTiming(const RoutineTiming& newTiming, const QDateTime& from,

@@ -18,6 +18,7 @@
 #include "Model/Routines/IntraDailyFrequency.h"
 #include "Model/Routines/RoutineTiming.h"
 #include "Model/Routines/RoutineTimingChange.h"
+#include "Model/Tasks/TaskCalendar.h"
 
 #include <QDateTime>
 #include <QList>
@@ -25,7 +26,7 @@
 #include <QString>
 #include <optional>
 
-class TaskCalendar;
+class ClockTimesOnDay;
 class TaskScheduleDay;
 
 namespace Platform {
@@ -86,6 +87,9 @@ struct Routine {
     // occurs on that day at all is the caller's rule.
     QList<QDateTime> intradayOccurrenceStarts(const QDateTime& date,
                                               const TaskCalendar& calendar) const;
+    // The same on `day`, whose wall-clock times `times` places: for many routines on one day.
+    QList<QDateTime> intradayOccurrenceStarts(const TaskCalendar::Day& day,
+                                              const ClockTimesOnDay& times) const;
 
     // Makes `timing` apply from the day of `from` on: the history keeps only the changes of
     // earlier days and gains one for that day, and a start day after it moves back to it. The
