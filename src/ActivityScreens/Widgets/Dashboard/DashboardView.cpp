@@ -47,8 +47,7 @@ DashboardView::DashboardView(DashboardPageModel& page, const Platform::Clock& cl
     column->setContentsMargins(inset, inset, inset, inset);
     column->setSpacing(int(DashboardLayout::pageSpacing));
     m_methodology = new DashboardMethodologyButton;
-    m_periodPicker = new AppDateRangePicker(m_page.range(), clock.now(),
-                                            m_page.input().calendar);
+    m_periodPicker = new AppDateRangePicker(m_page.range(), clock.now(), m_page.input().calendar);
     connect(m_periodPicker, &AppDateRangePicker::selectionChanged, this,
             [this](const AppDateRange& range) { m_page.setRange(range); });
     m_header =
@@ -97,14 +96,16 @@ void DashboardView::refresh()
 {
     using Phase = DashboardPageModel::Phase;
     const Phase phase = m_page.phase();
-    m_loading->setVisible(phase == Phase::loading);
-    m_failed->setVisible(phase == Phase::failed);
-    m_content->setVisible(phase == Phase::showing);
     m_periodPicker->setSelection(m_page.range());
     if (m_page.input().now.isValid())
         m_periodPicker->setNow(m_page.input().now);
     m_presentedWidth = -1;
+    // Filled while still hidden, a first result's cards are laid out and shown once, with the
+    // content.
     present();
+    m_loading->setVisible(phase == Phase::loading);
+    m_failed->setVisible(phase == Phase::failed);
+    m_content->setVisible(phase == Phase::showing);
 }
 
 // The sections, from the metrics and the width the page has now.
