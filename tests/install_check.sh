@@ -35,6 +35,9 @@ done
 if readelf --dynamic "$program" | grep -qE 'libgmime|libsecret|libQt6Network'; then
     fail "the program links GMime, libsecret or Qt Network, which its modules hold"
 fi
+if readelf --dynamic "$program" | grep -q 'libcrypto'; then
+    fail "the program links libcrypto, which it loads on the first digest"
+fi
 
 entry="$prefix/share/applications/$id.desktop"
 desktop-file-validate "$entry"

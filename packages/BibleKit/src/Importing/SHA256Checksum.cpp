@@ -1,49 +1,106 @@
 #include "BibleKit/Importing/SHA256Checksum.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QLibrary>
 
 #include <openssl/evp.h>
+#include <openssl/opensslv.h>
 
-#include <memory>
+#include <cstdio>
 #include <optional>
 
-// libcrypto's SHA-256, many times faster than Qt's: the shipped databases are hundreds of
-// megabytes, read whole at a first start.
+// libcrypto's SHA-256, many times faster than Qt's (1.4 GB/s against 0.1 on a core with the SHA
+// instructions): the shipped databases are hundreds of megabytes, read whole at a first start.
+// Loaded on the first digest rather than linked, so that a start that hashes nothing neither maps
+// nor relocates it; where it does not load, Qt's SHA-256 gives the same digests, slower.
 namespace BibleKit::SHA256Checksum {
 namespace {
 
-struct Sha256ContextFree {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+struct Libcrypto {
+    EVP_MD_CTX* (*newContext)();
+    void (*freeContext)(EVP_MD_CTX*);
+    const EVP_MD* (*sha256)();
+    int (*init)(EVP_MD_CTX*, const EVP_MD*, ENGINE*);
+    int (*update)(EVP_MD_CTX*, const void*, size_t);
+    int (*final)(EVP_MD_CTX*, unsigned char*, unsigned int*);
 };
+
+template <class Function> void resolve(QLibrary& library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(library.resolve(name));
+}
+
+std::optional<Libcrypto> loadLibcrypto()
+{
+    QLibrary library(QStringLiteral("crypto"), OPENSSL_VERSION_MAJOR);
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    Libcrypto found{};
+    resolve(library, "EVP_MD_CTX_new", found.newContext);
+    resolve(library, "EVP_MD_CTX_free", found.freeContext);
+    resolve(library, "EVP_sha256", found.sha256);
+    resolve(library, "EVP_DigestInit_ex", found.init);
+    resolve(library, "EVP_DigestUpdate", found.update);
+    resolve(library, "EVP_DigestFinal_ex", found.final);
+    if (found.newContext && found.freeContext && found.sha256 && found.init && found.update &&
+        found.final)
+        return found;
+    std::fprintf(stderr, "SHA-256 sem libcrypto: %s\n", library.errorString().toUtf8().constData());
+    return std::nullopt;
+}
+
+const Libcrypto* libcrypto()
+{
+    static const std::optional<Libcrypto> loaded = loadLibcrypto();
+    return loaded ? &*loaded : nullptr;
+}
 
 // A running SHA-256; false from any step means libcrypto failed (it only does when memory runs
 // out), and the context is freed on every path.
 class Sha256Context {
 public:
-    Sha256Context() : m_context(EVP_MD_CTX_new())
+    Sha256Context() : m_crypto(libcrypto())
     {
-        m_ok = m_context && EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr) == 1;
+        if (!m_crypto)
+            return;
+        m_context = m_crypto->newContext();
+        m_ok = m_context && m_crypto->init(m_context, m_crypto->sha256(), nullptr) == 1;
     }
+    ~Sha256Context()
+    {
+        if (m_context)
+            m_crypto->freeContext(m_context);
+    }
+    Sha256Context(const Sha256Context&) = delete;
+    Sha256Context& operator=(const Sha256Context&) = delete;
 
     bool add(const char* bytes, qsizetype size)
     {
-        m_ok = m_ok && EVP_DigestUpdate(m_context.get(), bytes, size_t(size)) == 1;
+        if (!m_crypto) {
+            m_qt.addData(QByteArrayView(bytes, size));
+            return true;
+        }
+        m_ok = m_ok && m_crypto->update(m_context, bytes, size_t(size)) == 1;
         return m_ok;
     }
 
     std::optional<QString> hex()
     {
+        if (!m_crypto)
+            return QString::fromLatin1(m_qt.result().toHex());
         unsigned char digest[EVP_MAX_MD_SIZE];
         unsigned int size = 0;
-        if (!m_ok || EVP_DigestFinal_ex(m_context.get(), digest, &size) != 1)
+        if (!m_ok || m_crypto->final(m_context, digest, &size) != 1)
             return std::nullopt;
         return QString::fromLatin1(
             QByteArray::fromRawData(reinterpret_cast<const char*>(digest), size).toHex());
     }
 
 private:
-    std::unique_ptr<EVP_MD_CTX, Sha256ContextFree> m_context;
+    const Libcrypto* const m_crypto;
+    EVP_MD_CTX* m_context = nullptr;
     bool m_ok = false;
+    QCryptographicHash m_qt{QCryptographicHash::Sha256};
 };
 
 } // namespace
