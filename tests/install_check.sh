@@ -2,7 +2,8 @@
 # Installs the build into a temporary prefix with the program stripped and checks what a
 # distribution would ship: the program without symbols, the desktop entry with its actions,
 # the AppStream metadata under both validators, and the bus service that runs the installed
-# program, and its modules (the desktop calendar's, the mail format's, the keychain's, the network's) where the installed
+# program, and its modules (the desktop calendar's, the mail format's, the keychain's, the network's,
+# the pronunciation's) where the installed
 # program looks for them, the program itself not linking what they hold. Arguments:
 # the build folder, the application id and the program's modules folder, relative to its own.
 set -euo pipefail
@@ -22,7 +23,7 @@ if readelf --section-headers "$program" | grep -qE '\.symtab|\.debug_'; then
 fi
 
 # Each module where the program looks for it, stripped, every library it needs found.
-for name in orv-evolution-calendar orv-mail-format orv-secret-service orv-network; do
+for name in orv-evolution-calendar orv-mail-format orv-secret-service orv-network orv-speech; do
     module="$prefix/bin/$modules/$name.so"
     [ -f "$module" ] || fail "the module $name is not where the program looks for it"
     if readelf --section-headers "$module" | grep -qE '\.symtab|\.debug_'; then
@@ -32,8 +33,8 @@ for name in orv-evolution-calendar orv-mail-format orv-secret-service orv-networ
         fail "the module $name needs a library that is not there"
     fi
 done
-if readelf --dynamic "$program" | grep -qE 'libgmime|libsecret|libQt6Network'; then
-    fail "the program links GMime, libsecret or Qt Network, which its modules hold"
+if readelf --dynamic "$program" | grep -qE 'libgmime|libsecret|libQt6Network|libQt6TextToSpeech'; then
+    fail "the program links GMime, libsecret, Qt Network or Qt Text to Speech, which its modules hold"
 fi
 if readelf --dynamic "$program" | grep -q 'libcrypto'; then
     fail "the program links libcrypto, which it loads on the first digest"

@@ -12,6 +12,7 @@
 #include "TestWait.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -171,6 +172,33 @@ TEST(BibleOriginalSpeechPlayerTest, TheDesktopsVoicesAreListedOffTheInterfaceThr
     const std::optional<BibleSpeechVoice> voice = desktop.voice(QStringLiteral("he-IL"));
     if (voice)
         EXPECT_EQ(voice->languageTag, QStringLiteral("he-IL"));
+    desktop.stop();
+}
+
+// An installation without the speech module: the language is listed with no voice, the
+// synthesiser says it cannot speak, and the speaker button says why; speaking does nothing.
+TEST(BibleOriginalSpeechPlayerTest, WithoutItsModuleTheSpeakerSaysTheModuleIsMissing)
+{
+    QTemporaryDir prefix;
+    const auto missing =
+        SpeechModule::at(prefix.filePath(QStringLiteral("lib/orv-velmo/orv-speech.so")));
+    auto synthesizer = std::make_unique<QtSpeechSynthesizer>(*missing);
+    QtSpeechSynthesizer& desktop = *synthesizer;
+    BibleOriginalSpeechPlayer player(std::move(synthesizer));
+    const QList<BibleKit::OriginalToken> words{
+        token(QStringLiteral("λόγος"), QStringLiteral("grc"))};
+    const std::unique_ptr<QWidget> made(
+        BibleSpeechButton::make(player, words, QStringLiteral("Ouvir")));
+    auto* button = qobject_cast<DesignSystem::AppIconButton*>(made.get());
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(player.canSpeak()) << "not known before the listing";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.hasListedVoices(QStringLiteral("grc")); },
+                                TestSupport::patienceMs));
+    EXPECT_FALSE(player.canSpeak());
+    EXPECT_FALSE(player.voice(QStringLiteral("grc")));
+    EXPECT_FALSE(button->options().isEnabled);
+    EXPECT_EQ(button->options().accessibilityHint, SpeechModule::unavailableText);
+    desktop.speak(QStringLiteral("λόγος"), {QStringLiteral("voz"), QStringLiteral("el-GR")}, 1.0);
     desktop.stop();
 }
 

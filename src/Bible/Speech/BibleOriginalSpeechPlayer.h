@@ -36,6 +36,7 @@ public:
     // The first word's language decides for all of them.
     void speak(const QList<BibleKit::OriginalToken>& tokens);
     void stop();
+    bool canSpeak() const { return m_synthesizer->canSpeak(); }
 
 signals:
     void voicesListed();

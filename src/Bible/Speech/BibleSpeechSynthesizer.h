@@ -34,4 +34,7 @@ public:
     virtual void speak(const QString& text, const BibleSpeechVoice& voice, double rateFactor) = 0;
     // Stops at once, mid-word.
     virtual void stop() = 0;
+    // False once the synthesiser found it cannot speak at all (the program's speech module is
+    // missing), when a language's voices were listed.
+    virtual bool canSpeak() const { return true; }
 };

@@ -1,82 +1,28 @@
 #include "Bible/Speech/QtSpeechSynthesizer.h"
 
-#include <QLocale>
-#include <QTextToSpeech>
-#include <QVoice>
-
-#include <algorithm>
-
-namespace {
-
-// "he-IL" and "he_IL" name the same locale; a voice of the language alone ("he") also fits.
-bool speaks(const QLocale& locale, const QLocale& wanted)
-{
-    return locale.language() == wanted.language() && (locale.territory() == wanted.territory() ||
-                                                      locale.territory() == QLocale::AnyTerritory);
-}
-
-} // namespace
-
-// The engine, used only on the synthesiser's thread.
-class QtSpeechEngine final : public QObject {
+// The module's engine, loaded and used only on the synthesiser's thread.
+class SpeechEngineOnThread final : public QObject {
 public:
-    std::optional<BibleSpeechVoice> voice(const QString& languageTag)
-    {
-        if (!useLocale(languageTag))
-            return std::nullopt;
-        const QList<QVoice> voices = engine().availableVoices();
-        if (voices.isEmpty())
-            return std::nullopt;
-        return BibleSpeechVoice{voices.first().name(), languageTag};
-    }
+    explicit SpeechEngineOnThread(SpeechModule::File& module) : m_module(module) {}
 
-    void speak(const QString& text, const BibleSpeechVoice& voice, double rate)
+    // None without the module.
+    SpeechEngine* loaded()
     {
-        if (!useLocale(voice.languageTag))
-            return;
-        QTextToSpeech& tts = engine();
-        for (const QVoice& each : tts.availableVoices())
-            if (each.name() == voice.name)
-                tts.setVoice(each);
-        tts.setRate(rate);
-        tts.say(text);
-    }
-
-    void stop()
-    {
-        if (m_engine)
-            m_engine->stop(QTextToSpeech::BoundaryHint::Immediate);
+        if (!m_tried) {
+            m_tried = true;
+            if (SpeechModule* module = m_module.get())
+                m_loaded = module->engine();
+        }
+        return m_loaded.get();
     }
 
 private:
-    QTextToSpeech& engine()
-    {
-        if (!m_engine)
-            m_engine = std::make_unique<QTextToSpeech>();
-        return *m_engine;
-    }
-
-    // Switches the engine to a locale of that language; false when it has none.
-    bool useLocale(const QString& languageTag)
-    {
-        const QLocale wanted(languageTag);
-        QTextToSpeech& tts = engine();
-        if (tts.state() == QTextToSpeech::Error)
-            return false;
-        const QList<QLocale> locales = tts.availableLocales();
-        const auto locale = std::find_if(locales.cbegin(), locales.cend(),
-                                         [&](const QLocale& each) { return speaks(each, wanted); });
-        if (locale == locales.cend())
-            return false;
-        if (tts.locale() != *locale)
-            tts.setLocale(*locale);
-        return true;
-    }
-
-    std::unique_ptr<QTextToSpeech> m_engine;
+    SpeechModule::File& m_module;
+    bool m_tried = false;
+    std::unique_ptr<SpeechEngine> m_loaded;
 };
 
-QtSpeechSynthesizer::QtSpeechSynthesizer() = default;
+QtSpeechSynthesizer::QtSpeechSynthesizer(SpeechModule::File& module) : m_module(module) {}
 
 QtSpeechSynthesizer::~QtSpeechSynthesizer()
 {
@@ -89,10 +35,10 @@ QtSpeechSynthesizer::~QtSpeechSynthesizer()
     m_thread.wait();
 }
 
-QtSpeechEngine& QtSpeechSynthesizer::engine()
+SpeechEngineOnThread& QtSpeechSynthesizer::engine()
 {
     if (!m_engine) {
-        m_engine = new QtSpeechEngine;
+        m_engine = new SpeechEngineOnThread(m_module);
         m_engine->moveToThread(&m_thread);
         m_thread.setObjectName(QStringLiteral("Pronúncia"));
         m_thread.start();
@@ -105,12 +51,15 @@ void QtSpeechSynthesizer::list(const QString& languageTag)
     if (m_voices.contains(languageTag) || m_listing.contains(languageTag))
         return;
     m_listing.insert(languageTag);
-    QtSpeechEngine* engine = &this->engine();
+    SpeechEngineOnThread* engine = &this->engine();
     QMetaObject::invokeMethod(engine, [this, engine, languageTag] {
-        const std::optional<BibleSpeechVoice> found = engine->voice(languageTag);
-        QMetaObject::invokeMethod(&m_answers, [this, languageTag, found] {
+        SpeechEngine* loaded = engine->loaded();
+        const std::optional<BibleSpeechVoice> found =
+            loaded ? loaded->voice(languageTag) : std::nullopt;
+        QMetaObject::invokeMethod(&m_answers, [this, languageTag, found, canSpeak = bool(loaded)] {
             m_listing.remove(languageTag);
             m_voices.insert(languageTag, found);
+            m_canSpeak = canSpeak;
             if (m_listed)
                 m_listed();
         });
@@ -137,9 +86,10 @@ std::optional<BibleSpeechVoice> QtSpeechSynthesizer::voice(const QString& langua
 void QtSpeechSynthesizer::speak(const QString& text, const BibleSpeechVoice& voice,
                                 double rateFactor)
 {
-    QtSpeechEngine* engine = &this->engine();
+    SpeechEngineOnThread* engine = &this->engine();
     QMetaObject::invokeMethod(engine, [engine, text, voice, rate = engineRate(rateFactor)] {
-        engine->speak(text, voice, rate);
+        if (SpeechEngine* loaded = engine->loaded())
+            loaded->speak(text, voice, rate);
     });
 }
 
@@ -147,7 +97,10 @@ void QtSpeechSynthesizer::stop()
 {
     if (!m_engine)
         return;
-    QMetaObject::invokeMethod(m_engine, [engine = m_engine] { engine->stop(); });
+    QMetaObject::invokeMethod(m_engine, [engine = m_engine] {
+        if (SpeechEngine* loaded = engine->loaded())
+            loaded->stop();
+    });
 }
 
 double QtSpeechSynthesizer::engineRate(double rateFactor)

@@ -2,6 +2,7 @@
 
 #include "Bible/Presentation/BibleStudySidebarPresentation.h"
 #include "Bible/Speech/BibleOriginalSpeechPlayer.h"
+#include "Bible/Speech/SpeechModule.h"
 #include "Bible/Widgets/Components/BibleInkIconButton.h"
 
 namespace BibleSpeechButton {
@@ -16,8 +17,9 @@ DesignSystem::AppIconButtonOptions availability(BibleOriginalSpeechPlayer& playe
         hasTokens ? std::optional(tokens.first().languageCode) : std::nullopt;
     const bool listed = !hasTokens || player.hasListedVoices(language);
     const bool hasVoice = hasTokens && listed && player.voice(language).has_value();
-    const QString hint = listed ? BibleStudySidebarPresentation::speechHint(hasTokens, hasVoice)
-                                : BibleStudySidebarPresentation::speechVoicesListingHint;
+    const QString hint = !player.canSpeak() ? SpeechModule::unavailableText
+                         : listed ? BibleStudySidebarPresentation::speechHint(hasTokens, hasVoice)
+                                  : BibleStudySidebarPresentation::speechVoicesListingHint;
     DesignSystem::AppIconButtonOptions options = BibleInkIconButton::options();
     options.isEnabled = hasVoice;
     options.accessibilityHint = hint;
