@@ -33,9 +33,10 @@ const QString segmentColumns = QStringLiteral(
 // end: read in row order from the first row the end's index finds (its entries alone, no row),
 // they cost no look-up each. A row written out of that order is still found, and one that
 // does not belong is left out by the same test. ?4 and ?5 bound the run of row ids one
-// connection reads; the end's index is kept out of the plan.
+// connection reads; the end's index is kept out of the plan. A bare min("_pk") would have SQLite
+// walk the table from its oldest row to the first that ends after ?1: the whole history.
 const QString firstAndLastRowQuery = QStringLiteral(
-    R"(SELECT (SELECT min("_pk") FROM "ActivitySegment" WHERE "endedAt" > ?1),
+    R"(SELECT (SELECT min(+"_pk") FROM "ActivitySegment" WHERE "endedAt" > ?1),
               (SELECT max("_pk") FROM "ActivitySegment"))");
 const QString endedQuery = segmentColumns + QStringLiteral(R"(
        WHERE "_pk" >= ?4 AND "_pk" < ?5
