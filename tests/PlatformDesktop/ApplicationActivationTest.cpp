@@ -68,6 +68,27 @@ public:
         m_more = atom("_NET_STARTUP_INFO");
     }
     ~StartupMessages() { xcb_disconnect(m_xcb); }
+
+    // Whether a window on the root names the launch `id` for the window manager.
+    bool windowNamesLaunch(const QByteArray& id)
+    {
+        const xcb_atom_t named = atom("_NET_STARTUP_ID");
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_xcb)).data;
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(m_xcb, xcb_query_tree(m_xcb, screen->root), nullptr);
+        bool found = false;
+        const xcb_window_t* children = tree ? xcb_query_tree_children(tree) : nullptr;
+        for (int i = 0; tree && i < xcb_query_tree_children_length(tree) && !found; ++i) {
+            xcb_get_property_reply_t* value = xcb_get_property_reply(
+                m_xcb, xcb_get_property(m_xcb, 0, children[i], named, XCB_ATOM_ANY, 0, 256),
+                nullptr);
+            found = value && QByteArray(static_cast<const char*>(xcb_get_property_value(value)),
+                                        xcb_get_property_value_length(value)) == id;
+            std::free(value);
+        }
+        std::free(tree);
+        return found;
+    }
     bool connected() const { return m_begin != XCB_ATOM_NONE && m_more != XCB_ATOM_NONE; }
 
     // Every whole message received so far, from any client of the display.
@@ -112,11 +133,33 @@ private:
     QList<QByteArray> m_messages;
 };
 
+// Starts the built program on X in `home` (its runtime folder made first) and on `bus`, as an
+// X11 menu launches it, with the launch's DESKTOP_STARTUP_ID `id`.
+void launchFromAnX11Menu(QProcess& launch, const TestSupport::TempFolder& home,
+                         const TestSupport::PrivateSessionBus& bus, const QString& id)
+{
+    const QString runtime = home.file(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    ::chmod(QFile::encodeName(runtime), 0700);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XCTestConfigurationFilePath"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"), id);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        environment.insert(QString::fromLatin1(variable), home.file(QString::fromLatin1(variable)));
+    launch.setProcessEnvironment(environment);
+    launch.start(
+        QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral(ORV_PROGRAM_PATH))), {});
+}
+
 } // namespace
 
 // The program launched again from an X11 menu, with the launch's DESKTOP_STARTUP_ID, while a
-// copy runs: Qt takes the id out of the environment as the second launch makes its application,
-// so the launch reads it first and hands it over; the running copy comes forward and ends the
+// copy runs: the launch takes the id out of the environment before it makes its application and
+// hands it over; the running copy comes forward and ends the
 // launch's startup feedback ("remove"), which the launcher would otherwise wait out.
 TEST(ApplicationActivationTest, ASecondLaunchFromAnX11MenuEndsItsStartupFeedback)
 {
@@ -135,19 +178,8 @@ TEST(ApplicationActivationTest, ASecondLaunchFromAnX11MenuEndsItsStartupFeedback
     QSignalSpy activated(&activation, &ApplicationActivation::activated);
 
     const QString id = QStringLiteral("orv-test-%1_TIME42").arg(QCoreApplication::applicationPid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("XCTestConfigurationFilePath"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"), id);
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-        environment.insert(QString::fromLatin1(variable), home.file(QString::fromLatin1(variable)));
     QProcess launch;
-    launch.setProcessEnvironment(environment);
-    launch.start(
-        QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral(ORV_PROGRAM_PATH))), {});
+    launchFromAnX11Menu(launch, home, bus, id);
     ASSERT_TRUE(
         TestSupport::waitFor([&] { return launch.state() == QProcess::NotRunning; }, patienceMs))
         << launch.readAllStandardError().toStdString();
@@ -160,6 +192,34 @@ TEST(ApplicationActivationTest, ASecondLaunchFromAnX11MenuEndsItsStartupFeedback
 
     EXPECT_EQ(Platform::X11StartupNotification::removeMessage(QStringLiteral("a b\"c")),
               QByteArray(R"(remove: ID="a b\"c")"));
+}
+
+// The program's first launch from an X11 menu, with nothing running: its first window names the
+// launch for the window manager before it is mapped, and the launch's startup feedback ends
+// ("remove") once it is, as Qt does when it keeps the id.
+TEST(ApplicationActivationTest, AFirstLaunchFromAnX11MenuEndsItsStartupFeedbackWithItsWindow)
+{
+    StartupMessages messages;
+    ASSERT_TRUE(messages.connected()) << "no X display";
+    TestSupport::PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning()) << bus.problem().toStdString();
+    TestSupport::TempFolder home;
+    const QString id =
+        QStringLiteral("orv-first-%1_TIME43").arg(QCoreApplication::applicationPid());
+    QProcess launch;
+    launchFromAnX11Menu(launch, home, bus, id);
+
+    const QByteArray removal = Platform::X11StartupNotification::removeMessage(id);
+    EXPECT_TRUE(
+        TestSupport::waitFor([&] { return messages.received().contains(removal); }, patienceMs))
+        << "no \"" << removal.toStdString() << "\" on the root window "
+        << launch.readAllStandardError().toStdString();
+    EXPECT_TRUE(messages.windowNamesLaunch(id.toUtf8())) << "no window names the launch";
+    EXPECT_EQ(launch.state(), QProcess::Running) << "the first launch runs on";
+    launch.terminate();
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return launch.state() == QProcess::NotRunning; }, patienceMs));
+    EXPECT_EQ(launch.exitStatus(), QProcess::NormalExit);
 }
 
 // A second launch brings the running copy forward, handing it the launch's activation token;

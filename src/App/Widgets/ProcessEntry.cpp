@@ -5,6 +5,7 @@
 #include "App/Widgets/ApplicationIconAfterFirstPaint.h"
 #include "App/Widgets/ApplicationStart.h"
 #include "App/Widgets/LaunchErrorAlert.h"
+#include "App/Widgets/StartupFeedbackOnFirstWindow.h"
 #include "DesignSystem/Controls/AccessiblePopovers.h"
 #include "DesignSystem/Icons/BrandImage.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
@@ -70,22 +71,28 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     std::optional<Platform::WorkAhead> legalEvidence;
     if (!ProcessFlags::current().isIsolated())
         legalEvidence.emplace([] { return !LegalDocumentContent::evidenceHash().isEmpty(); });
-    // Before the application object, which takes the startup id out of the environment.
     const Platform::ApplicationActivation::LaunchTokens launchTokens =
         Platform::ApplicationActivation::LaunchTokens::fromEnvironment();
+    // Fontconfig's first read of its configuration files and font caches, on a worker beside the
+    // application's making; fontconfig reads the environment, which from here on nothing
+    // changes before the window, the startup id (which Qt's X11 platform would take out of it
+    // meanwhile) having been taken out first.
+    StartupFeedbackOnFirstWindow::takeFromEnvironment();
+    Platform::WorkAhead fontConfiguration(Platform::SystemFontConfiguration::load);
     QApplication app(argc, argv);
-    // A worker beside the interface thread, begun once the platform has made its changes to the
-    // environment (fontconfig reads it): the fonts (fontconfig's first read of its configuration
-    // and font caches, the font database's list of the system's faces and the brand faces'
-    // registration), which the brand fonts' first use joins.
+    StartupFeedbackOnFirstWindow::install(app, launchTokens.startupId);
+    // A worker beside the interface thread, begun once the application is made: the fonts (the
+    // font database's list of the system's faces and the brand faces' registration, once the
+    // configuration is read), which the brand fonts' first use joins.
     DesignSystem::BrandFontRegistry& brandFonts = DesignSystem::BrandFonts::registry();
     std::optional<DesignSystem::BrandFontRegistry::Families> brandFamilies;
-    Platform::WorkAhead systemFonts([&brandFamilies, folder = brandFonts.folder()] {
-        if (!Platform::SystemFontConfiguration::load())
-            return false;
-        brandFamilies = DesignSystem::BrandFontRegistry::registerFolder(folder);
-        return true;
-    });
+    Platform::WorkAhead systemFonts(
+        [&brandFamilies, &fontConfiguration, folder = brandFonts.folder()] {
+            if (!fontConfiguration.wait())
+                return false;
+            brandFamilies = DesignSystem::BrandFontRegistry::registerFolder(folder);
+            return true;
+        });
     brandFonts.setRegisteredElsewhere([&systemFonts, &brandFamilies] {
         return systemFonts.wait() ? brandFamilies : std::nullopt;
     });

@@ -22,7 +22,8 @@ public:
     WorkAhead& operator=(const WorkAhead&) = delete;
 
     // Joins the worker (the first call waits, the later ones answer at once); whether the work
-    // succeeded. Called from the owner's thread.
+    // succeeded. Called from the owner's thread, or from another worker the owner joins before
+    // this one goes.
     bool wait();
 
     // Workers of this process begun and not yet joined: after an owner goes, a check that it
