@@ -33,7 +33,7 @@ TEST(ApplicationIconAfterFirstPaint, TheFirstWindowPaintsBeforeTheIconIsMade)
 {
     QApplication::setWindowIcon(QIcon());
     int made = 0;
-    ApplicationIconAfterFirstPaint::install(*qApp, [&made] {
+    ApplicationIconAfterFirstPaint::install([&made] {
         ++made;
         return DesignSystem::BrandImage::applicationIcon();
     });

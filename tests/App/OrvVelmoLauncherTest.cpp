@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 using OrvVelmoLauncher::Outcome;
 
@@ -84,16 +85,22 @@ TEST(OrvVelmoLauncher, ASecondCopyActivatesTheFirstOrExplains)
         const bool answers = c.answers;
         SCOPED_TRACE(path.toStdString() + (answers ? " answers" : " silent"));
         int activations = 0;
+        std::optional<bool> lockHeld;
         QStringList shown;
         bool started = false;
         const int status =
             OrvVelmoLauncher::run(plain,
-                                  {.activateRunningCopy = [&] { return ++activations, answers; },
+                                  {.activateRunningCopy =
+                                       [&](bool copyHoldsTheLock) {
+                                           lockHeld = copyHoldsTheLock;
+                                           return ++activations, answers;
+                                       },
                                    .showLaunchError = [&](const QString& text) { shown << text; },
                                    .startApplication = [&] { return started = true, 7; }},
                                   path);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(activations, 1);
+        EXPECT_EQ(lockHeld, path == held) << "only a held lock says a copy runs to wait for";
         EXPECT_FALSE(started);
         Platform::SingleInstanceLock probe(path);
         probe.acquire();

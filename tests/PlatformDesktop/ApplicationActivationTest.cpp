@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -155,6 +156,23 @@ void launchFromAnX11Menu(QProcess& launch, const TestSupport::TempFolder& home,
         QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral(ORV_PROGRAM_PATH))), {});
 }
 
+// Whether a process holds a lock on `path`, read from the kernel's list so that looking takes
+// no lock that could turn the holder's own attempt away.
+bool isLocked(const QString& path)
+{
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
+        return false;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QByteArray inode = ':' + QByteArray::number(qulonglong(file.st_ino)) + ' ';
+    for (const QByteArray& line : locks.readAll().split('\n'))
+        if (line.contains("FLOCK") && (line + ' ').contains(inode))
+            return true;
+    return false;
+}
+
 } // namespace
 
 // The program launched again from an X11 menu, with the launch's DESKTOP_STARTUP_ID, while a
@@ -242,6 +260,55 @@ TEST(ApplicationActivationTest, ASecondLaunchActivatesTheRunningCopy)
     EXPECT_EQ(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"), QStringLiteral("token-1"));
     EXPECT_EQ(ApplicationActivation::objectPath(), QStringLiteral("/com/ovvelmo/OrvVelmo"));
     qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
+// The copy that holds the single-instance lock takes its name on the bus once its first window
+// has painted; a second launch meanwhile waits for it, within its patience, rather than finding
+// nobody to hand over to.
+TEST(ApplicationActivationTest, ASecondLaunchWaitsForTheRunningCopyToTakeItsName)
+{
+    TestSupport::PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning()) << bus.problem().toStdString();
+    const QDBusConnection second = bus.connect(QStringLiteral("second-launch"));
+    EXPECT_FALSE(ApplicationActivation::waitForRunningCopy(second, 50)) << "nobody runs";
+
+    ApplicationActivation running(bus.connect(QStringLiteral("running-copy")));
+    QTimer::singleShot(50, &running, [&running] { running.publish(); });
+    EXPECT_TRUE(ApplicationActivation::waitForRunningCopy(second, patienceMs));
+    EXPECT_TRUE(ApplicationActivation::waitForRunningCopy(second, 0)) << "taken already";
+    QSignalSpy activated(&running, &ApplicationActivation::activated);
+    EXPECT_EQ(secondLaunch(bus, QStringLiteral("token-2")), 0);
+    EXPECT_EQ(activated.count(), 1);
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
+// The program launched twice at once, as a double click on a launcher does: the second launch,
+// which finds the first holding the lock, hands over to it, even before the first has taken its
+// name on the bus, and ends without a window of its own; the first runs on.
+TEST(ApplicationActivationTest, TwoLaunchesAtOnceOpenOneWindow)
+{
+    TestSupport::PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning()) << bus.problem().toStdString();
+    TestSupport::TempFolder home;
+    QProcess first;
+    launchFromAnX11Menu(first, home, bus, QStringLiteral("orv-twice-1_TIME44"));
+    const QString lock = home.file(QStringLiteral("runtime/orv-velmo/instance.lock"));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return isLocked(lock); }))
+        << first.readAllStandardError().toStdString();
+    QProcess second;
+    launchFromAnX11Menu(second, home, bus, QStringLiteral("orv-twice-2_TIME45"));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return second.state() == QProcess::NotRunning; }, patienceMs))
+        << "the second launch did not end (an alert of its own?)";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    const QDBusConnection watcher = bus.connect(QStringLiteral("watcher"));
+    EXPECT_TRUE(ApplicationActivation::waitForRunningCopy(watcher, patienceMs))
+        << "the first launch never took its name";
+    first.terminate();
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return first.state() == QProcess::NotRunning; }, patienceMs));
 }
 
 // A launch from one of the desktop entry's actions hands the action by name to the running

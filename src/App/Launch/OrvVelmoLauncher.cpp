@@ -36,7 +36,7 @@ int run(const ProcessFlags& flags, const Steps& steps, const QString& lockPath)
     const Outcome outcome = decide(flags, lock);
     if (outcome == Outcome::startApplication)
         return steps.startApplication();
-    if (!steps.activateRunningCopy())
+    if (!steps.activateRunningCopy(outcome == Outcome::showLaunchError))
         steps.showLaunchError(outcome == Outcome::showLaunchError
                                   ? anotherCopyText
                                   : unusableLockText(lock.errorMessage()));

@@ -28,8 +28,9 @@ enum class Outcome { startApplication, showLaunchError, showLockFailure };
 Outcome decide(const ProcessFlags& flags, Platform::SingleInstanceLock& lock);
 
 struct Steps {
-    // Asks the running copy to come to the front; true when it did.
-    std::function<bool()> activateRunningCopy;
+    // Asks the running copy to come to the front; true when it did. `copyHoldsTheLock` when
+    // another copy holds the lock, which may not have taken its name on the bus yet.
+    std::function<bool(bool copyHoldsTheLock)> activateRunningCopy;
     std::function<void(const QString&)> showLaunchError;
     // Runs the event loop and returns its exit status.
     std::function<int()> startApplication;

@@ -6,11 +6,9 @@
 #include <QIcon>
 #include <functional>
 
-class QApplication;
-
 namespace ApplicationIconAfterFirstPaint {
 
 // `icon` is asked once, then.
-void install(QApplication& app, std::function<QIcon()> icon);
+void install(std::function<QIcon()> icon);
 
 } // namespace ApplicationIconAfterFirstPaint

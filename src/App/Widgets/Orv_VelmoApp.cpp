@@ -10,6 +10,7 @@
 #include "App/Notices/NotificationServiceNotice.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Services/ProcessServices.h"
+#include "App/Widgets/AfterFirstPaint.h"
 #include "App/Widgets/LegalAcceptanceRoot.h"
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/MainWindowScene.h"
@@ -56,6 +57,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -302,7 +304,12 @@ void Orv_VelmoApp::answerLaterLaunches()
                 for (const QString& uri : uris)
                     m_connectedServices->callbacks().offer(QUrl(uri));
             });
-    m_activation->publish();
+    // The name is taken once the first window has painted (the bus's round trip waits for no
+    // frame); a later launch meanwhile waits for it.
+    AfterFirstPaint::run([activation = QPointer(m_activation.get())] {
+        if (activation)
+            activation->publish();
+    });
     // The first launch may itself come from one of the entry's actions.
     if (const QString action =
             Platform::ApplicationActivation::requestedAction(QCoreApplication::arguments());

@@ -104,7 +104,7 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     const QtStandardTexts qtTexts;
     QApplication::setApplicationName(QStringLiteral("Orv-Velmo"));
     QApplication::setDesktopFileName(QString::fromLatin1(Platform::ApplicationIdentity::id));
-    ApplicationIconAfterFirstPaint::install(app, DesignSystem::BrandImage::applicationIcon);
+    ApplicationIconAfterFirstPaint::install(DesignSystem::BrandImage::applicationIcon);
     // The symbols a start draws come from the last run's renders; an isolated process (tests,
     // previews) keeps its own in memory and leaves the user's cache as it found it.
     if (!ProcessFlags::current().isIsolated()) {
@@ -120,9 +120,13 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     const QStringList uris = Platform::ApplicationActivation::requestedUris(arguments);
     return OrvVelmoLauncher::run(
         flags, {.activateRunningCopy =
-                    [&action, &uris, &launchTokens] {
+                    [&action, &uris, &launchTokens](bool copyHoldsTheLock) {
+                        const QDBusConnection bus = QDBusConnection::sessionBus();
+                        // The copy takes its name once its first window has painted.
+                        if (copyHoldsTheLock)
+                            Platform::ApplicationActivation::waitForRunningCopy(bus, 3000);
                         return Platform::ApplicationActivation::activateRunningCopy(
-                            QDBusConnection::sessionBus(), 3000, action, uris, launchTokens);
+                            bus, 3000, action, uris, launchTokens);
                     },
                 .showLaunchError = LaunchErrorAlert::show,
                 .startApplication = [&] { return startApplication(app, flags); }});

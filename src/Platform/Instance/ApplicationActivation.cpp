@@ -3,7 +3,11 @@
 #include "Platform/Core/ApplicationIdentity.h"
 #include "Platform/Desktop/X11StartupNotification.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QEventLoop>
+#include <QTimer>
 #include <QUrl>
 
 namespace Platform {
@@ -45,6 +49,26 @@ ApplicationActivation::LaunchTokens ApplicationActivation::LaunchTokens::fromEnv
 {
     return {qEnvironmentVariable("XDG_ACTIVATION_TOKEN"),
             qEnvironmentVariable("DESKTOP_STARTUP_ID")};
+}
+
+bool ApplicationActivation::waitForRunningCopy(const QDBusConnection& connection, int timeoutMs)
+{
+    if (!connection.isConnected())
+        return false;
+    const QString name = QString::fromLatin1(ApplicationIdentity::id);
+    // Watched before it is asked, so that a name taken in between is not missed.
+    QDBusServiceWatcher watcher(name, connection, QDBusServiceWatcher::WatchForRegistration);
+    QEventLoop waiting;
+    QObject::connect(&watcher, &QDBusServiceWatcher::serviceRegistered, &waiting,
+                     &QEventLoop::quit);
+    QTimer patience;
+    patience.setSingleShot(true);
+    QObject::connect(&patience, &QTimer::timeout, &waiting, &QEventLoop::quit);
+    if (connection.interface()->isServiceRegistered(name))
+        return true;
+    patience.start(timeoutMs);
+    waiting.exec();
+    return connection.interface()->isServiceRegistered(name);
 }
 
 bool ApplicationActivation::activateRunningCopy(const QDBusConnection& connection, int timeoutMs,

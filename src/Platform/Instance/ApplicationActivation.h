@@ -35,6 +35,9 @@ public:
         static LaunchTokens fromEnvironment();
     };
 
+    // Waits, within `timeoutMs`, for a copy to own the name: the one that holds the single-instance
+    // lock takes it once its first window has painted. True once one does.
+    static bool waitForRunningCopy(const QDBusConnection& connection, int timeoutMs = 3000);
     // Asks the copy that owns the name to come to the front, to run `action` when one is
     // named, or to open `uris` when there are some, handing it the launch's tokens; true when
     // it answered in time.
