@@ -177,8 +177,8 @@ bool isLocked(const QString& path)
 
 // The program launched again from an X11 menu, with the launch's DESKTOP_STARTUP_ID, while a
 // copy runs: the launch takes the id out of the environment before it makes its application and
-// hands it over; the running copy comes forward and ends the
-// launch's startup feedback ("remove"), which the launcher would otherwise wait out.
+// hands it over; the running copy comes forward and ends the launch's startup feedback
+// ("remove"), which the launcher would otherwise wait out.
 TEST(ApplicationActivationTest, ASecondLaunchFromAnX11MenuEndsItsStartupFeedback)
 {
     StartupMessages messages;
