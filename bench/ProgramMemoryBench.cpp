@@ -21,10 +21,9 @@
 // program's services.
 #include "BenchChildHome.h"
 #include "BenchDisplay.h"
-#include "BenchMain.h"
 #include "BenchNotesFolder.h"
+#include "BenchProgramMain.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -185,8 +184,5 @@ BENCHMARK(BM_ProgramMemoryLeftByDestination)
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> step = childHomeStep(argc, argv))
-        return *step;
-    BenchDisplay::useX();
-    return runBenchmarks<QCoreApplication>(argc, argv);
+    return runProgramBenchmarks(argc, argv, BenchDisplay::WindowManager::none);
 }

@@ -16,11 +16,10 @@
 // iteration is a later start of the day in that home; the figures are medians.
 #include "BenchChildHome.h"
 #include "BenchDisplay.h"
-#include "BenchMain.h"
+#include "BenchProgramMain.h"
 #include "BenchWindowStore.h"
 #include "Model/Settings/AppSettings.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -134,8 +133,5 @@ BENCHMARK(BM_ProgramFirstOpening)
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> step = childHomeStep(argc, argv))
-        return *step;
-    BenchDisplay::useX(BenchDisplay::WindowManager::started);
-    return runBenchmarks<QCoreApplication>(argc, argv);
+    return runProgramBenchmarks(argc, argv, BenchDisplay::WindowManager::started);
 }

@@ -18,9 +18,8 @@
 // over the same minute.
 #include "BenchChildHome.h"
 #include "BenchDisplay.h"
-#include "BenchMain.h"
+#include "BenchProgramMain.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -209,8 +208,5 @@ BENCHMARK(BM_IdleBareWindowFloor)->UseManualTime()->Iterations(1)->Unit(benchmar
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> step = childHomeStep(argc, argv))
-        return *step;
-    BenchDisplay::useX(BenchDisplay::WindowManager::started);
-    return runBenchmarks<QCoreApplication>(argc, argv);
+    return runProgramBenchmarks(argc, argv, BenchDisplay::WindowManager::started);
 }
