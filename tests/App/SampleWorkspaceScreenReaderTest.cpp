@@ -351,8 +351,11 @@ TEST_P(KeyboardTaskFlow, ATaskIsCompletedReopenedAndReprioritisedByKeyboardAlone
     const auto tabTo = [&](const QString& keys,
                            const std::function<bool(const QString&)>& matches) {
         for (int press = 0; press < 60 && !matches(heard()); ++press) {
+            const std::optional<AtSpiNode> before = focused();
             shown->press(keys);
-            TestSupport::waitFor([&] { return matches(heard()); }, 150);
+            // The next key only once this one has moved the focus: on a slow bus a key pressed
+            // before the last one is heard would step over the object looked for.
+            TestSupport::waitFor([&] { return focused() != before; }, 5000);
         }
         return matches(heard());
     };
