@@ -75,7 +75,8 @@ int showSampleWorkspace(const QStringList& arguments)
                   arguments.value(1, QStringLiteral("800")).toInt());
     window.show();
     window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
+    // Qt's own five seconds are too short for a loaded machine's window manager and X server.
+    if (!QTest::qWaitForWindowActive(&window, TestSupport::patienceMs))
         return 4;
     QSocketNotifier keys(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&keys, &QSocketNotifier::activated, [&] {
@@ -108,11 +109,11 @@ public:
         m_process.kill();
         m_process.waitForFinished(5000);
     }
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
     QString state() const
     {
-        return m_process.state() == QProcess::Running
-                   ? QStringLiteral("running")
-                   : QStringLiteral("ended with %1").arg(m_process.exitCode());
+        return isRunning() ? QStringLiteral("running")
+                           : QStringLiteral("ended with %1").arg(m_process.exitCode());
     }
     void press(const QString& keys)
     {
@@ -350,7 +351,7 @@ TEST_P(KeyboardTaskFlow, ATaskIsCompletedReopenedAndReprioritisedByKeyboardAlone
     // Tab (or Shift+Tab) until the reader hears what `matches`.
     const auto tabTo = [&](const QString& keys,
                            const std::function<bool(const QString&)>& matches) {
-        for (int press = 0; press < 60 && !matches(heard()); ++press) {
+        for (int press = 0; press < 60 && shown->isRunning() && !matches(heard()); ++press) {
             const std::optional<AtSpiNode> before = focused();
             shown->press(keys);
             // The next key only once this one has moved the focus: on a slow bus a key pressed
@@ -363,7 +364,8 @@ TEST_P(KeyboardTaskFlow, ATaskIsCompletedReopenedAndReprioritisedByKeyboardAlone
         return now.startsWith(QStringLiteral("list item: "));
     };
 
-    ASSERT_TRUE(tabTo(QStringLiteral("Tab"), isRow)) << heard().toStdString();
+    ASSERT_TRUE(tabTo(QStringLiteral("Tab"), isRow))
+        << heard().toStdString() << "; the window's process is " << shown->state().toStdString();
     const QString title = heard().section(QStringLiteral(" | "), 0, 0).mid(11);
     ASSERT_TRUE(heard().contains(QStringLiteral("A fazer"))) << heard().toStdString();
 
