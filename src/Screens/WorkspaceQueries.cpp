@@ -7,6 +7,7 @@
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/DayTaskQuery.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/PlannedTaskQuery.h"
 #include "Model/Tasks/SavedTaskFilter.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Async/WorkAhead.h"
@@ -32,6 +33,7 @@ struct WorkspaceQueries::Queries {
     explicit Queries(Store::ModelContext& modelContext)
         : tasks(modelContext, WindowQueryOrders::tasks()),
           dayTasks(modelContext, DayTaskQuery::descriptor(day)),
+          plannedTasks(modelContext, PlannedTaskQuery::descriptor(plannedFrom, plannedTo)),
           projects(modelContext, WindowQueryOrders::projects()),
           tagDefinitions(modelContext, WindowQueryOrders::tagDefinitions()),
           projectRepositories(modelContext, WindowQueryOrders::repositories()),
@@ -44,6 +46,8 @@ struct WorkspaceQueries::Queries {
     Store::LiveQuery<IssueTask> tasks;
     TaskCalendar::Day day; // the day `dayTasks` reads
     Store::LiveQuery<IssueTask> dayTasks;
+    TaskCalendar::Day plannedFrom, plannedTo; // the days `plannedTasks` reads
+    Store::LiveQuery<IssueTask> plannedTasks;
     Store::LiveQuery<Project> projects;
     Store::LiveQuery<TagDefinition> tagDefinitions;
     Store::LiveQuery<ProjectRepository> projectRepositories;
@@ -62,9 +66,10 @@ WorkspaceQueries::WorkspaceQueries(Store::ModelContext& modelContext, QObject* p
         connect(query, &Store::LiveQueryBase::changed, this, &WorkspaceQueries::changed);
     connect(&m_queries->projects, &Store::LiveQueryBase::changed, this,
             &WorkspaceQueries::projectsChanged);
-    // Both task queries learn of a save before it is announced, connected as they were made,
-    // so a listener reads neither before it is stale, and hears of the save once.
-    for (Store::LiveQueryBase* query : {&m_queries->tasks, &m_queries->dayTasks})
+    // The task queries learn of a save before it is announced, connected as they were made,
+    // so a listener reads none before it is stale, and hears of the save once.
+    for (Store::LiveQueryBase* query :
+         {&m_queries->tasks, &m_queries->dayTasks, &m_queries->plannedTasks})
         connect(query, &Store::LiveQueryBase::changed, this, [this] { m_tasksTouched = true; });
     connect(&modelContext, &Store::ModelContext::savedChanges, this,
             &WorkspaceQueries::tasksTouched);
@@ -114,6 +119,20 @@ const QList<IssueTask*>& WorkspaceQueries::dayTasks(const TaskCalendar::Day& day
         m_queries->dayTasks.setDescriptor(DayTaskQuery::descriptor(day));
     }
     return m_queries->dayTasks.results();
+}
+
+const QList<IssueTask*>& WorkspaceQueries::plannedTasks(const TaskCalendar::Day& first,
+                                                        const TaskCalendar::Day& last) const
+{
+    Queries& queries = *m_queries;
+    if (!(first == queries.plannedFrom && last == queries.plannedTo)) {
+        // Other days are no change of the store's.
+        const QSignalBlocker quiet(&queries.plannedTasks);
+        queries.plannedFrom = first;
+        queries.plannedTo = last;
+        queries.plannedTasks.setDescriptor(PlannedTaskQuery::descriptor(first, last));
+    }
+    return queries.plannedTasks.results();
 }
 
 WorkspaceQueries::DayTasksSoFar WorkspaceQueries::dayTasksSoFar(const TaskCalendar::Day& day) const

@@ -55,6 +55,11 @@ public:
         bool whole = true;
     };
     DayTasksSoFar dayTasksSoFar(const TaskCalendar::Day& day) const;
+    // The tasks planned from `first` to `last`, in the order of `tasks()`: those `tasks()` holds
+    // that `PlannedTaskQuery::isPlannedWithin` admits, read on their own, without waiting for
+    // `tasks()`.
+    const QList<IssueTask*>& plannedTasks(const TaskCalendar::Day& first,
+                                          const TaskCalendar::Day& last) const;
     // The first frame is painted, or the data were deleted since: from now on only whole days
     // are handed out. When only the first of a day's tasks were, they still are while the rest
     // of the day is read ahead, and then `dayTasksCompleted` says that the whole day is there

@@ -4,9 +4,11 @@
 // planned length, estimates of their own or of their checklist items, long ones that run into
 // later days, ones across midnight, ones beyond the month, odd day keys) and daily routines, in
 // four time zones, over a month, the next one and a week, a second before and after a local
-// midnight.
+// midnight. A window's planner reads the tasks of its days itself, without waiting for the read of
+// every task begun ahead, and shows the same.
 #include "Assistant/VelmoSkillControl.h"
 #include "FakeMeetingSubmission.h"
+#include "Model/Common/WindowQueryOrders.h"
 #include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Model/Routines/Routine.h"
 #include "Model/Tasks/IssueTask.h"
@@ -15,11 +17,15 @@
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
+#include "Screens/WorkspaceQueries.h"
+#include "Tasks/List/TaskListContents.h"
 #include "Tasks/Upcoming/UpcomingCalendarLogic.h"
 #include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
 #include "TempFolder.h"
+#include "TestScreenHost.h"
 #include "TestStore.h"
 
+#include <QFile>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -231,6 +237,91 @@ TEST_F(UpcomingShownDaysTest, EveryDayShowsWhatTheWholeListGivesItAcrossMidnight
         expectAsTheWholeList("the month from the new tomorrow");
         model.setMode(UpcomingCalendarMode::week);
         expectAsTheWholeList("the week from the new tomorrow");
+    }
+}
+
+// The window's planner reads its days' tasks through the window's queries while every task is
+// still being read ahead, narrowed by the window's search, and shows what the whole list gives;
+// a save reaches it, and its list of every task is the window's.
+TEST_F(UpcomingShownDaysTest, AWindowsPlannerShowsItsDaysWithoutWaitingForEveryTask)
+{
+    const QString file = folder->file(QStringLiteral("tarefas.store"));
+    TestSupport::TestStore every(file);
+    const QList<IssueTask*> tasks = every.context().fetch<IssueTask>();
+    const QList<Routine> routines = generatedRoutines();
+    const QString search = QStringLiteral("Tarefa 1");
+    for (const char* zoneName : {"UTC", "America/Sao_Paulo", "Pacific/Auckland"}) {
+        const QTimeZone zone(zoneName);
+        const TaskCalendar calendar(zone, Qt::Sunday);
+        const QDateTime beforeMidnight(firstDay, QTime(23, 59, 59), zone);
+        Platform::ManualClock clock(beforeMidnight);
+        // A copy of its own, which the save below changes.
+        const QString copy = folder->file(QStringLiteral("planner-%1.store")
+                                              .arg(zoneName)
+                                              .replace(QLatin1Char('/'), QLatin1Char('-')));
+        ASSERT_TRUE(QFile::copy(file, copy)) << zoneName;
+        TestSupport::TestStore store(copy);
+        Store::ModelContext& context = store.context();
+        TestSupport::TestScreenHost host(context);
+        host.setTaskSearchText(search);
+        host.queries().readTasksAhead([] {});
+        ASSERT_TRUE(context.hasPrefetched(WindowQueryOrders::tasks())) << zoneName;
+        std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+        Platform::ScriptedLanguageModel languageModel;
+        Assistant::VelmoSkillControl skills{*defaults, [] { return false; }};
+        FakeMeetingSubmission meetings;
+        UpcomingPlannerPageModel model{{*defaults, clock, [&routines] { return routines; },
+                                        languageModel, skills, nullptr, &meetings, &host}};
+        model.setMode(UpcomingCalendarMode::month);
+        model.setCalendar(calendar);
+        model.refreshWithHostTasks();
+        const auto expectAsTheWholeList = [&](const char* when) {
+            const QList<IssueTask*> searched =
+                TaskListContents::visibleTasks(tasks, TaskFilter(TaskFilter::Kind::upcoming),
+                                               search, {}, calendar, model.currentNow());
+            expectSameDays(model, fromEveryEntry(model, searched, routines),
+                           std::string(zoneName) + ", " + when);
+        };
+        expectAsTheWholeList("the month from tomorrow");
+        model.move(1);
+        expectAsTheWholeList("the next month");
+        clock.set(beforeMidnight.addSecs(2));
+        model.refresh();
+        expectAsTheWholeList("the next month, after midnight");
+        model.move(-1);
+        model.setMode(UpcomingCalendarMode::week);
+        expectAsTheWholeList("the week from the new tomorrow");
+        EXPECT_TRUE(context.hasPrefetched(WindowQueryOrders::tasks()))
+            << zoneName << ": every task is still read ahead, neither taken nor waited for";
+
+        // A task saved for the week's first day is on it once the window's tasks are read.
+        IssueTask::Fields added;
+        added.title = QStringLiteral("Tarefa 1 nova");
+        added.scheduledDayKey = model.days().first().date().toString(Qt::ISODate);
+        context.insert(std::make_unique<IssueTask>(added));
+        ASSERT_TRUE(context.save().ok());
+        model.readTasks();
+        const QList<UpcomingCalendarItem> firstDay = model.items(model.days().first());
+        EXPECT_EQ(std::count_if(firstDay.begin(), firstDay.end(),
+                                [](const UpcomingCalendarItem& item) {
+                                    return item.title == QStringLiteral("Tarefa 1 nova");
+                                }),
+                  1)
+            << zoneName;
+        // The list of every task is the window's, with no day to keep to.
+        model.setMode(UpcomingCalendarMode::all);
+        const QList<IssueTask*> listed = UpcomingCalendarLogic::eligibleTasks(
+            TaskListContents::visibleTasks(host.queries().tasks(),
+                                           TaskFilter(TaskFilter::Kind::upcoming), search, {},
+                                           calendar, model.currentNow()),
+            model.currentNow(), calendar);
+        EXPECT_EQ(model.listTasks(UpcomingListSection::undated),
+                  UpcomingCalendarLogic::unscheduled(listed))
+            << zoneName;
+        EXPECT_EQ(model.listTasks(UpcomingListSection::upcoming),
+                  UpcomingCalendarLogic::dated(listed, calendar))
+            << zoneName;
+        EXPECT_FALSE(model.listTasks(UpcomingListSection::undated).isEmpty()) << zoneName;
     }
 }
 

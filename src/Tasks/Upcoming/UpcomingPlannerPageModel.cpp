@@ -97,10 +97,32 @@ void UpcomingPlannerPageModel::readTasks()
 void UpcomingPlannerPageModel::takeHostTasks()
 {
     const ScreenHost& host = *m_services.host;
-    m_allTasks = host.queries().tasks();
-    m_tasks = TaskListContents::visibleTasks(m_allTasks, TaskFilter(TaskFilter::Kind::upcoming),
+    const WorkspaceQueries& queries = host.queries();
+    m_hostTasksTaken = true;
+    m_hostTasksDays = plannedDays();
+    // The shown days read their own tasks, so that they wait for no read of every task.
+    const QList<IssueTask*>& read =
+        m_hostTasksDays ? queries.plannedTasks(m_hostTasksDays->first, m_hostTasksDays->last)
+                        : queries.tasks();
+    m_tasks = TaskListContents::visibleTasks(read, TaskFilter(TaskFilter::Kind::upcoming),
                                              host.taskSearchText(), host.activeChips(), m_calendar,
                                              m_now);
+}
+
+std::optional<UpcomingPlannerPageModel::PlannedDays> UpcomingPlannerPageModel::plannedDays() const
+{
+    const QList<QDateTime> shown = days();
+    if (shown.isEmpty())
+        return std::nullopt;
+    // A task is shown from tomorrow on, and one begun before the first shown day may reach it.
+    const TaskCalendar::Day today = m_calendar.dayContaining(m_now);
+    return PlannedDays{m_calendar.dayContaining(QDateTime::fromMSecsSinceEpoch(today.endMs)),
+                       m_calendar.dayContaining(shown.last())};
+}
+
+const QList<IssueTask*>& UpcomingPlannerPageModel::allTasks() const
+{
+    return m_services.host ? m_services.host->queries().tasks() : m_allTasks;
 }
 
 void UpcomingPlannerPageModel::setCalendar(const TaskCalendar& calendar)
@@ -185,6 +207,9 @@ void UpcomingPlannerPageModel::loadMeetings()
 
 void UpcomingPlannerPageModel::recompute()
 {
+    // Other days may hold other tasks.
+    if (m_services.host && m_hostTasksTaken && m_hostTasksDays != plannedDays())
+        takeHostTasks();
     UpcomingCalendarLogic::Inputs inputs;
     inputs.tasks = m_tasks;
     if (m_services.externalTasks)
@@ -429,7 +454,7 @@ std::optional<UpcomingOverviewSnapshot> UpcomingPlannerPageModel::overviewSnapsh
     const auto [first, end] = UpcomingOverviewLogic::horizon(days, m_now, m_calendar);
     QList<UpcomingOverviewItem> items;
     for (const IssueTask* task :
-         UpcomingCalendarLogic::eligibleTasks(m_allTasks, m_now, m_calendar))
+         UpcomingCalendarLogic::eligibleTasks(allTasks(), m_now, m_calendar))
         items.append(UpcomingOverviewItems::taskItem(*task, m_calendar));
     const QList<Routine> routines = m_services.routines ? m_services.routines() : QList<Routine>{};
     const RoutineResponseArchive archive = RoutineResponseStore::archive(m_services.defaults);

@@ -55,7 +55,8 @@ public:
         const CalendarDaySource* meetings = nullptr;
         // The process's meeting saves; none is always `editing`.
         QPointer<TimelineMeetingSubmission> meetingSubmission;
-        // The window whose tasks, search and chips `readTasks` reads; none: only the tasks
+        // The window whose tasks, search and chips `readTasks` reads (only those planned on the
+        // shown days, when there are days; the overview reads them all); none: only the tasks
         // `setTasks` gives.
         const ScreenHost* host = nullptr;
         // The imported Jira and Asana tasks, their providers' states and whether they were read
@@ -110,6 +111,8 @@ public:
     // The event of a meeting entry, among the meetings read; none for the other kinds.
     std::optional<CalendarEventSummary> meetingEvent(const UpcomingCalendarItem& item) const;
 
+    // The list of every task's sections; for a window, only in its mode (`all`), the other
+    // modes reading the tasks of their days alone.
     QList<IssueTask*> listTasks(UpcomingListSection section) const;
     bool isCollapsed(UpcomingListSection section) const;
     void toggleCollapsed(UpcomingListSection section);
@@ -138,6 +141,15 @@ signals:
 private:
     void readNow();
     void takeHostTasks();
+    // The days from tomorrow to the last shown day, whose tasks the shown days may hold; none
+    // without shown days, for the list of every task.
+    struct PlannedDays {
+        TaskCalendar::Day first;
+        TaskCalendar::Day last;
+        bool operator==(const PlannedDays&) const = default;
+    };
+    std::optional<PlannedDays> plannedDays() const;
+    const QList<IssueTask*>& allTasks() const;
     void recompute();
     void loadMeetings();
     // None while the horizon's meetings are still being read.
@@ -151,6 +163,9 @@ private:
     TaskCalendar m_calendar;
     QList<IssueTask*> m_tasks;
     QList<IssueTask*> m_allTasks;
+    // Whether the host's tasks were taken, and for which days.
+    bool m_hostTasksTaken = false;
+    std::optional<PlannedDays> m_hostTasksDays;
     QDateTime m_now;
     QDateTime m_anchor;
     QList<Routine> m_routines;
