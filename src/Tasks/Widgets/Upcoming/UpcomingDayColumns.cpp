@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <tuple>
 
@@ -159,8 +160,10 @@ QRectF UpcomingDayColumns::draftFrame() const
     return {};
 }
 
-void UpcomingDayColumns::paintEvent(QPaintEvent*)
+void UpcomingDayColumns::paintEvent(QPaintEvent* event)
 {
+    // Only the cards in the exposed area are drawn: the scroll view shows part of the day.
+    const QRectF exposed = event->rect();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const ColorScheme scheme = colorSchemeOf(this);
@@ -229,6 +232,8 @@ void UpcomingDayColumns::paintEvent(QPaintEvent*)
         }
     }
     for (const Card& card : m_cards) {
+        if (!card.rect.intersects(exposed))
+            continue;
         PlanningCardPainter::paintItem(painter, card.rect, card.item, card.compact,
                                        card.visualHeight, isSelected(card.item), scheme, calendar);
     }
