@@ -5,6 +5,8 @@
 #include "Platform/Store/ReadOnlyConnection.h"
 #include "Screens/ScreenContext.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -16,6 +18,31 @@ using Answer = std::variant<std::optional<DashboardMetrics>, QString>;
 constexpr int readConnections = 2;
 
 } // namespace
+
+// The work after a job's result, held on the worker until the asking thread lets it begin.
+class DashboardStoreCalculation::Hold {
+public:
+    void release()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_released = true;
+        }
+        m_wake.notify_all();
+    }
+    void wait()
+    {
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, [this] { return m_released; });
+    }
+
+    bool answered = false; // the asking thread's: the job's result has reached it
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_released = false;
+};
 
 // The span of segments a calculation of `input` reads: its period up to now.
 std::pair<QDateTime, QDateTime> DashboardStoreCalculation::spanOf(const DashboardInput& input)
@@ -187,6 +214,8 @@ DashboardStoreCalculation::~DashboardStoreCalculation()
 
 Platform::CancellationToken DashboardStoreCalculation::nextJob()
 {
+    if (m_hold)
+        std::exchange(m_hold, nullptr)->release();
     if (m_aheadWork)
         m_aheadWork->cancel();
     m_aheadWork.emplace();
@@ -198,19 +227,27 @@ DashboardStoreCalculation::calculate(const DashboardInput& input,
                                      const Platform::CancellationToken& cancel)
 {
     auto [future, give] = m_answers.expect<Answer>();
-    // The pool is waited for before this object goes.
-    m_worker.start([this, input, cancel, ahead = nextJob(), give = std::move(give)] {
+    const Platform::CancellationToken ahead = nextJob();
+    m_hold = m_holdsAhead ? std::make_shared<Hold>() : nullptr;
+    // The pool is waited for before this object goes, and the hold released.
+    m_worker.start([this, input, cancel, ahead, hold = m_hold, give = std::move(give)] {
         std::optional<DashboardStoreSegments::Snapshot> store;
         if (const std::optional<QString> problem = begin(store))
             return give(*problem);
-        give(run(input, *store, cancel));
+        Answer answer = run(input, *store, cancel);
+        const bool failed = std::holds_alternative<QString>(answer);
+        give(std::move(answer));
+        if (hold && !failed)
+            hold->wait();
         // In the same moment of the store, after the answer.
         widenKeptRead(input, *store);
         store.reset();
         calculateAhead(input, ahead);
     });
     // Continued at once on the thread that finishes it, the asking one.
-    return future.then(QtFuture::Launch::Sync, [](Answer answer) {
+    return future.then(QtFuture::Launch::Sync, [hold = m_hold](Answer answer) {
+        if (hold)
+            hold->answered = true;
         if (auto* problem = std::get_if<QString>(&answer))
             throw DashboardStoreSegments::ReadFailure(problem->toStdString());
         return std::get<std::optional<DashboardMetrics>>(std::move(answer));
@@ -244,6 +281,17 @@ void DashboardStoreCalculation::letAheadGo()
 {
     nextJob();
     m_worker.start([this] { m_ahead.reset(); });
+}
+
+void DashboardStoreCalculation::holdAheadUntilShown()
+{
+    m_holdsAhead = true;
+}
+
+void DashboardStoreCalculation::resultShown()
+{
+    if (m_hold && m_hold->answered)
+        std::exchange(m_hold, nullptr)->release();
 }
 
 DashboardPageModel::Calculation DashboardStoreCalculation::calculation()

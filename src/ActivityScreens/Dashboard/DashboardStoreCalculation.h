@@ -9,9 +9,12 @@
 // works out their metrics too, so that a change to them needs neither a read nor a pass over the
 // month's segments; a newer calculation stops that work where it is. Those metrics go while the
 // page is out of sight (some 4 MB for a month over 10,000 tasks) and are worked out again when it
-// is shown. A read takes its rows through two connections at once, the second on a thread of
-// its own, and the metrics count the period's two stretches of time on the same two threads. The answers finish on the thread that asked (`Platform::OwnerThreadAnswers`). It
-// sees what was saved: the page asks again after a save.
+// is shown. Once `holdAheadUntilShown` was called, that work after a result waits, with the
+// result's moment of the store, until the page says it painted the result, so that it does not
+// take the cores from that paint. A read takes its rows through two connections at once, the second
+// on a thread of its own, and the metrics count the period's two stretches of time on the same two
+// threads. The answers finish on the thread that asked (`Platform::OwnerThreadAnswers`). It sees
+// what was saved: the page asks again after a save.
 #pragma once
 
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
@@ -49,6 +52,12 @@ public:
     void workAhead(const DashboardInput& input);
     // Lets what was worked out ahead go; the kept read stays (the page out of sight).
     void letAheadGo();
+    // From now on, what a calculation works out after its result waits until `resultShown` or
+    // a newer job; a result that failed waits for nothing.
+    void holdAheadUntilShown();
+    // The result last given has been painted: the work after it may begin. Nothing before that
+    // result has reached the asking thread.
+    void resultShown();
     // Calculations for the page model through this object, which must outlive them.
     DashboardPageModel::Calculation calculation();
 
@@ -94,8 +103,10 @@ private:
     void widenKeptRead(const DashboardInput& input, const DashboardStoreSegments::Snapshot& store);
     // Then the metrics of those 30 days from the kept read, unless `cancel` stops them.
     void calculateAhead(const DashboardInput& input, const Platform::CancellationToken& cancel);
-    // On the asking thread: stops the work done ahead for the job before; its token for the next.
+    // On the asking thread: stops the work done ahead for the job before, and lets it begin if it
+    // was held; its token for the next.
     Platform::CancellationToken nextJob();
+    class Hold;
     std::variant<std::optional<DashboardMetrics>, QString>
     run(DashboardInput input, const DashboardStoreSegments::Snapshot& store,
         const Platform::CancellationToken& cancel);
@@ -112,4 +123,7 @@ private:
     Platform::OwnerThreadAnswers m_answers;
     // The asking thread's: stops the work done ahead when a newer job comes.
     std::optional<Platform::CancellationSource> m_aheadWork;
+    // The asking thread's: whether jobs hold their work ahead, and the last job's hold.
+    bool m_holdsAhead = false;
+    std::shared_ptr<Hold> m_hold;
 };

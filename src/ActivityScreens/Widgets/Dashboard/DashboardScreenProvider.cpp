@@ -3,12 +3,14 @@
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
 #include "ActivityScreens/Dashboard/DashboardStoreCalculation.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardAccessible.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardCards.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardView.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 
 #include <QEvent>
+#include <utility>
 
 namespace {
 
@@ -38,6 +40,11 @@ bool DashboardScreenProvider::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_view && event->type() == QEvent::Hide)
         m_calculation->letAheadGo();
+    // Once this paint of the cards is done, what the worker does after their result may begin.
+    if (m_view && watched == m_view->cards() && event->type() == QEvent::Paint &&
+        std::exchange(m_resultToPaint, false))
+        QMetaObject::invokeMethod(
+            this, [this] { m_calculation->resultShown(); }, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
 }
 
@@ -60,6 +67,16 @@ QWidget* DashboardScreenProvider::makePage(const TaskFilter&)
             m_calculation->prepare(*coming);
         m_view = new DashboardView(*m_page, m_host.screenContext().clock());
         m_view->installEventFilter(this);
+        // The work after a result waits for its paint, which then has the cores to itself; the
+        // cards are painted again for a result even when it looks as the last one did.
+        m_calculation->holdAheadUntilShown();
+        m_view->cards()->installEventFilter(this);
+        connect(m_page.get(), &DashboardPageModel::changed, this, [this] {
+            if (m_page->phase() != DashboardPageModel::Phase::showing)
+                return;
+            m_resultToPaint = true;
+            m_view->cards()->update();
+        });
     }
     return m_view;
 }

@@ -1,7 +1,8 @@
 // The dashboard destination of a window: the page made on first use, whose model asks for new
 // metrics (its period's segments read and counted on a thread of their own) whenever the page
 // is shown, a save touches what they are made of, the stored period changes, or a minute
-// passes while it is shown. Out of sight, the result worked out ahead of a change goes; shown
+// passes while it is shown. What the worker does after a result waits until the cards have
+// painted it. Out of sight, the result worked out ahead of a change goes; shown
 // again, it is worked out again.
 #pragma once
 
@@ -47,4 +48,5 @@ private:
     std::unique_ptr<DashboardPageModel> m_page;
     QPointer<DashboardView> m_view;
     QTimer m_minute;
+    bool m_resultToPaint = false; // a result shown since the cards' last paint
 };
