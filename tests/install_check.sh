@@ -39,6 +39,9 @@ fi
 if readelf --dynamic "$program" | grep -q 'libcrypto'; then
     fail "the program links libcrypto, which it loads on the first digest"
 fi
+if readelf --dynamic "$program" | grep -q 'libxcb-screensaver'; then
+    fail "the program links libxcb-screensaver, which the activity tracker loads on its first connection"
+fi
 
 entry="$prefix/share/applications/$id.desktop"
 desktop-file-validate "$entry"

@@ -1,10 +1,12 @@
 #include "Platform/Desktop/X11ActiveWindow.h"
 
+#include <QLibrary>
 #include <QSocketNotifier>
 
 #include <xcb/screensaver.h>
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -42,6 +44,38 @@ QByteArray propertyBytes(xcb_connection_t* xcb, xcb_get_property_cookie_t cookie
 // The property fits in 1 MiB of 32-bit units; titles and classes are far shorter.
 constexpr uint32_t propertyLength = 1u << 18;
 
+// libxcb-screensaver's three symbols, loaded with the first connection rather than linked, so that
+// a start maps and relocates it only once the tracker asks; without it the idle count is unknown.
+struct ScreenSaverLibrary {
+    xcb_extension_t* id;
+    xcb_screensaver_query_info_cookie_t (*queryInfo)(xcb_connection_t*, xcb_drawable_t);
+    xcb_screensaver_query_info_reply_t* (*queryInfoReply)(xcb_connection_t*,
+                                                          xcb_screensaver_query_info_cookie_t,
+                                                          xcb_generic_error_t**);
+};
+
+std::optional<ScreenSaverLibrary> loadScreenSaverLibrary()
+{
+    QLibrary library(QStringLiteral("xcb-screensaver"), 0);
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    ScreenSaverLibrary found{
+        reinterpret_cast<xcb_extension_t*>(library.resolve("xcb_screensaver_id")),
+        reinterpret_cast<decltype(found.queryInfo)>(library.resolve("xcb_screensaver_query_info")),
+        reinterpret_cast<decltype(found.queryInfoReply)>(
+            library.resolve("xcb_screensaver_query_info_reply"))};
+    if (found.id && found.queryInfo && found.queryInfoReply)
+        return found;
+    std::fprintf(stderr, "Tempo ocioso sem libxcb-screensaver: %s\n",
+                 library.errorString().toUtf8().constData());
+    return std::nullopt;
+}
+
+const ScreenSaverLibrary* screenSaverLibrary()
+{
+    static const std::optional<ScreenSaverLibrary> loaded = loadScreenSaverLibrary();
+    return loaded ? &*loaded : nullptr;
+}
+
 } // namespace
 
 class X11ActiveWindow::Connection {
@@ -73,7 +107,8 @@ public:
     xcb_atom_t netWmPid = XCB_ATOM_NONE;
     xcb_atom_t netWmName = XCB_ATOM_NONE;
     xcb_atom_t utf8String = XCB_ATOM_NONE;
-    bool hasScreenSaver = false;
+    // The library, where it loaded and the server has the extension.
+    const ScreenSaverLibrary* screenSaver = nullptr;
     QSocketNotifier* notifier = nullptr;
 };
 
@@ -92,9 +127,13 @@ X11ActiveWindow::X11ActiveWindow(QObject* parent) : QObject(parent)
     connection->netWmPid = internAtom(connection->xcb, "_NET_WM_PID");
     connection->netWmName = internAtom(connection->xcb, "_NET_WM_NAME");
     connection->utf8String = internAtom(connection->xcb, "UTF8_STRING");
+    connection->screenSaver = screenSaverLibrary();
     const xcb_query_extension_reply_t* screenSaver =
-        xcb_get_extension_data(connection->xcb, &xcb_screensaver_id);
-    connection->hasScreenSaver = screenSaver && screenSaver->present;
+        connection->screenSaver
+            ? xcb_get_extension_data(connection->xcb, connection->screenSaver->id)
+            : nullptr;
+    if (!screenSaver || !screenSaver->present)
+        connection->screenSaver = nullptr;
 
     // Other clients' root properties are announced to every client that selects them.
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -167,11 +206,12 @@ std::optional<X11WindowFacts> X11ActiveWindow::activeWindowFacts()
 
 std::optional<double> X11ActiveWindow::secondsSinceLastInput()
 {
-    if (!isConnected() || !m_connection->hasScreenSaver)
+    if (!isConnected() || !m_connection->screenSaver)
         return std::nullopt;
     xcb_connection_t* xcb = m_connection->xcb;
-    auto info = owned(xcb_screensaver_query_info_reply(
-        xcb, xcb_screensaver_query_info(xcb, m_connection->root), nullptr));
+    const ScreenSaverLibrary& library = *m_connection->screenSaver;
+    auto info =
+        owned(library.queryInfoReply(xcb, library.queryInfo(xcb, m_connection->root), nullptr));
     if (!info)
         return std::nullopt;
     return info->ms_since_user_input / 1000.0;
