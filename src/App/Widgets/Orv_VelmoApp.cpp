@@ -257,16 +257,27 @@ void Orv_VelmoApp::beginReadingNotifications(MainWindow* window)
     connect(window, &QObject::destroyed, desktop, begin);
 }
 
+void Orv_VelmoApp::showMenuBarExtra()
+{
+    if (m_menuBarExtra || !MenuBarExtra::isAvailable())
+        return;
+    m_menuBarExtra = std::make_unique<MenuBarExtra>(
+        m_container->mainContext(), *m_navigator,
+        [&runtime = *m_runtimeServices] { return runtime.tracker(); }, *m_notificationCenter,
+        [](QMenu& menu) { QuitAction::addTo(menu); });
+    m_menuBarExtra->show();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
 void Orv_VelmoApp::showMainScenes()
 {
-    if (m_isMenuBarInserted && MenuBarExtra::isAvailable()) {
-        m_menuBarExtra = std::make_unique<MenuBarExtra>(
-            m_container->mainContext(), *m_navigator,
-            [&runtime = *m_runtimeServices] { return runtime.tracker(); }, *m_notificationCenter,
-            [](QMenu& menu) { QuitAction::addTo(menu); });
-        m_menuBarExtra->show();
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    // The tray's question (round trips on the session bus and the X server) and its item wait
+    // for the window's first frame, which shows neither.
+    if (m_isMenuBarInserted)
+        AfterFirstPaint::run([app = QPointer(this)] {
+            if (app)
+                app->showMenuBarExtra();
+        });
     m_navigator->installOpenMainWindow([this] { m_mainWindowScene->openWindow(); });
     beginReadingNotifications(m_mainWindowScene->openWindow());
     m_navigator->restorePendingRequest(true);

@@ -82,6 +82,8 @@ private:
     void answerLaterLaunches();
     // The main window and the status item, once the legal documents are accepted.
     void showMainScenes();
+    // The status item, where the desktop has a tray.
+    void showMenuBarExtra();
     void beginReadingNotifications(MainWindow* window);
 
     // A copy: the windows refer to it for the life of the application.
