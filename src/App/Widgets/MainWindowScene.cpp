@@ -36,8 +36,15 @@ MainWindow* MainWindowScene::openWindow()
     auto* window = new MainWindow(m_services);
     m_windows.append(window);
     window->show();
-    window->raise();
-    activate(*window);
+    // Raised and activated once painted: asked before its mapping, the activation and the round
+    // trips of the events that come with it would stand between the mapping and the first paint.
+    connect(
+        window, &MainWindow::firstFramePainted, window,
+        [window] {
+            window->raise();
+            activate(*window);
+        },
+        Qt::SingleShotConnection);
     return window;
 }
 
