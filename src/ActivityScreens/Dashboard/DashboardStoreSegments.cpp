@@ -30,14 +30,18 @@ const QString segmentColumns = QStringLiteral(
               "appBundleId", "appName", IFNULL("task", -1), IFNULL("project", -1)
        FROM "ActivitySegment" )");
 // The tracker appends its segments as they happen, so the period's ended rows lie at the table's
-// end: read in row order from the first row the end's index finds (its entries alone, no row),
-// they cost no look-up each. A row written out of that order is still found, and one that
-// does not belong is left out by the same test. ?4 and ?5 bound the run of row ids one
-// connection reads; the end's index is kept out of the plan. A bare min("_pk") would have SQLite
-// walk the table from its oldest row to the first that ends after ?1: the whole history.
-const QString firstAndLastRowQuery = QStringLiteral(
-    R"(SELECT (SELECT min(+"_pk") FROM "ActivitySegment" WHERE "endedAt" > ?1),
+// end: read in row order from the first of them (its entries alone, no row), they cost no look-up
+// each. A row written out of that order is still found, and one that does not belong is left out
+// by the same test. ?4 and ?5 bound the run of row ids one connection reads; the end's index is
+// kept out of the plan. The runs are cut from where the end's index finds the period's first end
+// (one seek); the first row of all (a row written out of order may come before that one) walks
+// the index's entries of the period, while the other connections read their runs. A bare
+// min("_pk") would have SQLite walk the table from its oldest row: the whole history.
+const QString firstEndAndLastRowQuery = QStringLiteral(
+    R"(SELECT (SELECT "_pk" FROM "ActivitySegment" WHERE "endedAt" > ?1 ORDER BY "endedAt" LIMIT 1),
               (SELECT max("_pk") FROM "ActivitySegment"))");
+const QString firstRowQuery =
+    QStringLiteral(R"(SELECT min(+"_pk") FROM "ActivitySegment" WHERE "endedAt" > ?1)");
 const QString endedQuery = segmentColumns + QStringLiteral(R"(
        WHERE "_pk" >= ?4 AND "_pk" < ?5
          AND +"endedAt" > ?1 AND "startedAt" < ?2 AND "sourceRawValue" IS NOT ?3)");
@@ -222,6 +226,13 @@ public:
         return !cancel.isCancelled();
     }
 
+    // Room for `rows` rows, so that neither adding nor joining them moves the ones before.
+    void reserve(qint64 rows)
+    {
+        m_segments.reserve(rows);
+        m_related.reserve(std::size_t(rows));
+    }
+
     // Once its rows are added, on the thread that read them.
     void settleRelated()
     {
@@ -292,11 +303,11 @@ private:
     std::vector<qint64> m_projectRows;
 };
 
-// The row ids a period's ended rows may have: from the first one the end's index finds to the
-// table's last, none when nothing ends after `start`.
+// Where the row ids of a period's ended rows are cut into runs: from the row of the first end
+// after `start` to the table's last, none when nothing ends after it.
 std::pair<qint64, qint64> rowIdsAfter(sqlite3* db, qint64 start)
 {
-    Store::SqlStatement bounds(db, firstAndLastRowQuery);
+    Store::SqlStatement bounds(db, firstEndAndLastRowQuery);
     check(bounds);
     bounds.bindInteger(1, start);
     if (!bounds.next() || bounds.isNull(0)) {
@@ -306,13 +317,25 @@ std::pair<qint64, qint64> rowIdsAfter(sqlite3* db, qint64 start)
     return {bounds.integer(0), bounds.integer(1) + 1};
 }
 
+// The first row id of the rows that end after `start`; `atMost` is one of them.
+qint64 firstRowAfter(sqlite3* db, qint64 start, qint64 atMost)
+{
+    Store::SqlStatement first(db, firstRowQuery);
+    check(first);
+    first.bindInteger(1, start);
+    const qint64 found = first.next() && !first.isNull(0) ? first.integer(0) : atMost;
+    check(first);
+    return std::min(found, atMost);
+}
+
 // One connection's part of a read: the period's ended rows among the row ids [first, last),
-// then, when `withRunning`, those still running.
+// then, when `withRunning`, those still running; room made for `rowsAhead` rows at once.
 std::optional<TableRead> readRun(sqlite3* db, qint64 start, qint64 end,
-                                 std::pair<qint64, qint64> rowIds, bool withRunning,
-                                 const Platform::CancellationToken& cancel)
+                                 std::pair<qint64, qint64> rowIds, qint64 rowsAhead,
+                                 bool withRunning, const Platform::CancellationToken& cancel)
 {
     TableRead table;
+    table.reserve(rowsAhead);
     // Any source but the manual timer's is the tracker's, an unknown one too.
     const QString manual = ::rawValue(ActivitySegmentSource::manual);
     for (const auto& [query, running] :
@@ -410,7 +433,8 @@ std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
 }
 
 // The ended rows' ids are cut into one run per connection, the last one also reading the running
-// rows, so that the runs joined in turn give the rows in the order one connection reads them.
+// rows, so that the runs joined in turn give the rows in the order one connection reads them. The
+// first run, whose connection first finds where the rows begin, is the shorter.
 std::optional<DashboardSegmentTable> Snapshot::read(const QDateTime& start, const QDateTime& end,
                                                     const Platform::CancellationToken& cancel) const
 {
@@ -420,17 +444,20 @@ std::optional<DashboardSegmentTable> Snapshot::read(const QDateTime& start, cons
     const std::pair<qint64, qint64> rowIds = rowIdsAfter(db, from);
     const qint64 parts =
         std::clamp<qint64>(rowIds.second - rowIds.first, 1, qint64(m_moments.size()));
-    const auto runOf = [&rowIds, parts](qint64 part) {
+    // The first run's share is nine tenths of another's.
+    const auto cut = [&rowIds, parts](qint64 part) {
         const qint64 count = rowIds.second - rowIds.first;
-        return std::pair(rowIds.first + count * part / parts,
-                         rowIds.first + count * (part + 1) / parts);
+        return part == 0       ? rowIds.first
+               : part == parts ? rowIds.second
+                               : rowIds.first + count * (10 * part - 1) / (10 * parts - 1);
     };
     using Part = std::packaged_task<std::optional<TableRead>()>;
     std::vector<std::future<std::optional<TableRead>>> helped;
     for (qint64 part = 1; part < parts; ++part) {
-        auto task = std::make_shared<Part>([&, part, run = runOf(part)] {
+        const std::pair run(cut(part), cut(part + 1));
+        auto task = std::make_shared<Part>([&, part, run] {
             return readRun(m_moments[std::size_t(part)].connection->handle(), from, to, run,
-                           part == parts - 1, cancel);
+                           run.second - run.first, part == parts - 1, cancel);
         });
         helped.push_back(task->get_future());
         m_threads->start([task] { (*task)(); });
@@ -442,7 +469,10 @@ std::optional<DashboardSegmentTable> Snapshot::read(const QDateTime& start, cons
     };
     std::optional<TableRead> table;
     try {
-        table = readRun(db, from, to, runOf(0), parts == 1, cancel);
+        const qint64 first =
+            rowIds.first < rowIds.second ? firstRowAfter(db, from, rowIds.first) : rowIds.first;
+        // Room for every run's rows, joined after these.
+        table = readRun(db, from, to, {first, cut(1)}, rowIds.second - first, parts == 1, cancel);
     } catch (...) {
         waitForHelpers();
         throw;

@@ -229,6 +229,38 @@ TEST(DashboardStoreSegmentsTest, SeveralConnectionsReadWhatOneReadsAtOneMoment)
     EXPECT_EQ(segmentsOf(moment.read(nine.addSecs(3600), end).value()), later);
 }
 
+// A row saved before those whose ends come first in the period, and ending after them, is read
+// in its place, first, by one connection and by several: the runs begin at the period's first
+// row, not at its first end's.
+TEST(DashboardStoreSegmentsTest, ARowSavedBeforeThePeriodsFirstEndIsReadInItsPlace)
+{
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store(folder.file(QStringLiteral("store.sqlite")));
+    TestSupport::TestRecords records(store, nine);
+    segmentAt(records, -60, 10);  // ends before the period
+    segmentAt(records, -30, 300); // ends after every other
+    for (int i = 0; i < 6; ++i)
+        segmentAt(records, 10 * i, 5);
+    ASSERT_TRUE(store.context().save());
+    const QDateTime start = nine;
+    const QDateTime end = nine.addSecs(400 * 60);
+    auto one = readerOf(store);
+    auto second = readerOf(store);
+    auto third = readerOf(store);
+    ASSERT_TRUE(one && second && third);
+    const DashboardSegmentTable alone = DashboardStoreSegments::read(*one, start, end).value();
+    ASSERT_EQ(alone.size(), 7);
+    EXPECT_EQ(alone.segment(0).start, nine.addSecs(-30 * 60));
+    QThreadPool threads;
+    for (const std::vector<Store::ReadOnlyConnection*>& helpers :
+         {std::vector{second.get()}, std::vector{second.get(), third.get()}}) {
+        SCOPED_TRACE(helpers.size() + 1);
+        const DashboardStoreSegments::Snapshot moment(*one, helpers, threads);
+        ASSERT_EQ(moment.connectionCount(), int(helpers.size()) + 1);
+        EXPECT_EQ(moment.read(start, end).value(), alone);
+    }
+}
+
 TEST(DashboardStoreCalculationTest, GivesTheMetricsOfThePeriodsSavedSegmentsOnTheAskingThread)
 {
     TestSupport::TempFolder folder;
