@@ -263,9 +263,21 @@ TEST_F(UpcomingPlannerPageModelTest,
     EXPECT_EQ(meeting->kind, UpcomingCalendarItemKind::meeting);
     EXPECT_EQ(meeting->start, inSaoPauloMarch2026(12, 14));
 
+    // A read that brings nothing new lays nothing out again; one that completes the days does.
+    QSignalSpy laidOut(&planner, &UpcomingPlannerPageModel::changed);
+    planner.reloadMeetings();
+    EXPECT_EQ(laidOut.count(), 0);
     calendarRead.read.failedSourceCount = 0;
     planner.reloadMeetings();
     EXPECT_TRUE(planner.meetingsAreComplete());
+    EXPECT_EQ(laidOut.count(), 1);
+    calendarRead.read.isPending = true;
+    planner.reloadMeetings();
+    EXPECT_TRUE(planner.isLoadingMeetings());
+    EXPECT_EQ(laidOut.count(), 2);
+    calendarRead.read.isPending = false;
+    planner.reloadMeetings();
+    EXPECT_EQ(laidOut.count(), 3);
 
     // A meeting saved from a timeline is read back; a save under way reads nothing.
     const qsizetype reads = calendarRead.asked.size();

@@ -24,6 +24,8 @@
 #include "Timeline/IntegrationMarkersLoad.h"
 #include "Timeline/RoutineSchedule.h"
 
+#include <tuple>
+
 namespace {
 
 QString plannerSectionRaw(UpcomingListSection section)
@@ -177,7 +179,11 @@ void UpcomingPlannerPageModel::readNow()
 
 void UpcomingPlannerPageModel::reloadMeetings()
 {
+    const auto before = std::tuple(m_events, m_meetingsComplete, m_meetingsLoading);
     loadMeetings();
+    // A read of other days, or one that brought nothing new, changes nothing shown.
+    if (std::tie(m_events, m_meetingsComplete, m_meetingsLoading) == before)
+        return;
     recompute();
 }
 

@@ -104,7 +104,8 @@ public:
     bool meetingsAreComplete() const { return m_meetingsComplete; }
     // The shown days' meetings are still being read for the first time.
     bool isLoadingMeetings() const { return m_meetingsLoading; }
-    // Reads the shown days' meetings again, after a source did not answer.
+    // Reads the shown days' meetings again, after a source did not answer; lays the days out
+    // again only when what was read differs.
     void reloadMeetings();
     // The task of a task entry, among the open ones; null for the other kinds.
     IssueTask* task(const UpcomingCalendarItem& item) const;
