@@ -235,7 +235,8 @@ void UpcomingDayColumns::paintEvent(QPaintEvent* event)
         if (!card.rect.intersects(exposed))
             continue;
         PlanningCardPainter::paintItem(painter, card.rect, card.item, card.compact,
-                                       card.visualHeight, isSelected(card.item), scheme, calendar);
+                                       card.visualHeight, isSelected(card.item), scheme, calendar,
+                                       &m_titles);
     }
     if (const QRectF block = draftFrame(); !block.isEmpty())
         TimelineProvisionalBlock::paint(painter, block, m_model.draft()->interval,
