@@ -10,10 +10,11 @@
 // them, Today, each left until the process is quiet. A figure is the time from the click to the
 // last frame the main window flushed to the X server before the process went quiet: the page
 // painted with its data, not the first frame, which may be the page still empty (the first is
-// given too, `*_first_frame_ms`). One home is on the Dashboard's own period (the last 7 days,
-// `days:7`), the other on the last 30 days, chosen in the window by a first start as a user
-// chooses it (`days:30`); each has had one untimed start that opened the same pages before. Each
-// iteration is a later start of the day in that home; the figures are medians.
+// given too, `*_first_frame_ms`), and the interface thread's CPU time up to that last frame
+// (`*_cpu_ms`), which the machine's load moves less. One home is on the Dashboard's own period (the
+// last 7 days, `days:7`), the other on the last 30 days, chosen in the window by a first start as a
+// user chooses it (`days:30`); each has had one untimed start that opened the same pages before.
+// Each iteration is a later start of the day in that home; the figures are medians.
 #include "BenchChildHome.h"
 #include "BenchDisplay.h"
 #include "BenchProgramMain.h"
@@ -68,19 +69,27 @@ std::optional<QByteArray> walkPages(ChildHome& home, bool prepare, bool timed)
     return home.answer(application, "walk", nullptr, walkPatienceMs);
 }
 
-// The "walk-open LAST FIRST FRAMES TITLE" line of `title`, in milliseconds: the last frame and
-// the first; none when the walk printed none or the page put no frame on screen.
-std::optional<std::pair<double, double>> opening(const QByteArray& output, const QString& title)
+// One page's opening as the walk timed it, in milliseconds.
+struct Opening {
+    double lastFrame;
+    double firstFrame;
+    double interfaceCpu;
+};
+
+// The "walk-open LAST FIRST FRAMES CPU TITLE" line of `title`: the last frame, the first and the
+// interface thread's CPU time up to the last; none when the walk printed none or the page put no
+// frame on screen.
+std::optional<Opening> opening(const QByteArray& output, const QString& title)
 {
     for (const QByteArray& line : output.split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() < 5 || fields.first() != "walk-open" ||
-            QString::fromUtf8(fields.mid(4).join(' ')) != title)
+        if (fields.size() < 6 || fields.first() != "walk-open" ||
+            QString::fromUtf8(fields.mid(5).join(' ')) != title)
             continue;
         const qint64 last = fields[1].toLongLong(), first = fields[2].toLongLong();
         if (last < 0 || first < 0)
             return std::nullopt;
-        return std::pair(double(last) / 1e3, double(first) / 1e3);
+        return Opening{double(last) / 1e3, double(first) / 1e3, fields[4].toDouble() / 1e3};
     }
     return std::nullopt;
 }
@@ -95,7 +104,7 @@ void BM_ProgramFirstOpening(benchmark::State& state)
         return;
     }
     const QStringList stamp{QStringLiteral("--backup-stamp"), QStringLiteral("now")};
-    std::map<const char*, QList<double>> lastMs, firstMs;
+    std::map<const char*, QList<double>> lastMs, firstMs, cpuMs;
     for (auto _ : state) {
         const qint64 started = monotonicNanoseconds();
         const std::optional<QByteArray> output =
@@ -111,14 +120,16 @@ void BM_ProgramFirstOpening(benchmark::State& state)
                 state.SkipWithError(qPrintable(page.title + QStringLiteral(" was not timed")));
                 return;
             }
-            lastMs[page.counter].append(figures->first);
-            firstMs[page.counter].append(figures->second);
+            lastMs[page.counter].append(figures->lastFrame);
+            firstMs[page.counter].append(figures->firstFrame);
+            cpuMs[page.counter].append(figures->interfaceCpu);
         }
     }
     for (const Page& page : pages) {
         const std::string name(page.counter);
         state.counters[name + "_ms"] = medianOf(lastMs[page.counter]);
         state.counters[name + "_first_frame_ms"] = medianOf(firstMs[page.counter]);
+        state.counters[name + "_cpu_ms"] = medianOf(cpuMs[page.counter]);
     }
 }
 BENCHMARK(BM_ProgramFirstOpening)

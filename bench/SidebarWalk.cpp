@@ -326,10 +326,11 @@ private:
         return row != nullptr;
     }
 
-    // "walk-open LAST FIRST FRAMES TITLE": from the last click to the last frame before the
-    // process went quiet and to the first frame, in microseconds (-1 when none), and the frames
-    // up to that last one. Quiet from one tick past the last busy tick, so that the frame
-    // painted with what the busy work brought counts, and later repaints (a caret's) do not.
+    // "walk-open LAST FIRST FRAMES CPU TITLE": from the last click to the last frame before the
+    // process went quiet and to the first frame, in microseconds (-1 when none), the frames up to
+    // that last one, and the interface thread's CPU time from the click to that frame, in
+    // microseconds. Quiet from one tick past the last busy tick, so that the frame painted with
+    // what the busy work brought counts, and later repaints (a caret's) do not.
     void printOpening(const QString& title) const
     {
         qint64 quietFrom = m_clickedAt;
@@ -340,18 +341,20 @@ private:
                 quietFrom = at;
         }
         quietFrom += tickMs * millisecond;
-        const QList<qint64>& frames = m_frames->frames();
+        const QList<WindowFrames::Frame>& frames = m_frames->frames();
         qsizetype shown = 0;
-        while (shown < frames.size() && frames[shown] <= quietFrom)
+        while (shown < frames.size() && frames[shown].at <= quietFrom)
             ++shown;
+        const WindowFrames::Frame* last = shown > 0          ? &frames[shown - 1]
+                                          : frames.isEmpty() ? nullptr
+                                                             : &frames.first();
         const auto since = [this](qint64 at) { return (at - m_clickedAt) / 1'000; };
-        const qint64 last = shown > 0          ? since(frames[shown - 1])
-                            : frames.isEmpty() ? -1
-                                               : since(frames.first());
         std::printf(
-            "walk-open %lld %lld %lld %s\n", static_cast<long long>(last),
-            static_cast<long long>(frames.isEmpty() ? -1 : since(frames.first())),
+            "walk-open %lld %lld %lld %lld %s\n",
+            static_cast<long long>(last ? since(last->at) : -1),
+            static_cast<long long>(frames.isEmpty() ? -1 : since(frames.first().at)),
             static_cast<long long>(shown > 0 ? shown : std::min<qsizetype>(frames.size(), 1)),
+            static_cast<long long>(last ? (last->interfaceCpu - m_clickedCpu) / 1'000 : -1),
             qPrintable(title));
     }
 
@@ -361,6 +364,7 @@ private:
         if (!m_frames)
             return;
         m_clickedAt = monotonicNanoseconds();
+        m_clickedCpu = threadCpuNanoseconds();
         m_pageTicks.assign({{m_clickedAt, processCpuNanoseconds()}});
         m_frames->forget();
     }
@@ -401,6 +405,7 @@ private:
     Step m_step = Step::settling;
     qint64 m_since;
     qint64 m_clickedAt = 0;
+    qint64 m_clickedCpu = 0;
     std::vector<std::pair<qint64, qint64>> m_pageTicks;
     qint64 m_rssBefore = 0;
     qint64 m_heapBefore = 0;

@@ -15,9 +15,10 @@
 // ORV_BENCH_WALK_ONLY ("Dashboard|Próximas") opens only the destinations of those titles, each
 // followed by Today; ORV_BENCH_WALK_TAG ("cliente") also opens that tag's page from the toolbar's
 // "Etiquetas". With ORV_BENCH_WALK_FRAMES=1 the walk also watches the window's frames
-// (WindowFrames.h) and prints before each "walk-page" a line "walk-open LAST FIRST FRAMES TITLE":
-// from the click to the last frame put on screen before the process went quiet, and to the first,
-// in microseconds, and the frames up to that last one.
+// (WindowFrames.h) and prints before each "walk-page" a line "walk-open LAST FIRST FRAMES CPU
+// TITLE": from the click to the last frame put on screen before the process went quiet, and to the
+// first, in microseconds, the frames up to that last one, and the interface thread's CPU time from
+// the click to that last frame, in microseconds.
 #pragma once
 
 void startSidebarWalk();

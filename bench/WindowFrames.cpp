@@ -61,6 +61,6 @@ bool WindowFrames::eventFilter(QObject* watched, QEvent* event)
     QCoreApplication::sendEvent(watched, event);
     m_handling = false;
     if (pixelsOf(m_painted) * pageShare >= area)
-        m_frames.append(monotonicNanoseconds());
+        m_frames.append({monotonicNanoseconds(), threadCpuNanoseconds()});
     return true;
 }
