@@ -44,6 +44,7 @@
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
+#include "DesignSystem/Theme/TextStyleWarmUp.h"
 #include "Forum/ForumAccountSession.h"
 #include "Integrations/AccountSession/AccountSession.h"
 #include "Integrations/Services/ConnectedServices.h"
@@ -209,6 +210,9 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
         (void)m_services.connectedServices.accountSession().refreshAtLaunchIfNeeded(
             m_state->screenContext().clock().now());
     })();
+    // The text styles' faces are opened ahead of the pages that draw in them, a face a turn.
+    for (std::function<void()>& step : DesignSystem::TextStyleWarmUp::steps())
+        m_firstFrame.wrap(std::move(step))();
 }
 
 // The start-up upkeep, each step of which reads every task, left until the first frame is
