@@ -481,6 +481,42 @@ TEST_F(TimelineMeetingCalendarsTest, ADesktopReadBegunBeforeAConnectionChangeIsN
     EXPECT_TRUE(busy.call.isFinished());
 }
 
+TEST_F(TimelineMeetingCalendarsTest, WithNoAccountConnectedANewRangeAnswersAtOnceWhileFresh)
+{
+    FeedCalendarDaySource days(calendars.feed(), nullptr, clock);
+    int told = 0;
+    days.whenRead(&days, [&told] { ++told; });
+    const auto range = [&](int day) {
+        return days.snapshot(hourUTC(0).addDays(day), hourUTC(0).addDays(day + 7));
+    };
+
+    EXPECT_TRUE(range(0).isPending) << "the first read has to find that no account is connected";
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !range(0).isPending; }, TestSupport::patienceMs));
+    const int toldByTheFirstRead = told;
+    EXPECT_FALSE(range(1).isPending) << "that read answers the next range";
+    EXPECT_TRUE(range(1).events.isEmpty());
+
+    // Past that read's two minutes a range is read again. The keyring answers in the order
+    // asked, so a read the range before had started would have landed first.
+    clock.set(clock.now().addSecs(FeedCalendarDaySource::freshSeconds));
+    EXPECT_TRUE(range(2).isPending);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !range(2).isPending; }, TestSupport::patienceMs));
+    EXPECT_EQ(told, toldByTheFirstRead + 1) << "the range answered at once started no read";
+    EXPECT_FALSE(range(3).isPending) << "the new read that found no account answers";
+
+    // A connection change drops it; a read that finds an account answers no other range.
+    connect({googleToken(QStringLiteral("ana@example.com"), ConnectedAppFeature::calendar,
+                         QStringList{googleEvents})},
+            {});
+    servePlanning("2026-03-14T12:00:00Z", "2026-03-14T13:00:00Z");
+    Platform::NotificationCenter::defaultCenter().post(
+        ConnectedAppLifecycle::didChangeNotification);
+    EXPECT_TRUE(range(4).isPending);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !range(4).isPending; }, TestSupport::patienceMs));
+    EXPECT_EQ(range(4).events.size(), 1) << "the connected account's meeting is read";
+    EXPECT_TRUE(range(5).isPending);
+}
+
 TEST_F(TimelineMeetingCalendarsTest, TheDayIsKeptForTheLocalDateNotTheUniversalOne)
 {
     // 20:59:30 and 21:00:30 in São Paulo: one local day across midnight UTC.

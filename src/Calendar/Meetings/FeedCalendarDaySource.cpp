@@ -98,7 +98,13 @@ CalendarDaySource::Snapshot FeedCalendarDaySource::kept(const QString& key, Read
     const bool isKept = found != m_kept.constEnd();
     Snapshot current = isKept ? found->snapshot : Snapshot{};
     current.isPending = !isKept;
-    const bool fresh = isKept && found->readAt.secsTo(m_clock.now()) < freshSeconds;
+    const QDateTime now = m_clock.now();
+    if (!isKept && m_noAccountReadAt && m_noAccountReadAt->secsTo(now) < freshSeconds) {
+        // Kept as of that read, so that it is read again once that read is no longer fresh.
+        m_kept.insert(key, {Snapshot{}, *m_noAccountReadAt});
+        return Snapshot{};
+    }
+    const bool fresh = isKept && found->readAt.secsTo(now) < freshSeconds;
     if (!fresh && !m_reading.contains(key)) {
         m_reading.insert(key);
         read().then(&m_reads, [this, key, generation = m_generation](
@@ -106,7 +112,11 @@ CalendarDaySource::Snapshot FeedCalendarDaySource::kept(const QString& key, Read
             if (generation != m_generation)
                 return;
             m_reading.remove(key);
-            m_kept.insert(key, {daySnapshotOf(snapshot), m_clock.now()});
+            const QDateTime readAt = m_clock.now();
+            m_kept.insert(key, {daySnapshotOf(snapshot), readAt});
+            const bool noAccount =
+                snapshot.configuredSourceCount == 0 && snapshot.failedSourceCount == 0;
+            m_noAccountReadAt = noAccount ? std::optional(readAt) : std::nullopt;
             emit readsChanged();
         });
         // A read that landed at once is the answer.
@@ -153,6 +163,7 @@ void FeedCalendarDaySource::dropAll()
     ++m_desktopGeneration;
     m_kept.clear();
     m_reading.clear();
+    m_noAccountReadAt.reset();
     m_desktopDays = {};
     m_desktopRanges = {};
     emit readsChanged();

@@ -6,7 +6,9 @@
 // calendar's events marks its answers stale, to be read again while they are still given, and
 // drops every desktop read begun before it. A connection change, a local reset or a saved or
 // moved meeting drops every answer; each kept read or drop, and each desktop change, tells the
-// readers to ask again. Main thread only.
+// readers to ask again. While the last feed read found no connected account and is fresh, a day
+// or range not read yet answers at once from it, with no events, instead of waiting for the
+// keyring to say so again. Main thread only.
 #pragma once
 
 #include "Timeline/IntegrationMarkersLoad.h"
@@ -75,6 +77,9 @@ private:
     mutable QObject m_reads;
     mutable QHash<QString, Kept> m_kept;
     mutable QSet<QString> m_reading;
+    // When the last feed read that found no connected account was made; none after one that
+    // found some, and after every drop.
+    mutable std::optional<QDateTime> m_noAccountReadAt;
     mutable DesktopKept<QList<SystemCalendarTimelineItem>> m_desktopDays;
     mutable DesktopKept<QList<CalendarEventSummary>> m_desktopRanges;
     quint64 m_generation = 0;
