@@ -237,10 +237,17 @@ DashboardStoreCalculation::calculate(const DashboardInput& input,
         Answer answer = run(input, *store, cancel);
         const bool failed = std::holds_alternative<QString>(answer);
         give(std::move(answer));
-        if (hold && !failed)
+        if (hold && !failed) {
+            // Held without the store's moment: a read left open meanwhile would stand in the
+            // way of a save. The wider read then takes the moment it begins in, within the same
+            // records' revision, as a read after a save the page has not heard of yet would.
+            store.reset();
             hold->wait();
-        // In the same moment of the store, after the answer.
-        widenKeptRead(input, *store);
+            begin(store); // a failure leaves no wider read; a change to it reads and answers
+        }
+        // In one moment of the store, after the answer.
+        if (store)
+            widenKeptRead(input, *store);
         store.reset();
         calculateAhead(input, ahead);
     });

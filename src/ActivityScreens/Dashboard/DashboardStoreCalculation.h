@@ -9,12 +9,12 @@
 // works out their metrics too, so that a change to them needs neither a read nor a pass over the
 // month's segments; a newer calculation stops that work where it is. Those metrics go while the
 // page is out of sight (some 4 MB for a month over 10,000 tasks) and are worked out again when it
-// is shown. Once `holdAheadUntilShown` was called, that work after a result waits, with the
-// result's moment of the store, until the page says it painted the result, so that it does not
-// take the cores from that paint. A read takes its rows through two connections at once, the second
-// on a thread of its own, and the metrics count the period's two stretches of time on the same two
-// threads. The answers finish on the thread that asked (`Platform::OwnerThreadAnswers`). It sees
-// what was saved: the page asks again after a save.
+// is shown. Once `holdAheadUntilShown` was called, that work after a result waits until the page
+// says it painted the result, so that it does not take the cores from that paint; it holds no read
+// of the store meanwhile, so that a save goes through. A read takes its rows through two
+// connections at once, the second on a thread of its own, and the metrics count the period's two
+// stretches of time on the same two threads. The answers finish on the thread that asked
+// (`Platform::OwnerThreadAnswers`). It sees what was saved: the page asks again after a save.
 #pragma once
 
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"

@@ -380,47 +380,55 @@ TEST(DashboardStoreCalculationTest, APeriodInsideTheLastThirtyDaysReadsThemAllFo
     EXPECT_DOUBLE_EQ(secondsOf(calculation, thirtyDays, 0), 2700.0) << "wider than the read";
 }
 
-// Held until the result is shown, the work after it still reads the 30 days at that result's
-// moment (a segment saved meanwhile is not in them). A held job goes on, without being shown,
+// Held until the result is shown, the work after it holds no read of the store: a save meanwhile
+// goes through, on a file and in memory (where an open read locks a writer out), and the 30 days
+// are read once the work goes on, with what was saved. A held job goes on, without being shown,
 // when a newer calculation comes or the calculation goes.
-TEST(DashboardStoreCalculationTest, TheWorkHeldUntilTheResultIsShownReadsAtTheResultsMoment)
+TEST(DashboardStoreCalculationTest, TheWorkHeldUntilTheResultIsShownLetsASaveThrough)
 {
     TestSupport::TempFolder folder;
-    TestSupport::TestStore store(folder.file(QStringLiteral("store.sqlite")));
-    TestSupport::TestRecords records(store, nine);
-    constexpr int day = 24 * 60;
-    segmentAt(records, 0, 30);
-    segmentAt(records, -20 * day, 10);
-    ASSERT_TRUE(store.context().save());
-    TestSupport::TestScreenContext screen(store.context());
-    const auto secondsOf = [](DashboardStoreCalculation& calculation, AppDateRangePreset period,
-                              int revision) {
-        const DashboardInput input{.period = AppDateRange::preset(period),
-                                   .calendar = TestSupport::saoPauloCalendar,
-                                   .now = nine.addSecs(3600),
-                                   .recordsRevision = revision};
-        QFuture<std::optional<DashboardMetrics>> future = calculation.calculate(input, {});
-        EXPECT_TRUE(TestSupport::waitUntilFinished(future));
-        return future.result().value().seconds;
-    };
-    for (const bool shown : {true, false}) {
-        SCOPED_TRACE(shown ? "shown" : "a newer calculation first");
-        DashboardStoreCalculation calculation(screen);
-        calculation.holdAheadUntilShown();
-        EXPECT_DOUBLE_EQ(secondsOf(calculation, AppDateRangePreset::last7Days, 0), 1800.0);
-        ActivitySegment* later = segmentAt(records, -25 * day, 5);
-        ASSERT_TRUE(store.context().save());
-        if (shown)
-            calculation.resultShown();
-        EXPECT_DOUBLE_EQ(secondsOf(calculation, AppDateRangePreset::last30Days, 0), 2400.0)
-            << "the kept read";
-        EXPECT_DOUBLE_EQ(secondsOf(calculation, AppDateRangePreset::last30Days, 1), 2700.0);
-        store.context().remove(later);
-        ASSERT_TRUE(store.context().save());
+    for (const bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory ? "in memory" : "on a file");
+        std::optional<TestSupport::TestStore> store;
+        if (inMemory)
+            store.emplace();
+        else
+            store.emplace(folder.file(QStringLiteral("store.sqlite")));
+        TestSupport::TestRecords records(*store, nine);
+        constexpr int day = 24 * 60;
+        segmentAt(records, 0, 30);
+        segmentAt(records, -20 * day, 10);
+        ASSERT_TRUE(store->context().save());
+        TestSupport::TestScreenContext screen(store->context());
+        const auto secondsOf = [](DashboardStoreCalculation& calculation, AppDateRangePreset period,
+                                  int revision) {
+            const DashboardInput input{.period = AppDateRange::preset(period),
+                                       .calendar = TestSupport::saoPauloCalendar,
+                                       .now = nine.addSecs(3600),
+                                       .recordsRevision = revision};
+            QFuture<std::optional<DashboardMetrics>> future = calculation.calculate(input, {});
+            EXPECT_TRUE(TestSupport::waitUntilFinished(future));
+            return future.result().value().seconds;
+        };
+        for (const bool shown : {true, false}) {
+            SCOPED_TRACE(shown ? "shown" : "a newer calculation first");
+            DashboardStoreCalculation calculation(screen);
+            calculation.holdAheadUntilShown();
+            EXPECT_DOUBLE_EQ(secondsOf(calculation, AppDateRangePreset::last7Days, 0), 1800.0);
+            ActivitySegment* later = segmentAt(records, -25 * day, 5);
+            ASSERT_TRUE(store->context().save()) << "a save while the work is held";
+            if (shown)
+                calculation.resultShown();
+            EXPECT_DOUBLE_EQ(secondsOf(calculation, AppDateRangePreset::last30Days, 0), 2700.0)
+                << "the 30 days read once let go";
+            EXPECT_DOUBLE_EQ(secondsOf(calculation, AppDateRangePreset::last30Days, 1), 2700.0);
+            store->context().remove(later);
+            ASSERT_TRUE(store->context().save());
+        }
+        DashboardStoreCalculation goes(screen);
+        goes.holdAheadUntilShown();
+        EXPECT_DOUBLE_EQ(secondsOf(goes, AppDateRangePreset::last7Days, 0), 1800.0);
     }
-    DashboardStoreCalculation goes(screen);
-    goes.holdAheadUntilShown();
-    EXPECT_DOUBLE_EQ(secondsOf(goes, AppDateRangePreset::last7Days, 0), 1800.0);
 }
 
 // The read is kept between calculations at one revision (the page hidden and shown again among
