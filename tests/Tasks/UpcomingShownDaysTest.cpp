@@ -27,6 +27,7 @@
 
 #include <QFile>
 #include <QTimeZone>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -198,6 +199,25 @@ protected:
         EXPECT_GT(taskEntries, days.size() * 10) << where << ": the days hold tasks";
     }
 
+    // The month from tomorrow, the next one (which meets the long tasks that started before
+    // it), the same a second after midnight, then the month and the week from the new tomorrow,
+    // each as `expect` checks it.
+    static void walkThePeriods(UpcomingPlannerPageModel& model, Platform::ManualClock& clock,
+                               const QDateTime& beforeMidnight,
+                               const std::function<void(const char*)>& expect)
+    {
+        expect("the month from tomorrow");
+        model.move(1);
+        expect("the next month");
+        clock.set(beforeMidnight.addSecs(2));
+        model.refresh();
+        expect("the next month, after midnight");
+        model.move(-1);
+        expect("the month from the new tomorrow");
+        model.setMode(UpcomingCalendarMode::week);
+        expect("the week from the new tomorrow");
+    }
+
     static inline TestSupport::TempFolder* folder = nullptr;
 };
 
@@ -226,17 +246,7 @@ TEST_F(UpcomingShownDaysTest, EveryDayShowsWhatTheWholeListGivesItAcrossMidnight
             expectSameDays(model, fromEveryEntry(model, tasks, routines),
                            std::string(zoneName) + ", " + when);
         };
-        expectAsTheWholeList("the month from tomorrow");
-        // A later period meets the long tasks that started before it.
-        model.move(1);
-        expectAsTheWholeList("the next month");
-        clock.set(beforeMidnight.addSecs(2));
-        model.refresh();
-        expectAsTheWholeList("the next month, after midnight");
-        model.move(-1);
-        expectAsTheWholeList("the month from the new tomorrow");
-        model.setMode(UpcomingCalendarMode::week);
-        expectAsTheWholeList("the week from the new tomorrow");
+        walkThePeriods(model, clock, beforeMidnight, expectAsTheWholeList);
     }
 }
 
@@ -282,15 +292,7 @@ TEST_F(UpcomingShownDaysTest, AWindowsPlannerShowsItsDaysWithoutWaitingForEveryT
             expectSameDays(model, fromEveryEntry(model, searched, routines),
                            std::string(zoneName) + ", " + when);
         };
-        expectAsTheWholeList("the month from tomorrow");
-        model.move(1);
-        expectAsTheWholeList("the next month");
-        clock.set(beforeMidnight.addSecs(2));
-        model.refresh();
-        expectAsTheWholeList("the next month, after midnight");
-        model.move(-1);
-        model.setMode(UpcomingCalendarMode::week);
-        expectAsTheWholeList("the week from the new tomorrow");
+        walkThePeriods(model, clock, beforeMidnight, expectAsTheWholeList);
         EXPECT_TRUE(context.hasPrefetched(WindowQueryOrders::tasks()))
             << zoneName << ": every task is still read ahead, neither taken nor waited for";
 
