@@ -198,9 +198,11 @@ void MainWindowToolbar::refresh()
     if (QLayout* brand = m_brandGroup->layout(); brand->spacing() != layout.brandGroupSpacing) {
         brand->setSpacing(layout.brandGroupSpacing);
         // The new spacing reaches the row only after two posted relayouts, and a frame painted
-        // between them squeezes the tracked time below its text: lay the row out now.
+        // between them squeezes the tracked time below its text: lay the row out now. Before
+        // the row is shown, its showing lays it out once, at its size.
         m_brandGroup->updateGeometry();
-        this->layout()->activate();
+        if (isVisible())
+            this->layout()->activate();
     }
 
     // The class's width while there is room; a window shrinking below the class it had takes

@@ -11,6 +11,7 @@
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/BrandFonts.h"
 #include "Integrations/Backend/ForumBackendConfiguration.h"
+#include "Model/Common/DateFormatting.h"
 #include "Platform/Async/Timers.h"
 #include "Platform/Async/WorkAhead.h"
 #include "Platform/Core/AppLocale.h"
@@ -26,6 +27,7 @@
 #include "Settings/LegalDocumentContent.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QScopeGuard>
 
 #include <optional>
@@ -79,6 +81,15 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     // meanwhile) having been taken out first.
     StartupFeedbackOnFirstWindow::takeFromEnvironment();
     Platform::WorkAhead fontConfiguration(Platform::SystemFontConfiguration::load);
+    // ICU's Portuguese calendar, number and date-format data, read once into its shared caches
+    // on a worker: the first paint's date texts then make their formatters without reading it.
+    Platform::WorkAhead dateFormatData(
+        [] {
+            return !formattedPTBR(QDateTime::fromSecsSinceEpoch(0), DateStyle::abbreviated,
+                                  TimeStyle::shortened)
+                        .isEmpty();
+        },
+        Platform::WorkAhead::Urgency::later);
     QApplication app(argc, argv);
     StartupFeedbackOnFirstWindow::install(app, launchTokens.startupId);
     // A worker beside the interface thread, begun once the application is made: the fonts (the
