@@ -1,5 +1,7 @@
 #include "DesignSystem/Icons/SymbolCoverage.h"
 
+#include "DesignSystem/Resources.h"
+#include "Platform/Async/WorkAhead.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Files/AppPaths.h"
 #include "Platform/Files/OwnerOnlyFile.h"
@@ -15,7 +17,15 @@
 
 namespace DesignSystem {
 
-SymbolCoverage::SymbolCoverage(QString filePath) : m_filePath(std::move(filePath)) {}
+SymbolCoverage::SymbolCoverage(QString filePath) : m_filePath(std::move(filePath))
+{
+    if (!m_filePath.isEmpty()) {
+        m_fileReading = std::make_unique<Platform::WorkAhead>([this] {
+            m_readAhead = readFile(m_filePath);
+            return true;
+        });
+    }
+}
 
 SymbolCoverage::~SymbolCoverage() = default;
 
@@ -45,29 +55,45 @@ QByteArray keptBytes(const QString& path)
 
 } // namespace
 
+SymbolCoverage::FileContent SymbolCoverage::readFile(const QString& path)
+{
+    ensureResources();
+    FileContent content;
+    content.entries = SymbolCoverageFile::decode(keptBytes(path));
+    for (const SymbolCoverageFile::Entry& entry : std::as_const(content.entries)) {
+        if (!content.iconDigests.contains(entry.iconFile))
+            content.iconDigests.insert(entry.iconFile, bundledIconDigest(entry.iconFile));
+    }
+    return content;
+}
+
+QByteArray SymbolCoverage::bundledIconDigest(const QString& iconFile)
+{
+    // Only a bundled icon is read: the names in the file are never followed elsewhere.
+    if (!iconFile.startsWith(QLatin1String(":/")))
+        return {};
+    QFile icon(iconFile);
+    return icon.open(QIODevice::ReadOnly) ? SymbolCoverageFile::digestOf(icon.readAll())
+                                          : QByteArray();
+}
+
 void SymbolCoverage::readFileOnce()
 {
     if (std::exchange(m_fileRead, true) || m_filePath.isEmpty())
         return;
-    for (SymbolCoverageFile::Entry& entry : SymbolCoverageFile::decode(keptBytes(m_filePath))) {
+    FileContent content = m_fileReading->wait() ? std::move(m_readAhead) : readFile(m_filePath);
+    for (SymbolCoverageFile::Entry& entry : content.entries) {
         const Key key{entry.iconFile, entry.coverage.size()};
         m_entries.insert(key, std::move(entry));
     }
+    m_iconDigests.insert(content.iconDigests);
 }
 
 const QByteArray& SymbolCoverage::iconDigest(const QString& iconFile)
 {
     auto found = m_iconDigests.find(iconFile);
-    if (found == m_iconDigests.end()) {
-        // Only a bundled icon is read: the names in the file are never followed elsewhere.
-        QByteArray digest;
-        if (iconFile.startsWith(QLatin1String(":/"))) {
-            QFile icon(iconFile);
-            if (icon.open(QIODevice::ReadOnly))
-                digest = SymbolCoverageFile::digestOf(icon.readAll());
-        }
-        found = m_iconDigests.insert(iconFile, digest);
-    }
+    if (found == m_iconDigests.end())
+        found = m_iconDigests.insert(iconFile, bundledIconDigest(iconFile));
     return *found;
 }
 

@@ -15,11 +15,16 @@
 
 class QSvgRenderer;
 
+namespace Platform {
+class WorkAhead;
+}
+
 namespace DesignSystem {
 
 class SymbolCoverage {
 public:
-    // Without a file, what is rendered is kept for the process alone.
+    // Without a file, what is rendered is kept for the process alone. Given one, it is read on a
+    // worker begun here, and joined by the first call that needs it.
     explicit SymbolCoverage(QString filePath = {});
     ~SymbolCoverage();
     SymbolCoverage(const SymbolCoverage&) = delete;
@@ -47,6 +52,14 @@ private:
         return qHashMulti(seed, key.iconFile, key.size.width(), key.size.height());
     }
 
+    // The file's entries and the digests of the icons they were rendered from.
+    struct FileContent {
+        QList<SymbolCoverageFile::Entry> entries;
+        QHash<QString, QByteArray> iconDigests;
+    };
+    static FileContent readFile(const QString& path);
+    static QByteArray bundledIconDigest(const QString& iconFile);
+
     void readFileOnce();
     const QByteArray& iconDigest(const QString& iconFile);
     QImage rendered(const QString& iconFile, const QSize& size);
@@ -58,6 +71,8 @@ private:
     QSet<Key> m_used; // asked for in this run
     QHash<QString, QByteArray> m_iconDigests;
     QHash<QString, std::shared_ptr<QSvgRenderer>> m_renderers;
+    FileContent m_readAhead;
+    std::unique_ptr<Platform::WorkAhead> m_fileReading;
 };
 
 } // namespace DesignSystem
