@@ -64,6 +64,18 @@ ActivitySegment* segmentAt(TestSupport::TestRecords& records, int minutes,
     return segment;
 }
 
+// The seconds `calculation` gives for `period` an hour after nine, at `revision`.
+double secondsOf(DashboardStoreCalculation& calculation, const AppDateRange& period, int revision)
+{
+    const DashboardInput input{.period = period,
+                               .calendar = TestSupport::saoPauloCalendar,
+                               .now = nine.addSecs(3600),
+                               .recordsRevision = revision};
+    QFuture<std::optional<DashboardMetrics>> future = calculation.calculate(input, {});
+    EXPECT_TRUE(TestSupport::waitUntilFinished(future));
+    return future.result().value().seconds;
+}
+
 } // namespace
 
 TEST(DashboardStoreSegmentsTest, ReadsSegmentsWithTheirAttributionAndProject)
@@ -347,16 +359,6 @@ TEST(DashboardStoreCalculationTest, APeriodInsideTheLastThirtyDaysReadsThemAllFo
     segmentAt(records, -20 * day, 10);
     ASSERT_TRUE(store.context().save());
     TestSupport::TestScreenContext screen(store.context());
-    const auto secondsOf = [&](DashboardStoreCalculation& calculation, const AppDateRange& period,
-                               int revision) {
-        const DashboardInput input{.period = period,
-                                   .calendar = TestSupport::saoPauloCalendar,
-                                   .now = nine.addSecs(3600),
-                                   .recordsRevision = revision};
-        QFuture<std::optional<DashboardMetrics>> future = calculation.calculate(input, {});
-        EXPECT_TRUE(TestSupport::waitUntilFinished(future));
-        return future.result().value().seconds;
-    };
     const AppDateRange thirtyDays = AppDateRange::preset(AppDateRangePreset::last30Days);
     for (const AppDateRangePreset shorter :
          {AppDateRangePreset::today, AppDateRangePreset::last24Hours, AppDateRangePreset::last7Days,
@@ -400,34 +402,31 @@ TEST(DashboardStoreCalculationTest, TheWorkHeldUntilTheResultIsShownLetsASaveThr
         segmentAt(records, -20 * day, 10);
         ASSERT_TRUE(store->context().save());
         TestSupport::TestScreenContext screen(store->context());
-        const auto secondsOf = [](DashboardStoreCalculation& calculation, AppDateRangePreset period,
-                                  int revision) {
-            const DashboardInput input{.period = AppDateRange::preset(period),
-                                       .calendar = TestSupport::saoPauloCalendar,
-                                       .now = nine.addSecs(3600),
-                                       .recordsRevision = revision};
-            QFuture<std::optional<DashboardMetrics>> future = calculation.calculate(input, {});
-            EXPECT_TRUE(TestSupport::waitUntilFinished(future));
-            return future.result().value().seconds;
-        };
         for (const bool shown : {true, false}) {
             SCOPED_TRACE(shown ? "shown" : "a newer calculation first");
             DashboardStoreCalculation calculation(screen);
             calculation.holdAheadUntilShown();
-            EXPECT_DOUBLE_EQ(secondsOf(calculation, AppDateRangePreset::last7Days, 0), 1800.0);
+            EXPECT_DOUBLE_EQ(
+                secondsOf(calculation, AppDateRange::preset(AppDateRangePreset::last7Days), 0),
+                1800.0);
             ActivitySegment* later = segmentAt(records, -25 * day, 5);
             ASSERT_TRUE(store->context().save()) << "a save while the work is held";
             if (shown)
                 calculation.resultShown();
-            EXPECT_DOUBLE_EQ(secondsOf(calculation, AppDateRangePreset::last30Days, 0), 2700.0)
+            EXPECT_DOUBLE_EQ(
+                secondsOf(calculation, AppDateRange::preset(AppDateRangePreset::last30Days), 0),
+                2700.0)
                 << "the 30 days read once let go";
-            EXPECT_DOUBLE_EQ(secondsOf(calculation, AppDateRangePreset::last30Days, 1), 2700.0);
+            EXPECT_DOUBLE_EQ(
+                secondsOf(calculation, AppDateRange::preset(AppDateRangePreset::last30Days), 1),
+                2700.0);
             store->context().remove(later);
             ASSERT_TRUE(store->context().save());
         }
         DashboardStoreCalculation goes(screen);
         goes.holdAheadUntilShown();
-        EXPECT_DOUBLE_EQ(secondsOf(goes, AppDateRangePreset::last7Days, 0), 1800.0);
+        EXPECT_DOUBLE_EQ(secondsOf(goes, AppDateRange::preset(AppDateRangePreset::last7Days), 0),
+                         1800.0);
     }
 }
 
@@ -443,13 +442,7 @@ TEST(DashboardStoreCalculationTest, AKeptReadServesItsRevisionAndANewOneIsReadAg
     TestSupport::TestScreenContext screen(store.context());
     DashboardStoreCalculation calculation(screen);
     const auto secondsToday = [&](int revision = 0) {
-        const DashboardInput input{.period = AppDateRange::preset(AppDateRangePreset::today),
-                                   .calendar = TestSupport::saoPauloCalendar,
-                                   .now = nine.addSecs(3600),
-                                   .recordsRevision = revision};
-        QFuture<std::optional<DashboardMetrics>> future = calculation.calculate(input, {});
-        EXPECT_TRUE(TestSupport::waitUntilFinished(future));
-        return future.result().value().seconds;
+        return secondsOf(calculation, AppDateRange::preset(AppDateRangePreset::today), revision);
     };
     EXPECT_DOUBLE_EQ(secondsToday(), 1800.0);
     segmentAt(records, 40, 10);
