@@ -14,7 +14,6 @@
 #include <algorithm>
 
 using namespace DesignSystem;
-using PlanningCardPainter::TitleLayouts;
 
 namespace {
 
@@ -53,57 +52,34 @@ QColor planningForeground(const UpcomingCalendarItem& item, bool isSelected, Col
         .resolve(scheme);
 }
 
-// `text` laid out in up to `lines` lines of `rect`'s width, as many as its height holds.
-TitleLayouts::Laid layOutLines(const QRectF& rect, const QString& text, const QFont& font,
-                               int lines)
-{
-    const QFontMetricsF metrics(font);
-    auto layout = std::make_shared<QTextLayout>(text, font);
-    layout->beginLayout();
-    double y = 0;
-    while (layout->lineCount() < lines) {
-        QTextLine line = layout->createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(rect.width());
-        line.setPosition(QPointF(0, y));
-        y += metrics.height();
-        if (rect.top() + y + metrics.height() > rect.bottom() + 0.5)
-            break;
-    }
-    layout->endLayout();
-    return {std::move(layout), y};
-}
-
 // Draws `text` in up to `lines` lines within `rect`, the last one elided; the height used. The
-// text is shaped once, by the layout, whose lines are drawn as laid out (and kept in `titles`
-// for the next paint, when given); only a last line that cuts the text short is shaped again,
-// elided.
+// text is shaped once, by the layout, whose lines are drawn as laid out; only a last line that
+// cuts the text short is shaped again, elided.
 double drawLines(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
-                 int lines, bool struckThrough, TitleLayouts* titles = nullptr)
+                 int lines, bool struckThrough)
 {
     QFont shown = font;
     shown.setStrikeOut(struckThrough);
     painter.setFont(shown);
     const QFontMetricsF metrics(shown);
-    // A card keeps its place between paints, so its room names it with its title.
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|")
-                            .arg(shown.key())
-                            .arg(rect.left(), 0, 'g', 17)
-                            .arg(rect.top(), 0, 'g', 17)
-                            .arg(rect.width(), 0, 'g', 17)
-                            .arg(rect.height(), 0, 'g', 17)
-                            .arg(lines) +
-                        text;
-    const TitleLayouts::Laid* kept = titles ? titles->find(key) : nullptr;
-    TitleLayouts::Laid made;
-    if (!kept) {
-        made = layOutLines(rect, text, shown, lines);
-        kept = titles ? &titles->keep(key, std::move(made)) : &made;
+    QTextLayout layout(text, shown);
+    layout.beginLayout();
+    double y = 0;
+    QList<QTextLine> laid;
+    while (laid.size() < lines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(rect.width());
+        line.setPosition(QPointF(0, y));
+        laid.append(line);
+        y += metrics.height();
+        if (rect.top() + y + metrics.height() > rect.bottom() + 0.5)
+            break;
     }
-    const QTextLayout& layout = *kept->layout;
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
+    layout.endLayout();
+    for (qsizetype i = 0; i < laid.size(); ++i) {
+        const QTextLine& line = laid[i];
         const bool cutShort = i == lines - 1 && line.textStart() + line.textLength() < text.size();
         if (!cutShort) {
             line.draw(&painter, rect.topLeft());
@@ -114,7 +90,7 @@ double drawLines(QPainter& painter, const QRectF& rect, const QString& text, con
         painter.drawText(QRectF(rect.left(), rect.top() + line.y(), rect.width(), metrics.height()),
                          Qt::AlignLeft | Qt::AlignTop, rest.trimmed());
     }
-    return kept->height;
+    return y;
 }
 
 // The times before a one-line card's title: the range while a few letters of the title still
@@ -141,16 +117,9 @@ QString singleRowTimes(const UpcomingCalendarItem& item, const TaskCalendar& cal
 
 namespace PlanningCardPainter {
 
-const TitleLayouts::Laid& TitleLayouts::keep(const QString& key, Laid laid)
-{
-    auto* held = new Laid(std::move(laid));
-    m_laid.insert(key, held);
-    return *held;
-}
-
 void paintItem(QPainter& painter, const QRectF& rect, const UpcomingCalendarItem& item,
                bool compact, std::optional<double> visualHeight, bool isSelected,
-               ColorScheme scheme, const TaskCalendar& calendar, TitleLayouts* titles)
+               ColorScheme scheme, const TaskCalendar& calendar)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -167,7 +136,7 @@ void paintItem(QPainter& painter, const QRectF& rect, const UpcomingCalendarItem
     const QFont titleCaption2 = textFont(TextStyle::caption2, QFont::DemiBold);
     if (compact) {
         painter.setPen(title);
-        drawLines(painter, inner, item.title, titleCaption2, 1, struck, titles);
+        drawLines(painter, inner, item.title, titleCaption2, 1, struck);
     } else if (singleRow) {
         QFont times = titleCaption2;
         times.setStyleHint(QFont::Monospace);
@@ -194,8 +163,7 @@ void paintItem(QPainter& painter, const QRectF& rect, const UpcomingCalendarItem
         const int titleLines =
             std::max(2, int((inner.height() - 4 - QFontMetricsF(times).height()) /
                             QFontMetricsF(titleFont).height()));
-        const double used =
-            drawLines(painter, inner, item.title, titleFont, titleLines, struck, titles);
+        const double used = drawLines(painter, inner, item.title, titleFont, titleLines, struck);
         painter.setFont(times);
         painter.setPen(secondary);
         const QRectF line(inner.left(), inner.top() + used + 4, inner.width(),

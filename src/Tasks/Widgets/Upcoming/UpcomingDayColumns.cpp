@@ -235,8 +235,7 @@ void UpcomingDayColumns::paintEvent(QPaintEvent* event)
         if (!card.rect.intersects(exposed))
             continue;
         PlanningCardPainter::paintItem(painter, card.rect, card.item, card.compact,
-                                       card.visualHeight, isSelected(card.item), scheme, calendar,
-                                       &m_titles);
+                                       card.visualHeight, isSelected(card.item), scheme, calendar);
     }
     if (const QRectF block = draftFrame(); !block.isEmpty())
         TimelineProvisionalBlock::paint(painter, block, m_model.draft()->interval,

@@ -8,7 +8,6 @@
 
 #include "Tasks/Upcoming/UpcomingCalendarItem.h"
 #include "Tasks/Widgets/Upcoming/HiddenRelayout.h"
-#include "Tasks/Widgets/Upcoming/PlanningCardPainter.h"
 #include "Tasks/Widgets/Upcoming/UpcomingCalendarAccessible.h"
 
 #include <QWidget>
@@ -62,7 +61,6 @@ private:
 
     UpcomingPlannerPageModel& m_model;
     HiddenRelayout m_layout{*this, [this] { relayout(); }};
-    PlanningCardPainter::TitleLayouts m_titles;
     int m_availableWidth = 0;
     double m_columnWidth = 0;
     double m_allDayHeight = 42;

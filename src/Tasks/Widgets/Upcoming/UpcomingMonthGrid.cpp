@@ -203,7 +203,7 @@ void UpcomingMonthGrid::paintEvent(QPaintEvent* event)
                                   ? m_selectedTaskID == card.item.sourceID
                                   : m_selectedEventID == card.item.sourceID;
         PlanningCardPainter::paintItem(painter, card.rect, card.item, true, std::nullopt, selected,
-                                       scheme, calendar, &m_titles);
+                                       scheme, calendar);
     }
     paintCardFocus(painter, this);
 }

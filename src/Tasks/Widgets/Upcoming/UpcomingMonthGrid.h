@@ -5,7 +5,6 @@
 
 #include "Tasks/Upcoming/UpcomingCalendarItem.h"
 #include "Tasks/Widgets/Upcoming/HiddenRelayout.h"
-#include "Tasks/Widgets/Upcoming/PlanningCardPainter.h"
 #include "Tasks/Widgets/Upcoming/UpcomingCalendarAccessible.h"
 
 #include <QWidget>
@@ -61,7 +60,6 @@ private:
 
     UpcomingPlannerPageModel& m_model;
     HiddenRelayout m_layout{*this, [this] { relayout(); }};
-    PlanningCardPainter::TitleLayouts m_titles;
     int m_availableWidth = 0;
     double m_cellWidth = 128;
     // Four cards under the label and the overflow line.
