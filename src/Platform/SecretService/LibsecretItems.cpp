@@ -2,6 +2,7 @@
 // loads the module and makes the items through it). Items go to the default collection, each
 // under the attributes "service" and "account" of this application's own schema, with a label
 // that names both. Calls wait for the service's answer (and for any unlock prompt it shows).
+#include "Platform/Desktop/GioDBusTypes.h"
 #include "Platform/Keychain/SecretServiceItems.h"
 
 // GLib's headers name struct members `signals`, which Qt defines as a keyword.
@@ -210,5 +211,6 @@ public:
 // The caller owns the items and keeps the module loaded while they live.
 extern "C" Q_DECL_EXPORT Platform::SecretServiceItems* orvMakeSecretServiceItems()
 {
+    Platform::registerGioDBusTypes();
     return new Platform::LibsecretItems;
 }
