@@ -55,11 +55,9 @@ QColor planningForeground(const UpcomingCalendarItem& item, bool isSelected, Col
 // Draws `text` in up to `lines` lines within `rect`, the last one elided; the height used. The
 // text is shaped once, by the layout, whose lines are drawn as laid out; only a last line that
 // cuts the text short is shaped again, elided.
-double drawLines(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
-                 int lines, bool struckThrough)
+double drawLines(QPainter& painter, const QRectF& rect, const QString& text, const QFont& shown,
+                 int lines)
 {
-    QFont shown = font;
-    shown.setStrikeOut(struckThrough);
     painter.setFont(shown);
     const QFontMetricsF metrics(shown);
     QTextLayout layout(text, shown);
@@ -93,6 +91,18 @@ double drawLines(QPainter& painter, const QRectF& rect, const QString& text, con
     return y;
 }
 
+QFont struckOut(QFont font)
+{
+    font.setStrikeOut(true);
+    return font;
+}
+
+QFont monospaceHinted(QFont font)
+{
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
 // The times before a one-line card's title: the range while a few letters of the title still
 // fit after it, else the start alone, and in a card too narrow for any title the start with no
 // separator, and then no title. A time is never cut mid-way ("09:00-09:").
@@ -117,9 +127,17 @@ QString singleRowTimes(const UpcomingCalendarItem& item, const TaskCalendar& cal
 
 namespace PlanningCardPainter {
 
+ItemFonts::ItemFonts()
+    : compactTitle(textFont(TextStyle::caption2, QFont::DemiBold)),
+      compactTitleStruck(struckOut(compactTitle)), singleRowTimes(monospaceHinted(compactTitle)),
+      title(textFont(TextStyle::caption, QFont::DemiBold)), titleStruck(struckOut(title)),
+      timeLine(textFont(TextStyle::caption2))
+{
+}
+
 void paintItem(QPainter& painter, const QRectF& rect, const UpcomingCalendarItem& item,
                bool compact, std::optional<double> visualHeight, bool isSelected,
-               ColorScheme scheme, const TaskCalendar& calendar)
+               ColorScheme scheme, const TaskCalendar& calendar, const ItemFonts& fonts)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -133,21 +151,20 @@ void paintItem(QPainter& painter, const QRectF& rect, const UpcomingCalendarItem
     painter.setClipRect(rect);
     const QColor title = planningForeground(item, isSelected, scheme, false);
     const QColor secondary = planningForeground(item, isSelected, scheme, true);
-    const QFont titleCaption2 = textFont(TextStyle::caption2, QFont::DemiBold);
+    const QFont& compactTitle = struck ? fonts.compactTitleStruck : fonts.compactTitle;
     if (compact) {
         painter.setPen(title);
-        drawLines(painter, inner, item.title, titleCaption2, 1, struck);
+        drawLines(painter, inner, item.title, compactTitle, 1);
     } else if (singleRow) {
-        QFont times = titleCaption2;
-        times.setStyleHint(QFont::Monospace);
-        const QString prefix = singleRowTimes(item, calendar, inner.width(), times, titleCaption2);
+        const QFont& times = fonts.singleRowTimes;
+        const QString prefix =
+            singleRowTimes(item, calendar, inner.width(), times, fonts.compactTitle);
         painter.setFont(times);
         painter.setPen(secondary);
         const double prefixWidth = QFontMetricsF(times).horizontalAdvance(prefix);
         painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, prefix);
         painter.setPen(title);
-        QFont shown = titleCaption2;
-        shown.setStrikeOut(struck);
+        const QFont& shown = compactTitle;
         painter.setFont(shown);
         const QRectF rest = inner.adjusted(prefixWidth, 0, 0, 0);
         if (prefix.endsWith(singleRowSeparator))
@@ -156,14 +173,14 @@ void paintItem(QPainter& painter, const QRectF& rect, const UpcomingCalendarItem
                 QFontMetricsF(shown).elidedText(item.title, Qt::ElideRight, rest.width()));
     } else {
         painter.setPen(title);
-        const QFont titleFont = textFont(TextStyle::caption, QFont::DemiBold);
-        const QFont times = textFont(TextStyle::caption2);
+        const QFont& titleFont = struck ? fonts.titleStruck : fonts.title;
+        const QFont& times = fonts.timeLine;
         // A narrow column wraps the title onto as many lines as the card holds above its times,
         // two at least, rather than cutting it after a few letters.
         const int titleLines =
             std::max(2, int((inner.height() - 4 - QFontMetricsF(times).height()) /
-                            QFontMetricsF(titleFont).height()));
-        const double used = drawLines(painter, inner, item.title, titleFont, titleLines, struck);
+                            QFontMetricsF(fonts.title).height()));
+        const double used = drawLines(painter, inner, item.title, titleFont, titleLines);
         painter.setFont(times);
         painter.setPen(secondary);
         const QRectF line(inner.left(), inner.top() + used + 4, inner.width(),
@@ -217,8 +234,8 @@ void paintTask(QPainter& painter, const QRectF& rect, const QString& title,
                                   ? TaskCardSurfaceColor::selectedForeground().resolve(scheme)
                                   : SystemColor::primaryLabel().resolve(scheme);
     painter.setPen(foreground);
-    const double used =
-        drawLines(painter, inner, title, textFont(TextStyle::caption, QFont::DemiBold), 2, true);
+    const double used = drawLines(painter, inner, title,
+                                  struckOut(textFont(TextStyle::caption, QFont::DemiBold)), 2);
     const QFont chipFont = textFont(TextStyle::caption2);
     const QFontMetricsF chipMetrics(chipFont);
     painter.setFont(chipFont);

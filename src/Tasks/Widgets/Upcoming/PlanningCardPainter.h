@@ -7,6 +7,7 @@
 #include "DesignSystem/Tokens/AdaptiveColor.h"
 #include "Tasks/Upcoming/UpcomingCalendarItem.h"
 
+#include <QFont>
 #include <QRectF>
 #include <QStringList>
 #include <optional>
@@ -19,9 +20,22 @@ namespace PlanningCardPainter {
 inline constexpr double cornerRadius = 7;
 inline constexpr double singleRowHeight = 28;
 
+// The fonts of the planner's cards, made once for a whole paint and shared by its cards: each
+// changed copy of a font is a new look-up in the font cache.
+struct ItemFonts {
+    ItemFonts();
+    QFont compactTitle;
+    QFont compactTitleStruck;
+    QFont singleRowTimes;
+    QFont title;
+    QFont titleStruck;
+    QFont timeLine;
+};
+
 void paintItem(QPainter& painter, const QRectF& rect, const UpcomingCalendarItem& item,
                bool compact, std::optional<double> visualHeight, bool isSelected,
-               DesignSystem::ColorScheme scheme, const TaskCalendar& calendar);
+               DesignSystem::ColorScheme scheme, const TaskCalendar& calendar,
+               const ItemFonts& fonts);
 // The height a completed card needs at `width`.
 double taskCardHeight(const QString& title, const QStringList& chips, double width);
 void paintTask(QPainter& painter, const QRectF& rect, const QString& title,

@@ -231,11 +231,13 @@ void UpcomingDayColumns::paintEvent(QPaintEvent* event)
             painter.fillRect(QRectF(axis - 8, y, 8, 1), guide);
         }
     }
+    const PlanningCardPainter::ItemFonts fonts;
     for (const Card& card : m_cards) {
         if (!card.rect.intersects(exposed))
             continue;
         PlanningCardPainter::paintItem(painter, card.rect, card.item, card.compact,
-                                       card.visualHeight, isSelected(card.item), scheme, calendar);
+                                       card.visualHeight, isSelected(card.item), scheme, calendar,
+                                       fonts);
     }
     if (const QRectF block = draftFrame(); !block.isEmpty())
         TimelineProvisionalBlock::paint(painter, block, m_model.draft()->interval,

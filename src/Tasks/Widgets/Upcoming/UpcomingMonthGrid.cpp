@@ -196,6 +196,7 @@ void UpcomingMonthGrid::paintEvent(QPaintEvent* event)
                              Qt::AlignLeft | Qt::AlignVCenter, m_overflow[index]);
         }
     }
+    const PlanningCardPainter::ItemFonts fonts;
     for (const Card& card : m_cards) {
         if (!card.rect.intersects(exposed))
             continue;
@@ -203,7 +204,7 @@ void UpcomingMonthGrid::paintEvent(QPaintEvent* event)
                                   ? m_selectedTaskID == card.item.sourceID
                                   : m_selectedEventID == card.item.sourceID;
         PlanningCardPainter::paintItem(painter, card.rect, card.item, true, std::nullopt, selected,
-                                       scheme, calendar);
+                                       scheme, calendar, fonts);
     }
     paintCardFocus(painter, this);
 }
