@@ -27,13 +27,27 @@ TaskCalendar::Day todayOf(const Store::ModelContext& modelContext)
     return TaskCalendar::current().dayContaining(modelContext.clock().now());
 }
 
+// The results of `query` for `wanted`, described anew when it is not the `kept` one it reads.
+// Other days are no change of the store's, so the new description says nothing.
+template <class Key, class Describe>
+const QList<IssueTask*>& resultsFor(Store::LiveQuery<IssueTask>& query, Key& kept,
+                                    const Key& wanted, const Describe& describe)
+{
+    if (!(wanted == kept)) {
+        const QSignalBlocker quiet(&query);
+        kept = wanted;
+        query.setDescriptor(describe(wanted));
+    }
+    return query.results();
+}
+
 } // namespace
 
 struct WorkspaceQueries::Queries {
     explicit Queries(Store::ModelContext& modelContext)
         : tasks(modelContext, WindowQueryOrders::tasks()),
           dayTasks(modelContext, DayTaskQuery::descriptor(day)),
-          plannedTasks(modelContext, PlannedTaskQuery::descriptor(plannedFrom, plannedTo)),
+          plannedTasks(modelContext, PlannedTaskQuery::descriptor(planned.first, planned.second)),
           projects(modelContext, WindowQueryOrders::projects()),
           tagDefinitions(modelContext, WindowQueryOrders::tagDefinitions()),
           projectRepositories(modelContext, WindowQueryOrders::repositories()),
@@ -46,7 +60,7 @@ struct WorkspaceQueries::Queries {
     Store::LiveQuery<IssueTask> tasks;
     TaskCalendar::Day day; // the day `dayTasks` reads
     Store::LiveQuery<IssueTask> dayTasks;
-    TaskCalendar::Day plannedFrom, plannedTo; // the days `plannedTasks` reads
+    std::pair<TaskCalendar::Day, TaskCalendar::Day> planned; // the days `plannedTasks` reads
     Store::LiveQuery<IssueTask> plannedTasks;
     Store::LiveQuery<Project> projects;
     Store::LiveQuery<TagDefinition> tagDefinitions;
@@ -112,27 +126,15 @@ const QList<IssueTask*>& WorkspaceQueries::tasks() const
 }
 const QList<IssueTask*>& WorkspaceQueries::dayTasks(const TaskCalendar::Day& day) const
 {
-    if (!(day == m_queries->day)) {
-        // A new day is no change of the store's.
-        const QSignalBlocker quiet(&m_queries->dayTasks);
-        m_queries->day = day;
-        m_queries->dayTasks.setDescriptor(DayTaskQuery::descriptor(day));
-    }
-    return m_queries->dayTasks.results();
+    return resultsFor(m_queries->dayTasks, m_queries->day, day, DayTaskQuery::descriptor);
 }
 
 const QList<IssueTask*>& WorkspaceQueries::plannedTasks(const TaskCalendar::Day& first,
                                                         const TaskCalendar::Day& last) const
 {
-    Queries& queries = *m_queries;
-    if (!(first == queries.plannedFrom && last == queries.plannedTo)) {
-        // Other days are no change of the store's.
-        const QSignalBlocker quiet(&queries.plannedTasks);
-        queries.plannedFrom = first;
-        queries.plannedTo = last;
-        queries.plannedTasks.setDescriptor(PlannedTaskQuery::descriptor(first, last));
-    }
-    return queries.plannedTasks.results();
+    return resultsFor(
+        m_queries->plannedTasks, m_queries->planned, std::pair(first, last),
+        [](const auto& days) { return PlannedTaskQuery::descriptor(days.first, days.second); });
 }
 
 WorkspaceQueries::DayTasksSoFar WorkspaceQueries::dayTasksSoFar(const TaskCalendar::Day& day) const
