@@ -113,16 +113,44 @@ template <class Done> void turnUntil(Done done, qint64& longest)
     }
 }
 
+// The period a home kept from an earlier start, stored before its window is made, so that the
+// window's start reads it ahead as the program's does; the last 7 days are the page's own, for
+// which a fresh home stores nothing.
+struct KeptPeriod {
+    explicit KeptPeriod(AppDateRangePreset period)
+    {
+        Platform::UserDefaults& defaults = Platform::UserDefaults::standard();
+        if (period == AppDateRangePreset::last7Days)
+            defaults.remove(DashboardPageModel::rangeKey);
+        else
+            defaults.setString(DashboardPageModel::rangeKey,
+                               AppDateRange::preset(period).encoded());
+    }
+};
+
+// A tracker's segment of a second, saved through the window's store.
+void saveSegment(Store::ModelContext& context, const QDateTime& start)
+{
+    ActivitySegment::Fields f;
+    f.startedAt = start;
+    f.endedAt = start.addSecs(1);
+    f.durationMilliseconds = 1000;
+    f.appName = QStringLiteral("Navegador");
+    f.appBundleId = QStringLiteral("org.example.browser");
+    context.insert(std::make_unique<ActivitySegment>(f));
+    if (!context.save().ok())
+        qFatal("the segment was not saved");
+}
+
 // One window over the workspace, with the dashboard's page once it has been opened.
 struct DashboardWindow {
     explicit DashboardWindow(const char* name, int segments = segmentCount,
                              AppDateRangePreset period = AppDateRangePreset::last7Days)
-        : bench(name, windowBenchTaskCount, segments)
+        : kept(period), bench(name, windowBenchTaskCount, segments)
     {
-        Platform::UserDefaults::standard().setString(DashboardPageModel::rangeKey,
-                                                     AppDateRange::preset(period).encoded());
-        // The window's start-up steps after its first frame (reading every task, the upkeep)
-        // are the start's, not the Dashboard's: they finish before anything is timed.
+        // The window's start-up steps after its first frame (reading every task, the upkeep,
+        // the kept period's segments read ahead) are the start's, not the Dashboard's: they
+        // finish before anything is timed.
         qint64 untimed = 0;
         turnUntil([this] { return bench.window->isStartupWorkDone(); }, untimed);
     }
@@ -191,14 +219,18 @@ struct DashboardWindow {
         QCoreApplication::processEvents();
     }
 
+    KeptPeriod kept;
     WindowBench bench;
     DashboardView* page = nullptr;
     PaintCounter cardPaints;
     int changes = 0;
 };
 
+// With `trackerSaves`, a segment is saved after the start, as the tracker saves the one of the
+// application left when the window is clicked.
 void timeFirstOpen(benchmark::State& state, int segments,
-                   AppDateRangePreset period = AppDateRangePreset::last7Days)
+                   AppDateRangePreset period = AppDateRangePreset::last7Days,
+                   bool trackerSaves = false)
 {
     qint64 longest = 0;
     double heap = 0;
@@ -211,6 +243,9 @@ void timeFirstOpen(benchmark::State& state, int segments,
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<DashboardWindow>("dashboard-first", segments, period);
+        if (trackerSaves)
+            saveSegment(window->bench.container->mainContext(),
+                        QDateTime::currentDateTime().addSecs(-30));
         const qint64 heapBefore = heapBytesInUse();
         const double residentBefore = processStatusMB("VmRSS:");
         state.ResumeTiming();
@@ -242,10 +277,11 @@ void BM_DashboardFirstOpen(benchmark::State& state)
 }
 BENCHMARK(BM_DashboardFirstOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-// The first open when the stored period is the last 30 days.
+// The first open when the stored period is the last 30 days, as a user meets it: the window's
+// start has read them ahead, and the tracker has saved a segment since.
 void BM_DashboardFirstOpenThirtyDays(benchmark::State& state)
 {
-    timeFirstOpen(state, segmentCount, AppDateRangePreset::last30Days);
+    timeFirstOpen(state, segmentCount, AppDateRangePreset::last30Days, true);
 }
 BENCHMARK(BM_DashboardFirstOpenThirtyDays)
     ->Unit(benchmark::kMillisecond)
@@ -373,19 +409,11 @@ void BM_DashboardSegmentSavedWhileShown(benchmark::State& state)
     Store::ModelContext& context = window.bench.container->mainContext();
     QDateTime start = QDateTime::currentDateTime().addSecs(-3600);
     for (auto _ : state) {
-        ActivitySegment::Fields f;
-        f.startedAt = start;
-        f.endedAt = start.addSecs(1);
-        f.durationMilliseconds = 1000;
-        f.appName = QStringLiteral("Navegador");
-        f.appBundleId = QStringLiteral("org.example.browser");
-        start = start.addSecs(2);
         QElapsedTimer timer;
         timer.start();
         const int before = window.changes;
-        context.insert(std::make_unique<ActivitySegment>(f));
-        if (!context.save().ok())
-            qFatal("the segment was not saved");
+        saveSegment(context, start);
+        start = start.addSecs(2);
         window.paintOnceShown(longest, before + 2);
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }

@@ -5,6 +5,7 @@
 // the last 7 and the last 30 days in both appearances at three widths.
 #include "ActivityScreens/ActivityPages.h"
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
+#include "ActivityScreens/Dashboard/DashboardStoreSegments.h"
 #include "ActivityScreens/Dashboard/DashboardTexts.h"
 #include "ActivityScreens/Demo/DemoDataSeeding.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardCards.h"
@@ -14,6 +15,7 @@
 #include "ActivityScreens/Widgets/Dashboard/DashboardContextRow.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardMethodologyButton.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardPopover.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardScreenProvider.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardStatusCard.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardTrendCard.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardTrendChart.h"
@@ -42,6 +44,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "Platform/Store/ReadOnlyConnection.h"
 #include "TestStore.h"
 #include "TestWait.h"
 #include "UnnamedFocusStops.h"
@@ -56,10 +59,8 @@
 
 namespace {
 
-class DashboardWindowTest : public TestSupport::WindowTest {
+class DashboardWindowParts : public TestSupport::WindowTest {
 protected:
-    DashboardWindowTest() { window = shownWindow(); }
-
     void seedSample()
     {
         ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
@@ -129,6 +130,35 @@ protected:
     {
         Platform::UserDefaults::standard().setString(DashboardPageModel::rangeKey,
                                                      AppDateRange::preset(preset).encoded());
+    }
+};
+
+class DashboardWindowTest : public DashboardWindowParts {
+protected:
+    DashboardWindowTest() { window = shownWindow(); }
+};
+
+// A window started over the sample where the last 30 days were chosen before.
+class DashboardReadAheadTest : public DashboardWindowParts {
+protected:
+    DashboardReadAheadTest()
+    {
+        setPeriod(AppDateRangePreset::last30Days);
+        seedSample();
+        window = shownWindow();
+    }
+
+    // What a fresh read of the store gives for the page's request now.
+    DashboardMetrics freshMetrics(const DashboardView& view)
+    {
+        DashboardInput fresh = view.page().input();
+        auto reader = store.context().openReadOnlyConnection();
+        EXPECT_TRUE(reader.ok());
+        const auto span = fresh.period.interval(fresh.now, fresh.calendar);
+        fresh.segments = DashboardStoreSegments::read(*std::move(reader).value(), span.start,
+                                                      std::min(span.end, fresh.now))
+                             .value();
+        return DashboardMetrics::make(fresh).value();
     }
 };
 
@@ -215,6 +245,37 @@ TEST_F(DashboardWindowTest, ASavedSegmentIsCountedWithoutLeavingThePage)
     ASSERT_TRUE(TestSupport::waitFor([&] { return view->page().metrics()->seconds > before; },
                                      TestSupport::patienceMs));
     EXPECT_NEAR(view->page().metrics()->seconds - before, 600, 1e-6);
+}
+
+// The start reads the chosen period ahead, before the page exists; the first opening after saves
+// of a segment, a task's title and a deletion gives exactly what a fresh read gives.
+TEST_F(DashboardReadAheadTest, TheStartReadsTheChosenPeriodAheadAndTheFirstOpeningIsCurrent)
+{
+    auto* provider = window->screens().find<DashboardScreenProvider>();
+    ASSERT_NE(provider, nullptr);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return provider->readAheadRead().resultCount() == 1; },
+                                     TestSupport::patienceMs));
+    EXPECT_TRUE(provider->readAheadRead().result()) << "the month is kept";
+    EXPECT_EQ(provider->page(), nullptr) << "before any page";
+
+    saveSegmentAfterTheSample();
+    const QList<ActivitySegment*> segments = store.context().fetch<ActivitySegment>();
+    const auto withTask = std::find_if(segments.cbegin(), segments.cend(),
+                                       [](const ActivitySegment* s) { return s->task(); });
+    ASSERT_NE(withTask, segments.cend());
+    (*withTask)->task()->setTitle(QStringLiteral("Tarefa renomeada"));
+    store.context().remove(segments.back() == *withTask ? segments.front() : segments.back());
+    ASSERT_TRUE(store.context().save());
+
+    DashboardView* view = openDashboard();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitForMetrics(*view));
+    const DashboardMetrics& shown = *view->page().metrics();
+    EXPECT_EQ(shown, freshMetrics(*view));
+    EXPECT_TRUE(std::any_of(shown.taskTimes.cbegin(), shown.taskTimes.cend(),
+                            [](const DashboardMetrics::AppTime& task) {
+                                return task.name == QStringLiteral("Tarefa renomeada");
+                            }));
 }
 
 TEST_F(DashboardWindowTest, ReadsTheChartAndTheContextRowsToAScreenReader)

@@ -25,8 +25,13 @@ DashboardPageModel::~DashboardPageModel()
 
 AppDateRange DashboardPageModel::range() const
 {
+    return storedRange(m_defaults);
+}
+
+AppDateRange DashboardPageModel::storedRange(const Platform::UserDefaults& defaults)
+{
     return AppDateRange::decode(
-        m_defaults.stringValue(rangeKey).value_or(AppDateRange::defaultValue().encoded()));
+        defaults.stringValue(rangeKey).value_or(AppDateRange::defaultValue().encoded()));
 }
 
 void DashboardPageModel::setRange(const AppDateRange& range)

@@ -54,6 +54,7 @@ public:
 
     // The stored period; a text that holds none reads as the last seven days.
     AppDateRange range() const;
+    static AppDateRange storedRange(const Platform::UserDefaults& defaults);
     void setRange(const AppDateRange& range);
 
     // A request for `tasks` at `now`; starts a calculation when it changed.

@@ -28,20 +28,28 @@ void DashboardSegmentTable::append(const DashboardSegment& segment)
 
 void DashboardSegmentTable::append(const DashboardSegmentTable& other)
 {
+    const std::vector<int> positions = takeTexts(other);
+    m_rows.reserve(m_rows.size() + other.m_rows.size());
+    for (const Row& row : other.m_rows)
+        m_rows.append(movedTo(row, positions));
+}
+
+std::vector<int> DashboardSegmentTable::takeTexts(const DashboardSegmentTable& other)
+{
     std::vector<int> positions;
     positions.reserve(std::size_t(other.m_texts.size()));
     for (const QString& text : other.m_texts)
         positions.push_back(textPosition(text));
-    const auto moved = [&positions](int position) {
-        return position == none ? none : positions[std::size_t(position)];
-    };
-    m_rows.reserve(m_rows.size() + other.m_rows.size());
-    for (Row row : other.m_rows) {
-        for (int* position : {&row.appKey, &row.appName, &row.taskID, &row.taskName, &row.projectID,
-                              &row.projectName})
-            *position = moved(*position);
-        m_rows.append(row);
-    }
+    return positions;
+}
+
+DashboardSegmentTable::Row DashboardSegmentTable::movedTo(Row row,
+                                                          const std::vector<int>& positions)
+{
+    for (int* position :
+         {&row.appKey, &row.appName, &row.taskID, &row.taskName, &row.projectID, &row.projectName})
+        *position = *position == none ? none : positions[std::size_t(*position)];
+    return row;
 }
 
 void DashboardSegmentTable::compact()

@@ -11,6 +11,7 @@
 #include <QString>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // One segment as plain values, as a caller that has them gives it.
 struct DashboardSegment {
@@ -60,6 +61,10 @@ public:
     void append(const Row& row) { m_rows.append(row); }
     // The rows of `other` after these, over its texts taken into this table's.
     void append(const DashboardSegmentTable& other);
+    // The positions here of `other`'s texts, those this table lacks added.
+    std::vector<int> takeTexts(const DashboardSegmentTable& other);
+    // `row` of another table over the positions `takeTexts` gave for it.
+    static Row movedTo(Row row, const std::vector<int>& positions);
     // The rows taken out to be changed in place, then put back over the same texts.
     QList<Row> takeRows() { return std::exchange(m_rows, {}); }
     void setRows(QList<Row> rows) { m_rows = std::move(rows); }

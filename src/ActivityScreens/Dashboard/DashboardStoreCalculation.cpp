@@ -1,8 +1,10 @@
 #include "ActivityScreens/Dashboard/DashboardStoreCalculation.h"
 
 #include "ActivityScreens/Dashboard/DashboardStoreSegments.h"
+#include "Platform/Async/WorkAhead.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Store/ReadOnlyConnection.h"
+#include "Platform/Store/SavedChanges.h"
 #include "Screens/ScreenContext.h"
 
 #include <condition_variable>
@@ -16,6 +18,9 @@ using Answer = std::variant<std::optional<DashboardMetrics>, QString>;
 
 // The worker's and its helpers': the month's rows are read in as many parts at once.
 constexpr int readConnections = 2;
+// Past this many rows saved and not yet taken in, the kept read goes: a read of the month is
+// then no slower than reading them one by one, and they are not held meanwhile.
+constexpr qsizetype mostRowsHeard = 20'000;
 
 } // namespace
 
@@ -89,9 +94,12 @@ std::optional<DashboardSegmentTable> DashboardStoreCalculation::readAndKeep(
     const DashboardInput& input, const std::pair<QDateTime, QDateTime>& span,
     const DashboardStoreSegments::Snapshot& store, const Platform::CancellationToken& cancel)
 {
-    auto segments = store.read(span.first, span.second, cancel);
+    DashboardStoreSegments::TableSources sources;
+    auto segments = store.read(span.first, span.second, cancel, &sources);
     if (segments) {
-        m_lastRead = Read{input.recordsRevision, span.first, span.second, *segments};
+        m_lastRead =
+            Read{input.recordsRevision, span.first, span.second, *segments, std::move(sources)};
+        m_unapplied = {}; // a read begun after every save the jobs brought
         m_ahead.reset();
     }
     return segments;
@@ -111,7 +119,7 @@ DashboardStoreCalculation::segmentsOf(const DashboardInput& input,
                                       const Platform::CancellationToken& cancel)
 {
     const auto span = spanOf(input);
-    if (keeps(input, span))
+    if (keeps(input, span) || bringUpToDate(input, span, store))
         return keptSegmentsOf(span);
     m_lastRead.reset();
     m_ahead.reset();
@@ -122,6 +130,30 @@ DashboardStoreCalculation::segmentsOf(const DashboardInput& input,
     if (!segments || read == span)
         return segments;
     return segments->overlapping(span.first, span.second);
+}
+
+bool DashboardStoreCalculation::bringUpToDate(const DashboardInput& input,
+                                              const std::pair<QDateTime, QDateTime>& span,
+                                              const DashboardStoreSegments::Snapshot& store)
+{
+    if (!m_lastRead || span.first < m_lastRead->start)
+        return false;
+    const QDateTime end = std::max(m_lastRead->end, span.second);
+    try {
+        if (!store.update(m_lastRead->segments, m_lastRead->sources, m_lastRead->start,
+                          m_lastRead->end, end, m_unapplied)) {
+            m_lastRead.reset();
+            return false;
+        }
+    } catch (...) {
+        m_lastRead.reset(); // part-way
+        throw;
+    }
+    m_lastRead->end = end;
+    m_lastRead->recordsRevision = input.recordsRevision;
+    m_unapplied = {};
+    m_ahead.reset();
+    return true;
 }
 
 void DashboardStoreCalculation::widenKeptRead(const DashboardInput& input,
@@ -204,12 +236,36 @@ DashboardStoreCalculation::DashboardStoreCalculation(const ScreenContext& contex
             m_helpers.push_back(std::move(helper).value());
     m_helperThreads.setObjectName(QStringLiteral("app.ovvelmo.dashboard.helper"));
     m_helperThreads.setMaxThreadCount(std::max(1, int(m_helpers.size())));
+    m_saves = QObject::connect(&context, &ScreenContext::saved,
+                               [this](const Store::SavedChanges& changes) { hear(changes); });
 }
 
 DashboardStoreCalculation::~DashboardStoreCalculation()
 {
+    QObject::disconnect(m_saves);
+    heardForJob();
     nextJob();
     m_worker.waitForDone();
+}
+
+void DashboardStoreCalculation::hear(const Store::SavedChanges& changes)
+{
+    m_heard.add(changes);
+    if (m_heard.segments.size() + m_heard.tasks.size() + m_heard.projects.size() <= mostRowsHeard)
+        return;
+    m_heard = {};
+    m_worker.start([this] {
+        m_lastRead.reset();
+        m_ahead.reset();
+        m_unapplied = {};
+    });
+}
+
+DashboardStoreSegments::SavedRows DashboardStoreCalculation::heardForJob()
+{
+    if (m_readAhead)
+        std::exchange(m_readAhead, std::nullopt)->cancel();
+    return std::exchange(m_heard, {});
 }
 
 Platform::CancellationToken DashboardStoreCalculation::nextJob()
@@ -230,27 +286,29 @@ DashboardStoreCalculation::calculate(const DashboardInput& input,
     const Platform::CancellationToken ahead = nextJob();
     m_hold = m_holdsAhead ? std::make_shared<Hold>() : nullptr;
     // The pool is waited for before this object goes, and the hold released.
-    m_worker.start([this, input, cancel, ahead, hold = m_hold, give = std::move(give)] {
-        std::optional<DashboardStoreSegments::Snapshot> store;
-        if (const std::optional<QString> problem = begin(store))
-            return give(*problem);
-        Answer answer = run(input, *store, cancel);
-        const bool failed = std::holds_alternative<QString>(answer);
-        give(std::move(answer));
-        if (hold && !failed) {
-            // Held without the store's moment: a read left open meanwhile would stand in the
-            // way of a save. The wider read then takes the moment it begins in, within the same
-            // records' revision, as a read after a save the page has not heard of yet would.
+    m_worker.start(
+        [this, input, cancel, ahead, hold = m_hold, give = std::move(give), saved = heardForJob()] {
+            m_unapplied.add(DashboardStoreSegments::SavedRows(saved));
+            std::optional<DashboardStoreSegments::Snapshot> store;
+            if (const std::optional<QString> problem = begin(store))
+                return give(*problem);
+            Answer answer = run(input, *store, cancel);
+            const bool failed = std::holds_alternative<QString>(answer);
+            give(std::move(answer));
+            if (hold && !failed) {
+                // Held without the store's moment: a read left open meanwhile would stand in the
+                // way of a save. The wider read then takes the moment it begins in, within the same
+                // records' revision, as a read after a save the page has not heard of yet would.
+                store.reset();
+                hold->wait();
+                begin(store); // a failure leaves no wider read; a change to it reads and answers
+            }
+            // In one moment of the store, after the answer.
+            if (store)
+                widenKeptRead(input, *store);
             store.reset();
-            hold->wait();
-            begin(store); // a failure leaves no wider read; a change to it reads and answers
-        }
-        // In one moment of the store, after the answer.
-        if (store)
-            widenKeptRead(input, *store);
-        store.reset();
-        calculateAhead(input, ahead);
-    });
+            calculateAhead(input, ahead);
+        });
     // Continued at once on the thread that finishes it, the asking one.
     return future.then(QtFuture::Launch::Sync, [hold = m_hold](Answer answer) {
         if (hold)
@@ -264,7 +322,8 @@ DashboardStoreCalculation::calculate(const DashboardInput& input,
 QFuture<bool> DashboardStoreCalculation::prepare(const DashboardInput& input)
 {
     auto [future, give] = m_answers.expect<bool>();
-    m_worker.start([this, input, give = std::move(give)] {
+    m_worker.start([this, input, give = std::move(give), saved = heardForJob()] {
+        m_unapplied.add(DashboardStoreSegments::SavedRows(saved));
         std::optional<DashboardStoreSegments::Snapshot> store;
         if (begin(store))
             return give(false); // the calculation that follows answers with the failure
@@ -273,6 +332,31 @@ QFuture<bool> DashboardStoreCalculation::prepare(const DashboardInput& input)
         } catch (const DashboardStoreSegments::ReadFailure&) {
             give(false); // the calculation that follows reads again and answers with the failure
         }
+    });
+    return future;
+}
+
+QFuture<bool> DashboardStoreCalculation::readAhead(const DashboardInput& input)
+{
+    auto [future, give] = m_answers.expect<bool>();
+    const DashboardStoreSegments::SavedRows saved = heardForJob();
+    m_readAhead.emplace();
+    m_worker.start([this, input, saved, stop = m_readAhead->token(), give = std::move(give)] {
+        m_unapplied.add(DashboardStoreSegments::SavedRows(saved));
+        bool read = false;
+        // The worker waits for it, so that the worker's state is its alone meanwhile; a failure
+        // leaves nothing kept, and the page's own job reads and answers it.
+        Platform::WorkAhead lowered(
+            [&] {
+                if (!m_connection)
+                    return false;
+                const DashboardStoreSegments::Snapshot store(*m_connection);
+                read = segmentsOf(input, store, stop).has_value();
+                return read;
+            },
+            Platform::WorkAhead::Urgency::later);
+        lowered.wait();
+        give(read);
     });
     return future;
 }

@@ -14,7 +14,11 @@
 // of the store meanwhile, so that a save goes through. A read takes its rows through two
 // connections at once, the second on a thread of its own, and the metrics count the period's two
 // stretches of time on the same two threads. The answers finish on the thread that asked
-// (`Platform::OwnerThreadAnswers`). It sees what was saved: the page asks again after a save.
+// (`Platform::OwnerThreadAnswers`). It sees what was saved: the page asks again after a save, and
+// a request of another revision or a later end brings the kept read to the store's moment by
+// reading only the rows the saves heard since named (and those a later end takes), so that it
+// stays the read the store would give then, row for row, without the month read again. The
+// segments may also be read ahead, before any page exists, at a lower priority (`readAhead`).
 #pragma once
 
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
@@ -22,6 +26,7 @@
 #include "Platform/Async/CancellationSource.h"
 #include "Platform/Async/OwnerThreadAnswers.h"
 
+#include <QMetaObject>
 #include <QThreadPool>
 #include <memory>
 #include <variant>
@@ -30,12 +35,17 @@
 class ScreenContext;
 namespace Store {
 class ReadOnlyConnection;
-}
+class SavedChanges;
+} // namespace Store
 
 class DashboardStoreCalculation {
 public:
+    // The revision of a request no page has made, which any page's differs from.
+    static constexpr int beforeAnyPage = -1;
+
     // Opens its connection to the store `context` reads; a connection that cannot be opened
-    // fails every calculation with its message.
+    // fails every calculation with its message. Hears `context`'s saves from now on, before
+    // a page model made after it does.
     explicit DashboardStoreCalculation(const ScreenContext& context);
     // Waits for the calculation under way, whose token its page has cancelled.
     ~DashboardStoreCalculation();
@@ -47,6 +57,9 @@ public:
     // `input` (its tasks unread) would read, while the page is still being made; true once
     // they are read.
     QFuture<bool> prepare(const DashboardInput& input);
+    // The same ahead of any page, on a thread of lower priority and through one connection;
+    // a later job stops it where it is (false then) and reads for itself.
+    QFuture<bool> readAhead(const DashboardInput& input);
     // After the jobs before it: what a calculation of `input` works out after its result, if it
     // is not there yet (the page shown again).
     void workAhead(const DashboardInput& input);
@@ -71,6 +84,7 @@ private:
         QDateTime start;
         QDateTime end;
         DashboardSegmentTable segments;
+        DashboardStoreSegments::TableSources sources;
     };
     // The metrics of a request not made yet, worked out from the kept read.
     struct Ahead {
@@ -91,6 +105,11 @@ private:
                                                      const std::pair<QDateTime, QDateTime>& span,
                                                      const DashboardStoreSegments::Snapshot& store,
                                                      const Platform::CancellationToken& cancel);
+    // The kept read made the one `store` gives for its start to `span`'s end (when later), with
+    // the saves not applied yet, for `input`'s revision; false when it could not be made so
+    // exactly (it is gone then). Throws `DashboardStoreSegments::ReadFailure`.
+    bool bringUpToDate(const DashboardInput& input, const std::pair<QDateTime, QDateTime>& span,
+                       const DashboardStoreSegments::Snapshot& store);
     // The kept segments of `span`, which they hold.
     DashboardSegmentTable keptSegmentsOf(const std::pair<QDateTime, QDateTime>& span) const;
     // The kept segments if they serve `input`, else those of its span read from `store` (kept
@@ -106,6 +125,10 @@ private:
     // On the asking thread: stops the work done ahead for the job before, and lets it begin if it
     // was held; its token for the next.
     Platform::CancellationToken nextJob();
+    // On the asking thread: the saves heard since the job before, for the next; the read ahead
+    // stopped.
+    DashboardStoreSegments::SavedRows heardForJob();
+    void hear(const Store::SavedChanges& changes);
     class Hold;
     std::variant<std::optional<DashboardMetrics>, QString>
     run(DashboardInput input, const DashboardStoreSegments::Snapshot& store,
@@ -116,6 +139,8 @@ private:
     std::vector<std::unique_ptr<Store::ReadOnlyConnection>> m_helpers;
     QString m_connectionProblem;
     std::optional<Read> m_lastRead;
+    // The saves the jobs brought that the kept read has not taken in yet.
+    DashboardStoreSegments::SavedRows m_unapplied;
     bool m_widened = false;
     std::optional<Ahead> m_ahead; // from `m_lastRead`, which it goes with
     QThreadPool m_helperThreads;
@@ -126,4 +151,8 @@ private:
     // The asking thread's: whether jobs hold their work ahead, and the last job's hold.
     bool m_holdsAhead = false;
     std::shared_ptr<Hold> m_hold;
+    // The asking thread's: the saves heard since the last job, and the read ahead's stop.
+    DashboardStoreSegments::SavedRows m_heard;
+    std::optional<Platform::CancellationSource> m_readAhead;
+    QMetaObject::Connection m_saves;
 };

@@ -2,8 +2,12 @@
 
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Common/RawValueEnum.h"
+#include "Model/Projects/Project.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Platform/Store/EntityDescription.h"
 #include "Platform/Store/ReadOnlyConnection.h"
 #include "Platform/Store/ReadTransaction.h"
+#include "Platform/Store/SavedChanges.h"
 #include "Platform/Store/SqlStatement.h"
 
 #include <QThreadPool>
@@ -24,10 +28,11 @@ constexpr qint64 noRow = -1;
 // row ids first. Their tasks and projects are read afterwards, each once, in one statement for all
 // of them (a few thousand), rather than joined to every row or looked up one by one. SQLite leaves
 // out the manual timer's rows (?3) and gives an absent task or project as `noRow`, so that each row
-// costs fewer calls for its columns.
+// costs fewer calls for its columns. A row that begins at or after the period's end is left out
+// here rather than by SQLite, and kept aside for a later end.
 const QString segmentColumns = QStringLiteral(
     R"(SELECT "startedAt", "endedAt", "durationMilliseconds", "attributionMethodRawValue",
-              "appBundleId", "appName", IFNULL("task", -1), IFNULL("project", -1)
+              "appBundleId", "appName", IFNULL("task", -1), IFNULL("project", -1), "_pk"
        FROM "ActivitySegment" )");
 // The tracker appends its segments as they happen, so the period's ended rows lie at the table's
 // end: read in row order from the first of them (its entries alone, no row), they cost no look-up
@@ -43,12 +48,18 @@ const QString firstEndAndLastRowQuery = QStringLiteral(
 const QString firstRowQuery =
     QStringLiteral(R"(SELECT min(+"_pk") FROM "ActivitySegment" WHERE "endedAt" > ?1)");
 const QString endedQuery = segmentColumns + QStringLiteral(R"(
-       WHERE "_pk" >= ?4 AND "_pk" < ?5
-         AND +"endedAt" > ?1 AND "startedAt" < ?2 AND "sourceRawValue" IS NOT ?3)");
+       WHERE "_pk" >= ?4 AND "_pk" < ?5 AND +"endedAt" > ?1 AND "sourceRawValue" IS NOT ?3)");
+// The end's index gives its null entries in row order.
 const QString runningQuery =
     segmentColumns +
-    QStringLiteral(
-        R"(WHERE "endedAt" IS NULL AND "startedAt" < ?2 AND "sourceRawValue" IS NOT ?3)");
+    QStringLiteral(R"(WHERE "endedAt" IS NULL AND "sourceRawValue" IS NOT ?3 ORDER BY "_pk")");
+// The same over the rows a save named (?4, a JSON array of row ids).
+const QString savedEndedQuery = segmentColumns + QStringLiteral(R"(
+       WHERE "_pk" IN (SELECT "value" FROM json_each(?4))
+         AND +"endedAt" > ?1 AND "sourceRawValue" IS NOT ?3 ORDER BY "_pk")");
+const QString savedRunningQuery = segmentColumns + QStringLiteral(R"(
+       WHERE "_pk" IN (SELECT "value" FROM json_each(?4))
+         AND "endedAt" IS NULL AND "sourceRawValue" IS NOT ?3 ORDER BY "_pk")");
 const QString taskColumns =
     QStringLiteral(R"(SELECT "_pk", "stableID", "title", "project" FROM "IssueTask" )");
 const QString projectColumns =
@@ -60,7 +71,9 @@ const QString betweenRows = QStringLiteral(R"(WHERE "_pk" BETWEEN ?1 AND ?2)");
 // A run of row ids at most this many times the rows asked for is read whole.
 constexpr qint64 rowsReadPerRowAsked = 4;
 
-enum Column { startedAt, endedAt, duration, attribution, appID, appName, task, project };
+enum Column { startedAt, endedAt, duration, attribution, appID, appName, task, project, rowID };
+// Rows begun past the end kept aside for a later one; past this many, a later end reads again.
+constexpr std::size_t mostRowsLater = 1024;
 
 void check(const Store::SqlStatement& statement)
 {
@@ -98,6 +111,13 @@ public:
                 m_places[std::size_t(m_rows[i] - m_low)] = int(i);
         }
     }
+    // The entries kept of an earlier read.
+    explicit NamedRows(const std::vector<TableSources::Named>& kept) : NamedRows(rowsOf(kept))
+    {
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            m_named[i] = {kept[i].id, kept[i].name,
+                          kept[i].project == noRow ? std::nullopt : std::optional(kept[i].project)};
+    }
     const std::vector<qint64>& rows() const { return m_rows; }
     // Whether the ids are dense enough to be read as one run from the first to the last.
     bool dense() const { return !m_places.empty(); }
@@ -118,6 +138,14 @@ public:
     const std::vector<Named>& all() const { return m_named; }
 
 private:
+    static std::vector<qint64> rowsOf(const std::vector<TableSources::Named>& kept)
+    {
+        std::vector<qint64> rows;
+        rows.reserve(kept.size());
+        for (const TableSources::Named& entry : kept)
+            rows.push_back(entry.row);
+        return rows;
+    }
     int placeOf(qint64 row) const
     {
         if (dense())
@@ -188,12 +216,20 @@ private:
 // The tracker's rows of one or more statements into a table, then their tasks and projects.
 class TableRead {
 public:
+    // Rows that begin at or after `end` are kept aside.
+    explicit TableRead(qint64 end) : m_end(end) {}
+
     // The rows of one statement, all ended or all `running`; false when cancelled.
     bool add(Store::SqlStatement& row, bool running, const Platform::CancellationToken& cancel)
     {
         for (qint64 rows = 0; row.next(); ++rows) {
             if (rows % rowsBetweenCancelChecks == 0 && cancel.isCancelled())
                 return false;
+            const qint64 start = row.integer(startedAt);
+            if (start >= m_end) {
+                keepForLater(row.integer(rowID), start);
+                continue;
+            }
             const QByteArrayView id = row.utf8(appID);
             const QByteArrayView name = row.utf8(Column::appName);
             if (m_appKey == DashboardSegmentTable::none || id != QByteArrayView(m_lastAppID) ||
@@ -207,13 +243,14 @@ public:
             }
             // `assigned` holds the method's part until the task and project are known.
             m_segments.append(
-                {.start = row.integer(startedAt),
+                {.start = start,
                  .end = running ? 0 : row.integer(endedAt),
                  .milliseconds = row.integer(duration),
                  .running = running,
                  .assigned = m_methods.of(row.utf8(attribution)) != AttributionMethod::unassigned,
                  .appKey = m_appKey,
                  .appName = m_appName});
+            m_rowIds.push_back(row.integer(rowID));
             const qint64 taskRow = row.integer(Column::task);
             const qint64 projectRow = row.integer(Column::project);
             m_related.emplace_back(taskRow, projectRow);
@@ -231,6 +268,7 @@ public:
     {
         m_segments.reserve(rows);
         m_related.reserve(std::size_t(rows));
+        m_rowIds.reserve(std::size_t(rows));
     }
 
     // Once its rows are added, on the thread that read them.
@@ -245,6 +283,10 @@ public:
     {
         m_segments.append(later.m_segments);
         m_related.insert(m_related.end(), later.m_related.cbegin(), later.m_related.cend());
+        m_rowIds.insert(m_rowIds.end(), later.m_rowIds.cbegin(), later.m_rowIds.cend());
+        for (auto [row, start] : later.m_later)
+            keepForLater(row, start);
+        m_extensible = m_extensible && later.m_extensible;
         for (auto [rows, theirs] : {std::pair(&m_taskRows, &later.m_taskRows),
                                     std::pair(&m_projectRows, &later.m_projectRows)}) {
             const auto middle = rows->insert(rows->end(), theirs->cbegin(), theirs->cend());
@@ -253,8 +295,8 @@ public:
         }
     }
 
-    // The rows' tasks and projects, from `db`.
-    DashboardSegmentTable finish(sqlite3* db)
+    // The rows' tasks and projects, from `db`; what they were read from in `sources` when given.
+    DashboardSegmentTable finish(sqlite3* db, TableSources* sources = nullptr)
     {
         const NamedRows tasks = namedRows(db, taskColumns, true, std::move(m_taskRows), m_segments);
         for (const Named& task : tasks.all())
@@ -265,30 +307,66 @@ public:
             namedRows(db, projectColumns, false, std::move(m_projectRows), m_segments);
         QList<DashboardSegmentTable::Row> rows = m_segments.takeRows();
         for (qsizetype i = 0; i < rows.size(); ++i) {
-            DashboardSegmentTable::Row& segment = rows[i];
             const auto [taskRow, projectRow] = m_related[std::size_t(i)];
-            const Named* task = tasks.there(taskRow);
-            const bool hasTask = task != nullptr;
-            if (hasTask) {
-                segment.taskID = task->id;
-                segment.taskName = task->name;
-            }
-            // Its own project, or else its task's.
-            const bool ownProject = projectRow != noRow;
-            const std::optional<qint64> projectOf =
-                ownProject ? std::optional(projectRow) : (hasTask ? task->project : std::nullopt);
-            if (const Named* named = projectOf ? projects.there(*projectOf) : nullptr) {
-                segment.projectID = named->id;
-                segment.projectName = named->name;
-            }
-            segment.assigned = segment.assigned && (hasTask || ownProject);
+            name(rows[i], tasks.there(taskRow), projectRow, projects);
         }
         m_segments.setRows(std::move(rows));
         m_segments.compact();
+        if (sources) {
+            sources->rowIds = std::move(m_rowIds);
+            sources->ownProject.clear();
+            sources->ownProject.reserve(m_related.size());
+            for (auto [taskRow, projectRow] : m_related)
+                sources->ownProject.push_back(projectRow != noRow);
+            sources->tasks = namedSources(tasks);
+            sources->projects = namedSources(projects);
+            sources->later = std::move(m_later);
+            sources->extensible = m_extensible;
+        }
         return std::move(m_segments);
     }
 
+    // A row's task and project as a read names them: its own project, or else its task's.
+    static void name(DashboardSegmentTable::Row& segment, const Named* task, qint64 projectRow,
+                     const NamedRows& projects)
+    {
+        const bool hasTask = task != nullptr;
+        segment.taskID = hasTask ? task->id : DashboardSegmentTable::none;
+        segment.taskName = hasTask ? task->name : DashboardSegmentTable::none;
+        const bool ownProject = projectRow != noRow;
+        const std::optional<qint64> projectOf =
+            ownProject ? std::optional(projectRow) : (hasTask ? task->project : std::nullopt);
+        const Named* named = projectOf ? projects.there(*projectOf) : nullptr;
+        segment.projectID = named ? named->id : DashboardSegmentTable::none;
+        segment.projectName = named ? named->name : DashboardSegmentTable::none;
+        segment.assigned = segment.assigned && (hasTask || ownProject);
+    }
+
+    // The entries of a read's tasks or projects, as a table's sources keep them.
+    static std::vector<TableSources::Named> namedSources(const NamedRows& named)
+    {
+        std::vector<TableSources::Named> kept;
+        kept.reserve(named.rows().size());
+        for (std::size_t i = 0; i < named.rows().size(); ++i) {
+            const Named& entry = named.all()[i];
+            kept.push_back({named.rows()[i], entry.id, entry.name, entry.project.value_or(noRow)});
+        }
+        return kept;
+    }
+
 private:
+    void keepForLater(qint64 row, qint64 start)
+    {
+        if (!m_extensible)
+            return;
+        m_later.emplace_back(row, start);
+        if (m_later.size() > mostRowsLater) {
+            m_later = {};
+            m_extensible = false;
+        }
+    }
+
+    qint64 m_end;
     DashboardSegmentTable m_segments;
     LastText<AttributionMethod> m_methods{&ActivitySegment::attributionMethodOf};
     // An application's key and name, found again only when they differ from the row before's.
@@ -298,6 +376,9 @@ private:
     int m_appName = DashboardSegmentTable::none;
     // Each kept row's task and own project row ids, noRow when absent; their texts come later.
     std::vector<std::pair<qint64, qint64>> m_related;
+    std::vector<qint64> m_rowIds;
+    std::vector<std::pair<qint64, qint64>> m_later;
+    bool m_extensible = true;
     // Their tasks and own projects, each once after `settleRelated`.
     std::vector<qint64> m_taskRows;
     std::vector<qint64> m_projectRows;
@@ -334,7 +415,7 @@ std::optional<TableRead> readRun(sqlite3* db, qint64 start, qint64 end,
                                  std::pair<qint64, qint64> rowIds, qint64 rowsAhead,
                                  bool withRunning, const Platform::CancellationToken& cancel)
 {
-    TableRead table;
+    TableRead table(end);
     table.reserve(rowsAhead);
     // Any source but the manual timer's is the tracker's, an unknown one too.
     const QString manual = ::rawValue(ActivitySegmentSource::manual);
@@ -345,7 +426,6 @@ std::optional<TableRead> readRun(sqlite3* db, qint64 start, qint64 end,
         Store::SqlStatement rows(db, *query);
         check(rows);
         rows.bindInteger(1, start);
-        rows.bindInteger(2, end);
         rows.bindText(3, manual);
         if (!running) {
             rows.bindInteger(4, rowIds.first);
@@ -356,6 +436,55 @@ std::optional<TableRead> readRun(sqlite3* db, qint64 start, qint64 end,
     }
     table.settleRelated();
     return table;
+}
+
+// The entry of `row` among `named`, sorted by row; none when it has none.
+TableSources::Named* entryOf(std::vector<TableSources::Named>& named, qint64 row)
+{
+    const auto found = std::lower_bound(
+        named.begin(), named.end(), row,
+        [](const TableSources::Named& entry, qint64 key) { return entry.row < key; });
+    return found == named.end() || found->row != row ? nullptr : &*found;
+}
+
+// `entries`, read now, in place of those `kept` had of the same rows or beside them.
+void mergeNamed(std::vector<TableSources::Named>& kept,
+                const std::vector<TableSources::Named>& entries)
+{
+    for (const TableSources::Named& entry : entries) {
+        if (TableSources::Named* had = entryOf(kept, entry.row)) {
+            *had = entry;
+            continue;
+        }
+        const auto place = std::lower_bound(
+            kept.begin(), kept.end(), entry.row,
+            [](const TableSources::Named& other, qint64 key) { return other.row < key; });
+        kept.insert(place, entry);
+    }
+}
+
+// Whether no two rows there share an id, so that a row of the table names one of them by it.
+bool distinctIDs(const std::vector<TableSources::Named>& named)
+{
+    std::vector<int> ids;
+    ids.reserve(named.size());
+    for (const TableSources::Named& entry : named)
+        if (entry.id != DashboardSegmentTable::none)
+            ids.push_back(entry.id);
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.cbegin(), ids.cend()) == ids.cend();
+}
+
+// The rows of `saved` that `kept` names and holds, settled.
+std::vector<qint64> heldAmong(const QSet<qint64>& saved, std::vector<TableSources::Named>& kept)
+{
+    std::vector<qint64> rows;
+    for (const qint64 row : saved)
+        if (const TableSources::Named* entry = entryOf(kept, row);
+            entry && entry->id != DashboardSegmentTable::none)
+            rows.push_back(row);
+    settle(rows);
+    return rows;
 }
 
 qint64 dataVersion(Store::ReadOnlyConnection& connection)
@@ -425,6 +554,191 @@ void Snapshot::unmap(Moment& moment)
     Store::SqlStatement(db, QStringLiteral("PRAGMA shrink_memory")).run();
 }
 
+void SavedRows::add(const Store::SavedChanges& changes)
+{
+    segments.unite(changes.of(ActivitySegment::entity()).rowIds());
+    const Store::ModelChanges& taskRows = changes.of(IssueTask::entity());
+    tasks.unite(taskRows.rowIds());
+    insertedTasks.unite(taskRows.inserted);
+    const Store::ModelChanges& projectRows = changes.of(Project::entity());
+    projects.unite(projectRows.rowIds());
+    insertedProjects.unite(projectRows.inserted);
+}
+
+void SavedRows::add(SavedRows&& later)
+{
+    segments.unite(later.segments);
+    tasks.unite(later.tasks);
+    projects.unite(later.projects);
+    insertedTasks.unite(later.insertedTasks);
+    insertedProjects.unite(later.insertedProjects);
+}
+
+// In order: the projects saved, then the tasks (their rows' project follows a task's when it is
+// not their own), then the segments saved and those a later end takes, read again by row and
+// put in their places, ended ones by row and running ones after them, as a read orders them.
+bool Snapshot::update(DashboardSegmentTable& table, TableSources& sources,
+                      const QDateTime& startTime, const QDateTime& endTime,
+                      const QDateTime& newEndTime, const SavedRows& saved) const
+{
+    using Row = DashboardSegmentTable::Row;
+    constexpr int none = DashboardSegmentTable::none;
+    const qint64 start = startTime.toMSecsSinceEpoch();
+    const qint64 newEnd = std::max(endTime, newEndTime).toMSecsSinceEpoch();
+    if (newEnd > endTime.toMSecsSinceEpoch() && !sources.extensible)
+        return false;
+    // A task or project the rows name that was not there, there again: the rows that name it
+    // were never saved, so no save says which they are.
+    for (const auto& [inserted, named] : {std::pair(&saved.insertedTasks, &sources.tasks),
+                                          std::pair(&saved.insertedProjects, &sources.projects)})
+        for (const qint64 row : *inserted)
+            if (const TableSources::Named* entry = entryOf(*named, row); entry && entry->id == none)
+                return false;
+    sqlite3* const db = m_moments.front().connection->handle();
+    QList<Row> rows = table.takeRows();
+
+    if (const std::vector<qint64> projectRows = heldAmong(saved.projects, sources.projects);
+        !projectRows.empty()) {
+        const NamedRows now = namedRows(db, projectColumns, false, projectRows, table);
+        QHash<int, std::pair<int, int>> renamed; // an id's position: the project's id and name now
+        for (std::size_t i = 0; i < projectRows.size(); ++i) {
+            TableSources::Named* entry = entryOf(sources.projects, projectRows[i]);
+            const Named& named = now.all()[i];
+            renamed.insert(entry->id, {named.id, named.name});
+            entry->id = named.id;
+            entry->name = named.name;
+        }
+        for (Row& row : rows)
+            if (const auto found = renamed.constFind(row.projectID); found != renamed.cend())
+                std::tie(row.projectID, row.projectName) = *found;
+    }
+
+    if (const std::vector<qint64> taskRows = heldAmong(saved.tasks, sources.tasks);
+        !taskRows.empty()) {
+        const NamedRows now = namedRows(db, taskColumns, true, taskRows, table);
+        std::vector<qint64> unknownProjects;
+        for (const Named& task : now.all())
+            if (task.project && !entryOf(sources.projects, *task.project))
+                unknownProjects.push_back(*task.project);
+        settle(unknownProjects);
+        if (!unknownProjects.empty())
+            mergeNamed(sources.projects, TableRead::namedSources(namedRows(
+                                             db, projectColumns, false, unknownProjects, table)));
+        const NamedRows projects(sources.projects);
+        QHash<int, const Named*> moved; // an id's position: the task now, none when gone
+        for (std::size_t i = 0; i < taskRows.size(); ++i) {
+            TableSources::Named* entry = entryOf(sources.tasks, taskRows[i]);
+            const Named& task = now.all()[i];
+            moved.insert(entry->id, task.id == none ? nullptr : &task);
+            *entry = {taskRows[i], task.id, task.name, task.project.value_or(noRow)};
+        }
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            Row& row = rows[i];
+            const auto found = moved.constFind(row.taskID);
+            if (found == moved.cend())
+                continue;
+            const Named* task = *found;
+            const bool ownProject = sources.ownProject[std::size_t(i)];
+            row.taskID = task ? task->id : none;
+            row.taskName = task ? task->name : none;
+            if (!ownProject) {
+                const Named* project =
+                    task && task->project ? projects.there(*task->project) : nullptr;
+                row.projectID = project ? project->id : none;
+                row.projectName = project ? project->name : none;
+            }
+            row.assigned = row.assigned && (task || ownProject);
+        }
+    }
+
+    std::vector<qint64> touched(saved.segments.cbegin(), saved.segments.cend());
+    std::erase_if(sources.later, [&](const std::pair<qint64, qint64>& later) {
+        const bool begun = later.second < newEnd;
+        if (begun)
+            touched.push_back(later.first);
+        return begun || saved.segments.contains(later.first);
+    });
+    settle(touched);
+    if (!touched.empty()) {
+        const auto isTouched = [&touched](qint64 row) {
+            return std::binary_search(touched.cbegin(), touched.cend(), row);
+        };
+        QList<Row> kept;
+        std::vector<qint64> keptIDs;
+        std::vector<bool> keptOwn;
+        kept.reserve(rows.size());
+        keptIDs.reserve(sources.rowIds.size());
+        keptOwn.reserve(sources.ownProject.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (isTouched(sources.rowIds[std::size_t(i)]))
+                continue;
+            kept.append(rows[i]);
+            keptIDs.push_back(sources.rowIds[std::size_t(i)]);
+            keptOwn.push_back(sources.ownProject[std::size_t(i)]);
+        }
+
+        TableRead read(newEnd);
+        const QString manual = ::rawValue(ActivitySegmentSource::manual);
+        const QString ids = Store::rowIdArray(touched);
+        for (const auto& [query, running] :
+             {std::pair(&savedEndedQuery, false), std::pair(&savedRunningQuery, true)}) {
+            Store::SqlStatement statement(db, *query);
+            check(statement);
+            statement.bindInteger(1, start);
+            statement.bindText(3, manual);
+            statement.bindText(4, ids);
+            read.add(statement, running, {});
+        }
+        read.settleRelated();
+        TableSources fresh;
+        const DashboardSegmentTable added = read.finish(db, &fresh);
+        const std::vector<int> positions = table.takeTexts(added);
+        const auto moved = [&positions](int position) {
+            return position == none ? none : positions[std::size_t(position)];
+        };
+        for (std::vector<TableSources::Named>* named : {&fresh.tasks, &fresh.projects})
+            for (TableSources::Named& entry : *named) {
+                entry.id = moved(entry.id);
+                entry.name = moved(entry.name);
+            }
+        mergeNamed(sources.tasks, fresh.tasks);
+        mergeNamed(sources.projects, fresh.projects);
+        sources.later.insert(sources.later.end(), fresh.later.cbegin(), fresh.later.cend());
+        sources.extensible = fresh.extensible && sources.later.size() <= mostRowsLater;
+
+        // Both in a read's order: ended rows by row id, then the running ones by row id.
+        const auto before = [](bool running, qint64 id, bool otherRunning, qint64 otherID) {
+            return running != otherRunning ? !running : id < otherID;
+        };
+        rows.clear();
+        rows.reserve(kept.size() + added.size());
+        sources.rowIds.clear();
+        sources.ownProject.clear();
+        qsizetype k = 0;
+        qsizetype a = 0;
+        while (k < kept.size() || a < added.size()) {
+            const bool fromAdded =
+                k == kept.size() ||
+                (a < added.size() && before(added.rows()[a].running, fresh.rowIds[std::size_t(a)],
+                                            kept[k].running, keptIDs[std::size_t(k)]));
+            if (fromAdded) {
+                rows.append(DashboardSegmentTable::movedTo(added.rows()[a], positions));
+                sources.rowIds.push_back(fresh.rowIds[std::size_t(a)]);
+                sources.ownProject.push_back(fresh.ownProject[std::size_t(a)]);
+                ++a;
+            } else {
+                rows.append(kept[k]);
+                sources.rowIds.push_back(keptIDs[std::size_t(k)]);
+                sources.ownProject.push_back(keptOwn[std::size_t(k)]);
+                ++k;
+            }
+        }
+    }
+    table.setRows(std::move(rows));
+    table.compact();
+    return distinctIDs(sources.tasks) && distinctIDs(sources.projects);
+}
+
 std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
                                           const QDateTime& start, const QDateTime& end,
                                           const Platform::CancellationToken& cancel)
@@ -436,7 +750,8 @@ std::optional<DashboardSegmentTable> read(Store::ReadOnlyConnection& connection,
 // rows, so that the runs joined in turn give the rows in the order one connection reads them. The
 // first run, whose connection first finds where the rows begin, is the shorter.
 std::optional<DashboardSegmentTable> Snapshot::read(const QDateTime& start, const QDateTime& end,
-                                                    const Platform::CancellationToken& cancel) const
+                                                    const Platform::CancellationToken& cancel,
+                                                    TableSources* sources) const
 {
     sqlite3* const db = m_moments.front().connection->handle();
     const qint64 from = start.toMSecsSinceEpoch();
@@ -486,7 +801,7 @@ std::optional<DashboardSegmentTable> Snapshot::read(const QDateTime& start, cons
     }
     if (!table)
         return std::nullopt;
-    return table->finish(db);
+    return table->finish(db, sources);
 }
 
 } // namespace DashboardStoreSegments

@@ -7,6 +7,7 @@
 #include "Model/Rules/AttributionRule.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Screens/ScreenHost.h"
+#include "Screens/SettledStart.h"
 #include "Screens/Widgets/AreaRegistration.h"
 #include "Screens/Widgets/AreaServices.h"
 #include "Screens/Widgets/ScreenAreas.h"
@@ -53,8 +54,9 @@ void addActivityScreens(ScreenAreas& areas, const ActivityScreenInputs& inputs)
         inputs.host, inputs.notificationCenter, inputs.defaults, inputs.tracker));
     areas.addPage(ActivityPages::activity, *activity);
     areas.addPage(ActivityPages::attributionRules, *activity);
-    areas.addPage(ActivityPages::dashboard, *areas.add(std::make_unique<DashboardScreenProvider>(
-                                                inputs.host, inputs.defaults)));
+    areas.addPage(ActivityPages::dashboard,
+                  *areas.add(std::make_unique<DashboardScreenProvider>(inputs.host, inputs.defaults,
+                                                                       inputs.settledStart)));
 
     areas.addSearchSubpages(searchTabs);
     areas.addPalettePage({QStringLiteral("Abrir Dashboard"), QStringLiteral("Métricas e foco"),
@@ -86,7 +88,8 @@ void addActivityArea(ScreenAreas& areas, AreaServices& services)
     addActivityScreens(areas, {services.need<ScreenHost>(),
                                services.need<Platform::UserNotificationCenter>(),
                                services.need<Platform::UserDefaults>(),
-                               services.need<std::function<ActivityTracking*()>>()});
+                               services.need<std::function<ActivityTracking*()>>(),
+                               services.find<SettledStart>()});
 }
 
 const AreaRegistration activityArea{300, &addActivityArea};

@@ -8,6 +8,7 @@
 class ActivityTracking;
 class ScreenAreas;
 class ScreenHost;
+class SettledStart;
 namespace Platform {
 class UserDefaults;
 class UserNotificationCenter;
@@ -19,6 +20,8 @@ struct ActivityScreenInputs {
     Platform::UserDefaults& defaults;
     // The tracker while it runs; none before.
     std::function<ActivityTracking*()> tracker;
+    // Where the dashboard reads its remembered period ahead; none: it reads with its page.
+    SettledStart* settledStart = nullptr;
 };
 
 void addActivityScreens(ScreenAreas& areas, const ActivityScreenInputs& inputs);

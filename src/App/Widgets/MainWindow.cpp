@@ -460,6 +460,7 @@ void MainWindow::provideAreaServices()
             window->m_state->setSignInPresented(true);
     };
     services.provide(m_signIn);
+    services.provide(m_settledStart);
     if (m_services.notes)
         services.provide(*m_services.notes);
     services.provide(m_services.makeBibleModel);
@@ -747,6 +748,9 @@ bool MainWindow::event(QEvent* event)
             if (m_meetingCalendars)
                 m_meetingCalendars->begin();
             m_firstFrame.framePainted([] { return !LocalAccountLifecycle::isResetting(); });
+            // The areas' steps after the window's own, each holding the trim until it is done.
+            m_settledStart.settle(
+                [this](SettledStart::Step step) { m_firstFrame.wrapHolding(std::move(step))(); });
             // What the start read and let go of, once its steps after the frame (and the read
             // of every task they wait for) have run.
             m_firstFrame.wrap([this] { m_heapTrim->pageLeft(); })();

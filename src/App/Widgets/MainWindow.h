@@ -17,6 +17,7 @@
 #include "App/MainWindow/MainWindowStartupWork.h"
 #include "Integrations/AccountSession/AccountSignInPresenter.h"
 #include "Model/Account/LocalDataHooks.h"
+#include "Screens/SettledStart.h"
 #include "Screens/Widgets/AreaServices.h"
 #include "Screens/Widgets/ScreenAreas.h"
 #include "Timeline/Creation/TimelineMeetingPresenter.h"
@@ -178,6 +179,7 @@ private:
     std::function<ActivityTracking*()> m_tracker;
     std::function<void(const QList<Routine>&)> m_routineSync;
     AccountSignInPresenter m_signIn;
+    SettledStart m_settledStart;
     AreaServices m_areaServices;
     ScreenAreas m_screens;
     // The page made for each destination's `pageID()`; one page may serve several.

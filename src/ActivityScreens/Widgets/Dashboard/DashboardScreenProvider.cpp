@@ -5,9 +5,11 @@
 #include "ActivityScreens/Widgets/Dashboard/DashboardAccessible.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardCards.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardView.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
+#include "Screens/SettledStart.h"
 
 #include <QEvent>
 #include <utility>
@@ -19,9 +21,14 @@ constexpr int minuteMs = 60'000;
 } // namespace
 
 DashboardScreenProvider::DashboardScreenProvider(ScreenHost& host, Platform::UserDefaults& defaults,
-                                                 QObject* parent)
+                                                 SettledStart* settledStart, QObject* parent)
     : QObject(parent), m_host(host), m_defaults(defaults)
 {
+    if (settledStart)
+        settledStart->run([provider = QPointer(this)](std::function<void()> done) {
+            if (provider)
+                provider->readAhead(std::move(done));
+        });
     m_minute.setInterval(minuteMs);
     connect(&m_minute, &QTimer::timeout, this, &DashboardScreenProvider::refreshIfShown);
     connect(&defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
@@ -48,6 +55,28 @@ bool DashboardScreenProvider::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+DashboardStoreCalculation& DashboardScreenProvider::calculation()
+{
+    if (!m_calculation)
+        m_calculation = std::make_unique<DashboardStoreCalculation>(m_host.screenContext());
+    return *m_calculation;
+}
+
+void DashboardScreenProvider::readAhead(std::function<void()> done)
+{
+    if (m_view || !m_defaults.stringValue(DashboardPageModel::rangeKey)) {
+        done();
+        return;
+    }
+    const ScreenContext& context = m_host.screenContext();
+    DashboardInput coming =
+        DashboardInput::snapshot({}, DashboardPageModel::storedRange(m_defaults),
+                                 TaskCalendar::current(), context.clock().now());
+    coming.recordsRevision = DashboardStoreCalculation::beforeAnyPage;
+    m_readAhead = calculation().readAhead(coming);
+    m_readAhead.then(this, [done = std::move(done)](bool) { done(); });
+}
+
 DashboardView* DashboardScreenProvider::page() const
 {
     return m_view;
@@ -57,8 +86,7 @@ QWidget* DashboardScreenProvider::makePage(const TaskFilter&)
 {
     if (!m_view) {
         DashboardAccessible::install();
-        m_calculation = std::make_unique<DashboardStoreCalculation>(m_host.screenContext());
-        m_page = std::make_unique<DashboardPageModel>(m_defaults, m_calculation->calculation());
+        m_page = std::make_unique<DashboardPageModel>(m_defaults, calculation().calculation());
         m_page->readFrom(m_host.screenContext());
         connect(m_page.get(), &DashboardPageModel::recordsSaved, this,
                 &DashboardScreenProvider::refreshIfShown);
