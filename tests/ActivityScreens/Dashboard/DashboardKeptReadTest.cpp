@@ -3,6 +3,7 @@
 // page's first request finds current after the saves that came since, one during it too.
 #include "ActivityScreens/Dashboard/DashboardStoreCalculation.h"
 #include "ActivityScreens/Dashboard/DashboardStoreSegments.h"
+#include "DashboardTestSegments.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
@@ -49,19 +50,10 @@ struct KeptMonth {
         EXPECT_TRUE(store.context().save());
     }
 
-    // Started `minutes` after morning, lasting `length` minutes (none: still running).
     ActivitySegment* segment(int minutes, std::optional<int> length, IssueTask* task = nullptr,
                              Project* project = nullptr)
     {
-        ActivitySegment* made = records.segment(task, project);
-        made->setStartedAt(morning.addSecs(60 * minutes));
-        if (length) {
-            made->setEndedAt(morning.addSecs(60 * (minutes + *length)));
-            made->setDurationMilliseconds(60'000LL * *length);
-        }
-        made->setAppBundleId(QStringLiteral("org.example.editor"));
-        made->setAppName(QStringLiteral("Editor"));
-        return made;
+        return DashboardTesting::segmentAt(records, morning, minutes, length, task, project);
     }
 
     std::unique_ptr<Store::ReadOnlyConnection> reader()
@@ -69,6 +61,17 @@ struct KeptMonth {
         auto opened = store.context().openReadOnlyConnection();
         EXPECT_TRUE(opened.ok());
         return opened.ok() ? std::move(opened).value() : nullptr;
+    }
+
+    // What a fresh read of the store's moment gives for `input`.
+    std::optional<DashboardMetrics> freshMetrics(DashboardInput input)
+    {
+        auto connection = reader();
+        if (!connection)
+            return std::nullopt;
+        const auto span = input.period.interval(input.now, input.calendar);
+        input.segments = *DashboardStoreSegments::read(*connection, span.start, input.now);
+        return DashboardMetrics::make(input);
     }
 
     TestSupport::TestStore store;
@@ -188,13 +191,7 @@ TEST(DashboardKeptReadTest, TheReadAheadServesThePagesFirstRequestAsAFreshReadWo
         first.now = morning.addSecs(60 * change.endMinutes);
         QFuture<std::optional<DashboardMetrics>> answer = calculation.calculate(first, {});
         ASSERT_TRUE(TestSupport::waitUntilFinished(answer));
-
-        DashboardInput fresh = first;
-        auto reader = month.reader();
-        ASSERT_TRUE(reader);
-        const auto span = first.period.interval(first.now, first.calendar);
-        fresh.segments = *DashboardStoreSegments::read(*reader, span.start, first.now);
-        EXPECT_EQ(answer.result(), DashboardMetrics::make(fresh));
+        EXPECT_EQ(answer.result(), month.freshMetrics(first));
     }
 }
 
@@ -221,12 +218,7 @@ TEST(DashboardKeptReadTest, ASaveDuringTheReadAheadIsNotLost)
     input.recordsRevision = 0;
     QFuture<std::optional<DashboardMetrics>> answer = calculation.calculate(input, {});
     ASSERT_TRUE(TestSupport::waitUntilFinished(answer));
-    DashboardInput fresh = input;
-    auto reader = month.reader();
-    ASSERT_TRUE(reader);
-    fresh.segments = *DashboardStoreSegments::read(
-        *reader, input.period.interval(input.now, input.calendar).start, input.now);
-    EXPECT_EQ(answer.result(), DashboardMetrics::make(fresh));
+    EXPECT_EQ(answer.result(), month.freshMetrics(input));
     const auto& tasks = answer.result()->taskTimes;
     EXPECT_TRUE(std::any_of(tasks.cbegin(), tasks.cend(), [](const DashboardMetrics::AppTime& t) {
         return t.name == QStringLiteral("Revisão");

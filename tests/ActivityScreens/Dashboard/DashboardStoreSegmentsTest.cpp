@@ -3,6 +3,7 @@
 // the calculation that reads them on its own thread and answers on the asking one.
 #include "ActivityScreens/Dashboard/DashboardStoreSegments.h"
 #include "ActivityScreens/Dashboard/DashboardStoreCalculation.h"
+#include "DashboardTestSegments.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Platform/Async/CancellationSource.h"
 #include "Platform/Core/Result.h"
@@ -53,15 +54,7 @@ ActivitySegment* segmentAt(TestSupport::TestRecords& records, int minutes,
                            std::optional<int> length, IssueTask* task = nullptr,
                            Project* project = nullptr)
 {
-    ActivitySegment* segment = records.segment(task, project);
-    segment->setStartedAt(nine.addSecs(60 * minutes));
-    if (length) {
-        segment->setEndedAt(nine.addSecs(60 * (minutes + *length)));
-        segment->setDurationMilliseconds(60'000LL * *length);
-    }
-    segment->setAppBundleId(QStringLiteral("org.example.editor"));
-    segment->setAppName(QStringLiteral("Editor"));
-    return segment;
+    return DashboardTesting::segmentAt(records, nine, minutes, length, task, project);
 }
 
 // The seconds `calculation` gives for `period` an hour after nine, at `revision`.
