@@ -594,6 +594,40 @@ TEST_F(TimelineMeetingCalendarsTest, ThePlannerShowsItsMeetingsLoadAndItsOvervie
     EXPECT_EQ(opened.size(), 2);
 }
 
+// With no account, the week's first read lands with no meeting: only the loading row goes, the
+// days' entries and cards stay as first laid out.
+TEST_F(TimelineMeetingCalendarsTest, ThePlannerWithoutMeetingsEndsItsLoadingWithItsDaysAsLaidOut)
+{
+    FeedCalendarDaySource days(calendars.feed(), nullptr, clock);
+    Platform::UnavailableLanguageModel languageModel;
+    Assistant::VelmoSkillControl skills{*defaults, [] { return false; }};
+    UpcomingPlannerPageModel planner{{*defaults, clock, {}, languageModel, skills, &days, nullptr}};
+    UpcomingPlannerView view(planner, clock, [] { return TimelineCreationInputs{}; });
+    auto* task = store.insert<IssueTask>(IssueTask::Fields{
+        .title = QStringLiteral("Revisar contrato"), .scheduledAt = clock.now().addDays(1)});
+    ASSERT_TRUE(store.context().save().ok());
+    planner.setTasks({task}, {task});
+    ASSERT_TRUE(planner.isLoadingMeetings());
+    ASSERT_FALSE(view.dayColumns()->cards().isEmpty());
+    EXPECT_TRUE(view.loadingLabel()->isVisibleTo(&view));
+    const QList<UpcomingDayColumns::Card> cards = view.dayColumns()->cards();
+    QSignalSpy laidOut(&planner, &UpcomingPlannerPageModel::changed);
+    QSignalSpy readState(&planner, &UpcomingPlannerPageModel::meetingsReadChanged);
+
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !planner.isLoadingMeetings(); },
+                                     TestSupport::patienceMs));
+    EXPECT_FALSE(view.loadingLabel()->isVisibleTo(&view));
+    EXPECT_FALSE(view.partialAgendaRow()->isVisibleTo(&view));
+    EXPECT_TRUE(planner.meetingsAreComplete());
+    EXPECT_EQ(readState.count(), 1);
+    EXPECT_EQ(laidOut.count(), 0);
+    ASSERT_EQ(view.dayColumns()->cards().size(), cards.size());
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        EXPECT_EQ(view.dayColumns()->cards()[i].item, cards[i].item);
+        EXPECT_EQ(view.dayColumns()->cards()[i].rect, cards[i].rect);
+    }
+}
+
 // "Organizar dia" on a fresh home at 15:09 local, with half-hour tasks: the desktop calendar's
 // meeting at 15:30, the snack routine at 16:00 and a Google meeting at 16:45 each push a task on.
 TEST_F(TimelineMeetingCalendarsTest, TheDayIsOrganisedAroundEveryCalendarsMeetingsAndTheMeals)

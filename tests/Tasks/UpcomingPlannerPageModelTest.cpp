@@ -263,21 +263,40 @@ TEST_F(UpcomingPlannerPageModelTest,
     EXPECT_EQ(meeting->kind, UpcomingCalendarItemKind::meeting);
     EXPECT_EQ(meeting->start, inSaoPauloMarch2026(12, 14));
 
-    // A read that brings nothing new lays nothing out again; one that completes the days does.
+    // A read that brings nothing new lays nothing out again; one that only completes the days,
+    // or starts or ends their loading, tells of that alone; one with other meetings lays the
+    // days out again.
     QSignalSpy laidOut(&planner, &UpcomingPlannerPageModel::changed);
+    QSignalSpy readState(&planner, &UpcomingPlannerPageModel::meetingsReadChanged);
+    const QList<UpcomingCalendarItem> shown = planner.items();
     planner.reloadMeetings();
     EXPECT_EQ(laidOut.count(), 0);
+    EXPECT_EQ(readState.count(), 0);
     calendarRead.read.failedSourceCount = 0;
     planner.reloadMeetings();
     EXPECT_TRUE(planner.meetingsAreComplete());
-    EXPECT_EQ(laidOut.count(), 1);
+    EXPECT_EQ(readState.count(), 1);
     calendarRead.read.isPending = true;
     planner.reloadMeetings();
     EXPECT_TRUE(planner.isLoadingMeetings());
-    EXPECT_EQ(laidOut.count(), 2);
+    EXPECT_EQ(readState.count(), 2);
     calendarRead.read.isPending = false;
     planner.reloadMeetings();
-    EXPECT_EQ(laidOut.count(), 3);
+    EXPECT_FALSE(planner.isLoadingMeetings());
+    EXPECT_EQ(readState.count(), 3);
+    EXPECT_EQ(laidOut.count(), 0);
+    EXPECT_EQ(planner.items(), shown);
+    CalendarEventSummary moved = review;
+    moved.start = inSaoPauloMarch2026(13, 9);
+    moved.end = inSaoPauloMarch2026(13, 10);
+    calendarRead.read.events = {{moved, ExternalCalendarProvider::google}};
+    planner.reloadMeetings();
+    EXPECT_EQ(laidOut.count(), 1);
+    EXPECT_EQ(readState.count(), 3);
+    EXPECT_NE(planner.items(), shown);
+    calendarRead.read.events = {{review, ExternalCalendarProvider::google}};
+    planner.reloadMeetings();
+    EXPECT_EQ(planner.items(), shown);
 
     // A meeting saved from a timeline is read back; a save under way reads nothing.
     const qsizetype reads = calendarRead.asked.size();

@@ -184,6 +184,12 @@ void UpcomingPlannerPageModel::reloadMeetings()
     // A read of other days, or one that brought nothing new, changes nothing shown.
     if (std::tie(m_events, m_meetingsComplete, m_meetingsLoading) == before)
         return;
+    // The first read that lands with the same meetings (none, where no calendar has any) ends
+    // the loading state alone.
+    if (m_events == std::get<0>(before)) {
+        emit meetingsReadChanged();
+        return;
+    }
     recompute();
 }
 

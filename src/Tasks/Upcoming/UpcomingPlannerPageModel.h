@@ -105,7 +105,8 @@ public:
     // The shown days' meetings are still being read for the first time.
     bool isLoadingMeetings() const { return m_meetingsLoading; }
     // Reads the shown days' meetings again, after a source did not answer; lays the days out
-    // again only when what was read differs.
+    // again only when the meetings read differ, and only tells of the read's state when that
+    // alone changed.
     void reloadMeetings();
     // The task of a task entry, among the open ones; null for the other kinds.
     IssueTask* task(const UpcomingCalendarItem& item) const;
@@ -135,6 +136,9 @@ public:
 
 signals:
     void changed();
+    // Only whether the shown days' meetings load or were read in full changed: the entries
+    // stay as laid out.
+    void meetingsReadChanged();
     // A block is ready for its creation popover.
     void draftPresentationRequested();
     void overviewChanged();

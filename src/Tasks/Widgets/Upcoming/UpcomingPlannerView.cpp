@@ -161,6 +161,8 @@ UpcomingPlannerView::UpcomingPlannerView(UpcomingPlannerPageModel& model,
     connect(m_dayColumns, &UpcomingDayColumns::itemActivated, this, &UpcomingPlannerView::activate);
     connect(m_monthGrid, &UpcomingMonthGrid::itemActivated, this, &UpcomingPlannerView::activate);
     connect(&m_model, &UpcomingPlannerPageModel::changed, this, &UpcomingPlannerView::refresh);
+    connect(&m_model, &UpcomingPlannerPageModel::meetingsReadChanged, this,
+            &UpcomingPlannerView::showMeetingsRead);
     connect(&m_model, &UpcomingPlannerPageModel::overviewChanged, this, [this] {
         if (m_overview)
             m_overview->present(m_model.overviewReport(), m_model.isGeneratingOverview());
@@ -217,10 +219,7 @@ void UpcomingPlannerView::refresh()
         !m_model.isGeneratingOverview() && !lock,
         lock ? lock : std::optional(QStringLiteral("Aguarde a geração do overview atual")));
     m_overviewButton->setPresented(m_overview != nullptr);
-    // A first read under way comes before what an earlier read left incomplete.
-    m_loadingRow->setVisible(!isList && m_model.isLoadingMeetings());
-    m_statusRow->setVisible(!isList && !m_model.isLoadingMeetings() &&
-                            !m_model.meetingsAreComplete());
+    showMeetingsRead();
     m_filterBar->setEngagementKinds(isList ? std::nullopt
                                            : std::optional(m_model.engagementKinds()));
     m_pages->setCurrentIndex(isList ? 0 : 1);
@@ -235,6 +234,15 @@ void UpcomingPlannerView::refresh()
     }
     m_dayColumns->setShown(!isList && mode != UpcomingCalendarMode::month);
     m_monthGrid->setShown(mode == UpcomingCalendarMode::month);
+}
+
+void UpcomingPlannerView::showMeetingsRead()
+{
+    const bool isList = m_model.mode() == UpcomingCalendarMode::all;
+    // A first read under way comes before what an earlier read left incomplete.
+    m_loadingRow->setVisible(!isList && m_model.isLoadingMeetings());
+    m_statusRow->setVisible(!isList && !m_model.isLoadingMeetings() &&
+                            !m_model.meetingsAreComplete());
 }
 
 void UpcomingPlannerView::resizeEvent(QResizeEvent* event)

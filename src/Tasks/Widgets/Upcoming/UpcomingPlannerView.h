@@ -68,6 +68,8 @@ protected:
 
 private:
     void refresh();
+    // The rows that say the days' meetings load, or were read in part.
+    void showMeetingsRead();
     void activate(const UpcomingCalendarItem& item);
     void toggleOverview();
     std::pair<QWidget*, QRect> draftAnchor() const;
