@@ -6,11 +6,11 @@
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Tasks/Upcoming/UpcomingPlanningCardTexts.h"
+#include "Tasks/Widgets/Upcoming/KeptCardTexts.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QTextLayout>
 #include <algorithm>
 
 using namespace DesignSystem;
@@ -52,43 +52,21 @@ QColor planningForeground(const UpcomingCalendarItem& item, bool isSelected, Col
         .resolve(scheme);
 }
 
-// Draws `text` in up to `lines` lines within `rect`, the last one elided; the height used. The
-// text is shaped once, by the layout, whose lines are drawn as laid out; only a last line that
-// cuts the text short is shaped again, elided.
-double drawLines(QPainter& painter, const QRectF& rect, const QString& text, const QFont& shown,
-                 int lines)
+// Draws `laid` at `rect`'s top left; the height used.
+double drawLines(QPainter& painter, const QRectF& rect, const LaidOutLines& laid,
+                 const QFont& shown)
 {
     painter.setFont(shown);
-    const QFontMetricsF metrics(shown);
-    QTextLayout layout(text, shown);
-    layout.beginLayout();
-    double y = 0;
-    QList<QTextLine> laid;
-    while (laid.size() < lines) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(rect.width());
-        line.setPosition(QPointF(0, y));
-        laid.append(line);
-        y += metrics.height();
-        if (rect.top() + y + metrics.height() > rect.bottom() + 0.5)
-            break;
-    }
-    layout.endLayout();
-    for (qsizetype i = 0; i < laid.size(); ++i) {
-        const QTextLine& line = laid[i];
-        const bool cutShort = i == lines - 1 && line.textStart() + line.textLength() < text.size();
-        if (!cutShort) {
-            line.draw(&painter, rect.topLeft());
+    for (const QTextLine& line : laid.lines) {
+        if (laid.elidedLast && &line == &laid.lines.last()) {
+            painter.drawText(
+                QRectF(rect.left(), rect.top() + line.y(), rect.width(), laid.lineHeight),
+                Qt::AlignLeft | Qt::AlignTop, *laid.elidedLast);
             continue;
         }
-        const QString rest = metrics.elidedText(text.mid(line.textStart()).simplified(),
-                                                Qt::ElideRight, rect.width());
-        painter.drawText(QRectF(rect.left(), rect.top() + line.y(), rect.width(), metrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop, rest.trimmed());
+        line.draw(&painter, rect.topLeft());
     }
-    return y;
+    return laid.height;
 }
 
 QFont struckOut(QFont font)
@@ -137,7 +115,8 @@ ItemFonts::ItemFonts()
 
 void paintItem(QPainter& painter, const QRectF& rect, const UpcomingCalendarItem& item,
                bool compact, std::optional<double> visualHeight, bool isSelected,
-               ColorScheme scheme, const TaskCalendar& calendar, const ItemFonts& fonts)
+               ColorScheme scheme, const TaskCalendar& calendar, const ItemFonts& fonts,
+               KeptCardTexts& texts)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -154,7 +133,8 @@ void paintItem(QPainter& painter, const QRectF& rect, const UpcomingCalendarItem
     const QFont& compactTitle = struck ? fonts.compactTitleStruck : fonts.compactTitle;
     if (compact) {
         painter.setPen(title);
-        drawLines(painter, inner, item.title, compactTitle, 1);
+        drawLines(painter, inner, texts.lines(item.title, compactTitle, inner.size(), 1),
+                  compactTitle);
     } else if (singleRow) {
         const QFont& times = fonts.singleRowTimes;
         const QString prefix =
@@ -168,9 +148,8 @@ void paintItem(QPainter& painter, const QRectF& rect, const UpcomingCalendarItem
         painter.setFont(shown);
         const QRectF rest = inner.adjusted(prefixWidth, 0, 0, 0);
         if (prefix.endsWith(singleRowSeparator))
-            painter.drawText(
-                rest, Qt::AlignLeft | Qt::AlignVCenter,
-                QFontMetricsF(shown).elidedText(item.title, Qt::ElideRight, rest.width()));
+            painter.drawText(rest, Qt::AlignLeft | Qt::AlignVCenter,
+                             texts.elided(item.title, shown, rest.width()));
     } else {
         painter.setPen(title);
         const QFont& titleFont = struck ? fonts.titleStruck : fonts.title;
@@ -180,16 +159,17 @@ void paintItem(QPainter& painter, const QRectF& rect, const UpcomingCalendarItem
         const int titleLines =
             std::max(2, int((inner.height() - 4 - QFontMetricsF(times).height()) /
                             QFontMetricsF(fonts.title).height()));
-        const double used = drawLines(painter, inner, item.title, titleFont, titleLines);
+        const double used =
+            drawLines(painter, inner, texts.lines(item.title, titleFont, inner.size(), titleLines),
+                      titleFont);
         painter.setFont(times);
         painter.setPen(secondary);
         const QRectF line(inner.left(), inner.top() + used + 4, inner.width(),
                           QFontMetricsF(times).height());
         if (line.bottom() <= rect.bottom())
-            painter.drawText(
-                line, Qt::AlignLeft | Qt::AlignTop,
-                QFontMetricsF(times).elidedText(UpcomingPlanningCardTexts::timeText(item, calendar),
-                                                Qt::ElideRight, line.width()));
+            painter.drawText(line, Qt::AlignLeft | Qt::AlignTop,
+                             texts.elided(UpcomingPlanningCardTexts::timeText(item, calendar),
+                                          times, line.width()));
     }
     painter.restore();
 }
@@ -234,8 +214,9 @@ void paintTask(QPainter& painter, const QRectF& rect, const QString& title,
                                   ? TaskCardSurfaceColor::selectedForeground().resolve(scheme)
                                   : SystemColor::primaryLabel().resolve(scheme);
     painter.setPen(foreground);
-    const double used = drawLines(painter, inner, title,
-                                  struckOut(textFont(TextStyle::caption, QFont::DemiBold)), 2);
+    const QFont titleFont = struckOut(textFont(TextStyle::caption, QFont::DemiBold));
+    const double used =
+        drawLines(painter, inner, LaidOutLines(title, titleFont, inner.size(), 2), titleFont);
     const QFont chipFont = textFont(TextStyle::caption2);
     const QFontMetricsF chipMetrics(chipFont);
     painter.setFont(chipFont);

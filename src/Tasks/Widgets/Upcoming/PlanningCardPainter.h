@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <optional>
 
+class KeptCardTexts;
 class QPainter;
 class TaskCalendar;
 
@@ -35,7 +36,7 @@ struct ItemFonts {
 void paintItem(QPainter& painter, const QRectF& rect, const UpcomingCalendarItem& item,
                bool compact, std::optional<double> visualHeight, bool isSelected,
                DesignSystem::ColorScheme scheme, const TaskCalendar& calendar,
-               const ItemFonts& fonts);
+               const ItemFonts& fonts, KeptCardTexts& texts);
 // The height a completed card needs at `width`.
 double taskCardHeight(const QString& title, const QStringList& chips, double width);
 void paintTask(QPainter& painter, const QRectF& rect, const QString& title,

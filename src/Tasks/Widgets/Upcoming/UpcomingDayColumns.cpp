@@ -103,6 +103,7 @@ void UpcomingDayColumns::relayout()
     }
     m_allDayHeight = std::max(42.0, 12 + tallestLane * (allDayCardHeight + 4) - 4);
     m_cards.clear();
+    m_texts.cardsLaidOut();
     for (int index = 0; index < m_days.size(); ++index) {
         const QDateTime& day = m_days[index];
         const QRectF grid = gridRect(index);
@@ -237,7 +238,7 @@ void UpcomingDayColumns::paintEvent(QPaintEvent* event)
             continue;
         PlanningCardPainter::paintItem(painter, card.rect, card.item, card.compact,
                                        card.visualHeight, isSelected(card.item), scheme, calendar,
-                                       fonts);
+                                       fonts, m_texts);
     }
     if (const QRectF block = draftFrame(); !block.isEmpty())
         TimelineProvisionalBlock::paint(painter, block, m_model.draft()->interval,

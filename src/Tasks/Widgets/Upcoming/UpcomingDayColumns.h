@@ -8,6 +8,7 @@
 
 #include "Tasks/Upcoming/UpcomingCalendarItem.h"
 #include "Tasks/Widgets/Upcoming/HiddenRelayout.h"
+#include "Tasks/Widgets/Upcoming/KeptCardTexts.h"
 #include "Tasks/Widgets/Upcoming/UpcomingCalendarAccessible.h"
 
 #include <QWidget>
@@ -66,6 +67,7 @@ private:
     double m_allDayHeight = 42;
     QList<QDateTime> m_days;
     QList<Card> m_cards;
+    KeptCardTexts m_texts;
     std::optional<QString> m_selectedTaskID;
     std::optional<QString> m_selectedEventID;
     std::optional<int> m_dragDay;

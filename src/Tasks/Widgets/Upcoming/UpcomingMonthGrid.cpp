@@ -82,6 +82,7 @@ void UpcomingMonthGrid::relayout()
     const double width = std::clamp(double(m_availableWidth), minimumWidth, maximumWidth);
     m_cellWidth = (width - 6 * spacing) / 7;
     m_cards.clear();
+    m_texts.cardsLaidOut();
     m_overflow.clear();
     m_labels.clear();
     m_empty.clear();
@@ -204,7 +205,7 @@ void UpcomingMonthGrid::paintEvent(QPaintEvent* event)
                                   ? m_selectedTaskID == card.item.sourceID
                                   : m_selectedEventID == card.item.sourceID;
         PlanningCardPainter::paintItem(painter, card.rect, card.item, true, std::nullopt, selected,
-                                       scheme, calendar, fonts);
+                                       scheme, calendar, fonts, m_texts);
     }
     paintCardFocus(painter, this);
 }

@@ -5,6 +5,7 @@
 
 #include "Tasks/Upcoming/UpcomingCalendarItem.h"
 #include "Tasks/Widgets/Upcoming/HiddenRelayout.h"
+#include "Tasks/Widgets/Upcoming/KeptCardTexts.h"
 #include "Tasks/Widgets/Upcoming/UpcomingCalendarAccessible.h"
 
 #include <QWidget>
@@ -66,6 +67,7 @@ private:
     double m_cellHeight = 178;
     QList<QDateTime> m_days;
     QList<Card> m_cards;
+    KeptCardTexts m_texts;
     QList<QString> m_overflow;
     QList<QString> m_labels; // each day's, as `dateLabel` gives it
     QList<bool> m_empty;
