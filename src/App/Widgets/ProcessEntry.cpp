@@ -10,6 +10,7 @@
 #include "DesignSystem/Icons/BrandImage.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/BrandFonts.h"
+#include "DesignSystem/Theme/FontFallbacksAhead.h"
 #include "Integrations/Backend/ForumBackendConfiguration.h"
 #include "Model/Common/DateFormatting.h"
 #include "Platform/Async/Timers.h"
@@ -94,14 +95,17 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     StartupFeedbackOnFirstWindow::install(app, launchTokens.startupId);
     // A worker beside the interface thread, begun once the application is made: the fonts (the
     // font database's list of the system's faces and the brand faces' registration, once the
-    // configuration is read), which the brand fonts' first use joins.
+    // configuration is read, then the fallback lists of the interface's fonts), which the brand
+    // fonts' first use joins.
     DesignSystem::BrandFontRegistry& brandFonts = DesignSystem::BrandFonts::registry();
     std::optional<DesignSystem::BrandFontRegistry::Families> brandFamilies;
     Platform::WorkAhead systemFonts(
-        [&brandFamilies, &fontConfiguration, folder = brandFonts.folder()] {
+        [&brandFamilies, &fontConfiguration, folder = brandFonts.folder(),
+         fallbackLists = DesignSystem::FontFallbacksAhead::ofTheInterfaceFonts()] {
             if (!fontConfiguration.wait())
                 return false;
             brandFamilies = DesignSystem::BrandFontRegistry::registerFolder(folder);
+            fallbackLists();
             return true;
         });
     brandFonts.setRegisteredElsewhere([&systemFonts, &brandFamilies] {
