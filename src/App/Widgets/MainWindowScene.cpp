@@ -1,6 +1,7 @@
 #include "App/Widgets/MainWindowScene.h"
 
 #include "App/Widgets/MainWindow.h"
+#include "App/Widgets/WindowMemoryAhead.h"
 
 #include "Platform/Desktop/X11WindowActivation.h"
 
@@ -35,12 +36,13 @@ MainWindow* MainWindowScene::openWindow()
     m_windows.removeAll(nullptr);
     auto* window = new MainWindow(m_services);
     m_windows.append(window);
+    auto memory = std::make_shared<WindowMemoryAhead>(*window);
     window->show();
     // Raised and activated once painted: asked before its mapping, the activation and the round
     // trips of the events that come with it would stand between the mapping and the first paint.
     connect(
         window, &MainWindow::firstFramePainted, window,
-        [window] {
+        [window, memory = std::move(memory)] {
             window->raise();
             activate(*window);
         },
