@@ -28,6 +28,7 @@
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
@@ -49,6 +50,7 @@
 #include "Tasks/Widgets/Upcoming/UpcomingScreenProvider.h"
 #include "TestRecords.h"
 #include "TestStore.h"
+#include "TestWait.h"
 #include "WindowTest.h"
 
 #include "ScreenRenders.h"
@@ -96,6 +98,24 @@ protected:
         return window;
     }
 };
+
+// Once the window's start settled, the days Próximas opens on have their meetings read ahead,
+// before its page is made.
+TEST_F(PlannerScreensWindowTest, TheStartReadsTheMeetingsOfTheDaysProximasOpensOn)
+{
+    // Not isolated: the window reads its calendars, none connected.
+    flags.isRunningForTests = false;
+    Platform::InMemoryKeychain keychain;
+    ConnectedServices connected{
+        {Platform::UserDefaults::standard(), store.context().clock(), &keychain}};
+    auto window = shownWindow(services(connected), {1280, 800});
+    auto* provider = window->screens().find<UpcomingScreenProvider>();
+    ASSERT_NE(provider, nullptr);
+    ASSERT_NE(provider->meetings(), nullptr) << "the window reads its calendars";
+    ASSERT_TRUE(TestSupport::waitFor([&] { return provider->readMeetingsAhead(); },
+                                     TestSupport::patienceMs));
+    EXPECT_EQ(provider->planner(), nullptr) << "before any page";
+}
 
 TEST_F(PlannerScreensWindowTest, ACaptureForTomorrowIsInProximasAtTenAndADoneTaskInConcluidas)
 {

@@ -594,6 +594,46 @@ TEST_F(TimelineMeetingCalendarsTest, ThePlannerShowsItsMeetingsLoadAndItsOvervie
     EXPECT_EQ(opened.size(), 2);
 }
 
+// Read ahead once the window's start settled, the week's meetings are kept: a planner made
+// after shows them from its first frame, without the loading row, and reads nothing again.
+TEST_F(TimelineMeetingCalendarsTest, APlannerMadeAfterItsMeetingsWereReadAheadShowsThemAtOnce)
+{
+    connect({googleToken(QStringLiteral("ana@example.com"), ConnectedAppFeature::calendar,
+                         QStringList{googleEvents})},
+            {});
+    servePlanning("2026-03-11T12:00:00Z", "2026-03-11T13:00:00Z");
+    FeedCalendarDaySource days(calendars.feed(), nullptr, clock);
+    int landed = 0;
+    days.whenRead(&days, [&landed] { ++landed; });
+    UpcomingPlannerPageModel::readMeetingsAhead(days, *defaults, clock.now(),
+                                                TaskCalendar::current());
+    ASSERT_TRUE(TestSupport::waitFor([&] { return landed > 0; }, TestSupport::patienceMs));
+    const auto eventReads = [this] {
+        return std::count_if(server.requests().cbegin(), server.requests().cend(),
+                             [](const RecordedRequest& request) {
+                                 return request.method == "GET" && request.path.endsWith("/events");
+                             });
+    };
+    const auto readAhead = eventReads();
+    ASSERT_GT(readAhead, 0);
+
+    Platform::UnavailableLanguageModel languageModel;
+    Assistant::VelmoSkillControl skills{*defaults, [] { return false; }};
+    UpcomingPlannerPageModel planner{{*defaults, clock, {}, languageModel, skills, &days, nullptr}};
+    UpcomingPlannerView view(planner, clock, [] { return TimelineCreationInputs{}; });
+    // As the page's first showing does.
+    planner.refresh();
+    EXPECT_FALSE(planner.isLoadingMeetings());
+    EXPECT_FALSE(view.loadingLabel()->isVisibleTo(&view));
+    EXPECT_TRUE(planner.meetingsAreComplete());
+    EXPECT_EQ(std::count_if(planner.items().begin(), planner.items().end(),
+                            [](const UpcomingCalendarItem& item) {
+                                return item.kind == UpcomingCalendarItemKind::meeting;
+                            }),
+              1);
+    EXPECT_EQ(eventReads(), readAhead) << "the page read nothing again";
+}
+
 // With no account, the week's first read lands with no meeting: only the loading row goes, the
 // days' entries and cards stay as first laid out.
 TEST_F(TimelineMeetingCalendarsTest, ThePlannerWithoutMeetingsEndsItsLoadingWithItsDaysAsLaidOut)

@@ -108,6 +108,43 @@ TEST_F(UpcomingPlannerPageModelTest, TheOverviewReadsMeetingsForItsOwnDays)
     EXPECT_EQ(calendarRead.asked.last().second, TestSupport::inSaoPaulo(2018, 11, 11, 0));
 }
 
+// What the start reads ahead is the range a planner made later asks for first, in every mode
+// and on the day before a skipped midnight; the list of every task reads none.
+TEST_F(UpcomingPlannerPageModelTest, TheMeetingsReadAheadAreTheRangeThePlannerReads)
+{
+    for (const QDateTime& now :
+         {inSaoPauloMarch2026(10, 15), TestSupport::inSaoPaulo(2018, 11, 3, 12)})
+        for (const UpcomingCalendarMode mode : UpcomingCalendarModes::all()) {
+            SCOPED_TRACE(UpcomingCalendarModes::rawValue(mode).toStdString() + " " +
+                         now.toString(Qt::ISODate).toStdString());
+            clock.set(now);
+            defaults->setString(UpcomingCalendarModes::defaultsKey,
+                                UpcomingCalendarModes::rawValue(mode));
+            ScriptedCalendarRange ahead;
+            UpcomingPlannerPageModel::readMeetingsAhead(ahead, *defaults, clock.now(),
+                                                        saoPauloCalendar);
+            ScriptedCalendarRange calendarRead;
+            UpcomingPlannerPageModel planner{
+                {*defaults, clock, {}, languageModel, skills, &calendarRead, &meetings}};
+            calendarRead.asked.clear();
+            planner.setCalendar(saoPauloCalendar);
+            if (mode == UpcomingCalendarMode::all) {
+                EXPECT_TRUE(ahead.asked.isEmpty());
+                EXPECT_TRUE(calendarRead.asked.isEmpty());
+                continue;
+            }
+            ASSERT_EQ(ahead.asked.size(), 1);
+            ASSERT_FALSE(calendarRead.asked.isEmpty());
+            const auto& [from, to] = ahead.asked.first();
+            EXPECT_EQ(from, planner.days().first());
+            // The calendars keep an answer under the range's written instants.
+            EXPECT_EQ(from.toString(Qt::ISODateWithMs),
+                      calendarRead.asked.first().first.toString(Qt::ISODateWithMs));
+            EXPECT_EQ(to.toString(Qt::ISODateWithMs),
+                      calendarRead.asked.first().second.toString(Qt::ISODateWithMs));
+        }
+}
+
 TEST_F(UpcomingPlannerPageModelTest, TheModeIsStoredAndLockedWhileAMeetingIsSaved)
 {
     EXPECT_EQ(model.mode(), UpcomingCalendarMode::week) << "the default";

@@ -34,6 +34,22 @@ QString plannerSectionRaw(UpcomingListSection section)
                                                    : QStringLiteral("upcoming");
 }
 
+UpcomingCalendarMode storedMode(const Platform::UserDefaults& defaults)
+{
+    return UpcomingCalendarModes::fromRaw(
+               defaults.stringValue(UpcomingCalendarModes::defaultsKey).value_or(QString()))
+        .value_or(UpcomingCalendarModes::fallback);
+}
+
+// The meetings of the shown days, read as one range up to the start of the day after the last.
+CalendarDaySource::Snapshot shownDaysMeetings(const CalendarDaySource& source,
+                                              const QList<QDateTime>& shown,
+                                              const TaskCalendar& calendar)
+{
+    return source.snapshot(shown.first(),
+                           RollingCalendarLogic::startOfNextDay(shown.last(), calendar));
+}
+
 QString plannerDayTitle(const QDateTime& day, const TaskCalendar& calendar)
 {
     return formattedPTBR(day, DateStyle::abbreviated, TimeStyle::omitted, calendar.timeZone());
@@ -207,8 +223,7 @@ void UpcomingPlannerPageModel::loadMeetings()
     const CalendarDaySource* source = m_services.meetings;
     if (!source)
         return;
-    const CalendarDaySource::Snapshot read = source->snapshot(
-        shown.first(), RollingCalendarLogic::startOfNextDay(shown.last(), m_calendar));
+    const CalendarDaySource::Snapshot read = shownDaysMeetings(*source, shown, m_calendar);
     for (const ExternalCalendarEvent& event : read.events)
         m_events.append(event.summary);
     m_meetingsComplete = read.failedSourceCount == 0 && read.failedCalendarCount == 0 &&
@@ -239,12 +254,21 @@ void UpcomingPlannerPageModel::recompute()
     emit changed();
 }
 
+void UpcomingPlannerPageModel::readMeetingsAhead(const CalendarDaySource& source,
+                                                 const Platform::UserDefaults& defaults,
+                                                 const QDateTime& now, const TaskCalendar& calendar)
+{
+    // The days a page's first showing works out: its anchor is its "now".
+    const QDateTime shownNow = now.toTimeZone(calendar.timeZone());
+    const QList<QDateTime> shown =
+        UpcomingCalendarLogic::days(storedMode(defaults), shownNow, shownNow, calendar);
+    if (!shown.isEmpty())
+        shownDaysMeetings(source, shown, calendar);
+}
+
 UpcomingCalendarMode UpcomingPlannerPageModel::mode() const
 {
-    return UpcomingCalendarModes::fromRaw(
-               m_services.defaults.stringValue(UpcomingCalendarModes::defaultsKey)
-                   .value_or(QString()))
-        .value_or(UpcomingCalendarModes::fallback);
+    return storedMode(m_services.defaults);
 }
 
 void UpcomingPlannerPageModel::setMode(UpcomingCalendarMode mode)

@@ -15,13 +15,13 @@
 #include "Tasks/Upcoming/UpcomingOverview.h"
 #include "Tasks/Upcoming/UpcomingTimelineScale.h"
 #include "Timeline/Creation/TimelineMeetingSubmission.h"
+#include "Timeline/IntegrationMarkersLoad.h"
 #include "Timeline/TodayTimelineDraftLogic.h"
 
 #include <QObject>
 #include <QPointer>
 
 class ExternalTaskSurfaceStore;
-class CalendarDaySource;
 class IssueTask;
 class ScreenHost;
 namespace Assistant {
@@ -81,6 +81,12 @@ public:
     void refresh();
     // The same, then the host window's tasks as `readTasks` does, all laid out once.
     void refreshWithHostTasks();
+
+    // What a page made at `now` reads of the meetings, read ahead into `source`'s kept answers:
+    // the days of the stored mode; nothing in the list mode.
+    static void readMeetingsAhead(const CalendarDaySource& source,
+                                  const Platform::UserDefaults& defaults, const QDateTime& now,
+                                  const TaskCalendar& calendar);
 
     UpcomingCalendarMode mode() const;
     // Ignored while a meeting is being saved; a stored change drops an open block.

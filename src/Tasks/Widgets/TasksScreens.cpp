@@ -10,6 +10,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/LanguageModel.h"
 #include "Screens/ScreenHost.h"
+#include "Screens/SettledStart.h"
 #include "Screens/Widgets/AreaRegistration.h"
 #include "Screens/Widgets/AreaServices.h"
 #include "Screens/Widgets/ScreenAreas.h"
@@ -79,9 +80,9 @@ void addTasksScreens(ScreenAreas& areas, const TasksScreenInputs& inputs)
                   *areas.add(std::make_unique<TagScreenProvider>(host, tasks)));
     areas.addPage(TasksPages::projectsOverview,
                   *areas.add(std::make_unique<ProjectScreenProvider>(host, tasks)));
-    areas.add(std::make_unique<UpcomingScreenProvider>(host, inputs.actions, inputs.defaults,
-                                                       inputs.languageModel, inputs.skills,
-                                                       inputs.actions.calendarDays));
+    areas.add(std::make_unique<UpcomingScreenProvider>(
+        host, inputs.actions, inputs.defaults, inputs.languageModel, inputs.skills,
+        inputs.actions.calendarDays, inputs.settledStart));
     areas.add(std::make_unique<CompletedScreenProvider>(host, tasks, inputs.defaults));
 
     areas.addSearchSubpages(searchTabs);
@@ -143,9 +144,10 @@ void addTasksArea(ScreenAreas& areas, AreaServices& services)
         if (auto* calendar = services.find<CalendarEventShowing>())
             calendar->showEvent(event);
     };
-    addTasksScreens(areas, {host, std::move(actions), services.need<Platform::UserDefaults>(),
-                            services.need<const ProcessFlags>(), connected, languageModel,
-                            services.need<Assistant::VelmoSkillControl>()});
+    addTasksScreens(areas,
+                    {host, std::move(actions), services.need<Platform::UserDefaults>(),
+                     services.need<const ProcessFlags>(), connected, languageModel,
+                     services.need<Assistant::VelmoSkillControl>(), services.find<SettledStart>()});
 }
 
 const AreaRegistration tasksArea{100, &addTasksArea};

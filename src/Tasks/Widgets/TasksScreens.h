@@ -7,6 +7,7 @@
 #include "Tasks/Widgets/Screens/TaskScreenProvider.h"
 
 class ScreenAreas;
+class SettledStart;
 
 struct TasksScreenInputs {
     ScreenHost& host;
@@ -16,6 +17,8 @@ struct TasksScreenInputs {
     ConnectedServices& services;
     Platform::LanguageModel& languageModel;
     Assistant::VelmoSkillControl& skills;
+    // Where the planner reads its days' meetings ahead; none: it reads them with its page.
+    SettledStart* settledStart = nullptr;
 };
 
 void addTasksScreens(ScreenAreas& areas, const TasksScreenInputs& inputs);

@@ -4,12 +4,14 @@
 #include "Platform/Core/Clock.h"
 
 #include "Assistant/VelmoSkillControl.h"
+#include "Commands/WriteGate.h"
 #include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
+#include "Screens/SettledStart.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Tasks/Actions/TaskActions.h"
@@ -23,15 +25,20 @@
 
 #include <QGuiApplication>
 
-UpcomingScreenProvider::UpcomingScreenProvider(ScreenHost& host,
-                                               TaskScreenProvider::Actions actions,
-                                               Platform::UserDefaults& defaults,
-                                               Platform::LanguageModel& languageModel,
-                                               Assistant::VelmoSkillControl& skills,
-                                               const CalendarDaySource* meetings, QObject* parent)
+UpcomingScreenProvider::UpcomingScreenProvider(
+    ScreenHost& host, TaskScreenProvider::Actions actions, Platform::UserDefaults& defaults,
+    Platform::LanguageModel& languageModel, Assistant::VelmoSkillControl& skills,
+    const CalendarDaySource* meetings, SettledStart* settledStart, QObject* parent)
     : QObject(parent), m_host(host), m_actions(actions), m_defaults(defaults),
       m_languageModel(languageModel), m_skills(skills), m_meetings(meetings)
 {
+    // The calendars answer later: read before the first click, the page's first frame shows
+    // the days' meetings instead of their loading.
+    if (settledStart && m_meetings)
+        settledStart->run([this](std::function<void()> done) {
+            readMeetingsAheadOfThePage();
+            done();
+        });
     connect(&host, &ScreenHost::searchChanged, this, [this] {
         if (m_view && m_view->isVisible())
             refilter();
@@ -54,6 +61,15 @@ UpcomingScreenProvider::UpcomingScreenProvider(ScreenHost& host,
             m_model->refresh();
         waitForTheNextDay();
     });
+}
+
+void UpcomingScreenProvider::readMeetingsAheadOfThePage()
+{
+    if (m_view || m_host.localAccountResetInProgress() || m_host.writeGate().refusal())
+        return;
+    UpcomingPlannerPageModel::readMeetingsAhead(
+        *m_meetings, m_defaults, m_host.screenContext().clock().now(), TaskCalendar::current());
+    m_readMeetingsAhead = true;
 }
 
 void UpcomingScreenProvider::waitForTheNextDay()

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 class CalendarDaySource;
+class SettledStart;
 class TodayTimelineWindowHost;
 class UpcomingPlannerPageModel;
 class UpcomingPlannerView;
@@ -29,7 +30,8 @@ public:
     UpcomingScreenProvider(ScreenHost& host, TaskScreenProvider::Actions actions,
                            Platform::UserDefaults& defaults, Platform::LanguageModel& languageModel,
                            Assistant::VelmoSkillControl& skills,
-                           const CalendarDaySource* meetings = nullptr, QObject* parent = nullptr);
+                           const CalendarDaySource* meetings = nullptr,
+                           SettledStart* settledStart = nullptr, QObject* parent = nullptr);
     ~UpcomingScreenProvider() override;
 
     QList<TaskFilter::Kind> destinations() const override;
@@ -38,6 +40,11 @@ public:
 
     // The planner once made; null before.
     UpcomingPlannerView* planner() const;
+    // The calendars the planner reads its meetings from; none without them.
+    const CalendarDaySource* meetings() const { return m_meetings; }
+    // Whether the meetings of the days the planner opens on were read ahead, once the window's
+    // start had settled and before the page was made.
+    bool readMeetingsAhead() const { return m_readMeetingsAhead; }
 
     // The child timer that moves the shown days on when the next day starts.
     static constexpr const char* nextDayTimerName = "upcomingNextDay";
@@ -46,6 +53,7 @@ private:
     void refilter();
     // When the calendar's next day starts the shown days move on by one.
     void waitForTheNextDay();
+    void readMeetingsAheadOfThePage();
 
     ScreenHost& m_host;
     TaskScreenProvider::Actions m_actions;
@@ -57,4 +65,5 @@ private:
     UpcomingPlannerPageModel* m_model = nullptr;
     TodayTimelineWindowHost* m_timelineHost = nullptr;
     QTimer* m_nextDay = new QTimer(this);
+    bool m_readMeetingsAhead = false;
 };
