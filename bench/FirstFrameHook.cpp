@@ -3,7 +3,8 @@
 // 500,000 pixels has painted, the turn after that paint prints what ORV_BENCH_ANSWER asks for
 // on a line of its own and ends the application.
 // - "first-frame": the monotonic clock, the resident set, the CPU time of every thread and the
-//   interface thread's own;
+//   interface thread's own, the page faults (minor and major) of every thread and the interface
+//   thread's own;
 // - "after-first-frame": ten seconds of the interface thread watched from the frame by a timer
 //   every 5 ms (a gap between two of its turns is a task that held the thread): when the first
 //   100 ms without a gap over 50 ms began, the longest gap, their sum over 50 ms, the resident
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -45,10 +47,19 @@ void answer(const char* prefix, std::initializer_list<qint64> numbers)
     QCoreApplication::exit(0);
 }
 
+// The page faults so far, of every thread (RUSAGE_SELF) or of the calling one (RUSAGE_THREAD).
+qint64 pageFaults(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return qint64(usage.ru_minflt) + qint64(usage.ru_majflt);
+}
+
 void answerFirstFrame()
 {
-    answer("first-frame", {monotonicNanoseconds(), residentBytes(), processCpuNanoseconds(),
-                           threadCpuNanoseconds()});
+    answer("first-frame",
+           {monotonicNanoseconds(), residentBytes(), processCpuNanoseconds(),
+            threadCpuNanoseconds(), pageFaults(RUSAGE_SELF), pageFaults(RUSAGE_THREAD)});
 }
 
 class InterfaceWatch : public QObject {

@@ -7,7 +7,8 @@
 // program in a home folder of its own, on an X server (the session's, or an Xvfb of its own),
 // with a hook loaded into it (FirstFrameHook.cpp, the floor's too) that prints, once the first
 // large window has painted, the monotonic clock, the resident set, the CPU time and the
-// interface thread's CPU time and ends the application, or, watching after the frame, watches
+// interface thread's CPU time, the page faults and the interface thread's, and ends the
+// application, or, watching after the frame, watches
 // the interface thread for ten seconds first. On an Xvfb of its own a window manager runs, as on
 // a desktop, where every window waits for it to be shown (BenchDisplay.h). The parent times from
 // just before it starts the child; an untimed start before the timed ones runs on past its frame,
@@ -28,6 +29,7 @@ namespace {
 constexpr const char* answerPrefix = "first-frame ";
 constexpr const char* watchPrefix = "after-frame ";
 constexpr const char* idlePrefix = "idle-cpu ";
+constexpr qsizetype firstFrameNumbers = 6;
 // The hook's idle measure: a quarter of a minute left alone, then a minute.
 constexpr int idleSettleMs = 15'000;
 constexpr int idleWindowMs = 60'000;
@@ -45,7 +47,7 @@ constexpr const char* bareWindow = ORV_BARE_WINDOW_PROGRAM;
 std::optional<QList<qint64>> startBareWindow(const ChildHome& home, qint64& started)
 {
     const std::optional<QByteArray> output = home.answer(bareWindow, "first-frame", &started);
-    return output ? childAnswer(*output, answerPrefix, 4) : std::nullopt;
+    return output ? childAnswer(*output, answerPrefix, firstFrameNumbers) : std::nullopt;
 }
 
 // Each timed start is followed by a bare window's, so that the two are measured under the same
@@ -65,12 +67,13 @@ void timeStarts(benchmark::State& state, bool backupDone)
     const QStringList stamp{QStringLiteral("--backup-stamp"),
                             backupDone ? QStringLiteral("now") : QStringLiteral("none")};
     double residentMB = 0;
-    QList<double> startMs, floorMs, cpuMs, interfaceCpuMs;
+    QList<double> startMs, floorMs, cpuMs, interfaceCpuMs, faults, interfaceFaults, floorFaults;
     for (auto _ : state) {
         const bool stamped = home.run(stamp).has_value();
         qint64 started = 0;
         const std::optional<QByteArray> output = home.answer(application, "first-frame", &started);
-        const auto answer = output ? childAnswer(*output, answerPrefix, 4) : std::nullopt;
+        const auto answer =
+            output ? childAnswer(*output, answerPrefix, firstFrameNumbers) : std::nullopt;
         if (!stamped || !answer) {
             state.SkipWithError(output ? "the child's answer was unreadable"
                                        : "the child did not paint");
@@ -81,6 +84,8 @@ void timeStarts(benchmark::State& state, bool backupDone)
         residentMB = double(answer->at(1)) / (1024.0 * 1024.0);
         cpuMs.append(double(answer->at(2)) / 1e6);
         interfaceCpuMs.append(double(answer->at(3)) / 1e6);
+        faults.append(double(answer->at(4)));
+        interfaceFaults.append(double(answer->at(5)));
         // Outside the iteration's time, which is set by hand.
         qint64 bareStarted = 0;
         const auto floor = startBareWindow(bare, bareStarted);
@@ -89,12 +94,16 @@ void timeStarts(benchmark::State& state, bool backupDone)
             return;
         }
         floorMs.append(double(floor->at(0) - bareStarted) / 1e6);
+        floorFaults.append(double(floor->at(4)));
     }
     state.counters["floor_ms"] = medianOf(floorMs);
     state.counters["x_floor"] = medianOf(startMs) / medianOf(floorMs);
     state.counters["resident_MB"] = residentMB;
     state.counters["cpu_ms"] = medianOf(cpuMs);
     state.counters["interface_cpu_ms"] = medianOf(interfaceCpuMs);
+    state.counters["faults"] = medianOf(faults);
+    state.counters["interface_faults"] = medianOf(interfaceFaults);
+    state.counters["floor_faults"] = medianOf(floorFaults);
 }
 
 void BM_FirstStartOfTheDayToFirstPaintedWindow(benchmark::State& state)
@@ -121,7 +130,7 @@ BENCHMARK(BM_LaterStartToFirstPaintedWindow)
 void BM_BareQtWindowToFirstPaint(benchmark::State& state)
 {
     const ChildHome home;
-    QList<double> cpuMs, interfaceCpuMs;
+    QList<double> cpuMs, interfaceCpuMs, faults;
     for (auto _ : state) {
         qint64 started = 0;
         const auto answer = startBareWindow(home, started);
@@ -133,9 +142,11 @@ void BM_BareQtWindowToFirstPaint(benchmark::State& state)
         state.counters["resident_MB"] = double(answer->at(1)) / (1024.0 * 1024.0);
         cpuMs.append(double(answer->at(2)) / 1e6);
         interfaceCpuMs.append(double(answer->at(3)) / 1e6);
+        faults.append(double(answer->at(4)));
     }
     state.counters["cpu_ms"] = medianOf(cpuMs);
     state.counters["interface_cpu_ms"] = medianOf(interfaceCpuMs);
+    state.counters["faults"] = medianOf(faults);
 }
 BENCHMARK(BM_BareQtWindowToFirstPaint)
     ->UseManualTime()
