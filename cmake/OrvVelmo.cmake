@@ -19,6 +19,12 @@ if(ORV_QUICK_TEST_BUILD)
     list(APPEND ORV_TEST_OPTIONS -O0)
 endif()
 
+# The optimised and debug builds put each function in a section of its own, so that the
+# program's link can lay out together the functions a start runs (src/App/CMakeLists.txt).
+if(NOT ORV_QUICK_TEST_BUILD)
+    add_compile_options(-ffunction-sections)
+endif()
+
 # clang records its inputs' modification times in a precompiled header and refuses the header
 # when they differ, which they do in every fresh clone; and it takes the header through -Xclang
 # arguments, whose absolute paths the compiler cache hashes as they are, so they go to it
