@@ -663,20 +663,6 @@ bool Snapshot::update(DashboardSegmentTable& table, TableSources& sources,
         const auto isTouched = [&touched](qint64 row) {
             return std::binary_search(touched.cbegin(), touched.cend(), row);
         };
-        QList<Row> kept;
-        std::vector<qint64> keptIDs;
-        std::vector<bool> keptOwn;
-        kept.reserve(rows.size());
-        keptIDs.reserve(sources.rowIds.size());
-        keptOwn.reserve(sources.ownProject.size());
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            if (isTouched(sources.rowIds[std::size_t(i)]))
-                continue;
-            kept.append(rows[i]);
-            keptIDs.push_back(sources.rowIds[std::size_t(i)]);
-            keptOwn.push_back(sources.ownProject[std::size_t(i)]);
-        }
-
         TableRead read(newEnd);
         const QString manual = ::rawValue(ActivitySegmentSource::manual);
         const QString ids = Store::rowIdArray(touched);
@@ -704,35 +690,48 @@ bool Snapshot::update(DashboardSegmentTable& table, TableSources& sources,
         mergeNamed(sources.tasks, fresh.tasks);
         mergeNamed(sources.projects, fresh.projects);
         sources.later.insert(sources.later.end(), fresh.later.cbegin(), fresh.later.cend());
-        sources.extensible = fresh.extensible && sources.later.size() <= mostRowsLater;
+        sources.extensible =
+            sources.extensible && fresh.extensible && sources.later.size() <= mostRowsLater;
 
-        // Both in a read's order: ended rows by row id, then the running ones by row id.
+        // Both in a read's order: ended rows by row id, then the running ones by row id; the
+        // rows saved since left out of those kept.
         const auto before = [](bool running, qint64 id, bool otherRunning, qint64 otherID) {
             return running != otherRunning ? !running : id < otherID;
         };
-        rows.clear();
-        rows.reserve(kept.size() + added.size());
-        sources.rowIds.clear();
-        sources.ownProject.clear();
+        const qsizetype keptCount = std::count_if(sources.rowIds.cbegin(), sources.rowIds.cend(),
+                                                  [&](qint64 row) { return !isTouched(row); });
+        QList<Row> merged;
+        std::vector<qint64> mergedIDs;
+        std::vector<bool> mergedOwn;
+        merged.reserve(keptCount + added.size());
+        mergedIDs.reserve(std::size_t(keptCount + added.size()));
+        mergedOwn.reserve(std::size_t(keptCount + added.size()));
         qsizetype k = 0;
         qsizetype a = 0;
-        while (k < kept.size() || a < added.size()) {
+        const auto skipTouched = [&] {
+            while (k < rows.size() && isTouched(sources.rowIds[std::size_t(k)]))
+                ++k;
+        };
+        for (skipTouched(); k < rows.size() || a < added.size(); skipTouched()) {
             const bool fromAdded =
-                k == kept.size() ||
+                k == rows.size() ||
                 (a < added.size() && before(added.rows()[a].running, fresh.rowIds[std::size_t(a)],
-                                            kept[k].running, keptIDs[std::size_t(k)]));
+                                            rows[k].running, sources.rowIds[std::size_t(k)]));
             if (fromAdded) {
-                rows.append(DashboardSegmentTable::movedTo(added.rows()[a], positions));
-                sources.rowIds.push_back(fresh.rowIds[std::size_t(a)]);
-                sources.ownProject.push_back(fresh.ownProject[std::size_t(a)]);
+                merged.append(DashboardSegmentTable::movedTo(added.rows()[a], positions));
+                mergedIDs.push_back(fresh.rowIds[std::size_t(a)]);
+                mergedOwn.push_back(fresh.ownProject[std::size_t(a)]);
                 ++a;
             } else {
-                rows.append(kept[k]);
-                sources.rowIds.push_back(keptIDs[std::size_t(k)]);
-                sources.ownProject.push_back(keptOwn[std::size_t(k)]);
+                merged.append(rows[k]);
+                mergedIDs.push_back(sources.rowIds[std::size_t(k)]);
+                mergedOwn.push_back(sources.ownProject[std::size_t(k)]);
                 ++k;
             }
         }
+        rows = std::move(merged);
+        sources.rowIds = std::move(mergedIDs);
+        sources.ownProject = std::move(mergedOwn);
     }
     table.setRows(std::move(rows));
     table.compact();

@@ -10,6 +10,7 @@
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/SettledStart.h"
+#include "Screens/WorkspaceQueries.h"
 
 #include <QEvent>
 #include <utility>
@@ -17,6 +18,9 @@
 namespace {
 
 constexpr int minuteMs = 60'000;
+// Past this many tasks the texts of those a month names would keep some 10 MB more before any
+// page (50,000 tasks: 22 MB), over what the start may hold; such a home reads with its page.
+constexpr qsizetype mostTasksReadAhead = 20'000;
 
 } // namespace
 
@@ -64,11 +68,12 @@ DashboardStoreCalculation& DashboardScreenProvider::calculation()
 
 void DashboardScreenProvider::readAhead(std::function<void()> done)
 {
-    if (m_view || !m_defaults.stringValue(DashboardPageModel::rangeKey)) {
+    const ScreenContext& context = m_host.screenContext();
+    if (m_view || !m_defaults.stringValue(DashboardPageModel::rangeKey) ||
+        context.queries().tasks().size() > mostTasksReadAhead) {
         done();
         return;
     }
-    const ScreenContext& context = m_host.screenContext();
     DashboardInput coming =
         DashboardInput::snapshot({}, DashboardPageModel::storedRange(m_defaults),
                                  TaskCalendar::current(), context.clock().now());
