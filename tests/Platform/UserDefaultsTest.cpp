@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPoint>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -329,22 +330,50 @@ TEST(UserDefaults, ABatchWritesItsChangesOnceAtItsEnd)
 
 TEST(UserDefaults, AWritesTemporaryFileThatAKillLeftIsRemovedWhenTheSuiteOpens)
 {
+    struct Case {
+        const char* name;
+        bool stale;
+        bool removed;
+    };
+    // Only the name of a write's temporary, with six ASCII letters or digits, left long ago.
+    const Case cases[] = {
+        {"suite.json.aB3xY9", true, true},       {"suite.json.000000", true, true},
+        {"suite.json.Qw12Er", false, false},     {"suite.json.notes1x", true, false},
+        {"suite.json.ab3xy", true, false},       {"suite.json.aB3x-9", true, false},
+        {"suite.json.aB3x\u00e99", true, false}, {"suite.jsonXaB3xY9", true, false},
+        {"Suite.json.aB3xY9", true, false},      {"xsuite.json.aB3xY9", true, false},
+        {"suite.json..aB3xY9", true, false},
+    };
     TestSupport::TempFolder folder;
-    const QString stray = folder.file("suite.json.aB3xY9");
-    const QString underWay = folder.file("suite.json.Qw12Er");
-    const QString other = folder.file("suite.json.notes1x");
-    for (const QString& path : {stray, underWay, other})
-        ASSERT_TRUE(writeFile(path, "{"));
-    for (const QString& path : {stray, other}) {
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addDays(-1);
+    const auto age = [&](const QString& path) {
         QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-1),
-                                     QFileDevice::FileModificationTime));
+        return file.open(QIODevice::ReadWrite) &&
+               file.setFileTime(longAgo, QFileDevice::FileModificationTime);
+    };
+    for (const Case& each : cases) {
+        const QString path = folder.file(QString::fromUtf8(each.name));
+        ASSERT_TRUE(writeFile(path, "{"));
+        if (each.stale)
+            ASSERT_TRUE(age(path));
     }
+    // Links and folders under a temporary's name are never removed, nor what a link points to.
+    TestSupport::TempFolder elsewhere;
+    const QString target = elsewhere.file("target.json");
+    ASSERT_TRUE(writeFile(target, "{"));
+    ASSERT_TRUE(age(target));
+    const QString link = folder.file("suite.json.Link01");
+    ASSERT_TRUE(QFile::link(target, link));
+    const QString subfolder = folder.file("suite.json.Dir001");
+    ASSERT_TRUE(QDir().mkdir(subfolder));
+
     auto defaults = UserDefaults::makeAtPath(folder.file("suite.json"));
-    EXPECT_FALSE(QFile::exists(stray));
-    EXPECT_TRUE(QFile::exists(underWay)) << "a write of another process may still be under way";
-    EXPECT_TRUE(QFile::exists(other));
+    for (const Case& each : cases)
+        EXPECT_EQ(QFile::exists(folder.file(QString::fromUtf8(each.name))), !each.removed)
+            << each.name;
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_TRUE(QFileInfo(subfolder).isDir());
 }
 
 TEST(UserDefaults, ReloadPicksUpAnotherWriter)

@@ -13,8 +13,11 @@ BrandFontRegistry::Families BrandFontRegistry::registerFolder(const QString& fol
     (void)QFontDatabase::families();
     Families families;
     const QDir files(folder);
-    for (const QString& name :
-         files.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
+    // Told by the name's end: a name filter is a regular expression, compiled to machine code
+    // (mapping memory, which the other threads of the start wait for).
+    for (const QString& name : files.entryList(QDir::Files, QDir::Name)) {
+        if (!name.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive))
+            continue;
         const int id = QFontDatabase::addApplicationFont(files.filePath(name));
         if (id < 0)
             continue;

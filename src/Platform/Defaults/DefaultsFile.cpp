@@ -1,5 +1,6 @@
 #include "Platform/Defaults/DefaultsFile.h"
 
+#include "Platform/Core/AsciiCharacters.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/DefaultsDocument.h"
 #include "Platform/Files/AppPaths.h"
@@ -9,10 +10,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -34,20 +36,34 @@ QString unreadable(const QString& path, const QString& reason)
     return QStringLiteral("Não foi possível ler as preferências em %1: %2.").arg(path, reason);
 }
 
+// "<name>." and six ASCII letters or digits, told by hand: a regular expression would be
+// compiled to machine code on the start's path, mapping memory while other threads wait.
+bool isTemporaryOf(QStringView candidate, QStringView name)
+{
+    constexpr qsizetype suffixLength = 6;
+    if (candidate.size() != name.size() + 1 + suffixLength || !candidate.startsWith(name) ||
+        candidate[name.size()] != u'.')
+        return false;
+    const QStringView suffix = candidate.last(suffixLength);
+    return std::all_of(suffix.begin(), suffix.end(), isAsciiLetterOrDigit);
+}
+
 // The atomic writes go through "<name>.XXXXXX" beside the file; one that a killed process
 // left is older than any write under way, which takes milliseconds, by far.
 void removeStrayTemporaries(const QString& path)
 {
     const QFileInfo original(path);
-    const QRegularExpression temporary(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
-                                           .arg(QRegularExpression::escape(original.fileName())));
+    const QString name = original.fileName();
     const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-10 * 60);
-    const QFileInfoList candidates = original.dir().entryInfoList(
-        {original.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& candidate : candidates)
-        if (!candidate.isSymLink() && temporary.match(candidate.fileName()).hasMatch() &&
+    // No name filter: QDir turns one into a regular expression too.
+    QDirIterator candidates(original.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
+    while (candidates.hasNext()) {
+        candidates.next();
+        const QFileInfo candidate = candidates.fileInfo();
+        if (!candidate.isSymLink() && isTemporaryOf(candidate.fileName(), name) &&
             candidate.lastModified().toUTC() < stale)
             QFile::remove(candidate.filePath());
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "Platform/Store/Schema.h"
 
-#include <QRegularExpression>
+#include "Platform/Core/AsciiCharacters.h"
+
+#include <algorithm>
 
 namespace Store {
 
@@ -35,12 +37,16 @@ Schema::inverseNamed(const RelationshipDescription& relationship) const
 
 QString Schema::validationError() const
 {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9]*$"));
+    // Told by hand: a regular expression here would be compiled to machine code at every start.
+    const auto isIdentifier = [](QStringView name) {
+        return !name.isEmpty() && Platform::isAsciiLetter(name.front()) &&
+               std::all_of(name.begin() + 1, name.end(), Platform::isAsciiLetterOrDigit);
+    };
     for (const auto* e : m_entities) {
-        if (!identifier.match(e->name).hasMatch())
+        if (!isIdentifier(e->name))
             return QStringLiteral("model name %1 is not an identifier").arg(e->name);
         for (const auto& a : e->attributes) {
-            if (!identifier.match(a.name).hasMatch())
+            if (!isIdentifier(a.name))
                 return QStringLiteral("%1.%2 is not an identifier").arg(e->name, a.name);
         }
         for (const auto& name : e->indexedAttributes) {
@@ -50,7 +56,7 @@ QString Schema::validationError() const
         }
         for (const auto& r : e->relationships) {
             const QString where = e->name + QLatin1Char('.') + r.name;
-            if (!identifier.match(r.name).hasMatch())
+            if (!isIdentifier(r.name))
                 return QStringLiteral("%1 is not an identifier").arg(where);
             if (!entity(r.targetName))
                 return QStringLiteral("%1 names %2, which is not in the schema")
