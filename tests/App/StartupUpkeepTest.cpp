@@ -5,6 +5,7 @@
 #include "Model/Notices/AppNotification.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Platform/Async/BackgroundPool.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Core/Result.h"
@@ -208,7 +209,7 @@ TEST_F(StartupUpkeepTest, theBackgroundBackupWritesTheSnapshotAndThenTheStamp)
     {
         // The write waits for the pool's one thread until its owner is gone: written before, it
         // would be recorded while the owner is still there.
-        QThreadPool& pool = *QThreadPool::globalInstance();
+        QThreadPool& pool = Platform::backgroundPool();
         const int threads = pool.maxThreadCount();
         pool.setMaxThreadCount(1);
         QSemaphore held;
@@ -221,7 +222,7 @@ TEST_F(StartupUpkeepTest, theBackgroundBackupWritesTheSnapshotAndThenTheStamp)
         held.release();
         pool.setMaxThreadCount(threads);
     }
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10'000));
+    ASSERT_TRUE(Platform::backgroundPool().waitForDone(10'000));
     QCoreApplication::processEvents();
     EXPECT_FALSE(defaults->contains(upkeepBackupKey)) << "no one left to record it";
 

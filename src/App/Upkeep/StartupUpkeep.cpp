@@ -11,6 +11,7 @@
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Platform/Async/BackgroundPool.h"
 #include "Platform/Store/ModelContext.h"
 #include "Sync/LocalDataActions.h"
 
@@ -80,9 +81,10 @@ std::function<void()> automaticBackupOffTheMainThread(const Inputs& inputs, QObj
         };
         if (!snapshot.document)
             return report(snapshot.outcome);
-        QtConcurrent::run([document = std::move(*snapshot.document), now] {
-            return LocalDataActions::writeAutomaticBackup(document, now);
-        })
+        QtConcurrent::run(&Platform::backgroundPool(),
+                          [document = std::move(*snapshot.document), now] {
+                              return LocalDataActions::writeAutomaticBackup(document, now);
+                          })
             .then(owner,
                   [inputs, now, report](const AutomaticBackup& written) {
                       report(LocalDataActions(inputs.modelContext, inputs.defaults)

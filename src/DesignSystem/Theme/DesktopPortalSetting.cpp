@@ -1,5 +1,7 @@
 #include "DesignSystem/Theme/DesktopPortalSetting.h"
 
+#include "Platform/Async/BackgroundPool.h"
+
 #include <QDBusError>
 #include <QDBusVariant>
 #include <QtConcurrent/QtConcurrentRun>
@@ -34,7 +36,7 @@ void DesktopPortalSetting::start()
     if (!m_bus.isConnected() || m_subscribing.isValid())
         return;
     // The answer comes to this object's thread; the pool thread waits only for the bus.
-    m_subscribing = QtConcurrent::run([this] {
+    m_subscribing = QtConcurrent::run(&Platform::backgroundPool(), [this] {
         m_bus.connect(m_service, QString::fromLatin1(portalPath),
                       QString::fromLatin1(settingsInterface), QStringLiteral("SettingChanged"),
                       this, SLOT(onSettingChanged(QDBusMessage)));

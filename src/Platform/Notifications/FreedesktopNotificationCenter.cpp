@@ -1,5 +1,6 @@
 #include "Platform/Notifications/FreedesktopNotificationCenter.h"
 
+#include "Platform/Async/BackgroundPool.h"
 #include "Platform/Core/ApplicationIdentity.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Notifications/FreedesktopNotificationService.h"
@@ -118,8 +119,9 @@ void FreedesktopNotificationCenter::beginReading()
     if (std::exchange(m_readingBegun, true))
         return;
     if (!m_readTaken)
-        m_reading = QtConcurrent::run(
-            [path = m_schedulePath] { return NotificationScheduleFile::read(path); });
+        m_reading = QtConcurrent::run(&backgroundPool(), [path = m_schedulePath] {
+            return NotificationScheduleFile::read(path);
+        });
     // The first look at the schedule waits for nothing; it fires what fell due meanwhile and
     // waits for the next fire date.
     m_nextFiring = std::make_unique<QObject>();

@@ -1,5 +1,6 @@
 #include "Platform/Notifications/FreedesktopNotificationService.h"
 
+#include "Platform/Async/BackgroundPool.h"
 #include "Platform/Core/ApplicationIdentity.h"
 #include "Platform/Core/Result.h"
 
@@ -37,7 +38,7 @@ FreedesktopNotificationService::FreedesktopNotificationService(QDBusConnection c
                                                                QObject* parent)
     : QObject(parent), m_connection(std::move(connection))
 {
-    m_subscribing = QtConcurrent::run([this] { subscribe(); });
+    m_subscribing = QtConcurrent::run(&backgroundPool(), [this] { subscribe(); });
 }
 
 FreedesktopNotificationService::~FreedesktopNotificationService()

@@ -6,8 +6,11 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -137,6 +140,27 @@ TEST_F(DesktopColorSchemePortalTest, NoPortalOnTheBusLeavesThePlatformPalette)
     TestSupport::deliverPostedEvents();
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(theme.effectiveScheme(), ColorScheme::dark);
+}
+
+// Qt's global pool is left to Qt, whose raster engine splits a paint's big fills over it: with
+// every one of its threads busy, the portal is read all the same.
+TEST_F(DesktopColorSchemePortalTest, IsReadWhileQtsOwnPoolIsBusy)
+{
+    fake.colorScheme = 1;
+    QThreadPool& qtPool = *QThreadPool::globalInstance();
+    const int threads = qtPool.maxThreadCount();
+    QSemaphore held;
+    for (int i = 0; i < threads; ++i)
+        qtPool.start([&held] { held.acquire(); });
+    const auto freed = qScopeGuard([&] {
+        held.release(threads);
+        qtPool.waitForDone();
+    });
+    DesktopColorSchemePortal portal(QDBusConnection::sessionBus(), service);
+    QSignalSpy changed(&portal, &SystemAppearanceSource::preferredSchemeChanged);
+    portal.start();
+    ASSERT_TRUE(changed.wait(5000));
+    EXPECT_EQ(portal.preferredScheme(), ColorScheme::dark);
 }
 
 // The subscription and the read run off the interface thread and hold the portal object: one
