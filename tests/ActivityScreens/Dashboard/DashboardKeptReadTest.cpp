@@ -94,6 +94,15 @@ QList<DashboardSegment> keptSegments(const DashboardSegmentTable& table)
     return segments;
 }
 
+// The last 30 days two hours after nine, asked before any page.
+DashboardInput monthAhead()
+{
+    return {.period = AppDateRange::preset(AppDateRangePreset::last30Days),
+            .calendar = TestSupport::saoPauloCalendar,
+            .now = morning.addSecs(120 * 60),
+            .recordsRevision = DashboardStoreCalculation::beforeAnyPage};
+}
+
 // What each kind of save does to the month, saved.
 struct KeptChange {
     const char* save;
@@ -176,10 +185,7 @@ TEST(DashboardKeptReadTest, TheReadAheadServesThePagesFirstRequestAsAFreshReadWo
         KeptMonth month(folder.file(QStringLiteral("store.sqlite")));
         TestSupport::TestScreenContext screen(month.store.context());
         DashboardStoreCalculation calculation(screen);
-        DashboardInput ahead{.period = AppDateRange::preset(AppDateRangePreset::last30Days),
-                             .calendar = TestSupport::saoPauloCalendar,
-                             .now = morning.addSecs(120 * 60),
-                             .recordsRevision = DashboardStoreCalculation::beforeAnyPage};
+        const DashboardInput ahead = monthAhead();
         QFuture<bool> read = calculation.readAhead(ahead);
         ASSERT_TRUE(TestSupport::waitUntilFinished(read));
         EXPECT_TRUE(read.result());
@@ -205,10 +211,7 @@ TEST(DashboardKeptReadTest, ASaveDuringTheReadAheadIsNotLost)
     ASSERT_TRUE(month.store.context().save());
     TestSupport::TestScreenContext screen(month.store.context());
     DashboardStoreCalculation calculation(screen);
-    DashboardInput input{.period = AppDateRange::preset(AppDateRangePreset::last30Days),
-                         .calendar = TestSupport::saoPauloCalendar,
-                         .now = morning.addSecs(120 * 60),
-                         .recordsRevision = DashboardStoreCalculation::beforeAnyPage};
+    DashboardInput input = monthAhead();
     QFuture<bool> read = calculation.readAhead(input);
     month.segment(60, 30, month.planejar);
     month.revisar->setTitle(QStringLiteral("Revisão"));
