@@ -1,6 +1,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "ChildProcess.h"
 #include "FileContents.h"
+#include "Platform/Core/Result.h"
 #include "Platform/Defaults/DefaultsDocument.h"
 #include "Platform/Defaults/DefaultsFile.h"
 #include "TempFolder.h"

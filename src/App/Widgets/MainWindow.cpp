@@ -57,6 +57,7 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Notes/Service/NotesServices.h"
 #include "Platform/Async/Timers.h"
+#include "Platform/Core/LargeAllocations.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/LanguageModel.h"
@@ -748,6 +749,9 @@ bool MainWindow::event(QEvent* event)
             if (m_meetingCalendars)
                 m_meetingCalendars->begin();
             m_firstFrame.framePainted([] { return !LocalAccountLifecycle::isResetting(); });
+            // From here on large blocks go back to the system when freed; the start's own,
+            // made and let go of in quick turns, reuse the arenas' room.
+            Platform::LargeAllocations::mapEachOfTheirOwn();
             // The areas' steps after the window's own, each holding the trim until it is done.
             m_settledStart.settle(
                 [this](SettledStart::Step step) { m_firstFrame.wrapHolding(std::move(step))(); });
