@@ -1,5 +1,6 @@
 #include "Integrations/Backend/ForumExternalLinkPolicy.h"
 
+#include "Platform/Core/AsciiCharacters.h"
 #include "Platform/Http/PublicAddress.h"
 
 #include <algorithm>
@@ -8,18 +9,12 @@ namespace ForumExternalLinkPolicy {
 
 namespace {
 
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
 bool isNameLabel(const QString& label)
 {
     if (label.isEmpty() || label.startsWith(u'-') || label.endsWith(u'-'))
         return false;
-    return std::all_of(label.begin(), label.end(), [](QChar c) {
-        return isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'-';
-    });
+    return std::all_of(label.begin(), label.end(),
+                       [](QChar c) { return Platform::isAsciiLetterOrDigit(c) || c == u'-'; });
 }
 
 bool isDottedPublicIPv4(const QStringList& labels)
@@ -89,7 +84,7 @@ bool isRemoteHost(const QString& host)
     });
     if (numeric)
         return isDottedPublicIPv4(labels);
-    return labels.size() >= 2 && std::any_of(host.begin(), host.end(), isAsciiLetter) &&
+    return labels.size() >= 2 && std::any_of(host.begin(), host.end(), Platform::isAsciiLetter) &&
            std::all_of(labels.begin(), labels.end(), isNameLabel);
 }
 
