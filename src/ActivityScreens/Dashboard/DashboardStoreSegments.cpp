@@ -438,12 +438,19 @@ std::optional<TableRead> readRun(sqlite3* db, qint64 start, qint64 end,
     return table;
 }
 
+// Where `row` is or would be among `named`, sorted by row.
+std::vector<TableSources::Named>::iterator placeOf(std::vector<TableSources::Named>& named,
+                                                   qint64 row)
+{
+    return std::lower_bound(
+        named.begin(), named.end(), row,
+        [](const TableSources::Named& entry, qint64 key) { return entry.row < key; });
+}
+
 // The entry of `row` among `named`, sorted by row; none when it has none.
 TableSources::Named* entryOf(std::vector<TableSources::Named>& named, qint64 row)
 {
-    const auto found = std::lower_bound(
-        named.begin(), named.end(), row,
-        [](const TableSources::Named& entry, qint64 key) { return entry.row < key; });
+    const auto found = placeOf(named, row);
     return found == named.end() || found->row != row ? nullptr : &*found;
 }
 
@@ -452,14 +459,11 @@ void mergeNamed(std::vector<TableSources::Named>& kept,
                 const std::vector<TableSources::Named>& entries)
 {
     for (const TableSources::Named& entry : entries) {
-        if (TableSources::Named* had = entryOf(kept, entry.row)) {
-            *had = entry;
-            continue;
-        }
-        const auto place = std::lower_bound(
-            kept.begin(), kept.end(), entry.row,
-            [](const TableSources::Named& other, qint64 key) { return other.row < key; });
-        kept.insert(place, entry);
+        const auto place = placeOf(kept, entry.row);
+        if (place != kept.end() && place->row == entry.row)
+            *place = entry;
+        else
+            kept.insert(place, entry);
     }
 }
 
