@@ -60,6 +60,7 @@
 #include "Platform/Core/LargeAllocations.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Desktop/GlobalMenu.h"
 #include "Platform/LanguageModel/LanguageModel.h"
 #include "Platform/Notifications/UserNotificationCenter.h"
 #include "Platform/Store/ModelContext.h"
@@ -296,6 +297,7 @@ QWidget* MainWindow::accountMenuPopover() const
 
 void MainWindow::addCommands()
 {
+    Platform::GlobalMenu::beforeMenuBar();
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Arquivo"));
     m_commandPalette = menu->addAction(QStringLiteral("Comandos"));
     m_commandPalette->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));

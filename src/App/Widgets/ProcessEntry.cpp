@@ -21,6 +21,7 @@
 #include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Core/Result.h"
+#include "Platform/Desktop/GlobalMenu.h"
 #include "Platform/Desktop/SystemFontConfiguration.h"
 #include "Platform/Files/AppPaths.h"
 #include "Platform/Instance/ApplicationActivation.h"
@@ -111,9 +112,22 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     brandFonts.setRegisteredElsewhere([&systemFonts, &brandFamilies] {
         return systemFonts.wait() ? brandFamilies : std::nullopt;
     });
-    // Made after the application, the worker ends before it on every path.
-    const auto forgetTheWait =
-        qScopeGuard([&brandFonts] { brandFonts.setRegisteredElsewhere({}); });
+    // Whether the desktop's global menu takes the menu bars, asked of the session bus (which the
+    // platform theme connected to with the application) on a worker; the main window's menu bar
+    // takes the answer.
+    bool globalMenuRunning = false;
+    Platform::WorkAhead globalMenu([&globalMenuRunning] {
+        globalMenuRunning = Platform::GlobalMenu::isRegistrarRunning(QDBusConnection::sessionBus());
+        return true;
+    });
+    Platform::GlobalMenu::setAskedElsewhere([&globalMenu, &globalMenuRunning] {
+        return globalMenu.wait() ? std::optional(globalMenuRunning) : std::nullopt;
+    });
+    // Made after the application, the workers end before it on every path.
+    const auto forgetTheWait = qScopeGuard([&brandFonts] {
+        brandFonts.setRegisteredElsewhere({});
+        Platform::GlobalMenu::setAskedElsewhere({});
+    });
     Platform::AppLocale::install();
     DesignSystem::AccessiblePopovers::install();
     const QtStandardTexts qtTexts;
