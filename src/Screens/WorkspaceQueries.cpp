@@ -114,8 +114,10 @@ WorkspaceQueries::~WorkspaceQueries() = default;
 void WorkspaceQueries::prefetchToday(Store::ModelContext& modelContext, TodayShown shown)
 {
     const auto today = DayTaskQuery::descriptor(todayOf(modelContext));
+    // The rows' checklists, whose counts the rows show, come with them.
     if (shown == TodayShown::list)
-        modelContext.prefetchFirst(today, firstDayTasksRead);
+        modelContext.prefetchFirst(today, firstDayTasksRead, Platform::WorkAhead::Urgency::soon,
+                                   {QStringLiteral("checklistItems")});
     else
         modelContext.prefetch(today, Platform::WorkAhead::Urgency::later);
 }

@@ -284,6 +284,98 @@ TEST_F(ModelContextPrefetchTest, TheFirstRowsReadAheadBeginAPlainFetch)
     EXPECT_EQ(context.takeFirstPrefetched(byCount, 5), std::nullopt);
 }
 
+// The lists read with the first rows are those each record's first use of them reads, in the
+// context's state when they are taken: the records already loaded kept, an item moved, removed
+// or inserted in memory where it is now, a list already read kept. Taken with the rows, they are
+// not read again: a later commit of another connection does not reach them.
+TEST_F(ModelContextPrefetchTest, TheListsReadWithTheFirstRowsAreThoseTheirFirstUseReads)
+{
+    const auto listed = [](const QList<Folder*>& folders) {
+        QStringList lines;
+        for (const Folder* folder : folders)
+            for (const Item* item : folder->items())
+                lines << folder->name() + QLatin1String(" > ") + described(item);
+        return lines;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Store::ModelContext&)> meanwhile;
+    };
+    const Case cases[] = {
+        {"nothing else", [](Store::ModelContext&) {}},
+        {"items loaded first",
+         [](Store::ModelContext& context) {
+             context.fetch(FetchDescriptor<Item>{
+                 .conditions = {Condition::is(QStringLiteral("count"), qint64(1))}});
+         }},
+        {"an item moved to the first folder, another removed, a third inserted",
+         [](Store::ModelContext& context) {
+             const QList<Item*> items = context.fetch(FetchDescriptor<Item>{});
+             Folder* first = context.fetch(FetchDescriptor<Folder>{}).first();
+             items[2]->setFolder(first);
+             context.remove(items[4]);
+             auto added = std::make_unique<Item>();
+             added->setTitle(QStringLiteral("Inserida na memória"));
+             added->setFolder(first);
+             context.insert(std::move(added), firstInstant);
+         }},
+        {"the first folder's list already read",
+         [](Store::ModelContext& context) {
+             context.fetch(FetchDescriptor<Folder>{}).first()->items();
+         }},
+    };
+    const FetchDescriptor<Folder> byRow{};
+    const QString file = storePath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store::ModelContext& plain = reopen();
+        c.meanwhile(plain);
+        const QStringList expected = listed(plain.fetch(byRow));
+        ASSERT_GT(expected.size(), 30);
+        plain.rollback();
+
+        Store::ModelContext& ahead = reopen();
+        ahead.prefetchFirst(byRow, 5, Platform::WorkAhead::Urgency::soon,
+                            {QStringLiteral("items"), QStringLiteral("noSuchList")});
+        c.meanwhile(ahead);
+        const std::optional<QList<Folder*>> first = ahead.takeFirstPrefetched(byRow, 5);
+        ASSERT_TRUE(first.has_value());
+        ASSERT_EQ(first->size(), 2);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(
+            sqlite3_open_v2(file.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(other, "UPDATE \"Item\" SET \"folder\" = NULL", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(other);
+        EXPECT_EQ(listed(*first), expected);
+        ahead.rollback();
+        refill();
+    }
+
+    // A list of the records' own model: the items among the first that are children of others
+    // are those same records.
+    const FetchDescriptor<Item> byCount{.sortBy = {{"count", true}}};
+    QStringList expected;
+    for (const Item* item : reopen().fetch(byCount).mid(0, 30))
+        for (const Item* child : item->children())
+            expected << described(item) + QLatin1String(" > ") + described(child);
+    ASSERT_FALSE(expected.isEmpty());
+    Store::ModelContext& ahead = reopen();
+    ahead.prefetchFirst(byCount, 30, Platform::WorkAhead::Urgency::soon,
+                        {QStringLiteral("children")});
+    const std::optional<QList<Item*>> first = ahead.takeFirstPrefetched(byCount, 30);
+    ASSERT_TRUE(first.has_value());
+    QStringList found;
+    for (const Item* item : *first)
+        for (const Item* child : item->children()) {
+            found << described(item) + QLatin1String(" > ") + described(child);
+            EXPECT_EQ(ahead.object<Item>(child->rowId()), child);
+        }
+    EXPECT_EQ(found, expected);
+}
+
 // What was read ahead is thrown away when it may differ from the file or from the context's
 // own records (a save, another connection's commit, a record of the model waiting to be
 // saved): the fetch then reads as a plain one does in that state. A fetch that asks for

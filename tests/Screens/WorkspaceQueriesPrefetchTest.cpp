@@ -4,6 +4,7 @@
 #include "Model/Tasks/DayTaskQuery.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Model/Tasks/TaskChecklistItem.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "TempFolder.h"
@@ -13,6 +14,7 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -86,6 +88,67 @@ TEST(WorkspaceQueriesPrefetch, TodaysTasksReadAheadAreThoseTheWindowReadsForToda
     EXPECT_EQ(titles(WorkspaceQueries(late).dayTasks(tomorrow)),
               (QStringList{"hora de outro dia", "amanhã"}));
     EXPECT_EQ(late.prefetchesTaken(), 0);
+}
+
+// Today's first rows come with their checklists: each shows the items, done and not, that a
+// plain read gives, and none of them is read again once the rows are taken (a commit of another
+// program after that does not reach them).
+TEST(WorkspaceQueriesPrefetch, TheFirstRowsComeWithTheirChecklists)
+{
+    TestSupport::TempFolder folder;
+    const QString file = folder.file(QStringLiteral("default.store"));
+    TestSupport::TestStore store(file);
+    Platform::ManualClock clock(TestSupport::utc(2026, 3, 14, 15));
+    const TaskCalendar::Day today =
+        TaskCalendar::current().dayContaining(clock.now().toLocalTime());
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(today.startMs, Qt::UTC);
+    for (int i = 0; i < WorkspaceQueries::firstDayTasksRead + 20; ++i) {
+        IssueTask::Fields f;
+        f.title = QStringLiteral("Tarefa %1").arg(i);
+        f.createdAt = start.addSecs(-60 * i);
+        f.scheduledDayKey = today.key;
+        IssueTask* task = store.context().insert(std::make_unique<IssueTask>(f));
+        for (int item = 0; item < i % 4; ++item) {
+            TaskChecklistItem::Fields c;
+            c.title = QStringLiteral("Passo %1").arg(item);
+            c.isCompleted = item % 2 == 0;
+            c.sortOrder = item;
+            c.task = task;
+            c.createdAt = start;
+            store.context().insert(std::make_unique<TaskChecklistItem>(c));
+        }
+    }
+    ASSERT_TRUE(store.context().save().ok());
+    const auto checklists = [](const QList<IssueTask*>& tasks) {
+        QStringList lines;
+        for (const IssueTask* task : tasks) {
+            QString line = task->title() + QLatin1Char(':');
+            for (const TaskChecklistItem* item : task->checklistItems())
+                line += item->isCompleted() ? QLatin1Char('x') : QLatin1Char('o');
+            lines << line;
+        }
+        return lines;
+    };
+
+    Store::ModelContext& plain = store.reopen();
+    plain.setClock(clock);
+    const QStringList expected = checklists(
+        WorkspaceQueries(plain).dayTasks(today).mid(0, WorkspaceQueries::firstDayTasksRead));
+
+    Store::ModelContext& ahead = store.reopen();
+    ahead.setClock(clock);
+    WorkspaceQueries::prefetchToday(ahead, WorkspaceQueries::TodayShown::list);
+    WorkspaceQueries queries(ahead);
+    const WorkspaceQueries::DayTasksSoFar first = queries.dayTasksSoFar(today);
+    ASSERT_FALSE(first.whole);
+    ASSERT_EQ(ahead.prefetchesTaken(), 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "DELETE FROM \"TaskChecklistItem\"", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(checklists(first.tasks), expected);
 }
 
 // A day of more tasks than the first read: its first tasks are handed out until the rest of the

@@ -399,15 +399,19 @@ QList<qint64> EntityTable::rowIdsRelatedTo(int relationshipIndex, qint64 rowId)
     return ids;
 }
 
-SqlStatement& EntityTable::selectRelatedToAny(int relationshipIndex, const QList<qint64>& rowIds)
+QString EntityTable::selectRelatedToAnySql(int relationshipIndex) const
 {
     const auto& r = m_entity.relationships[size_t(relationshipIndex)];
     // The row ids go in as one bound JSON array, so the statement is prepared once.
+    return QStringLiteral("SELECT %1, %3 FROM %2 WHERE %3 IN "
+                          "(SELECT value FROM json_each(?)) ORDER BY \"_pk\"")
+        .arg(m_selectColumns, m_quotedName, quoted(r.name));
+}
+
+SqlStatement& EntityTable::selectRelatedToAny(int relationshipIndex, const QList<qint64>& rowIds)
+{
     auto& s = cached(m_relatedToAny[size_t(relationshipIndex)],
-                     QStringLiteral("SELECT %1, %3 FROM %2 WHERE %3 IN "
-                                    "(SELECT value FROM json_each(?)) ORDER BY \"_pk\"")
-                         .arg(m_selectColumns, m_quotedName, quoted(r.name)),
-                     true);
+                     selectRelatedToAnySql(relationshipIndex), true);
     s.bindText(1, rowIdArray(rowIds));
     return s;
 }

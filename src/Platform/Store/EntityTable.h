@@ -40,6 +40,9 @@ public:
     // The rows of those records for any of `rowIds`, by row id, bound and ready to step; the
     // row id each holds follows the columns of the row, at `selectedColumnCount()`.
     SqlStatement& selectRelatedToAny(int relationshipIndex, const QList<qint64>& rowIds);
+    // The text of that select, with one parameter for the row ids as a JSON array
+    // (`rowIdArray`), for another connection.
+    QString selectRelatedToAnySql(int relationshipIndex) const;
     // The columns of a row as the selects read it, its row id included.
     int selectedColumnCount() const { return m_columnCount; }
     // The largest row id this table has ever held, deleted rows included; an error when the

@@ -31,11 +31,14 @@ QString orderTerms(const FetchCriteria& criteria, const EntityDescription& entit
 
 FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
                        const SqlDatabase& database, Platform::WorkAhead::Urgency urgency,
-                       int workers, std::optional<int> first, std::function<void()> finished)
+                       int workers, std::optional<int> first, std::function<void()> finished,
+                       std::vector<ListAlong> lists)
     : m_table(table), m_criteria(std::move(criteria)), m_database(database),
-      m_startedAt(markOf(database.handle())), m_first(first), m_shared(!first && workers > 1)
+      m_startedAt(markOf(database.handle())), m_first(first), m_shared(!first && workers > 1),
+      m_lists(std::move(lists))
 {
     Q_ASSERT(!m_first || m_criteria.sortsByOrderKeysAlone());
+    Q_ASSERT(m_first || m_lists.empty());
     QString error;
     const QList<Condition>& conditions = m_criteria.request().conditions;
     const bool built =
@@ -98,13 +101,18 @@ bool FetchAhead::fileUnchanged() const
 
 bool FetchAhead::readsAny(const QSet<QString>& models) const
 {
-    const EntityDescription& entity = m_table.entity();
-    // A list of the other side is read on first use, never ahead.
-    return models.contains(entity.name) ||
-           std::any_of(entity.relationships.cbegin(), entity.relationships.cend(),
-                       [&](const RelationshipDescription& relationship) {
-                           return !relationship.toMany && models.contains(relationship.targetName);
-                       });
+    // A record's own row, or the references in it a removal of their target clears.
+    const auto reads = [&models](const EntityDescription& entity) {
+        return models.contains(entity.name) ||
+               std::any_of(entity.relationships.cbegin(), entity.relationships.cend(),
+                           [&](const RelationshipDescription& relationship) {
+                               return !relationship.toMany &&
+                                      models.contains(relationship.targetName);
+                           });
+    };
+    return reads(m_table.entity()) ||
+           std::any_of(m_lists.cbegin(), m_lists.cend(),
+                       [&](const ListAlong& list) { return reads(list.members->entity()); });
 }
 
 void FetchAhead::followSaveOfOtherModels()
@@ -115,7 +123,8 @@ void FetchAhead::followSaveOfOtherModels()
 }
 
 bool FetchAhead::readRows(const QList<QVariant>& values, QList<PersistentModel*>& found,
-                          std::optional<StoreError>& error) const
+                          std::optional<StoreError>& error,
+                          std::vector<std::vector<Member>>* lists) const
 {
     const QString failed =
         QStringLiteral("Os registros de %1 não puderam ser lidos: %2").arg(m_table.entity().name);
@@ -141,11 +150,41 @@ bool FetchAhead::readRows(const QList<QVariant>& values, QList<PersistentModel*>
     }
     if (!error && select->failed())
         error = StoreError{failed.arg(select->errorMessage())};
+    if (QString listError;
+        !error && lists && !readLists(connection.value()->handle(), found, *lists, listError))
+        error = StoreError{failed.arg(listError)};
     if (!error)
         return true;
     qDeleteAll(found);
     found.clear();
     return false;
+}
+
+bool FetchAhead::readLists(sqlite3* db, const QList<PersistentModel*>& owners,
+                           std::vector<std::vector<Member>>& lists, QString& error) const
+{
+    const QList<QVariant> rowIds{rowIdArray(owners, &PersistentModel::rowId)};
+    lists.resize(m_lists.size());
+    for (size_t i = 0; i < m_lists.size(); ++i) {
+        const EntityTable& members = *m_lists[i].members;
+        auto select = EntityTable::prepared(db, members.selectRelatedToAnySql(m_lists[i].inverse),
+                                            rowIds, error);
+        if (!select)
+            return false;
+        while (select->next()) {
+            if (m_stopping) {
+                error = QStringLiteral("a leitura foi interrompida");
+                return false;
+            }
+            lists[i].push_back(
+                Member{members.decodeRow(*select), select->integer(members.selectedColumnCount())});
+        }
+        if (select->failed()) {
+            error = select->errorMessage();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool FetchAhead::readShare(int share, QList<PersistentModel*>& found,
@@ -191,7 +230,7 @@ bool FetchAhead::readFirst()
     QList<PersistentModel*> found;
     // However this ends, a throw included, the records not handed over go with it.
     const auto freed = qScopeGuard([&] { qDeleteAll(found); });
-    if (!readRows(m_values, found, m_error))
+    if (!readRows(m_values, found, m_error, &m_members))
         return false;
     handOver(found);
     return true;
@@ -205,13 +244,13 @@ void FetchAhead::handOver(QList<PersistentModel*>& found)
         m_records.emplace_back(object);
 }
 
-Result<FetchAhead::Records, StoreError> FetchAhead::take()
+Result<FetchAhead::Read, StoreError> FetchAhead::take()
 {
     if (!m_worker || !m_worker->wait())
         return failure(m_error.value_or(
             StoreError{QStringLiteral("Os registros de %1 não puderam ser lidos de antemão")
                            .arg(m_table.entity().name)}));
-    return std::move(m_records);
+    return Read{std::move(m_records), std::move(m_members)};
 }
 
 } // namespace Store

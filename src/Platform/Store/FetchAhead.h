@@ -34,14 +34,32 @@ class SqlDatabase;
 class FetchAhead {
 public:
     using Records = std::vector<std::unique_ptr<PersistentModel>>;
+    // A to-many list of the records read with them: its relationship's index, the table of its
+    // members, and the index of the members' to-one relationship that points back.
+    struct ListAlong {
+        int relationship = -1;
+        const EntityTable* members = nullptr;
+        int inverse = -1;
+    };
+    // A member of such a list as the file holds it, and the row id of the record it points at.
+    struct Member {
+        std::unique_ptr<PersistentModel> record;
+        qint64 ownerRowId = 0;
+    };
+    struct Read {
+        Records records;
+        std::vector<std::vector<Member>> lists; // in the order of the lists asked for
+    };
 
     // `criteria` holds only conditions and sort keys; `table` and `database` outlive this.
     // `urgency` is the workers', `workers` (1 or 2) how many share the read of every row. With
-    // `first`, only the first `*first` rows are read, on one worker. `finished`, if given, is
-    // called on the worker as its last step, whatever the outcome.
+    // `first`, only the first `*first` rows are read, on one worker, and with them the members
+    // of their `lists`. `finished`, if given, is called on the worker as its last step,
+    // whatever the outcome.
     FetchAhead(const EntityTable& table, FetchCriteria criteria, const SqlDatabase& database,
                Platform::WorkAhead::Urgency urgency, int workers,
-               std::optional<int> first = std::nullopt, std::function<void()> finished = {});
+               std::optional<int> first = std::nullopt, std::function<void()> finished = {},
+               std::vector<ListAlong> lists = {});
     ~FetchAhead();
     FetchAhead(const FetchAhead&) = delete;
     FetchAhead& operator=(const FetchAhead&) = delete;
@@ -59,8 +77,9 @@ public:
     // The main connection saved none of those: what the workers read still matches the file,
     // unless another connection has committed since they were started.
     void followSaveOfOtherModels();
-    // Waits for the workers: their records, or why they read none.
-    Result<Records, StoreError> take();
+    const std::vector<ListAlong>& lists() const { return m_lists; }
+    // Waits for the workers: their records and lists, or why they read none.
+    Result<Read, StoreError> take();
 
 private:
     // What tells a later look at the main connection that the file changed.
@@ -70,10 +89,15 @@ private:
         bool operator==(const FileMark&) const = default;
     };
     static FileMark markOf(sqlite3* db);
-    // The records of the rows `m_sql` selects with `values` bound; false, with `error`, when it
-    // read nothing.
+    // The records of the rows `m_sql` selects with `values` bound, through a connection of its
+    // own, and with `lists`, their lists' members through the same; false, with `error`, when
+    // it read nothing.
     bool readRows(const QList<QVariant>& values, QList<PersistentModel*>& found,
-                  std::optional<StoreError>& error) const;
+                  std::optional<StoreError>& error,
+                  std::vector<std::vector<Member>>* lists = nullptr) const;
+    // The members of `m_lists` for the records `owners`, through `db`.
+    bool readLists(sqlite3* db, const QList<PersistentModel*>& owners,
+                   std::vector<std::vector<Member>>& lists, QString& error) const;
     // The selected rows whose row id leaves `share` divided by two.
     bool readShare(int share, QList<PersistentModel*>& found,
                    std::optional<StoreError>& error) const;
@@ -94,8 +118,10 @@ private:
     const bool m_shared; // by two workers
     QString m_sql;
     QList<QVariant> m_values;
+    const std::vector<ListAlong> m_lists;
     // Written by the worker, read once it has been joined.
     Records m_records;
+    std::vector<std::vector<Member>> m_members;
     std::optional<StoreError> m_error;
     std::atomic<bool> m_stopping{false};
     // Last, so that it is joined before anything it uses goes.

@@ -115,7 +115,7 @@ PersistentModel* ModelContext::adopt(const EntityDescription& entity,
 
 void ModelContext::prefetchObjects(const EntityDescription& entity, const FetchRequest& request,
                                    Platform::WorkAhead::Urgency urgency, std::optional<int> first,
-                                   std::function<void()> whenDone)
+                                   std::function<void()> whenDone, const QStringList& lists)
 {
     // Posted to this context from the worker: the context joins its workers before it goes,
     // and what was posted to it goes with it.
@@ -133,9 +133,20 @@ void ModelContext::prefetchObjects(const EntityDescription& entity, const FetchR
             finished();
         return;
     }
+    std::vector<FetchAhead::ListAlong> along;
+    for (const QString& name : lists) {
+        const int index = entity.relationshipIndex(name);
+        if (index < 0 || !entity.relationships[size_t(index)].toMany)
+            continue;
+        const auto& relationship = entity.relationships[size_t(index)];
+        const auto* target = m_container.schema().entity(relationship.targetName);
+        along.push_back({index, &m_container.table(*target),
+                         target->relationshipIndex(relationship.inverseName)});
+    }
     m_fetchesAhead.push_back(std::make_unique<FetchAhead>(
         m_container.table(entity), std::move(criteria).value(), m_container.database(), urgency,
-        m_container.configuration().readAheadWorkers, first, std::move(finished)));
+        m_container.configuration().readAheadWorkers, first, std::move(finished),
+        std::move(along)));
 }
 
 bool ModelContext::hasChanges(const EntityDescription& entity) const
@@ -173,18 +184,37 @@ std::optional<QList<PersistentModel*>> ModelContext::takePrefetched(const Entity
         return std::nullopt;
     const std::unique_ptr<FetchAhead> ahead = std::move(*it);
     m_fetchesAhead.erase(it);
-    auto records = ahead->take();
-    if (!records || !ahead->fileUnchanged() || hasChanges(entity))
+    auto read = ahead->take();
+    if (!read || !ahead->fileUnchanged() || hasChanges(entity))
         return std::nullopt;
     // One record per row: a row already loaded keeps its record, which matches the file.
-    Registry& r = registry(entity);
-    r.byRowId.reserve(r.byRowId.size() + records.value().size());
-    QList<PersistentModel*> found;
-    found.reserve(qsizetype(records.value().size()));
-    for (auto& object : records.value()) {
-        const auto loaded = r.byRowId.find(object->m_rowId);
-        found.push_back(loaded != r.byRowId.end() ? loaded->second.get()
-                                                  : adopt(entity, std::move(object)));
+    const auto adoptAll = [this](const EntityDescription& model, auto& objects, auto recordOf) {
+        Registry& r = registry(model);
+        r.byRowId.reserve(r.byRowId.size() + objects.size());
+        QList<PersistentModel*> adopted;
+        adopted.reserve(qsizetype(objects.size()));
+        for (auto& object : objects) {
+            std::unique_ptr<PersistentModel>& record = recordOf(object);
+            const auto loaded = r.byRowId.find(record->m_rowId);
+            adopted.push_back(loaded != r.byRowId.end() ? loaded->second.get()
+                                                        : adopt(model, std::move(record)));
+        }
+        return adopted;
+    };
+    const QList<PersistentModel*> found = adoptAll(
+        entity, read.value().records, [](auto& record) -> auto& { return record; });
+    for (size_t i = 0; i < ahead->lists().size(); ++i) {
+        const FetchAhead::ListAlong& list = ahead->lists()[i];
+        std::vector<FetchAhead::Member>& members = read.value().lists[i];
+        const QList<PersistentModel*> adopted = adoptAll(
+            list.members->entity(), members,
+            [](FetchAhead::Member & member) -> auto& { return member.record; });
+        const auto unread = ownersOfUnreadLists(found, list.relationship);
+        std::vector<std::pair<PersistentModel*, PersistentModel*>> inFile;
+        for (size_t m = 0; m < members.size(); ++m)
+            if (const auto owner = unread.find(members[m].ownerRowId); owner != unread.end())
+                inFile.emplace_back(adopted[qsizetype(m)], owner->second);
+        fillLists(entity, list.relationship, unread, inFile);
     }
     ++m_prefetchesTaken;
     return found;
@@ -357,20 +387,16 @@ void ModelContext::readListsOf(const EntityDescription& entity,
     if (index < 0 || !entity.relationships[size_t(index)].toMany)
         return;
     const auto& relationship = entity.relationships[size_t(index)];
-    std::unordered_map<qint64, PersistentModel*> unread;
-    QList<qint64> rowIds;
-    for (PersistentModel* owner : owners)
-        if (owner && owner->m_context == this && !owner->m_deleted &&
-            !relationship.toManySlot(*owner)->loaded &&
-            unread.emplace(owner->m_rowId, owner).second)
-            rowIds.push_back(owner->m_rowId);
+    const std::unordered_map<qint64, PersistentModel*> unread = ownersOfUnreadLists(owners, index);
     if (unread.empty())
         return;
+    QList<qint64> rowIds;
+    rowIds.reserve(qsizetype(unread.size()));
+    for (const auto& [rowId, owner] : unread)
+        rowIds.push_back(rowId);
     const auto* target = m_container.schema().entity(relationship.targetName);
     const int inverse = target->relationshipIndex(relationship.inverseName);
-    const auto& inverseRelationship = target->relationships[size_t(inverse)];
-    // The members come whole from the one query, each not loaded yet made from its row; each
-    // joins the list its row points at if it still points there, as in `loadMembers`.
+    // The members come whole from the one query, each not loaded yet made from its row.
     EntityTable& table = m_container.table(*target);
     SqlStatement& select = table.selectRelatedToAny(inverse, rowIds);
     const Registry& known = registry(*target);
@@ -386,8 +412,35 @@ void ModelContext::readListsOf(const EntityDescription& entity,
     const bool failed = select.failed();
     select.reset();
     // A failed read leaves each list to its own first use.
-    if (failed)
-        return;
+    if (!failed)
+        fillLists(entity, index, unread, read);
+}
+
+std::unordered_map<qint64, PersistentModel*>
+ModelContext::ownersOfUnreadLists(const QList<PersistentModel*>& owners,
+                                  int relationshipIndex) const
+{
+    std::unordered_map<qint64, PersistentModel*> unread;
+    for (PersistentModel* owner : owners)
+        if (owner && owner->m_context == this && !owner->m_deleted &&
+            !owner->entityDescription()
+                 .relationships[size_t(relationshipIndex)]
+                 .toManySlot(*owner)
+                 ->loaded)
+            unread.emplace(owner->m_rowId, owner);
+    return unread;
+}
+
+void ModelContext::fillLists(const EntityDescription& entity, int relationshipIndex,
+                             const std::unordered_map<qint64, PersistentModel*>& unread,
+                             const std::vector<std::pair<PersistentModel*, PersistentModel*>>& read)
+{
+    const auto& relationship = entity.relationships[size_t(relationshipIndex)];
+    const auto* target = m_container.schema().entity(relationship.targetName);
+    const int inverse = target->relationshipIndex(relationship.inverseName);
+    const auto& inverseRelationship = target->relationships[size_t(inverse)];
+    // Each member joins the list its row points at if it still points there, as in
+    // `loadMembers`.
     std::unordered_map<PersistentModel*, QList<PersistentModel*>> lists;
     for (const auto& [rowId, owner] : unread)
         lists[owner];

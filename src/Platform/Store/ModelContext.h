@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QSet>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -119,11 +120,14 @@ public:
     // in its order, before its predicate, which is not applied: what a screen shows while
     // `prefetch` reads them all. The file sorts them and stops at `count`, so this reads ahead
     // only for sort keys the file orders as the records do (integers, instants, booleans).
+    // The to-many `lists` of those records are read with them, and taken with them as each
+    // one's first use of them would read them.
     template <class T>
     void prefetchFirst(const FetchDescriptor<T>& descriptor, int count,
-                       Platform::WorkAhead::Urgency urgency = Platform::WorkAhead::Urgency::soon)
+                       Platform::WorkAhead::Urgency urgency = Platform::WorkAhead::Urgency::soon,
+                       const QStringList& lists = {})
     {
-        prefetchObjects(T::entity(), FetchRequest::from(descriptor), urgency, count);
+        prefetchObjects(T::entity(), FetchRequest::from(descriptor), urgency, count, {}, lists);
     }
     // Whether a read begun by `prefetch` that a fetch with `descriptor` would take is still
     // there: neither taken nor dropped by a save.
@@ -215,7 +219,7 @@ private:
     void prefetchObjects(const EntityDescription& entity, const FetchRequest& request,
                          Platform::WorkAhead::Urgency urgency,
                          std::optional<int> first = std::nullopt,
-                         std::function<void()> whenDone = {});
+                         std::function<void()> whenDone = {}, const QStringList& lists = {});
     bool hasPrefetchedObjects(const EntityDescription& entity, const FetchRequest& request) const;
     // The records read ahead for a fetch of `entity` with `request` (of its `first` rows alone,
     // or of all), made this context's; none when nothing was read ahead for it or what was may
@@ -231,6 +235,15 @@ private:
     void loadMembers(PersistentModel& owner, int relationshipIndex, ToManySlot& slot);
     void readListsOf(const EntityDescription& entity, const QList<PersistentModel*>& owners,
                      const QString& relationship);
+    // The owners of `owners` whose list `relationshipIndex` is not read yet, by row id.
+    std::unordered_map<qint64, PersistentModel*>
+    ownersOfUnreadLists(const QList<PersistentModel*>& owners, int relationshipIndex) const;
+    // Sets the list `relationshipIndex` of each of `unread` from `read`, the members the file
+    // holds for them with the owner each points at there: those that still point there, and
+    // those that point there now.
+    void fillLists(const EntityDescription& entity, int relationshipIndex,
+                   const std::unordered_map<qint64, PersistentModel*>& unread,
+                   const std::vector<std::pair<PersistentModel*, PersistentModel*>>& read);
     // Adds to each list of `lists` the records inserted or edited since the last save that
     // point at its owner now, through the to-one `inverse` of `target`.
     void joinPendingMembers(const EntityDescription& target, int inverse,
