@@ -206,38 +206,46 @@ TEST_F(ModelContainerTest, AFolderInPlaceOfTheFileIsReported)
     EXPECT_TRUE(QFileInfo(storePath()).isDir());
 }
 
+// Also when the file was brought up to models that had fewer columns under the same version and
+// model names: what the file was last brought up to is told by its models, not by their names.
 TEST_F(ModelContainerTest, AFileWrittenWithFewerModelsOpensWithMore)
 {
-    {
-        auto earlier = open(earlierTestSchema());
-        auto& context = earlier->mainContext();
-        auto* folder = context.insert(std::make_unique<FolderV1>());
-        folder->setName(QStringLiteral("Antigo"));
-        for (const char* title : {"um", "dois"}) {
-            auto* item = context.insert(std::make_unique<ItemV1>());
-            item->setTitle(QString::fromLatin1(title));
-            item->setFolder(folder);
+    static const Store::Schema sameNames(
+        {&FolderV1::entity(), &ItemV1::entity(), &Remark::entity()}, currentTestSchema().version());
+    for (const Store::Schema* written : {&earlierTestSchema(), &sameNames}) {
+        SCOPED_TRACE(written->version().toStdString());
+        removeStoreFiles();
+        {
+            auto earlier = open(*written);
+            auto& context = earlier->mainContext();
+            auto* folder = context.insert(std::make_unique<FolderV1>());
+            folder->setName(QStringLiteral("Antigo"));
+            for (const char* title : {"um", "dois"}) {
+                auto* item = context.insert(std::make_unique<ItemV1>());
+                item->setTitle(QString::fromLatin1(title));
+                item->setFolder(folder);
+            }
+            ASSERT_TRUE(context.save().ok());
         }
-        ASSERT_TRUE(context.save().ok());
-    }
-    auto& context = this->context();
-    const auto folders = context.fetch<Folder>();
-    ASSERT_EQ(folders.size(), 1);
-    EXPECT_EQ(folders.first()->name(), QStringLiteral("Antigo"));
-    EXPECT_FALSE(folders.first()->stableID().isEmpty()) << "new property gets its default";
-    const auto items = folders.first()->items();
-    ASSERT_EQ(items.size(), 2);
-    EXPECT_EQ(items[0]->count(), 7);
-    EXPECT_DOUBLE_EQ(items[0]->ratio(), 0.5);
-    EXPECT_FALSE(items[0]->note().has_value());
-    EXPECT_EQ(items[0]->parent(), nullptr);
-    EXPECT_TRUE(items[0]->createdAt().isValid());
+        auto& context = this->context();
+        const auto folders = context.fetch<Folder>();
+        ASSERT_EQ(folders.size(), 1);
+        EXPECT_EQ(folders.first()->name(), QStringLiteral("Antigo"));
+        EXPECT_FALSE(folders.first()->stableID().isEmpty()) << "new property gets its default";
+        const auto items = folders.first()->items();
+        ASSERT_EQ(items.size(), 2);
+        EXPECT_EQ(items[0]->count(), 7);
+        EXPECT_DOUBLE_EQ(items[0]->ratio(), 0.5);
+        EXPECT_FALSE(items[0]->note().has_value());
+        EXPECT_EQ(items[0]->parent(), nullptr);
+        EXPECT_TRUE(items[0]->createdAt().isValid());
 
-    auto remark = std::make_unique<Remark>();
-    remark->setAbout(items[1]);
-    context.insert(std::move(remark));
-    saveOrFail();
-    EXPECT_EQ(reopen().fetch<Remark>().size(), 1);
+        auto remark = std::make_unique<Remark>();
+        remark->setAbout(items[1]);
+        context.insert(std::move(remark));
+        saveOrFail();
+        EXPECT_EQ(reopen().fetch<Remark>().size(), 1);
+    }
 }
 
 TEST_F(ModelContainerTest, PerRecordDefaultsAreMadeForEachExistingRow)

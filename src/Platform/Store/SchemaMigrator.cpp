@@ -5,6 +5,7 @@
 #include "Platform/Store/PersistentModel.h"
 #include "Platform/Store/SqlStatement.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -80,6 +81,53 @@ QString modelList(const Schema& schema)
     for (const auto* e : schema.entities())
         names << e->name;
     return names.join(QLatin1Char(','));
+}
+
+// The tables, columns and indexes the models make, with the schema's version and models: what a
+// file brought up to them holds.
+QString layoutDigest(const Schema& schema)
+{
+    QStringList parts{schema.version(), modelList(schema)};
+    for (const auto* e : schema.entities()) {
+        parts << e->name;
+        for (const auto& a : e->attributes)
+            parts << a.name + QLatin1Char(' ') + QLatin1String(a.sqlType);
+        for (const auto& r : e->relationships) {
+            if (!r.toMany)
+                parts << r.name + QLatin1String(" -> ") + r.targetName;
+        }
+        for (const QString& attribute : e->indexedAttributes)
+            parts << QLatin1String("index ") + attribute;
+    }
+    return QString::fromLatin1(
+        QCryptographicHash::hash(parts.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha256)
+            .toHex());
+}
+
+// The digest with the file's schema cookie, which SQLite moves with every change of a table or an
+// index, by this store or by any other program: a file whose mark still matches has not changed
+// since it was last brought up to the models. Read inside the upgrade's transaction, the cookie
+// already counts the upgrade's own changes.
+QString layoutMark(const QString& digest, qint64 cookie)
+{
+    return digest + QLatin1Char('@') + QString::number(cookie);
+}
+
+// One read: false for a file without a mark, with another, or whose tables changed since.
+bool layoutUnchanged(SqlDatabase& db, const QString& digest)
+{
+    SqlStatement s(
+        db.handle(),
+        QStringLiteral("SELECT value, (SELECT schema_version FROM pragma_schema_version) "
+                       "FROM %1 WHERE key = 'layout'")
+            .arg(quoted(metadataTable)));
+    return s.isValid() && s.next() && s.text(0) == layoutMark(digest, s.integer(1));
+}
+
+qint64 schemaCookie(SqlDatabase& db)
+{
+    SqlStatement s(db.handle(), QStringLiteral("PRAGMA schema_version"));
+    return s.next() ? s.integer(0) : -1;
 }
 
 QList<Step> plan(const FileLayout& layout, const Schema& schema)
@@ -199,18 +247,22 @@ bool apply(SqlDatabase& db, const Step& step, const QDateTime& now)
     return true;
 }
 
-bool writeMetadata(SqlDatabase& db, const Schema& schema)
+bool writeMetadata(SqlDatabase& db, const Schema& schema, const QString& digest)
 {
     if (!db.execute(
             QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (key TEXT PRIMARY KEY, value TEXT)")
                 .arg(quoted(metadataTable))))
+        return false;
+    const qint64 cookie = schemaCookie(db);
+    if (cookie < 0)
         return false;
     SqlStatement s(db.handle(),
                    QStringLiteral("INSERT OR REPLACE INTO %1 (key, value) VALUES (?, ?)")
                        .arg(quoted(metadataTable)));
     const QList<std::pair<QString, QString>> values{
         {QStringLiteral("schemaVersion"), schema.version()},
-        {QStringLiteral("models"), modelList(schema)}};
+        {QStringLiteral("models"), modelList(schema)},
+        {QStringLiteral("layout"), layoutMark(digest, cookie)}};
     for (const auto& [key, value] : values) {
         s.reset();
         s.bindText(1, key);
@@ -226,12 +278,15 @@ bool writeMetadata(SqlDatabase& db, const Schema& schema)
 Result<void, StoreError> migrate(SqlDatabase& db, const Schema& schema, const QDateTime& now,
                                  bool failBeforeCommit)
 {
+    const QString digest = layoutDigest(schema);
+    if (!failBeforeCommit && layoutUnchanged(db, digest))
+        return {};
     const FileLayout layout = fileLayout(db);
     const QList<Step> steps = plan(layout, schema);
     const bool metadataCurrent =
         storedValue(db, layout, QStringLiteral("schemaVersion")) == schema.version() &&
         storedValue(db, layout, QStringLiteral("models")) == modelList(schema);
-    // A store that is already current is opened without writing anything.
+    // A store that is already current is opened without writing anything, its mark too.
     if (steps.isEmpty() && metadataCurrent && !failBeforeCommit)
         return {};
 
@@ -245,7 +300,7 @@ Result<void, StoreError> migrate(SqlDatabase& db, const Schema& schema, const QD
                 db.error(QStringLiteral("Não foi possível atualizar o banco local para o modelo %1")
                              .arg(step.entity->name)));
     }
-    if (!writeMetadata(db, schema))
+    if (!writeMetadata(db, schema, digest))
         return failure(
             db.error(QStringLiteral("A versão do esquema do banco local não pôde ser gravada")));
     if (failBeforeCommit)
