@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace MenuBarRecords {
 
@@ -42,7 +43,8 @@ QList<IssueTask*> tasks(Store::ModelContext& modelContext)
 
 namespace {
 
-// The store's conditions all hold at once, so the open ones are a second query.
+// The store's conditions all hold at once, so the open ones are a second query. Each comes
+// latest start first, sorted where it is read (on the worker, when read ahead).
 std::array<Store::FetchDescriptor<ActivitySegment>, 2>
 daySegmentQueries(const TaskCalendar::Day& day)
 {
@@ -52,10 +54,12 @@ daySegmentQueries(const TaskCalendar::Day& day)
     const Condition startsBeforeDayEnds =
         Condition::compare(QStringLiteral("startedAt"), Condition::Op::less, dayEnd);
     Store::FetchDescriptor<ActivitySegment> closedInDay;
+    closedInDay.sortBy = {{QStringLiteral("startedAt"), false}};
     closedInDay.conditions = {
         startsBeforeDayEnds,
         Condition::compare(QStringLiteral("endedAt"), Condition::Op::greater, dayStart)};
     Store::FetchDescriptor<ActivitySegment> open;
+    open.sortBy = closedInDay.sortBy;
     open.conditions = {startsBeforeDayEnds, Condition::is(QStringLiteral("endedAt"), QVariant())};
     return {closedInDay, open};
 }
@@ -66,11 +70,16 @@ QList<ActivitySegment*> activitySegments(Store::ModelContext& modelContext,
                                          const TaskCalendar::Day& day)
 {
     const auto [closedInDay, open] = daySegmentQueries(day);
-    QList<ActivitySegment*> segments = modelContext.fetch(closedInDay) + modelContext.fetch(open);
-    std::stable_sort(segments.begin(), segments.end(),
-                     [](const ActivitySegment* a, const ActivitySegment* b) {
-                         return a->startedAt() > b->startedAt();
-                     });
+    const QList<ActivitySegment*> closed = modelContext.fetch(closedInDay);
+    const QList<ActivitySegment*> running = modelContext.fetch(open);
+    // Ties keep the closed ones first, as one stable sort of both would.
+    QList<ActivitySegment*> segments;
+    segments.reserve(closed.size() + running.size());
+    std::merge(closed.cbegin(), closed.cend(), running.cbegin(), running.cend(),
+               std::back_inserter(segments),
+               [](const ActivitySegment* a, const ActivitySegment* b) {
+                   return a->startedAt() > b->startedAt();
+               });
     return segments;
 }
 
