@@ -1,10 +1,15 @@
 #include "Tasks/Widgets/List/TaskFilterBar.h"
+#include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/AppMenuButtons.h"
 #include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Fields/AppSearchField.h"
 #include "Timeline/TodayFilterBarLogic.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +31,18 @@ QStringList filterActionTexts(QMenu* menu)
             texts.append(action->text());
     }
     return texts;
+}
+
+// The shown widgets Tab reaches in `bar`, in the focus chain's order.
+QList<QWidget*> tabStops(QWidget& bar)
+{
+    QList<QWidget*> stops;
+    for (QWidget* widget = bar.nextInFocusChain(); widget != &bar;
+         widget = widget->nextInFocusChain()) {
+        if (widget->isVisibleTo(&bar) && (widget->focusPolicy() & Qt::TabFocus))
+            stops.append(widget);
+    }
+    return stops;
 }
 
 } // namespace
@@ -102,6 +119,48 @@ TEST(TaskFilterBar, TheEngagementMenuEditsItsOwnSetAndTheRowFoldsWhenNarrow)
     bar.resize(300, bar.height());
     EXPECT_GT(bar.height(), 2 * oneRow);
     EXPECT_EQ(bar.clearButton()->x(), 0);
+}
+
+// The clear buttons and the "Compromissos" menu come when first shown, each in its place for
+// the keyboard, whatever order they came in.
+TEST(TaskFilterBar, ControlsShownLaterTakeTheirPlaceInTheKeyboardsOrder)
+{
+    TaskFilterBar bar;
+    bar.resize(1200, 40);
+    bar.show();
+    const QList<DesignSystem::AppFilterMenu*> chips = bar.menus();
+    ASSERT_EQ(chips.size(), 3);
+    QLineEdit* search = bar.searchField()->lineEdit();
+    EXPECT_EQ(tabStops(bar), (QList<QWidget*>{search, chips[0], chips[1], chips[2]}));
+
+    bar.setChips({{TaskFilterParameter::tag, QStringLiteral("casa")}});
+    bar.setEngagementKinds(QSet<TimelineEngagementKind>{});
+    search->setText(QStringLiteral("banco"));
+    ASSERT_EQ(bar.menus().size(), 4);
+    EXPECT_EQ(tabStops(bar),
+              (QList<QWidget*>{search, bar.searchField()->clearButton(), chips[0], chips[1],
+                               chips[2], bar.menus()[3], bar.clearButton()}));
+
+    QTest::mouseClick(bar.searchField()->clearButton(), Qt::LeftButton);
+    bar.setChips({});
+    bar.setEngagementKinds(std::nullopt);
+    EXPECT_EQ(tabStops(bar), (QList<QWidget*>{search, chips[0], chips[1], chips[2]}));
+}
+
+// A chip's menu is made as it first opens, with the options it has then.
+TEST(TaskFilterBar, AChipMenuOpensWithItsOptionsFromTheFirstClick)
+{
+    TaskFilterBar bar;
+    bar.resize(1200, 40);
+    bar.setProjects({QStringLiteral("Casa"), QStringLiteral("Banco")});
+    bar.show();
+    QTest::mouseClick(bar.menus()[0], Qt::LeftButton);
+    auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown, bar.menus()[0]->menu());
+    EXPECT_EQ(filterActionTexts(shown),
+              (QStringList{QStringLiteral("Casa"), QStringLiteral("Banco")}));
+    shown->close();
 }
 
 TEST(TodayFilterBarLogic, SummariesCountTheSelection)

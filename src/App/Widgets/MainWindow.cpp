@@ -336,7 +336,18 @@ QWidget* MainWindow::makeBody()
     m_contentArea = new DesignSystem::AppDetailSplitView(m_state->detailIdealWidth(), false,
                                                          m_contentColumn, m_detailColumn, m_body);
     m_resizeHandle = new SidebarResizeHandle(*m_state, m_body);
+    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_escape->setContext(Qt::WindowShortcut);
+    connect(m_escape, &QShortcut::activated, this, [this] { m_state->clearDetailSelection(); });
+    return m_body;
+}
 
+// Over the detail column's top trailing corner, after the sidebar's resize handle for the
+// keyboard.
+DesignSystem::AppIconButton* MainWindow::detailCloseButton()
+{
+    if (m_detailClose)
+        return m_detailClose;
     DesignSystem::AppIconButtonOptions close;
     close.hitTarget = 28;
     close.glyphSize = 11;
@@ -344,10 +355,9 @@ QWidget* MainWindow::makeBody()
         QStringLiteral("Fechar o painel de detalhe"), QStringLiteral("xmark"), close,
         [this] { m_state->clearDetailSelection(); }, m_body);
     m_detailClose->setAccessibleName(QStringLiteral("Fechar painel"));
-    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    m_escape->setContext(Qt::WindowShortcut);
-    connect(m_escape, &QShortcut::activated, this, [this] { m_state->clearDetailSelection(); });
-    return m_body;
+    m_detailClose->hide();
+    setTabOrder(m_resizeHandle, m_detailClose);
+    return m_detailClose;
 }
 
 void MainWindow::bridgeMessages()
@@ -564,7 +574,8 @@ void MainWindow::refreshDetail()
     const bool presented = m_state->hasDetailSelection();
     m_contentArea->setIdealWidth(m_state->detailIdealWidth());
     m_contentArea->setPresented(presented);
-    m_detailClose->setVisible(presented);
+    if (presented || m_detailClose)
+        detailCloseButton()->setVisible(presented);
     m_escape->setEnabled(presented);
     if (presented) {
         const DetailTitle title = m_screens.detailTitle(m_state->detailContent(), *m_state);
@@ -593,11 +604,13 @@ void MainWindow::layoutBody()
     m_resizeHandle->setGeometry(sidebarWidth - SidebarResizeHandle::handleWidth / 2, 0,
                                 SidebarResizeHandle::handleWidth, height);
     m_contentArea->setGeometry(sidebarWidth, 0, m_body->width() - sidebarWidth, height);
-    const QSize close = m_detailClose->sizeHint();
-    m_detailClose->setGeometry(m_body->width() - 8 - close.width(), 8, close.width(),
-                               close.height());
     m_resizeHandle->raise();
-    m_detailClose->raise();
+    if (m_detailClose) {
+        const QSize close = m_detailClose->sizeHint();
+        m_detailClose->setGeometry(m_body->width() - 8 - close.width(), 8, close.width(),
+                                   close.height());
+        m_detailClose->raise();
+    }
     if (m_meetingRecovery)
         m_meetingRecovery->place();
     m_toasts->raise();

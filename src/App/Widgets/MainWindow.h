@@ -106,7 +106,8 @@ public:
     PlaceholderPage* detailPage() const { return m_detailPage; }
     DetailColumn* detailColumn() const { return m_detailColumn; }
     DesignSystem::AppDetailSplitView* contentArea() const { return m_contentArea; }
-    DesignSystem::AppIconButton* detailCloseButton() const { return m_detailClose; }
+    // Made when the detail is first presented, or when first asked for.
+    DesignSystem::AppIconButton* detailCloseButton();
     DesignSystem::ToastHost* toasts() const { return m_toasts; }
     // The new-item popover while it is open.
     NewItemPopover* newItemPopover() const;

@@ -229,8 +229,8 @@ void MainWindowToolbar::refresh()
     m_notifications->setToolTip(WindowToolbarLayout::notificationsTitle(unread));
     m_notifications->setAccessibleName(QStringLiteral("Notificações"));
     m_notifications->setAccessibleDescription(WindowToolbarLayout::notificationsValue(unread));
+    // Sized before it shows, which would otherwise measure it first without its text.
     const bool badge = unread >= 1 && layout.showsUnreadBadge;
-    m_badge->setVisible(badge);
     if (badge) {
         m_badge->setText(WindowToolbarLayout::unreadBadgeText(unread));
         const int padding = WindowToolbarLayout::unreadBadgePadding(unread);
@@ -241,6 +241,7 @@ void MainWindowToolbar::refresh()
                       m_notifications->height() - m_badge->height() + 4 - 6);
         m_badge->raise();
     }
+    m_badge->setVisible(badge);
 }
 
 void MainWindowToolbar::paintEvent(QPaintEvent*)

@@ -12,6 +12,7 @@
 
 #include <QMenu>
 #include <QPainter>
+#include <utility>
 
 namespace DesignSystem {
 
@@ -51,10 +52,22 @@ AppFilterMenu::AppFilterMenu(const QString& title, const QString& systemImage,
                              std::optional<QString> selectionSummary,
                              std::optional<QString> accessibilitySelectionSummary,
                              bool emphasizesSelection, QMenu* menu, QWidget* parent)
+    : AppFilterMenu(title, systemImage, std::move(selectionSummary),
+                    std::move(accessibilitySelectionSummary), emphasizesSelection,
+                    std::function<QMenu*()>(), parent)
+{
+    m_menu = menu;
+}
+
+AppFilterMenu::AppFilterMenu(const QString& title, const QString& systemImage,
+                             std::optional<QString> selectionSummary,
+                             std::optional<QString> accessibilitySelectionSummary,
+                             bool emphasizesSelection, std::function<QMenu*()> makeMenu,
+                             QWidget* parent)
     : StyledButton(ButtonStyle::content, parent), m_title(title),
       m_selectionSummary(std::move(selectionSummary)),
       m_accessibilitySelectionSummary(std::move(accessibilitySelectionSummary)),
-      m_emphasizesSelection(emphasizesSelection), m_menu(menu),
+      m_emphasizesSelection(emphasizesSelection), m_makeMenu(std::move(makeMenu)),
       m_hover(new AnimatedValue(0, 160, this))
 {
     setAnimatesHover(false);
@@ -66,8 +79,15 @@ AppFilterMenu::AppFilterMenu(const QString& title, const QString& systemImage,
     setContentPadding(QMargins(10, 6, 10, 6));
     pointerCursor(this, true, false);
     connect(m_hover, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
-    connect(this, &QAbstractButton::clicked, this, [this] { popUpBelow(this, m_menu); });
+    connect(this, &QAbstractButton::clicked, this, [this] { popUpBelow(this, menu()); });
     apply();
+}
+
+QMenu* AppFilterMenu::menu() const
+{
+    if (!m_menu && m_makeMenu)
+        m_menu = std::exchange(m_makeMenu, nullptr)();
+    return m_menu;
 }
 
 void AppFilterMenu::setSelection(std::optional<QString> selectionSummary,

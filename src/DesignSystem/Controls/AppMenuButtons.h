@@ -7,6 +7,7 @@
 
 #include <QMenu>
 #include <QPointer>
+#include <functional>
 
 namespace DesignSystem {
 
@@ -36,6 +37,11 @@ public:
                   std::optional<QString> selectionSummary,
                   std::optional<QString> accessibilitySelectionSummary, bool emphasizesSelection,
                   QMenu* menu, QWidget* parent = nullptr);
+    // The menu made by `makeMenu` when it first opens or is first asked for.
+    AppFilterMenu(const QString& title, const QString& systemImage,
+                  std::optional<QString> selectionSummary,
+                  std::optional<QString> accessibilitySelectionSummary, bool emphasizesSelection,
+                  std::function<QMenu*()> makeMenu, QWidget* parent = nullptr);
 
     void setSelection(std::optional<QString> selectionSummary,
                       std::optional<QString> accessibilitySelectionSummary);
@@ -43,7 +49,7 @@ public:
     QString labelText() const;
     // What assistive technologies read as the chip's value.
     QString accessibilityValue() const;
-    QMenu* menu() const { return m_menu; }
+    QMenu* menu() const;
 
 protected:
     void paintBackground(QPainter& painter, const QRectF& bounds) override;
@@ -58,7 +64,8 @@ private:
     std::optional<QString> m_selectionSummary;
     std::optional<QString> m_accessibilitySelectionSummary;
     bool m_emphasizesSelection;
-    QPointer<QMenu> m_menu;
+    mutable std::function<QMenu*()> m_makeMenu;
+    mutable QPointer<QMenu> m_menu;
     AnimatedValue* m_hover;
 };
 

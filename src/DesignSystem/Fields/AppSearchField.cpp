@@ -26,8 +26,6 @@ AppSearchField::AppSearchField(const QString& placeholder, Options options,
                                std::function<void()> onSubmit, QWidget* parent)
     : QWidget(parent), m_placeholder(placeholder), m_options(options),
       m_onSubmit(std::move(onSubmit)), m_edit(new QLineEdit(this)),
-      m_clear(new AppIconButton(QStringLiteral("Limpar busca"), QStringLiteral("xmark.circle.fill"),
-                                {.hitTarget = 24, .glyphSize = 12})),
       m_focus(new AnimatedValue(0, 140, this)), m_cursor(textInputCursor(this, options.isEnabled))
 {
     m_edit->setFrame(false);
@@ -46,12 +44,9 @@ AppSearchField::AppSearchField(const QString& placeholder, Options options,
                                searchHorizontalPadding - 4, 0);
     layout->setSpacing(contentSpacing);
     layout->addWidget(m_edit, 1);
-    layout->addWidget(m_clear);
-    m_clear->setParent(this);
-    m_clear->hide();
-    connect(m_clear, &QAbstractButton::clicked, m_edit, &QLineEdit::clear);
     connect(m_edit, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_clear->setVisible(!text.isEmpty());
+        if (!text.isEmpty() || m_clear)
+            clearButton()->setVisible(!text.isEmpty());
         emit textChanged(text);
     });
     connect(m_edit, &QLineEdit::returnPressed, this, [this] {
@@ -61,6 +56,20 @@ AppSearchField::AppSearchField(const QString& placeholder, Options options,
     connect(m_focus, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
     setGraphicsEffect(new QGraphicsOpacityEffect(this));
     apply();
+}
+
+// Behind the text, next after it for the keyboard.
+AppIconButton* AppSearchField::clearButton()
+{
+    if (m_clear)
+        return m_clear;
+    m_clear = new AppIconButton(QStringLiteral("Limpar busca"), QStringLiteral("xmark.circle.fill"),
+                                clearOptions(), {}, this);
+    m_clear->hide();
+    layout()->addWidget(m_clear);
+    connect(m_clear, &QAbstractButton::clicked, m_edit, &QLineEdit::clear);
+    setTabOrder(m_edit, m_clear);
+    return m_clear;
 }
 
 QString AppSearchField::text() const
@@ -95,11 +104,17 @@ void AppSearchField::apply()
     }
     setSizePolicy(m_options.fixedWidth ? QSizePolicy::Fixed : QSizePolicy::Expanding,
                   QSizePolicy::Fixed);
-    m_clear->setOptions({.isEnabled = m_options.isEnabled, .hitTarget = 24, .glyphSize = 12});
+    if (m_clear)
+        m_clear->setOptions(clearOptions());
     static_cast<QGraphicsOpacityEffect*>(graphicsEffect())
         ->setOpacity(m_options.isEnabled ? 1 : 0.42);
     m_cursor->setEnabled(m_options.isEnabled);
     appDisabled(this, !m_options.isEnabled, disabledReason());
+}
+
+AppIconButtonOptions AppSearchField::clearOptions() const
+{
+    return {.isEnabled = m_options.isEnabled, .hitTarget = 24, .glyphSize = 12};
 }
 
 QSize AppSearchField::sizeHint() const

@@ -14,6 +14,7 @@ namespace DesignSystem {
 
 class AnimatedValue;
 class AppIconButton;
+struct AppIconButtonOptions;
 class PointerCursor;
 
 enum class AppSearchFieldAppearance { standard, toolbar, capsule };
@@ -37,7 +38,8 @@ public:
     void setText(const QString& text);
     void setFieldEnabled(bool isEnabled);
     QLineEdit* lineEdit() const { return m_edit; }
-    AppIconButton* clearButton() const { return m_clear; }
+    // Made when the field first holds text, or when first asked for.
+    AppIconButton* clearButton();
     QString disabledReason() const;
     QSize sizeHint() const override;
 
@@ -50,12 +52,13 @@ protected:
 
 private:
     void apply();
+    AppIconButtonOptions clearOptions() const;
 
     QString m_placeholder;
     Options m_options;
     std::function<void()> m_onSubmit;
     QLineEdit* m_edit;
-    AppIconButton* m_clear;
+    AppIconButton* m_clear = nullptr;
     AnimatedValue* m_focus;
     PointerCursor* m_cursor;
 };

@@ -46,27 +46,44 @@ TaskFilterBar::TaskFilterBar(QWidget* parent) : QWidget(parent)
     m_search = new AppSearchField(TodayFilterBarLogic::searchPlaceholder, options, {}, this);
     connect(m_search, &AppSearchField::textChanged, this, &TaskFilterBar::searchTextEdited);
     const QList<TodayFilterBarLogic::ChipMenu> chipMenus = TodayFilterBarLogic::chipMenus();
-    for (int i = 0; i < chipMenus.size(); ++i) {
-        auto* menu = new QMenu(this);
-        auto* button = new AppFilterMenu(chipMenus[i].title, chipMenus[i].symbol, std::nullopt,
-                                         std::nullopt, true, menu, this);
-        connect(menu, &QMenu::aboutToShow, this, [this, i] { rebuildMenu(i); });
-        m_chipMenus.append(button);
-    }
-    auto* engagement = new QMenu(this);
-    m_engagementMenu = new AppFilterMenu(TodayFilterBarLogic::engagementTitle,
-                                         QStringLiteral("calendar.badge.clock"), std::nullopt,
-                                         std::nullopt, true, engagement, this);
-    connect(engagement, &QMenu::aboutToShow, this,
-            [this] { rebuildMenu(int(m_chipMenus.size())); });
+    for (int i = 0; i < chipMenus.size(); ++i)
+        m_chipMenus.append(new AppFilterMenu(
+            chipMenus[i].title, chipMenus[i].symbol, std::nullopt, std::nullopt, true,
+            [this, i] { return makeMenu(i); }, this));
+    refreshControls();
+}
+
+// Each menu's items are made as it opens.
+QMenu* TaskFilterBar::makeMenu(int menuIndex)
+{
+    auto* menu = new QMenu(this);
+    connect(menu, &QMenu::aboutToShow, this, [this, menuIndex] { rebuildMenu(menuIndex); });
+    return menu;
+}
+
+// After the chip menus in the keyboard's order, before the clear button.
+void TaskFilterBar::makeEngagementMenu()
+{
+    m_engagementMenu = new AppFilterMenu(
+        TodayFilterBarLogic::engagementTitle, QStringLiteral("calendar.badge.clock"), std::nullopt,
+        std::nullopt, true, [this] { return makeMenu(int(m_chipMenus.size())); }, this);
+    setTabOrder(m_chipMenus.last(), m_engagementMenu);
+}
+
+StyledButton* TaskFilterBar::clearButton()
+{
+    if (m_clear)
+        return m_clear;
     m_clear = new StyledButton(ButtonStyle::content, this);
+    m_clear->hide();
     m_clear->setText(TodayFilterBarLogic::clearAllTitle);
     m_clear->setSymbol(QStringLiteral("xmark.circle"), 11);
     m_clear->setLabelFont(textFont(TextStyle::caption));
     m_clear->setForeground(SystemColor::secondaryLabel());
     m_clear->setCursor(Qt::PointingHandCursor);
     connect(m_clear, &QAbstractButton::clicked, this, [this] { editChips({}); });
-    refreshControls();
+    setTabOrder(m_engagementMenu ? m_engagementMenu : m_chipMenus.last(), m_clear);
+    return m_clear;
 }
 
 QList<AppFilterMenu*> TaskFilterBar::menus() const
@@ -123,6 +140,8 @@ void TaskFilterBar::editChips(const QList<TaskFilterChip>& chips)
 void TaskFilterBar::rebuildMenu(int menuIndex)
 {
     if (menuIndex == m_chipMenus.size()) {
+        if (!m_engagementMenu)
+            return;
         QMenu* menu = m_engagementMenu->menu();
         menu->clear();
         const QSet<TimelineEngagementKind> kinds =
@@ -189,11 +208,16 @@ void TaskFilterBar::refreshControls()
         m_chipMenus[i]->setSelection(TodayFilterBarLogic::selectionSummary(count),
                                      TodayFilterBarLogic::accessibilitySelectionSummary(count));
     }
-    const qsizetype kinds = m_engagementKinds ? m_engagementKinds->size() : 0;
-    m_engagementMenu->setSelection(TodayFilterBarLogic::selectionSummary(kinds),
-                                   TodayFilterBarLogic::accessibilitySelectionSummary(kinds));
-    m_engagementMenu->setVisible(m_engagementKinds.has_value());
-    m_clear->setVisible(!m_chips.isEmpty());
+    if (m_engagementKinds && !m_engagementMenu)
+        makeEngagementMenu();
+    if (m_engagementMenu) {
+        const qsizetype kinds = m_engagementKinds ? m_engagementKinds->size() : 0;
+        m_engagementMenu->setSelection(TodayFilterBarLogic::selectionSummary(kinds),
+                                       TodayFilterBarLogic::accessibilitySelectionSummary(kinds));
+        m_engagementMenu->setVisible(m_engagementKinds.has_value());
+    }
+    if (!m_chips.isEmpty() || m_clear)
+        clearButton()->setVisible(!m_chips.isEmpty());
     arrange();
     update();
 }

@@ -39,7 +39,8 @@ public:
     DesignSystem::AppSearchField* searchField() const { return m_search; }
     // "Projeto", "Etiquetas", "Prioridade", then "Compromissos" when shown.
     QList<DesignSystem::AppFilterMenu*> menus() const;
-    DesignSystem::StyledButton* clearButton() const { return m_clear; }
+    // Made when first shown or first asked for, as is the "Compromissos" menu.
+    DesignSystem::StyledButton* clearButton();
     // The text a chip shows: "#" before a tag, the value otherwise.
     static QString chipText(const TaskFilterChip& chip);
     QRectF chipRect(qsizetype index) const;
@@ -60,13 +61,15 @@ protected:
 private:
     QList<QRectF> chipRects() const;
     void editChips(const QList<TaskFilterChip>& chips);
+    QMenu* makeMenu(int menuIndex);
+    void makeEngagementMenu();
     void refreshControls();
     void arrange();
 
     DesignSystem::AppSearchField* m_search;
     QList<DesignSystem::AppFilterMenu*> m_chipMenus;
-    DesignSystem::AppFilterMenu* m_engagementMenu;
-    DesignSystem::StyledButton* m_clear;
+    DesignSystem::AppFilterMenu* m_engagementMenu = nullptr;
+    DesignSystem::StyledButton* m_clear = nullptr;
     QList<TaskFilterChip> m_chips;
     QStringList m_projects;
     std::function<QStringList()> m_tags;
