@@ -297,6 +297,35 @@ TEST_F(TaskListViewTest, TheHeaderOfAListSwitchedToOnScreenIsReachedAtOnce)
     EXPECT_TRUE(names.contains(QStringLiteral("Casa"))) << KeyboardOrder::lines(names);
 }
 
+// "Organizar dia" is made when the timeline first offers it, between the report and the
+// view's modes for the keyboard as on screen.
+TEST_F(TaskListViewTest, TheDaysOrganisationOfferedLaterSitsBetweenTheReportAndTheModes)
+{
+    defaults->setString(TaskListScreenModel::viewModeKey, QStringLiteral("list"));
+    const auto view = makeView(QStringLiteral("Hoje"), true);
+    view->setCanOrganizeDay(true);
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    EXPECT_EQ(view->organizeDayButton(), nullptr);
+
+    view->viewModePicker()->button(TaskViewMode::timeline)->click();
+    QCoreApplication::processEvents();
+    DesignSystem::StyledButton* organize = view->organizeDayButton();
+    ASSERT_NE(organize, nullptr);
+    EXPECT_TRUE(organize->isVisible());
+    EXPECT_LT(view->reportButton()->geometry().right(), organize->x());
+    EXPECT_LT(organize->geometry().right(), view->viewModePicker()->x());
+    const QStringList ring = KeyboardOrder::tabRing(view->filterBar()->searchField()->lineEdit());
+    const qsizetype report = ring.indexOf(QStringLiteral("Relatório do Velmo"));
+    ASSERT_GE(report, 0) << KeyboardOrder::lines(ring);
+    EXPECT_EQ(ring.value(report + 1), QStringLiteral("Organizar dia"))
+        << KeyboardOrder::lines(ring);
+
+    view->viewModePicker()->button(TaskViewMode::list)->click();
+    EXPECT_FALSE(organize->isVisible());
+}
+
 TEST_F(TaskListViewTest, TheTimelineReadsTheTasksAgainOnlyWhenTheShownKindsChange)
 {
     defaults->setString(TaskListScreenModel::viewModeKey, QStringLiteral("timeline"));

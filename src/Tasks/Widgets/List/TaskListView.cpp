@@ -230,15 +230,6 @@ void TaskListView::rebuildHeader()
         QStringLiteral("Relatório do Velmo"), QString(), false, true, std::nullopt, std::nullopt,
         [this] { toggleReport(); }, actions);
     row->addWidget(m_reportButton);
-    m_organize = new StyledButton(ButtonStyle::modernHover, actions);
-    m_organize->setText(QStringLiteral("Organizar dia"));
-    m_organize->setSymbol(QStringLiteral("wand.and.stars"), 13);
-    m_organize->setContentPadding(QMargins(9, 0, 9, 0));
-    m_organize->setFixedHeight(34);
-    m_organize->setAccessibleName(QStringLiteral("Organizar dia"));
-    connect(m_organize, &QAbstractButton::clicked, this, &TaskListView::organizeDayRequested);
-    m_organizeOutcome = new DesignSystem::ControlOutcomeNote(m_organize);
-    row->addWidget(m_organize);
     m_picker = new TodayViewModePicker(
         {TaskViewMode::timeline, TaskViewMode::board, TaskViewMode::list}, actions);
     connect(m_picker, &TodayViewModePicker::modePicked, this, [this](TaskViewMode mode) {
@@ -249,6 +240,23 @@ void TaskListView::rebuildHeader()
     m_header = new ScreenHeader(
         m_title, {.subtitle = TaskListScreenModel::todayDateString(now()), .actions = actions});
     top->insertWidget(0, m_header);
+}
+
+// Between the report and the view's modes, for the eye and the keyboard.
+void TaskListView::makeOrganizeDayButton()
+{
+    QWidget* actions = m_reportButton->parentWidget();
+    m_organize = new StyledButton(ButtonStyle::modernHover, actions);
+    m_organize->hide();
+    m_organize->setText(QStringLiteral("Organizar dia"));
+    m_organize->setSymbol(QStringLiteral("wand.and.stars"), 13);
+    m_organize->setContentPadding(QMargins(9, 0, 9, 0));
+    m_organize->setFixedHeight(34);
+    m_organize->setAccessibleName(QStringLiteral("Organizar dia"));
+    connect(m_organize, &QAbstractButton::clicked, this, &TaskListView::organizeDayRequested);
+    m_organizeOutcome = new DesignSystem::ControlOutcomeNote(m_organize);
+    static_cast<QHBoxLayout*>(actions->layout())->insertWidget(1, m_organize);
+    setTabOrder(m_reportButton, m_organize);
 }
 
 bool TaskListView::showOrganizeOutcome(const QString& message)
@@ -264,10 +272,15 @@ void TaskListView::refresh()
     if (m_screen->allowsBoardView()) {
         m_header->setSubtitle(TaskListScreenModel::todayDateString(now()));
         m_picker->setSelection(m_screen->viewMode());
-        m_organize->setVisible(m_screen->showsDayOrganization());
+        const bool organizes = m_screen->showsDayOrganization();
+        if (organizes && !m_organize)
+            makeOrganizeDayButton();
         const std::optional<QString>& lock = m_screen->meetingLockReason();
         appDisabled(m_picker, lock.has_value(), lock.value_or(QString()));
-        appDisabled(m_organize, lock.has_value(), lock.value_or(QString()));
+        if (m_organize) {
+            m_organize->setVisible(organizes);
+            appDisabled(m_organize, lock.has_value(), lock.value_or(QString()));
+        }
     }
     m_filterBar->setEngagementKinds(
         m_screen->showsEngagementMenu() ? std::optional(engagementKinds()) : std::nullopt);

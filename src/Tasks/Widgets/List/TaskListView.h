@@ -88,6 +88,7 @@ public:
     // None until the view is configured.
     DesignSystem::ScreenHeader* header() const { return m_header; }
     TodayViewModePicker* viewModePicker() const { return m_picker; }
+    // None until the day's organisation is first offered.
     DesignSystem::StyledButton* organizeDayButton() const { return m_organize; }
     // Says what "Organizar dia" did beside it; false when the button is not on screen.
     bool showOrganizeOutcome(const QString& message);
@@ -129,6 +130,7 @@ private:
     // The clock's instant in local time, which the header and the report are dated by.
     QDateTime now() const;
     void rebuildHeader();
+    void makeOrganizeDayButton();
     // The timeline's engagement kinds, stored under "today.engagementKinds".
     QSet<TimelineEngagementKind> engagementKinds() const;
     void refresh();
