@@ -118,6 +118,19 @@ protected:
         return view;
     }
 
+    // A view that may organise the day, in the stored `mode`, shown and active for the keyboard.
+    std::unique_ptr<TaskListView> showOrganizingView(const QString& mode, const QString& title,
+                                                     bool allowsBoardView)
+    {
+        defaults->setString(TaskListScreenModel::viewModeKey, mode);
+        auto view = makeView(title, allowsBoardView);
+        view->setCanOrganizeDay(true);
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(view.get()));
+        return view;
+    }
+
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, listViewNow.addDays(-1)};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
@@ -273,12 +286,9 @@ TEST_F(TaskListViewTest, AMeetingBeingSavedHoldsThePickerAndTheDayOrganisation)
 // reader meet Hoje's actions, and a project's title, before the event loop runs again.
 TEST_F(TaskListViewTest, TheHeaderOfAListSwitchedToOnScreenIsReachedAtOnce)
 {
-    defaults->setString(TaskListScreenModel::viewModeKey, QStringLiteral("timeline"));
-    const auto view = makeView(QStringLiteral("Orv Studio"), false);
-    view->setCanOrganizeDay(true);
-    view->show();
-    QApplication::setActiveWindow(view.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    const auto view =
+        showOrganizingView(QStringLiteral("timeline"), QStringLiteral("Orv Studio"), false);
+    ASSERT_TRUE(view->isActiveWindow());
     QCoreApplication::processEvents();
     QWidget* search = view->filterBar()->searchField()->lineEdit();
 
@@ -301,12 +311,8 @@ TEST_F(TaskListViewTest, TheHeaderOfAListSwitchedToOnScreenIsReachedAtOnce)
 // view's modes for the keyboard as on screen.
 TEST_F(TaskListViewTest, TheDaysOrganisationOfferedLaterSitsBetweenTheReportAndTheModes)
 {
-    defaults->setString(TaskListScreenModel::viewModeKey, QStringLiteral("list"));
-    const auto view = makeView(QStringLiteral("Hoje"), true);
-    view->setCanOrganizeDay(true);
-    view->show();
-    QApplication::setActiveWindow(view.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    const auto view = showOrganizingView(QStringLiteral("list"), QStringLiteral("Hoje"), true);
+    ASSERT_TRUE(view->isActiveWindow());
     EXPECT_EQ(view->organizeDayButton(), nullptr);
 
     view->viewModePicker()->button(TaskViewMode::timeline)->click();
