@@ -32,11 +32,39 @@
 #include <QDateTime>
 #include <QScopeGuard>
 
+#include <functional>
+#include <future>
 #include <optional>
+#include <utility>
 
 namespace ProcessEntry {
 
 namespace {
+
+// What the fonts' worker needs of the application once it is made.
+struct FontsAfterTheApplication {
+    QString brandFolder;
+    std::function<void()> fallbackLists;
+};
+
+// Hands the fonts' worker its rest of the work once; the first hand-over holds, so that an empty
+// one on the way out after the real one changes nothing.
+class FontsHandover {
+public:
+    std::shared_future<std::optional<FontsAfterTheApplication>> work()
+    {
+        return m_promise.get_future().share();
+    }
+    void give(std::optional<FontsAfterTheApplication> work)
+    {
+        if (!std::exchange(m_given, true))
+            m_promise.set_value(std::move(work));
+    }
+
+private:
+    std::promise<std::optional<FontsAfterTheApplication>> m_promise;
+    bool m_given = false;
+};
 
 // The running copy's start. Where this build's backend is configured, the account session reads
 // its provisional identity before the first window (which may ask for the public name): the
@@ -77,12 +105,28 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
         legalEvidence.emplace([] { return !LegalDocumentContent::evidenceHash().isEmpty(); });
     const Platform::ApplicationActivation::LaunchTokens launchTokens =
         Platform::ApplicationActivation::LaunchTokens::fromEnvironment();
-    // Fontconfig's first read of its configuration files and font caches, on a worker beside the
-    // application's making; fontconfig reads the environment, which from here on nothing
-    // changes before the window, the startup id (which Qt's X11 platform would take out of it
-    // meanwhile) having been taken out first.
+    // The fonts, on one worker beside the interface thread: fontconfig's first read of its
+    // configuration files and font caches while the application is made (fontconfig reads the
+    // environment, which from here on nothing changes before the window, the startup id, which
+    // Qt's X11 platform would take out of it meanwhile, having been taken out first); then, once
+    // the application hands it the brand faces' folder and the interface's fonts, the font
+    // database's list of the system's faces, the brand faces' registration and the fallback
+    // lists, which the brand fonts' first use joins.
     StartupFeedbackOnFirstWindow::takeFromEnvironment();
-    Platform::WorkAhead fontConfiguration(Platform::SystemFontConfiguration::load);
+    std::optional<DesignSystem::BrandFontRegistry::Families> brandFamilies;
+    FontsHandover fontsHandover;
+    Platform::WorkAhead systemFonts([&brandFamilies, fontsWork = fontsHandover.work()] {
+        if (!Platform::SystemFontConfiguration::load())
+            return false;
+        const std::optional<FontsAfterTheApplication>& work = fontsWork.get();
+        if (!work)
+            return false;
+        brandFamilies = DesignSystem::BrandFontRegistry::registerFolder(work->brandFolder);
+        work->fallbackLists();
+        return true;
+    });
+    // The worker waits for its rest; whatever path leaves here first tells it there is none.
+    const auto releaseTheFonts = qScopeGuard([&fontsHandover] { fontsHandover.give({}); });
     // ICU's Portuguese calendar, number and date-format data, read once into its shared caches
     // on a worker: the first paint's date texts then make their formatters without reading it.
     Platform::WorkAhead dateFormatData(
@@ -94,21 +138,12 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
         Platform::WorkAhead::Urgency::later);
     QApplication app(argc, argv);
     StartupFeedbackOnFirstWindow::install(app, launchTokens.startupId);
-    // A worker beside the interface thread, begun once the application is made: the fonts (the
-    // font database's list of the system's faces and the brand faces' registration, once the
-    // configuration is read, then the fallback lists of the interface's fonts), which the brand
-    // fonts' first use joins.
     DesignSystem::BrandFontRegistry& brandFonts = DesignSystem::BrandFonts::registry();
-    std::optional<DesignSystem::BrandFontRegistry::Families> brandFamilies;
-    Platform::WorkAhead systemFonts(
-        [&brandFamilies, &fontConfiguration, folder = brandFonts.folder(),
-         fallbackLists = DesignSystem::FontFallbacksAhead::ofTheInterfaceFonts()] {
-            if (!fontConfiguration.wait())
-                return false;
-            brandFamilies = DesignSystem::BrandFontRegistry::registerFolder(folder);
-            fallbackLists();
-            return true;
-        });
+    fontsHandover.give(FontsAfterTheApplication{
+        .brandFolder = brandFonts.folder(),
+        .fallbackLists = DesignSystem::FontFallbacksAhead::ofTheInterfaceFonts()});
+    // Begun before the application, the worker still ends before it on every path.
+    const auto fontsBeforeTheApplicationGoes = qScopeGuard([&systemFonts] { systemFonts.wait(); });
     brandFonts.setRegisteredElsewhere([&systemFonts, &brandFamilies] {
         return systemFonts.wait() ? brandFamilies : std::nullopt;
     });
