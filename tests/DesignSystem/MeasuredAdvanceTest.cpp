@@ -36,3 +36,26 @@ TEST(MeasuredAdvanceTest, AnswersTheAdvanceOfTheTextAndFontAskedNow)
     EXPECT_LT(measured.of(QStringLiteral("Hoje"), body),
               measured.of(QStringLiteral("Hoje"), title));
 }
+
+// Drawn in any width around the text's own, the text is cut exactly where the font metrics
+// would cut it, whether the measure came from a kept advance or not.
+TEST(MeasuredAdvanceTest, AFittedTextIsCutAsTheFontMetricsCutIt)
+{
+    QFont spaced = DesignSystem::textFont(TextStyle::caption, QFont::DemiBold);
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+    const QFont fonts[] = {DesignSystem::textFont(TextStyle::body),
+                           DesignSystem::textFont(TextStyle::largeTitle, QFont::Medium), spaced};
+    const QString texts[] = {QStringLiteral("Quinta-feira, 31 de dezembro"),
+                             QStringLiteral("Ação"), QStringLiteral("ii")};
+    for (const QFont& font : fonts) {
+        for (const QString& text : texts) {
+            const QFontMetrics metrics(font);
+            const int advance = metrics.horizontalAdvance(text);
+            for (int width = 0; width <= advance + 3; ++width) {
+                SCOPED_TRACE(text.toStdString() + " in " + std::to_string(width));
+                EXPECT_EQ(DesignSystem::elidedToFit(text, font, advance, width),
+                          metrics.elidedText(text, Qt::ElideRight, width));
+            }
+        }
+    }
+}

@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <limits>
 
 namespace DesignSystem {
 
@@ -247,17 +248,20 @@ void ScreenHeader::paintEvent(QPaintEvent*)
     }
     painter.setFont(layout.titleFont);
     painter.setPen(primary);
-    painter.drawText(
-        title, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetrics(layout.titleFont).elidedText(m_title, Qt::ElideRight, title.width()));
+    // The kept advance is the unshrunk title's; a shrunk one is measured afresh.
+    const int titleAdvance = layout.titleFont == m_titleFont
+                                 ? m_titleAdvance.of(m_title, m_titleFont)
+                                 : std::numeric_limits<int>::max();
+    painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
+                     elidedToFit(m_title, layout.titleFont, titleAdvance, title.width()));
     const QColor secondary = SystemColor::secondaryLabel().resolve(this);
     if (hasSubtitle()) {
         const QFont font = textFont(TextStyle::callout);
         painter.setFont(font);
         painter.setPen(secondary);
-        painter.drawText(
-            layout.subtitle, Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetrics(font).elidedText(*m_subtitle, Qt::ElideRight, layout.subtitle.width()));
+        painter.drawText(layout.subtitle, Qt::AlignLeft | Qt::AlignVCenter,
+                         elidedToFit(*m_subtitle, font, m_subtitleAdvance.of(*m_subtitle, font),
+                                     layout.subtitle.width()));
     }
     if (!m_shownStatus.isEmpty()) {
         painter.setOpacity(m_statusPresence->value());

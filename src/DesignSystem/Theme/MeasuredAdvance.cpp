@@ -14,4 +14,12 @@ int MeasuredAdvance::of(const QString& text, const QFont& font)
     return m_advance;
 }
 
+QString elidedToFit(const QString& text, const QFont& font, int advance, int width)
+{
+    // Below the width by a whole pixel, the exact advance is below it too.
+    if (advance < width)
+        return text;
+    return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+}
+
 } // namespace DesignSystem

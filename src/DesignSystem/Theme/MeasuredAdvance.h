@@ -18,4 +18,9 @@ private:
     int m_advance = -1;
 };
 
+// `text` as drawn in `width` pixels: whole when its measured `advance` (rounded, as
+// QFontMetrics gives it) leaves room, else cut with a trailing ellipsis as
+// QFontMetrics::elidedText cuts it. A text that fits is not shaped again to tell.
+QString elidedToFit(const QString& text, const QFont& font, int advance, int width);
+
 } // namespace DesignSystem

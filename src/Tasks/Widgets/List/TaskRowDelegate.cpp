@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
+#include "DesignSystem/Theme/MeasuredAdvance.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/ProjectPalette.h"
@@ -60,15 +61,15 @@ public:
 
     void text(const QString& text, const QFont& font, const QColor& color)
     {
-        const QFontMetrics metrics(font);
-        const int width = std::min(metrics.horizontalAdvance(text) + 1, m_line.right() - m_x);
+        const int textAdvance = QFontMetrics(font).horizontalAdvance(text);
+        const int width = std::min(textAdvance + 1, m_line.right() - m_x);
         if (width <= 0)
             return;
         m_painter.setFont(font);
         m_painter.setPen(color);
         m_painter.drawText(QRect(m_x, m_line.top(), width, m_line.height()),
                            Qt::AlignLeft | Qt::AlignVCenter,
-                           metrics.elidedText(text, Qt::ElideRight, width));
+                           elidedToFit(text, font, textAdvance, width));
         advance(width);
     }
 
