@@ -1,6 +1,8 @@
 #include "Platform/Core/LocalTimeZone.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 #include <optional>
@@ -29,7 +31,9 @@ private:
 
 } // namespace
 
-// Unset, TZ comes to name the system's zone file, so local times read as before; set, it stays.
+// Unset, TZ comes to name the system's zone file (by the zone's name where /etc/localtime links
+// into the zone folder, the name Qt reads from the link), so local times read as before; set, it
+// stays.
 TEST(LocalTimeZoneTest, KeepsTheUsersZone)
 {
     const SavedTimeZoneVariable saved;
@@ -37,9 +41,21 @@ TEST(LocalTimeZoneTest, KeepsTheUsersZone)
     qunsetenv("TZ");
     const QByteArray systemZone = QTimeZone::systemTimeZoneId();
     const int systemOffset = instant.toLocalTime().offsetFromUtc();
+    const QString systemFile = QStringLiteral("/etc/localtime");
+    const bool linkedIntoTheZoneFolder =
+        QFile::symLinkTarget(systemFile).startsWith(QLatin1String("/usr/share/zoneinfo/")) &&
+        !qEnvironmentVariableIsSet("TZDIR");
 
     Platform::LocalTimeZone::readOnce();
-    EXPECT_EQ(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+    const QByteArray zone = qgetenv("TZ");
+    if (linkedIntoTheZoneFolder)
+        EXPECT_EQ(zone, ':' + systemZone);
+    else
+        EXPECT_EQ(zone, QByteArray(":/etc/localtime"));
+    const QString namedFile = zone == ":/etc/localtime" ? systemFile
+                                                        : QStringLiteral("/usr/share/zoneinfo/") +
+                                                              QString::fromUtf8(zone.mid(1));
+    EXPECT_EQ(QFileInfo(namedFile).canonicalFilePath(), QFileInfo(systemFile).canonicalFilePath());
     EXPECT_EQ(QTimeZone::systemTimeZoneId(), systemZone);
     EXPECT_EQ(instant.toLocalTime().offsetFromUtc(), systemOffset);
 
