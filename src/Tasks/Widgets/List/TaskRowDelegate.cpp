@@ -82,11 +82,12 @@ public:
         m_x += size + 3;
     }
 
-    void capsule(const QString& text, const QFont& font, const QColor& foreground,
+    // `textAdvance` is the text's in `font`.
+    void capsule(const QString& text, int textAdvance, const QFont& font, const QColor& foreground,
                  const QColor& fill, int horizontalPadding)
     {
         const QFontMetrics metrics(font);
-        const int width = metrics.horizontalAdvance(text) + horizontalPadding * 2;
+        const int width = textAdvance + horizontalPadding * 2;
         if (!hasRoom(width))
             return;
         const int height = metrics.height() + 4;
@@ -221,8 +222,9 @@ void TaskRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     LinePainter line(*painter, QRect(left, titleRect.bottom() + 1 + lineSpacing(row), right - left,
                                      QFontMetrics(caption).height()));
     const AdaptiveColor priority = priorityColor(row.priority);
-    line.capsule(priorityTitle(row.priority), caption, tone(priority), faded(tone(priority), 0.15),
-                 6);
+    const QString priorityText = priorityTitle(row.priority);
+    line.capsule(priorityText, m_priorityAdvance.of(priorityText, caption), caption, tone(priority),
+                 faded(tone(priority), 0.15), 6);
     if (row.completionText) {
         line.symbol(QStringLiteral("checkmark.circle"), secondary, 11);
         line.text(*row.completionText, caption, secondary);
@@ -238,7 +240,8 @@ void TaskRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         line.text(chip, caption, secondary);
     const QFont tagFont = textFont(TextStyle::caption2, QFont::Medium);
     for (const TaskRowContent::Tag& tag : row.tags)
-        line.capsule(tag.text, tagFont, tone(ProjectPalette::foreground(tag.colorName)),
+        line.capsule(tag.text, QFontMetrics(tagFont).horizontalAdvance(tag.text), tagFont,
+                     tone(ProjectPalette::foreground(tag.colorName)),
                      faded(ProjectPalette::color(tag.colorName).resolve(scheme), 0.15), 6);
     if (row.blockedText) {
         line.symbol(QStringLiteral("lock"), tone(SemanticColor::warning()), 11);

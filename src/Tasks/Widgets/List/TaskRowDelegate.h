@@ -4,6 +4,7 @@
 // glyph asks for the task's toggle.
 #pragma once
 
+#include "DesignSystem/Theme/MeasuredAdvance.h"
 #include "Model/Tasks/IssueTask.h"
 #include <QStyledItemDelegate>
 
@@ -29,4 +30,8 @@ signals:
 protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
+
+private:
+    // Most rows on screen share a priority, so its capsule's text is measured once for them.
+    mutable DesignSystem::MeasuredAdvance m_priorityAdvance;
 };
