@@ -17,6 +17,26 @@
 
 namespace Store {
 
+namespace {
+
+// The model a to-many list holds, and the index of its members' reference to the owner.
+struct ListMembers {
+    const EntityDescription& entity;
+    int inverse;
+    const RelationshipDescription& reference() const
+    {
+        return entity.relationships[size_t(inverse)];
+    }
+};
+
+ListMembers membersOf(const Schema& schema, const RelationshipDescription& list)
+{
+    const EntityDescription& target = *schema.entity(list.targetName);
+    return {target, target.relationshipIndex(list.inverseName)};
+}
+
+} // namespace
+
 ModelContext::ModelContext(ModelContainer& container, const Platform::Clock& clock)
     : m_container(container), m_clock(&clock)
 {
@@ -138,10 +158,9 @@ void ModelContext::prefetchObjects(const EntityDescription& entity, const FetchR
         const int index = entity.relationshipIndex(name);
         if (index < 0 || !entity.relationships[size_t(index)].toMany)
             continue;
-        const auto& relationship = entity.relationships[size_t(index)];
-        const auto* target = m_container.schema().entity(relationship.targetName);
-        along.push_back({index, &m_container.table(*target),
-                         target->relationshipIndex(relationship.inverseName)});
+        const ListMembers target =
+            membersOf(m_container.schema(), entity.relationships[size_t(index)]);
+        along.push_back({index, &m_container.table(target.entity), target.inverse});
     }
     m_fetchesAhead.push_back(std::make_unique<FetchAhead>(
         m_container.table(entity), std::move(criteria).value(), m_container.database(), urgency,
@@ -357,25 +376,24 @@ QList<PersistentModel*> ModelContext::loadedObjects(const EntityDescription& ent
 
 void ModelContext::loadMembers(PersistentModel& owner, int relationshipIndex, ToManySlot& slot)
 {
-    const auto& relationship = owner.entityDescription().relationships[size_t(relationshipIndex)];
-    const auto* target = m_container.schema().entity(relationship.targetName);
-    const int inverse = target->relationshipIndex(relationship.inverseName);
-    const auto& inverseRelationship = target->relationships[size_t(inverse)];
+    const ListMembers target = membersOf(
+        m_container.schema(), owner.entityDescription().relationships[size_t(relationshipIndex)]);
     auto pointsHere = [&](PersistentModel& member) {
         return !member.m_deleted &&
-               member.resolveToOne(*inverseRelationship.toOneSlot(member)) == &owner;
+               member.resolveToOne(*target.reference().toOneSlot(member)) == &owner;
     };
 
     std::unordered_map<PersistentModel*, QList<PersistentModel*>> lists;
     QList<PersistentModel*>& members = lists[&owner];
     // Rows that point here in the file, unless their reference changed in memory since...
-    for (const qint64 rowId : m_container.table(*target).rowIdsRelatedTo(inverse, owner.m_rowId)) {
-        PersistentModel* member = objectFor(*target, rowId);
+    for (const qint64 rowId :
+         m_container.table(target.entity).rowIdsRelatedTo(target.inverse, owner.m_rowId)) {
+        PersistentModel* member = objectFor(target.entity, rowId);
         if (member && pointsHere(*member))
             members.push_back(member);
     }
     // ...and those that point here now.
-    joinPendingMembers(*target, inverse, lists);
+    joinPendingMembers(target.entity, target.inverse, lists);
     slot.members = members;
     slot.loaded = true;
 }
@@ -386,7 +404,6 @@ void ModelContext::readListsOf(const EntityDescription& entity,
     const int index = entity.relationshipIndex(name);
     if (index < 0 || !entity.relationships[size_t(index)].toMany)
         return;
-    const auto& relationship = entity.relationships[size_t(index)];
     const std::unordered_map<qint64, PersistentModel*> unread = ownersOfUnreadLists(owners, index);
     if (unread.empty())
         return;
@@ -394,17 +411,16 @@ void ModelContext::readListsOf(const EntityDescription& entity,
     rowIds.reserve(qsizetype(unread.size()));
     for (const auto& [rowId, owner] : unread)
         rowIds.push_back(rowId);
-    const auto* target = m_container.schema().entity(relationship.targetName);
-    const int inverse = target->relationshipIndex(relationship.inverseName);
+    const ListMembers target = membersOf(m_container.schema(), entity.relationships[size_t(index)]);
     // The members come whole from the one query, each not loaded yet made from its row.
-    EntityTable& table = m_container.table(*target);
-    SqlStatement& select = table.selectRelatedToAny(inverse, rowIds);
-    const Registry& known = registry(*target);
+    EntityTable& table = m_container.table(target.entity);
+    SqlStatement& select = table.selectRelatedToAny(target.inverse, rowIds);
+    const Registry& known = registry(target.entity);
     std::vector<std::pair<PersistentModel*, PersistentModel*>> read; // member, owner in the file
     while (select.next()) {
         const auto it = known.byRowId.find(select.integer(0));
         PersistentModel* member =
-            it == known.byRowId.end() ? materialize(*target, select) : it->second.get();
+            it == known.byRowId.end() ? materialize(target.entity, select) : it->second.get();
         if (const auto owner = unread.find(select.integer(table.selectedColumnCount()));
             owner != unread.end())
             read.emplace_back(member, owner->second);
@@ -436,9 +452,7 @@ void ModelContext::fillLists(const EntityDescription& entity, int relationshipIn
                              const std::vector<std::pair<PersistentModel*, PersistentModel*>>& read)
 {
     const auto& relationship = entity.relationships[size_t(relationshipIndex)];
-    const auto* target = m_container.schema().entity(relationship.targetName);
-    const int inverse = target->relationshipIndex(relationship.inverseName);
-    const auto& inverseRelationship = target->relationships[size_t(inverse)];
+    const ListMembers target = membersOf(m_container.schema(), relationship);
     // Each member joins the list its row points at if it still points there, as in
     // `loadMembers`.
     std::unordered_map<PersistentModel*, QList<PersistentModel*>> lists;
@@ -446,9 +460,9 @@ void ModelContext::fillLists(const EntityDescription& entity, int relationshipIn
         lists[owner];
     for (const auto& [member, owner] : read)
         if (!member->m_deleted &&
-            member->resolveToOne(*inverseRelationship.toOneSlot(*member)) == owner)
+            member->resolveToOne(*target.reference().toOneSlot(*member)) == owner)
             lists[owner].push_back(member);
-    joinPendingMembers(*target, inverse, lists);
+    joinPendingMembers(target.entity, target.inverse, lists);
     for (auto& [owner, members] : lists) {
         ToManySlot* slot = relationship.toManySlot(*owner);
         slot->members = std::move(members);

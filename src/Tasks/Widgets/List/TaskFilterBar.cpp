@@ -137,36 +137,38 @@ void TaskFilterBar::editChips(const QList<TaskFilterChip>& chips)
     emit chipsEdited(chips);
 }
 
+// The menu past the chips is the engagement menu, which exists once its button does.
+void TaskFilterBar::rebuildEngagementMenu()
+{
+    QMenu* menu = m_engagementMenu->menu();
+    menu->clear();
+    const QSet<TimelineEngagementKind> kinds =
+        m_engagementKinds.value_or(QSet<TimelineEngagementKind>{});
+    for (const TimelineEngagementKind kind : engagementMenuKinds) {
+        QAction* action = menu->addAction(TimelineEngagementFilter::rawValue(kind));
+        action->setCheckable(true);
+        action->setChecked(kinds.contains(kind));
+        connect(action, &QAction::triggered, this, [this, kinds, kind] {
+            const auto next = TodayFilterBarLogic::toggled(kinds, kind);
+            setEngagementKinds(next);
+            emit engagementKindsEdited(next);
+        });
+    }
+    if (!kinds.isEmpty()) {
+        menu->addSeparator();
+        connect(
+            menu->addAction(TodayFilterBarLogic::clearTitle(TodayFilterBarLogic::engagementTitle)),
+            &QAction::triggered, this, [this] {
+                setEngagementKinds(QSet<TimelineEngagementKind>{});
+                emit engagementKindsEdited({});
+            });
+    }
+}
+
 void TaskFilterBar::rebuildMenu(int menuIndex)
 {
-    if (menuIndex == m_chipMenus.size()) {
-        if (!m_engagementMenu)
-            return;
-        QMenu* menu = m_engagementMenu->menu();
-        menu->clear();
-        const QSet<TimelineEngagementKind> kinds =
-            m_engagementKinds.value_or(QSet<TimelineEngagementKind>{});
-        for (const TimelineEngagementKind kind : engagementMenuKinds) {
-            QAction* action = menu->addAction(TimelineEngagementFilter::rawValue(kind));
-            action->setCheckable(true);
-            action->setChecked(kinds.contains(kind));
-            connect(action, &QAction::triggered, this, [this, kinds, kind] {
-                const auto next = TodayFilterBarLogic::toggled(kinds, kind);
-                setEngagementKinds(next);
-                emit engagementKindsEdited(next);
-            });
-        }
-        if (!kinds.isEmpty()) {
-            menu->addSeparator();
-            connect(menu->addAction(
-                        TodayFilterBarLogic::clearTitle(TodayFilterBarLogic::engagementTitle)),
-                    &QAction::triggered, this, [this] {
-                        setEngagementKinds(QSet<TimelineEngagementKind>{});
-                        emit engagementKindsEdited({});
-                    });
-        }
-        return;
-    }
+    if (menuIndex == m_chipMenus.size())
+        return rebuildEngagementMenu();
     const TodayFilterBarLogic::ChipMenu chipMenu = TodayFilterBarLogic::chipMenus()[menuIndex];
     QMenu* menu = m_chipMenus[menuIndex]->menu();
     menu->clear();

@@ -46,6 +46,7 @@ public:
     QRectF chipRect(qsizetype index) const;
     // The menu of a chip menu as it reads now.
     void rebuildMenu(int menuIndex);
+    void rebuildEngagementMenu();
 
 signals:
     void searchTextEdited(const QString& text);
