@@ -113,9 +113,9 @@ template <class Done> void turnUntil(Done done, qint64& longest)
     }
 }
 
-// The period a home kept from an earlier start, stored before its window is made, so that the
-// window's start reads it ahead as the program's does; the last 7 days are the page's own, for
-// which a fresh home stores nothing.
+// The period a home kept from an earlier start, stored before its window is made; the last 7
+// days are the page's own, for which a fresh home stores nothing. Either is read ahead by the
+// window's start, as the program's does.
 struct KeptPeriod {
     explicit KeptPeriod(AppDateRangePreset period)
     {
@@ -271,9 +271,11 @@ void timeFirstOpen(benchmark::State& state, int segments,
     state.counters["heap_hidden_mb"] = hidden;
 }
 
+// A fresh home's first open, on the page's own period, as a user meets it: the window's start
+// has read it ahead, and the tracker has saved a segment since.
 void BM_DashboardFirstOpen(benchmark::State& state)
 {
-    timeFirstOpen(state, segmentCount);
+    timeFirstOpen(state, segmentCount, AppDateRangePreset::last7Days, true);
 }
 BENCHMARK(BM_DashboardFirstOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 

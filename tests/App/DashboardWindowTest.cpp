@@ -138,12 +138,20 @@ protected:
     DashboardWindowTest() { window = shownWindow(); }
 };
 
-// A window started over the sample where the last 30 days were chosen before.
-class DashboardReadAheadTest : public DashboardWindowParts {
+// A home that chose a period before, or a fresh one that chose none (nothing stored).
+struct ReadAheadHome {
+    const char* name;
+    std::optional<AppDateRangePreset> chosen;
+};
+
+// A window started over the sample in such a home.
+class DashboardReadAheadTest : public DashboardWindowParts,
+                               public ::testing::WithParamInterface<ReadAheadHome> {
 protected:
     DashboardReadAheadTest()
     {
-        setPeriod(AppDateRangePreset::last30Days);
+        if (GetParam().chosen)
+            setPeriod(*GetParam().chosen);
         seedSample();
         window = shownWindow();
     }
@@ -247,15 +255,15 @@ TEST_F(DashboardWindowTest, ASavedSegmentIsCountedWithoutLeavingThePage)
     EXPECT_NEAR(view->page().metrics()->seconds - before, 600, 1e-6);
 }
 
-// The start reads the chosen period ahead, before the page exists; the first opening after saves
-// of a segment, a task's title and a deletion gives exactly what a fresh read gives.
-TEST_F(DashboardReadAheadTest, TheStartReadsTheChosenPeriodAheadAndTheFirstOpeningIsCurrent)
+// The start reads the period the page opens on ahead, before the page exists; the first opening
+// after saves of a segment, a task's title and a deletion gives exactly what a fresh read gives.
+TEST_P(DashboardReadAheadTest, TheStartReadsThePagesPeriodAheadAndTheFirstOpeningIsCurrent)
 {
     auto* provider = window->screens().find<DashboardScreenProvider>();
     ASSERT_NE(provider, nullptr);
     ASSERT_TRUE(TestSupport::waitFor([&] { return provider->readAheadRead().resultCount() == 1; },
                                      TestSupport::patienceMs));
-    EXPECT_TRUE(provider->readAheadRead().result()) << "the month is kept";
+    EXPECT_TRUE(provider->readAheadRead().result()) << "the period is kept";
     EXPECT_EQ(provider->page(), nullptr) << "before any page";
 
     saveSegmentAfterTheSample();
@@ -276,7 +284,16 @@ TEST_F(DashboardReadAheadTest, TheStartReadsTheChosenPeriodAheadAndTheFirstOpeni
                             [](const DashboardMetrics::AppTime& task) {
                                 return task.name == QStringLiteral("Tarefa renomeada");
                             }));
+    EXPECT_EQ(view->page().input().period,
+              AppDateRange::preset(GetParam().chosen.value_or(AppDateRangePreset::last7Days)))
+        << "the period read ahead is the one the page opened on";
 }
+
+INSTANTIATE_TEST_SUITE_P(Homes, DashboardReadAheadTest,
+                         ::testing::Values(ReadAheadHome{"ChoseTheLast30Days",
+                                                         AppDateRangePreset::last30Days},
+                                           ReadAheadHome{"Fresh", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DashboardWindowTest, ReadsTheChartAndTheContextRowsToAScreenReader)
 {

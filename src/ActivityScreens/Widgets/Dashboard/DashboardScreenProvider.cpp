@@ -69,11 +69,11 @@ DashboardStoreCalculation& DashboardScreenProvider::calculation()
 void DashboardScreenProvider::readAhead(std::function<void()> done)
 {
     const ScreenContext& context = m_host.screenContext();
-    if (m_view || !m_defaults.stringValue(DashboardPageModel::rangeKey) ||
-        context.queries().tasks().size() > mostTasksReadAhead) {
+    if (m_view || context.queries().tasks().size() > mostTasksReadAhead) {
         done();
         return;
     }
+    // The period the page opens on: the one stored, else the page's own.
     DashboardInput coming =
         DashboardInput::snapshot({}, DashboardPageModel::storedRange(m_defaults),
                                  TaskCalendar::current(), context.clock().now());

@@ -3,9 +3,10 @@
 // is shown, a save touches what they are made of, the stored period changes, or a minute
 // passes while it is shown. What the worker does after a result waits until the cards have
 // painted it. Out of sight, the result worked out ahead of a change goes; shown
-// again, it is worked out again. Once the window's start has settled, a period the user chose
-// has its segments read ahead, before the page exists, and kept current through the saves, so
-// that the first opening only counts and paints them.
+// again, it is worked out again. Once the window's start has settled, the period the page opens
+// on (the one the user chose, else the page's own) has its segments read ahead, before the page
+// exists, and kept current through the saves, so that the first opening only counts and paints
+// them.
 #pragma once
 
 #include "Screens/Widgets/ScreenProvider.h"
@@ -47,8 +48,8 @@ public:
 private:
     // Made with the read ahead or the page, whichever comes first.
     DashboardStoreCalculation& calculation();
-    // The stored period's segments, unless none is stored or the page came first; `done` once
-    // they are read (or not).
+    // The segments of the period the page opens on, unless the page came first or the home is
+    // too large; `done` once they are read (or not).
     void readAhead(std::function<void()> done);
     // A new snapshot, while the page is on screen.
     void refreshIfShown();
