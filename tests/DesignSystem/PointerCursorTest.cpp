@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -61,4 +62,24 @@ TEST(PointerCursorTest, TextAndResizeCursors)
     horizontalResizeCursor(&handle);
     send(handle, QEvent::Enter);
     EXPECT_EQ(handle.cursor().shape(), Qt::SplitHCursor);
+}
+
+TEST(PointerCursorTest, ACursorAfterTheFirstPaintComesOnTheTurnAfterIt)
+{
+    QWidget widget;
+    widget.resize(80, 60);
+    QImage frame(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    setCursorAfterFirstPaint(&widget, Qt::PointingHandCursor);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(widget.testAttribute(Qt::WA_SetCursor)) << "not painted yet";
+    widget.render(&frame);
+    EXPECT_FALSE(widget.testAttribute(Qt::WA_SetCursor)) << "still in the paint's turn";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(widget.cursor().shape(), Qt::PointingHandCursor);
+
+    // Later paints leave a cursor set since as it is.
+    widget.setCursor(Qt::IBeamCursor);
+    widget.render(&frame);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(widget.cursor().shape(), Qt::IBeamCursor);
 }

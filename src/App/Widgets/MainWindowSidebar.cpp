@@ -18,7 +18,6 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -91,9 +90,7 @@ MainWindowSidebar::MainWindowSidebar(MainWindowState& state, const QList<Sidebar
             placeholder->setCursor(Qt::ArrowCursor);
             placeholder->setAccessibleDescription(SidebarItems::comingSoonHint);
             placeholder->setToolTip(SidebarItems::comingSoonValue);
-            auto* faded = new QGraphicsOpacityEffect(placeholder);
-            faded->setOpacity(0.42);
-            placeholder->setGraphicsEffect(faded);
+            placeholder->setFadedOpacity(0.42);
             layout->addWidget(placeholder);
             break;
         }

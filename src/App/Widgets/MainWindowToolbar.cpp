@@ -15,7 +15,6 @@
 #include "Screens/Widgets/Search/GlobalSearchField.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -119,9 +118,7 @@ MainWindowToolbar::MainWindowToolbar(MainWindowState& state, Store::ModelContext
     m_missionPlan = pill(missionPlanTitle, QStringLiteral("cross"), this);
     layoutPill(m_missionPlan, missionPlanTitle, false);
     m_missionPlan->setAccessibleDescription(comingSoon);
-    auto* faded = new QGraphicsOpacityEffect(m_missionPlan);
-    faded->setOpacity(0.42);
-    m_missionPlan->setGraphicsEffect(faded);
+    m_missionPlan->setFadedOpacity(0.42);
     DesignSystem::appDisabled(m_missionPlan, true, comingSoon);
 
     m_tags = new AppIconButton(

@@ -1,5 +1,6 @@
 #include "App/Widgets/SidebarDestinationRow.h"
 
+#include "DesignSystem/Controls/FadedPainting.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/SelectableButtonAccessible.h"
 #include "DesignSystem/Controls/SidebarRow.h"
@@ -50,9 +51,21 @@ QSize SidebarDestinationRow::sizeHint() const
     return {160, SidebarNavigationRow::minimumHeight};
 }
 
+void SidebarDestinationRow::setFadedOpacity(qreal opacity)
+{
+    m_fadedOpacity = opacity;
+    update();
+}
+
 void SidebarDestinationRow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    DesignSystem::paintFaded(painter, *this, m_fadedOpacity,
+                             [this](QPainter& inside) { paintRow(inside); });
+}
+
+void SidebarDestinationRow::paintRow(QPainter& painter)
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const auto scheme = DesignSystem::colorSchemeOf(this);
     SidebarNavigationRow::paintBackground(painter, rect(), isSelected(), m_isHovering ? 1 : 0,

@@ -19,6 +19,8 @@ public:
     void setSelected(bool isSelected);
     bool isSelected() const { return m_isSelected; }
     void setIconTint(std::optional<DesignSystem::AdaptiveColor> tint) { m_iconTint = tint; }
+    // Drawn faded as a whole at this opacity; 1 draws it as it is.
+    void setFadedOpacity(qreal opacity);
 
     QSize sizeHint() const override;
 
@@ -29,10 +31,13 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void paintRow(QPainter& painter);
+
     QString m_iconName;
     QString m_selectedIconName;
     std::optional<DesignSystem::AdaptiveColor> m_iconTint;
     bool m_isHovering = false;
+    qreal m_fadedOpacity = 1;
     // The window decides what is selected; a click only asks.
     bool m_isSelected = false;
 };

@@ -5,6 +5,38 @@
 
 namespace DesignSystem {
 
+namespace {
+
+class CursorAfterFirstPaint : public QObject {
+public:
+    CursorAfterFirstPaint(QWidget* target, Qt::CursorShape shape)
+        : QObject(target), m_target(target), m_shape(shape)
+    {
+        target->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_target && event->type() == QEvent::Paint) {
+            m_target->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_target->setCursor(m_shape);
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_target;
+    Qt::CursorShape m_shape;
+};
+
+} // namespace
+
 PointerCursor::PointerCursor(QWidget* target, Kind kind, bool isEnabled, bool blockedWhenDisabled)
     : QObject(target), m_target(target), m_kind(kind), m_isEnabled(isEnabled),
       m_blockedWhenDisabled(blockedWhenDisabled)
@@ -69,6 +101,11 @@ PointerCursor* horizontalResizeCursor(QWidget* target)
 PointerCursor* textInputCursor(QWidget* target, bool isEnabled)
 {
     return new PointerCursor(target, PointerCursor::Kind::textInput, isEnabled, false);
+}
+
+void setCursorAfterFirstPaint(QWidget* target, Qt::CursorShape shape)
+{
+    new CursorAfterFirstPaint(target, shape);
 }
 
 } // namespace DesignSystem

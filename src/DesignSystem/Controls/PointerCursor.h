@@ -41,5 +41,9 @@ private:
 PointerCursor* pointerCursor(QWidget* target, bool isEnabled, bool blockedWhenDisabled);
 PointerCursor* horizontalResizeCursor(QWidget* target);
 PointerCursor* textInputCursor(QWidget* target, bool isEnabled);
+// Sets `shape` on `target` on the turn after its first paint: the pointer cannot be over it
+// before, and the shape's first load from the cursor theme stays out of the window's first
+// frame.
+void setCursorAfterFirstPaint(QWidget* target, Qt::CursorShape shape);
 
 } // namespace DesignSystem

@@ -1,6 +1,7 @@
 #include "DesignSystem/Controls/StyledButton.h"
 
 #include "DesignSystem/Controls/AnimatedValue.h"
+#include "DesignSystem/Controls/FadedPainting.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Icons/AppIconSymbol.h"
@@ -255,9 +256,20 @@ void StyledButton::paintLabel(QPainter& painter, const QRectF& bounds)
     }
 }
 
+void StyledButton::setFadedOpacity(qreal opacity)
+{
+    m_fadedOpacity = opacity;
+    update();
+}
+
 void StyledButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    paintFaded(painter, *this, m_fadedOpacity, [this](QPainter& inside) { paintButton(inside); });
+}
+
+void StyledButton::paintButton(QPainter& painter)
+{
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(m_look.opacity);
     const QRectF bounds = rect();

@@ -42,6 +42,8 @@ public:
     void setFixedContentSize(std::optional<QSize> size);
     // Controls that show focus their own way turn the ring off.
     void setDrawsFocusRing(bool drawsFocusRing) { m_drawsFocusRing = drawsFocusRing; }
+    // Drawn faded as a whole at this opacity, over the style's own look; 1 draws it as it is.
+    void setFadedOpacity(qreal opacity);
 
     ButtonState currentState() const;
     ButtonLook currentLook() const { return m_look; }
@@ -69,6 +71,7 @@ protected:
     QSize labelSize() const;
 
 private:
+    void paintButton(QPainter& painter);
     void setHovering(bool isHovering);
     void retarget(int durationMs);
     // Whether a change of look can be seen, and so eases: the button is shown and was painted
@@ -86,6 +89,7 @@ private:
     bool m_usesBrandPalette = false;
     bool m_drawsFocusRing = true;
     bool m_wasPaintedShown = false;
+    qreal m_fadedOpacity = 1;
     std::optional<AdaptiveColor> m_foreground;
     QMargins m_padding;
     std::optional<QSize> m_fixedContentSize;

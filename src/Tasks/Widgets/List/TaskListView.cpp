@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/OwnedPopover.h"
+#include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Controls/PopoverFocus.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/StyledButton.h"
@@ -89,7 +90,7 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& bo
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setMouseTracking(true);
-    m_list->viewport()->setCursor(Qt::PointingHandCursor);
+    DesignSystem::setCursorAfterFirstPaint(m_list->viewport(), Qt::PointingHandCursor);
     m_list->viewport()->setAutoFillBackground(false);
     m_list->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_list->installEventFilter(this);
