@@ -12,13 +12,14 @@
 #include "Model/Settings/AppSettings.h"
 #include "Platform/Defaults/UserDefaults.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 
 NavigationTrackingControls::NavigationTrackingControls(MainWindowState& state,
                                                        Store::ModelContext& store, QWidget* parent)
-    : QWidget(parent), m_state(state), m_today(new MenuBarLabel(store, this)),
+    : QWidget(parent), m_state(state), m_store(store),
       m_button(new DesignSystem::StyledButton(DesignSystem::ButtonStyle::brandPill, this)),
       m_time(new QLabel(this)), m_indicator(new DesignSystem::RecordingStatusIndicator(this))
 {
@@ -39,10 +40,31 @@ NavigationTrackingControls::NavigationTrackingControls(MainWindowState& state,
                 if (key == TrackerPreferences::automaticEnabledKey)
                     refresh();
             });
+    refresh();
+}
+
+QLabel* NavigationTrackingControls::trackedTime()
+{
+    followToday();
+    return m_time;
+}
+
+bool NavigationTrackingControls::event(QEvent* event)
+{
+    // Polished before the window lays out and shows it: the time's text is in its size.
+    if (event->type() == QEvent::Polish)
+        followToday();
+    return QWidget::event(event);
+}
+
+void NavigationTrackingControls::followToday()
+{
+    if (m_today)
+        return;
+    m_today = new MenuBarLabel(m_store, this);
     connect(m_today, &MenuBarLabel::changed, this,
             [this] { m_time->setText(m_today->content().title); });
     m_time->setText(m_today->content().title);
-    refresh();
 }
 
 void NavigationTrackingControls::refresh()

@@ -19,21 +19,29 @@ class StyledButton;
 
 class NavigationTrackingControls : public QWidget {
 public:
-    // Today's time is the tray's label over `store`, which it reads, not writes.
+    // Today's time is the tray's label over `store`, which it reads, not writes. The day's
+    // segments are read when the controls are first polished, as the window first shows them,
+    // or when the time is first asked for: the read begun ahead of the window then has the
+    // rest of the window's making to arrive.
     NavigationTrackingControls(MainWindowState& state, Store::ModelContext& store,
                                QWidget* parent = nullptr);
 
     DesignSystem::StyledButton* trackingButton() const { return m_button; }
-    QLabel* trackedTime() const { return m_time; }
+    QLabel* trackedTime();
     DesignSystem::RecordingStatusIndicator* indicator() const { return m_indicator; }
     // None until automatic tracking is first found off.
     ManualTrackerControl* manualTimer() const { return m_manualTimer; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void refresh();
+    void followToday();
 
     MainWindowState& m_state;
-    MenuBarLabel* m_today;
+    Store::ModelContext& m_store;
+    MenuBarLabel* m_today = nullptr;
     DesignSystem::StyledButton* m_button;
     QLabel* m_time;
     DesignSystem::RecordingStatusIndicator* m_indicator;
