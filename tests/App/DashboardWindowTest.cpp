@@ -156,6 +156,17 @@ protected:
         window = shownWindow();
     }
 
+    // Until the start's read ahead has ended, before any page.
+    void waitForTheReadAhead()
+    {
+        auto* provider = window->screens().find<DashboardScreenProvider>();
+        ASSERT_NE(provider, nullptr);
+        ASSERT_TRUE(TestSupport::waitFor(
+            [&] { return provider->readAheadRead().resultCount() == 1; }, TestSupport::patienceMs));
+        EXPECT_TRUE(provider->readAheadRead().result()) << "the period is kept";
+        EXPECT_EQ(provider->page(), nullptr) << "before any page";
+    }
+
     // What a fresh read of the store gives for the page's request now.
     DashboardMetrics freshMetrics(const DashboardView& view)
     {
@@ -259,12 +270,7 @@ TEST_F(DashboardWindowTest, ASavedSegmentIsCountedWithoutLeavingThePage)
 // after saves of a segment, a task's title and a deletion gives exactly what a fresh read gives.
 TEST_P(DashboardReadAheadTest, TheStartReadsThePagesPeriodAheadAndTheFirstOpeningIsCurrent)
 {
-    auto* provider = window->screens().find<DashboardScreenProvider>();
-    ASSERT_NE(provider, nullptr);
-    ASSERT_TRUE(TestSupport::waitFor([&] { return provider->readAheadRead().resultCount() == 1; },
-                                     TestSupport::patienceMs));
-    EXPECT_TRUE(provider->readAheadRead().result()) << "the period is kept";
-    EXPECT_EQ(provider->page(), nullptr) << "before any page";
+    ASSERT_NO_FATAL_FAILURE(waitForTheReadAhead());
 
     saveSegmentAfterTheSample();
     const QList<ActivitySegment*> segments = store.context().fetch<ActivitySegment>();
@@ -287,6 +293,24 @@ TEST_P(DashboardReadAheadTest, TheStartReadsThePagesPeriodAheadAndTheFirstOpenin
     EXPECT_EQ(view->page().input().period,
               AppDateRange::preset(GetParam().chosen.value_or(AppDateRangePreset::last7Days)))
         << "the period read ahead is the one the page opened on";
+}
+
+// With nothing saved since the start, in the same minute, the first opening shows what a fresh
+// read gives, and a segment saved after it is counted.
+TEST_P(DashboardReadAheadTest, WithNothingSavedTheFirstOpeningIsCurrentAndASaveIsCounted)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForTheReadAhead());
+    DashboardView* view = openDashboard();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitForMetrics(*view));
+    EXPECT_EQ(*view->page().metrics(), freshMetrics(*view));
+
+    const double before = view->page().metrics()->seconds;
+    saveSegmentAfterTheSample();
+    ASSERT_TRUE(TestSupport::waitFor([&] { return view->page().metrics()->seconds > before; },
+                                     TestSupport::patienceMs));
+    EXPECT_NEAR(view->page().metrics()->seconds - before, 600, 1e-6);
+    EXPECT_EQ(*view->page().metrics(), freshMetrics(*view));
 }
 
 INSTANTIATE_TEST_SUITE_P(Homes, DashboardReadAheadTest,

@@ -111,6 +111,7 @@ struct KeptChange {
 };
 
 const KeptChange keptChanges[] = {
+    {"nothing saved, the same minute", [](KeptMonth&) {}},
     {"nothing saved, the end moved past a segment's start", [](KeptMonth&) {}, 140},
     {"a segment inserted", [](KeptMonth& month) { month.segment(112, 3, month.planejar); }},
     {"a segment moved out of the period",
@@ -175,8 +176,9 @@ TEST(DashboardKeptReadTest, ASaveAppliedToAKeptReadGivesTheReadOfItsMoment)
     }
 }
 
-// The stored period's segments read ahead, before a page asks: the page's first request, after
-// each kind of save or a minute later, gives what a fresh read of that moment gives.
+// The stored period's segments read ahead, before a page asks, and their metrics worked out: the
+// page's first request, in the same minute with nothing saved, after each kind of save or a
+// minute later, gives what a fresh read of that moment gives.
 TEST(DashboardKeptReadTest, TheReadAheadServesThePagesFirstRequestAsAFreshReadWould)
 {
     for (const KeptChange& change : keptChanges) {

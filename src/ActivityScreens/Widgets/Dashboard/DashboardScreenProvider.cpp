@@ -73,10 +73,10 @@ void DashboardScreenProvider::readAhead(std::function<void()> done)
         done();
         return;
     }
-    // The period the page opens on: the one stored, else the page's own.
-    DashboardInput coming =
-        DashboardInput::snapshot({}, DashboardPageModel::storedRange(m_defaults),
-                                 TaskCalendar::current(), context.clock().now());
+    // The request the page opens with: the period stored, else the page's own, and the tasks.
+    DashboardInput coming = DashboardInput::snapshot(
+        context.queries().tasks(), DashboardPageModel::storedRange(m_defaults),
+        TaskCalendar::current(), context.clock().now());
     coming.recordsRevision = DashboardStoreCalculation::beforeAnyPage;
     m_readAhead = calculation().readAhead(coming);
     m_readAhead.then(this, [done = std::move(done)](bool) { done(); });
