@@ -313,6 +313,19 @@ TEST_P(DashboardReadAheadTest, WithNothingSavedTheFirstOpeningIsCurrentAndASaveI
     EXPECT_EQ(*view->page().metrics(), freshMetrics(*view));
 }
 
+// Opened a minute after the read ahead, with nothing saved, the page counts its own minute.
+TEST_P(DashboardReadAheadTest, AMinuteLaterTheFirstOpeningCountsItsOwnMinute)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForTheReadAhead());
+    const QDateTime readAt = DashboardInput::wholeMinute(fixedClock.now());
+    fixedClock.advance(60);
+    DashboardView* view = openDashboard();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitForMetrics(*view));
+    EXPECT_EQ(view->page().input().now, readAt.addSecs(60));
+    EXPECT_EQ(*view->page().metrics(), freshMetrics(*view));
+}
+
 INSTANTIATE_TEST_SUITE_P(Homes, DashboardReadAheadTest,
                          ::testing::Values(ReadAheadHome{"ChoseTheLast30Days",
                                                          AppDateRangePreset::last30Days},

@@ -13,6 +13,7 @@
 #include "Screens/WorkspaceQueries.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -79,7 +80,16 @@ void DashboardScreenProvider::readAhead(std::function<void()> done)
         TaskCalendar::current(), context.clock().now());
     coming.recordsRevision = DashboardStoreCalculation::beforeAnyPage;
     m_readAhead = calculation().readAhead(coming);
-    m_readAhead.then(this, [done = std::move(done)](bool) { done(); });
+    m_readAhead.then(this, [this, done = std::move(done), made = coming.now](bool) {
+        // The metrics worked out with the read are for its minute; past it they only hold memory.
+        const qint64 left = made.addSecs(60).toMSecsSinceEpoch() -
+                            m_host.screenContext().clock().now().toMSecsSinceEpoch();
+        QTimer::singleShot(std::max<qint64>(left, 0), this, [this] {
+            if (!m_view)
+                m_calculation->letAheadGo();
+        });
+        done();
+    });
 }
 
 DashboardView* DashboardScreenProvider::page() const
