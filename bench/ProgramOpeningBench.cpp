@@ -11,7 +11,8 @@
 // last frame the main window flushed to the X server before the process went quiet: the page
 // painted with its data, not the first frame, which may be the page still empty (the first is
 // given too, `*_first_frame_ms`), and the interface thread's CPU time up to that last frame
-// (`*_cpu_ms`), which the machine's load moves less. One home is on the Dashboard's own period (the
+// (`*_cpu_ms`), which the machine's load moves less; `start_rss_mb` is the resident set once the
+// process settled, before the first click. One home is on the Dashboard's own period (the
 // last 7 days, `days:7`), the other on the last 30 days, chosen in the window by a first start as a
 // user chooses it (`days:30`); each has had one untimed start that opened the same pages before.
 // Each iteration is a later start of the day in that home; the figures are medians.
@@ -105,14 +106,17 @@ void BM_ProgramFirstOpening(benchmark::State& state)
     }
     const QStringList stamp{QStringLiteral("--backup-stamp"), QStringLiteral("now")};
     std::map<const char*, QList<double>> lastMs, firstMs, cpuMs;
+    QList<double> startResidentMb;
     for (auto _ : state) {
         const qint64 started = monotonicNanoseconds();
         const std::optional<QByteArray> output =
             home.run(stamp) ? walkPages(home, false, true) : std::nullopt;
-        if (!output || !childAnswer(*output, "walk-end ", 3)) {
+        const auto start = output ? childAnswer(*output, "walk-start ", 3) : std::nullopt;
+        if (!start || !childAnswer(*output, "walk-end ", 3)) {
             state.SkipWithError("the walk did not end");
             return;
         }
+        startResidentMb.append(double(start->at(0)) / 1024.0);
         state.SetIterationTime(double(monotonicNanoseconds() - started) / 1e9);
         for (const Page& page : pages) {
             const auto figures = opening(*output, page.title);
@@ -131,6 +135,7 @@ void BM_ProgramFirstOpening(benchmark::State& state)
         state.counters[name + "_first_frame_ms"] = medianOf(firstMs[page.counter]);
         state.counters[name + "_cpu_ms"] = medianOf(cpuMs[page.counter]);
     }
+    state.counters["start_rss_mb"] = medianOf(startResidentMb);
 }
 BENCHMARK(BM_ProgramFirstOpening)
     ->ArgName("days")
