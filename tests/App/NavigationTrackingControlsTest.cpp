@@ -1,13 +1,13 @@
 #include "App/Widgets/NavigationTrackingControls.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "MenuBar/MenuBarRecords.h"
-#include "Model/Activity/ActivitySegment.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
 #include "TempFolder.h"
+#include "TestRecords.h"
 #include "TestStore.h"
 
 #include <QLabel>
@@ -22,11 +22,7 @@ TEST(NavigationTrackingControlsTest, TodaysTimeIsReadWhenTheControlsAreFirstPoli
     TestSupport::TempFolder folder;
     TestSupport::TestStore store(folder.file(QStringLiteral("default.store")));
     const QDateTime now = store.context().clock().now();
-    ActivitySegment::Fields closed;
-    closed.startedAt = now.addSecs(-600);
-    closed.endedAt = now.addSecs(-300);
-    closed.durationMilliseconds = 300'000;
-    store.insert<ActivitySegment>(closed);
+    TestSupport::TestRecords(store, now).segment(now.addSecs(-600), now.addSecs(-300));
     ASSERT_TRUE(store.context().save().ok());
 
     Store::ModelContext& context = store.reopen();
@@ -47,9 +43,7 @@ TEST(NavigationTrackingControlsTest, TodaysTimeIsReadWhenTheControlsAreFirstPoli
     EXPECT_EQ(time->text(), QStringLiteral("00:05:00"));
     EXPECT_EQ(controls.trackedTime(), time);
 
-    ActivitySegment::Fields open;
-    open.startedAt = now.addSecs(-120);
-    store.insert<ActivitySegment>(open);
+    TestSupport::TestRecords(store, now).segment(now.addSecs(-120), std::nullopt);
     ASSERT_TRUE(store.context().save().ok());
     EXPECT_EQ(time->text(), QStringLiteral("00:07:00"));
 }

@@ -77,6 +77,16 @@ ActivitySegment* TestRecords::segment(IssueTask* task, Project* project)
     return m_store.insert<ActivitySegment>(fields);
 }
 
+ActivitySegment* TestRecords::segment(const QDateTime& startedAt, std::optional<QDateTime> endedAt)
+{
+    ActivitySegment::Fields fields;
+    fields.startedAt = startedAt;
+    fields.endedAt = endedAt;
+    if (endedAt)
+        fields.durationMilliseconds = startedAt.msecsTo(*endedAt);
+    return m_store.insert<ActivitySegment>(fields);
+}
+
 ActiveTaskSession* TestRecords::session(IssueTask* task, const QDateTime& startedAt,
                                         Project* project)
 {

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 class ActiveTaskSession;
 class ActivitySegment;
@@ -44,6 +45,8 @@ public:
     ProjectRepository* repository(Project* owner, const QString& url, qint64 sortOrder = 0);
 
     ActivitySegment* segment(IssueTask* task, Project* project = nullptr);
+    // Of no task, from `startedAt` to `endedAt` (none: still open), its duration with it.
+    ActivitySegment* segment(const QDateTime& startedAt, std::optional<QDateTime> endedAt);
     // A running manual timer, made when it started.
     ActiveTaskSession* session(IssueTask* task, const QDateTime& startedAt,
                                Project* project = nullptr);
