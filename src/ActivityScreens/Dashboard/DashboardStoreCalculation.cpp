@@ -119,7 +119,7 @@ DashboardStoreCalculation::segmentsOf(const DashboardInput& input,
                                       const Platform::CancellationToken& cancel)
 {
     const auto span = spanOf(input);
-    if (keeps(input, span) || carryOver(input, span) || bringUpToDate(input, span, store))
+    if (keeps(input, span) || bringUpToDate(input, span, store))
         return keptSegmentsOf(span);
     m_lastRead.reset();
     m_ahead.reset();
@@ -130,18 +130,6 @@ DashboardStoreCalculation::segmentsOf(const DashboardInput& input,
     if (!segments || read == span)
         return segments;
     return segments->overlapping(span.first, span.second);
-}
-
-bool DashboardStoreCalculation::carryOver(const DashboardInput& input,
-                                          const std::pair<QDateTime, QDateTime>& span)
-{
-    if (!m_lastRead || !m_unapplied.isEmpty() || span.first < m_lastRead->start ||
-        m_lastRead->end < span.second)
-        return false;
-    if (m_ahead && m_ahead->input.recordsRevision == m_lastRead->recordsRevision)
-        m_ahead->input.recordsRevision = input.recordsRevision;
-    m_lastRead->recordsRevision = input.recordsRevision;
-    return true;
 }
 
 bool DashboardStoreCalculation::bringUpToDate(const DashboardInput& input,
@@ -183,33 +171,26 @@ void DashboardStoreCalculation::widenKeptRead(const DashboardInput& input,
     }
 }
 
-void DashboardStoreCalculation::workOutAhead(DashboardInput request,
-                                             const Platform::CancellationToken& cancel,
-                                             QThreadPool* helpers)
-{
-    if (m_ahead && m_ahead->input == request)
-        return;
-    const auto span = spanOf(request);
-    if (!keeps(request, span))
-        return;
-    DashboardInput counted = request;
-    counted.segments = keptSegmentsOf(span);
-    if (std::optional<DashboardMetrics> metrics = DashboardMetrics::make(counted, cancel, helpers))
-        m_ahead = Ahead{std::move(request), std::move(*metrics)};
-}
-
 void DashboardStoreCalculation::calculateAhead(const DashboardInput& input,
                                                const Platform::CancellationToken& cancel)
 {
-    if (std::optional<DashboardInput> wider = widerRequestOf(input))
-        workOutAhead(std::move(*wider), cancel, &m_helperThreads);
+    std::optional<DashboardInput> wider = widerRequestOf(input);
+    if (!wider || (m_ahead && m_ahead->input == *wider))
+        return;
+    const auto span = spanOf(*wider);
+    if (!keeps(*wider, span))
+        return;
+    DashboardInput counted = *wider;
+    counted.segments = keptSegmentsOf(span);
+    if (std::optional<DashboardMetrics> metrics =
+            DashboardMetrics::make(counted, cancel, &m_helperThreads))
+        m_ahead = Ahead{std::move(*wider), std::move(*metrics)};
 }
 
 Answer DashboardStoreCalculation::run(DashboardInput input,
                                       const DashboardStoreSegments::Snapshot& store,
                                       const Platform::CancellationToken& cancel)
 {
-    carryOver(input, spanOf(input)); // what was worked out ahead may be this revision's too
     if (m_ahead && m_ahead->input == input)
         return m_ahead->metrics;
     try {
@@ -369,14 +350,8 @@ QFuture<bool> DashboardStoreCalculation::readAhead(const DashboardInput& input)
             [&] {
                 if (!m_connection)
                     return false;
-                {
-                    const DashboardStoreSegments::Snapshot store(*m_connection);
-                    read = segmentsOf(input, store, stop).has_value();
-                }
-                // Then its metrics, alone on this thread and with no read open: a first request
-                // exactly like this one (no save heard since, the same minute) takes them.
-                if (read)
-                    workOutAhead(input, stop, nullptr);
+                const DashboardStoreSegments::Snapshot store(*m_connection);
+                read = segmentsOf(input, store, stop).has_value();
                 return read;
             },
             Platform::WorkAhead::Urgency::later);

@@ -18,9 +18,7 @@
 // a request of another revision or a later end brings the kept read to the store's moment by
 // reading only the rows the saves heard since named (and those a later end takes), so that it
 // stays the read the store would give then, row for row, without the month read again. The
-// segments may also be read ahead, before any page exists, at a lower priority, and their metrics
-// worked out for a first request made before anything is saved, within the same minute
-// (`readAhead`).
+// segments may also be read ahead, before any page exists, at a lower priority (`readAhead`).
 #pragma once
 
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
@@ -59,10 +57,8 @@ public:
     // `input` (its tasks unread) would read, while the page is still being made; true once
     // they are read.
     QFuture<bool> prepare(const DashboardInput& input);
-    // The same ahead of any page, on a thread of lower priority and through one connection,
-    // then the metrics of `input` from them, for a first request equal to it but for its
-    // revision, with no save heard since; a later job stops it where it is (false then, when
-    // the read had not ended) and reads for itself.
+    // The same ahead of any page, on a thread of lower priority and through one connection;
+    // a later job stops it where it is (false then) and reads for itself.
     QFuture<bool> readAhead(const DashboardInput& input);
     // After the jobs before it: what a calculation of `input` works out after its result, if it
     // is not there yet (the page shown again).
@@ -109,9 +105,6 @@ private:
                                                      const std::pair<QDateTime, QDateTime>& span,
                                                      const DashboardStoreSegments::Snapshot& store,
                                                      const Platform::CancellationToken& cancel);
-    // With nothing saved since the kept read and `span` inside it, the kept read, and what was
-    // worked out ahead from it, are `input`'s revision's too; false otherwise.
-    bool carryOver(const DashboardInput& input, const std::pair<QDateTime, QDateTime>& span);
     // The kept read made the one `store` gives for its start to `span`'s end (when later), with
     // the saves not applied yet, for `input`'s revision; false when it could not be made so
     // exactly (it is gone then). Throws `DashboardStoreSegments::ReadFailure`.
@@ -127,10 +120,6 @@ private:
     // After the first result was given: the kept read widened, from the same `store`, to the 30
     // days that hold its period, when they do.
     void widenKeptRead(const DashboardInput& input, const DashboardStoreSegments::Snapshot& store);
-    // The metrics of `request` from the kept read, when it holds its span, kept as worked out
-    // ahead unless `cancel` stops them; counted with `helpers` when given.
-    void workOutAhead(DashboardInput request, const Platform::CancellationToken& cancel,
-                      QThreadPool* helpers);
     // Then the metrics of those 30 days from the kept read, unless `cancel` stops them.
     void calculateAhead(const DashboardInput& input, const Platform::CancellationToken& cancel);
     // On the asking thread: stops the work done ahead for the job before, and lets it begin if it

@@ -176,9 +176,9 @@ TEST(DashboardKeptReadTest, ASaveAppliedToAKeptReadGivesTheReadOfItsMoment)
     }
 }
 
-// The stored period's segments read ahead, before a page asks, and their metrics worked out: the
-// page's first request, in the same minute with nothing saved, after each kind of save or a
-// minute later, gives what a fresh read of that moment gives.
+// The stored period's segments read ahead, before a page asks: the page's first request, in the
+// same minute with nothing saved, after each kind of save or a minute later, gives what a fresh
+// read of that moment gives.
 TEST(DashboardKeptReadTest, TheReadAheadServesThePagesFirstRequestAsAFreshReadWould)
 {
     for (const KeptChange& change : keptChanges) {

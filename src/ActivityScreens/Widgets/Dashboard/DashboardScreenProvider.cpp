@@ -13,7 +13,6 @@
 #include "Screens/WorkspaceQueries.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -74,22 +73,13 @@ void DashboardScreenProvider::readAhead(std::function<void()> done)
         done();
         return;
     }
-    // The request the page opens with: the period stored, else the page's own, and the tasks.
-    DashboardInput coming = DashboardInput::snapshot(
-        context.queries().tasks(), DashboardPageModel::storedRange(m_defaults),
-        TaskCalendar::current(), context.clock().now());
+    // The period the page opens on: the one stored, else the page's own.
+    DashboardInput coming =
+        DashboardInput::snapshot({}, DashboardPageModel::storedRange(m_defaults),
+                                 TaskCalendar::current(), context.clock().now());
     coming.recordsRevision = DashboardStoreCalculation::beforeAnyPage;
     m_readAhead = calculation().readAhead(coming);
-    m_readAhead.then(this, [this, done = std::move(done), made = coming.now](bool) {
-        // The metrics worked out with the read are for its minute; past it they only hold memory.
-        const qint64 left = made.addSecs(60).toMSecsSinceEpoch() -
-                            m_host.screenContext().clock().now().toMSecsSinceEpoch();
-        QTimer::singleShot(std::max<qint64>(left, 0), this, [this] {
-            if (!m_view)
-                m_calculation->letAheadGo();
-        });
-        done();
-    });
+    m_readAhead.then(this, [done = std::move(done)](bool) { done(); });
 }
 
 DashboardView* DashboardScreenProvider::page() const
