@@ -22,6 +22,7 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -93,10 +94,10 @@ protected:
 
     // A window outside isolation over `connected`, shown, made key and past its start-up steps;
     // what the keyring was asked from the `from`th call until its first frame (none without one).
-    std::optional<QStringList> showWindow(ConnectedServices& connected, qsizetype from)
+    std::optional<QStringList> showWindow(qsizetype from)
     {
         flags = ProcessFlags{};
-        window = std::make_unique<MainWindow>(services(connected));
+        window = std::make_unique<MainWindow>(services(*connected));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         std::optional<QStringList> askedAtTheFrame;
         const QMetaObject::Connection noting =
@@ -111,14 +112,17 @@ protected:
     }
 
     ServiceNotingKeychain keychain;
+    // Made by each test; it goes after the window (the destructor's body), as the application's
+    // does, so that no read the window began finishes over services already gone.
+    std::optional<ConnectedServices> connected;
 };
 
 } // namespace
 
 TEST_F(KeychainAfterTheFirstFrameTest, TheSignInsAreReadOnceTheFrameIsPainted)
 {
-    ConnectedServices connected(ConnectedServices::Parts{Platform::UserDefaults::standard(),
-                                                         store.context().clock(), &keychain});
+    connected.emplace(ConnectedServices::Parts{Platform::UserDefaults::standard(),
+                                               store.context().clock(), &keychain});
     const GoogleToken token{
         QStringLiteral("ya29.ana"),
         QStringLiteral("refresh"),
@@ -126,17 +130,18 @@ TEST_F(KeychainAfterTheFirstFrameTest, TheSignInsAreReadOnceTheFrameIsPainted)
         store.context().clock().now().addSecs(3600),
         ConnectedAppFeature::calendar,
         QStringList{QStringLiteral("https://www.googleapis.com/auth/calendar.events")}};
-    ASSERT_TRUE(resultOf(connected.credentials().save(token, ConnectedAppFeature::calendar, true)));
+    ASSERT_TRUE(
+        resultOf(connected->credentials().save(token, ConnectedAppFeature::calendar, true)));
     const qsizetype beforeTheWindow = keychain.asked().size();
 
-    const std::optional<QStringList> askedAtTheFrame = showWindow(connected, beforeTheWindow);
+    const std::optional<QStringList> askedAtTheFrame = showWindow(beforeTheWindow);
 
     ASSERT_TRUE(askedAtTheFrame);
     EXPECT_EQ(*askedAtTheFrame, QStringList{}) << "the keyring was asked before the first frame";
     EXPECT_TRUE(TestSupport::waitFor([&] {
         return keychain.asked().mid(beforeTheWindow).contains(GoogleToken::keychainService());
     })) << "the calendars' destinations never read the stored sign-in";
-    const ExternalTaskSurfaceStore& tasks = connected.externalTasks().surface();
+    const ExternalTaskSurfaceStore& tasks = connected->externalTasks().surface();
     // A provider's state is kept once its load began; none is kept before the first refresh.
     EXPECT_TRUE(TestSupport::waitFor([&] {
         const auto& states = tasks.providerStates();
@@ -177,15 +182,14 @@ TEST_F(KeychainAfterTheFirstFrameTest, TheAccountSessionReadsItsIdentityAfterThe
         EXPECT_EQ(configured.accountSession().provisionalDisplayName(), QStringLiteral("Ana"));
     }
 
-    ConnectedServices connected(
-        sessionParts(ForumBackendConfiguration::Resolution::notConfigured()));
+    connected.emplace(sessionParts(ForumBackendConfiguration::Resolution::notConfigured()));
     const qsizetype beforeTheWindow = keychain.asked().size();
-    EXPECT_EQ(connected.accountSession().provisionalDisplayName(), std::nullopt);
-    const std::optional<QStringList> askedAtTheFrame = showWindow(connected, beforeTheWindow);
+    EXPECT_EQ(connected->accountSession().provisionalDisplayName(), std::nullopt);
+    const std::optional<QStringList> askedAtTheFrame = showWindow(beforeTheWindow);
 
     ASSERT_TRUE(askedAtTheFrame);
     EXPECT_FALSE(askedAtTheFrame->contains(identity))
         << "the account session read the keyring before the first frame";
     EXPECT_TRUE(keychain.asked().mid(beforeTheWindow).contains(identity));
-    EXPECT_EQ(connected.accountSession().provisionalDisplayName(), QStringLiteral("Ana"));
+    EXPECT_EQ(connected->accountSession().provisionalDisplayName(), QStringLiteral("Ana"));
 }
