@@ -35,6 +35,15 @@ ListMembers membersOf(const Schema& schema, const RelationshipDescription& list)
     return {target, target.relationshipIndex(list.inverseName)};
 }
 
+// The index of `entity`'s to-many relationship `name`; none when it has no such list.
+std::optional<int> toManyIndex(const EntityDescription& entity, const QString& name)
+{
+    const int index = entity.relationshipIndex(name);
+    if (index < 0 || !entity.relationships[size_t(index)].toMany)
+        return std::nullopt;
+    return index;
+}
+
 } // namespace
 
 ModelContext::ModelContext(ModelContainer& container, const Platform::Clock& clock)
@@ -155,12 +164,12 @@ void ModelContext::prefetchObjects(const EntityDescription& entity, const FetchR
     }
     std::vector<FetchAhead::ListAlong> along;
     for (const QString& name : lists) {
-        const int index = entity.relationshipIndex(name);
-        if (index < 0 || !entity.relationships[size_t(index)].toMany)
+        const std::optional<int> index = toManyIndex(entity, name);
+        if (!index)
             continue;
         const ListMembers target =
-            membersOf(m_container.schema(), entity.relationships[size_t(index)]);
-        along.push_back({index, &m_container.table(target.entity), target.inverse});
+            membersOf(m_container.schema(), entity.relationships[size_t(*index)]);
+        along.push_back({*index, &m_container.table(target.entity), target.inverse});
     }
     m_fetchesAhead.push_back(std::make_unique<FetchAhead>(
         m_container.table(entity), std::move(criteria).value(), m_container.database(), urgency,
@@ -401,9 +410,10 @@ void ModelContext::loadMembers(PersistentModel& owner, int relationshipIndex, To
 void ModelContext::readListsOf(const EntityDescription& entity,
                                const QList<PersistentModel*>& owners, const QString& name)
 {
-    const int index = entity.relationshipIndex(name);
-    if (index < 0 || !entity.relationships[size_t(index)].toMany)
+    const std::optional<int> listIndex = toManyIndex(entity, name);
+    if (!listIndex)
         return;
+    const int index = *listIndex;
     const std::unordered_map<qint64, PersistentModel*> unread = ownersOfUnreadLists(owners, index);
     if (unread.empty())
         return;
