@@ -498,6 +498,30 @@ TEST_F(MainWindowTest, SidebarDestinationsAreButtonsThatOpenTheirPage)
     EXPECT_FALSE(today->state().selected);
 }
 
+// The faded coming-soon controls, painted as layers of their own, are still met by a screen
+// reader under the window, unavailable, with their hint.
+TEST_F(MainWindowTest, TheFadedComingSoonControlsReachAScreenReader)
+{
+    auto window = showKeyWindow();
+    QList<QWidget*> faded{window->toolbar()->missionPlanPill()};
+    for (SidebarDestinationRow* row : window->sidebar()->findChildren<SidebarDestinationRow*>())
+        if (row->accessibleDescription() == QStringLiteral("Em breve disponível"))
+            faded.append(row);
+    ASSERT_EQ(faded.size(), 2) << "the toolbar's pill and the sidebar's placeholder";
+    QAccessibleInterface* windowNode = QAccessible::queryAccessibleInterface(window.get());
+    for (QWidget* control : faded) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Mission Plan"));
+        EXPECT_TRUE(node->text(QAccessible::Description).contains(QStringLiteral("Em breve")));
+        EXPECT_TRUE(node->state().disabled);
+        QAccessibleInterface* up = node->parent();
+        while (up && up != windowNode)
+            up = up->parent();
+        EXPECT_EQ(up, windowNode) << "not in the window's tree";
+    }
+}
+
 // A renumbering rebuilds the pinned projects' rows while the sidebar is on screen: as soon as the
 // rebuild returns, before the event loop turns again, every row is shown in its new order and
 // Tab and a screen reader meet them in that order.
