@@ -208,6 +208,8 @@ TEST_F(ModelContainerTest, AFolderInPlaceOfTheFileIsReported)
 
 // Also when the file was brought up to models that had fewer columns under the same version and
 // model names: what the file was last brought up to is told by its models, not by their names.
+// An index the models now declare over more columns takes the place of the store's earlier one;
+// one another program made stays.
 TEST_F(ModelContainerTest, AFileWrittenWithFewerModelsOpensWithMore)
 {
     static const Store::Schema sameNames(
@@ -227,7 +229,26 @@ TEST_F(ModelContainerTest, AFileWrittenWithFewerModelsOpensWithMore)
             }
             ASSERT_TRUE(context.save().ok());
         }
+        const auto indexes = [&] {
+            const auto db = RawStoreFile::open(storePath());
+            EXPECT_NE(db, nullptr);
+            return db ? RawStoreFile::firstValue(
+                            db.get(),
+                            QStringLiteral("SELECT group_concat(name, ' ') FROM (SELECT "
+                                           "name FROM sqlite_master WHERE type = "
+                                           "'index' AND tbl_name = 'Item' ORDER BY name)"))
+                      : QString();
+        };
+        {
+            const auto db = RawStoreFile::open(storePath());
+            ASSERT_NE(db, nullptr);
+            ASSERT_TRUE(RawStoreFile::execute(
+                db.get(), QStringLiteral("CREATE INDEX \"PorTitulo\" ON \"Item\"(\"title\")")));
+        }
+        ASSERT_EQ(indexes(), QStringLiteral("Item_folder Item_title PorTitulo"));
         auto& context = this->context();
+        EXPECT_EQ(indexes(),
+                  QStringLiteral("Item_folder Item_parent Item_title_createdAt PorTitulo"));
         const auto folders = context.fetch<Folder>();
         ASSERT_EQ(folders.size(), 1);
         EXPECT_EQ(folders.first()->name(), QStringLiteral("Antigo"));

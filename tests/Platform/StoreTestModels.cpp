@@ -33,6 +33,7 @@ const EntityDescription& Item::entity()
             .toOne("folder", "Folder", &Item::m_folder, "items")
             .toOne("parent", "Item", &Item::m_parent, "children")
             .toMany("children", "Item", &Item::m_children, "parent", DeleteRule::nullify)
+            .index("title", "createdAt")
             .build();
     return e;
 }
@@ -61,6 +62,7 @@ const EntityDescription& ItemV1::entity()
     static const EntityDescription e = EntityBuilder<ItemV1>("Item")
                                            .attribute("title", &ItemV1::m_title)
                                            .toOne("folder", "Folder", &ItemV1::m_folder, "items")
+                                           .index("title")
                                            .build();
     return e;
 }

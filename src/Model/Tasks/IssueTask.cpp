@@ -66,10 +66,11 @@ const Store::EntityDescription& IssueTask::entity()
             .field("createdAt", &Fields::createdAt, true)
             .field("updatedAt", &Fields::updatedAt, true)
             .field("completedAt", &Fields::completedAt)
-            // The columns a day's tasks are selected by.
-            .index("scheduledDayKey")
-            .index("scheduledAt")
-            .index("completedAt")
+            // The columns a day's tasks are selected by, each value's rows in the order the
+            // window lists them, so that the day's first rows are read without the rest.
+            .index("scheduledDayKey", "createdAt")
+            .index("scheduledAt", "createdAt")
+            .index("completedAt", "createdAt")
             .build();
     return e;
 }

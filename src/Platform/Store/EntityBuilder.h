@@ -65,10 +65,15 @@ public:
         return *this;
     }
 
-    // An index on an attribute declared before, for queries that select by its value.
-    EntityBuilder& index(const char* attributeName)
+    // An index on an attribute declared before, for queries that select by its value; with
+    // `thenBy`, the rows of one value in that attribute's order, for queries that also sort
+    // by it and stop at a limit.
+    EntityBuilder& index(const char* attributeName, const char* thenBy = nullptr)
     {
-        m_entity.indexedAttributes << QString::fromLatin1(attributeName);
+        QStringList columns{QString::fromLatin1(attributeName)};
+        if (thenBy)
+            columns << QString::fromLatin1(thenBy);
+        m_entity.indexes << columns;
         return *this;
     }
 

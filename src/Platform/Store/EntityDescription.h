@@ -62,9 +62,9 @@ public:
     std::function<std::unique_ptr<PersistentModel>()> makeForRow;
     std::vector<AttributeDescription> attributes;
     std::vector<RelationshipDescription> relationships;
-    // Attributes the store keeps an index on, for the queries that select by them; a file
-    // without one gets it when it is opened.
-    QStringList indexedAttributes;
+    // The indexes the store keeps, each the attributes it orders by in turn, for the queries
+    // that select by the first: a file without one gets it when it is opened.
+    QList<QStringList> indexes;
 
     int attributeIndex(const QString& attributeName) const;
     int relationshipIndex(const QString& relationshipName) const;

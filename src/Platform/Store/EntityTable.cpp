@@ -496,16 +496,49 @@ bool EntityTable::selectWhereSql(const QList<Condition>& conditions, QString& sq
     return whereClause(conditions, sql, values, error);
 }
 
-bool EntityTable::selectFirstSql(const QList<Condition>& conditions, const QString& order,
-                                 qint64 count, QString& sql, QList<QVariant>& values,
-                                 QString& error) const
+bool EntityTable::selectFirstSql(const QList<Condition>& conditions,
+                                 const QList<SortDescriptor>& sortBy, qint64 count, QString& sql,
+                                 QList<QVariant>& values, QString& error) const
 {
+    QStringList terms;
+    QStringList keys{QStringLiteral("\"_pk\"")};
+    for (const SortDescriptor& sort : sortBy) {
+        terms << quoted(sort.key) +
+                     (sort.ascending ? QLatin1String(" ASC") : QLatin1String(" DESC"));
+        keys << quoted(sort.key);
+    }
+    terms << QStringLiteral("\"_pk\" ASC");
+    keys.removeDuplicates();
+    const QString first =
+        QStringLiteral(" ORDER BY %1 LIMIT ?").arg(terms.join(QLatin1String(", ")));
     // Sorting the row ids alone keeps the sorter small; only the rows kept are read whole.
-    sql = QStringLiteral("SELECT %1 FROM %2 WHERE \"_pk\" IN (SELECT \"_pk\" FROM %2")
-              .arg(m_selectColumns, m_quotedName);
-    if (!whereClause(conditions, sql, values, error))
-        return false;
-    sql += QStringLiteral(" ORDER BY %1 LIMIT ?) ORDER BY %1").arg(order);
+    sql = QStringLiteral("SELECT %1 FROM %2 WHERE \"_pk\" IN (").arg(m_selectColumns, m_quotedName);
+    const auto anyOf = std::find_if(conditions.cbegin(), conditions.cend(),
+                                    [](const Condition& c) { return c.isAnyOf; });
+    if (anyOf == conditions.cend() || anyOf->groups.size() < 2) {
+        sql += QStringLiteral("SELECT \"_pk\" FROM %1").arg(m_quotedName);
+        if (!whereClause(conditions, sql, values, error))
+            return false;
+    } else {
+        // The first rows of each alternative apart, each through an index that may hold them in
+        // order, then the first of those: an OR over several indexes reads and sorts every row
+        // it selects.
+        QStringList alternatives;
+        for (const auto& group : anyOf->groups) {
+            QList<Condition> one = conditions;
+            one.removeAt(anyOf - conditions.cbegin());
+            one.append(QList<Condition>(group.cbegin(), group.cend()));
+            QString alternative = QStringLiteral("SELECT * FROM (SELECT %1 FROM %2")
+                                      .arg(keys.join(QLatin1String(", ")), m_quotedName);
+            if (!whereClause(one, alternative, values, error))
+                return false;
+            alternatives << alternative + first + QLatin1Char(')');
+            values << count;
+        }
+        sql += QStringLiteral("SELECT \"_pk\" FROM (%1)")
+                   .arg(alternatives.join(QLatin1String(" UNION ")));
+    }
+    sql += first + QStringLiteral(") ORDER BY ") + terms.join(QLatin1String(", "));
     values << count;
     return true;
 }

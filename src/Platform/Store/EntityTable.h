@@ -53,10 +53,10 @@ public:
     // The same select as text and the values to bind to it in order, for another connection.
     bool selectWhereSql(const QList<Condition>& conditions, QString& sql, QList<QVariant>& values,
                         QString& error) const;
-    // The first `count` of those rows in `order`, the terms of an ORDER BY clause that order
-    // every row apart.
-    bool selectFirstSql(const QList<Condition>& conditions, const QString& order, qint64 count,
-                        QString& sql, QList<QVariant>& values, QString& error) const;
+    // The first `count` of those rows by `sortBy`, then by row id, as the file orders them
+    // (none before any value, as the records order it).
+    bool selectFirstSql(const QList<Condition>& conditions, const QList<SortDescriptor>& sortBy,
+                        qint64 count, QString& sql, QList<QVariant>& values, QString& error) const;
     // `sql` prepared on `db` with `values` bound; null, with `error`, when it cannot be.
     static std::unique_ptr<SqlStatement> prepared(sqlite3* db, const QString& sql,
                                                   const QList<QVariant>& values, QString& error);

@@ -13,22 +13,6 @@
 
 namespace Store {
 
-namespace {
-
-// The sort keys and then the row id as the file orders them; the records order a missing value
-// before any other, as the file orders NULL.
-QString orderTerms(const FetchCriteria& criteria, const EntityDescription& entity)
-{
-    QStringList keys;
-    for (const auto& [index, ascending] : criteria.sortKeys())
-        keys << quoted(entity.attributes[size_t(index)].name) +
-                    (ascending ? QLatin1String(" ASC") : QLatin1String(" DESC"));
-    keys << QStringLiteral("\"_pk\" ASC");
-    return keys.join(QLatin1String(", "));
-}
-
-} // namespace
-
 FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
                        const SqlDatabase& database, Platform::WorkAhead::Urgency urgency,
                        int workers, std::optional<int> first, std::function<void()> finished,
@@ -42,8 +26,8 @@ FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
     QString error;
     const QList<Condition>& conditions = m_criteria.request().conditions;
     const bool built =
-        m_first ? table.selectFirstSql(conditions, orderTerms(m_criteria, table.entity()), *m_first,
-                                       m_sql, m_values, error)
+        m_first ? table.selectFirstSql(conditions, m_criteria.request().sortBy, *m_first, m_sql,
+                                       m_values, error)
                 : table.selectWhereSql(conditions, m_sql, m_values, error);
     if (!built) {
         m_error = StoreError{error};

@@ -19,8 +19,6 @@ public:
                                                   FetchRequest request);
 
     const FetchRequest& request() const { return m_request; }
-    // The sort keys: attribute index, ascending.
-    const QList<std::pair<int, bool>>& sortKeys() const { return m_keys; }
     // Whether every sort key is an integer-like attribute and nothing else orders the records:
     // the file then orders the rows by the stored integers as `sort` does.
     bool sortsByOrderKeysAlone() const;

@@ -16,7 +16,8 @@
 // 4. Describe the entity in the .cpp with Platform/Store/EntityBuilder.h:
 //    `.field("name", &T::Fields::name)`, `true` as third argument when each record gets its
 //    own default (a new UUID, the insertion instant); relationships stay slots (`toOne`,
-//    `toMany`). `.index("name")` keeps an index on an attribute that queries select by.
+//    `toMany`). `.index("name")` keeps an index on an attribute that queries select by
+//    (`.index("name", "createdAt")` keeps each name's rows in their creation order).
 // 5. Instants a record is made at (`createdAt`, `updatedAt`, `occurredAt`...) default to an
 //    invalid QDateTime, never to the wall clock: override `stampInsertion` to fill the ones
 //    still invalid, and stamp later changes with `now()`.

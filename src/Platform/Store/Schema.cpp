@@ -49,10 +49,12 @@ QString Schema::validationError() const
             if (!isIdentifier(a.name))
                 return QStringLiteral("%1.%2 is not an identifier").arg(e->name, a.name);
         }
-        for (const auto& name : e->indexedAttributes) {
-            if (e->attributeIndex(name) < 0)
-                return QStringLiteral("%1 indexes %2, which is not one of its attributes")
-                    .arg(e->name, name);
+        for (const QStringList& index : e->indexes) {
+            for (const QString& name : index) {
+                if (e->attributeIndex(name) < 0)
+                    return QStringLiteral("%1 indexes %2, which is not one of its attributes")
+                        .arg(e->name, name);
+            }
         }
         for (const auto& r : e->relationships) {
             const QString where = e->name + QLatin1Char('.') + r.name;

@@ -19,9 +19,10 @@ const QString metadataTable = QStringLiteral("_store_metadata");
 struct Step {
     const EntityDescription* entity;
     bool createTable = false;
-    QList<int> newAttributes;    // indexes into entity->attributes
-    QList<int> newRelationships; // indexes of to-one relationships
-    QStringList newIndexes;      // indexed attributes whose index the file lacks
+    QList<int> newAttributes;      // indexes into entity->attributes
+    QList<int> newRelationships;   // indexes of to-one relationships
+    QList<QStringList> newIndexes; // declared indexes the file lacks
+    QStringList formerIndexes;     // the store's indexes on the table the models no longer declare
 };
 
 QString foreignKeyColumn(const RelationshipDescription& r)
@@ -31,23 +32,40 @@ QString foreignKeyColumn(const RelationshipDescription& r)
         .arg(quoted(r.name), quoted(r.targetName));
 }
 
-// One index per column, named after the model and the column.
-QString indexName(const EntityDescription& e, const QString& column)
+// Named after the model and its columns.
+QString indexName(const EntityDescription& e, const QStringList& columns)
 {
-    return e.name + QLatin1Char('_') + column;
+    return e.name + QLatin1Char('_') + columns.join(QLatin1Char('_'));
 }
 
-QString indexStatement(const EntityDescription& e, const QString& column)
+QString indexStatement(const EntityDescription& e, const QStringList& columns)
 {
+    QStringList quotedColumns;
+    for (const QString& column : columns)
+        quotedColumns << quoted(column);
     return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
-        .arg(quoted(indexName(e, column)), quoted(e.name), quoted(column));
+        .arg(quoted(indexName(e, columns)), quoted(e.name),
+             quotedColumns.join(QLatin1String(", ")));
 }
 
-// What the file holds: its tables with their columns, and its indexes, read in two queries
-// rather than a few per model.
+// Those the store makes for `e`: one on each to-one relationship's column and the declared ones.
+QSet<QString> declaredIndexNames(const EntityDescription& e)
+{
+    QSet<QString> names;
+    for (const auto& r : e.relationships) {
+        if (!r.toMany)
+            names.insert(indexName(e, {r.name}));
+    }
+    for (const QStringList& columns : e.indexes)
+        names.insert(indexName(e, columns));
+    return names;
+}
+
+// What the file holds: its tables with their columns, and the indexes made on each (not
+// SQLite's own for a table's constraints), read in two queries rather than a few per model.
 struct FileLayout {
     QHash<QString, QSet<QString>> columnsByTable;
-    QSet<QString> indexes;
+    QHash<QString, QSet<QString>> indexesByTable;
 };
 
 FileLayout fileLayout(SqlDatabase& db)
@@ -58,10 +76,10 @@ FileLayout fileLayout(SqlDatabase& db)
                                         "pragma_table_info(m.name) AS c WHERE m.type = 'table'"));
     while (columns.next())
         layout.columnsByTable[columns.text(0)].insert(columns.text(1));
-    SqlStatement indexes(db.handle(),
-                         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+    SqlStatement indexes(db.handle(), QStringLiteral("SELECT tbl_name, name FROM sqlite_master "
+                                                     "WHERE type = 'index' AND sql IS NOT NULL"));
     while (indexes.next())
-        layout.indexes.insert(indexes.text(0));
+        layout.indexesByTable[indexes.text(0)].insert(indexes.text(1));
     return layout;
 }
 
@@ -96,8 +114,8 @@ QString layoutDigest(const Schema& schema)
             if (!r.toMany)
                 parts << r.name + QLatin1String(" -> ") + r.targetName;
         }
-        for (const QString& attribute : e->indexedAttributes)
-            parts << QLatin1String("index ") + attribute;
+        for (const QStringList& columns : e->indexes)
+            parts << QLatin1String("index ") + columns.join(QLatin1Char(' '));
     }
     return QString::fromLatin1(
         QCryptographicHash::hash(parts.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha256)
@@ -151,12 +169,19 @@ QList<Step> plan(const FileLayout& layout, const Schema& schema)
             if (!r.toMany && !existing.contains(r.name))
                 step.newRelationships << int(i);
         }
-        for (const QString& attribute : e->indexedAttributes) {
-            if (!layout.indexes.contains(indexName(*e, attribute)))
-                step.newIndexes << attribute;
+        const QSet<QString> indexes = layout.indexesByTable.value(e->name);
+        for (const QStringList& columns : e->indexes) {
+            if (!indexes.contains(indexName(*e, columns)))
+                step.newIndexes << columns;
+        }
+        // Named as the store names its own, so that one another program made stays.
+        const QSet<QString> declared = declaredIndexNames(*e);
+        for (const QString& index : indexes) {
+            if (index.startsWith(e->name + QLatin1Char('_')) && !declared.contains(index))
+                step.formerIndexes << index;
         }
         if (!step.newAttributes.isEmpty() || !step.newRelationships.isEmpty() ||
-            !step.newIndexes.isEmpty())
+            !step.newIndexes.isEmpty() || !step.formerIndexes.isEmpty())
             steps << step;
     }
     return steps;
@@ -175,11 +200,11 @@ bool createTable(SqlDatabase& db, const EntityDescription& e)
                         .arg(quoted(e.name), columns.join(QLatin1String(", ")))))
         return false;
     for (const auto& r : e.relationships) {
-        if (!r.toMany && !db.execute(indexStatement(e, r.name)))
+        if (!r.toMany && !db.execute(indexStatement(e, {r.name})))
             return false;
     }
-    for (const QString& attribute : e.indexedAttributes) {
-        if (!db.execute(indexStatement(e, attribute)))
+    for (const QStringList& columns : e.indexes) {
+        if (!db.execute(indexStatement(e, columns)))
             return false;
     }
     return true;
@@ -236,12 +261,16 @@ bool apply(SqlDatabase& db, const Step& step, const QDateTime& now)
         const auto& r = e.relationships[size_t(i)];
         if (!db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
                             .arg(quoted(e.name), foreignKeyColumn(r))) ||
-            !db.execute(indexStatement(e, r.name)))
+            !db.execute(indexStatement(e, {r.name})))
+            return false;
+    }
+    for (const QString& index : step.formerIndexes) {
+        if (!db.execute(QStringLiteral("DROP INDEX %1").arg(quoted(index))))
             return false;
     }
     // After the new columns, so an index may be on one of them.
-    for (const QString& attribute : step.newIndexes) {
-        if (!db.execute(indexStatement(e, attribute)))
+    for (const QStringList& columns : step.newIndexes) {
+        if (!db.execute(indexStatement(e, columns)))
             return false;
     }
     return true;

@@ -1,6 +1,6 @@
 // Brings a database up to a schema: creates missing tables, adds missing columns filled with
 // the models' defaults and the indexes the models declare, all in one transaction. Columns the
-// models no longer have are kept.
+// models no longer have are kept; the indexes it made that they no longer declare are dropped.
 // Existing rows get the instants a record inserted at `now` would have. The file keeps a mark
 // of the layout it was brought up to, so that a later open of a file unchanged since reads
 // only that.
