@@ -764,6 +764,28 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
     }
 }
 
+TEST_F(MainWindowTest, TheToolbarRowCoversItsBarSoTheBarNeedNotPaint)
+{
+    auto window = showKeyWindow();
+    MainWindowToolbar* toolbar = window->toolbar();
+    ASSERT_TRUE(toolbar->testAttribute(Qt::WA_OpaquePaintEvent));
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        window->setPalette(DesignSystem::appPalette(scheme));
+        for (const int width : {1024, 1920}) {
+            SCOPED_TRACE(std::to_string(width) +
+                         (scheme == DesignSystem::ColorScheme::dark ? " dark" : " light"));
+            window->resize(width, 880);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(toolbar->geometry(), toolbar->parentWidget()->rect());
+            const QImage opaque = window->grab().toImage();
+            toolbar->setAttribute(Qt::WA_OpaquePaintEvent, false);
+            const QImage overBar = window->grab().toImage();
+            toolbar->setAttribute(Qt::WA_OpaquePaintEvent);
+            EXPECT_EQ(opaque, overBar) << "the bar shows around or through the row";
+        }
+    }
+}
+
 TEST_F(MainWindowTest, TheTaskListDestinationsShowTheTaskListScreen)
 {
     IssueTask::Fields fields = records.taskFields(QStringLiteral("Revisar orçamento"));

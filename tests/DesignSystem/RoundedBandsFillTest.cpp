@@ -1,5 +1,6 @@
 // A rounded fill cut into bands of device rows lands on exactly the pixels one fill of the
-// path does, under every transform a painter takes and with every kind of brush.
+// path does, under every transform a painter takes and with every kind of brush, and so does
+// fillRounded, which fills that way.
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/StripFill.h"
 
@@ -84,6 +85,10 @@ TEST(RoundedBandsFill, LandsOnThePixelsOfOneFill)
                     DesignSystem::fillRoundedInBands(onto, shape.rect, shape.radius);
                 });
                 EXPECT_EQ(once, banded);
+                const QImage rounded = filled(painter.transform, QBrush(), [&](QPainter& onto) {
+                    DesignSystem::fillRounded(onto, shape.rect, shape.radius, brush.brush);
+                });
+                EXPECT_EQ(once, rounded) << "fillRounded";
             }
         }
     }

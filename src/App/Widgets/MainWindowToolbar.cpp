@@ -84,6 +84,8 @@ MainWindowToolbar::MainWindowToolbar(MainWindowState& state, Store::ModelContext
     : QWidget(parent), m_state(state)
 {
     setAttribute(Qt::WA_StyledBackground, false);
+    // Its paint covers the whole bar it fills, so the bar's own style is not drawn beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 6, 10, 6);
     row->setSpacing(6);

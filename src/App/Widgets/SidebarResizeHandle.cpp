@@ -2,9 +2,11 @@
 
 #include "App/MainWindow/MainWindowState.h"
 #include "DesignSystem/Controls/PointerCursor.h"
+#include "DesignSystem/Controls/StripFill.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 SidebarResizeHandle::SidebarResizeHandle(MainWindowState& state, QWidget* parent)
@@ -15,12 +17,14 @@ SidebarResizeHandle::SidebarResizeHandle(MainWindowState& state, QWidget* parent
     setAccessibleName(QStringLiteral("Redimensionar barra lateral"));
 }
 
-void SidebarResizeHandle::paintEvent(QPaintEvent*)
+void SidebarResizeHandle::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const qreal centre = width() / 2.0;
-    painter.fillRect(QRectF(centre - 0.5, 0, 1, height()),
-                     DesignSystem::BrandColor::chromeDivider().resolve(this));
+    const QRectF rule(centre - 0.5, 0, 1, height());
+    const QColor divider = DesignSystem::BrandColor::chromeDivider().resolve(this);
+    DesignSystem::paintInStrips(painter, rule, event->rect(),
+                                [&] { painter.fillRect(rule, divider); });
 }
 
 void SidebarResizeHandle::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,6 @@
 #include "DesignSystem/Controls/Painting.h"
 
+#include "DesignSystem/Controls/StripFill.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/ColorScheme.h"
@@ -28,7 +29,7 @@ void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QBru
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(brush);
-    painter.drawPath(roundedPath(rect, radius));
+    fillRoundedInBands(painter, rect, radius);
     painter.restore();
 }
 

@@ -12,6 +12,7 @@ namespace DesignSystem {
 
 QPainterPath roundedPath(const QRectF& rect, qreal radius);
 QPainterPath capsulePath(const QRectF& rect);
+// In bands of device rows (fillRoundedInBands), so that a tall shape's fill stays on this thread.
 void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& brush);
 void fillGradient(QPainter& painter, const QRectF& rect, qreal radius,
                   const AccentGradient& gradient, ColorScheme scheme);
