@@ -63,6 +63,8 @@ TEST(RoundedBandsFill, LandsOnThePixelsOfOneFill)
         {"a long card", QRectF(5.5, 1.25, 160.75, 287.3), 8},
         {"square corners", QRectF(8.1, 9.9, 100, 80.4), 0},
         {"a capsule", QRectF(30.2, 40.7, 40.4, 120.6), 40},
+        {"a field's capsule", QRectF(12.3, 20.6, 150.2, 28.4), 14.2},
+        {"a wide capsule", QRectF(6.5, 300.25, 300, 61), 30.5},
     };
     const QColor solid(0x34, 0x78, 0xF6);
     for (const auto& painter : painters) {

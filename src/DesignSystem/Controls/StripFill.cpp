@@ -12,13 +12,13 @@ namespace DesignSystem {
 
 namespace {
 
-// Three spans a row (two partly covered edges and the inside) stay under the engine's limit.
-constexpr int stripRows = 24;
 constexpr int unbounded = 1 << 24;
 // A band of straight edges holds three spans a row; a rounded end holds more, so a whole shape
 // this many rows high stays under the engine's limit as it is.
 constexpr int bandRows = 30;
 constexpr int wholeRows = 20;
+// A shape too round to cut at whole rows (a capsule) is drawn in strips this high instead.
+constexpr int roundStripRows = 10;
 
 // The logical y that the painter maps exactly onto the device row `row`, if there is one: a
 // cut a hair off the row would share that row's pixels between two bands, blending them twice.
@@ -37,7 +37,7 @@ std::optional<qreal> exactRow(const QTransform& device, int row)
 } // namespace
 
 void paintInStrips(QPainter& painter, const QRectF& shape, const QRectF& exposed,
-                   const std::function<void()>& paint)
+                   const std::function<void()>& paint, int rows)
 {
     const QTransform device = painter.deviceTransform();
     if (device.type() > QTransform::TxScale) {
@@ -47,8 +47,7 @@ void paintInStrips(QPainter& painter, const QRectF& shape, const QRectF& exposed
     const QRect pixels = device.mapRect(shape).toAlignedRect();
     const QRect shown = device.mapRect(exposed).toAlignedRect();
     // A shape one strip high stays on this thread as it is.
-    if (std::min(pixels.bottom(), shown.bottom()) - std::max(pixels.top(), shown.top()) <
-        stripRows) {
+    if (std::min(pixels.bottom(), shown.bottom()) - std::max(pixels.top(), shown.top()) < rows) {
         paint();
         return;
     }
@@ -67,9 +66,9 @@ void paintInStrips(QPainter& painter, const QRectF& shape, const QRectF& exposed
     // The first and last strips reach past the shape's rows: antialiasing may touch a pixel
     // beyond its bounds, as it may beside them.
     const int end = pixels.bottom() + 1;
-    for (int top = pixels.top(); top < end; top += stripRows)
+    for (int top = pixels.top(); top < end; top += rows)
         paintRows(top == pixels.top() ? -unbounded : top,
-                  top + stripRows >= end ? unbounded : top + stripRows);
+                  top + rows >= end ? unbounded : top + rows);
 }
 
 void fillRoundedInBands(QPainter& painter, const QRectF& rect, qreal radius)
@@ -94,7 +93,9 @@ void fillRoundedInBands(QPainter& painter, const QRectF& rect, qreal radius)
         }
     }
     if (!topCut || !bottomCut) {
-        painter.drawPath(roundedPath(rect, radius));
+        const QPainterPath whole = roundedPath(rect, radius);
+        paintInStrips(
+            painter, rect, rect, [&] { painter.drawPath(whole); }, roundStripRows);
         return;
     }
     const QSizeF corner(2 * r, 2 * r);

@@ -13,15 +13,17 @@ class QPainter;
 
 namespace DesignSystem {
 
-// Calls `paint`, which draws `shape`, once per strip of the rows `exposed` shows, clipped to
-// it; once unclipped when the painter rotates or shears.
+// Calls `paint`, which draws `shape`, once per strip of `rows` device rows that `exposed` shows,
+// clipped to it; once unclipped when the painter rotates or shears. 24 rows suit a fill of
+// straight edges (three spans a row); a stroke's or a small round shape's rows hold more.
 void paintInStrips(QPainter& painter, const QRectF& shape, const QRectF& exposed,
-                   const std::function<void()>& paint);
+                   const std::function<void()>& paint, int rows = 24);
 
 // The rounded rectangle of roundedPath filled with the painter's brush in bands of whole device
 // rows, each laid out once: its two rounded ends and its straight middle a few rows at a time.
 // The same pixels as one fill of the path, at the same cost, with none handed to the pool;
-// one fill when the painter rotates or shears or a row cannot be cut exactly.
+// in strips when a row cannot be cut exactly (a capsule), one fill when the painter rotates or
+// shears.
 void fillRoundedInBands(QPainter& painter, const QRectF& rect, qreal radius);
 
 } // namespace DesignSystem
