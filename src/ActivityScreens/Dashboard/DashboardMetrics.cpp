@@ -154,10 +154,10 @@ struct Kept {
     int cell = 0;
 };
 
+// A segment's begin or end, by the list it is in.
 struct Event {
     qint64 date;
     int kept;
-    bool begins;
 };
 
 // More seconds first, then the lower rank; a stable sort keeps the order of full ties.
@@ -342,8 +342,8 @@ bool Tally::count(const Platform::CancellationToken& cancel)
         entry.cell = lastCell->second;
         const int index = int(kept.size());
         kept.push_back(entry);
-        begins.push_back({clippedStart, index, true});
-        ends.push_back({clippedEnd, index, false});
+        begins.push_back({clippedStart, index});
+        ends.push_back({clippedEnd, index});
     }
 
     // Events at one instant are applied together, so their order among themselves is free.
@@ -351,8 +351,6 @@ bool Tally::count(const Platform::CancellationToken& cancel)
     for (std::vector<Event>* list : {&begins, &ends})
         if (!std::is_sorted(list->begin(), list->end(), earlier))
             std::sort(list->begin(), list->end(), earlier);
-    std::vector<Event> events(begins.size() + ends.size());
-    std::merge(begins.begin(), begins.end(), ends.begin(), ends.end(), events.begin(), earlier);
 
     const std::vector<qint64>& bucketEnds = m_span.bucketEnds;
     // The active set is only ever read when it holds one segment, so its size and the sum of
@@ -361,10 +359,15 @@ bool Tally::count(const Platform::CancellationToken& cancel)
     qint64 activeSum = 0;
     qint64 cursor = m_from;
     std::size_t bucket = 0;
-    for (std::size_t k = 0; k < events.size();) {
-        if (k % checkpointStride == 0 && cancel.isCancelled())
+    // The two lists merged as they are walked, with no third list of both.
+    std::size_t nextBegin = 0;
+    std::size_t nextEnd = 0;
+    for (std::size_t step = 0; nextBegin < begins.size() || nextEnd < ends.size(); ++step) {
+        if (step % checkpointStride == 0 && cancel.isCancelled())
             return false;
-        const qint64 q = events[k].date;
+        const qint64 q = nextBegin < begins.size()
+                             ? std::min(begins[nextBegin].date, ends[nextEnd].date)
+                             : ends[nextEnd].date;
         if (q > cursor && activeCount == 1) {
             Kept& only = kept[std::size_t(activeSum)];
             only.counted = true;
@@ -399,10 +402,13 @@ bool Tally::count(const Platform::CancellationToken& cancel)
         } else if (q > cursor && activeCount >= 2) {
             overlapSeconds += double(q - cursor) / 1000;
         }
-        for (; k < events.size() && events[k].date == q; ++k) {
-            const int sign = events[k].begins ? 1 : -1;
-            activeCount += sign;
-            activeSum += sign * events[k].kept;
+        for (; nextBegin < begins.size() && begins[nextBegin].date == q; ++nextBegin) {
+            ++activeCount;
+            activeSum += begins[nextBegin].kept;
+        }
+        for (; nextEnd < ends.size() && ends[nextEnd].date == q; ++nextEnd) {
+            --activeCount;
+            activeSum -= ends[nextEnd].kept;
         }
         cursor = q;
     }
@@ -491,6 +497,19 @@ void Tally::add(const Tally& later)
     }
 }
 
+// `work` on a thread of `helpers` when given, else here at once; its answer in the future.
+template <typename Work> auto beside(QThreadPool* helpers, Work work)
+{
+    using Answer = decltype(work());
+    auto task = std::make_shared<std::packaged_task<Answer()>>(std::move(work));
+    std::future<Answer> answer = task->get_future();
+    if (helpers)
+        helpers->start([task] { (*task)(); });
+    else
+        (*task)();
+    return answer;
+}
+
 // The period cut into at most `parts` stretches of about as many segments each (the table is in
 // time order, or nearly), each cut at a bucket's end.
 std::vector<qint64> stretchesOf(const DashboardSegmentTable& table, const Span& span, int parts)
@@ -505,6 +524,25 @@ std::vector<qint64> stretchesOf(const DashboardSegmentTable& table, const Span& 
     }
     cuts.push_back(span.end);
     return cuts;
+}
+
+// The tasks completed in the period and those open, doing and blocked now.
+void countTasks(const QList<DashboardInput::Task>& tasks, qint64 start, qint64 intervalEnd,
+                qint64 end, DashboardMetrics& result)
+{
+    for (const DashboardInput::Task& task : tasks) {
+        if (task.completed) {
+            if (task.completedAt) {
+                const qint64 completed = ms(*task.completedAt);
+                if (start <= completed && completed < intervalEnd && completed <= end)
+                    ++result.completedCount;
+            }
+            continue;
+        }
+        ++result.openCount;
+        result.doingCount += task.doing ? 1 : 0;
+        result.blockedCount += task.blocked ? 1 : 0;
+    }
 }
 
 } // namespace
@@ -549,12 +587,9 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
     for (std::size_t part = 0; part + 1 < cuts.size(); ++part)
         tallies.push_back(std::make_unique<Tally>(table, span, cuts[part], cuts[part + 1]));
     std::vector<std::future<bool>> helped;
-    for (std::size_t part = 1; helpers && part < tallies.size(); ++part) {
-        auto task = std::make_shared<std::packaged_task<bool()>>(
-            [tally = tallies[part].get(), &cancel] { return tally->count(cancel); });
-        helped.push_back(task->get_future());
-        helpers->start([task] { (*task)(); });
-    }
+    for (std::size_t part = 1; helpers && part < tallies.size(); ++part)
+        helped.push_back(beside(
+            helpers, [tally = tallies[part].get(), &cancel] { return tally->count(cancel); }));
     bool finished = tallies.front()->count(cancel);
     for (std::size_t part = helped.size() + 1; part < tallies.size(); ++part)
         finished = finished && tallies[part]->count(cancel);
@@ -592,7 +627,13 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
             project.name = textOr(rows[project.lastSegment].projectName, noProjectName);
     rankIDs({&apps.all(), &tasks.all(), &projects.all()});
 
-    result.apps = ranked(apps.all());
+    // The lists by seconds and the task counts on the helper while the contexts are ordered here.
+    std::future<void> listed = beside(helpers, [&] {
+        result.apps = ranked(apps.all());
+        result.taskTimes = ranked(tasks.all());
+        result.projectTimes = ranked(projects.all());
+        countTasks(input.tasks, start, intervalEnd, end, result);
+    });
     // Each named context's cells in rank order and its seconds, then the contexts in theirs.
     // The counted cells of every context one after another, each context's in the order they
     // were made, then sorted; where each context's begin and end.
@@ -601,8 +642,10 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
     std::vector<std::pair<std::size_t, std::size_t>> cellsOf(contexts.size());
     std::vector<std::pair<double, int>> contextOrder;
     for (std::size_t c = 0; c < contexts.size(); ++c) {
-        if (cancel.isCancelled())
+        if (cancel.isCancelled()) {
+            listed.wait();
             return std::nullopt;
+        }
         ContextAggregate& context = contexts[c];
         if (!context.taskName.named())
             continue;
@@ -643,8 +686,8 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
         return position == DashboardSegmentTable::none ? std::nullopt
                                                        : std::optional(table.text(position));
     };
-    result.contextRows.reserve(qsizetype(contextOrder.size()));
-    for (const auto& [seconds, c] : contextOrder) {
+    const auto rowOf = [&](std::size_t k) {
+        const auto& [seconds, c] = contextOrder[k];
         const ContextAggregate& context = contexts[std::size_t(c)];
         ContextRow row{{idText(context.taskText), idText(context.projectText)},
                        context.taskName.value(),
@@ -653,29 +696,24 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
                        {}};
         const auto [first, last] = cellsOf[std::size_t(c)];
         row.cells.reserve(qsizetype(last - first));
-        for (std::size_t k = first; k < last; ++k) {
-            const Cell& cell = cells[std::size_t(counted[k])];
+        for (std::size_t place = first; place < last; ++place) {
+            const Cell& cell = cells[std::size_t(counted[place])];
             const Aggregate& app = apps[cell.app];
             row.cells.append({app.id, app.name, cell.seconds});
         }
-        result.contextRows.append(std::move(row));
-    }
-
-    for (const DashboardInput::Task& task : input.tasks) {
-        if (task.completed) {
-            if (task.completedAt) {
-                const qint64 completed = ms(*task.completedAt);
-                if (start <= completed && completed < intervalEnd && completed <= end)
-                    ++result.completedCount;
-            }
-            continue;
-        }
-        ++result.openCount;
-        result.doingCount += task.doing ? 1 : 0;
-        result.blockedCount += task.blocked ? 1 : 0;
-    }
-
-    result.taskTimes = ranked(tasks.all());
-    result.projectTimes = ranked(projects.all());
+        return row;
+    };
+    // The rows' second half on the helper, each row in its own place.
+    result.contextRows.resize(qsizetype(contextOrder.size()));
+    ContextRow* placed = result.contextRows.data();
+    const std::size_t half = contextOrder.size() / 2;
+    std::future<void> laterRows = beside(helpers, [&] {
+        for (std::size_t k = half; k < contextOrder.size(); ++k)
+            placed[k] = rowOf(k);
+    });
+    for (std::size_t k = 0; k < half; ++k)
+        placed[k] = rowOf(k);
+    laterRows.wait();
+    listed.wait();
     return result;
 }

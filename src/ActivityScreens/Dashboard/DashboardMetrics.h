@@ -70,7 +70,8 @@ struct DashboardMetrics {
 
     // None when the token was cancelled at one of the checkpoints. The period is counted in
     // stretches of time, one on the calling thread and the others on `helpers` when given, at
-    // once; the result is the same without them.
+    // once, and the result's lists are made on both in the same way; the result is the same
+    // without them.
     static std::optional<DashboardMetrics> make(const DashboardInput& input,
                                                 const Platform::CancellationToken& cancel = {},
                                                 QThreadPool* helpers = nullptr);
