@@ -93,16 +93,6 @@ void DashboardPageModel::reload()
     request(std::move(input));
 }
 
-std::optional<DashboardInput> DashboardPageModel::comingRequest() const
-{
-    if (!m_context)
-        return std::nullopt;
-    DashboardInput input =
-        DashboardInput::snapshot({}, range(), TaskCalendar::current(), m_context->clock().now());
-    input.recordsRevision = m_recordsRevision;
-    return input;
-}
-
 void DashboardPageModel::retry()
 {
     ++m_refresh;

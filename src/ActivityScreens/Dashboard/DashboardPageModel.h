@@ -65,9 +65,6 @@ public:
     void readFrom(const ScreenContext& context);
     // A request for the window's tasks at its clock's now; nothing before `readFrom`.
     void reload();
-    // What the next `reload` asks for but the tasks: the stored period at the clock's now and
-    // the revision seen; none before `readFrom`.
-    std::optional<DashboardInput> comingRequest() const;
     // After a failure: the same snapshot, calculated again.
     void retry();
 

@@ -95,14 +95,14 @@ QWidget* DashboardScreenProvider::makePage(const TaskFilter&)
         m_page->readFrom(m_host.screenContext());
         connect(m_page.get(), &DashboardPageModel::recordsSaved, this,
                 &DashboardScreenProvider::refreshIfShown);
-        // The period's segments are read on the worker while the page is made.
-        if (const std::optional<DashboardInput> coming = m_page->comingRequest())
-            m_calculation->prepare(*coming);
-        m_view = new DashboardView(*m_page, m_host.screenContext().clock());
-        m_view->installEventFilter(this);
         // The work after a result waits for its paint, which then has the cores to itself; the
         // cards are painted again for a result even when it looks as the last one did.
         m_calculation->holdAheadUntilShown();
+        // The page's request is read and counted on the worker while the page is made; the
+        // showing that follows asks for the same and starts nothing more.
+        m_page->reload();
+        m_view = new DashboardView(*m_page, m_host.screenContext().clock());
+        m_view->installEventFilter(this);
         m_view->cards()->installEventFilter(this);
         connect(m_page.get(), &DashboardPageModel::changed, this, [this] {
             if (m_page->phase() != DashboardPageModel::Phase::showing)
