@@ -319,23 +319,6 @@ DashboardStoreCalculation::calculate(const DashboardInput& input,
     });
 }
 
-QFuture<bool> DashboardStoreCalculation::prepare(const DashboardInput& input)
-{
-    auto [future, give] = m_answers.expect<bool>();
-    m_worker.start([this, input, give = std::move(give), saved = heardForJob()] {
-        m_unapplied.add(DashboardStoreSegments::SavedRows(saved));
-        std::optional<DashboardStoreSegments::Snapshot> store;
-        if (begin(store))
-            return give(false); // the calculation that follows answers with the failure
-        try {
-            give(segmentsOf(input, *store, {}).has_value());
-        } catch (const DashboardStoreSegments::ReadFailure&) {
-            give(false); // the calculation that follows reads again and answers with the failure
-        }
-    });
-    return future;
-}
-
 QFuture<bool> DashboardStoreCalculation::readAhead(const DashboardInput& input)
 {
     auto [future, give] = m_answers.expect<bool>();

@@ -54,11 +54,9 @@ public:
     QFuture<std::optional<DashboardMetrics>> calculate(const DashboardInput& input,
                                                        const Platform::CancellationToken& cancel);
     // Reads, ahead of the calculation that will ask for them, the segments a calculation of
-    // `input` (its tasks unread) would read, while the page is still being made; true once
-    // they are read.
-    QFuture<bool> prepare(const DashboardInput& input);
-    // The same ahead of any page, on a thread of lower priority and through one connection;
-    // a later job stops it where it is (false then) and reads for itself.
+    // `input` (its tasks unread) would read, on a thread of lower priority and through one
+    // connection; true once they are read. A later job stops it where it is (false then) and
+    // reads for itself.
     QFuture<bool> readAhead(const DashboardInput& input);
     // After the jobs before it: what a calculation of `input` works out after its result, if it
     // is not there yet (the page shown again).

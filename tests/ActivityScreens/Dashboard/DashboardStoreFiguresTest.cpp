@@ -162,7 +162,7 @@ TEST_P(DashboardStoreFiguresTest, AgreeWithAPlainSumOfTheFileAcrossMidnightsAndA
         const std::optional<DashboardMetrics> shown = future.result();
         ASSERT_TRUE(shown.has_value());
         // Queued behind the work done ahead for the 30 days.
-        ASSERT_TRUE(TestSupport::waitUntilFinished(calculation.prepare(input)));
+        ASSERT_TRUE(TestSupport::waitUntilFinished(calculation.readAhead(input)));
 
         const PlainSums plain = plainSums(*opened.value(), zone, shown->start, shown->end);
         EXPECT_EQ(shown->start, preset == AppDateRangePreset::last7Days

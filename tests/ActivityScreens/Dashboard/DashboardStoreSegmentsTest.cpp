@@ -445,9 +445,9 @@ TEST(DashboardStoreCalculationTest, AKeptReadServesItsRevisionAndANewOneIsReadAg
     EXPECT_DOUBLE_EQ(secondsToday(1), 2400.0);
 }
 
-// The read prepared while the page is made serves the calculation that follows it at the same
-// revision; a save the page has counted since is read again.
-TEST(DashboardStoreCalculationTest, APreparedReadServesTheNextCalculationAtItsRevision)
+// The read ahead serves the calculation that follows it at the same revision; a save the page
+// has counted since is read again.
+TEST(DashboardStoreCalculationTest, AReadAheadServesTheNextCalculationAtItsRevision)
 {
     TestSupport::TempFolder folder;
     TestSupport::TestStore store(folder.file(QStringLiteral("store.sqlite")));
@@ -468,12 +468,12 @@ TEST(DashboardStoreCalculationTest, APreparedReadServesTheNextCalculationAtItsRe
         EXPECT_TRUE(TestSupport::waitUntilFinished(future));
         return future.result().value().seconds;
     };
-    QFuture<bool> prepared = calculation.prepare(today(0));
-    ASSERT_TRUE(TestSupport::waitUntilFinished(prepared));
-    EXPECT_TRUE(prepared.result());
+    QFuture<bool> read = calculation.readAhead(today(0));
+    ASSERT_TRUE(TestSupport::waitUntilFinished(read));
+    EXPECT_TRUE(read.result());
     segmentAt(records, 40, 10);
     ASSERT_TRUE(store.context().save());
-    EXPECT_DOUBLE_EQ(seconds(0), 1800.0) << "the prepared read, from before the save";
+    EXPECT_DOUBLE_EQ(seconds(0), 1800.0) << "the read ahead, from before the save";
     EXPECT_DOUBLE_EQ(seconds(1), 2400.0);
 }
 
@@ -536,7 +536,7 @@ TEST(DashboardStoreCalculationTest, TheThirtyDaysWorkedOutAheadServeOnlyTheirOwn
         };
         answer(sevenDays);
         // Queued behind the job before and the work it does ahead.
-        ASSERT_TRUE(TestSupport::waitUntilFinished(calculation.prepare(sevenDays)));
+        ASSERT_TRUE(TestSupport::waitUntilFinished(calculation.readAhead(sevenDays)));
         ActivitySegment* later = segmentAt(records, -25 * day, 5);
         ASSERT_TRUE(store.context().save());
         if (example.readAgain)
