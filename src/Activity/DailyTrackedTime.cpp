@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace DailyTrackedTime {
 
@@ -20,13 +21,30 @@ struct ClippedInterval {
     qint64 creditedMilliseconds = 0;
 };
 
-bool counts(const DailyTrackedInterval& interval)
+// The fields the count reads, from either kind of input, each read once.
+struct CountedFields {
+    QDateTime startedAt;
+    std::optional<QDateTime> endedAt;
+    qint64 durationMilliseconds = 0;
+};
+
+std::optional<CountedFields> countedFields(const DailyTrackedInterval& interval)
 {
-    return interval.source == ActivitySegmentSource::auto_ &&
-           interval.appBundleId != manualTimerBundleId;
+    if (interval.source != ActivitySegmentSource::auto_ ||
+        interval.appBundleId == manualTimerBundleId)
+        return std::nullopt;
+    return CountedFields{interval.startedAt, interval.endedAt, interval.durationMilliseconds};
 }
 
-std::optional<ClippedInterval> clippedMilliseconds(const DailyTrackedInterval& interval,
+std::optional<CountedFields> countedFields(const ActivitySegment* segment)
+{
+    if (segment->source() != ActivitySegmentSource::auto_ ||
+        segment->appBundleId() == manualTimerBundleId)
+        return std::nullopt;
+    return CountedFields{segment->startedAt(), segment->endedAt(), segment->durationMilliseconds()};
+}
+
+std::optional<ClippedInterval> clippedMilliseconds(const CountedFields& interval,
                                                    const TaskCalendar::Day& day, qint64 now)
 {
     if (!interval.startedAt.isValid() || (interval.endedAt && !interval.endedAt->isValid()))
@@ -52,15 +70,16 @@ std::optional<ClippedInterval> clippedMilliseconds(const DailyTrackedInterval& i
     return ClippedInterval{clippedStart, clippedEnd, credit};
 }
 
-qint64 mergedCoverageMilliseconds(QList<ClippedInterval> intervals)
+qint64 mergedCoverageMilliseconds(std::vector<ClippedInterval>& intervals)
 {
-    if (intervals.isEmpty())
+    if (intervals.empty())
         return 0;
-    std::sort(intervals.begin(), intervals.end(), [](const auto& a, const auto& b) {
-        return a.start != b.start ? a.start < b.start : a.end < b.end;
-    });
+    // Input in the order of its starts (the label's) keeps that order when cut to the day.
+    const auto startsFirst = [](const auto& a, const auto& b) { return a.start < b.start; };
+    if (!std::is_sorted(intervals.cbegin(), intervals.cend(), startsFirst))
+        std::sort(intervals.begin(), intervals.end(), startsFirst);
     qint64 covered = 0;
-    ClippedInterval run = intervals.first();
+    ClippedInterval run = intervals.front();
     for (const ClippedInterval& next : intervals) {
         if (next.start <= run.end) {
             run.end = std::max(run.end, next.end); // touching runs merge
@@ -72,36 +91,23 @@ qint64 mergedCoverageMilliseconds(QList<ClippedInterval> intervals)
     return covered + (run.end - run.start);
 }
 
-DailyTrackedInterval interval(const ActivitySegment& segment)
-{
-    return {segment.startedAt(), segment.endedAt(), segment.durationMilliseconds(),
-            segment.source(), segment.appBundleId()};
-}
-
-QList<DailyTrackedInterval> intervalsOf(const QList<ActivitySegment*>& segments)
-{
-    QList<DailyTrackedInterval> intervals;
-    intervals.reserve(segments.size());
-    for (const ActivitySegment* segment : segments)
-        intervals.append(interval(*segment));
-    return intervals;
-}
-
-qint64 secondsOnDay(const QList<DailyTrackedInterval>& intervals, const TaskCalendar::Day& day,
-                    const QDateTime& now)
+template <typename Intervals>
+qint64 secondsOnDay(const Intervals& intervals, const TaskCalendar::Day& day, const QDateTime& now)
 {
     if (!now.isValid() || day.endMs <= day.startMs)
         return 0; // no day for this moment
     const qint64 nowMs = now.toMSecsSinceEpoch();
 
     qint64 credited = 0;
-    QList<ClippedInterval> clipped;
-    for (const DailyTrackedInterval& candidate : intervals) {
-        if (!counts(candidate))
+    std::vector<ClippedInterval> clipped;
+    clipped.reserve(size_t(intervals.size()));
+    for (const auto& candidate : intervals) {
+        const std::optional<CountedFields> fields = countedFields(candidate);
+        if (!fields)
             continue;
-        if (const auto piece = clippedMilliseconds(candidate, day, nowMs)) {
+        if (const auto piece = clippedMilliseconds(*fields, day, nowMs)) {
             credited += piece->creditedMilliseconds;
-            clipped.append(*piece);
+            clipped.push_back(*piece);
         }
     }
     return std::max<qint64>(std::min(mergedCoverageMilliseconds(clipped), credited), 0) / 1000;
@@ -112,7 +118,9 @@ qint64 secondsOnDay(const QList<DailyTrackedInterval>& intervals, const TaskCale
 qint64 seconds(const QList<ActivitySegment*>& segments, const TaskCalendar& calendar,
                const QDateTime& now)
 {
-    return seconds(intervalsOf(segments), calendar, now);
+    if (!now.isValid())
+        return 0;
+    return secondsOnDay(segments, calendar.dayContaining(now), now);
 }
 
 qint64 seconds(const QList<DailyTrackedInterval>& intervals, const TaskCalendar& calendar,
@@ -126,7 +134,7 @@ qint64 seconds(const QList<DailyTrackedInterval>& intervals, const TaskCalendar&
 qint64 seconds(const QList<ActivitySegment*>& segments, const TaskCalendar::Day& day,
                const QDateTime& now)
 {
-    return secondsOnDay(intervalsOf(segments), day, now);
+    return secondsOnDay(segments, day, now);
 }
 
 } // namespace DailyTrackedTime

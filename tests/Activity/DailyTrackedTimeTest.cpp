@@ -1,9 +1,13 @@
 #include "Activity/DailyTrackedTime.h"
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Store/ModelContext.h"
 #include "TestStore.h"
 
 #include "TestCalendar.h"
+#include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using TestSupport::saoPaulo;
@@ -32,16 +36,16 @@ DailyTrackedInterval timerSpan(const QDateTime& start, const QDateTime& end)
             QStringLiteral("manual.timer")};
 }
 
-} // namespace
+struct CountingCase {
+    const char* name;
+    QList<DailyTrackedInterval> intervals;
+    QDateTime now;
+    qint64 seconds;
+};
 
-TEST(DailyTrackedTime, CountsTrackedTimeOnceWithinTheDay)
+QList<CountingCase> countingCases()
 {
-    const struct {
-        const char* name;
-        QList<DailyTrackedInterval> intervals;
-        QDateTime now;
-        qint64 seconds;
-    } cases[] = {
+    return {
         {"nothing", {}, at(12), 0},
         {"manual only", {timerSpan(at(9), at(10))}, at(12), 0},
         {"tracker source with the timer's bundle",
@@ -78,7 +82,13 @@ TEST(DailyTrackedTime, CountsTrackedTimeOnceWithinTheDay)
         {"a start after now counts nothing", {tracked(at(13), std::nullopt, 0)}, at(12), 0},
         {"tomorrow counts nothing", {tracked(at(1, 0, 1), at(2, 0, 1), hourMs)}, at(23, 30), 0},
     };
-    for (const auto& c : cases) {
+}
+
+} // namespace
+
+TEST(DailyTrackedTime, CountsTrackedTimeOnceWithinTheDay)
+{
+    for (const auto& c : countingCases()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(DailyTrackedTime::seconds(c.intervals, saoPauloCalendar, c.now), c.seconds);
     }
@@ -100,4 +110,34 @@ TEST(DailyTrackedTime, SegmentsCountByTheirSource)
                                            segment(QStringLiteral("unknown"))};
     EXPECT_EQ(DailyTrackedTime::seconds(segments, saoPauloCalendar, at(12)), 3600)
         << "only \"manual\" is left out";
+}
+
+// The label hands over stored segments, usually in the order of their starts; any order counts
+// the same as the intervals they hold.
+TEST(DailyTrackedTime, StoredSegmentsInEitherOrderCountAsTheirIntervals)
+{
+    for (const auto& c : countingCases()) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        TestSupport::TestStore store(folder.filePath(QStringLiteral("store.sqlite")));
+        for (const DailyTrackedInterval& interval : c.intervals) {
+            ActivitySegment::Fields fields;
+            fields.startedAt = interval.startedAt;
+            fields.endedAt = interval.endedAt;
+            fields.durationMilliseconds = interval.durationMilliseconds;
+            fields.appBundleId = interval.appBundleId.value_or(QString());
+            fields.sourceRawValue = rawValue(interval.source);
+            store.insert<ActivitySegment>(fields);
+        }
+        ASSERT_TRUE(store.context().save().ok());
+        Store::FetchDescriptor<ActivitySegment> startsFirst;
+        startsFirst.sortBy = {{QStringLiteral("startedAt"), true}};
+        QList<ActivitySegment*> segments = store.reopen().fetch(startsFirst);
+        ASSERT_EQ(segments.size(), c.intervals.size());
+        const TaskCalendar::Day day = saoPauloCalendar.dayContaining(c.now);
+        EXPECT_EQ(DailyTrackedTime::seconds(segments, saoPauloCalendar, c.now), c.seconds);
+        EXPECT_EQ(DailyTrackedTime::seconds(segments, day, c.now), c.seconds);
+        std::reverse(segments.begin(), segments.end());
+        EXPECT_EQ(DailyTrackedTime::seconds(segments, day, c.now), c.seconds) << "reversed";
+    }
 }

@@ -42,9 +42,8 @@ void MenuBarLabel::reload()
     m_calendar = TaskCalendar::current();
     m_today = m_calendar.dayContaining(m_modelContext.clock().now());
     m_segments.clear();
+    m_segmentsIndexed = false;
     m_segmentsByStart = MenuBarRecords::activitySegments(m_modelContext, m_today);
-    for (ActivitySegment* segment : m_segmentsByStart)
-        m_segments.insert(segment->rowId(), segment);
     std::reverse(m_segmentsByStart.begin(), m_segmentsByStart.end()); // they come latest first
     orderSegments();
     m_settings = MenuBarRecords::settingsRecord(m_modelContext);
@@ -70,6 +69,7 @@ void MenuBarLabel::follow(const Store::SavedChanges& changes)
 // can change is which segments count towards the day.
 void MenuBarLabel::followSegments(const Store::ModelChanges& rows)
 {
+    indexSegments();
     // A pending segment read with the day and rolled back since has left the context.
     const qsizetype held = m_segments.size();
     for (const ActivitySegment* segment : std::as_const(m_segmentsByStart)) {
@@ -95,6 +95,16 @@ void MenuBarLabel::followSegments(const Store::ModelChanges& rows)
     m_segmentsByStart.removeIf(
         [this](const ActivitySegment* segment) { return !m_segments.contains(segment->rowId()); });
     orderSegments();
+}
+
+void MenuBarLabel::indexSegments()
+{
+    if (m_segmentsIndexed)
+        return;
+    m_segments.reserve(m_segmentsByStart.size());
+    for (ActivitySegment* segment : std::as_const(m_segmentsByStart))
+        m_segments.insert(segment->rowId(), segment);
+    m_segmentsIndexed = true;
 }
 
 void MenuBarLabel::orderSegments()

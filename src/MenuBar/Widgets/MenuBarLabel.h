@@ -51,6 +51,8 @@ private:
     void reload();
     void follow(const Store::SavedChanges& changes);
     void followSegments(const Store::ModelChanges& rows);
+    // Fills the index by row id the first time a save needs it, not at start-up.
+    void indexSegments();
     void orderSegments();
     void recompute();
     void tick();
@@ -63,6 +65,7 @@ private:
     // The segments that count towards that day, by row id, and in the order of their starts,
     // which is the order the day's total is summed in (so each tick's sort finds it sorted).
     QHash<qint64, ActivitySegment*> m_segments;
+    bool m_segmentsIndexed = false;
     QList<ActivitySegment*> m_segmentsByStart;
     AppSettings* m_settings = nullptr;
     MenuBarLabelContent m_content;
