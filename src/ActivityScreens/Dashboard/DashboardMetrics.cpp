@@ -1,6 +1,7 @@
 #include "ActivityScreens/Dashboard/DashboardMetrics.h"
 
 #include "Model/Common/TextOrder.h"
+#include "Platform/Async/Beside.h"
 
 #include <QThreadPool>
 #include <algorithm>
@@ -497,19 +498,6 @@ void Tally::add(const Tally& later)
     }
 }
 
-// `work` on a thread of `helpers` when given, else here at once; its answer in the future.
-template <typename Work> auto beside(QThreadPool* helpers, Work work)
-{
-    using Answer = decltype(work());
-    auto task = std::make_shared<std::packaged_task<Answer()>>(std::move(work));
-    std::future<Answer> answer = task->get_future();
-    if (helpers)
-        helpers->start([task] { (*task)(); });
-    else
-        (*task)();
-    return answer;
-}
-
 // The period cut into at most `parts` stretches of about as many segments each (the table is in
 // time order, or nearly), each cut at a bucket's end.
 std::vector<qint64> stretchesOf(const DashboardSegmentTable& table, const Span& span, int parts)
@@ -588,7 +576,7 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
         tallies.push_back(std::make_unique<Tally>(table, span, cuts[part], cuts[part + 1]));
     std::vector<std::future<bool>> helped;
     for (std::size_t part = 1; helpers && part < tallies.size(); ++part)
-        helped.push_back(beside(
+        helped.push_back(Platform::beside(
             helpers, [tally = tallies[part].get(), &cancel] { return tally->count(cancel); }));
     bool finished = tallies.front()->count(cancel);
     for (std::size_t part = helped.size() + 1; part < tallies.size(); ++part)
@@ -628,7 +616,7 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
     rankIDs({&apps.all(), &tasks.all(), &projects.all()});
 
     // The lists by seconds and the task counts on the helper while the contexts are ordered here.
-    std::future<void> listed = beside(helpers, [&] {
+    std::future<void> listed = Platform::beside(helpers, [&] {
         result.apps = ranked(apps.all());
         result.taskTimes = ranked(tasks.all());
         result.projectTimes = ranked(projects.all());
@@ -707,7 +695,7 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
     result.contextRows.resize(qsizetype(contextOrder.size()));
     ContextRow* placed = result.contextRows.data();
     const std::size_t half = contextOrder.size() / 2;
-    std::future<void> laterRows = beside(helpers, [&] {
+    std::future<void> laterRows = Platform::beside(helpers, [&] {
         for (std::size_t k = half; k < contextOrder.size(); ++k)
             placed[k] = rowOf(k);
     });

@@ -4,6 +4,7 @@
 #include "Model/Common/RawValueEnum.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Async/Beside.h"
 #include "Platform/Store/EntityDescription.h"
 #include "Platform/Store/ReadOnlyConnection.h"
 #include "Platform/Store/ReadTransaction.h"
@@ -769,16 +770,13 @@ std::optional<DashboardSegmentTable> Snapshot::read(const QDateTime& start, cons
                : part == parts ? rowIds.second
                                : rowIds.first + count * (10 * part - 1) / (10 * parts - 1);
     };
-    using Part = std::packaged_task<std::optional<TableRead>()>;
     std::vector<std::future<std::optional<TableRead>>> helped;
     for (qint64 part = 1; part < parts; ++part) {
         const std::pair run(cut(part), cut(part + 1));
-        auto task = std::make_shared<Part>([&, part, run] {
+        helped.push_back(Platform::beside(m_threads, [&, part, run] {
             return readRun(m_moments[std::size_t(part)].connection->handle(), from, to, run,
                            run.second - run.first, part == parts - 1, cancel);
-        });
-        helped.push_back(task->get_future());
-        m_threads->start([task] { (*task)(); });
+        }));
     }
     // Every helper is done before its connection is used again or goes.
     const auto waitForHelpers = [&helped] {
