@@ -21,36 +21,40 @@ struct ClippedInterval {
     qint64 creditedMilliseconds = 0;
 };
 
-// The fields the count reads, from either kind of input, each read once.
-struct CountedFields {
-    QDateTime startedAt;
-    std::optional<QDateTime> endedAt;
-    qint64 durationMilliseconds = 0;
-};
-
-std::optional<CountedFields> countedFields(const DailyTrackedInterval& interval)
+std::optional<Span> spanOf(const QDateTime& startedAt, const std::optional<QDateTime>& endedAt,
+                           qint64 durationMilliseconds, ActivitySegmentSource source,
+                           const QString& appBundleId)
 {
-    if (interval.source != ActivitySegmentSource::auto_ ||
-        interval.appBundleId == manualTimerBundleId)
+    if (source != ActivitySegmentSource::auto_ || appBundleId == manualTimerBundleId)
         return std::nullopt;
-    return CountedFields{interval.startedAt, interval.endedAt, interval.durationMilliseconds};
+    if (!startedAt.isValid() || (endedAt && !endedAt->isValid()))
+        return std::nullopt; // names no time
+    return Span{startedAt.toMSecsSinceEpoch(),
+                endedAt ? std::optional<qint64>(endedAt->toMSecsSinceEpoch()) : std::nullopt,
+                durationMilliseconds};
 }
 
-std::optional<CountedFields> countedFields(const ActivitySegment* segment)
+std::optional<Span> countedSpan(const DailyTrackedInterval& interval)
 {
-    if (segment->source() != ActivitySegmentSource::auto_ ||
-        segment->appBundleId() == manualTimerBundleId)
-        return std::nullopt;
-    return CountedFields{segment->startedAt(), segment->endedAt(), segment->durationMilliseconds()};
+    return spanOf(interval.startedAt, interval.endedAt, interval.durationMilliseconds,
+                  interval.source, interval.appBundleId.value_or(QString()));
 }
 
-std::optional<ClippedInterval> clippedMilliseconds(const CountedFields& interval,
+std::optional<Span> countedSpan(const ActivitySegment* segment)
+{
+    return DailyTrackedTime::countedSpan(*segment);
+}
+
+std::optional<Span> countedSpan(const Span& span)
+{
+    return span;
+}
+
+std::optional<ClippedInterval> clippedMilliseconds(const Span& interval,
                                                    const TaskCalendar::Day& day, qint64 now)
 {
-    if (!interval.startedAt.isValid() || (interval.endedAt && !interval.endedAt->isValid()))
-        return std::nullopt; // names no time
-    const qint64 started = interval.startedAt.toMSecsSinceEpoch();
-    const qint64 rawEnd = interval.endedAt ? interval.endedAt->toMSecsSinceEpoch() : now;
+    const qint64 started = interval.startMs;
+    const qint64 rawEnd = interval.endMs.value_or(now);
     const qint64 effectiveEnd = std::min(rawEnd, now);
     if (effectiveEnd <= started)
         return std::nullopt;
@@ -62,7 +66,7 @@ std::optional<ClippedInterval> clippedMilliseconds(const CountedFields& interval
     const qint64 rawSpan = effectiveEnd - started;
     const qint64 clippedSpan = clippedEnd - clippedStart;
     const qint64 base =
-        interval.endedAt ? std::max<qint64>(interval.durationMilliseconds, 0) : rawSpan;
+        interval.endMs ? std::max<qint64>(interval.durationMilliseconds, 0) : rawSpan;
     // Never negative; capped before it turns back into an integer, so a huge recorded
     // duration cannot overflow.
     const double share = std::round(double(clippedSpan) / double(rawSpan) * double(base));
@@ -102,7 +106,7 @@ qint64 secondsOnDay(const Intervals& intervals, const TaskCalendar::Day& day, co
     std::vector<ClippedInterval> clipped;
     clipped.reserve(size_t(intervals.size()));
     for (const auto& candidate : intervals) {
-        const std::optional<CountedFields> fields = countedFields(candidate);
+        const std::optional<Span> fields = countedSpan(candidate);
         if (!fields)
             continue;
         if (const auto piece = clippedMilliseconds(*fields, day, nowMs)) {
@@ -114,6 +118,12 @@ qint64 secondsOnDay(const Intervals& intervals, const TaskCalendar::Day& day, co
 }
 
 } // namespace
+
+std::optional<Span> countedSpan(const ActivitySegment& segment)
+{
+    return spanOf(segment.startedAt(), segment.endedAt(), segment.durationMilliseconds(),
+                  segment.source(), segment.appBundleId());
+}
 
 qint64 seconds(const QList<ActivitySegment*>& segments, const TaskCalendar& calendar,
                const QDateTime& now)
@@ -135,6 +145,11 @@ qint64 seconds(const QList<ActivitySegment*>& segments, const TaskCalendar::Day&
                const QDateTime& now)
 {
     return secondsOnDay(segments, day, now);
+}
+
+qint64 seconds(const std::vector<Span>& spans, const TaskCalendar::Day& day, const QDateTime& now)
+{
+    return secondsOnDay(spans, day, now);
 }
 
 } // namespace DailyTrackedTime

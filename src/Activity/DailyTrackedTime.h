@@ -9,10 +9,23 @@
 
 #include <QDateTime>
 #include <QList>
+#include <optional>
+#include <vector>
 
 class ActivitySegment;
 
 namespace DailyTrackedTime {
+
+// What the count reads of a segment that can count, as plain values a worker can work out.
+struct Span {
+    qint64 startMs = 0;
+    std::optional<qint64> endMs; // none while the segment is open
+    qint64 durationMilliseconds = 0;
+    bool operator==(const Span&) const = default;
+};
+
+// None for a segment that never counts: the manual timer's, or one that names no time.
+std::optional<Span> countedSpan(const ActivitySegment& segment);
 
 qint64 seconds(const QList<ActivitySegment*>& segments, const TaskCalendar& calendar,
                const QDateTime& now);
@@ -22,5 +35,7 @@ qint64 seconds(const QList<DailyTrackedInterval>& intervals, const TaskCalendar&
 // converts no time zone.
 qint64 seconds(const QList<ActivitySegment*>& segments, const TaskCalendar::Day& day,
                const QDateTime& now);
+// The same over spans made by `countedSpan`.
+qint64 seconds(const std::vector<Span>& spans, const TaskCalendar::Day& day, const QDateTime& now);
 
 } // namespace DailyTrackedTime

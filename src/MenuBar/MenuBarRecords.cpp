@@ -85,8 +85,34 @@ QList<ActivitySegment*> activitySegments(Store::ModelContext& modelContext,
 
 void prefetchActivitySegments(Store::ModelContext& modelContext, const TaskCalendar::Day& day)
 {
+    // The segments come latest start first; their spans are kept in the order of their starts.
+    const auto spansOf = [](const std::vector<const ActivitySegment*>& read) {
+        std::vector<DailyTrackedTime::Span> spans;
+        spans.reserve(read.size());
+        for (auto segment = read.crbegin(); segment != read.crend(); ++segment)
+            if (const auto span = DailyTrackedTime::countedSpan(**segment))
+                spans.push_back(*span);
+        return spans;
+    };
     for (const auto& query : daySegmentQueries(day))
-        modelContext.prefetch(query);
+        modelContext.prefetchDigested(query, Platform::WorkAhead::Urgency::soon, spansOf);
+}
+
+std::optional<std::vector<DailyTrackedTime::Span>>
+prefetchedCountedSpans(Store::ModelContext& modelContext, const TaskCalendar::Day& day)
+{
+    using Spans = std::vector<DailyTrackedTime::Span>;
+    const auto [closedInDay, open] = daySegmentQueries(day);
+    const std::optional<Spans> closed = modelContext.prefetchedDigest<Spans>(closedInDay);
+    const std::optional<Spans> running = modelContext.prefetchedDigest<Spans>(open);
+    if (!closed || !running)
+        return std::nullopt;
+    Spans spans;
+    spans.reserve(closed->size() + running->size());
+    std::merge(closed->cbegin(), closed->cend(), running->cbegin(), running->cend(),
+               std::back_inserter(spans),
+               [](const auto& a, const auto& b) { return a.startMs < b.startMs; });
+    return spans;
 }
 
 bool countsTowards(const ActivitySegment& segment, const TaskCalendar::Day& day)

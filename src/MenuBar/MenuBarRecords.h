@@ -2,6 +2,7 @@
 // and the two settings flags that decide the tracking state.
 #pragma once
 
+#include "Activity/DailyTrackedTime.h"
 #include "DesignSystem/Rules/TrackingControlPresentation.h"
 #include "Model/Tasks/TaskCalendar.h"
 
@@ -30,8 +31,13 @@ QList<IssueTask*> tasks(Store::ModelContext& modelContext);
 // before midnight still counts. The store answers both conditions, so older days stay unread.
 QList<ActivitySegment*> activitySegments(Store::ModelContext& modelContext,
                                          const TaskCalendar::Day& day);
-// Starts reading those segments on a worker, for the first `activitySegments` of `day` to take.
+// Starts reading those segments on a worker, for the first `activitySegments` of `day` to take;
+// the worker also works out the spans that count of them.
 void prefetchActivitySegments(Store::ModelContext& modelContext, const TaskCalendar::Day& day);
+// Those spans, in the order of their starts, once the worker is done, leaving the segments for
+// `activitySegments`; none when no such read is left or it may be out of date.
+std::optional<std::vector<DailyTrackedTime::Span>>
+prefetchedCountedSpans(Store::ModelContext& modelContext, const TaskCalendar::Day& day);
 // Whether that query would answer with the segment, judged on its values in memory, so a list
 // of the day can follow saved changes without asking the store again.
 bool countsTowards(const ActivitySegment& segment, const TaskCalendar::Day& day);

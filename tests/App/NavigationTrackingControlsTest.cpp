@@ -9,13 +9,15 @@
 #include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestStore.h"
+#include "TestWait.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
 
-// The day's segments, read ahead as the program does before its window, are taken when the
-// controls are first polished, as the window first shows them, not when they are made; a save
-// afterwards still moves the time.
+// The day's segments, read ahead as the program does before its window, are counted when the
+// controls are first polished, as the window first shows them, not when they are made: from the
+// spans the read ahead worked out, the segments themselves taken once the controls have painted,
+// showing the same time. A save afterwards still moves the time.
 TEST(NavigationTrackingControlsTest, TodaysTimeIsReadWhenTheControlsAreFirstPolished)
 {
     Platform::UserDefaults::useInMemoryStandardSuite();
@@ -39,9 +41,15 @@ TEST(NavigationTrackingControlsTest, TodaysTimeIsReadWhenTheControlsAreFirstPoli
     EXPECT_TRUE(time->text().isEmpty());
 
     controls.ensurePolished();
-    EXPECT_EQ(context.prefetchesTaken(), 2) << "the day's closed and open segments, read ahead";
     EXPECT_EQ(time->text(), QStringLiteral("00:05:00"));
     EXPECT_EQ(controls.trackedTime(), time);
+    EXPECT_EQ(context.prefetchesTaken(), 0) << "the segments are left until the first paint";
+
+    controls.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&controls));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return context.prefetchesTaken() == 2; }))
+        << "the day's closed and open segments, read ahead, taken after the paint";
+    EXPECT_EQ(time->text(), QStringLiteral("00:05:00"));
 
     TestSupport::TestRecords(store, now).segment(now.addSecs(-120), std::nullopt);
     ASSERT_TRUE(store.context().save().ok());

@@ -1,11 +1,13 @@
 #include "MenuBar/Widgets/MenuBarLabel.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
+#include "MenuBar/MenuBarRecords.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Async/ContinuousClockTimer.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
+#include "TempFolder.h"
 #include "TestStore.h"
 
 #include <QSignalSpy>
@@ -150,6 +152,70 @@ TEST(MenuBarLabelTest, APendingSegmentRolledBackStopsCountingAtTheNextSave)
     store.insert<IssueTask>();
     ASSERT_TRUE(store.context().save().ok());
     EXPECT_EQ(label.content().title, QStringLiteral("00:10:00"));
+}
+
+// A label made first from the read ahead of a store on disk shows, at every moment, what one
+// made from the segments shows: before it takes them over, after, and once a save comes first.
+TEST(MenuBarLabelTest, TheReadAheadsSpansCountAsTheSegmentsDo)
+{
+    enum class Then { takesRecords, aSaveComes };
+    for (const Then then : {Then::takesRecords, Then::aSaveComes}) {
+        SCOPED_TRACE(then == Then::takesRecords ? "takes the records" : "a save comes first");
+        TestSupport::TempFolder folder;
+        TestSupport::TestStore store(folder.file(QStringLiteral("default.store")));
+        store.fixtureClock().set(labelNoon);
+        store.insert<AppSettings>()->setTrackingEnabled(true);
+        const QDateTime midnight = labelNoon.date().startOfDay();
+        for (const auto& [start, seconds] :
+             std::initializer_list<std::pair<QDateTime, std::optional<qint64>>>{
+                 {midnight.addSecs(-1800), 3600},          // half of it today
+                 {labelNoon.addSecs(-7200), 1800},         // this morning
+                 {labelNoon.addSecs(-6000), 600},          // inside the one before
+                 {labelNoon.addDays(-2), 600},             // not today
+                 {labelNoon.addSecs(-900), std::nullopt}}) // still open
+            store.insert<ActivitySegment>(segmentFields(start, seconds));
+        ActivitySegment::Fields manual = segmentFields(labelNoon.addSecs(-3600), 600);
+        manual.appBundleId = QStringLiteral("manual.timer");
+        store.insert<ActivitySegment>(manual);
+        ASSERT_TRUE(store.context().save().ok());
+
+        Store::ModelContext& context = store.reopen();
+        const TaskCalendar::Day day = TaskCalendar::current().dayContaining(labelNoon);
+        MenuBarRecords::prefetchActivitySegments(context, day);
+        MenuBarLabel label(context, nullptr, MenuBarLabel::FirstCount::readAheadSpans);
+        ASSERT_FALSE(label.countsRecords());
+        EXPECT_EQ(context.prefetchesTaken(), 0) << "the segments are left for later";
+        auto* timer = label.findChild<ContinuousClockTimer*>();
+        ASSERT_NE(timer, nullptr);
+
+        const QList<QDateTime> moments{labelNoon, labelNoon.addSecs(125),
+                                       labelNoon.addSecs(3 * 3600)};
+        QStringList shown;
+        for (const QDateTime& moment : moments) {
+            store.fixtureClock().set(moment);
+            emit timer->timeout();
+            shown.append(label.content().title);
+        }
+        EXPECT_EQ(shown.first(), QStringLiteral("01:15:00"));
+        EXPECT_NE(shown[0], shown[1]) << "the open segment counts up to each moment";
+
+        if (then == Then::takesRecords) {
+            label.takeRecords();
+            EXPECT_EQ(context.prefetchesTaken(), 2);
+        } else {
+            store.fixtureClock().set(labelNoon);
+            context.insert(std::make_unique<IssueTask>());
+            ASSERT_TRUE(context.save().ok());
+        }
+        EXPECT_TRUE(label.countsRecords());
+        for (qsizetype i = 0; i < moments.size(); ++i) {
+            SCOPED_TRACE(moments[i].toString(Qt::ISODate).toStdString());
+            store.fixtureClock().set(moments[i]);
+            emit timer->timeout();
+            EXPECT_EQ(label.content().title, shown[i]);
+            EXPECT_EQ(label.content(), MenuBarLabel(context).content());
+        }
+    }
 }
 
 TEST(MenuBarLabelTest, TheDayThatTurnsIsReadAfreshOnTheNextTick)

@@ -2,6 +2,7 @@
 
 #include "Activity/TrackerPreferences.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "App/Widgets/AfterFirstPaint.h"
 #include "App/Widgets/ManualTrackerControl.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/StyledButton.h"
@@ -16,6 +17,7 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 
 NavigationTrackingControls::NavigationTrackingControls(MainWindowState& state,
                                                        Store::ModelContext& store, QWidget* parent)
@@ -61,7 +63,14 @@ void NavigationTrackingControls::followToday()
 {
     if (m_today)
         return;
-    m_today = new MenuBarLabel(m_store, this);
+    // The first frame counts the spans the read ahead worked out; the segments themselves are
+    // taken over once it is painted.
+    m_today = new MenuBarLabel(m_store, this, MenuBarLabel::FirstCount::readAheadSpans);
+    if (!m_today->countsRecords())
+        AfterFirstPaint::run([label = QPointer(m_today)] {
+            if (label)
+                label->takeRecords();
+        });
     connect(m_today, &MenuBarLabel::changed, this,
             [this] { m_time->setText(m_today->content().title); });
     m_time->setText(m_today->content().title);

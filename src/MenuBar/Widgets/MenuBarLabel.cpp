@@ -21,13 +21,13 @@
 
 using namespace std::chrono_literals;
 
-MenuBarLabel::MenuBarLabel(Store::ModelContext& modelContext, QObject* parent)
+MenuBarLabel::MenuBarLabel(Store::ModelContext& modelContext, QObject* parent, FirstCount first)
     : QObject(parent), m_modelContext(modelContext), m_clock(new ContinuousClockTimer(this)),
       m_calendar(TaskCalendar::current())
 {
     connect(&m_modelContext, &Store::ModelContext::savedChanges, this, &MenuBarLabel::follow);
     connect(m_clock, &ContinuousClockTimer::timeout, this, &MenuBarLabel::tick);
-    reload();
+    reload(first);
     m_clock->start(1s);
 }
 
@@ -37,21 +37,37 @@ QString MenuBarLabel::toolTip() const
            m_content.modeText;
 }
 
-void MenuBarLabel::reload()
+void MenuBarLabel::takeRecords()
+{
+    if (m_spans)
+        reload();
+}
+
+void MenuBarLabel::reload(FirstCount first)
 {
     m_calendar = TaskCalendar::current();
     m_today = m_calendar.dayContaining(m_modelContext.clock().now());
     m_segments.clear();
     m_segmentsIndexed = false;
-    m_segmentsByStart = MenuBarRecords::activitySegments(m_modelContext, m_today);
-    std::reverse(m_segmentsByStart.begin(), m_segmentsByStart.end()); // they come latest first
-    orderSegments();
+    m_segmentsByStart.clear();
+    m_spans.reset();
+    if (first == FirstCount::readAheadSpans)
+        m_spans = MenuBarRecords::prefetchedCountedSpans(m_modelContext, m_today);
+    if (!m_spans) {
+        m_segmentsByStart = MenuBarRecords::activitySegments(m_modelContext, m_today);
+        std::reverse(m_segmentsByStart.begin(), m_segmentsByStart.end()); // latest first
+        orderSegments();
+    }
     m_settings = MenuBarRecords::settingsRecord(m_modelContext);
     recompute();
 }
 
 void MenuBarLabel::follow(const Store::SavedChanges& changes)
 {
+    if (m_spans) {
+        reload(); // the segments themselves, as the save left them
+        return;
+    }
     // A changed time zone moves the day's bounds; the day is then read afresh.
     m_calendar = TaskCalendar::current();
     const TaskCalendar::Day today = m_calendar.dayContaining(m_modelContext.clock().now());
@@ -128,8 +144,9 @@ void MenuBarLabel::tick()
 
 void MenuBarLabel::recompute()
 {
-    const qint64 seconds =
-        DailyTrackedTime::seconds(m_segmentsByStart, m_today, m_modelContext.clock().now());
+    const QDateTime now = m_modelContext.clock().now();
+    const qint64 seconds = m_spans ? DailyTrackedTime::seconds(*m_spans, m_today, now)
+                                   : DailyTrackedTime::seconds(m_segmentsByStart, m_today, now);
     MenuBarLabelContent next =
         MenuBarLabelContent::make(seconds, MenuBarRecords::trackingSettings(m_settings));
     if (next == m_content && m_hasContent)

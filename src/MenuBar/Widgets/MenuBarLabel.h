@@ -8,8 +8,13 @@
 // save in between hands over the rows it wrote, and only those are looked at again, so the
 // tracker's heartbeat costs the label a few records, not a query. A tick converts no time zone:
 // the day's bounds are kept, and the calendar is read again with each save.
+//
+// A label made first from the read ahead counts the spans its worker worked out of the day's
+// segments, the same seconds at every moment, until `takeRecords`, a save or the day's turn has
+// it read the segments themselves.
 #pragma once
 
+#include "Activity/DailyTrackedTime.h"
 #include "MenuBar/MenuBarLabelContent.h"
 #include "Model/Tasks/TaskCalendar.h"
 
@@ -30,7 +35,14 @@ struct ModelChanges;
 class MenuBarLabel : public QObject {
     Q_OBJECT
 public:
-    explicit MenuBarLabel(Store::ModelContext& modelContext, QObject* parent = nullptr);
+    enum class FirstCount { records, readAheadSpans };
+
+    explicit MenuBarLabel(Store::ModelContext& modelContext, QObject* parent = nullptr,
+                          FirstCount first = FirstCount::records);
+
+    // Reads the day's segments, if it still counts the read ahead's spans.
+    void takeRecords();
+    bool countsRecords() const { return !m_spans; }
 
     const MenuBarLabelContent& content() const { return m_content; }
     // Drawn when first asked for after its glyph changed: the window's copy of the label shows
@@ -48,7 +60,7 @@ signals:
     void changed();
 
 private:
-    void reload();
+    void reload(FirstCount first = FirstCount::records);
     void follow(const Store::SavedChanges& changes);
     void followSegments(const Store::ModelChanges& rows);
     // Fills the index by row id the first time a save needs it, not at start-up.
@@ -67,6 +79,8 @@ private:
     QHash<qint64, ActivitySegment*> m_segments;
     bool m_segmentsIndexed = false;
     QList<ActivitySegment*> m_segmentsByStart;
+    // Counted instead of the segments until those are read.
+    std::optional<std::vector<DailyTrackedTime::Span>> m_spans;
     AppSettings* m_settings = nullptr;
     MenuBarLabelContent m_content;
     bool m_hasContent = false;

@@ -16,19 +16,19 @@ namespace Store {
 FetchAhead::FetchAhead(const EntityTable& table, FetchCriteria criteria,
                        const SqlDatabase& database, Platform::WorkAhead::Urgency urgency,
                        int workers, std::optional<int> first, std::function<void()> finished,
-                       std::vector<ListAlong> lists)
+                       std::vector<ListAlong> lists, Digest digest)
     : m_table(table), m_criteria(std::move(criteria)), m_database(database),
       m_startedAt(markOf(database.handle())), m_first(first), m_shared(!first && workers > 1),
-      m_lists(std::move(lists))
+      m_lists(std::move(lists)), m_digestOf(std::move(digest))
 {
     Q_ASSERT(!m_first || m_criteria.sortsByOrderKeysAlone());
     Q_ASSERT(m_first || m_lists.empty());
+    Q_ASSERT(!m_first || !m_digestOf);
     QString error;
     const QList<Condition>& conditions = m_criteria.request().conditions;
-    const bool built =
-        m_first ? table.selectFirstSql(conditions, m_criteria.request().sortBy, *m_first, m_sql,
-                                       m_values, error)
-                : table.selectWhereSql(conditions, m_sql, m_values, error);
+    const bool built = m_first ? table.selectFirstSql(conditions, m_criteria.request().sortBy,
+                                                      *m_first, m_sql, m_values, error)
+                               : table.selectWhereSql(conditions, m_sql, m_values, error);
     if (!built) {
         m_error = StoreError{error};
         if (finished)
@@ -206,6 +206,8 @@ bool FetchAhead::read()
     found.append(std::exchange(other, {}));
     m_criteria.sort(found);
     handOver(found);
+    if (m_digestOf)
+        m_digest = m_digestOf(m_records);
     return true;
 }
 
@@ -235,6 +237,12 @@ Result<FetchAhead::Read, StoreError> FetchAhead::take()
             StoreError{QStringLiteral("Os registros de %1 não puderam ser lidos de antemão")
                            .arg(m_table.entity().name)}));
     return Read{std::move(m_records), std::move(m_members)};
+}
+
+const std::any& FetchAhead::digest()
+{
+    static const std::any none;
+    return m_worker && m_worker->wait() ? m_digest : none;
 }
 
 } // namespace Store

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <any>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -50,16 +51,18 @@ public:
         Records records;
         std::vector<std::vector<Member>> lists; // in the order of the lists asked for
     };
+    // Plain values worked out of every record read, on the worker, in the records' order.
+    using Digest = std::function<std::any(const Records&)>;
 
     // `criteria` holds only conditions and sort keys; `table` and `database` outlive this.
     // `urgency` is the workers', `workers` (1 or 2) how many share the read of every row. With
     // `first`, only the first `*first` rows are read, on one worker, and with them the members
     // of their `lists`. `finished`, if given, is called on the worker as its last step,
-    // whatever the outcome.
+    // whatever the outcome. `digest`, for a read of every row, is worked out of its records.
     FetchAhead(const EntityTable& table, FetchCriteria criteria, const SqlDatabase& database,
                Platform::WorkAhead::Urgency urgency, int workers,
                std::optional<int> first = std::nullopt, std::function<void()> finished = {},
-               std::vector<ListAlong> lists = {});
+               std::vector<ListAlong> lists = {}, Digest digest = {});
     ~FetchAhead();
     FetchAhead(const FetchAhead&) = delete;
     FetchAhead& operator=(const FetchAhead&) = delete;
@@ -80,6 +83,9 @@ public:
     const std::vector<ListAlong>& lists() const { return m_lists; }
     // Waits for the workers: their records and lists, or why they read none.
     Result<Read, StoreError> take();
+    // Waits for the workers, and leaves their records for `take`: the digest of what they
+    // read, empty when they read nothing or none was asked for.
+    const std::any& digest();
 
 private:
     // What tells a later look at the main connection that the file changed.
@@ -119,8 +125,10 @@ private:
     QString m_sql;
     QList<QVariant> m_values;
     const std::vector<ListAlong> m_lists;
+    const Digest m_digestOf;
     // Written by the worker, read once it has been joined.
     Records m_records;
+    std::any m_digest;
     std::vector<std::vector<Member>> m_members;
     std::optional<StoreError> m_error;
     std::atomic<bool> m_stopping{false};

@@ -144,7 +144,8 @@ PersistentModel* ModelContext::adopt(const EntityDescription& entity,
 
 void ModelContext::prefetchObjects(const EntityDescription& entity, const FetchRequest& request,
                                    Platform::WorkAhead::Urgency urgency, std::optional<int> first,
-                                   std::function<void()> whenDone, const QStringList& lists)
+                                   std::function<void()> whenDone, const QStringList& lists,
+                                   std::function<std::any(const RecordsRead&)> digest)
 {
     // Posted to this context from the worker: the context joins its workers before it goes,
     // and what was posted to it goes with it.
@@ -173,8 +174,23 @@ void ModelContext::prefetchObjects(const EntityDescription& entity, const FetchR
     }
     m_fetchesAhead.push_back(std::make_unique<FetchAhead>(
         m_container.table(entity), std::move(criteria).value(), m_container.database(), urgency,
-        m_container.configuration().readAheadWorkers, first, std::move(finished),
-        std::move(along)));
+        m_container.configuration().readAheadWorkers, first, std::move(finished), std::move(along),
+        std::move(digest)));
+}
+
+const std::any* ModelContext::prefetchedDigestOf(const EntityDescription& entity,
+                                                 const FetchRequest& request)
+{
+    const auto it =
+        std::find_if(m_fetchesAhead.begin(), m_fetchesAhead.end(), [&](const auto& ahead) {
+            return ahead->answers(entity, request, std::nullopt);
+        });
+    if (it == m_fetchesAhead.end())
+        return nullptr;
+    const std::any& digest = (*it)->digest();
+    if (!digest.has_value() || !(*it)->fileUnchanged() || hasChanges(entity))
+        return nullptr;
+    return &digest;
 }
 
 bool ModelContext::hasChanges(const EntityDescription& entity) const

@@ -15,6 +15,8 @@
 #include <QObject>
 #include <QSet>
 #include <QStringList>
+#include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -116,6 +118,32 @@ public:
         prefetchObjects(T::entity(), FetchRequest::from(descriptor), urgency, std::nullopt,
                         std::move(whenDone));
     }
+    // As `prefetch`, and once the worker has read every record (in the descriptor's order,
+    // outside any context), it works `digest` out of them there: plain values that
+    // `prefetchedDigest` hands out before a fetch takes the records.
+    template <class T, class Digest>
+    void prefetchDigested(const FetchDescriptor<T>& descriptor,
+                          Platform::WorkAhead::Urgency urgency, Digest digest)
+    {
+        prefetchObjects(T::entity(), FetchRequest::from(descriptor), urgency, std::nullopt, {}, {},
+                        [digest = std::move(digest)](const RecordsRead& records) {
+                            std::vector<const T*> read;
+                            read.reserve(records.size());
+                            for (const auto& record : records)
+                                read.push_back(static_cast<const T*>(record.get()));
+                            return std::any(digest(read));
+                        });
+    }
+    // What that digest worked out for the read a fetch with `descriptor` would take, once the
+    // worker is done; none when no such read is left or what it read may be out of date. The
+    // records stay for that fetch.
+    template <class D, class T>
+    std::optional<D> prefetchedDigest(const FetchDescriptor<T>& descriptor)
+    {
+        const std::any* found = prefetchedDigestOf(T::entity(), FetchRequest::from(descriptor));
+        const D* digest = found ? std::any_cast<D>(found) : nullptr;
+        return digest ? std::optional<D>(*digest) : std::nullopt;
+    }
     // Starts reading ahead the first `count` records of T that `descriptor`'s conditions select,
     // in its order, before its predicate, which is not applied: what a screen shows while
     // `prefetch` reads them all. The file sorts them and stops at `count`, so this reads ahead
@@ -203,6 +231,8 @@ private:
         return typed<T>(found.value());
     }
 
+    using RecordsRead = std::vector<std::unique_ptr<PersistentModel>>;
+
     ModelContext(ModelContainer& container, const Platform::Clock& clock);
 
     void insertObject(std::unique_ptr<PersistentModel> object);
@@ -219,7 +249,10 @@ private:
     void prefetchObjects(const EntityDescription& entity, const FetchRequest& request,
                          Platform::WorkAhead::Urgency urgency,
                          std::optional<int> first = std::nullopt,
-                         std::function<void()> whenDone = {}, const QStringList& lists = {});
+                         std::function<void()> whenDone = {}, const QStringList& lists = {},
+                         std::function<std::any(const RecordsRead&)> digest = {});
+    const std::any* prefetchedDigestOf(const EntityDescription& entity,
+                                       const FetchRequest& request);
     bool hasPrefetchedObjects(const EntityDescription& entity, const FetchRequest& request) const;
     // The records read ahead for a fetch of `entity` with `request` (of its `first` rows alone,
     // or of all), made this context's; none when nothing was read ahead for it or what was may
