@@ -475,6 +475,61 @@ TEST_F(ModelContextPrefetchTest, ReadAheadRecordsThatMayBeOutOfDateAreNotTaken)
     EXPECT_EQ(saving.prefetchesTaken(), 1);
 }
 
+// The digest worked out on the worker is that of the records the fetch then takes; none once
+// what was read may be out of date, or for a store in memory, which reads nothing ahead.
+TEST_F(ModelContextPrefetchTest, AReadAheadsDigestIsThatOfTheRecordsItLeavesForTheFetch)
+{
+    const auto titles = [](const auto& items) {
+        QStringList result;
+        for (const Item* item : items)
+            result << item->title();
+        return result;
+    };
+    const QStringList expected = titles(reopen().fetch(everyItemByTitle()));
+    ASSERT_FALSE(expected.isEmpty());
+    {
+        Store::ModelContext& context = reopen();
+        context.prefetchDigested(everyItemByTitle(), Platform::WorkAhead::Urgency::soon, titles);
+        EXPECT_EQ(context.prefetchedDigest<QStringList>(everyItemByTitle()), expected);
+        EXPECT_EQ(context.prefetchedDigest<QStringList>(everyItemByTitle()), expected)
+            << "asked again";
+        EXPECT_EQ(context.prefetchedDigest<int>(everyItemByTitle()), std::nullopt)
+            << "another type";
+        EXPECT_EQ(titles(context.fetch(everyItemByTitle())), expected);
+        EXPECT_EQ(context.prefetchesTaken(), 1);
+        EXPECT_EQ(context.prefetchedDigest<QStringList>(everyItemByTitle()), std::nullopt)
+            << "taken with the records";
+    }
+    {
+        Store::ModelContext& context = reopen();
+        context.prefetchDigested(everyItemByTitle(), Platform::WorkAhead::Urgency::soon, titles);
+        context.fetch<Item>().first()->setTitle(QStringLiteral("Editada na memória"));
+        EXPECT_EQ(context.prefetchedDigest<QStringList>(everyItemByTitle()), std::nullopt)
+            << "an item waits to be saved";
+    }
+    {
+        Store::ModelContext& context = reopen();
+        context.prefetchDigested(everyItemByTitle(), Platform::WorkAhead::Urgency::soon, titles);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(storePath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE,
+                                  nullptr),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, "UPDATE \"Item\" SET \"title\" = 'Mudada por fora'", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(other);
+        EXPECT_EQ(context.prefetchedDigest<QStringList>(everyItemByTitle()), std::nullopt)
+            << "another connection committed";
+    }
+    Store::StoreConfiguration inMemory;
+    inMemory.inMemory = true;
+    auto opened = Store::ModelContainer::open(currentTestSchema(), inMemory);
+    ASSERT_TRUE(opened.ok());
+    Store::ModelContext& memory = opened.value()->mainContext();
+    memory.prefetchDigested(everyItemByTitle(), Platform::WorkAhead::Urgency::soon, titles);
+    EXPECT_EQ(memory.prefetchedDigest<QStringList>(everyItemByTitle()), std::nullopt);
+}
+
 // A worker that cannot open its connection, and a store in memory (which reads nothing
 // ahead), leave the fetch to read as it always does.
 TEST_F(ModelContextPrefetchTest, AFetchWhoseReadAheadCouldNotRunReadsThePlainWay)
