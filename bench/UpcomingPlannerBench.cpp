@@ -2,13 +2,14 @@
 // links: Integrations Model PlatformDesktop PlatformCore Qt6::Test
 // "Próximas" opened from the sidebar in its month mode (30 days) in a real main window on a
 // store file of 1,000, 10,000 or 50,000 tasks, until the page is painted: the first opening of a
-// new window, and later ones; the floor is the same in a workspace of 200 tasks. A third of the
-// tasks planned ahead start at a time, with no planned length, and a third of those ahead carry
-// checklist items with estimates. Then the planner's logic alone over 30 days with 2,000 tasks,
-// 50 daily routines and 300 meetings: its entries (open tasks ahead, every routine occurrence of
-// the days, the meetings), the shared day-column scale and each day's clipped entries with their
-// overlap ranks and lanes; the entries again with a full archive of the routines' answers; and
-// the overview's snapshot of the same 30 days.
+// new window once its start has settled, and later ones; the floor is the same in a workspace of
+// 200 tasks. A third of the tasks planned ahead start at a time, with no planned length, and a
+// third of those ahead carry checklist items with estimates. Then the planner's logic alone over 30
+// days with 2,000 tasks, 50 daily routines and 300 meetings: its entries (open tasks ahead, every
+// routine occurrence of the days, the meetings), the shared day-column scale and each day's clipped
+// entries with their overlap ranks and lanes; the entries again with a full archive of the
+// routines' answers; and the overview's snapshot of the same 30 days.
+#include "BenchEventLoop.h"
 #include "BenchWindow.h"
 #include "Model/Routines/Routine.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -176,12 +177,17 @@ BENCHMARK(BM_UpcomingOpenMonthInTheWindowFloor200Tasks)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
-// The first opening of each new window over a fresh copy of the store, from its Today list.
+// The first opening of each new window over a fresh copy of the store, from its Today list once
+// the window's work after its first frame is done, as a user's click meets it.
 void BM_UpcomingFirstOpenMonthInTheWindow(benchmark::State& state)
 {
     showMonthsFirst();
     for (auto _ : state) {
         WindowBench bench(upcomingStorePath(int(state.range(0))));
+        if (!turnUntilQuiet()) {
+            state.SkipWithError("the window did not settle");
+            return;
+        }
         MonthGridPaints gridPaints;
         if (!timeOpenAndPaint(state, bench, gridPaints))
             return;
