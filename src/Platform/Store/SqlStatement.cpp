@@ -3,11 +3,22 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 #include <sqlite3.h>
 
 namespace Store {
 
 namespace {
+
+// SQLite's memory statistics take one process-wide mutex on every allocation, so the interface
+// thread and the readers beside it wait on each other for each row they decode; nothing here
+// reads those statistics. Set before SQLite's first use in the process, which its first open
+// is; set later it is refused and changes nothing.
+void leaveOutMemoryStatistics()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
 
 // What a result code means, in the words the user reads; SQLite's own texts are English.
 QString resultCodeDescription(int code)
@@ -303,6 +314,7 @@ bool SqlDatabase::openAt(const QByteArray& location, int flags)
 {
     m_location = location;
     m_locationFlags = flags;
+    leaveOutMemoryStatistics();
     return sqlite3_open_v2(location.constData(), &m_db,
                            flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
                            nullptr) == SQLITE_OK;
