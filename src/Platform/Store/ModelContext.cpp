@@ -181,16 +181,24 @@ void ModelContext::prefetchObjects(const EntityDescription& entity, const FetchR
 const std::any* ModelContext::prefetchedDigestOf(const EntityDescription& entity,
                                                  const FetchRequest& request)
 {
-    const auto it =
-        std::find_if(m_fetchesAhead.begin(), m_fetchesAhead.end(), [&](const auto& ahead) {
-            return ahead->answers(entity, request, std::nullopt);
-        });
+    const auto it = fetchAheadFor(entity, request, std::nullopt);
     if (it == m_fetchesAhead.end())
         return nullptr;
     const std::any& digest = (*it)->digest();
-    if (!digest.has_value() || !(*it)->fileUnchanged() || hasChanges(entity))
-        return nullptr;
-    return &digest;
+    return digest.has_value() && stillCurrent(**it, entity) ? &digest : nullptr;
+}
+
+std::vector<std::unique_ptr<FetchAhead>>::iterator
+ModelContext::fetchAheadFor(const EntityDescription& entity, const FetchRequest& request,
+                            std::optional<int> first)
+{
+    return std::find_if(m_fetchesAhead.begin(), m_fetchesAhead.end(),
+                        [&](const auto& ahead) { return ahead->answers(entity, request, first); });
+}
+
+bool ModelContext::stillCurrent(const FetchAhead& ahead, const EntityDescription& entity) const
+{
+    return ahead.fileUnchanged() && !hasChanges(entity);
 }
 
 bool ModelContext::hasChanges(const EntityDescription& entity) const
@@ -221,15 +229,13 @@ std::optional<QList<PersistentModel*>> ModelContext::takePrefetched(const Entity
                                                                     const FetchRequest& request,
                                                                     std::optional<int> first)
 {
-    const auto it =
-        std::find_if(m_fetchesAhead.begin(), m_fetchesAhead.end(),
-                     [&](const auto& ahead) { return ahead->answers(entity, request, first); });
+    const auto it = fetchAheadFor(entity, request, first);
     if (it == m_fetchesAhead.end())
         return std::nullopt;
     const std::unique_ptr<FetchAhead> ahead = std::move(*it);
     m_fetchesAhead.erase(it);
     auto read = ahead->take();
-    if (!read || !ahead->fileUnchanged() || hasChanges(entity))
+    if (!read || !stillCurrent(*ahead, entity))
         return std::nullopt;
     // One record per row: a row already loaded keeps its record, which matches the file.
     const auto adoptAll = [this](const EntityDescription& model, auto& objects, auto recordOf) {

@@ -254,6 +254,12 @@ private:
     const std::any* prefetchedDigestOf(const EntityDescription& entity,
                                        const FetchRequest& request);
     bool hasPrefetchedObjects(const EntityDescription& entity, const FetchRequest& request) const;
+    // The read ahead that answers a fetch of `entity` with `request`, or the end.
+    std::vector<std::unique_ptr<FetchAhead>>::iterator
+    fetchAheadFor(const EntityDescription& entity, const FetchRequest& request,
+                  std::optional<int> first);
+    // Whether what `ahead` read may stand for the file and this context's records now.
+    bool stillCurrent(const FetchAhead& ahead, const EntityDescription& entity) const;
     // The records read ahead for a fetch of `entity` with `request` (of its `first` rows alone,
     // or of all), made this context's; none when nothing was read ahead for it or what was may
     // be out of date.
