@@ -2,6 +2,7 @@
 
 #include "App/Launch/OrvVelmoLauncher.h"
 #include "App/Launch/QtStandardTexts.h"
+#include "App/Widgets/AfterFirstPaint.h"
 #include "App/Widgets/ApplicationIconAfterFirstPaint.h"
 #include "App/Widgets/ApplicationStart.h"
 #include "App/Widgets/LaunchErrorAlert.h"
@@ -21,6 +22,8 @@
 #include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Core/Result.h"
+#include "Platform/Desktop/FirstFrameFaces.h"
+#include "Platform/Desktop/FontMatchesAhead.h"
 #include "Platform/Desktop/GlobalMenu.h"
 #include "Platform/Desktop/SystemFontConfiguration.h"
 #include "Platform/Files/AppPaths.h"
@@ -45,6 +48,8 @@ namespace {
 struct FontsAfterTheApplication {
     QString brandFolder;
     std::function<void()> fallbackLists;
+    // The file of the faces the last start's first frame made; none in an isolated process.
+    QString firstFrameFaces;
 };
 
 // Hands the fonts' worker its rest of the work once; the first hand-over holds, so that an empty
@@ -115,16 +120,26 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     StartupFeedbackOnFirstWindow::takeFromEnvironment();
     std::optional<DesignSystem::BrandFontRegistry::Families> brandFamilies;
     FontsHandover fontsHandover;
-    Platform::WorkAhead systemFonts([&brandFamilies, fontsWork = fontsHandover.work()] {
-        if (!Platform::SystemFontConfiguration::load())
-            return false;
-        const std::optional<FontsAfterTheApplication>& work = fontsWork.get();
-        if (!work)
-            return false;
-        brandFamilies = DesignSystem::BrandFontRegistry::registerFolder(work->brandFolder);
-        work->fallbackLists();
-        return true;
-    });
+    // fontconfig's answers for the faces the last start's first frame made, worked out once the
+    // brand faces are registered, on a worker of their own: the interface thread's wait for the
+    // brand faces does not wait for them too.
+    std::optional<Platform::WorkAhead> firstFrameMatches;
+    Platform::WorkAhead systemFonts(
+        [&brandFamilies, &firstFrameMatches, fontsWork = fontsHandover.work()] {
+            if (!Platform::SystemFontConfiguration::load())
+                return false;
+            const std::optional<FontsAfterTheApplication>& work = fontsWork.get();
+            if (!work)
+                return false;
+            brandFamilies = DesignSystem::BrandFontRegistry::registerFolder(work->brandFolder);
+            work->fallbackLists();
+            if (!work->firstFrameFaces.isEmpty())
+                firstFrameMatches.emplace([file = work->firstFrameFaces] {
+                    Platform::FontMatchesAhead::workOut(Platform::FirstFrameFaces::read(file));
+                    return true;
+                });
+            return true;
+        });
     // The worker waits for its rest; whatever path leaves here first tells it there is none.
     const auto releaseTheFonts = qScopeGuard([&fontsHandover] { fontsHandover.give({}); });
     // ICU's Portuguese calendar, number and date-format data, read once into its shared caches
@@ -139,11 +154,33 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     QApplication app(argc, argv);
     StartupFeedbackOnFirstWindow::install(app, launchTokens.startupId);
     DesignSystem::BrandFontRegistry& brandFonts = DesignSystem::BrandFonts::registry();
+    // The user's cache folder; none for an isolated process (tests, previews), which keeps what
+    // it would cache in memory and leaves the user's cache as it found it.
+    QString cacheFolder;
+    if (!ProcessFlags::current().isIsolated()) {
+        if (const auto cache = Platform::AppPaths::applicationCachePath())
+            cacheFolder = cache.value();
+    }
+    // The faces this start's first frame makes, kept for the next start's fonts worker to work
+    // out ahead, as it works out the last start's for this one.
+    const QString firstFrameFaces =
+        cacheFolder.isEmpty() ? QString() : cacheFolder + QStringLiteral("/first-frame-faces");
+    if (!firstFrameFaces.isEmpty()) {
+        Platform::FontMatchesAhead::recordOnThisThread();
+        AfterFirstPaint::run([firstFrameFaces] {
+            Platform::FirstFrameFaces::keep(firstFrameFaces, Platform::FontMatchesAhead::finish());
+        });
+    }
     fontsHandover.give(FontsAfterTheApplication{
         .brandFolder = brandFonts.folder(),
-        .fallbackLists = DesignSystem::FontFallbacksAhead::ofTheInterfaceFonts()});
+        .fallbackLists = DesignSystem::FontFallbacksAhead::ofTheInterfaceFonts(),
+        .firstFrameFaces = firstFrameFaces});
     // Begun before the application, the worker still ends before it on every path.
-    const auto fontsBeforeTheApplicationGoes = qScopeGuard([&systemFonts] { systemFonts.wait(); });
+    const auto fontsBeforeTheApplicationGoes = qScopeGuard([&systemFonts, &firstFrameMatches] {
+        systemFonts.wait();
+        if (firstFrameMatches)
+            firstFrameMatches->wait();
+    });
     brandFonts.setRegisteredElsewhere([&systemFonts, &brandFamilies] {
         return systemFonts.wait() ? brandFamilies : std::nullopt;
     });
@@ -169,13 +206,10 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     QApplication::setApplicationName(QStringLiteral("Orv-Velmo"));
     QApplication::setDesktopFileName(QString::fromLatin1(Platform::ApplicationIdentity::id));
     ApplicationIconAfterFirstPaint::install(DesignSystem::BrandImage::applicationIcon);
-    // The symbols a start draws come from the last run's renders; an isolated process (tests,
-    // previews) keeps its own in memory and leaves the user's cache as it found it.
-    if (!ProcessFlags::current().isIsolated()) {
-        if (const auto cache = Platform::AppPaths::applicationCachePath())
-            DesignSystem::keepSymbolsBetweenRuns(cache.value() + QStringLiteral("/symbols.cache"),
-                                                 Platform::Timers::system());
-    }
+    // The symbols a start draws come from the last run's renders.
+    if (!cacheFolder.isEmpty())
+        DesignSystem::keepSymbolsBetweenRuns(cacheFolder + QStringLiteral("/symbols.cache"),
+                                             Platform::Timers::system());
     if (beforeStart)
         beforeStart(app);
     const ProcessFlags& flags = ProcessFlags::current();
