@@ -1,6 +1,8 @@
 // A rounded fill cut into bands of device rows lands on exactly the pixels one fill of the
 // path does, under every transform a painter takes and with every kind of brush, and so does
-// fillRounded, which fills that way.
+// fillRounded, which fills that way; but for a gradient across, whose colours it lays on from
+// one row worked out ahead, within 2 of 255 on a channel (Qt works a gradient's colours out
+// along each span from the span's first pixel, and the row is one span).
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/StripFill.h"
 
@@ -22,18 +24,34 @@ QImage backdrop()
     return image;
 }
 
-QImage filled(const QTransform& transform, const QBrush& brush,
+QImage filled(const QTransform& transform, const QPointF& brushOrigin, const QBrush& brush,
               const std::function<void(QPainter&)>& fill)
 {
     QImage image = backdrop();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(transform);
+    painter.setBrushOrigin(brushOrigin);
     painter.setPen(Qt::NoPen);
     painter.setBrush(brush);
     fill(painter);
     painter.end();
     return image;
+}
+
+int largestChannelDifference(const QImage& one, const QImage& other)
+{
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest =
+                std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    }
+    return largest;
 }
 
 } // namespace
@@ -43,6 +61,7 @@ TEST(RoundedBandsFill, LandsOnThePixelsOfOneFill)
     const struct {
         const char* painter;
         QTransform transform;
+        QPointF brushOrigin;
     } painters[] = {
         {"unmoved", QTransform()},
         {"moved by whole pixels", QTransform::fromTranslate(3, -40)},
@@ -51,6 +70,7 @@ TEST(RoundedBandsFill, LandsOnThePixelsOfOneFill)
         {"at twice the pixels", QTransform::fromScale(2, 2)},
         {"at one and a half", QTransform::fromScale(1.5, 1.5).translate(0.5, 0.3)},
         {"turned", QTransform().rotate(3)},
+        {"with its brush moved", QTransform::fromTranslate(0.25, 0.7), QPointF(13.5, -4.25)},
     };
     const struct {
         const char* shape;
@@ -80,17 +100,23 @@ TEST(RoundedBandsFill, LandsOnThePixelsOfOneFill)
                            {"gradient", QBrush(gradient)}};
             for (const auto& brush : brushes) {
                 SCOPED_TRACE(std::string(painter.painter) + ", " + shape.shape + ", " + brush.name);
-                const QImage once = filled(painter.transform, brush.brush, [&](QPainter& onto) {
-                    onto.drawPath(DesignSystem::roundedPath(shape.rect, shape.radius));
-                });
-                const QImage banded = filled(painter.transform, brush.brush, [&](QPainter& onto) {
-                    DesignSystem::fillRoundedInBands(onto, shape.rect, shape.radius);
-                });
+                const QImage once = filled(
+                    painter.transform, painter.brushOrigin, brush.brush, [&](QPainter& onto) {
+                        onto.drawPath(DesignSystem::roundedPath(shape.rect, shape.radius));
+                    });
+                const QImage banded = filled(
+                    painter.transform, painter.brushOrigin, brush.brush, [&](QPainter& onto) {
+                        DesignSystem::fillRoundedInBands(onto, shape.rect, shape.radius);
+                    });
                 EXPECT_EQ(once, banded);
-                const QImage rounded = filled(painter.transform, QBrush(), [&](QPainter& onto) {
-                    DesignSystem::fillRounded(onto, shape.rect, shape.radius, brush.brush);
-                });
-                EXPECT_EQ(once, rounded) << "fillRounded";
+                const QImage rounded =
+                    filled(painter.transform, painter.brushOrigin, QBrush(), [&](QPainter& onto) {
+                        DesignSystem::fillRounded(onto, shape.rect, shape.radius, brush.brush);
+                    });
+                if (brush.brush.style() == Qt::LinearGradientPattern)
+                    EXPECT_LE(largestChannelDifference(once, rounded), 2) << "fillRounded";
+                else
+                    EXPECT_EQ(once, rounded) << "fillRounded";
             }
         }
     }

@@ -6,7 +6,11 @@
 #include "DesignSystem/Tokens/ColorScheme.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
+#include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
+
+#include <optional>
 
 namespace DesignSystem {
 
@@ -23,12 +27,51 @@ QPainterPath capsulePath(const QRectF& rect)
     return roundedPath(rect, qMin(rect.width(), rect.height()) / 2);
 }
 
+namespace {
+
+// A gradient running across, left to right, gives each column one colour on every row: worked
+// out once for a row of device pixels and laid on as a texture, the fill copies the colours where
+// the gradient's would work them out again at each pixel. None under a scale or a turn, or for
+// another brush.
+std::optional<QBrush> rowTextureOf(const QPainter& painter, const QRectF& rect, const QBrush& brush)
+{
+    const QTransform device = painter.deviceTransform();
+    if (brush.style() != Qt::LinearGradientPattern || !brush.transform().isIdentity() ||
+        device.type() > QTransform::TxTranslate)
+        return std::nullopt;
+    const auto* gradient = static_cast<const QLinearGradient*>(brush.gradient());
+    if (gradient->coordinateMode() != QGradient::LogicalMode ||
+        gradient->start().y() != gradient->finalStop().y())
+        return std::nullopt;
+    // Every column the shape's antialiased edge may touch.
+    const QRect columns = device.mapRect(rect).toAlignedRect().adjusted(-1, 0, 1, 0);
+    if (columns.isEmpty())
+        return std::nullopt;
+    QImage row(columns.width(), 1, QImage::Format_ARGB32_Premultiplied);
+    row.fill(Qt::transparent);
+    const QPointF origin = painter.brushOrigin();
+    {
+        QPainter rowPainter(&row);
+        rowPainter.setTransform(device *
+                                QTransform::fromTranslate(-columns.left(), -columns.top()));
+        rowPainter.setBrushOrigin(origin);
+        rowPainter.fillRect(
+            QRectF(columns.left() - device.dx(), columns.top() - device.dy(), columns.width(), 1),
+            brush);
+    }
+    QBrush texture(row);
+    texture.setTransform(QTransform::fromTranslate(columns.left() - device.dx() - origin.x(), 0));
+    return texture;
+}
+
+} // namespace
+
 void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& brush)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(brush);
+    painter.setBrush(rowTextureOf(painter, rect, brush).value_or(brush));
     fillRoundedInBands(painter, rect, radius);
     painter.restore();
 }
