@@ -217,6 +217,14 @@ function(orv_refresh_autogen_when_sources_change name sources)
     endif()
 endfunction()
 
+# orv_export_font_matches(TARGET): the program of TARGET exports the fontconfig substitution and
+# match it defines (Platform/Desktop/FontMatchesAhead.h), so that the calls of Qt's font database
+# reach its own before fontconfig's, where the answers worked out ahead are taken.
+function(orv_export_font_matches name)
+    target_link_options(${name} PRIVATE -Wl,--export-dynamic-symbol=FcConfigSubstitute
+                        -Wl,--export-dynamic-symbol=FcFontMatch)
+endfunction()
+
 # orv_add_library(NAME [DIRS dir ...] [LINKS ...])
 # One library from the sources under the current folder, or only under the DIRS named;
 # src is the include root.
